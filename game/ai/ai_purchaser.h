@@ -68,17 +68,55 @@ public:
     // with its unit type and what it holds as they were when first asked
     // after that ranking.
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
-    // What LastMet reads of the hero, read once for the shops of a scan:
-    // its unit, its action manager, and its kingdom (asked at the first
-    // shop it is shown).
-    struct GAME_API Shopper {
-        explicit Shopper(xEntity::eEntity* hero);
-        xEntity::eEntity* hero;
-        const Unit* own;
-        UnitActions::ActionManager* actions;
-        mutable const KingdomDescriptor* kingdom = nullptr;
+    // What LastMet reads of the hero and of the necessities, read once for
+    // the shops of a scan: its unit, its action manager, the gold on its
+    // personal card, its kingdom (asked at the first shop it is shown), the
+    // necessities a shop may meet in the order they are asked (from the
+    // last), and the rules' answers for the offers' names asked so far
+    // (what the hero holds and is stays as it is while the scan lasts).
+    class GAME_API Shopper {
+    public:
+        // Compares with what the purchaser's last ranking found the hero
+        // wearing and wielding.
+        Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, std::span<const Ranked> necessities);
+
+    private:
+        friend class Purchaser;
+        // A necessity as a shop is asked of it: its type, the price an
+        // offer must lie above (what the hero wears or wields), the bit of
+        // its commodity type among a record's lowest prices, the type's
+        // place among the record's offers, and whether the shop's machine
+        // must take the hero's card for it.
+        struct Step {
+            PurchaseType type;
+            float above;
+            uint8_t bit;
+            uint8_t wares;
+            bool card;
+        };
+        // A rule's answer for an offer's name.
+        struct Fit {
+            eTag name;
+            PurchaseType type = kPurchaseNone;
+            bool fits = false;
+        };
+        static constexpr size_t kFitsKept = 16;
+
+        xEntity::eEntity* hero_;
+        const Unit* own_;
+        UnitActions::ActionManager* actions_;
+        // The hero has a personal card; its gold.
+        bool paying_ = false;
+        float gold_ = 0.0f;
+        mutable const KingdomDescriptor* kingdom_ = nullptr;
+        std::array<Step, kPurchaseTypes> steps_{};
+        size_t stepCount_ = 0;
+        // The bits of every step.
+        uint32_t wantedBits_ = 0;
+        mutable std::array<Fit, kFitsKept> fits_;
+        mutable size_t fitsKept_ = 0;
     };
-    PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord& shop, std::span<const Ranked> necessities);
+    PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord& shop);
     // The ranking of RankPurchaseTypes without a list to allocate.
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is
@@ -126,9 +164,12 @@ public:
 
 private:
     HeroMemo hero_;
-    // LastMet with the shop's offers priced alike (null: priced here).
-    PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord* priced, Trading::EntitySeller* seller,
-                         bool accepts, std::span<const Ranked> necessities);
+    // LastMet for a shop whose offers the record does not price: priced
+    // here, of the seller.
+    PurchaseType LastMetPricedHere(const Shopper& shopper, Trading::EntitySeller& seller, bool accepts);
+    // Whether an offer of the name fits the hero for the type by its rule;
+    // the shopper keeps the answer while it has room.
+    bool Fits(const Shopper& shopper, PurchaseType type, const eTag& name);
     // The prices a choice asks of the shop's commodities (a shop whose
     // offers are not priced alike for everyone, or one asked without its
     // building's use record); kept so that a choice allocates nothing once

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -84,42 +85,19 @@ constexpr auto kCommodityTypes = [] {
 // The same for a type below kPurchaseTypes.
 CommodityType CommodityTypeOf(PurchaseType type) { return kCommodityTypes[size_t(type)]; }
 
-// What a walk over the ranked types needs of the hero and the shop.
-struct Visit {
+// Whether the type's rule asks that the shop's machine take the hero's
+// card: every one but the enchantments'.
+constexpr bool NeedsCard(PurchaseType type) { return type < kPurchaseEnchantHelp || type > kPurchaseEnchantStatic; }
+
+// The rules' tests of an offer's name for the hero, apart from its price
+// and the card.
+struct HeroRules {
     xEntity::eEntity* hero;
-    // The shop building's record when its offers are priced alike for
-    // everyone; null: the seller's lists are priced here.
-    const BuildingUseRecord* use;
-    Trading::EntitySeller* seller;
     UnitActions::ActionManager* actions;
-    const KingdomDescriptor& kingdom;
-    float gold;
-    bool accepts;
-    float currentArmour;
-    float currentWeapon;
-    // Every list priced here, asked once a visit (several types walk the
-    // same list: four enchants, nine elixirs), one list after another.
-    std::vector<float>& prices;
     // The hero's unit type as the commodity names hold it (lower case),
     // made when a rule first compares with it after a ranking of the hero.
     Purchaser::HeroMemo& memo;
 
-    // A list's place among the prices, and whether any of them is within
-    // the gold: a list with none has nothing to choose, whatever the rule,
-    // and is not walked again.
-    struct Priced {
-        const std::vector<Commodity*>* list;
-        size_t first;
-        bool affordable;
-    };
-    // The entries are written when their list is first asked (marked in
-    // known), so a visit starts without clearing them all.
-    struct PricedLists {
-        PricedLists() {}
-        std::array<Priced, kListTypes> entries;
-        uint32_t known = 0;
-    };
-    mutable PricedLists priced{};
     const string& HeroName() const
     {
         if (memo.named != hero) {
@@ -148,12 +126,65 @@ struct Visit {
         return std::find(held.begin(), held.end(), name) != held.end();
     }
 
-    // The type's offers, priced; empty when nothing on the list is
-    // affordable: in the record, or priced here.
-    std::span<const BuildingWare> AffordableThere(CommodityType type) const
+    // Whether an offer of the name fits the hero for the type.
+    bool Fits(PurchaseType type, const eTag& name) const
     {
-        return use->Cheapest(type) <= gold ? use->Wares(type) : std::span<const BuildingWare>();
+        switch (type) {
+        case kPurchaseArmour: return UnitPart(name.str()) == HeroName();
+        case kPurchaseWeapon:
+            return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(name.str())));
+        case kPurchaseAction: return actions->CanLearnAction(name);
+        case kPurchaseArtefact: return !HoldsArtefact(name);
+        case kPurchaseEnchantHelp:
+        case kPurchaseEnchantBuff:
+        case kPurchaseEnchantAttack:
+        case kPurchaseEnchantStatic: return !HoldsEnchant(name);
+        case kPurchasePotionMana:
+        case kPurchasePotionHealth: {
+            const BottlesCollection* bottles = BottlesCollection::Get();
+            const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
+            return bottle && bottle->PurchaseType() == type;
+        }
+        default: {
+            const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
+            return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
+                   ElixirKindIndex(elixir->kind) >= 0;
+        }
+        }
     }
+};
+
+// What a walk over the ranked types needs of the hero and the shop whose
+// offers are priced here, for the hero.
+struct Visit {
+    HeroRules rules;
+    Trading::EntitySeller* seller;
+    const KingdomDescriptor& kingdom;
+    float gold;
+    bool accepts;
+    float currentArmour;
+    float currentWeapon;
+    // Every list priced here, asked once a visit (several types walk the
+    // same list: four enchants, nine elixirs), one list after another.
+    std::vector<float>& prices;
+
+    // A list's place among the prices, and whether any of them is within
+    // the gold: a list with none has nothing to choose, whatever the rule,
+    // and is not walked again.
+    struct Priced {
+        const std::vector<Commodity*>* list;
+        size_t first;
+        bool affordable;
+    };
+    // The entries are written when their list is first asked (marked in
+    // known), so a visit starts without clearing them all.
+    struct PricedLists {
+        PricedLists() {}
+        std::array<Priced, kListTypes> entries;
+        uint32_t known = 0;
+    };
+    mutable PricedLists priced{};
+
     // The list's entry, priced here; null when nothing on it is
     // affordable.
     const Priced* AffordableHere(CommodityType type) const
@@ -168,7 +199,7 @@ struct Visit {
             float* const begin = prices.data() + first;
             float* out = begin;
             for (const Commodity* commodity : list)
-                *out++ = commodity->Price(kingdom, hero).Get(0);
+                *out++ = commodity->Price(kingdom, rules.hero).Get(0);
             // Apart from the pricing: a test carried through the loop
             // above would wait on every price in turn.
             const float most = gold;
@@ -176,36 +207,20 @@ struct Visit {
         }
         return entry.affordable ? &entry : nullptr;
     }
-    // An offer either way: its price, its name, its commodity (null in the
-    // record, which keeps none).
-    struct Offer {
-        float price;
-        const eTag* name;
-        const Commodity* commodity;
-    };
-    // Calls each with every offer of the type while it answers true.
+    // Calls each with every offer of the type and its price while it
+    // answers true.
     template <class Each>
     void ForOffers(CommodityType type, Each each) const
     {
-        if (use) {
-            for (const BuildingWare& ware : AffordableThere(type))
-                if (!each(Offer{ware.price, &ware.name, nullptr}))
-                    return;
-            return;
-        }
         const Priced* list = AffordableHere(type);
         if (!list)
             return;
-        for (size_t i = 0; i < list->list->size(); ++i) {
-            const Commodity* commodity = (*list->list)[i];
-            if (!each(Offer{prices[list->first + i], nullptr, commodity}))
+        for (size_t i = 0; i < list->list->size(); ++i)
+            if (!each(prices[list->first + i], *(*list->list)[i]))
                 return;
-        }
     }
-    static const eTag& NameOf(const Offer& offer) { return offer.name ? *offer.name : offer.commodity->NameTag(); }
 
-    // What a rule chose: whether it found an offer, and (priced here) its
-    // commodity.
+    // What a rule chose: whether it found an offer, and its commodity.
     struct Choice {
         bool found = false;
         const Commodity* commodity = nullptr;
@@ -218,10 +233,9 @@ struct Visit {
     {
         Choice best;
         float bestPrice = 0.0f;
-        ForOffers(type, [&](const Offer& offer) {
-            const float price = offer.price;
-            if (cur < price && price <= gold && (!best.found || price >= bestPrice) && fits(NameOf(offer))) {
-                best = {true, offer.commodity};
+        ForOffers(type, [&](float price, const Commodity& offer) {
+            if (cur < price && price <= gold && (!best.found || price >= bestPrice) && fits(offer.NameTag())) {
+                best = {true, &offer};
                 bestPrice = price;
             }
             return true;
@@ -232,9 +246,9 @@ struct Visit {
     Choice First(CommodityType type, Fits fits) const
     {
         Choice chosen;
-        ForOffers(type, [&](const Offer& offer) {
-            if (offer.price <= gold && fits(NameOf(offer)))
-                chosen = {true, offer.commodity};
+        ForOffers(type, [&](float price, const Commodity& offer) {
+            if (price <= gold && fits(offer.NameTag()))
+                chosen = {true, &offer};
             return !chosen.found;
         });
         return chosen;
@@ -243,49 +257,14 @@ struct Visit {
     // The offer chosen for the purchase type.
     Choice Select(PurchaseType type) const
     {
+        if (NeedsCard(type) && !accepts)
+            return {};
         const CommodityType kind = CommodityTypeOf(type);
+        const auto fits = [&](const eTag& name) { return rules.Fits(type, name); };
         switch (type) {
-        case kPurchaseArmour:
-            if (!accepts)
-                return {};
-            return Dearest(kind, currentArmour,
-                           [&](const eTag& name) { return UnitPart(name.str()) == HeroName(); });
-        case kPurchaseWeapon:
-            if (!accepts)
-                return {};
-            return Dearest(kind, currentWeapon, [&](const eTag& name) {
-                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(name.str())));
-            });
-        case kPurchaseAction:
-            if (!accepts)
-                return {};
-            return First(kind, [&](const eTag& name) { return actions->CanLearnAction(name); });
-        case kPurchaseArtefact:
-            if (!accepts)
-                return {};
-            return First(kind, [&](const eTag& name) { return !HoldsArtefact(name); });
-        case kPurchaseEnchantHelp:
-        case kPurchaseEnchantBuff:
-        case kPurchaseEnchantAttack:
-        case kPurchaseEnchantStatic:
-            return First(kind, [&](const eTag& name) { return !HoldsEnchant(name); });
-        case kPurchasePotionMana:
-        case kPurchasePotionHealth:
-            if (!accepts)
-                return {};
-            return First(kind, [&](const eTag& name) {
-                const BottlesCollection* bottles = BottlesCollection::Get();
-                const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
-                return bottle && bottle->PurchaseType() == type;
-            });
-        default:
-            if (!accepts)
-                return {};
-            return First(kind, [&](const eTag& name) {
-                const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
-                return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
-                       ElixirKindIndex(elixir->kind) >= 0;
-            });
+        case kPurchaseArmour: return Dearest(kind, currentArmour, fits);
+        case kPurchaseWeapon: return Dearest(kind, currentWeapon, fits);
+        default: return First(kind, fits);
         }
     }
 };
@@ -309,17 +288,14 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
     const RankedArray ranked = Rank(hero);
     prices_.clear();
-    const Visit visit{hero,
-                      nullptr,
+    const Visit visit{{hero, actions, hero_},
                       seller,
-                      actions,
                       EntityKingdomDescriptor(hero),
                       gold,
                       card && building->cashMachine->AcceptsCard(*card),
                       currentArmour_,
                       currentWeapon_,
-                      prices_,
-                      hero_};
+                      prices_};
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
@@ -336,59 +312,99 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities)
 {
     const Building* building = Extender<Building>(shop);
-    return building ? LastMet(Shopper(hero), building->Use(), necessities) : kPurchaseNone;
+    return building ? LastMet(Shopper(*this, hero, necessities), building->Use()) : kPurchaseNone;
 }
 
-Purchaser::Shopper::Shopper(xEntity::eEntity* hero)
-    : hero(hero), own(Extender<Unit>(hero)), actions(Extender<UnitActions::ActionManager>(hero))
+Purchaser::Shopper::Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, std::span<const Ranked> necessities)
+    : hero_(hero), own_(Extender<Unit>(hero)), actions_(Extender<UnitActions::ActionManager>(hero))
 {
+    paying_ = own_ && own_->HasPersonalCard();
+    gold_ = paying_ ? own_->personalCard.keeper.Get(0) : 0.0f;
+    // Asked from the last: the first met is the last met. Money and the
+    // excluded types no shop meets, nor an action a hero without an action
+    // manager.
+    for (auto entry = necessities.rbegin(); entry != necessities.rend(); ++entry) {
+        const PurchaseType type = entry->second;
+        if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions_))
+            continue;
+        const int index = CommodityTypeOf(type) - BuildingUseRecord::kFirstType;
+        const int experience = Trading::kExperience - BuildingUseRecord::kFirstType;
+        const auto bit = uint8_t(index < experience ? index : index - 1);
+        // What the hero wears or wields is bettered, no more; any other
+        // offer within the gold may be met.
+        const float above = type == kPurchaseArmour   ? purchaser.currentArmour_
+                            : type == kPurchaseWeapon ? purchaser.currentWeapon_
+                                                      : -std::numeric_limits<float>::infinity();
+        steps_[stepCount_++] = {type, above, bit, uint8_t(index), NeedsCard(type)};
+        wantedBits_ |= 1u << bit;
+    }
 }
 
-PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord& shop,
-                                std::span<const Ranked> necessities)
+bool Purchaser::Fits(const Shopper& shopper, PurchaseType type, const eTag& name)
 {
-    if (!shopper.own || !shopper.own->HasPersonalCard() || !shop.hasMachine || !shop.hasSeller)
+    const bool fits = HeroRules{shopper.hero_, shopper.actions_, hero_}.Fits(type, name);
+    if (shopper.fitsKept_ < Shopper::kFitsKept)
+        shopper.fits_[shopper.fitsKept_++] = {name, type, fits};
+    return fits;
+}
+
+PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord& shop)
+{
+    if (!shopper.paying_ || !shop.hasMachine || !shop.hasSeller)
         return kPurchaseNone;
-    // Offers priced alike are read in the record, the seller left alone.
-    const bool alike = shop.pricedAlike;
-    return LastMet(shopper, alike ? &shop : nullptr, alike ? nullptr : shop.seller,
-                   shop.Accepts(shopper.own->personalCard), necessities);
+    if (!shopper.kingdom_)
+        shopper.kingdom_ = &EntityKingdomDescriptor(shopper.hero_);
+    if (!shop.pricedAlike)
+        return LastMetPricedHere(shopper, *shop.seller, shop.Accepts(shopper.own_->personalCard));
+    // The types with an offer within the gold, of those asked; a type with
+    // none meets nothing, whatever its rule.
+    const float gold = shopper.gold_;
+    const uint32_t affordable = shop.CheapestWithin(gold) & shopper.wantedBits_;
+    if (!affordable)
+        return kPurchaseNone;
+    // The machine is asked once, when a rule first needs the card taken.
+    int accepts = -1;
+    for (size_t n = 0; n < shopper.stepCount_; ++n) {
+        const Shopper::Step& step = shopper.steps_[n];
+        if (!(affordable & (1u << step.bit)))
+            continue;
+        if (step.card) {
+            if (accepts < 0)
+                accepts = shop.Accepts(shopper.own_->personalCard) ? 1 : 0;
+            if (!accepts)
+                continue;
+        }
+        const BuildingWare* ware = shop.wares + shop.first[step.wares];
+        const BuildingWare* const end = shop.wares + shop.first[step.wares + 1u];
+        for (; ware != end; ++ware) {
+            if (!(step.above < ware->price && ware->price <= gold))
+                continue;
+            // The rule's answer for a name asked before in the scan.
+            size_t kept = 0;
+            while (kept < shopper.fitsKept_ &&
+                   !(shopper.fits_[kept].name == ware->name && shopper.fits_[kept].type == step.type))
+                ++kept;
+            if (kept < shopper.fitsKept_ ? shopper.fits_[kept].fits : Fits(shopper, step.type, ware->name))
+                return step.type;
+        }
+    }
+    return kPurchaseNone;
 }
 
-PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord* priced,
-                                Trading::EntitySeller* seller, bool accepts, std::span<const Ranked> necessities)
+PurchaseType Purchaser::LastMetPricedHere(const Shopper& shopper, Trading::EntitySeller& seller, bool accepts)
 {
-    if (!shopper.kingdom)
-        shopper.kingdom = &EntityKingdomDescriptor(shopper.hero);
-    const float gold = shopper.own->personalCard.keeper.Get(0);
-    // From the end, the types no rule can meet are passed over: nothing of
-    // the type within the gold meets none.
-    const auto passed = [&](PurchaseType type) {
-        return type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !shopper.actions) ||
-               (priced && !(priced->Cheapest(CommodityTypeOf(type)) <= gold));
-    };
-    auto entry = necessities.rbegin();
-    while (entry != necessities.rend() && passed(entry->second))
-        ++entry;
-    if (entry == necessities.rend())
-        return kPurchaseNone;
     prices_.clear();
-    const Visit visit{shopper.hero,
-                      priced,
-                      seller,
-                      shopper.actions,
-                      *shopper.kingdom,
-                      gold,
+    const Visit visit{{shopper.hero_, shopper.actions_, hero_},
+                      &seller,
+                      *shopper.kingdom_,
+                      shopper.gold_,
                       accepts,
                       currentArmour_,
                       currentWeapon_,
-                      prices_,
-                      hero_};
-    // The last one met: asked from the end, the first met is the answer
-    // (asking changes nothing).
-    for (; entry != necessities.rend(); ++entry)
-        if (!passed(entry->second) && visit.Select(entry->second))
-            return entry->second;
+                      prices_};
+    for (size_t n = 0; n < shopper.stepCount_; ++n)
+        if (visit.Select(shopper.steps_[n].type))
+            return shopper.steps_[n].type;
     return kPurchaseNone;
 }
 

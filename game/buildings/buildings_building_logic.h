@@ -15,6 +15,7 @@
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
+#include "scene/scene/scene_wake_list.h"
 
 namespace Game {
 
@@ -116,6 +117,19 @@ protected:
     // offers it lists.
     mutable BuildingUseRecord use_;
     mutable std::vector<BuildingWare> useWares_;
+    // Tells the use record that its owner moved: hung on the owner's
+    // placement watches and on its skeleton's root when the record is
+    // gathered.
+    class PlaceWatch final : public xScene::eWakeLink {
+    public:
+        explicit PlaceWatch(const BuildingLogic& building) : building_(building) {}
+
+    private:
+        void OnWake() override { building_.PartChanged(); }
+        const BuildingLogic& building_;
+    };
+    mutable PlaceWatch placeWatch_{*this};
+    mutable PlaceWatch rootWatch_{*this};
     // Where the building observer lists the building's record, when it does.
     static constexpr uint32_t kUnlisted = ~0u;
     mutable uint32_t listedAt_ = kUnlisted;

@@ -14,10 +14,15 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
 #include "game/units/units_entity_classes.h"
+#include "scene/bone/bone.h"
+#include "scene/entity/entity.h"
 
 namespace Game {
 
-bool BuildingUseRecord::MachineAccepts(const Utils::CashCard& card) const { return machine->AcceptsCard(card); }
+bool BuildingUseRecord::MachineAccepts(const Utils::CashCard& card) const
+{
+    return building->cashMachine->AcceptsCard(card);
+}
 
 static_assert(sizeof(BuildingUseRecord) <= 128, "a use record is at most 128 bytes, what every scan tests in 64");
 
@@ -54,7 +59,6 @@ void Building::GatherUse() const
     use.classes = marked;
 
     const Utils::CashMachine* machine = cashMachine.get();
-    use.machine = machine;
     use.hasMachine = machine != nullptr;
     const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
     use.keepsMoney = keeper != nullptr;
@@ -66,6 +70,17 @@ void Building::GatherUse() const
         use.accepted[kind] = count > 0 ? accepted->front() : eTag();
         use.acceptedCounts |= uint8_t(std::min<size_t>(count, 2) << (2 * kind));
     }
+
+    // Its moves are watched where they are told: in the skeleton's root,
+    // or without one the owner's own watches (either for a new skeleton).
+    xEntity::eEntity* owner = Owner();
+    use.at = owner ? owner->Position() : Vec3(0.0f, 0.0f, 0.0f);
+    if (owner)
+        owner->WatchPlacement(placeWatch_);
+    if (xBone::eBone* root = owner ? owner->RootBone() : nullptr)
+        root->Watch(rootWatch_);
+    else
+        rootWatch_.Unlink();
 
     use.building = const_cast<Building*>(this);
     use.inBuild = in_build;

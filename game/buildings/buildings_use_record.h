@@ -1,17 +1,19 @@
 #pragma once
 // What the building tasks' scans ask of a building, gathered from its
-// parts in one place: its kingdom, whether it lives, its classes of note,
-// its cash machine's money and accepted classes, and what its seller
+// parts in one place: its kingdom, whether it lives, its place, its classes
+// of note, its cash machine's money and accepted classes, and what its seller
 // offers of each commodity type from potion to enchant, priced. The
 // building gathers it again after any of those parts tells of a change
-// (Building::PartChanged) or the extender tables change, so that a scan
-// over many buildings reads each one's record and little else.
+// (Building::PartChanged), its owner moves, or the extender tables change,
+// so that a scan over many buildings reads each one's record and little
+// else.
 //
 //     const Game::BuildingUseRecord& use = building->Use();
 //     if (use.alive && use.kingdom == mine && use.Accepts(card)) ...
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "game/entitytrading/entitytrading_cash_card.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/game_api.h"
+#include "geometry/vec3.h"
 #include "loombase/tag.h"
 
 namespace Game {
@@ -26,10 +29,6 @@ namespace Game {
 class Building;
 class EntityNationality;
 class Home;
-
-namespace Utils {
-class CashMachine;
-}
 
 namespace Trading {
 class EntitySeller;
@@ -61,6 +60,23 @@ struct GAME_API BuildingUseRecord {
         constexpr int experience = Trading::kExperience - kFirstType;
         return index == experience ? std::numeric_limits<float>::quiet_NaN()
                                    : cheapest[size_t(index < experience ? index : index - 1)];
+    }
+    // The bits (1 << n for cheapest[n]) of the types with an offer that
+    // costs no more than the gold.
+    uint32_t CheapestWithin(float gold) const
+    {
+        // Four prices at a time in a vector register (the gcc and clang
+        // extension): each lane compares as the scalar comparison does.
+        using Lanes = float __attribute__((vector_size(16)));
+        using LaneBits = int32_t __attribute__((vector_size(16)));
+        static_assert(kPriced == 8);
+        Lanes low, high;
+        std::memcpy(&low, &cheapest[0], sizeof low);
+        std::memcpy(&high, &cheapest[4], sizeof high);
+        const Lanes most = {gold, gold, gold, gold};
+        const LaneBits bits = ((low <= most) & LaneBits{1, 2, 4, 8}) | ((high <= most) & LaneBits{16, 32, 64, 128});
+        const LaneBits halves = bits | __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+        return uint32_t(halves[0] | halves[1]);
     }
     // The type's offers in the seller's order.
     std::span<const BuildingWare> Wares(Trading::CommodityType type) const
@@ -121,14 +137,17 @@ struct GAME_API BuildingUseRecord {
     // (tax low): 0, 1 or 2 for more.
     uint8_t acceptedCounts = 0;
 
+    // The owner's place: its moves tell the building (a scan that compares
+    // distances reads it first of the rest).
+    Vec3 at{0.0f, 0.0f, 0.0f};
+    // Where each type's offers begin among the wares, and where they end.
+    std::array<uint8_t, kTypes + 1> first{};
     Building* building = nullptr;
     const Home* home = nullptr;
     const EntityNationality* nationality = nullptr;
-    const Utils::CashMachine* machine = nullptr;
     Trading::EntitySeller* seller = nullptr;
     // The offers, kept by the building until it gathers its record again.
     const BuildingWare* wares = nullptr;
-    std::array<uint8_t, kTypes + 1> first{};
 };
 
 }  // namespace Game

@@ -41,7 +41,7 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     for (size_t i = 0; i < buildings.size(); ++i) {
         // The money first: most buildings have none to collect.
         const BuildingUseRecord& use = records[i];
-        if (!use.keepsMoney || !(use.money >= kMinCollectMoney) || !usable.Find(use) ||
+        if (!use.keepsMoney || !(use.money >= kMinCollectMoney) || !usable.Usable(use) ||
             !use.Accepts(collector->taxCard))
             continue;
         // Of a building, so a castle is one of that class.

@@ -47,14 +47,8 @@ void PurchaseTask::CollectBuildings(CandidateList& candidates, StaticParams*)
         PurchaseTestFunctor test(candidates, *this, *GetPurchaser());
         const std::vector<BuildingUseRecord>& records = observer->UseRecords();
         const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
-        // A building's place is read in the entity, far from the records:
-        // asked ahead of the test that compares it.
-        constexpr size_t kAhead = 16;
-        for (size_t i = 0; i < buildings.size(); ++i) {
-            if (i + kAhead < buildings.size())
-                __builtin_prefetch(&buildings[i + kAhead]->Position());
+        for (size_t i = 0; i < buildings.size(); ++i)
             test(buildings[i], records[i]);
-        }
     }
     if (!candidates.empty())
         return;

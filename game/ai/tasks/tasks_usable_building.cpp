@@ -64,12 +64,12 @@ bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& the
 Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 {
     const Building* own = Extender<Building>(building);
-    return own ? Find(own->Use()) : nullptr;
+    return own && Usable(own->Use()) ? own->Use().building : nullptr;
 }
 
-Building* OwnBuildings::FindBuilding(const BuildingUseRecord& use) const
+bool OwnBuildings::UsableBuilding(const BuildingUseRecord& use)
 {
-    return Building::UsableIn(use.building->GetState()) ? use.building : nullptr;
+    return Building::UsableIn(use.building->GetState());
 }
 
 bool TakesCard(const Building& building, const Utils::CashCard& card)
@@ -89,20 +89,6 @@ bool RestingPlaces::Has(xEntity::eEntity* building) const
 {
     const Building* own = Extender<Building>(building);
     return own && Has(own->Use());
-}
-
-bool RestingPlaces::Has(const BuildingUseRecord& use) const
-{
-    if (!own_.Find(use))
-        return false;
-    // The price first: fewer buildings are left for the machine's test.
-    if (!use.hasSeller || !nation_)
-        return false;
-    if (use.pricedAlike ? !(use.Cheapest(Trading::kRest) <= gold_) : !AffordsRest(*use.seller))
-        return false;
-    if (lord_)
-        return use.Is(BuildingUseRecord::kHallOfLords) || use.Is(BuildingUseRecord::kTavern);
-    return use.Accepts(card_);
 }
 
 bool RestingPlaces::AffordsRest(Trading::EntitySeller& seller) const

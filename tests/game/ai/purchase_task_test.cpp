@@ -150,6 +150,40 @@ TEST_F(PurchaseTaskTest, OffersCostWhatTheyAskOfTheHeroAtTheScan)
     EXPECT_TRUE(Found().empty());
 }
 
+TEST_F(PurchaseTaskTest, AShopMovedBetweenScansIsComparedWhereItStandsNow)
+{
+    using xEntity::eEntity;
+    struct Move {
+        const char* what;
+        void (*to)(eEntity&, const Vec3&);
+    };
+    const Move moves[] = {
+        {"placed", [](eEntity& e, const Vec3& at) { e.SetPlacement(&at, nullptr); }},
+        {"given a matrix",
+         [](eEntity& e, const Vec3& at) { e.SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr); }},
+        {"put without a notice",
+         [](eEntity& e, const Vec3& at) { e.InitPlacement(at, Vec3(1, 0, 0), eEntity::eIP_Position); }},
+    };
+    // A shop's skeleton tells of its moves; without one, the entity does.
+    for (const bool skeleton : {true, false}) {
+        for (const Move& move : moves) {
+            SCOPED_TRACE(std::string(move.what) + (skeleton ? ", with a skeleton" : ", without one"));
+            Forget();
+            eEntity* near = Shop(10, "e");
+            eEntity* far = Shop(20, "e");
+            if (!skeleton)
+                for (eEntity* shop : {near, far})
+                    shop->Skeleton(nullptr, xEntity::xRaw::eId());
+            ASSERT_EQ(near->RootBone() != nullptr, skeleton);
+            EXPECT_EQ(Found(), Game::AI::CandidateList{near});
+            move.to(*near, Vec3(30, 0, 0));
+            EXPECT_EQ(Found(), Game::AI::CandidateList{far});
+            move.to(*near, Vec3(0, 15, 0));
+            EXPECT_EQ(Found(), Game::AI::CandidateList{near});
+        }
+    }
+}
+
 TEST_F(PurchaseTaskTest, AnEmptyPurseFindsNothingAndADoorlessShopIsSaid)
 {
     xEntity::eEntity* shop = Shop(10, "e");

@@ -209,6 +209,29 @@ TEST_F(PurchaserTest, EachRankingAsksAgainWhatTheHeroHolds)
     EXPECT_EQ(met(), Game::AI::kPurchaseNone);
 }
 
+TEST_F(PurchaserTest, EveryOfferOfAShopIsAskedOfItsRuleHoweverManyTheScanAsks)
+{
+    // Twenty enchantments, the hero holding the first ones: the answers for
+    // the names a scan keeps run out before the last ones.
+    Purchaser purchaser = Loaded("enchant_attack high");
+    const auto spell = [](int i) { return eTag(("spell" + std::to_string(i)).c_str()); };
+    for (int i = 0; i < 20; ++i)
+        Sell(Game::Trading::kEnchant, spell(i).c_str(), 10);
+    int held = 0;
+    const auto metHolding = [&](int count) {
+        for (; held < count; ++held) {
+            auto enchant = std::make_unique<Game::Enchant>();
+            enchant->name = spell(held);
+            Inventory()->Add(1, std::move(enchant));
+        }
+        const Purchaser::RankedArray ranked = purchaser.RankNecessities(hero);
+        return purchaser.LastMet(hero, building, ranked);
+    };
+    for (int count : {0, 15, 16, 17, 19})
+        EXPECT_EQ(metHolding(count), Game::AI::kPurchaseEnchantAttack) << count;
+    EXPECT_EQ(metHolding(20), Game::AI::kPurchaseNone);
+}
+
 TEST_F(PurchaserTest, AnOrderOfATypeNoCallbackBuysIsReported)
 {
     Sell(Game::Trading::kEnchant, "frost", 10);

@@ -12,6 +12,8 @@
 //         for (xEntity::eEntity* building : observer->Buildings())
 //             test(building);
 //     }   // the best is in candidates
+#include <array>
+
 #include "game/ai/ai_purchaser.h"
 #include "geometry/vec3.h"
 #include "game/ai/ai_task.h"
@@ -34,19 +36,16 @@ public:
     xEntity::eEntity* bestBuilding = nullptr;
 
 private:
-    // The purchaser's weight of the necessity; 0 for one not listed.
-    float WeightOf(PurchaseType type) const;
-
     Purchaser* purchaser_;
     xEntity::eEntity* unit_;
-    Purchaser::Shopper shopper_;
     OwnBuildings own_;
     Purchaser::RankedArray necessities_;
-    // The necessities a shop can meet (no money, none excluded), in their
-    // order: what each building is asked of.
-    Purchaser::RankedArray wanted_{};
-    size_t wantedCount_ = 0;
-    // The unit's place, and the best building's distance from it.
+    // The purchaser's weight of each necessity; 0 for one not listed.
+    std::array<float, kPurchaseTypes> weights_{};
+    // What each building is asked of, read once.
+    Purchaser::Shopper shopper_;
+    // The unit's place, and the square of the best building's distance
+    // from it.
     Vec3 at_;
     float bestDistance_ = 0.0f;
 };

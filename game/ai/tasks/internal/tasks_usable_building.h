@@ -44,12 +44,13 @@ public:
     bool Usable(const xEntity::eEntity* building) const { return Find(building) != nullptr; }
     // The building extender of a usable own building; null for any other.
     Building* Find(const xEntity::eEntity* building) const;
-    // The same for the building as its use record has it.
-    Building* Find(const BuildingUseRecord& use) const
+    // Whether the building is a usable own one, as its use record has it.
+    bool Usable(const BuildingUseRecord& use) const
     {
-        if (!use.hasNationality || !SameAs(use) || !use.alive || !use.building)
-            return nullptr;
-        return use.inBuild ? FindBuilding(use) : use.usable ? use.building : nullptr;
+        // A record of no building has no nationality.
+        if (!use.hasNationality || !use.alive || !SameAs(use))
+            return false;
+        return use.inBuild ? UsableBuilding(use) : use.usable;
     }
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
@@ -62,8 +63,8 @@ private:
         return able_ && (theirs.kingdom == kingdom_ ? known_ : SameAsOther(theirs.kingdom, *theirs.nationality));
     }
     bool SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const;
-    // Find for a building under construction, whose state is asked.
-    Building* FindBuilding(const BuildingUseRecord& use) const;
+    // Usable for a building under construction, whose state is asked.
+    static bool UsableBuilding(const BuildingUseRecord& use);
 
     const EntityNationality* nation_;
     const Diplomacy* diplomacy_;
@@ -95,7 +96,19 @@ public:
     RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule);
     bool Has(xEntity::eEntity* building) const;
     // The same for the building as its use record has it.
-    bool Has(const BuildingUseRecord& use) const;
+    bool Has(const BuildingUseRecord& use) const
+    {
+        if (!own_.Usable(use))
+            return false;
+        // The price first: fewer buildings are left for the machine's test.
+        if (!use.hasSeller || !nation_)
+            return false;
+        if (use.pricedAlike ? !(use.Cheapest(Trading::kRest) <= gold_) : !AffordsRest(*use.seller))
+            return false;
+        if (lord_)
+            return use.Is(BuildingUseRecord::kHallOfLords) || use.Is(BuildingUseRecord::kTavern);
+        return use.Accepts(card_);
+    }
 
 private:
     // One of the seller's rest orders costs no more than the card holds.
