@@ -11,6 +11,7 @@
 //     if (purchaser.ChooseCommodity(hero, shop, type, name))
 //         Game::AI::Purchaser::PlaceOrder(hero, shop, type, name);
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -83,16 +84,15 @@ public:
     private:
         friend class Purchaser;
         // A necessity as a shop is asked of it: its type, the price an
-        // offer must lie above (what the hero wears or wields), the bit of
-        // its commodity type among a record's lowest prices, the type's
-        // place among the record's offers, and whether the shop's machine
-        // must take the hero's card for it.
+        // offer must lie above (what the hero wears or wields) and the
+        // type's place among the record's offers; beside them the last
+        // name its rule answered for, and the answer.
         struct Step {
             PurchaseType type;
             float above;
-            uint8_t bit;
             uint8_t wares;
-            bool card;
+            mutable bool fits = false;
+            mutable const string* answered = nullptr;
         };
         // A rule's answer for an offer's name.
         struct Fit {
@@ -102,21 +102,69 @@ public:
         };
         static constexpr size_t kFitsKept = 16;
 
+        // The hero's kingdom, asked now.
+        void AskKingdom() const;
+
         xEntity::eEntity* hero_;
-        const Unit* own_;
         UnitActions::ActionManager* actions_;
-        // The hero has a personal card; its gold.
-        bool paying_ = false;
+        // The hero's personal card (its card null: none) and its gold.
+        BuildingUseRecord::Card card_;
         float gold_ = 0.0f;
         mutable const KingdomDescriptor* kingdom_ = nullptr;
         std::array<Step, kPurchaseTypes> steps_{};
         size_t stepCount_ = 0;
-        // The bits of every step.
-        uint32_t wantedBits_ = 0;
+        // The steps (1 << n for steps_[n]) whose commodity bit is one of a
+        // nibble's, for the low four bits and the high four; the steps that
+        // need the card taken.
+        std::array<uint32_t, 16> lowSteps_{};
+        std::array<uint32_t, 16> highSteps_{};
+        uint32_t cardSteps_ = 0;
         mutable std::array<Fit, kFitsKept> fits_;
         mutable size_t fitsKept_ = 0;
     };
-    PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord& shop);
+    [[gnu::always_inline]] PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord& shop)
+    {
+        if (!shopper.card_.card || !shop.selling)
+            return kPurchaseNone;
+        if (!shopper.kingdom_)
+            shopper.AskKingdom();
+        if (!shop.pricedAlike)
+            return LastMetPricedHere(shopper, *shop.seller, shop.Accepts(shopper.card_));
+        // The types with an offer within the gold; a type with none meets
+        // nothing, whatever its rule. Of their steps, in their order, the
+        // first met is the answer.
+        const float gold = shopper.gold_;
+        const uint32_t affordable = shop.CheapestWithin(gold);
+        uint32_t steps = shopper.lowSteps_[affordable & 15u] | shopper.highSteps_[affordable >> 4];
+        // The machine is asked once, when a rule first needs the card taken.
+        bool asked = false;
+        while (steps) {
+            const auto n = unsigned(std::countr_zero(steps));
+            if (!asked && (shopper.cardSteps_ >> n & 1u)) {
+                asked = true;
+                if (!shop.Accepts(shopper.card_)) {
+                    steps &= ~shopper.cardSteps_;
+                    continue;
+                }
+            }
+            steps &= steps - 1;
+            const Shopper::Step& step = shopper.steps_[n];
+            const BuildingWare* ware = shop.wares + shop.first[step.wares];
+            const BuildingWare* const end = shop.wares + shop.first[step.wares + 1u];
+            for (; ware != end; ++ware) {
+                if (!(step.above < ware->price && ware->price <= gold))
+                    continue;
+                // Names are told apart by their entries.
+                if (&ware->name.str() != step.answered) {
+                    step.fits = Fits(shopper, step.type, ware->name);
+                    step.answered = &ware->name.str();
+                }
+                if (step.fits)
+                    return step.type;
+            }
+        }
+        return kPurchaseNone;
+    }
     // The ranking of RankPurchaseTypes without a list to allocate.
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is
@@ -169,7 +217,15 @@ private:
     PurchaseType LastMetPricedHere(const Shopper& shopper, Trading::EntitySeller& seller, bool accepts);
     // Whether an offer of the name fits the hero for the type by its rule;
     // the shopper keeps the answer while it has room.
-    bool Fits(const Shopper& shopper, PurchaseType type, const eTag& name);
+    bool Fits(const Shopper& shopper, PurchaseType type, const eTag& name)
+    {
+        for (size_t kept = 0; kept < shopper.fitsKept_; ++kept)
+            if (shopper.fits_[kept].name == name && shopper.fits_[kept].type == type)
+                return shopper.fits_[kept].fits;
+        return AskFits(shopper, type, name);
+    }
+    // Fits for a name not kept.
+    bool AskFits(const Shopper& shopper, PurchaseType type, const eTag& name);
     // The prices a choice asks of the shop's commodities (a shop whose
     // offers are not priced alike for everyone, or one asked without its
     // building's use record); kept so that a choice allocates nothing once

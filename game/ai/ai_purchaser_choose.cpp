@@ -316,10 +316,13 @@ PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 }
 
 Purchaser::Shopper::Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, std::span<const Ranked> necessities)
-    : hero_(hero), own_(Extender<Unit>(hero)), actions_(Extender<UnitActions::ActionManager>(hero))
+    : hero_(hero), actions_(Extender<UnitActions::ActionManager>(hero))
 {
-    paying_ = own_ && own_->HasPersonalCard();
-    gold_ = paying_ ? own_->personalCard.keeper.Get(0) : 0.0f;
+    const Unit* own = Extender<Unit>(hero);
+    if (own && own->HasPersonalCard()) {
+        card_ = BuildingUseRecord::Card(own->personalCard);
+        gold_ = own->personalCard.keeper.Get(0);
+    }
     // Asked from the last: the first met is the last met. Money and the
     // excluded types no shop meets, nor an action a hero without an action
     // manager.
@@ -335,12 +338,18 @@ Purchaser::Shopper::Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, 
         const float above = type == kPurchaseArmour   ? purchaser.currentArmour_
                             : type == kPurchaseWeapon ? purchaser.currentWeapon_
                                                       : -std::numeric_limits<float>::infinity();
-        steps_[stepCount_++] = {type, above, bit, uint8_t(index), NeedsCard(type)};
-        wantedBits_ |= 1u << bit;
+        const uint32_t step = 1u << stepCount_;
+        std::array<uint32_t, 16>& steps = bit < 4 ? lowSteps_ : highSteps_;
+        for (uint32_t nibble = 0; nibble < 16; ++nibble)
+            if (nibble & (1u << (bit & 3u)))
+                steps[nibble] |= step;
+        if (NeedsCard(type))
+            cardSteps_ |= step;
+        steps_[stepCount_++] = {type, above, uint8_t(index), false, nullptr};
     }
 }
 
-bool Purchaser::Fits(const Shopper& shopper, PurchaseType type, const eTag& name)
+bool Purchaser::AskFits(const Shopper& shopper, PurchaseType type, const eTag& name)
 {
     const bool fits = HeroRules{shopper.hero_, shopper.actions_, hero_}.Fits(type, name);
     if (shopper.fitsKept_ < Shopper::kFitsKept)
@@ -348,48 +357,7 @@ bool Purchaser::Fits(const Shopper& shopper, PurchaseType type, const eTag& name
     return fits;
 }
 
-PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord& shop)
-{
-    if (!shopper.paying_ || !shop.hasMachine || !shop.hasSeller)
-        return kPurchaseNone;
-    if (!shopper.kingdom_)
-        shopper.kingdom_ = &EntityKingdomDescriptor(shopper.hero_);
-    if (!shop.pricedAlike)
-        return LastMetPricedHere(shopper, *shop.seller, shop.Accepts(shopper.own_->personalCard));
-    // The types with an offer within the gold, of those asked; a type with
-    // none meets nothing, whatever its rule.
-    const float gold = shopper.gold_;
-    const uint32_t affordable = shop.CheapestWithin(gold) & shopper.wantedBits_;
-    if (!affordable)
-        return kPurchaseNone;
-    // The machine is asked once, when a rule first needs the card taken.
-    int accepts = -1;
-    for (size_t n = 0; n < shopper.stepCount_; ++n) {
-        const Shopper::Step& step = shopper.steps_[n];
-        if (!(affordable & (1u << step.bit)))
-            continue;
-        if (step.card) {
-            if (accepts < 0)
-                accepts = shop.Accepts(shopper.own_->personalCard) ? 1 : 0;
-            if (!accepts)
-                continue;
-        }
-        const BuildingWare* ware = shop.wares + shop.first[step.wares];
-        const BuildingWare* const end = shop.wares + shop.first[step.wares + 1u];
-        for (; ware != end; ++ware) {
-            if (!(step.above < ware->price && ware->price <= gold))
-                continue;
-            // The rule's answer for a name asked before in the scan.
-            size_t kept = 0;
-            while (kept < shopper.fitsKept_ &&
-                   !(shopper.fits_[kept].name == ware->name && shopper.fits_[kept].type == step.type))
-                ++kept;
-            if (kept < shopper.fitsKept_ ? shopper.fits_[kept].fits : Fits(shopper, step.type, ware->name))
-                return step.type;
-        }
-    }
-    return kPurchaseNone;
-}
+void Purchaser::Shopper::AskKingdom() const { kingdom_ = &EntityKingdomDescriptor(hero_); }
 
 PurchaseType Purchaser::LastMetPricedHere(const Shopper& shopper, Trading::EntitySeller& seller, bool accepts)
 {

@@ -84,19 +84,37 @@ struct GAME_API BuildingUseRecord {
         const size_t index = size_t(type - kFirstType);
         return {wares + first[index], size_t(first[index + 1] - first[index])};
     }
+    // A card as the records compare it with their machines' classes, read
+    // once for many records; the card stays as it is meanwhile.
+    struct Card {
+        // No card: compared with none.
+        Card() = default;
+        explicit Card(const Utils::CashCard& card)
+            : card(&card),
+              kind(card.kind == Utils::CashCard::kPersonal ? 1 : 0),
+              first(card.classes.data()),
+              last(card.classes.data() + card.classes.size())
+        {
+        }
+        const Utils::CashCard* card = nullptr;
+        // 0 tax, 1 personal.
+        size_t kind = 0;
+        const eTag* first = nullptr;
+        const eTag* last = nullptr;
+    };
     // The machine exists and takes the card (CashMachine::AcceptsCard):
     // the one class kept of the card's kind is compared here, more are
     // asked of the machine.
-    bool Accepts(const Utils::CashCard& card) const
+    bool Accepts(const Card& card) const
     {
-        const size_t kind = card.kind == Utils::CashCard::kPersonal ? 1 : 0;
-        const unsigned count = (acceptedCounts >> (2 * kind)) & 3u;
+        const unsigned count = (acceptedCounts >> (2 * card.kind)) & 3u;
         if (!hasMachine || count > 1)
-            return hasMachine && MachineAccepts(card);
+            return hasMachine && MachineAccepts(*card.card);
         if (count == 0)
             return false;
-        for (const eTag& name : card.classes)
-            if (name == accepted[kind])
+        const eTag& taken = accepted[card.kind];
+        for (const eTag* name = card.first; name != card.last; ++name)
+            if (*name == taken)
                 return true;
         return false;
     }
@@ -133,6 +151,11 @@ struct GAME_API BuildingUseRecord {
     // without any, none is of a class.
     bool visited : 1 = false;
     bool stale : 1 = true;
+    // Of a nationality, alive, past its construction and usable in its
+    // state: what a scan asks first of every building, in one test.
+    bool ready : 1 = false;
+    // With a machine and a seller.
+    bool selling : 1 = false;
     // How many classes the machine accepts of each kind, two bits a kind
     // (tax low): 0, 1 or 2 for more.
     uint8_t acceptedCounts = 0;

@@ -36,19 +36,23 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     if (!collector || !collector->HasTaxCard() || !observer)
         return;
     const OwnBuildings usable(unit);
+    const BuildingUseRecord::Card card(collector->taxCard);
     const std::vector<BuildingUseRecord>& records = observer->UseRecords();
     const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
-    for (size_t i = 0; i < buildings.size(); ++i) {
+    // Read once: the candidates grow meanwhile.
+    const BuildingUseRecord* const uses = records.data();
+    xEntity::eEntity* const* const listed = buildings.data();
+    for (size_t i = 0, count = buildings.size(); i < count; ++i) {
         // The money first: most buildings have none to collect.
-        const BuildingUseRecord& use = records[i];
+        const BuildingUseRecord& use = uses[i];
         if (!use.keepsMoney || !(use.money >= kMinCollectMoney) || !usable.Usable(use) ||
-            !use.Accepts(collector->taxCard))
+            !use.Accepts(card))
             continue;
         // Of a building, so a castle is one of that class.
         if (use.Is(BuildingUseRecord::kCastle) || use.Is(BuildingUseRecord::kTowerGuard))
             continue;
         if (use.home && (!use.visited || !TakenByAnother(*use.home, unit)))
-            candidates.push_back(buildings[i]);
+            candidates.push_back(listed[i]);
     }
 }
 

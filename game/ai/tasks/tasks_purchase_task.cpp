@@ -47,8 +47,10 @@ void PurchaseTask::CollectBuildings(CandidateList& candidates, StaticParams*)
         PurchaseTestFunctor test(candidates, *this, *GetPurchaser());
         const std::vector<BuildingUseRecord>& records = observer->UseRecords();
         const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
-        for (size_t i = 0; i < buildings.size(); ++i)
-            test(buildings[i], records[i]);
+        const BuildingUseRecord* const uses = records.data();
+        xEntity::eEntity* const* const listed = buildings.data();
+        for (size_t i = 0, count = buildings.size(); i < count; ++i)
+            test(listed[i], uses[i]);
     }
     if (!candidates.empty())
         return;

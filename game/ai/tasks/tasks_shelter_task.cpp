@@ -31,9 +31,12 @@ void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* 
         const RestingPlaces resting(unit, own->personalCard, !fear);
         const std::vector<BuildingUseRecord>& records = observer->UseRecords();
         const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
-        for (size_t i = 0; i < buildings.size(); ++i)
-            if (resting.Has(records[i]))
-                candidates.push_back(buildings[i]);
+        // Read once: the candidates grow meanwhile.
+        const BuildingUseRecord* const use = records.data();
+        xEntity::eEntity* const* const listed = buildings.data();
+        for (size_t i = 0, count = buildings.size(); i < count; ++i)
+            if (resting.Has(use[i]))
+                candidates.push_back(listed[i]);
         return;
     }
     // Sent in to leave the game: the own castle, never out of fear.

@@ -13,6 +13,7 @@
 //             test(building);
 //     }   // the best is in candidates
 #include <array>
+#include <cmath>
 
 #include "game/ai/ai_purchaser.h"
 #include "geometry/vec3.h"
@@ -30,12 +31,37 @@ public:
 
     void operator()(xEntity::eEntity* building);
     // The same for the building as its use record has it.
-    void operator()(xEntity::eEntity* building, const BuildingUseRecord& use);
+    [[gnu::always_inline]] void operator()(xEntity::eEntity* building, const BuildingUseRecord& use)
+    {
+        if (!own_.Usable(use))
+            return;
+        const PurchaseType met = purchaser_->LastMet(shopper_, use);
+        if (met == kPurchaseNone)
+            return;
+        // Distances compare as their squares do, but where two squares lie
+        // so close that their roots may round alike.
+        const float distance = (use.at - at_).Norm2();
+        if (bestBuilding) {
+            if (met == bestNecessity) {
+                if (bestDistance_ < distance &&
+                    (distance > bestDistance_ * kRoundsApart || std::sqrt(bestDistance_) < std::sqrt(distance)))
+                    return;
+            } else if (weights_[size_t(met)] < weights_[size_t(bestNecessity)]) {
+                return;
+            }
+        }
+        bestBuilding = building;
+        bestNecessity = met;
+        bestDistance_ = distance;
+    }
 
     PurchaseType bestNecessity = kPurchaseNone;
     xEntity::eEntity* bestBuilding = nullptr;
 
 private:
+    // Squares further apart than this have roots that differ.
+    static constexpr float kRoundsApart = 1.0f + 1.0e-5f;
+
     Purchaser* purchaser_;
     xEntity::eEntity* unit_;
     OwnBuildings own_;

@@ -47,10 +47,13 @@ public:
     // Whether the building is a usable own one, as its use record has it.
     bool Usable(const BuildingUseRecord& use) const
     {
-        // A record of no building has no nationality.
-        if (!use.hasNationality || !use.alive || !SameAs(use))
+        if (use.ready)
+            return SameAs(use);
+        // A record of no building has no nationality; one past its
+        // construction that is not ready is not usable.
+        if (!use.hasNationality || !use.alive || !use.inBuild)
             return false;
-        return use.inBuild ? UsableBuilding(use) : use.usable;
+        return SameAs(use) && UsableBuilding(use);
     }
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
@@ -115,7 +118,7 @@ private:
     bool AffordsRest(Trading::EntitySeller& seller) const;
 
     const xEntity::eEntity* unit_;
-    const Utils::CashCard& card_;
+    BuildingUseRecord::Card card_;
     OwnBuildings own_;
     const EntityNationality* nation_;
     // A unit that stands for a lord under the lords' rule.
