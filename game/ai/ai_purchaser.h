@@ -70,8 +70,8 @@ public:
     // after that ranking.
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
     // What LastMet reads of the hero and of the necessities, read once for
-    // the shops of a scan: its unit, its action manager, the gold on its
-    // personal card, its kingdom (asked at the first shop it is shown), the
+    // the shops of a scan: its action manager, its personal card and the
+    // gold on it, its kingdom (asked at the first shop it is shown), the
     // necessities a shop may meet in the order they are asked (from the
     // last), and the rules' answers for the offers' names asked so far
     // (what the hero holds and is stays as it is while the scan lasts).
@@ -85,12 +85,12 @@ public:
         friend class Purchaser;
         // A necessity as a shop is asked of it: its type, the price an
         // offer must lie above (what the hero wears or wields) and the
-        // type's place among the record's offers; beside them the last
-        // name its rule answered for, and the answer.
+        // commodity type that meets it; beside them the last name its rule
+        // answered for, and the answer.
         struct Step {
             PurchaseType type;
             float above;
-            uint8_t wares;
+            Trading::CommodityType kind;
             mutable bool fits = false;
             mutable const string* answered = nullptr;
         };
@@ -124,7 +124,7 @@ public:
     };
     [[gnu::always_inline]] PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord& shop)
     {
-        if (!shopper.card_.card || !shop.selling)
+        if (!shopper.card_.card || !shop.hasMachine || !shop.hasSeller)
             return kPurchaseNone;
         if (!shopper.kingdom_)
             shopper.AskKingdom();
@@ -149,15 +149,13 @@ public:
             }
             steps &= steps - 1;
             const Shopper::Step& step = shopper.steps_[n];
-            const BuildingWare* ware = shop.wares + shop.first[step.wares];
-            const BuildingWare* const end = shop.wares + shop.first[step.wares + 1u];
-            for (; ware != end; ++ware) {
-                if (!(step.above < ware->price && ware->price <= gold))
+            for (const BuildingWare& ware : shop.Wares(step.kind)) {
+                if (!(step.above < ware.price && ware.price <= gold))
                     continue;
                 // Names are told apart by their entries.
-                if (&ware->name.str() != step.answered) {
-                    step.fits = Fits(shopper, step.type, ware->name);
-                    step.answered = &ware->name.str();
+                if (&ware.name.str() != step.answered) {
+                    step.fits = Fits(shopper, step.type, ware.name);
+                    step.answered = &ware.name.str();
                 }
                 if (step.fits)
                     return step.type;

@@ -154,8 +154,8 @@ struct HeroRules {
     }
 };
 
-// What a walk over the ranked types needs of the hero and the shop whose
-// offers are priced here, for the hero.
+// What a walk over the ranked types needs of the hero and the shop, whose
+// offers it prices for the hero.
 struct Visit {
     HeroRules rules;
     Trading::EntitySeller* seller;
@@ -164,7 +164,7 @@ struct Visit {
     bool accepts;
     float currentArmour;
     float currentWeapon;
-    // Every list priced here, asked once a visit (several types walk the
+    // Every list's prices, asked once a visit (several types walk the
     // same list: four enchants, nine elixirs), one list after another.
     std::vector<float>& prices;
 
@@ -185,9 +185,8 @@ struct Visit {
     };
     mutable PricedLists priced{};
 
-    // The list's entry, priced here; null when nothing on it is
-    // affordable.
-    const Priced* AffordableHere(CommodityType type) const
+    // The list's entry, priced; null when nothing on it is affordable.
+    const Priced* Affordable(CommodityType type) const
     {
         const size_t index = size_t(type - Trading::kPotion);
         Priced& entry = priced.entries[index];
@@ -207,58 +206,42 @@ struct Visit {
         }
         return entry.affordable ? &entry : nullptr;
     }
-    // Calls each with every offer of the type and its price while it
-    // answers true.
-    template <class Each>
-    void ForOffers(CommodityType type, Each each) const
-    {
-        const Priced* list = AffordableHere(type);
-        if (!list)
-            return;
-        for (size_t i = 0; i < list->list->size(); ++i)
-            if (!each(prices[list->first + i], *(*list->list)[i]))
-                return;
-    }
-
-    // What a rule chose: whether it found an offer, and its commodity.
-    struct Choice {
-        bool found = false;
-        const Commodity* commodity = nullptr;
-        explicit operator bool() const { return found; }
-    };
     // The most expensive of cur < price <= gold that fits; of equal prices
     // the later.
     template <class Fits>
-    Choice Dearest(CommodityType type, float cur, Fits fits) const
+    const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
     {
-        Choice best;
+        const Priced* list = Affordable(type);
+        if (!list)
+            return nullptr;
+        const Commodity* best = nullptr;
         float bestPrice = 0.0f;
-        ForOffers(type, [&](float price, const Commodity& offer) {
-            if (cur < price && price <= gold && (!best.found || price >= bestPrice) && fits(offer.NameTag())) {
-                best = {true, &offer};
+        for (size_t i = 0; i < list->list->size(); ++i) {
+            const float price = prices[list->first + i];
+            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits((*list->list)[i]->NameTag())) {
+                best = (*list->list)[i];
                 bestPrice = price;
             }
-            return true;
-        });
+        }
         return best;
     }
     template <class Fits>
-    Choice First(CommodityType type, Fits fits) const
+    const Commodity* First(CommodityType type, Fits fits) const
     {
-        Choice chosen;
-        ForOffers(type, [&](float price, const Commodity& offer) {
-            if (price <= gold && fits(offer.NameTag()))
-                chosen = {true, &offer};
-            return !chosen.found;
-        });
-        return chosen;
+        const Priced* list = Affordable(type);
+        if (!list)
+            return nullptr;
+        for (size_t i = 0; i < list->list->size(); ++i)
+            if (prices[list->first + i] <= gold && fits((*list->list)[i]->NameTag()))
+                return (*list->list)[i];
+        return nullptr;
     }
 
     // The offer chosen for the purchase type.
-    Choice Select(PurchaseType type) const
+    const Commodity* Select(PurchaseType type) const
     {
         if (NeedsCard(type) && !accepts)
-            return {};
+            return nullptr;
         const CommodityType kind = CommodityTypeOf(type);
         const auto fits = [&](const eTag& name) { return rules.Fits(type, name); };
         switch (type) {
@@ -299,8 +282,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
-        if (const Visit::Choice choice = visit.Select(entry.second)) {
-            const Commodity* chosen = choice.commodity;
+        if (const Commodity* chosen = visit.Select(entry.second)) {
             name = chosen->NameTag();
             type = chosen->Type();
             return true;
@@ -330,9 +312,8 @@ Purchaser::Shopper::Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, 
         const PurchaseType type = entry->second;
         if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions_))
             continue;
-        const int index = CommodityTypeOf(type) - BuildingUseRecord::kFirstType;
-        const int experience = Trading::kExperience - BuildingUseRecord::kFirstType;
-        const auto bit = uint8_t(index < experience ? index : index - 1);
+        const CommodityType kind = CommodityTypeOf(type);
+        const auto bit = uint32_t(BuildingUseRecord::PricedAt(kind));
         // What the hero wears or wields is bettered, no more; any other
         // offer within the gold may be met.
         const float above = type == kPurchaseArmour   ? purchaser.currentArmour_
@@ -345,7 +326,7 @@ Purchaser::Shopper::Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, 
                 steps[nibble] |= step;
         if (NeedsCard(type))
             cardSteps_ |= step;
-        steps_[stepCount_++] = {type, above, uint8_t(index), false, nullptr};
+        steps_[stepCount_++] = {type, above, kind, false, nullptr};
     }
 }
 

@@ -85,11 +85,9 @@ void Building::GatherUse() const
     use.building = const_cast<Building*>(this);
     use.inBuild = in_build;
     use.usable = !in_build && UsableIn(GetState());
-    use.ready = use.hasNationality && use.alive && use.usable;
 
     use.seller = parts.seller;
     use.hasSeller = parts.seller != nullptr;
-    use.selling = use.hasMachine && use.hasSeller;
     use.pricedAlike = true;
     std::vector<BuildingWare>& wares = useWares_;
     wares.clear();

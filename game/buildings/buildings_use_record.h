@@ -52,14 +52,20 @@ struct GAME_API BuildingUseRecord {
     static constexpr size_t kMostWares = 255;
     enum Class : uint8_t { kCastle = 1, kTowerGuard = 2, kHallOfLords = 4, kTavern = 8 };
 
+    // Where the type's lowest price lies among cheapest; -1 for
+    // experience.
+    static constexpr int PricedAt(Trading::CommodityType type)
+    {
+        const int index = type - kFirstType;
+        constexpr int experience = Trading::kExperience - kFirstType;
+        return index == experience ? -1 : index < experience ? index : index - 1;
+    }
     // The lowest price of the type's offers; NaN for none (and for
     // experience).
     float Cheapest(Trading::CommodityType type) const
     {
-        const int index = type - kFirstType;
-        constexpr int experience = Trading::kExperience - kFirstType;
-        return index == experience ? std::numeric_limits<float>::quiet_NaN()
-                                   : cheapest[size_t(index < experience ? index : index - 1)];
+        const int at = PricedAt(type);
+        return at < 0 ? std::numeric_limits<float>::quiet_NaN() : cheapest[size_t(at)];
     }
     // The bits (1 << n for cheapest[n]) of the types with an offer that
     // costs no more than the gold.
@@ -151,11 +157,6 @@ struct GAME_API BuildingUseRecord {
     // without any, none is of a class.
     bool visited : 1 = false;
     bool stale : 1 = true;
-    // Of a nationality, alive, past its construction and usable in its
-    // state: what a scan asks first of every building, in one test.
-    bool ready : 1 = false;
-    // With a machine and a seller.
-    bool selling : 1 = false;
     // How many classes the machine accepts of each kind, two bits a kind
     // (tax low): 0, 1 or 2 for more.
     uint8_t acceptedCounts = 0;

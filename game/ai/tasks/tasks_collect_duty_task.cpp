@@ -1,7 +1,6 @@
 // The tax collector's errand.
 #include "game/ai/tasks/tasks_collect_duty_task.h"
 
-
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"

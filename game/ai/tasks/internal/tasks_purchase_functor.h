@@ -16,9 +16,9 @@
 #include <cmath>
 
 #include "game/ai/ai_purchaser.h"
-#include "geometry/vec3.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/internal/tasks_usable_building.h"
+#include "geometry/vec3.h"
 
 namespace Game::AI {
 

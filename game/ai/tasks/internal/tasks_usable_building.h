@@ -47,13 +47,10 @@ public:
     // Whether the building is a usable own one, as its use record has it.
     bool Usable(const BuildingUseRecord& use) const
     {
-        if (use.ready)
-            return SameAs(use);
-        // A record of no building has no nationality; one past its
-        // construction that is not ready is not usable.
-        if (!use.hasNationality || !use.alive || !use.inBuild)
+        // A record of no building has no nationality.
+        if (!use.hasNationality || !use.alive || !SameAs(use))
             return false;
-        return SameAs(use) && UsableBuilding(use);
+        return use.inBuild ? UsableBuilding(use) : use.usable;
     }
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
