@@ -1,21 +1,45 @@
-// The game program.
+// The game program: one copy per user, then the logs, the command line, the
+// registrations and the start of the application.
+#include <cstdlib>
+
+#include "app/application.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/filesystem/filesystem_xml_merger.h"
-#include "game/gamestates/gamestates_application.h"
-#include "game/stdlib/stdlib_debug.h"
-#include "game/stdlib/stdlib_log.h"
+#include "game/gamestates/gamestates_app_run.h"
+#include "game/gamestates/gamestates_command_line.h"
+#include "game/gamestates/gamestates_init_logs.h"
+#include "game/gamestates/gamestates_single_instance.h"
+
+namespace {
+
+// STAND-IN: until the game's application object is an xApp::eApplication,
+// the program runs this one, which ends after its first frame.
+class StandInApplication : public xApp::eApplication {
+protected:
+    bool Working() override { return false; }
+};
+
+xApp::eApplication& TheApplication()
+{
+    // STAND-IN: becomes `return Game::Application::Instance();`
+    static StandInApplication application;
+    return application;
+}
+
+} // namespace
 
 int main()
 {
-    // Where messages go is settled before the log channels exist.
-    Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG | Debug::OUTPUT_DEBUGGER;
-    StdLib::LogManager::Init();
-    StdLib::LogManager::StdLog() << "Varnholt started" << std::endl;
+    // Before anything touches the logs, which are the running copy's.
+    if (!CheckSingleInstance(InstanceLockName(std::getenv("HOME")))) {
+        ShowAnotherCopyRunning();
+        return 0;
+    }
+    InitLogsAtStatic logs;
+    ReadCommandLine(g_commandLine);
     // Before any resource is mounted.
     FileSystem::RegisterFileMergers();
     // Before anything is created by name.
     Game::RegisterAll();
-    // The spawn programs every mission may name, read once.
-    Game::Application::Instance().GetGlobalSpawnPrograms().Load();
-    return 0;
+    return AppRun(xApp::HInstance(), &TheApplication);
 }

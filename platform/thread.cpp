@@ -48,23 +48,21 @@ void SetPriorityOf(int tid, int normal, eThreadPriority priority)
         setpriority(PRIO_PROCESS, id_t(tid), normal);
 }
 
-// Binds the calling thread to the processor; nothing when the processor does
-// not exist or the process may not use it.
-void BindCurrentThread(int processor)
+} // namespace
+
+bool BindCurrentThread(int processor)
 {
     if (processor < 0 || processor >= CPU_SETSIZE)
-        return;
+        return false;
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || !CPU_ISSET(processor, &allowed))
-        return;
+        return false;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(processor, &one);
-    pthread_setaffinity_np(pthread_self(), sizeof(one), &one);
+    return pthread_setaffinity_np(pthread_self(), sizeof(one), &one) == 0;
 }
-
-} // namespace
 
 eThread::~eThread()
 {

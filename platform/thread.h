@@ -6,6 +6,7 @@
 //     worker.Start([] { Work(); }, xPlatform::eThreadPriority::belowNormal, 1);
 //     ...
 //     worker.Join();
+//     xPlatform::BindCurrentThread(0);   // the calling thread on processor 0
 //
 // Priorities are nice values of the thread relative to the one it started
 // with, set best effort: raising a priority needs a privilege the process may
@@ -56,5 +57,9 @@ private:
     int normal_ = 0;
     eThreadPriority priority_ = eThreadPriority::normal;
 };
+
+// Binds the calling thread to the processor; false, and nothing changed,
+// when that processor does not exist or the process may not use it.
+PLATFORM_API bool BindCurrentThread(int processor);
 
 } // namespace xPlatform

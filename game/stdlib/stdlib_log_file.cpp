@@ -5,6 +5,7 @@
 #include "game/stdlib/internal/c_locale.h"
 #include "game/stdlib/internal/log_ticks.h"
 #include "game/stdlib/stdlib_file_utils.h"
+#include "platform/file_system.h"
 
 namespace StdLib::LogManager {
 
@@ -26,6 +27,9 @@ FileOutput::FileOutput(const char* name, uint8_t flags) : flags_(flags)
     for (char& c : fullName_)
         if (c == '\\')
             c = '/';
+    // The engine lower-cases the names it builds (the profile folder's
+    // among them): the folders that exist are found whatever their case.
+    fullName_ = xPlatform::ResolvePath(fullName_);
 
     // Failures of the folders and of the rotation leave it to the open.
     std::error_code error;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/text.h"
 #include "io/folders.h"
 #include "game/stdlib/stdlib_console_raw_id.h"
 #include "game/stdlib/stdlib_file_utils.h"
@@ -68,9 +69,9 @@ TEST(Log, AnErrorLineReachesBothChannelsAndTheDebuggerTwice)
 
     // Both files hold the error line, stamped.
     Flush();
-    for (const string& name : {GetStdErrFileName(), GetStdLogFileName()}) {
-        string disk = name;
-        std::replace(disk.begin(), disk.end(), '\\', '/');
+    for (const int channel : {CHANNEL_ERROR, CHANNEL_STD}) {
+        // The names are lower-cased; the files lie where the folders are.
+        const string& disk = dynamic_cast<FileOutput&>(GetFileOutput(channel)).FullName();
         std::ifstream file(disk, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
@@ -125,8 +126,13 @@ TEST(Log, TheLogFilesLieInTheProfileFolder)
     const string profile = xIo::ProfilePath();
     EXPECT_EQ(GetStdLogFileName(), profile.substr(0, profile.size() - 1) + "\\Vh_Debug.log");
     EXPECT_EQ(GetStdErrFileName(), profile.substr(0, profile.size() - 1) + "\\Vh_Error.log");
-    EXPECT_TRUE(std::filesystem::exists(profile + "Vh_Debug.log"));
-    EXPECT_TRUE(std::filesystem::exists(profile + "Vh_Error.log"));
+    // The profile folder's name is lower-cased; the files lie in the folder
+    // on the disk, whatever its case.
+    for (const int channel : {CHANNEL_STD, CHANNEL_ERROR}) {
+        const string& disk = dynamic_cast<FileOutput&>(GetFileOutput(channel)).FullName();
+        EXPECT_TRUE(std::filesystem::exists(disk.c_str())) << disk;
+        EXPECT_TRUE(EqualNoCase(disk, profile + (channel == CHANNEL_STD ? "Vh_Debug.log" : "Vh_Error.log"))) << disk;
+    }
 }
 
 TEST(LogFile, NamesThatAreAbsolute)
@@ -169,6 +175,23 @@ TEST(LogFile, EachRunKeepsThePreviousOneAsOld)
     FileOutput nowhere("", LOG_FLUSH);
     EXPECT_FALSE(nowhere.IsOpen());
     nowhere.Write("lost\r\n");
+}
+
+TEST(LogFile, FoldersAreFoundWhateverTheirCase)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "Profile");
+    // The folders' names lower-cased, as the engine builds them.
+    std::string lower = folder / "profile";
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return AsciiLower(c); });
+    lower += "/Run.log";
+    {
+        FileOutput output(lower.c_str(), LOG_FLUSH);
+        EXPECT_EQ(output.FullName(), folder / "Profile/Run.log");
+        output.Write("found\r\n");
+    }
+    EXPECT_EQ(Read(folder / "Profile/Run.log"), "found\r\n");
+    EXPECT_EQ(FolderTree(folder.Path()), (std::vector<std::string>{"Profile", "Profile/Run.log"}));
 }
 
 TEST(LogFile, RelativeNamesLieBesideTheExecutable)
