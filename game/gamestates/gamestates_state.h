@@ -15,6 +15,7 @@ namespace GameStates {
 
 class GAME_API State : public IStateTreeItem {
 public:
+    // Inactive.
     explicit State(const string& name) : IStateTreeItem(name) {}
 
     // Flags the state active and runs OnActivate; entering an active state
@@ -37,6 +38,7 @@ public:
     // Left: writes the deactivation line.
     virtual void OnDeactivate();
 
+    // Whether the state is entered and not left.
     bool IsActive() const { return active; }
 
 private:

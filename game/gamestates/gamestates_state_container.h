@@ -33,6 +33,7 @@ struct Transition {
 
 class GAME_API StateContainer : public IStateTreeItem {
 public:
+    // No children and no transitions yet, with room for 32 and 64.
     explicit StateContainer(const string& name);
     // Deletes the children in their order; deactivates nothing.
     ~StateContainer() override;
@@ -63,7 +64,9 @@ public:
 
     // The child that is current; null at the entry point.
     IStateTreeItem* ActiveChild() const { return activeChild; }
+    // The children in the order added.
     const std::vector<std::unique_ptr<IStateTreeItem>>& Children() const { return children; }
+    // The transitions in the order registered.
     const std::vector<Transition>& Transitions() const { return transitions; }
 
 protected:

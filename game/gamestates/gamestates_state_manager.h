@@ -17,6 +17,7 @@ namespace GameStates {
 
 class GAME_API StateManager : public eEventable, public EventSubscription {
 public:
+    // No tree, subscribed to nothing.
     StateManager() = default;
     // Deletes the tree (an event reaching the manager meanwhile is fatal),
     // then leaves the router.

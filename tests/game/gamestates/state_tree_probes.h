@@ -29,6 +29,8 @@ public:
     {
         if (destroyed)
             ++*destroyed;
+        if (onDestroy)
+            onDestroy();
     }
 
     bool ReceiveEvent(eEvent& event) override
@@ -55,6 +57,7 @@ public:
     std::function<void(eEvent&)> onActivate;
     bool accept = true;
     int* destroyed = nullptr;
+    std::function<void()> onDestroy;
     std::vector<const GameStates::IStateTreeItem*>* inits = nullptr;
 
 private:

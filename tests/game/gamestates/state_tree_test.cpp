@@ -400,4 +400,19 @@ TEST(StateManagerTest, ANullTreeFailsTheAssertionAndChangesNothing)
               "GameStateManger has no main state at all. (\\GameStateManager, 1)\n");
 }
 
+TEST(StateManagerDeathTest, AnEventWhileTheTreeIsDeletedStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            GameStates::StateManager manager;
+            auto* root = new Root(".");
+            auto* intro = new Intro(GameStates::GetStateFullName(*root), {kFrame});
+            intro->onDestroy = [] { eEvent(kFrame).Send(); };
+            root->AddState(intro);
+            manager.Init(root);
+        },
+        testing::ExitedWithCode(1), "GameStateManager has recvieved event eEventData during destructor call\\.");
+}
+
 }  // namespace
