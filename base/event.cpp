@@ -157,7 +157,17 @@ void eEventRouter::RemoveRouter(eEventRouter* router)
 
 void eEventRouter::Process(eEvent& event)
 {
-    ++depth_;
+    // Only the outermost delivery settles: nested ones rely on the slots. A
+    // handler that throws ends the delivery as a return would.
+    struct eDepth {
+        eEventRouter& router;
+        explicit eDepth(eEventRouter& router) : router(router) { ++router.depth_; }
+        ~eDepth()
+        {
+            if (--router.depth_ == 0)
+                router.lists_->Settle();
+        }
+    } depth(*this);
     if (const eEventReceiverLists::eList* list = lists_->Find(event)) {
         // The list stays put while a delivery runs, even when handlers
         // register receivers for other ids; receivers added to it during the
@@ -171,7 +181,4 @@ void eEventRouter::Process(eEvent& event)
     const size_t chained = routers_.size();
     for (size_t i = 0; i < chained && i < routers_.size(); ++i)
         routers_[i]->Process(event);
-    // Only the outermost delivery settles: nested ones rely on the slots.
-    if (--depth_ == 0)
-        lists_->Settle();
 }
