@@ -124,6 +124,13 @@ protected:
     // What a frame draws; RenderRC by default.
     virtual void Draw();
 
+    // The frame's time: the milliseconds since the previous frame's reading
+    // (1 to 100; the first frame's since itself), once the scheduler fired
+    // what came due in them.
+    int FrameTime();
+    // The quit event 16 was seen since Init.
+    bool QuitRequested() const { return quit_; }
+
 private:
     HINSTANCE instance_ = nullptr;
     std::unique_ptr<xRender::eContext> context_;

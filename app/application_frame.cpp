@@ -11,6 +11,7 @@
 #include "base/global_module.h"
 #include "base/scheduler.h"
 #include "loombase/console_script.h"
+#include "platform/quit_request.h"
 #include "platform/window.h"
 #include "render/device/screen.h"
 #include "scene/scene/scene_quant_control.h"
@@ -20,6 +21,7 @@ namespace xApp {
 
 namespace {
 
+constexpr uint32_t kEventQuit = 16;
 constexpr uint32_t kEventBeforeSceneQuant = 13065;
 constexpr uint32_t kEventApplicationQuant = 10018;
 constexpr uint32_t kFramePauseMs = 3;
@@ -42,6 +44,15 @@ bool eApplication::Working()
     xHid::Update();
     xConsole::Update();
 
+    Quant(FrameTime());
+
+    if (active || (xRender::screen.Flags() & xRender::eScreen::FullScreenFlag) == 0)
+        RenderScreen();
+    return !quit_;
+}
+
+int eApplication::FrameTime()
+{
     const uint64_t now = eHRTimeImpl::Current();
     if (!frameStarted_) {
         frameStamp_ = now;
@@ -50,14 +61,10 @@ bool eApplication::Working()
     const int64_t elapsed = static_cast<int64_t>(now - frameStamp_);
     if (eScheduler* scheduler = eScheduler::Get())
         scheduler->CheckUp(eHRTimeImpl::TickToTime(elapsed));
-    const int milliseconds = std::clamp(xInternal::ElapsedMs(elapsed), kQuantMin, kQuantMax);
-    Quant(milliseconds);
-    // The rendering below counts toward the next frame.
+    // What follows the reading (the quant, the rendering) counts toward the
+    // next frame.
     frameStamp_ = now;
-
-    if (active || (xRender::screen.Flags() & xRender::eScreen::FullScreenFlag) == 0)
-        RenderScreen();
-    return !quit_;
+    return std::clamp(xInternal::ElapsedMs(elapsed), kQuantMin, kQuantMax);
 }
 
 void eApplication::Quant(int milliseconds)
@@ -91,6 +98,9 @@ void eApplication::ProcessMessages(bool active)
     // moment to read them.
     if (taken)
         xHid::Update();
+    // The system asked the program to end: as the quit command does.
+    if (xPlatform::TakeQuitRequest())
+        eEvent(kEventQuit).Send();
 }
 
 void eApplication::KickScreenSaver(bool active)

@@ -74,7 +74,7 @@ struct World {
     explicit World(int count)
     {
         Start();
-        Game::Application::Instance().Init();
+        Game::Application::Instance().CreateGlobalObjects();
         scene.Create();
         kingdoms = CreateKingdoms(kKingdoms);
         Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::ally);

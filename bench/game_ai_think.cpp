@@ -83,7 +83,7 @@ struct ThinkWorld {
         static const bool started = [] {
             xTest::CreateStartModules();
             Game::RegisterAll();
-            Game::Application::Instance().Init();
+            Game::Application::Instance().CreateGlobalObjects();
             return true;
         }();
         (void)started;

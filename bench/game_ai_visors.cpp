@@ -49,7 +49,7 @@ struct World {
     {
         static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
-        Game::Application::Instance().Init();
+        Game::Application::Instance().CreateGlobalObjects();
         scene.Create();
         kingdoms = CreateKingdoms(kKingdoms);
         // Kingdom 0 (the sensor's) is allied with 1, at war with 2, neutral to 3.

@@ -18,6 +18,7 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_action_manager.h"
 #include "game/weapon/weapon_missile.h"
 #include "loombase/quant.h"

@@ -6,25 +6,15 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/filesystem/filesystem_xml_merger.h"
 #include "game/gamestates/gamestates_app_run.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_command_line.h"
 #include "game/gamestates/gamestates_init_logs.h"
 #include "game/gamestates/gamestates_single_instance.h"
+#include "platform/quit_request.h"
 
 namespace {
 
-// STAND-IN: until the game's application object is an xApp::eApplication,
-// the program runs this one, which ends after its first frame.
-class StandInApplication : public xApp::eApplication {
-protected:
-    bool Working() override { return false; }
-};
-
-xApp::eApplication& TheApplication()
-{
-    // STAND-IN: becomes `return Game::Application::Instance();`
-    static StandInApplication application;
-    return application;
-}
+xApp::eApplication& TheApplication() { return Game::Application::Instance(); }
 
 } // namespace
 
@@ -41,5 +31,7 @@ int main()
     FileSystem::RegisterFileMergers();
     // Before anything is created by name.
     Game::RegisterAll();
+    // A termination signal ends the game as its quit command does.
+    xPlatform::CatchQuitSignals();
     return AppRun(xApp::HInstance(), &TheApplication);
 }

@@ -4,14 +4,11 @@
 #include <algorithm>
 
 #include "base/console.h"
+#include "game/gamestates/gamestates_application.h"
 
 namespace Game {
 
-VisualPatchesDatabase& VisualPatchesDatabase::Get()
-{
-    static VisualPatchesDatabase database;
-    return database;
-}
+VisualPatchesDatabase& VisualPatchesDatabase::Get() { return Application::Instance().GetVisualPatches(); }
 
 void VisualPatchesDatabase::Add(VisualPatch patch)
 {
@@ -33,11 +30,7 @@ const VisualPatch* VisualPatchesDatabase::Find(const string& name) const
     return nullptr;
 }
 
-VisualPatchesStaticData& VisualPatchesStaticData::Get()
-{
-    static VisualPatchesStaticData data;
-    return data;
-}
+VisualPatchesStaticData& VisualPatchesStaticData::Get() { return Application::Instance().GetVisualPatchData(); }
 
 VisualPatchesStaticData::Entry& VisualPatchesStaticData::FindOrCreate(uint32_t clientId)
 {

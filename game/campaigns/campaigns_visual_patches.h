@@ -32,6 +32,7 @@ struct GAME_API VisualPatch {
 // The patches by name, in the order they were added.
 class GAME_API VisualPatchesDatabase {
 public:
+    // The application's data base.
     static VisualPatchesDatabase& Get();
 
     // A patch of a name already there replaces it; items past the fourth
@@ -59,6 +60,7 @@ public:
 
     static constexpr const char* kCannotAdd = "VisualPatchesStaticData cannot add patch ";
 
+    // The application's record.
     static VisualPatchesStaticData& Get();
 
     // Empties the record.

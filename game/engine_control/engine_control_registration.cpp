@@ -9,6 +9,7 @@
 #include "game/entityselect/entityselect_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
+#include "game/questmanagement/questmanagement_registry.h"
 #include "game/sound/sound_groups.h"
 #include "game/spawn/spawn_registry.h"
 #include "game/world/world_registry.h"
@@ -28,6 +29,7 @@ void RegisterAll()
     RegisterCampaigns();
     RegisterCameraControl();
     RegisterEntitySelect();
+    RegisterQuestManagement();
 }
 
 }  // namespace Game

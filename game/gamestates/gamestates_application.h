@@ -1,61 +1,158 @@
 #pragma once
-// The game's application object. This slice holds the campaign statistics,
-// the visor factory it owns, the infrequent-quant manager, the elixir table, the unit actions database,
-// the emotion table and the global spawn programs that the engine start fills once.
+// The game's application object: the shell's main loop run on the game. It
+// owns the game's global objects (the game-state machine, the profiles, the
+// campaigns, the data bases, the sound objects), makes them in a fixed
+// order when it starts, starts the state machine with the start-up event,
+// lets game time run only as the multiplayer layer grants it, adds the
+// game's steps to the render order and shuts everything down in a fixed
+// order.
 //
-//     Game::Application::Instance().Statistics().GetCampaign("north");
-//     Game::Application::Instance().Init();          // a new visor factory
-//     Game::Application::Instance().GetVisorFactory()->Create("AllyVisor");
-//     Game::AI::LoadEmotions(Game::Application::Instance().GetEmotions());
-//     Game::Application::Instance().GetGlobalSpawnPrograms().Load();
+//     Game::Application::Instance().Run(hinstance);     // the process entry
+//     Game::Application::Instance().GetUnitActionsDB().Find(eTag("fireball"));
+//     Game::Application::Instance().CreateGlobalObjects();   // tests: the tables anew
+#include <cstdint>
 #include <memory>
 
+#include "app/application.h"
 #include "game/ai/ai_emotions.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
-#include "game/campaigns/campaigns_infrequent_quant_manager.h"
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_actions_db.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
-#include "game/spawn/spawn_global_programs_db.h"
+
+class ProfileManager;
+
+namespace GameStates {
+class StateManager;
+}
 
 namespace Game {
 
+class CSSDataBase;
+class ConsoleLogger;
+class ElixirTable;
+class EnchantsDB;
+class ArtefactsDB;
+class FlagViewPainters;
+class GlobalSpawnProgramsDB;
+class InfrequentQuantManager;
+class InventionsDB;
+class PerksDB;
+class RPGParamsDB;
+class Trajectories;
 class VisorFactory;
+class VisualPatchesDatabase;
+class VisualPatchesStaticData;
 
-class GAME_API Application {
+namespace Sound {
+class CommonSoundGroups;
+class GlobalSoundDesc;
+class VhMusic;
+}  // namespace Sound
+
+namespace UnitActions {
+class ActionsDB;
+}
+
+class GAME_API Application : public xApp::eApplication {
 public:
-    Application();
-    ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+    // Event 7000064: the game frame; its data a float, the quant's seconds.
+    static constexpr uint32_t EVENT_GAME_FRAME = 7000064;
+    // Milliseconds one quant runs at most.
+    static constexpr int kMaxQuantMs = 70;
 
+    // The one application object, made on first use.
     static Application& Instance();
-    CampaignStatistics& Statistics() { return statistics_; }
+    ~Application() override;
 
-    // Makes a new visor factory (the previous one is deleted) and a fresh
-    // emotion table, none of its records counted.
-    void Init();
-    // Null until Init.
+    // Makes the global objects in their order, each replacing the one
+    // before (the state manager, the visor factory twice, ..., the visual
+    // patch data); the tables start empty.
+    void CreateGlobalObjects();
+
+    // The global objects. Each exists from construction on; the end of a
+    // run deletes the state manager, the sound descriptors, the campaigns
+    // and the profiles.
+    GameStates::StateManager* GetStateManager() const { return stateManager_.get(); }
     VisorFactory* GetVisorFactory() const { return visors_.get(); }
-    // The unit actions database.
-    UnitActions::ActionsDB& GetUnitActionsDB() { return actions_; }
+    ProfileManager* GetProfileManager() const { return profiles_.get(); }
+    CampaignsManager* GetCampaignsManager() const { return campaigns_.get(); }
+    Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return sounds_.get(); }
+    UnitActions::ActionsDB& GetUnitActionsDB() { return *actions_; }
+    RPGParamsDB* GetRPGParamsDB() const { return rpgParams_.get(); }
+    InventionsDB* GetInventionsDB() const { return inventions_.get(); }
+    PerksDB* GetPerksDB() const { return perks_.get(); }
     // The elixirs by name.
-    ElixirTable& Elixirs() { return elixirs_; }
-    AI::EmotionTable& GetEmotions() { return emotions_; }
-    // Made with the application; its handlers live as long.
-    InfrequentQuantManager& GetInfrequentQuantManager() { return infrequent_; }
+    ElixirTable& Elixirs() { return *elixirs_; }
+    ArtefactsDB* GetArtefactsDB() const { return artefacts_.get(); }
+    EnchantsDB* GetEnchantsDB() const { return enchants_.get(); }
     // The spawn programs every mission may name; hears mission stores for
-    // as long as the application lives.
-    GlobalSpawnProgramsDB& GetGlobalSpawnPrograms() { return globalSpawnPrograms_; }
+    // as long as it lives.
+    GlobalSpawnProgramsDB& GetGlobalSpawnPrograms() { return *spawnPrograms_; }
+    Sound::CommonSoundGroups* GetCommonSoundGroups() const { return soundGroups_.get(); }
+    Sound::VhMusic* GetMusic() const { return music_.get(); }
+    InfrequentQuantManager& GetInfrequentQuantManager() { return *infrequent_; }
+    CSSDataBase* GetGlobalCSSDataBase() const { return css_.get(); }
+    Trajectories* GetTrajectoriesDB() const { return trajectories_.get(); }
+    FlagViewPainters* GetFlagViewPainters() const { return painters_.get(); }
+    VisualPatchesDatabase& GetVisualPatches() { return *visualPatches_; }
+    VisualPatchesStaticData& GetVisualPatchData() { return *visualPatchData_; }
+    CampaignStatistics& Statistics() { return statistics_; }
+    AI::EmotionTable& GetEmotions() { return emotions_; }
+
+    // The build's version text.
+    const string& Version() const { return version_; }
+    // The real time the last quant took, in seconds; 0.02 at start, frozen
+    // while the quant control is paused.
+    float FrameDuration() const { return frameDuration_; }
+    // Whether the frames started the repository's cache thread, and how
+    // often they did (once a process at most).
+    bool CacheThreadStarted() const { return cacheThreadStarts_ > 0; }
+    int CacheThreadStarts() const { return cacheThreadStarts_; }
+
+    // The shell's operations as the game has them.
+    void HandleEvent(eEvent& event) override;
+    void Init() override;
+    bool Working() override;
+    void Done() override;
+    void Quant(int milliseconds) override;
+    void MountResources() override {}
+    void SetupSkipExts() override;
+    void SetupRC() override;
 
 private:
-    CampaignStatistics statistics_;
+    Application();
+
+    // Owned, made in this order, deleted in the reverse one.
+    std::unique_ptr<ConsoleLogger> consoleLogger_;
+    std::unique_ptr<ProfileManager> profiles_;
+    std::unique_ptr<GameStates::StateManager> stateManager_;
     std::unique_ptr<VisorFactory> visors_;
-    UnitActions::ActionsDB actions_;
-    ElixirTable elixirs_;
+    std::unique_ptr<Sound::GlobalSoundDesc> sounds_;
+    std::unique_ptr<CampaignsManager> campaigns_;
+    std::unique_ptr<UnitActions::ActionsDB> actions_;
+    std::unique_ptr<RPGParamsDB> rpgParams_;
+    std::unique_ptr<InventionsDB> inventions_;
+    std::unique_ptr<PerksDB> perks_;
+    std::unique_ptr<ElixirTable> elixirs_;
+    std::unique_ptr<ArtefactsDB> artefacts_;
+    std::unique_ptr<EnchantsDB> enchants_;
+    std::unique_ptr<GlobalSpawnProgramsDB> spawnPrograms_;
+    std::unique_ptr<Sound::CommonSoundGroups> soundGroups_;
+    std::unique_ptr<Sound::VhMusic> music_;
+    std::unique_ptr<InfrequentQuantManager> infrequent_;
+    std::unique_ptr<CSSDataBase> css_;
+    std::unique_ptr<Trajectories> trajectories_;
+    std::unique_ptr<FlagViewPainters> painters_;
+    std::unique_ptr<VisualPatchesDatabase> visualPatches_;
+    std::unique_ptr<VisualPatchesStaticData> visualPatchData_;
+    float frameDuration_ = 0.02f;
+    uint64_t quantStamp_ = 0;
+    string version_;
+    // Not among the objects the start makes anew.
+    CampaignStatistics statistics_;
     AI::EmotionTable emotions_;
-    InfrequentQuantManager infrequent_;
-    GlobalSpawnProgramsDB globalSpawnPrograms_;
+    // Background frames of a paused game, one after another.
+    int pausedInactiveFrames_ = 0;
+    int cacheThreadStarts_ = 0;
 };
 
 }  // namespace Game

@@ -10,7 +10,9 @@ string topWindow;
 
 }  // namespace
 
-bool IsGameWindowOnTop() { return EqualNoCase(topWindow, "GAME_WINDOW"); }
+bool IsTopWindow(const string& name) { return EqualNoCase(topWindow, name); }
+
+bool IsGameWindowOnTop() { return IsTopWindow("GAME_WINDOW"); }
 
 void SetTopWindow(const string& name) { topWindow = name; }
 

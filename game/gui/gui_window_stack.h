@@ -11,6 +11,8 @@ namespace Game::Ui {
 
 // True when the top window's name is "GAME_WINDOW", compared without case.
 GAME_API bool IsGameWindowOnTop();
+// True when the top window has this name, compared without case.
+GAME_API bool IsTopWindow(const string& name);
 // The window stack's top changed to the named window ("" for none).
 GAME_API void SetTopWindow(const string& name);
 

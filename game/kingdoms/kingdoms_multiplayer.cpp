@@ -8,6 +8,9 @@ namespace {
 
 bool initialized = false;
 std::vector<string> sent;
+int grant = -1;
+int inQuantCalls = 0;
+int doneCalls = 0;
 
 }  // namespace
 
@@ -17,6 +20,22 @@ uint32_t MySessionClientID() { return 0; }
 void SendVisualPatchData(const string& patch) { sent.push_back(patch); }
 const std::vector<string>& SentVisualPatchData() { return sent; }
 void ClearSentVisualPatchData() { sent.clear(); }
+
+int Update(int milliseconds, float /*frameSeconds*/) { return grant < 0 ? milliseconds : grant; }
+void UpdateInQuant() { ++inQuantCalls; }
+void Done()
+{
+    ++doneCalls;
+    initialized = false;
+}
+void SetGrant(int milliseconds) { grant = milliseconds; }
+int UpdateInQuantCount() { return inQuantCalls; }
+int DoneCount() { return doneCalls; }
+void ResetCounts()
+{
+    inQuantCalls = 0;
+    doneCalls = 0;
+}
 
 GameOptions::~GameOptions() = default;
 

@@ -5,6 +5,7 @@
 //
 //     if (!Game::Multiplayer::Initialized()) ...
 //     Game::Multiplayer::SendVisualPatchData("red_roofs");
+//     const int ms = Game::Multiplayer::Update(frameMs, frameSeconds);   // what may run now
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,21 @@ GAME_API bool RefusedInMultiplayer(const char* command);
 GAME_API uint32_t MySessionClientID();
 // Sends one visual patch name to the other players; recorded here.
 GAME_API void SendVisualPatchData(const string& patch);
+// The milliseconds the game may advance this frame; below 1: none. Here
+// every millisecond asked for is granted, unless a test holds the grant.
+GAME_API int Update(int milliseconds, float frameSeconds);
+// Once per scene quant; nothing to do here.
+GAME_API void UpdateInQuant();
+// Ends all session work: the game is no longer a multiplayer one.
+GAME_API void Done();
+// Tests: Update answers the grant in place of what is asked; a negative
+// grant gives back what is asked again.
+GAME_API void SetGrant(int milliseconds);
+// How often UpdateInQuant and Done were called since the last reset.
+GAME_API int UpdateInQuantCount();
+GAME_API int DoneCount();
+GAME_API void ResetCounts();
+
 // The names sent, in order; Clear empties the record.
 GAME_API const std::vector<string>& SentVisualPatchData();
 GAME_API void ClearSentVisualPatchData();

@@ -2,6 +2,7 @@
 #include "game/spawn/spawn_program_editor_bar.h"
 
 #include "game/gamestates/gamestates_application.h"
+#include "game/spawn/spawn_global_programs_db.h"
 #include "game/spawn/spawn_program_collection.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/scene/scene_events.h"

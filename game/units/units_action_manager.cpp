@@ -10,6 +10,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity_id.h"
 #include "game/weapon/weapon_missile.h"

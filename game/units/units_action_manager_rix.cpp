@@ -6,6 +6,7 @@
 #include "game/ai/ai_attacker.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/units/units_action_manager.h"
 #include "game/utility/utility_entity_id.h"

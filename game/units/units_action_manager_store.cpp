@@ -3,6 +3,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/units/units_action_manager.h"

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/internal/sdl_video.h"
+#include "platform/quit_request.h"
 
 namespace xPlatform {
 
@@ -96,6 +97,11 @@ bool Translate(const SDL_Event& in, uint32_t* window, eWindowEvent* out)
 {
     using eKind = eWindowEvent::eKind;
     switch (in.type) {
+    case SDL_QUIT:
+        // The desktop (or a termination signal SDL caught) asks the
+        // program to end; no window's event.
+        RequestQuit();
+        return false;
     case SDL_WINDOWEVENT:
         *window = in.window.windowID;
         out->x = in.window.data1;

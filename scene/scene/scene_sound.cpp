@@ -122,6 +122,8 @@ void eManager::Quant()
     xAudio::xSound::eManager::Quant();
 }
 
+void eManager::Update(int /*milliseconds*/) { xAudio::xSound::eManager::Quant(); }
+
 void eManager::Destroy()
 {
     xAudio::xSound::eManager::Destroy();

@@ -51,6 +51,10 @@ public:
     // The repeating signals that are due, then the audio manager's quant.
     void Quant() override;
     eQuantInfo QuantInfo() const override;
+    // The time that passes while the scene's quant stands still (a paused
+    // game): the audio manager's quant alone, so that what plays goes on
+    // and no repeating signal comes due.
+    virtual void Update(int milliseconds);
     // The audio manager's release, and the repeating signals.
     void Destroy() override;
     void HandleEvent(eEvent& event) override;

@@ -154,7 +154,7 @@ TEST(EmotionsManagerTest, TheDefaultStandsForAnEntityWithoutEmotionsAndOnlyAnEmo
 
 TEST(EmotionsManagerTest, TheApplicationsTableStartsEmpty)
 {
-    Game::Application::Instance().Init();
+    Game::Application::Instance().CreateGlobalObjects();
     EXPECT_TRUE(Game::Application::Instance().GetEmotions().empty());
 }
 

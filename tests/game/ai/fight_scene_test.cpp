@@ -53,7 +53,7 @@ protected:
         GlobalDestroy("mod");
         // As the game starts: the visors of the definitions are made by the
         // application's factory.
-        Game::Application::Instance().Init();
+        Game::Application::Instance().CreateGlobalObjects();
         records.Add(ActionRecords::Melee("claw", 10.0f));
         ActionRecord shot = ActionRecords::Melee("shoot", 5.0f);
         shot.ranged = true;

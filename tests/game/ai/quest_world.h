@@ -16,6 +16,7 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_elixir_table.h"
 #include "game/inventoryitems/inventoryitems_elixir.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"

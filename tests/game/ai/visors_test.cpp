@@ -45,7 +45,7 @@ class VisorTest : public testing::Test {
 protected:
     VisorTest()
     {
-        Game::Application::Instance().Init();
+        Game::Application::Instance().CreateGlobalObjects();
         for (const Game::KingdomDescriptor* kingdom : {&north, &south, &east, &west})
             Game::Kingdoms::Get()->Create(*kingdom);
         Diplomacy::Get()->SetRelation(north, south, Diplomacy::enemy);
@@ -301,10 +301,10 @@ TEST(VisorFactoryTest, MakesTheFourByTheirNamesInOrderAndOnlyOnce)
                  Game::VisorFactory::EDublicateError);
 
     Game::Application& application = Game::Application::Instance();
-    application.Init();
+    application.CreateGlobalObjects();
     const Game::VisorFactory* first = application.GetVisorFactory();
     ASSERT_NE(first, nullptr);
-    application.Init();
+    application.CreateGlobalObjects();
     EXPECT_NE(application.GetVisorFactory(), nullptr);
 }
 

@@ -91,6 +91,7 @@
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_knockback.h"
@@ -119,7 +120,7 @@ struct World {
     {
         xTest::CreateStartModules();
         Game::RegisterAll();
-        Game::Application::Instance().Init();
+        Game::Application::Instance().CreateGlobalObjects();
         // Actions a save may name: "slash" and "a0" to "a21".
         for (int i = -1; i < 22; ++i) {
             Game::UnitActions::ActionRecord record;

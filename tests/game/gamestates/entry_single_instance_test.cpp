@@ -1,10 +1,7 @@
 // One copy of the program per user: a second copy gives way without
 // touching the first one's logs.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,60 +11,10 @@
 
 #include "game/gamestates/gamestates_single_instance.h"
 #include "platform/instance_lock.h"
-#include "test_paths.h"
+#include "tests/game/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
-extern char** environ;
-
 namespace {
-
-struct Exit {
-    int code = -1;
-    std::string errors;
-};
-
-// Runs the program with the environment changed as given; what it wrote to
-// its standard error stream.
-Exit RunProgram(const std::vector<std::string>& changes)
-{
-    std::vector<std::string> environment(changes);
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        bool changed = false;
-        for (const std::string& change : changes)
-            changed = changed || text.compare(0, change.find('=') + 1, change, 0, change.find('=') + 1) == 0;
-        if (!changed)
-            environment.push_back(text);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    Exit result;
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, channel[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, channel[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = VARN_BIN_DIR "/varnholt";
-    char* argv[] = {program.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(channel[1]);
-    char buffer[4096];
-    for (ssize_t n; spawned == 0 && (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.errors.append(buffer, size_t(n));
-    ::close(channel[0]);
-    int status = 0;
-    if (spawned == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-        result.code = WEXITSTATUS(status);
-    return result;
-}
 
 // Takes the lock as the running copy holds it, in the runtime folder given.
 std::unique_ptr<xPlatform::eInstanceLock> HoldLock(const std::string& runtime, const std::string& home)
@@ -112,7 +59,7 @@ TEST(EntrySingleInstance, ASecondCopyGivesWayAndLeavesTheLogsAlone)
 
     const auto lock = HoldLock(runtime, home);
     ASSERT_FALSE(lock->AlreadyExists());
-    const Exit second = RunProgram({"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "XDG_DOCUMENTS_DIR=" + docs});
+    const ProgramExit second = RunProgram({"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "XDG_DOCUMENTS_DIR=" + docs});
     EXPECT_EQ(second.code, 0) << second.errors;
     EXPECT_NE(second.errors.find("Varnholt\nAnother copy of this application is already running.\n"
                                  "You cannot run multiple instances of this application simultaneously.\n"),

@@ -12,6 +12,7 @@
 #include "base/event.h"
 #include "editor/panel_editor_info.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/spawn/spawn_global_programs_db.h"
 #include "game/spawn/spawn_program_collection.h"
 #include "game/spawn/spawn_program_editor_bar.h"
 #include "game/spawn/spawn_type_city_building.h"

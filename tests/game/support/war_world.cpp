@@ -96,7 +96,7 @@ WarWorld::WarWorld()
     GlobalDestroy("mod");
     // As the game starts: the visors of the definitions come from the
     // application's factory.
-    Game::Application::Instance().Init();
+    Game::Application::Instance().CreateGlobalObjects();
     Game::UnitActions::ActionRecord claw = ActionRecords::Melee(kClaw, kClawDamage);
     claw.coolDown = kClawPause;
     records.Add(claw);

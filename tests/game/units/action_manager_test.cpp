@@ -17,6 +17,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_action_manager.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"

@@ -1,0 +1,10 @@
+// The end of the game's GUI.
+#include "game/gui/gui_shutdown.h"
+
+#include "base/event.h"
+
+namespace Game {
+
+void ShutdownGUI() { eEvent(EVENT_GUI_SHUTDOWN).Send(); }
+
+}  // namespace Game

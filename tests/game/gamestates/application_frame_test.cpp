@@ -1,0 +1,254 @@
+// The game's frame: time runs as the multiplayer layer grants it, at most 70
+// ms a quant; the frame's duration stands while the game is paused; the
+// cache thread starts once; the render order the game adds.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/event_value.h"
+#include "base/global_module.h"
+#include "base/hr_time.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/gamestates/gamestates_init_engine.h"
+#include "game/gamestates/gamestates_state_errors.h"
+#include "game/gamestates/gamestates_state_manager.h"
+#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "io/file_cache.h"
+#include "render/context/context.h"
+#include "render/context/operation.h"
+#include "scene/scene/scene_quant_control.h"
+#include "support/console_capture.h"
+#include "support/manual_clock.h"
+#include "tests/game/support/extender_scene.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+// The seconds of each game frame event, and the milliseconds of each of the
+// shell's quant notices (10018).
+class FrameProbe : public eEventable {
+public:
+    FrameProbe()
+    {
+        SetHandler(Game::Application::EVENT_GAME_FRAME);
+        SetHandler(10018);
+    }
+    void HandleEvent(eEvent& event) override
+    {
+        if (static_cast<uint32_t>(event) == Game::Application::EVENT_GAME_FRAME)
+            frames.push_back(*static_cast<const eEventValue<float>*>(event.Data())->value);
+        else
+            quants.push_back(*static_cast<const eEventValue<unsigned>*>(event.Data())->value);
+    }
+    std::vector<float> frames;
+    std::vector<unsigned> quants;
+};
+
+class ApplicationFrameTest : public ::testing::Test {
+protected:
+    // The manual clock counts nanoseconds.
+    ApplicationFrameTest() : savedRate_(eHRTimeImpl::tickPerMSec) { eHRTimeImpl::tickPerMSec = 1000000; }
+    ~ApplicationFrameTest() override
+    {
+        Game::Multiplayer::SetGrant(-1);
+        // The scheduler the frames made.
+        GlobalDestroy("app");
+        eHRTimeImpl::tickPerMSec = savedRate_;
+    }
+
+    // One frame that began the given milliseconds after the last.
+    void Frame(int milliseconds)
+    {
+        clock.AdvanceMs(milliseconds);
+        app.Working();
+    }
+
+    int64_t savedRate_;
+    xTest::eManualClock clock;
+    Game::Application& app = Game::Application::Instance();
+};
+
+TEST_F(ApplicationFrameTest, TimeRunsAsGrantedAndAtMostSeventyMilliseconds)
+{
+    Frame(10);
+    FrameProbe probe;
+    Game::Multiplayer::SetGrant(250);
+    Frame(250);
+    ASSERT_EQ(probe.frames.size(), 1u);
+    EXPECT_FLOAT_EQ(probe.frames[0], 0.07f);
+    EXPECT_EQ(probe.quants, (std::vector<unsigned>{70}));
+
+    Game::Multiplayer::SetGrant(0);
+    Frame(40);
+    EXPECT_EQ(probe.frames.size(), 1u);
+    EXPECT_EQ(probe.quants.size(), 1u);
+
+    Game::Multiplayer::SetGrant(-1);
+    Frame(40);
+    ASSERT_EQ(probe.frames.size(), 2u);
+    EXPECT_FLOAT_EQ(probe.frames[1], 0.04f);
+}
+
+TEST_F(ApplicationFrameTest, FrameDurationStandsWhilePaused)
+{
+    ExtenderScene scene;
+    xScene::eQuantControl* control = xScene::eQuantControl::Get();
+    Frame(10);
+    Frame(30);
+    const float running = app.FrameDuration();
+    EXPECT_NEAR(running, 0.03f, 0.0005f);
+    control->BeginPause(this);
+    Frame(90);
+    Frame(90);
+    EXPECT_FLOAT_EQ(app.FrameDuration(), running);
+    control->EndPause(this);
+    Frame(20);
+    EXPECT_NEAR(app.FrameDuration(), 0.02f, 0.0005f);
+}
+
+TEST_F(ApplicationFrameTest, CacheThreadStartsOnceAfterTheEngineStarted)
+{
+    const bool initialised = g_engineInitialised;
+    g_engineInitialised = false;
+    Frame(10);
+    EXPECT_FALSE(app.CacheThreadStarted());
+    g_engineInitialised = true;
+    Frame(10);
+    EXPECT_TRUE(app.CacheThreadStarted());
+    EXPECT_EQ(app.CacheThreadStarts(), 1);
+    xIo::StopCacheThread();
+    Frame(10);
+    Frame(10);
+    EXPECT_EQ(app.CacheThreadStarts(), 1);
+    g_engineInitialised = initialised;
+}
+
+// A state that cannot take the frame event it hears.
+class RefusingState : public eEventable {
+public:
+    RefusingState() { SetHandler(Game::Application::EVENT_GAME_FRAME); }
+    void HandleEvent(eEvent& event) override
+    {
+        throw GameStates::EInvalidEvent("GameStateTest::Activate", "event is NOT PROCESSED", event);
+    }
+};
+
+TEST_F(ApplicationFrameTest, AStateErrorInAFrameIsReportedAndTheLoopGoesOn)
+{
+    Frame(10);
+    ReportRecorder reports;
+    {
+        RefusingState refusing;
+        EXPECT_TRUE(app.Working());
+    }
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("GameStateTest::Activate; event is NOT PROCESSED; Event : "), std::string::npos);
+    EXPECT_TRUE(app.Working());
+    EXPECT_EQ(reports.lines.size(), 1u);
+}
+
+TEST_F(ApplicationFrameTest, RenderOrderBeginsWithTheGuiCacheAndEndsWithTheCutSceneLayer)
+{
+    const std::vector<xRender::eOperation*>& operations = app.RC().Operations();
+    std::vector<std::string> names;
+    for (const xRender::eOperation* operation : operations)
+        names.push_back(operation->IR_Name());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "sprite.gui_cache");
+    const auto tail = std::find(names.begin(), names.end(), "alphazwrite");
+    ASSERT_NE(tail, names.end());
+    EXPECT_EQ(std::vector<std::string>(tail, names.end()),
+              (std::vector<std::string>{"alphazwrite", "vhFlagLayerFirst", "vhFlagLayerSecond", "halo", "glow",
+                                        "refraction", "fullscreen_video", "debug", "info", "pp_bloom",
+                                        "pp_motion_blur", "dialog", "sprite.gui_batching", "gui_video",
+                                        "pp_css_layer"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The message of a log line, after the location and the function.
+std::string Message(const std::string& line)
+{
+    const size_t start = line.find("()] ");
+    std::string text = start == std::string::npos ? line : line.substr(start + 4);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+// Last in the suite: the start leaves the engine started (the cache thread
+// may then run), and the end tears down what the test environment made.
+TEST_F(ApplicationFrameTest, InitLogsItsStepsAndEntersTheStartUpState)
+{
+    xDebug::eErrorHandler* handler = xDebug::CurrentErrorHandler();
+    LogCapture log(StdLib::LogManager::CHANNEL_STD);
+    xTest::eConsoleCapture console;
+    Game::Multiplayer::ResetCounts();
+    app.Init();
+    std::vector<std::string> messages;
+    for (const std::string& line : log.Lines())
+        if (line.find("[Startup][Init()]") != std::string::npos || line.find("[Profile path: ]") != std::string::npos)
+            messages.push_back(Message(line));
+    ASSERT_EQ(messages.size(), 9u);
+    EXPECT_EQ(messages[0], ">>>> Application::Init() starting...");
+    EXPECT_EQ(messages[1].substr(0, 4), "    ");
+    const char* steps[] = {"Loading splash", "init parent APP", "subscribe messages", "Global objects constructors",
+                           "stateManager->Init", "evStartup().Send()"};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(messages[2 + i], std::string("    >> ") + steps[i] + " started in 0.0000 s");
+    EXPECT_EQ(messages[8], ">>>> Application::Init() started in 0.0000 s");
+    EXPECT_TRUE(g_engineInitialised);
+    ASSERT_NE(app.GetStateManager(), nullptr);
+    string active;
+    EXPECT_EQ(app.GetStateManager()->GetActiveStateName(active), ".\\GameStateMain\\GameStateInitEngine");
+    EXPECT_NE(console.Text().find(".\\GameStateMain\\GameStateInitEngine activated on \"\""), std::string::npos);
+
+    // The first frame leaves the start-up for the main menu.
+    Frame(10);
+    EXPECT_EQ(app.GetStateManager()->GetActiveStateName(active), ".\\GameStateMain\\GameStateMainMenu");
+
+    app.Done();
+    EXPECT_EQ(Game::Multiplayer::DoneCount(), 1);
+    EXPECT_EQ(app.GetStateManager(), nullptr);
+    EXPECT_EQ(app.GetProfileManager(), nullptr);
+    // What the test environment and the other tests expect to find.
+    xDebug::InitHandler(handler);
+    GlobalCreate("app.start");
+    app.CreateGlobalObjects();
+}
+
+namespace {
+
+// Sends the quit event on the third game frame.
+class QuitOnThirdFrame : public eEventable {
+public:
+    QuitOnThirdFrame() { SetHandler(Game::Application::EVENT_GAME_FRAME); }
+    void HandleEvent(eEvent&) override
+    {
+        if (++frames == 3)
+            eEvent(16).Send();
+    }
+    int frames = 0;
+};
+
+}  // namespace
+
+TEST_F(ApplicationFrameTest, RunEndsOnTheQuitEventWithDoneOnce)
+{
+    xDebug::eErrorHandler* handler = xDebug::CurrentErrorHandler();
+    Game::Multiplayer::ResetCounts();
+    {
+        QuitOnThirdFrame quit;
+        app.Run(nullptr);
+        EXPECT_EQ(quit.frames, 3);
+    }
+    EXPECT_EQ(Game::Multiplayer::DoneCount(), 1);
+    EXPECT_EQ(Game::Multiplayer::UpdateInQuantCount(), 0);
+    xDebug::InitHandler(handler);
+    GlobalCreate("app.start");
+    app.CreateGlobalObjects();
+}
