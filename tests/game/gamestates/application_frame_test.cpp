@@ -10,8 +10,12 @@
 #include "base/hr_time.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_init_engine.h"
+#include "game/gamestates/gamestates_level_names.h"
 #include "game/gamestates/gamestates_state_errors.h"
 #include "game/gamestates/gamestates_state_manager.h"
+#include "game/gui/gui_minimap.h"
+#include "game/gui/gui_window_stack.h"
+#include "game/guikit/guikit_message_box.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
 #include "io/file_cache.h"
 #include "render/context/context.h"
@@ -179,6 +183,49 @@ std::string Message(const std::string& line)
 }
 
 }  // namespace
+
+// The level names each 7000197 carried.
+class LevelEnteredProbe : public eEventable {
+public:
+    LevelEnteredProbe() { SetHandler(7000197); }
+    void HandleEvent(eEvent& event) override
+    {
+        names.push_back(*static_cast<const eEventValue<GameStates::LevelNames>*>(event.Data())->value);
+    }
+    std::vector<GameStates::LevelNames> names;
+};
+
+TEST_F(ApplicationFrameTest, ALevelInGameModeAndAnErrorForThePlayerAreTold)
+{
+    {
+        ExtenderScene scene;
+        scene.scene.Location(xScene::eLocation("Map1:Mis"));
+        LevelEnteredProbe entered;
+        eEvent gameMode(13085);
+        app.HandleEvent(gameMode);
+        EXPECT_TRUE(Game::Minimap::InUse());
+        ASSERT_EQ(entered.names.size(), 1u);
+        EXPECT_EQ(entered.names[0].map, "map1");
+        EXPECT_EQ(entered.names[0].mission, "mis");
+    }
+
+    GUI::ForgetMessageBoxes();
+    string text = "#errNoServer";
+    eEventValue<string> data(&text);
+    eEvent error(7100044, &data);
+    for (const char* popup : {"SERVER_NAME_POPUP", "LOGIN_POPUP"}) {
+        Game::Ui::SetTopWindow(popup);
+        app.HandleEvent(error);
+        EXPECT_EQ(GUI::LastMessageBox(), nullptr) << popup;
+    }
+    Game::Ui::SetTopWindow("GAME_WINDOW");
+    app.HandleEvent(error);
+    ASSERT_NE(GUI::LastMessageBox(), nullptr);
+    EXPECT_EQ(GUI::LastMessageBox()->text, "#errNoServer");
+    EXPECT_EQ(GUI::LastMessageBox()->titleKey, "#uiTitleError");
+    Game::Ui::SetTopWindow("");
+    GUI::ForgetMessageBoxes();
+}
 
 // Last in the suite: the start leaves the engine started (the cache thread
 // may then run), and the end tears down what the test environment made.
