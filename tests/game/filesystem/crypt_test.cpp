@@ -9,7 +9,8 @@
 #include "game/filesystem/filesystem_crypt_keys.h"
 #include "game/filesystem/filesystem_crypt_rijndael.h"
 #include "game/filesystem/filesystem_crypt_stream.h"
-#include "game/filesystem/filesystem_mount.h"
+#include "game/filesystem/filesystem_folder_mounter.h"
+#include "tests/game/support/pak_archive.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/setting_guard.h"
 
@@ -18,7 +19,7 @@ namespace {
 using namespace xIo;
 using FileSystem::Crypt::Rijndael;
 
-constexpr char kTestKey[] = "00112233445566778899aabbccddeeff";
+constexpr const char* kTestKey = kTestArchiveKey;
 const uint8_t kKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 std::string RandomBytes(size_t size, unsigned seed)
@@ -27,18 +28,6 @@ std::string RandomBytes(size_t size, unsigned seed)
     std::string bytes(size, '\0');
     for (char& c : bytes)
         c = char(generator());
-    return bytes;
-}
-
-// The bytes as an archive of that file name stores them: whole blocks
-// enciphered under the key the pak setter derives.
-std::string EncipherAs(const std::string& fileName, std::string bytes)
-{
-    Rijndael cipher;
-    FileSystem::Crypt::PakSetKeyCrypters pak;
-    EXPECT_NE(pak.SetKeys(fileName, uint32_t(bytes.size()), &cipher), 0);
-    EXPECT_TRUE(cipher.HasKey());
-    cipher.Encrypt(bytes.data(), bytes.data(), uint32_t(bytes.size()));
     return bytes;
 }
 
@@ -253,7 +242,7 @@ TEST_F(ArchiveStreams, EnciphiredArchivesMountThroughTheFactory)
     // enters the key.
     Write("res/Packs/Data.PAK", EncipherAs("data.pak", ReadFileBytes(zip)));
     xSystem::xFile::PurgeEmpty(&FileSystem::Crypt::StreamFactory::Instance());
-    FileSystem::MountResources((temp / "res/").c_str());
+    FileSystem::FolderMounterRes(temp / "res/").MountAll();
     EXPECT_EQ(Read("/packs/units/knight.set"), "knight");
     EXPECT_EQ(Read("/packs/big.bin"), big);
     EXPECT_EQ(Read("/packs/stored.txt"), "as it is");

@@ -1,0 +1,53 @@
+#pragma once
+// The start-up log: lines of the std log on the channel "Startup", named by
+// the function that writes them, and timed groups of steps.
+//
+//     StdLib::StartupLog group("MountDefault");    // ">>>> MountDefault starting...", indent raised
+//     MountThings();
+//     group.Step("resource.std");                   // ">> resource.std started in 0.0123 s"
+//     group.End();                                  // indent lowered, ">>>> MountDefault started in ... s"
+//
+// A line is "<file>(<line>):   [Startup][<function>()] " then the debug
+// indent (unless the line is written without it) and the text; file, line
+// and function are the caller's.
+#include <cstdint>
+#include <source_location>
+
+#include "base/string.h"
+#include "game/game_api.h"
+
+namespace StdLib {
+
+class GAME_API StartupLog {
+public:
+    // One line of the start-up log after the indent.
+    static void Line(const string& text, std::source_location where = std::source_location::current());
+    // One line without the indent.
+    static void FlatLine(const string& text, std::source_location where = std::source_location::current());
+
+    // Logs ">>>> " + name + " starting..." and raises the indent; the
+    // group's clock starts just before the line.
+    explicit StartupLog(const char* name, std::source_location where = std::source_location::current());
+    // Ends the group unless End did.
+    ~StartupLog();
+    StartupLog(const StartupLog&) = delete;
+    StartupLog& operator=(const StartupLog&) = delete;
+
+    // Logs ">> " + label + " started in " + seconds + " s": the seconds since
+    // the previous step, or since the group began.
+    void Step(const char* label, std::source_location where = std::source_location::current());
+    // Lowers the indent and logs ">>>> " + name + " started in " + the
+    // group's seconds + " s".
+    void End(std::source_location where = std::source_location::current());
+
+    // Seconds with four decimals.
+    static string Seconds(double seconds);
+
+private:
+    const char* name_;
+    uint64_t start_;
+    uint64_t last_;
+    bool open_ = true;
+};
+
+} // namespace StdLib
