@@ -290,7 +290,10 @@ TEST(MountFilter, EachEditionKeepsOutItsListByFolderTypeAndPrefixInAnyCase)
         EditionGuard edition(c.edition);
         EXPECT_EQ(filter.Accept(eName<eResourceNameTag>(c.name), c.type), c.accepted)
             << c.edition << " " << c.name << " " << c.type;
-        EXPECT_EQ(filter.Accept(string(c.name), c.type), c.accepted) << "unnormalized " << c.name;
+        // A name as given, not lower-cased as the repository's are.
+        eName<eResourceNameTag> given;
+        static_cast<string&>(given) = c.name;
+        EXPECT_EQ(filter.Accept(given, c.type), c.accepted) << "as given: " << c.name;
     }
 }
 
