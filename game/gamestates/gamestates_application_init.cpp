@@ -1,10 +1,8 @@
-// The application's start: seven steps, each timed in the std log, ending
-// in the start-up event that brings the engine up.
-#include <cstdio>
+// The application's start: seven steps, each timed in the start-up log,
+// ending in the start-up event that brings the engine up.
 #include <exception>
 
 #include "base/event.h"
-#include "base/hr_time.h"
 #include "base/set.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_events.h"
@@ -13,6 +11,7 @@
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_debug_trace.h"
 #include "game/stdlib/stdlib_log.h"
+#include "game/stdlib/stdlib_startup_log.h"
 #include "io/folders.h"
 
 namespace Game {
@@ -23,35 +22,6 @@ constexpr uint32_t kEventPlayerError = 7100044;
 constexpr uint32_t kEventGameModeEntered = 13085;
 constexpr uint32_t kEventSceneQuant = 13064;
 constexpr const char* kSplashName = "localization/texts/Trellis/Textures/splashscreen.bmp";
-constexpr const char* kInitName = "Application::Init()";
-
-// Seconds with four decimals.
-string Seconds(float seconds)
-{
-    char text[64];
-    std::snprintf(text, sizeof(text), "%.*f", 4, static_cast<double>(seconds));
-    return text;
-}
-
-// The steps' times: each the seconds since the one before.
-class StepLog {
-public:
-    StepLog() : start_(eHRTimeImpl::Current()), last_(start_) {}
-
-    // The line's text for the step that ends now.
-    string Took(const char* label)
-    {
-        const uint64_t now = eHRTimeImpl::Current();
-        const string seconds = Seconds(eHRTimeImpl::ToSecond(static_cast<int64_t>(now - last_)));
-        last_ = now;
-        return string(">> ") + label + " started in " + seconds + " s";
-    }
-    float Total() const { return eHRTimeImpl::ToSecond(static_cast<int64_t>(last_ - start_)); }
-
-private:
-    uint64_t start_;
-    uint64_t last_;
-};
 
 void SetSplashName()
 {
@@ -66,34 +36,29 @@ void SetSplashName()
 
 void Application::Init()
 {
-    std::ostream& log = StdLib::LogManager::StdLog();
-    StepLog steps;
-    DEBUG_LOG(log, "Startup", Debug::GetIndent() << ">>>> " << kInitName << " starting...");
-    Debug::IncIndent();
-    DEBUG_LOG(log, "Profile path: ", Debug::GetIndent() << xIo::ProfilePath().c_str());
+    StdLib::StartupLog steps("Application::Init()");
+    DEBUG_LOG(StdLib::LogManager::StdLog(), "Profile path: ", Debug::GetIndent() << xIo::ProfilePath().c_str());
     try {
         frameDuration_ = 0.02f;
         quantStamp_ = 0;
         SetSplashName();
-        DEBUG_LOG(log, "Startup", Debug::GetIndent() << steps.Took("Loading splash"));
+        steps.Step("Loading splash");
         eApplication::Init();
-        DEBUG_LOG(log, "Startup", Debug::GetIndent() << steps.Took("init parent APP"));
+        steps.Step("init parent APP");
         SetHandler(kEventPlayerError, true);
         SetHandler(kEventGameModeEntered, true);
         SetHandler(kEventSceneQuant, true);
-        DEBUG_LOG(log, "Startup", Debug::GetIndent() << steps.Took("subscribe messages"));
+        steps.Step("subscribe messages");
         CreateGlobalObjects();
-        DEBUG_LOG(log, "Startup", Debug::GetIndent() << steps.Took("Global objects constructors"));
+        steps.Step("Global objects constructors");
         stateManager_->Init(new GameStates::GameStateMain("."));
-        DEBUG_LOG(log, "Startup", Debug::GetIndent() << steps.Took("stateManager->Init"));
+        steps.Step("stateManager->Init");
         eEvent(GameStates::evStartup).Send();
-        DEBUG_LOG(log, "Startup", Debug::GetIndent() << steps.Took("evStartup().Send()"));
+        steps.Step("evStartup().Send()");
     } catch (const std::exception& error) {
         Debug::FatalError("%s", error.what());
     }
-    Debug::DecIndent();
-    DEBUG_LOG(log, "Startup",
-              Debug::GetIndent() << ">>>> " << kInitName << " started in " << Seconds(steps.Total()) << " s");
+    steps.End();
 }
 
 }  // namespace Game
