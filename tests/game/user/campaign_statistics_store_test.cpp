@@ -182,6 +182,13 @@ TEST_F(StatisticsStoreTest, TheReaderMendsValuesMergesNamesAndSkipsWhatItDoesNot
     EXPECT_FALSE(north.completed);
     EXPECT_TRUE(statistics.Campaign(1).id.IsZero());
     EXPECT_EQ(statistics.FindCampaign("stale"), nullptr);
+    // A campaign made after the load starts empty, whatever the replaced
+    // block left behind.
+    const Info& east = statistics.GetCampaign("east");
+    EXPECT_EQ(statistics.Count(), 3u);
+    EXPECT_TRUE(east.levels.empty() && east.lords.empty() && east.crowns.empty());
+    EXPECT_FALSE(east.id.IsZero());
+    EXPECT_EQ(statistics.Campaign(0).levels[0].name, "m09");
 
     CampaignStatistics merged;
     Load(merged, "{campaign {name \"n\"} {level {name \"M01\"} {last_complete_result 1}}"
