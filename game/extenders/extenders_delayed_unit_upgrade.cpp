@@ -4,7 +4,8 @@
 #include <cctype>
 
 #include "base/console.h"
-#include "game/campaigns/campaigns_campaign_statistics.h"
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_current_kingdom.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -48,12 +49,11 @@ void CarryLord(const Unit& old, Unit& upgraded, xEntity::eEntity* unit)
     const CurrentCampaign* campaign = CampaignsManager::GetCurrentCampaignPtr();
     if (!campaign)
         return;
-    CampaignStatistics::Campaign* statistics = Application::Instance().Statistics().GetCampaign(campaign->name);
-    if (!statistics)
-        return;
+    CampaignStatistics::CampaignStatisticInfo& statistics =
+        Application::Instance().Statistics().GetCampaign(campaign->name);
     const eTag lord = LordTag(old.lordId);
-    CampaignStatistics::RemoveUnitRecord(*statistics, lord);
-    if (CampaignStatistics::UnitRecord* record = CampaignStatistics::FindOrAddUnitRecord(*statistics, lord))
+    CampaignStatistics::RemoveUnitRecord(statistics, lord);
+    if (CampaignStatistics::UnitRecord* record = CampaignStatistics::FindOrAddUnitRecord(statistics, lord))
         CampaignStatistics::StoreUnit(*record, unit);
 }
 

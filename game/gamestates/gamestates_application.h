@@ -15,7 +15,8 @@
 
 #include "app/application.h"
 #include "game/ai/ai_emotions.h"
-#include "game/campaigns/campaigns_campaign_statistics.h"
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/game_api.h"
 
 class ProfileManager;

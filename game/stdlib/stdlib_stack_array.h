@@ -36,6 +36,13 @@ public:
         items_[count_++] = std::move(value);
         return true;
     }
+    // The later items move down one slot; index below size().
+    void erase(size_t index)
+    {
+        for (size_t i = index + 1; i < count_; ++i)
+            items_[i - 1] = std::move(items_[i]);
+        items_[--count_] = T();
+    }
     void clear()
     {
         for (size_t i = 0; i < count_; ++i)

@@ -11,7 +11,8 @@
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/parts/parts_party.h"
 #include "game/ai/tasks/tasks_pay_duty_movement.h"
-#include "game/campaigns/campaigns_campaign_statistics.h"
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_offers.h"
 #include "game/extenders/extenders_extender.h"
@@ -101,10 +102,12 @@ bool GoSafetyBuildingMovement::IsDoneDying(xEntity::eEntity* unit, xEntity::eEnt
     deleteTimer_.Stop();
     const Unit* own = Extender<Unit>(unit);
     const CurrentCampaign* campaign = CampaignsManager::GetCurrentCampaignPtr();
-    if (own && own->HasLordId() && campaign)
-        if (CampaignStatistics::Campaign* statistics = Application::Instance().Statistics().GetCampaign(campaign->name))
-            if (auto* record = CampaignStatistics::FindOrAddUnitRecord(*statistics, eTag(own->lordId.c_str())))
-                CampaignStatistics::StoreUnit(*record, unit);
+    if (own && own->HasLordId() && campaign) {
+        CampaignStatistics::CampaignStatisticInfo& statistics =
+            Application::Instance().Statistics().GetCampaign(campaign->name);
+        if (auto* record = CampaignStatistics::FindOrAddUnitRecord(statistics, eTag(own->lordId.c_str())))
+            CampaignStatistics::StoreUnit(*record, unit);
+    }
     RemoveAndDelete(unit, building);
     return false;
 }

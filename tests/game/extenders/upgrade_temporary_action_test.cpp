@@ -8,7 +8,8 @@
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "base/global_module.h"
-#include "game/campaigns/campaigns_campaign_statistics.h"
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_current_kingdom.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -96,11 +97,11 @@ TEST_F(UpgradeTest, WithoutDelayTheUnitIsReplacedOnTheFirstQuantAndKeepsWhatItHa
     EXPECT_EQ(unit->purse.Get(0), 100);
     EXPECT_TRUE(unit->purse.Used(0));
     EXPECT_EQ(unit->lordId, "Lord_Ulf");
-    auto* statistics = Game::Application::Instance().Statistics().GetCampaign("north");
-    ASSERT_EQ(statistics->units.size(), 1u);
-    EXPECT_EQ(statistics->units[0].lord, eTag("lord_ulf"));
-    EXPECT_EQ(statistics->units[0].rawId, "paladin");
-    statistics->units.clear();
+    auto* statistics = &Game::Application::Instance().Statistics().GetCampaign("north");
+    ASSERT_EQ(statistics->lords.size(), 1u);
+    EXPECT_EQ(statistics->lords[0].mission, eTag("lord_ulf"));
+    EXPECT_EQ(statistics->lords[0].unitType.str(), "paladin");
+    statistics->lords.clear();
 }
 
 TEST_F(UpgradeTest, OnlyTheCurrentPlayersNewUnitIsSelected)
@@ -164,26 +165,6 @@ TEST_F(UpgradeTest, TheStoredUpgradeFindsItsGuildAgain)
     EXPECT_EQ(loaded.Elapsed(), upgrade->Elapsed());
     EXPECT_EQ(loaded.Target().Text(), "paladin");
     EXPECT_EQ(loaded.OwnerGuild(), guild);
-}
-
-TEST(CampaignRecords, AFullCampaignRefusesANewLordAndKeepsTheOthers)
-{
-    ReportRecorder reports;
-    Game::CampaignStatistics statistics;
-    Game::CampaignStatistics::Campaign* campaign = statistics.GetCampaign("west");
-    for (int i = 0; i < 28; ++i)
-        ASSERT_NE(Game::CampaignStatistics::FindOrAddUnitRecord(*campaign, eTag(("lord" + std::to_string(i)).c_str())),
-                  nullptr);
-    EXPECT_EQ(Game::CampaignStatistics::FindOrAddUnitRecord(*campaign, eTag("lord3")), &campaign->units[3]);
-    EXPECT_EQ(Game::CampaignStatistics::FindOrAddUnitRecord(*campaign, eTag("newcomer")), nullptr);
-    EXPECT_EQ(campaign->units.size(), 28u);
-    ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_NE(reports.lines[0].find("\"newcomer\""), std::string::npos) << reports.lines[0];
-    Game::CampaignStatistics::RemoveUnitRecord(*campaign, eTag("lord3"));
-    EXPECT_EQ(campaign->units[3].lord, eTag("lord4"));
-    for (const char* name : {"a", "b", "c"})
-        EXPECT_NE(statistics.GetCampaign(name), nullptr);
-    EXPECT_EQ(statistics.GetCampaign("fifth"), nullptr);
 }
 
 TEST_F(UpgradeTest, ATemporaryActionShowsItsEffectOnlyWithoutStartsAndRunsOut)

@@ -1,0 +1,99 @@
+// A lord taken from a live unit and given to another: name parts, level
+// and experience, health and mana maxima, gold and actions; a unit of
+// another kind is left alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../support/action_records.h"
+#include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_level.h"
+#include "game/extenders/extenders_mana.h"
+#include "game/extenders/extenders_name.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_unit.h"
+#include "game/user/user_campaign_statistics.h"
+#include "scene/entity/entity_api.h"
+
+namespace {
+
+using Game::CampaignStatistics;
+
+class LordRecordTest : public ::testing::Test {
+protected:
+    LordRecordTest()
+    {
+        records.Add(ActionRecords::Melee("slash", 10.0f));
+        records.Add(ActionRecords::Melee("heal", 0.0f));
+    }
+
+    xEntity::eEntity* Hero()
+    {
+        return scene.Entity({"name", "level", "health", "mana", "test_unit", "actionmanager"});
+    }
+
+    ActionRecords records;
+    ExtenderScene scene;
+    ReportRecorder reports;
+};
+
+TEST_F(LordRecordTest, ARecordedLordGivesTheNextUnitItsNameLevelMaximaGoldAndActions)
+{
+    xEntity::eEntity* hero = Hero();
+    Game::LocalizeUnitName& name = Game::Extender<Game::NameExtender>(hero)->LocalizedName();
+    name.prefix = "Sir";
+    name.name = "Aldric";
+    name.surname = "of the Vale";
+    Game::Level* level = Game::Extender<Game::Level>(hero);
+    level->SetMaxLevel(10);
+    level->SetLevel(4);
+    level->AddExperience(30.0f);
+    Game::Extender<Game::Health>(hero)->SetMaxHealth(250.0f);
+    Game::Extender<Game::Mana>(hero)->SetMaxMana(40.0f);
+    auto* actions = Game::UnitActions::ActionManager::Of(hero);
+    ASSERT_TRUE(actions->AddAction(eTag("slash")));
+    ASSERT_TRUE(actions->AddAction(eTag("heal")));
+
+    CampaignStatistics::UnitRecord record;
+    record.gold = 9.0f;
+    CampaignStatistics::StoreUnit(record, hero);
+    EXPECT_EQ(record.version, 0);
+    EXPECT_EQ(record.unitType, eTag(xEntity::Name(hero)));
+    EXPECT_EQ(record.unitNameSurname, "of the Vale");
+    EXPECT_EQ(record.unitLevel, level->CurrentLevel());
+    EXPECT_EQ(record.exp, level->Experience());
+    EXPECT_EQ(record.maxHealth, 250.0f);
+    EXPECT_EQ(record.maxMana, 40.0f);
+    EXPECT_EQ(record.gold, 0.0f);
+    ASSERT_EQ(record.actions.size(), 2u);
+    EXPECT_EQ(record.actions[1], eTag("heal"));
+
+    record.gold = 25.0f;
+    xEntity::eEntity* next = Hero();
+    Game::Extender<Game::Level>(next)->SetMaxLevel(10);
+    CampaignStatistics::RestoreUnit(record, next);
+    const Game::LocalizeUnitName& restored = Game::Extender<Game::NameExtender>(next)->LocalizedName();
+    EXPECT_EQ(restored.prefix, "Sir");
+    EXPECT_EQ(restored.name, "Aldric");
+    EXPECT_EQ(restored.surname, "of the Vale");
+    EXPECT_EQ(Game::Extender<Game::Level>(next)->CurrentLevel(), level->CurrentLevel());
+    EXPECT_EQ(Game::Extender<Game::Level>(next)->Experience(), level->Experience());
+    EXPECT_EQ(Game::Extender<Game::Health>(next)->Max(), 250.0f);
+    EXPECT_EQ(Game::Extender<Game::Mana>(next)->Max(), 40.0f);
+    EXPECT_EQ(Game::Extender<Game::Unit>(next)->purse.Get(0), 25.0f);
+    EXPECT_EQ(Game::UnitActions::ActionManager::Of(next)->IndexOf(eTag("heal")), 1);
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
+
+    // A unit of another kind keeps what it has.
+    record.unitType = eTag("dragon");
+    xEntity::eEntity* other = Hero();
+    CampaignStatistics::RestoreUnit(record, other);
+    CampaignStatistics::RestoreUnit(record, nullptr);
+    EXPECT_EQ(Game::Extender<Game::NameExtender>(other)->LocalizedName().name, "");
+    EXPECT_TRUE(Game::UnitActions::ActionManager::Of(other)->Actions().empty());
+}
+
+}  // namespace
