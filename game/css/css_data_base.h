@@ -20,6 +20,7 @@ public:
     // each file directly in it by its name without extension. An empty or
     // missing folder is reported.
     void Load();
+    // The entities' names, sorted and each once.
     const std::vector<string>& Names() const { return names_; }
 
 private:

@@ -24,6 +24,7 @@ public:
     // both inventions, and a node without "id", are reported and ignored.
     // A document that does not load is reported.
     void Load();
+    // The inventions' ids, and the edges between them, in file order.
     const std::vector<string>& Inventions() const { return inventions_; }
     const std::vector<Edge>& Edges() const { return edges_; }
 

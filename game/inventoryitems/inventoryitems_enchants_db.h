@@ -17,6 +17,7 @@ public:
     // Reads the enchants' names; a document that does not load is
     // reported and leaves the base empty.
     void Load();
+    // The entries' names, in file order.
     const DXML::NameList& Entries() const { return entries_; }
 
 private:

@@ -19,6 +19,7 @@ public:
     // Reads the parameters' names; a document that does not load is
     // reported and leaves the base empty.
     void Load();
+    // The entries' names, in file order.
     const DXML::NameList& Entries() const { return entries_; }
 
 private:

@@ -28,6 +28,7 @@ public:
     bool InitLoad();
     // The play list of the name, or null.
     const Playlist* FindPlaylist(const string& name) const;
+    // Every play list by name.
     const std::map<string, Playlist>& Playlists() const { return playlists_; }
 
 private:

@@ -36,6 +36,7 @@ public:
     // then the play list in force starts again. The other bits select
     // channels that have nothing playing in this build.
     void UpdatePlaylist(uint32_t flags);
+    // The play list in force.
     const Playlist& CurrentPlaylist() const { return playlist_; }
     // How often the play list was started.
     int Starts() const { return starts_; }

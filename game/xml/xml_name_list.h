@@ -33,6 +33,7 @@ public:
 
     // Whether the name is listed; names compare exactly.
     bool Has(const string& name) const;
+    // The names in file order; how many it holds at most; empties it.
     const std::vector<string>& Names() const { return names_; }
     size_t Capacity() const { return capacity_; }
     void Clear() { names_.clear(); }
