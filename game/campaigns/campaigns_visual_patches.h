@@ -6,6 +6,9 @@
 //     Game::VisualPatch roofs{"red_roofs", {{eId("house"), eId("house_red")}}};
 //     Game::VisualPatchesDatabase::Get().Add(roofs);
 //     Game::VisualPatchesStaticData::Get().AddPatch(clientId, "red_roofs");
+//
+//     Utility::EngineFileStreamIn in("/gameData/visual_patches/visual_patches.xml");
+//     Game::VisualPatchesDB::Get().Init(in);    // a stream that is not open: reported
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +16,10 @@
 #include "game/game_api.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_raw_id.h"
+
+namespace StdLib {
+class IStreamIn;
+}
 
 namespace Game {
 
@@ -32,6 +39,8 @@ struct GAME_API VisualPatch {
 // The patches by name, in the order they were added.
 class GAME_API VisualPatchesDatabase {
 public:
+    static constexpr size_t kMaxPatches = 8;
+
     // The application's data base.
     static VisualPatchesDatabase& Get();
 
@@ -42,10 +51,19 @@ public:
     const VisualPatch* Find(const string& name) const;
     const std::vector<VisualPatch>& Patches() const { return patches_; }
     void Clear() { patches_.clear(); }
+    // Empties the base and reads the patches from the XML stream: each
+    // child of the root a patch ("name"), each of its children an item
+    // ("raw", "new_mesh"). A stream that is not open, or a document that
+    // does not read, is reported; patches past eight are reported and
+    // skipped. Whether the document read.
+    bool Init(StdLib::IStreamIn& stream);
 
 private:
     std::vector<VisualPatch> patches_;
 };
+
+// The visual patches' data base by its start-up name.
+using VisualPatchesDB = VisualPatchesDatabase;
 
 // One entry per player, keyed by the player's multiplayer client id.
 class GAME_API VisualPatchesStaticData {

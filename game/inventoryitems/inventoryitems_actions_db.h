@@ -1,8 +1,9 @@
 #pragma once
 // The unit actions database: one record per action, found by its name tag.
-// The application holds it; the records are filled in code until the data
-// files are read.
+// The application holds it; LoadDB reads the actions' files at start,
+// and code may add records of its own.
 //
+//     Game::Application::Instance().GetUnitActionsDB().LoadDB();
 //     const auto* record = Game::Application::Instance().GetUnitActionsDB().Find(eTag("fireball"));
 //     if (record && record->ranged) ...
 #include <memory>
@@ -15,6 +16,15 @@ namespace Game::UnitActions {
 
 class GAME_API ActionsDB {
 public:
+    static constexpr size_t kCapacity = 500;
+    static constexpr const char* kActionsFile = "/gamedata/units/unit_actions.xml";
+    static constexpr const char* kEffectsFile = "/gamedata/units/action_effects.xml";
+
+    // Reads the actions (each child of the actions' root by its "name",
+    // added as Add does) once both files have loaded; when either does not
+    // load, it is reported and nothing is added. Names past 500 records are
+    // reported and skipped. Whether both loaded.
+    bool LoadDB();
     // The record of that name (tags compare by identity), or null.
     const ActionRecord* Find(const eTag& name) const;
     // Adds the record, or replaces the one of the same name; records keep

@@ -4,6 +4,7 @@
 //
 //     Game::Application::Instance().Elixirs().Add({eTag("swift"), eTag("speed"), eTag("haste")});
 //     if (const Game::ElixirTable::Entry* e = table.Find(eTag("swift"))) Game::ElixirKindIndex(e->kind);
+//     Game::Application::Instance().Elixirs().Load();   // "/gameData/units/unit_elixirs.xml"
 #include <vector>
 
 #include "game/game_api.h"
@@ -13,6 +14,9 @@ namespace Game {
 
 class GAME_API ElixirTable {
 public:
+    static constexpr size_t kMaxElixirs = 64;
+    static constexpr const char* kFile = "/gameData/units/unit_elixirs.xml";
+
     struct Entry {
         eTag name;
         eTag kind;
@@ -23,9 +27,18 @@ public:
     // The entry of the name, or null.
     const Entry* Find(const eTag& name) const;
     void Clear() { entries_.clear(); }
+    size_t Size() const { return entries_.size(); }
+    // Empties the table and reads the file's elixirs (each child: "name",
+    // "kind", "perk"); a child without a name and one past 64 are reported
+    // and skipped. A document that does not load is reported and leaves
+    // the table empty.
+    void Load();
 
 private:
     std::vector<Entry> entries_;
 };
+
+// The elixirs' data base is the table.
+using ElixirsDB = ElixirTable;
 
 }  // namespace Game

@@ -1,0 +1,23 @@
+// The campaign graph's campaigns from their file.
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/stdlib/stdlib_outside_data.h"
+#include "io/repository.h"
+
+namespace Game {
+namespace {
+
+constexpr xDebug::eWhere kGraph{"Campaigns/CampaignsManager", 0};
+
+}  // namespace
+
+void CampaignsManager::LoadGraph()
+{
+    bool exists = false;
+    OutsideData::Run(kGraph, kGraphFile, [&] {
+        exists = xIo::xRepository::Exist(xIo::eName<xIo::eResourceNameTag>(kGraphFile));
+    });
+    if (exists)
+        campaigns_.Load(kGraphFile, kGraph);
+}
+
+}  // namespace Game

@@ -1,0 +1,197 @@
+// The engine start's data bases: each reports a missing document on the
+// report channel and stays empty, accepts an empty root, and reads its
+// entries' names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/css/css_data_base.h"
+#include "game/css/css_trajectories.h"
+#include "game/inventions/inventions_db.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/inventoryitems/inventoryitems_artefacts_db.h"
+#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_enchants_db.h"
+#include "game/magic/magic_perks_db.h"
+#include "game/magic/magic_rpg_params_db.h"
+#include "game/magic/magic_spell_library.h"
+#include "io/repository.h"
+#include "tests/game/support/log_capture.h"
+#include "tests/support/repository_fixture.h"
+
+namespace {
+
+struct DataBaseCase {
+    const char* label;
+    // Where the fixture goes under the resource folder, in mixed case.
+    const char* fixture;
+    // The report of a missing document.
+    const char* missing;
+    // Loads and answers how many entries the base holds.
+    std::function<size_t()> load;
+};
+
+std::string Entries(const std::string& names)
+{
+    std::string children;
+    for (char name : names)
+        children += std::string("<e><s_name>") + name + "</s_name></e>";
+    return children;
+}
+
+const DataBaseCase kCases[] = {
+    {"RpgParams", "GameData/Units/RPG_Params.xml",
+     "Magic/RPGParamsDB(0) : Cannot load \"/gamedata/units/rpg_params.xml\" document.",
+     [] { Game::RPGParamsDB db; db.Load(); return db.Entries().Names().size(); }},
+    {"Perks", "GameData/Units/Unit_Perks.xml",
+     "Magic/PerksDB(0) : Cannot load \"/gameData/units/unit_perks.xml\" document.",
+     [] { Game::PerksDB db; db.Load(); return db.Entries().Names().size(); }},
+    {"Spells", "GameData/Magic/Spells.xml",
+     "Magic/SpellLibrary(0) : can not load \"/gameData/magic/spells.xml\"",
+     [] { Game::InitGlobalSpellLibrary(); return Game::GlobalSpellLibrary().Names().size(); }},
+    {"Artefacts", "GameData/Units/Unit_Artefacts.xml",
+     "InventoryItems/ArtefactsDB(0) : Cannot load \"/gameData/units/unit_artefacts.xml\" document.",
+     [] { Game::ArtefactsDB db; db.Load(); return db.Entries().Names().size(); }},
+    {"Enchants", "GameData/Units/Unit_Enchants.xml",
+     "InventoryItems/EnchantsDB(0) : Cannot load \"/gameData/units/unit_enchants.xml\" document.",
+     [] { Game::EnchantsDB db; db.Load(); return db.Entries().Names().size(); }},
+    {"Elixirs", "GameData/Units/Unit_Elixirs.xml",
+     "InventoryItems/ElixirsDB(0) : Cannot load \"/gameData/units/unit_elixirs.xml\" document.",
+     [] { Game::ElixirsDB db; db.Load(); return db.Size(); }},
+};
+
+class DataBaseLoadsTest : public RepositoryTest, public ::testing::WithParamInterface<DataBaseCase> {
+protected:
+    void Mount(const std::string& relative, const std::string& xml)
+    {
+        Write("res/" + relative, xml);
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "res/"), "/", 1);
+    }
+    ReportRecorder reports;
+};
+
+TEST_P(DataBaseLoadsTest, AMissingDocumentIsReportedAndLeavesTheBaseEmpty)
+{
+    Write("res/Other.xml", "<root/>");
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "res/"), "/", 1);
+    EXPECT_EQ(GetParam().load(), 0u);
+    ASSERT_FALSE(reports.lines.empty());
+    EXPECT_EQ(reports.lines.back(), GetParam().missing);
+}
+
+TEST_P(DataBaseLoadsTest, AnEmptyRootIsAcceptedSilently)
+{
+    Mount(GetParam().fixture, "<root></root>");
+    EXPECT_EQ(GetParam().load(), 0u);
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+}
+
+TEST_P(DataBaseLoadsTest, EntriesAreReadByNameOnceEach)
+{
+    Mount(GetParam().fixture, "<root>" + Entries("abca") + "</root>");
+    EXPECT_EQ(GetParam().load(), 3u);
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, DataBaseLoadsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+class DataBaseLimitsTest : public DataBaseLoadsTest {};
+
+TEST_F(DataBaseLimitsTest, EnchantsPastThirtyTwoAndNamelessEntriesAreReportedAndSkipped)
+{
+    std::string children = "<e><i_level>1</i_level></e>";
+    for (int i = 0; i < 33; ++i)
+        children += "<e><s_name>E" + std::to_string(i) + "</s_name></e>";
+    Mount("GameData/Units/Unit_Enchants.xml", "<root>" + children + "</root>");
+    Game::EnchantsDB db;
+    db.Load();
+    EXPECT_EQ(db.Entries().Names().size(), 32u);
+    EXPECT_EQ(db.Entries().Names().back(), "E31");
+    ASSERT_EQ(reports.lines.size(), 2u);
+    EXPECT_EQ(reports.lines[0],
+              "InventoryItems/EnchantsDB(0) : Entry 0 without name in \"/gameData/units/unit_enchants.xml\" skipped.");
+    EXPECT_EQ(reports.lines[1], "InventoryItems/EnchantsDB(0) : \"/gameData/units/unit_enchants.xml\": room for 32 "
+                                "entries, entry \"E32\" skipped.");
+}
+
+TEST_F(DataBaseLimitsTest, ElixirsKeepKindAndPerk)
+{
+    Mount("GameData/Units/Unit_Elixirs.xml",
+          "<root><e><s_name>Swift</s_name><s_kind>Speed</s_kind><s_perk>Haste</s_perk></e><e><i_x>1</i_x></e></root>");
+    Game::ElixirsDB table;
+    table.Load();
+    const auto* swift = table.Find(eTag("swift"));
+    ASSERT_NE(swift, nullptr);
+    EXPECT_EQ(swift->kind, eTag("speed"));
+    EXPECT_EQ(swift->perk, eTag("haste"));
+    EXPECT_EQ(table.Size(), 1u);
+    EXPECT_EQ(reports.lines.size(), 1u);
+}
+
+TEST_F(DataBaseLimitsTest, UnitActionsLoadOnlyWhenBothFilesLoad)
+{
+    Mount("GameData/Units/Unit_Actions.xml", "<root>" + Entries("ab") + "</root>");
+    Game::UnitActions::ActionsDB db;
+    EXPECT_FALSE(db.LoadDB());
+    EXPECT_EQ(db.Size(), 0u);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_EQ(reports.lines[0],
+              "UnitActions/ActionsDB(0) : Cannot load \"/gamedata/units/action_effects.xml\" document.");
+
+    Mount("GameData/Units/Action_Effects.xml", "<root/>");
+    EXPECT_TRUE(db.LoadDB());
+    EXPECT_EQ(db.Size(), 2u);
+    EXPECT_NE(db.Find(eTag("a")), nullptr);
+}
+
+TEST_F(DataBaseLimitsTest, InventionEdgesBetweenUnknownNodesAreReportedAndIgnored)
+{
+    Mount("GameData/Inventions/Inventions.GraphML",
+          "<graphml><graph><edge><s_source>Plough</s_source><s_target>Mill</s_target></edge>"
+          "<node><s_id>Plough</s_id></node><node><s_id>Mill</s_id></node>"
+          "<edge><s_source>Mill</s_source><s_target>Forge</s_target></edge></graph></graphml>");
+    Game::InventionsDB db;
+    db.Load();
+    EXPECT_EQ(db.Inventions().size(), 2u);
+    ASSERT_EQ(db.Edges().size(), 1u);
+    EXPECT_EQ(db.Edges()[0].first, "Plough");
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_EQ(reports.lines[0], "Inventions/InventionsDB(0) : Invalid edge \"Mill\" -> \"Forge\" ignored.");
+
+    reports.lines.clear();
+    xIo::xRepository::Clear();
+    db.Load();
+    EXPECT_TRUE(db.Inventions().empty());
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_EQ(reports.lines[0],
+              "Inventions/InventionsDB(0) : Cannot load \"/gameData/inventions/inventions.graphml\" document.");
+}
+
+TEST_F(DataBaseLimitsTest, CutScenesAreListedSortedAndTrajectoriesFoundOrReported)
+{
+    Game::CSSDataBase css;
+    Game::Trajectories flights;
+    css.Load();
+    flights.Load();
+    EXPECT_TRUE(css.Names().empty());
+    EXPECT_FALSE(flights.Loaded());
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{
+                                 "CSS/CSSDataBase(0) : CSSDataBase: no cut scenes in \"/entity/css/\".",
+                                 "CSS/Trajectories(0) : can not load \"/gameData/CSS/camera_trajectories.set\""}));
+
+    reports.lines.clear();
+    Write("res/Entity/CSS/Outro/Outro.xml", "<root/>");
+    Write("res/Entity/CSS/Intro/Intro.xml", "<root/>");
+    Write("res/Entity/CSS/Intro/Cam.xml", "<root/>");
+    Write("res/Entity/CSS/Bridge.xml", "<root/>");
+    Mount("GameData/CSS/Camera_Trajectories.set", "");
+    css.Load();
+    flights.Load();
+    EXPECT_EQ(css.Names(), (std::vector<string>{"bridge", "intro", "outro"}));
+    EXPECT_TRUE(flights.Loaded());
+    EXPECT_TRUE(reports.lines.empty());
+}
+
+}  // namespace
