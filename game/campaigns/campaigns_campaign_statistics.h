@@ -60,6 +60,13 @@ public:
     // The current campaign, or null.
     static CurrentCampaign* GetCurrentCampaignPtr();
     static void SetCurrentCampaign(CurrentCampaign* campaign);
+
+    // The index of the campaign being played; -1 for none.
+    int32_t GetCurrentCampaignIndex() const { return currentCampaignIndex_; }
+    void SetCurrentCampaignIndex(int32_t index) { currentCampaignIndex_ = index; }
+
+private:
+    int32_t currentCampaignIndex_ = -1;
 };
 
 }  // namespace Game

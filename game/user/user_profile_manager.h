@@ -17,6 +17,9 @@ public:
     string GetActiveProfileName() const { return active_ < 0 ? string() : names_[active_]; }
     // The active slot, -1 for none.
     int ActiveIndex() const { return active_; }
+    // Reloads the active profile; whether one was loaded. None is in this
+    // slice.
+    bool Reload() { return false; }
     // Writes the profile list and the active profile; nothing while no
     // profile is active, as always in this slice.
     void SaveList() {}

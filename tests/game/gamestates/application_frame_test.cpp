@@ -257,6 +257,9 @@ TEST_F(ApplicationFrameTest, InitLogsItsStepsAndEntersTheStartUpState)
     // The first frame leaves the start-up for the main menu.
     Frame(10);
     EXPECT_EQ(app.GetStateManager()->GetActiveStateName(active), ".\\GameStateMain\\GameStateMainMenu");
+    // Entering the main menu ends any session.
+    EXPECT_EQ(Game::Multiplayer::DoneCount(), 1);
+    Game::Multiplayer::ResetCounts();
 
     app.Done();
     EXPECT_EQ(Game::Multiplayer::DoneCount(), 1);
@@ -293,7 +296,8 @@ TEST_F(ApplicationFrameTest, RunEndsOnTheQuitEventWithDoneOnce)
         app.Run(nullptr);
         EXPECT_EQ(quit.frames, 3);
     }
-    EXPECT_EQ(Game::Multiplayer::DoneCount(), 1);
+    // The main menu's entry on the first frame, then the end's.
+    EXPECT_EQ(Game::Multiplayer::DoneCount(), 2);
     EXPECT_EQ(Game::Multiplayer::UpdateInQuantCount(), 0);
     xDebug::InitHandler(handler);
     GlobalCreate("app.start");
