@@ -16,14 +16,10 @@
 #include "game/guikit/guikit_message_box.h"
 #include "game/guikit/guikit_window_registrator.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
-#include "game/sound/sound_vh_music.h"
 #include "game/stdlib/stdlib_log.h"
 #include "game/stdlib/stdlib_startup_log.h"
 #include "game/user/user_profile_manager.h"
-#include "loombase/tag.h"
 
-Game::Ui::VideoPlayList g_menuVideos;
-Game::Ui::VideoPlayList g_idleVideos;
 bool g_mainMenuActivated = false;
 bool g_firstProfileCheck = true;
 
@@ -63,48 +59,6 @@ bool IsTop(GUI::LogicWindow* window) { return window != nullptr && window->IsTop
 GameStateMainMenu::GameStateMainMenu(const string& name) : State(name), idleDeadline(eHRTimeImpl::Current())
 {
     g_mainMenuActivated = false;
-}
-
-bool GameStateMainMenu::HasPlayedAll(const VideoPlayList& list) { return list.IsStarted() && list.GetEntries().empty(); }
-
-void GameStateMainMenu::StopMenuVideos()
-{
-    g_menuVideos.Stop();
-    g_idleVideos.Stop();
-}
-
-void GameStateMainMenu::ResetIdleTimer()
-{
-    idleDeadline = eHRTimeImpl::Current() +
-                   uint64_t(eHRTimeImpl::FromSecond(float(MainMenuSettings::mainMenuIdleVideoPeriod) * 0.5f));
-}
-
-void GameStateMainMenu::StartMenuMedia()
-{
-    if (g_menuVideos.IsStarted())
-        return;
-    g_menuVideos.Load("/video/mainMenu.playlist", VideoPlayList::kRepeat | VideoPlayList::kPlayerFlag);
-    // Interned once, held for the process.
-    static const eTag music("/music/main_menu_music");
-    if (Game::Sound::VhMusic* player = Game::Application::Instance().GetMusic())
-        player->PlayMusicGroup(music);
-}
-
-void GameStateMainMenu::UpdateIdleVideos()
-{
-    if (startupVideos.IsPlaying() || g_idleVideos.IsPlaying()) {
-        // The idle period counts from the end of the last video.
-        ResetIdleTimer();
-        return;
-    }
-    if (int64_t(eHRTimeImpl::Current() - idleDeadline) < 0)
-        return;
-    if (Game::Sound::VhMusic* player = Game::Application::Instance().GetMusic())
-        player->UpdatePlaylist(31);
-    ResetIdleTimer();
-    g_menuVideos.Stop();
-    g_idleVideos.Stop();
-    g_idleVideos.Load("/video/mainMenuIdle.playlist", VideoPlayList::kOnceShuffled);
 }
 
 bool GameStateMainMenu::StartupVideosRunning() const

@@ -9,16 +9,20 @@ namespace {
 std::vector<string> started;
 bool playing = false;
 bool hold = false;
+uint32_t number = 0;
 
 }  // namespace
 
 bool PlayFullScreen(const string& name, uint32_t /*flags*/)
 {
     started.push_back(name);
+    ++number;
     // Without a player the video is over as soon as it began.
     playing = hold;
     return true;
 }
+
+uint32_t CurrentVideoNumber() { return number; }
 
 bool IsFullScreenPlaying() { return playing; }
 

@@ -12,8 +12,12 @@
 
 namespace Game::Ui::Video {
 
-// Starts the video full screen with the player's flags; whether it started.
+// Starts the video full screen with the player's flags, in place of the
+// one before; whether it started.
 GAME_API bool PlayFullScreen(const string& name, uint32_t flags);
+// The number of the last video started (0 before the first): who started
+// it knows the video on the screen is still its own.
+GAME_API uint32_t CurrentVideoNumber();
 // Whether a full-screen video is playing.
 GAME_API bool IsFullScreenPlaying();
 // Stops the full-screen video.

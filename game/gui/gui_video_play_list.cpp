@@ -67,13 +67,15 @@ bool VideoPlayList::Load(const string& resourceName, uint32_t mode)
     return started_;
 }
 
-bool VideoPlayList::IsPlaying() const { return !entries_.empty() && Video::IsFullScreenPlaying(); }
+bool VideoPlayList::IsPlaying() const { return !entries_.empty() && OwnsVideo() && Video::IsFullScreenPlaying(); }
 
 void VideoPlayList::Stop()
 {
     started_ = false;
     position_ = 0;
-    Video::StopFullScreen();
+    // Another list's video goes on.
+    if (OwnsVideo())
+        Video::StopFullScreen();
 }
 
 void VideoPlayList::Clear()
@@ -86,7 +88,7 @@ void VideoPlayList::Clear()
 
 void VideoPlayList::HandleEvent(eEvent& event)
 {
-    if (event != kEventGameFrame || !started_ || entries_.empty() || Video::IsFullScreenPlaying())
+    if (event != kEventGameFrame || !started_ || entries_.empty() || IsPlaying())
         return;
     if (mode_ & kOnceShuffled) {
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position_));
@@ -105,6 +107,9 @@ void VideoPlayList::HandleEvent(eEvent& event)
 void VideoPlayList::StartCurrent()
 {
     started_ = Video::PlayFullScreen(entries_[position_], mode_ & kPlayerFlag);
+    videoNumber_ = Video::CurrentVideoNumber();
 }
+
+bool VideoPlayList::OwnsVideo() const { return videoNumber_ != 0 && videoNumber_ == Video::CurrentVideoNumber(); }
 
 }  // namespace Game::Ui

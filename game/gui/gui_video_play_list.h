@@ -4,7 +4,9 @@
 // kOnceShuffled (1) shuffles the list and plays every entry once, removing
 // each that finished; kRepeat (2) plays the entries in order for ever;
 // kPlayerFlag (4) is passed on to the video player. The list moves to the
-// next entry on the game frame after the current video ended.
+// next entry on the game frame after its video ended. There is one
+// full-screen video: a list is playing, and stops the video, only while the
+// video on the screen is the one it started.
 //
 //     Game::Ui::VideoPlayList intro;
 //     if (!intro.Load("/video/startup.playlist", Game::Ui::VideoPlayList::kOnceShuffled)) ...
@@ -32,9 +34,9 @@ public:
     // when the file is missing or names no video. The started flag tells
     // whether a video was started.
     bool Load(const string& resourceName, uint32_t mode);
-    // Whether the list holds entries and the full-screen video plays.
+    // Whether the list holds entries and its full-screen video plays.
     bool IsPlaying() const;
-    // Clears the started flag and the position and stops the video.
+    // Clears the started flag and the position and stops its video.
     void Stop();
     // Stops the current video when one plays, resets the position and
     // empties the list.
@@ -48,9 +50,12 @@ public:
 
 private:
     void StartCurrent();
+    // Whether the video on the screen is the one this list started.
+    bool OwnsVideo() const;
 
     std::vector<string> entries_;
     size_t position_ = 0;
+    uint32_t videoNumber_ = 0;
     uint32_t mode_ = 0;
     bool started_ = false;
 };

@@ -7,6 +7,7 @@
 //     Game::Ui::SetTopWindow("GAME_WINDOW");
 //     if (Game::Ui::IsGameWindowOnTop()) ...
 //     Game::Ui::CloseAllWindows(false);           // back to the menus
+#include <cstdint>
 #include <utility>
 #include <vector>
 

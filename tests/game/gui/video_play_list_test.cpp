@@ -110,6 +110,26 @@ TEST_F(VideoPlayListTest, RepeatingPlaysInOrderForEverAndAPlayingVideoHoldsTheLi
     EXPECT_TRUE(list.GetEntries().empty());
 }
 
+TEST_F(VideoPlayListTest, AListPlaysAndStopsOnlyTheVideoItStarted)
+{
+    Game::Ui::Video::Internal::HoldStartedVideos(true);
+    VideoPlayList idle;
+    VideoPlayList menu;
+    ASSERT_TRUE(idle.Load("/video/intro.playlist", VideoPlayList::kOnceShuffled));
+    idle.Stop();
+    ASSERT_TRUE(menu.Load("/video/intro.playlist", VideoPlayList::kRepeat));
+    EXPECT_TRUE(menu.IsPlaying());
+    // The stopped list keeps its entries but the video on the screen is not its.
+    EXPECT_EQ(idle.GetEntries().size(), 3u);
+    EXPECT_FALSE(idle.IsPlaying());
+    idle.Stop();
+    idle.Clear();
+    EXPECT_TRUE(menu.IsPlaying());
+    EXPECT_TRUE(Game::Ui::Video::IsFullScreenPlaying());
+    menu.Stop();
+    EXPECT_FALSE(Game::Ui::Video::IsFullScreenPlaying());
+}
+
 TEST(GuiMouseTest, CentreOnScreenTakesTheRoundedHalvesOfTheScreen)
 {
     const ePoint2Generic<int> saved = xRender::screen.Size();
