@@ -7,6 +7,7 @@
 #include "game/campaigns/campaigns_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/entityselect/entityselect_registry.h"
+#include "game/gamestates/gamestates_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/questmanagement/questmanagement_registry.h"
@@ -30,6 +31,7 @@ void RegisterAll()
     RegisterCameraControl();
     RegisterEntitySelect();
     RegisterQuestManagement();
+    GameStates::RegisterGameStates();
 }
 
 }  // namespace Game

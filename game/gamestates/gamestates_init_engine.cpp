@@ -6,6 +6,7 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_state_helpers.h"
 #include "game/gamestates/gamestates_state_manager.h"
+#include "game/gui/gui_init.h"
 #include "game/spawn/spawn_global_programs_db.h"
 
 bool g_engineInitialised = false;
@@ -23,6 +24,8 @@ constexpr xDebug::eWhere kInactiveWhere{"Source\\GameStateInitEngine", 1};
 bool GameStateInitEngine::OnActivate(eEvent& event)
 {
     State::OnActivate(event);
+    // The GUI's windows the menus open, in the standard layout.
+    Game::InitGUI(false);
     // The spawn programs every mission may name.
     Game::Application::Instance().GetGlobalSpawnPrograms().Load();
     g_engineInitialised = true;

@@ -7,7 +7,7 @@
 //     xSceneControl::ScreenToWorld(Game::GUI_LOOM_Mouse::Instance().GetPosition());
 #include "base/point2.h"
 #include "game/game_api.h"
-#include "game/trellis/trellis_mouse_interface.h"
+#include "game/guikit/guikit_mouse_interface.h"
 
 namespace Game {
 
@@ -18,13 +18,23 @@ public:
 
     ePoint2Generic<int> GetPosition() const override { return locked_ ? held_ : position_; }
     // The cursor moved to the point (in pixels).
-    void SetPosition(const ePoint2Generic<int>& point) { position_ = point; }
+    void SetPosition(const ePoint2Generic<int>& point)
+    {
+        position_ = point;
+        positionF_ = {float(point.x), float(point.y)};
+    }
+    // The position as floats: the centre's own halves after CentreOnScreen.
+    ePoint2Generic<float> GetPositionF() const { return positionF_; }
+    // The cursor to the screen's centre: half its width and half its
+    // height, each rounded to the nearest pixel.
+    void CentreOnScreen();
     // Locking holds the position as it is now until unlocked.
     void LockPosition(bool lock);
     bool PositionLocked() const { return locked_; }
 
 private:
     ePoint2Generic<int> position_{0, 0};
+    ePoint2Generic<float> positionF_{0.0f, 0.0f};
     ePoint2Generic<int> held_{0, 0};
     bool locked_ = false;
 };

@@ -1,7 +1,9 @@
-// The GUI's message box, recorded until the GUI draws it.
+// The GUI's message box, recorded and opened.
 #include "game/guikit/guikit_message_box.h"
 
 #include <optional>
+
+#include "game/guikit/guikit_window_registrator.h"
 
 namespace GUI {
 namespace {
@@ -13,6 +15,8 @@ std::optional<MessageBoxRecord> last;
 void ShowLocalizedMessageBox(const string& text, const string& titleKey, uint32_t flags)
 {
     last = MessageBoxRecord{text, titleKey, flags};
+    if (MessageBoxDialog* dialog = LogicWindowRegistrator<MessageBoxDialog>::Get())
+        dialog->Open(kMessageBoxLayer, flags);
 }
 
 const MessageBoxRecord* LastMessageBox() { return last ? &*last : nullptr; }

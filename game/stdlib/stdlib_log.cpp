@@ -175,6 +175,11 @@ uint32_t GetStartTicks()
     return Internal::StartTicks();
 }
 
+uint32_t GetTicks()
+{
+    return Internal::TickCount();
+}
+
 void LogLine(const char* text)
 {
     StdLog() << (text ? text : "") << std::endl;

@@ -51,6 +51,8 @@ GAME_API void RemoveOutput(int channel, ILogOutput& output);
 GAME_API ILogOutput& GetFileOutput(int channel);
 // Milliseconds of the monotonic clock when the program was loaded.
 GAME_API uint32_t GetStartTicks();
+// Milliseconds of the same clock now (they wrap: compare by difference).
+GAME_API uint32_t GetTicks();
 // Writes the text and an end of line to the std log.
 GAME_API void LogLine(const char* text);
 // Writes out whatever the log files hold back; the fatal stops call it

@@ -1,0 +1,11 @@
+#pragma once
+// The game states' one ordered table: their console values.
+//
+//     GameStates::RegisterGameStates();   // from Game::RegisterAll
+#include "game/game_api.h"
+
+namespace GameStates {
+
+GAME_API void RegisterGameStates();
+
+}  // namespace GameStates

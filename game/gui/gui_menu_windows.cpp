@@ -1,0 +1,29 @@
+// The front end's menu windows.
+#include "game/gui/gui_menu_windows.h"
+
+#include "game/gui/gui_window_stack.h"
+
+namespace Game::Ui {
+namespace {
+
+int updateChecks = 0;
+
+}  // namespace
+
+void MainMenuWindow::Open() { LogicWindow::Open(kMenuLayer, 0); }
+
+void MainMenuWindow::StartUpdateCheck()
+{
+    if (updateChecks == 0)
+        ++updateChecks;
+}
+
+int MainMenuWindow::UpdateChecksStarted() { return updateChecks; }
+
+void CampaignWindow::Open()
+{
+    CloseAllWindows(false);
+    LogicWindow::Open(kMenuLayer, 0);
+}
+
+}  // namespace Game::Ui

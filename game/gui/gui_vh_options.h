@@ -1,0 +1,23 @@
+#pragma once
+// The game's own options beside the engine's: made once by the start-up,
+// read by the front end and the game flow. This slice holds the switch of
+// the start-up videos.
+//
+//     Game::VhOptions::Create();
+//     if (Game::VhOptions::Get()->startup_video) ...
+#include "game/game_api.h"
+
+namespace Game {
+
+class GAME_API VhOptions {
+public:
+    // Makes the options with their defaults, replacing any made before.
+    static void Create();
+    // The options; null before Create.
+    static VhOptions* Get();
+
+    // "startup_video": the start-up videos may play.
+    bool startup_video = true;
+};
+
+}  // namespace Game
