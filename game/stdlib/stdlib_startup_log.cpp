@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "base/hr_time.h"
-#include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_debug_trace.h"
 #include "game/stdlib/stdlib_log.h"
 
@@ -13,13 +12,9 @@ namespace {
 
 constexpr char kChannel[] = "Startup";
 
-void Write(const std::source_location& where, const char* indent, const string& text)
+void Write(const LogPlace& where, const char* indent, const string& text)
 {
-    // The function's name as the compiler signs it, cut to its last part.
-    char qualified[256];
-    const char* name = Debug::UnqualifiedName(Debug::QualifiedName(where.function_name(), qualified,
-                                                                   static_cast<int>(sizeof(qualified))));
-    LogManager::StdLog() << where.file_name() << "(" << where.line() << "):   [" << kChannel << "][" << name
+    LogManager::StdLog() << where.file << "(" << where.line << "):   [" << kChannel << "][" << where.function
                          << "()] " << indent << text << std::endl;
 }
 
@@ -30,12 +25,12 @@ double SecondsBetween(uint64_t from, uint64_t to)
 
 } // namespace
 
-void StartupLog::Line(const string& text, std::source_location where)
+void StartupLog::Line(const string& text, LogPlace where)
 {
     Write(where, Debug::GetIndent(), text);
 }
 
-void StartupLog::FlatLine(const string& text, std::source_location where)
+void StartupLog::FlatLine(const string& text, LogPlace where)
 {
     Write(where, "", text);
 }
@@ -47,7 +42,7 @@ string StartupLog::Seconds(double seconds)
     return text;
 }
 
-StartupLog::StartupLog(const char* name, std::source_location where)
+StartupLog::StartupLog(const char* name, LogPlace where)
     : name_(name), start_(eHRTimeImpl::Current()), last_(start_)
 {
     Line(string(">>>> ") + name_ + " starting...", where);
@@ -60,14 +55,14 @@ StartupLog::~StartupLog()
         End();
 }
 
-void StartupLog::Step(const char* label, std::source_location where)
+void StartupLog::Step(const char* label, LogPlace where)
 {
     const uint64_t now = eHRTimeImpl::Current();
     Line(string(">> ") + label + " started in " + Seconds(SecondsBetween(last_, now)) + " s", where);
     last_ = now;
 }
 
-void StartupLog::End(std::source_location where)
+void StartupLog::End(LogPlace where)
 {
     open_ = false;
     Debug::DecIndent();

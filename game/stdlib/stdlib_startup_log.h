@@ -11,23 +11,35 @@
 // indent (unless the line is written without it) and the text; file, line
 // and function are the caller's.
 #include <cstdint>
-#include <source_location>
 
 #include "base/string.h"
 #include "game/game_api.h"
 
 namespace StdLib {
 
+// Where a line is written from: the caller's file, line and function, as the
+// default arguments of Here take them at the call.
+struct LogPlace {
+    const char* file;
+    unsigned line;
+    const char* function;
+};
+constexpr LogPlace Here(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+                        const char* function = __builtin_FUNCTION())
+{
+    return {file, line, function};
+}
+
 class GAME_API StartupLog {
 public:
     // One line of the start-up log after the indent.
-    static void Line(const string& text, std::source_location where = std::source_location::current());
+    static void Line(const string& text, LogPlace where = Here());
     // One line without the indent.
-    static void FlatLine(const string& text, std::source_location where = std::source_location::current());
+    static void FlatLine(const string& text, LogPlace where = Here());
 
     // Logs ">>>> " + name + " starting..." and raises the indent; the
     // group's clock starts just before the line.
-    explicit StartupLog(const char* name, std::source_location where = std::source_location::current());
+    explicit StartupLog(const char* name, LogPlace where = Here());
     // Ends the group unless End did.
     ~StartupLog();
     StartupLog(const StartupLog&) = delete;
@@ -35,10 +47,10 @@ public:
 
     // Logs ">> " + label + " started in " + seconds + " s": the seconds since
     // the previous step, or since the group began.
-    void Step(const char* label, std::source_location where = std::source_location::current());
+    void Step(const char* label, LogPlace where = Here());
     // Lowers the indent and logs ">>>> " + name + " started in " + the
     // group's seconds + " s".
-    void End(std::source_location where = std::source_location::current());
+    void End(LogPlace where = Here());
 
     // Seconds with four decimals.
     static string Seconds(double seconds);
