@@ -145,6 +145,9 @@ void StatisticsReader::Lord(Reader& reader, Info& campaign)
         } else
             SkipItem(it);
     }
+    // A lord read without its maximum health would come back dead.
+    if (!(lord.maxHealth >= 1.0f))
+        lord.maxHealth = 1.0f;
     if (Record* found = campaign.FindLord(lord.mission))
         *found = std::move(lord);
     else if (campaign.lords.full())

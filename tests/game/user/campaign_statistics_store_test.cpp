@@ -195,14 +195,14 @@ TEST_F(StatisticsStoreTest, TheReaderMendsValuesMergesNamesAndSkipsWhatItDoesNot
                  " {level {name \"m01\"} {last_complete_result 4} {hidden}}"
                  " {lord {max_health 0} {exp -5} {unit_level -2} {gold -1} {max_mana -3} {agilityrnd 4}"
                  "  {strengthrnd 1} {staminarnd 1} {intellectrnd 1} {perk {a 1} {b 2}} {mission \"M01\"} {version 1}}"
-                 " {lord {mission \"m02\"} {max_health 0.5}}"
+                 " {lord {mission \"m02\"} {max_health 0.5}} {lord {mission \"m03\"}}"
                  " {crown {name \"c1\"} {hide_in_mission \"m01\"}} {crown {name \"c1\"} {hide_in_mission \"m02\"}}}");
     const Info& n = merged.Campaign(0);
     ASSERT_EQ(n.levels.size(), 1u);
     EXPECT_EQ(n.levels[0].name, "m01");
     EXPECT_EQ(n.levels[0].lastCompleteResult, 4);
     EXPECT_TRUE(n.levels[0].hidden);
-    ASSERT_EQ(n.lords.size(), 2u);
+    ASSERT_EQ(n.lords.size(), 3u);
     const CampaignStatistics::UnitRecord& lord = n.lords[0];
     EXPECT_EQ(lord.mission, eTag("m01"));
     EXPECT_EQ(lord.version, 1);
@@ -212,6 +212,8 @@ TEST_F(StatisticsStoreTest, TheReaderMendsValuesMergesNamesAndSkipsWhatItDoesNot
     EXPECT_EQ(lord.gold, 0.0f);
     EXPECT_EQ(lord.maxMana, 0.0f);
     EXPECT_EQ(n.lords[1].maxHealth, 1.0f);
+    // A lord without its maximum health does not come back dead.
+    EXPECT_EQ(n.lords[2].maxHealth, 1.0f);
     ASSERT_EQ(n.crowns.size(), 1u);
     ASSERT_EQ(n.crowns[0].hideInMission.size(), 1u);
     EXPECT_EQ(n.crowns[0].hideInMission[0], eTag("m02"));
