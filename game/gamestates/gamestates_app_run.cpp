@@ -6,6 +6,7 @@
 #include "game/gamestates/gamestates_init_logs.h"
 #include "game/gui/gui_default_scene_io_detector.h"
 #include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_file_utils.h"
 #include "io/folders.h"
 #include "platform/process_info.h"
 #include "platform/thread.h"
@@ -24,12 +25,7 @@ AppRunSeam DefaultAppRunSeam()
     return {&DefaultStartupChecks(), &DefaultModuleLoader(), g_moduleList};
 }
 
-string ProgramFolder()
-{
-    const string path = xPlatform::ExecutablePath();
-    const size_t slash = path.rfind('/');
-    return slash == string::npos ? string() : string(path.substr(0, slash));
-}
+string ProgramFolder() { return FileUtils::ExtractFilePath(string(xPlatform::ExecutablePath())); }
 
 int AppRun(xApp::HINSTANCE instance, ApplicationGetter application, const AppRunSeam& seam)
 {

@@ -1,7 +1,6 @@
 // The main menu state.
 #include "game/gamestates/gamestates_main_menu.h"
 
-#include <cstdio>
 #include <typeinfo>
 
 #include "base/debug.h"
@@ -70,9 +69,8 @@ bool GameStateMainMenu::OnActivate(eEvent& event)
 {
     g_mainMenuActivated = true;
     const uint32_t elapsed = StdLib::LogManager::GetTicks() - StdLib::LogManager::GetStartTicks();
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.4f", double(elapsed) * 0.001);
-    StdLib::StartupLog::FlatLine(string("**** GameStateMainMenu - MAIN MENU LOADED in ") + seconds + " seconds");
+    StdLib::StartupLog::FlatLine("**** GameStateMainMenu - MAIN MENU LOADED in " +
+                                 StdLib::StartupLog::Seconds(double(elapsed) * 0.001) + " seconds");
     State::OnActivate(event);
 
     if (MainMenuSettings::playStartupVideo) {

@@ -132,30 +132,12 @@ struct World {
     xScene::eScene scene;
 };
 
-// True when the block was read to its end; a block cut short by an error
-// leaves the extender as far as it got, and its bounds are not checked.
-bool Read(eResource& extender, const uint8_t* data, size_t size)
-{
-    xIo::eBufferStream stream(data, size);
-    try {
-        xIo::xSdl::eReader reader(&stream);
-        extender.Load(reader);
-        return true;
-    } catch (const xFuzz::eFuzzError&) {
-        return false;
-    }
-}
+// When the block was not read to its end, the bounds are not checked.
+bool Read(eResource& extender, const uint8_t* data, size_t size) { return gameFuzz::ReadBlock(extender, data, size); }
 
 bool ReadSerialized(Utility::ISDLSerialized& object, const uint8_t* data, size_t size)
 {
-    xIo::eBufferStream stream(data, size);
-    try {
-        xIo::xSdl::eReader reader(&stream);
-        object.Load(reader);
-        return true;
-    } catch (const xFuzz::eFuzzError&) {
-        return false;
-    }
+    return gameFuzz::ReadBlock(object, data, size);
 }
 
 void Store(const xEntity::eExtender& extender, const xEntity::eExtender& prototype)

@@ -30,18 +30,6 @@ using Game::CampaignStatistics;
 // Base64 of the longest state text that is read.
 constexpr size_t kMaxState = CampaignStatistics::kMaxStateText / 4 * 3;
 
-bool Read(CampaignStatistics& statistics, const void* data, size_t size)
-{
-    xIo::eBufferStream stream(data, size);
-    try {
-        xIo::xSdl::eReader reader(&stream);
-        statistics.Load(reader);
-        return true;
-    } catch (const xFuzz::eFuzzError&) {
-        return false;
-    }
-}
-
 void CheckBounds(const CampaignStatistics& statistics)
 {
     Check(statistics.Count() <= CampaignStatistics::kMaxCampaigns);
@@ -78,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return -1;
     Game::RegisterItems();
     static CampaignStatistics& statistics = *new CampaignStatistics;
-    if (!Read(statistics, data, size))
+    if (!gameFuzz::ReadBlock(statistics, data, size))
         return 0;
     CheckBounds(statistics);
 
@@ -88,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         statistics.Store(writer);
     }
     static CampaignStatistics& again = *new CampaignStatistics;
-    Check(Read(again, stored.Buffer(), size_t(stored.Size())));
+    Check(gameFuzz::ReadBlock(again, stored.Buffer(), size_t(stored.Size())));
     Check(again.Count() == statistics.Count());
     for (size_t c = 0; c < again.Count(); ++c) {
         const auto& a = again.Campaign(c);
