@@ -9,6 +9,7 @@
 //     if (const Game::CurrentCampaign* campaign = Game::CampaignsManager::GetCurrentCampaignPtr())
 //         statistics.GetCampaign(campaign->name);
 #include <cstdint>
+#include <vector>
 
 #include "base/string.h"
 #include "game/game_api.h"
@@ -21,6 +22,15 @@ struct GAME_API CurrentCampaign {
     string name;
 };
 
+}  // namespace Game
+
+namespace Campaigns {
+struct Campaign;
+class CampaignStateList;
+}  // namespace Campaigns
+
+namespace Game {
+
 class GAME_API CampaignsManager {
 public:
     static constexpr int kMaxCampaigns = 4;
@@ -32,18 +42,58 @@ public:
     static void SetCurrentCampaign(CurrentCampaign* campaign);
 
     // When the graph's file exists, reads its campaigns' names (each child
-    // of the root by its "name"; past four reported and skipped); a graph
-    // without campaigns is allowed. Without the file, nothing changes.
+    // of the root by its "name"; past four reported and skipped) and makes
+    // the graph of them, none current; a graph without campaigns is
+    // allowed. Without the file, nothing changes.
     void LoadGraph();
     // The campaigns' names in the graph's order.
     const std::vector<string>& Campaigns() const { return campaigns_.Names(); }
     // The current campaign's index, -1 for none.
     int32_t GetCurrentCampaignIndex() const { return currentIndex_; }
-    void SetCurrentCampaignIndex(int32_t index) { currentIndex_ = index; }
+    // The campaign of the index becomes the one played (an index outside
+    // the graph: none).
+    void SetCurrentCampaignIndex(int32_t index);
+
+    // The graph's campaigns, one for each name read (at most four).
+    std::vector<Campaigns::Campaign>& Graph() { return graph_; }
+    const std::vector<Campaigns::Campaign>& Graph() const { return graph_; }
+    // The current campaign, or null.
+    Campaigns::Campaign* GetCurrentCampaign();
+    // The campaign of the name becomes current; false (and none current)
+    // when the graph has none of the name.
+    bool MakeCurrent(const string& name);
+    // The campaign the front end offers first.
+    const string& DefaultCampaignName() const { return defaultName_; }
+    void DefaultCampaignName(const string& name) { defaultName_ = name; }
+    // The level being played; empty between levels.
+    const string& CurrentLevelName() const { return levelName_; }
+    void CurrentLevelName(const string& name) { levelName_ = name; }
+
+    // Every campaign's finished flag cleared and its levels' states reset.
+    void ResetCampaigns();
+    // Validates, then every campaign's state into the list by its name.
+    void SaveCampaignStates(Campaigns::CampaignStateList& states);
+    // Validates, every campaign takes its state from the list (none: reset),
+    // validates again.
+    void LoadCampaignStates(const Campaigns::CampaignStateList& states);
+    // Whether the graph holds together: the current index inside it, each
+    // completed level one of its campaign's; the assertion reports a break.
+    bool Validate() const;
+    // A dump of the graph into the file of the profile folder: "Write dump:
+    // '<path>'" on the console, or "Cannot write dump: '<path>'".
+    void SaveGraph(const string& fileName) const;
+
+    CampaignsManager();
+    ~CampaignsManager();
+    CampaignsManager(const CampaignsManager&) = delete;
+    CampaignsManager& operator=(const CampaignsManager&) = delete;
 
 private:
     DXML::NameList campaigns_{kMaxCampaigns};
+    std::vector<Campaigns::Campaign> graph_;
     int32_t currentIndex_ = -1;
+    string defaultName_;
+    string levelName_;
 };
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 // The campaign graph's campaigns from their file.
+#include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/stdlib/stdlib_outside_data.h"
 #include "io/repository.h"
@@ -16,8 +17,13 @@ void CampaignsManager::LoadGraph()
     OutsideData::Run(kGraph, kGraphFile, [&] {
         exists = xIo::xRepository::Exist(xIo::eName<xIo::eResourceNameTag>(kGraphFile));
     });
-    if (exists)
-        campaigns_.Load(kGraphFile, kGraph);
+    if (!exists)
+        return;
+    campaigns_.Load(kGraphFile, kGraph);
+    SetCurrentCampaignIndex(-1);
+    graph_.clear();
+    for (const string& name : campaigns_.Names())
+        graph_.emplace_back().name = name;
 }
 
 }  // namespace Game

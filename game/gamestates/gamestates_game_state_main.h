@@ -1,6 +1,7 @@
 #pragma once
-// The root of the game-state tree, named ".": the engine start-up, then the
-// main menu.
+// The root of the game-state tree, named ".": the engine start-up, the
+// editor, the main menu, the single game, the multiplayer part, the
+// campaign, and the front end's options, credits and profiles.
 //
 //     stateManager.Init(new GameStates::GameStateMain("."));
 //     eEvent(GameStates::evStartup).Send();      // enters the start-up state
@@ -10,7 +11,7 @@ namespace GameStates {
 
 class GAME_API GameStateMain : public StateContainer {
 public:
-    // Builds the children in their order, then the transitions.
+    // Its nine children in their order, then its twenty-eight transitions.
     explicit GameStateMain(const string& name);
 };
 

@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "game/gui/gui_aftermath_window.h"
+#include "game/gui/gui_flow_windows.h"
+#include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_menu_windows.h"
 #include "game/guikit/guikit_message_box.h"
 #include "game/stdlib/stdlib_debug.h"
@@ -18,6 +21,17 @@ struct GuiWindows {
     GUI::MessageBoxDialog messageBox;
     Ui::MainMenuWindow mainMenu;
     Ui::CampaignWindow campaign;
+    Ui::MainGameWindow game;
+    Ui::IngameMenuWindow ingameMenu;
+    Ui::SingleMenuWindow singleMenu;
+    Ui::MissionSingleWindow missionSingle;
+    Ui::MissionLoadWindow loadGame;
+    Ui::StrategicMapWindow campaignMap;
+    Ui::ProfilesWindow profiles;
+    Ui::OptionsWindow options;
+    Ui::CreditsWindow credits;
+    Ui::MultiplayerMenuWindow multiplayerMenu;
+    Ui::AftermathWindow aftermath;
 };
 std::unique_ptr<GuiWindows> windows;
 

@@ -8,7 +8,7 @@ MainGameWindow* instance = nullptr;
 
 }  // namespace
 
-MainGameWindow::MainGameWindow() { instance = this; }
+MainGameWindow::MainGameWindow() : LogicWindow(kWindowName) { instance = this; }
 
 MainGameWindow::~MainGameWindow()
 {
@@ -17,5 +17,13 @@ MainGameWindow::~MainGameWindow()
 }
 
 MainGameWindow* MainGameWindow::Get() { return instance; }
+
+void MainGameWindow::CloseWithCleanup()
+{
+    chatTyping_ = false;
+    waitingShown_ = false;
+    locks_.clear();
+    Close();
+}
 
 }  // namespace Game::Ui

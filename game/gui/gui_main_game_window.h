@@ -1,16 +1,19 @@
 #pragma once
-// The main game window as the camera and the selection ask it: whether its
-// chat panel is typing into "new_message_text", whether its waiting-players
+// The main game window ("GAME_WINDOW"), the window of a running level, as
+// the camera, the selection and the game flow ask it: whether its chat
+// panel is typing into "new_message_text", whether its waiting-players
 // window is shown, and its mouse locks, each of which filters the
-// selection's candidates.
+// selection's candidates; closing it at a level's end clears them.
 //
 //     Game::Ui::MainGameWindow window;               // reachable by Get()
 //     window.AddMouseLock([](const Game::SelectCandidate& c) -> bool { return c.type.kind == 2; });
+//     window.CloseWithCleanup();                     // the level is left
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "game/game_api.h"
+#include "game/guikit/guikit_logic_window.h"
 
 namespace Game {
 struct SelectCandidate;
@@ -18,19 +21,24 @@ struct SelectCandidate;
 
 namespace Game::Ui {
 
-class GAME_API MainGameWindow {
+class GAME_API MainGameWindow : public GUI::LogicWindow {
 public:
+    static constexpr const char* kWindowName = "GAME_WINDOW";
+
     // Keeps the candidates for which it answers true.
     using MouseLock = std::function<bool(const SelectCandidate&)>;
 
     // The window from now on.
     MainGameWindow();
-    ~MainGameWindow();
+    ~MainGameWindow() override;
     MainGameWindow(const MainGameWindow&) = delete;
     MainGameWindow& operator=(const MainGameWindow&) = delete;
 
     // The one that lives, or null.
     static MainGameWindow* Get();
+    // The per-level state (the chat, the waiting players, the locks)
+    // cleared, then off the stack.
+    void CloseWithCleanup();
 
     bool ChatTyping() const { return chatTyping_; }
     void ChatTyping(bool typing) { chatTyping_ = typing; }

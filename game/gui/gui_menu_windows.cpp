@@ -7,6 +7,7 @@ namespace Game::Ui {
 namespace {
 
 int updateChecks = 0;
+string selectedCampaign;
 
 }  // namespace
 
@@ -19,6 +20,10 @@ void MainMenuWindow::StartUpdateCheck()
 }
 
 int MainMenuWindow::UpdateChecksStarted() { return updateChecks; }
+
+const string& CampaignWindow::SelectedCampaign() { return selectedCampaign; }
+
+void CampaignWindow::SelectedCampaign(const string& name) { selectedCampaign = name; }
 
 void CampaignWindow::Open()
 {

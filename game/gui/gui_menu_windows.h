@@ -36,6 +36,9 @@ public:
     using LogicWindow::Open;
     // Closes every GUI window, then onto the stack on the menus' layer.
     void Open();
+    // The campaign the player picked in it; empty for the default one.
+    static const string& SelectedCampaign();
+    static void SelectedCampaign(const string& name);
 };
 
 }  // namespace Game::Ui

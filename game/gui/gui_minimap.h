@@ -13,9 +13,14 @@ public:
     static Minimap& Instance();
     // True once Instance was called.
     static bool InUse();
+    // Redraws the kingdoms' colours.
+    void RefreshKingdomColours() { ++refreshes_; }
+    // How often the colours were redrawn.
+    int Refreshes() const { return refreshes_; }
 
 private:
     Minimap() = default;
+    int refreshes_ = 0;
 };
 
 }  // namespace Game

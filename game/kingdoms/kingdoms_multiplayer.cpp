@@ -2,6 +2,7 @@
 #include "game/kingdoms/kingdoms_multiplayer.h"
 
 #include "base/console.h"
+#include "game/kingdoms/kingdoms_multiplayer_session.h"
 
 namespace Game::Multiplayer {
 namespace {
@@ -11,12 +12,14 @@ std::vector<string> sent;
 int grant = -1;
 int inQuantCalls = 0;
 int doneCalls = 0;
+uint32_t myClientId = 0;
 
 }  // namespace
 
 bool Initialized() { return initialized; }
 void SetInitialized(bool on) { initialized = on; }
-uint32_t MySessionClientID() { return 0; }
+uint32_t MySessionClientID() { return myClientId; }
+void SetMySessionClientID(uint32_t id) { myClientId = id; }
 void SendVisualPatchData(const string& patch) { sent.push_back(patch); }
 const std::vector<string>& SentVisualPatchData() { return sent; }
 void ClearSentVisualPatchData() { sent.clear(); }

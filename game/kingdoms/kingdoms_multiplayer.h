@@ -26,7 +26,7 @@ GAME_API void SetInitialized(bool initialized);
 // multiplayer game" and true, for commands that would change the shared
 // game on one machine alone.
 GAME_API bool RefusedInMultiplayer(const char* command);
-// The local player's client id; 0 here.
+// The local player's client id; 0 unless a test sets it.
 GAME_API uint32_t MySessionClientID();
 // Sends one visual patch name to the other players; recorded here.
 GAME_API void SendVisualPatchData(const string& patch);

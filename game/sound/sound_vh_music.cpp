@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "audio/music_manager.h"
+#include "base/convert.h"
 #include "game/sound/sound_groups.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/xml/xml_document.h"
@@ -50,6 +51,7 @@ void VhMusic::LoadDucking()
 
 void VhMusic::PlayMusicGroup(const eTag& group)
 {
+    calls_.push_back(string("PlayMusicGroup ") + group.c_str());
     playlist_.clear();
     playlist_.TryPushBack(group, kMusic);
     Restart();
@@ -57,9 +59,17 @@ void VhMusic::PlayMusicGroup(const eTag& group)
 
 void VhMusic::UpdatePlaylist(uint32_t flags)
 {
+    calls_.push_back(string("UpdatePlaylist ") + ToString(unsigned(flags)));
     if (flags & kFlagMusic)
         playlist_.clear();
     Restart();
+}
+
+void VhMusic::PlayOnce(const SoundDesc& sound)
+{
+    // The one-shot channel has nothing to play on in this build; the call
+    // is kept.
+    calls_.push_back(string("PlayOnce ") + sound.group.c_str());
 }
 
 void VhMusic::Restart()

@@ -9,12 +9,21 @@
 //     music->PlayMusicGroup(eTag("menu"));      // the play list is that one group
 //     music->UpdatePlaylist(Game::Sound::VhMusic::kFlagMusic);   // silence
 #include <cstdint>
+#include <vector>
 
+#include "base/string.h"
 #include "game/game_api.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "loombase/tag.h"
 
 namespace Game::Sound {
+
+// A sound played once: its sound group and two parameters.
+struct SoundDesc {
+    eTag group;
+    float first = 0.1f;
+    float second = 0.1f;
+};
 
 class GAME_API VhMusic {
 public:
@@ -36,16 +45,23 @@ public:
     // then the play list in force starts again. The other bits select
     // channels that have nothing playing in this build.
     void UpdatePlaylist(uint32_t flags);
+    // Plays the sound once on the one-shot channel (ended by kFlagSound).
+    void PlayOnce(const SoundDesc& sound);
     // The play list in force.
     const Playlist& CurrentPlaylist() const { return playlist_; }
     // How often the play list was started.
     int Starts() const { return starts_; }
+    // The calls made, in order: "UpdatePlaylist <flags>", "PlayOnce
+    // <group>", "PlayMusicGroup <group>"; Forget empties the record.
+    const std::vector<string>& Calls() const { return calls_; }
+    void ForgetCalls() { calls_.clear(); }
 
 private:
     void Restart();
 
     Playlist playlist_;
     int starts_ = 0;
+    std::vector<string> calls_;
 };
 
 }  // namespace Game::Sound

@@ -275,11 +275,12 @@ TEST_F(ApplicationFrameTest, RunLogsItsStepsEntersTheMenuAndEndsOnTheQuitEventWi
     EXPECT_NE(console.Text().find(".\\GameStateMain\\GameStateInitEngine activated on \"\""), std::string::npos);
 
     // The start-up leaves for the main menu on the first frame; the menu
-    // finds the GUI's windows the start-up made.
+    // finds the GUI's windows the start-up made and, without a profile,
+    // asks for one on its first frame.
     EXPECT_EQ(quit.frames, 3);
     ASSERT_EQ(quit.states.size(), 3u);
     EXPECT_EQ(quit.states[1], ".\\GameStateMain\\GameStateMainMenu");
-    EXPECT_EQ(quit.states[2], ".\\GameStateMain\\GameStateMainMenu");
+    EXPECT_EQ(quit.states[2], ".\\GameStateMain\\GameStateProfile");
     EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
     // Entering the menu ends any session, and so does the end.
     EXPECT_EQ(Game::Multiplayer::DoneCount(), 2);

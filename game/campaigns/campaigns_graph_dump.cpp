@@ -1,0 +1,32 @@
+// The campaign graph's dump into the profile folder.
+#include <algorithm>
+#include <fstream>
+
+#include "base/console.h"
+#include "game/campaigns/campaigns_campaign.h"
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "io/folders.h"
+
+namespace Game {
+
+void CampaignsManager::SaveGraph(const string& fileName) const
+{
+    const string path = string(xIo::ProfilePath()) + fileName;
+    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        xConsole::eWriter(3) << "Cannot write dump: '" << path << "'" << xConsole::endl;
+        return;
+    }
+    out << "# Campaign graph\n\ncurrent: " << currentIndex_ << "\n";
+    for (const Campaigns::Campaign& campaign : graph_) {
+        out << "\n## " << campaign.name.c_str() << (campaign.completed ? " (completed)" : "") << "\n";
+        for (const Campaigns::Level& level : campaign.levels) {
+            const bool done = std::find(campaign.completedLevels.begin(), campaign.completedLevels.end(),
+                                        level.name) != campaign.completedLevels.end();
+            out << "- " << level.name.c_str() << (done ? " (completed)" : "") << "\n";
+        }
+    }
+    xConsole::eWriter(1) << "Write dump: '" << path << "'" << xConsole::endl;
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+// The castle of the current player's kingdom, where the camera starts a
+// level.
+//
+//     control->SetDefaultCameraPosition(Game::FindCastle());   // null: reset only
+#include "game/game_api.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game {
+
+// The first castle of the scene that belongs to the current player's
+// kingdom; null after the console error "FindCastle: can not find any
+// castle!".
+GAME_API xEntity::eEntity* FindCastle();
+
+}  // namespace Game
