@@ -17,9 +17,13 @@ void CloseGameWindow()
 
 void UnloadScene()
 {
-    xScene::eManager manager(xScene::eManager::M_LOAD);
-    manager.Prepare(xScene::eLocation());
-    manager.Process();
+    {
+        xScene::eManager manager(xScene::eManager::M_LOAD);
+        manager.Prepare(xScene::eLocation());
+        manager.Process();
+    }
+    // The manager leaves a new empty scene behind; the menus run without one.
+    xScene::Close();
 }
 
 bool GameStateUnloadLevel::OnActivate(eEvent& event)

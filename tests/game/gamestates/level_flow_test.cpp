@@ -1,0 +1,144 @@
+// Playing a single mission through the whole tree: choosing it, loading it
+// in one frame, the level's two updates, leaving it for the menu, returning
+// to it from its options, and the ways a load goes back to the menu.
+#include <gtest/gtest.h>
+
+#include "app/camera_control.h"
+#include "game/gamestates/gamestates_events.h"
+#include "game/gamestates/gamestates_level.h"
+#include "base/event_value.h"
+#include "game/gamestates/gamestates_select_mission.h"
+#include "game/gamestates/gamestates_select_save.h"
+#include "game/saveload/saveload_save_load_info.h"
+#include "game/gui/gui_main_game_window.h"
+#include "level_flow_fixture.h"
+#include "scene/scene/scene.h"
+#include "support/console_capture.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+using namespace GameStates;
+
+constexpr const char* kLevel = ".\\GameStateMain\\GameStateSingleGame\\GameStateLevel";
+constexpr const char* kLoad = ".\\GameStateMain\\GameStateSingleGame\\GameStateLoadLevel";
+constexpr const char* kMenu = ".\\GameStateMain\\GameStateMainMenu";
+
+class LevelFlowTest : public LevelFlowFixture {
+protected:
+    // From the menu into the level, through its one loading frame.
+    void EnterLevel()
+    {
+        Send(evSingleGame);
+        SendLocation(kEventMissionChosen, "Map1:Mis");
+        Send(kEventStartMission);
+        ASSERT_EQ(Active(), kLoad);
+        Frame();
+        ASSERT_EQ(Active(), kLevel);
+    }
+    GameStateLevel& Level() { return dynamic_cast<GameStateLevel&>(*Find(kLevel)); }
+
+    EventCounter updates{kEventLevelFirstUpdate, kEventLevelSecondUpdate};
+};
+
+TEST_F(LevelFlowTest, AChosenMissionLoadsInOneFrameAndItsUpdatesRunOnceEach)
+{
+    ASSERT_EQ(Active(), kMenu);
+    LogCapture log(StdLib::LogManager::CHANNEL_STD);
+    EnterLevel();
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_TRUE(xScene::eScene::the->GameMode());
+    EXPECT_EQ(updates.Count(kEventLevelFirstUpdate), 0);
+
+    Frame();
+    EXPECT_EQ(updates.Count(kEventLevelFirstUpdate), 1);
+    EXPECT_EQ(updates.Count(kEventLevelSecondUpdate), 0);
+    Frame();
+    Frame();
+    EXPECT_EQ(updates.Count(kEventLevelFirstUpdate), 1);
+    EXPECT_EQ(updates.Count(kEventLevelSecondUpdate), 1);
+
+    std::string text;
+    for (const std::string& line : log.Lines())
+        text += line + "\n";
+    EXPECT_NE(text.find("**** GameStateLoadLevel - BEGIN LOADING LEVEL "), std::string::npos) << text;
+    EXPECT_NE(text.find("**** GameStateLoadLevel - LEVEL LOADED in "), std::string::npos) << text;
+    EXPECT_NE(text.find(">>>> GameStateLevel::FirstUpdate starting..."), std::string::npos) << text;
+    EXPECT_NE(text.find(">>>> GameStateLevel::SecondUpdate started in "), std::string::npos) << text;
+}
+
+TEST_F(LevelFlowTest, ReturningFromTheOptionsRunsBothUpdatesAgainAndKeepsTheCamera)
+{
+    EnterLevel();
+    Frame();
+    Frame();
+    xSceneControl::eCameraControl* control = Level().CameraControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(xSceneControl::eCameraControl::Current(), control);
+    control->Position(Vec3(12, 34, 0));
+    const Vec3 placed = control->Position();
+
+    Send(evOptions);
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateSingleGame\\GameStateOptions");
+    EXPECT_NE(xSceneControl::eCameraControl::Current(), control);
+    Send(evBack);
+    ASSERT_EQ(Active(), kLevel);
+    Frame();
+    Frame();
+    EXPECT_EQ(updates.Count(kEventLevelFirstUpdate), 2);
+    EXPECT_EQ(updates.Count(kEventLevelSecondUpdate), 2);
+    EXPECT_EQ(Level().CameraControl(), control);
+    EXPECT_EQ(xSceneControl::eCameraControl::Current(), control);
+    EXPECT_EQ(control->Position().x, placed.x);
+    EXPECT_EQ(control->Position().y, placed.y);
+}
+
+TEST_F(LevelFlowTest, BackToTheMenuClosesTheSceneOneFrameLaterAndEndsInTheMenu)
+{
+    EnterLevel();
+    Frame();
+    Send(evBackToMainMenu);
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateSingleGame\\GameStateUnloadLevel");
+    EXPECT_NE(xScene::eScene::the, nullptr);
+    Frame();
+    EXPECT_EQ(xScene::eScene::the, nullptr);
+    EXPECT_EQ(Active(), kMenu);
+    // And the single game can be entered again.
+    Send(evSingleGame);
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateSingleGame\\GameStateSelectMission");
+}
+
+TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReportedAndGoesBackToTheMenu)
+{
+    ReportRecorder reports;
+    Send(evSingleGame);
+    SendLocation(evLoadSelectedMission, "NoSuchMap:Mis");
+    ASSERT_EQ(Active(), kLoad);
+    Frame();
+    EXPECT_EQ(Active(), kMenu);
+    ASSERT_FALSE(reports.lines.empty());
+    EXPECT_NE(reports.lines.back().find("The level could not be loaded"), std::string::npos) << reports.lines.back();
+    Send(evSingleGame);
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateSingleGame\\GameStateSelectMission");
+}
+
+TEST_F(LevelFlowTest, ASavedGameAskedForWithoutItsDescriptionGoesBackToTheMenuOnTheNextFrame)
+{
+    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    Send(evSingleGame);
+    SendValue(evLoadMissionDlg, GDOM_FROM_MENU);
+    ASSERT_EQ(Active(), ".\\GameStateMain\\GameStateSingleGame\\GameStateSelectSingleMissionSave");
+    eEventValue<Game::SaveLoad::SaveLoadInfo*> none(nullptr);
+    eEvent(evLoadSelectedGame, &none).Send();
+    ASSERT_EQ(Active(), kLoad);
+    std::string logged;
+    for (const std::string& line : errors.Lines())
+        logged += line;
+    EXPECT_NE(logged.find("Assert failed, pSaveInfo, "), std::string::npos) << logged;
+    Frame();
+    EXPECT_EQ(Active(), kMenu);
+    EXPECT_EQ(xScene::eScene::the, nullptr);
+}
+
+}  // namespace
