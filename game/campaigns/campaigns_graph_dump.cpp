@@ -1,5 +1,6 @@
 // The campaign graph's dump into the profile folder.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "base/console.h"
@@ -12,6 +13,8 @@ namespace Game {
 void CampaignsManager::SaveGraph(const string& fileName) const
 {
     const string path = string(xIo::ProfilePath()) + fileName;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path.c_str()).parent_path(), error);
     std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
     if (!out) {
         xConsole::eWriter(3) << "Cannot write dump: '" << path << "'" << xConsole::endl;

@@ -8,6 +8,7 @@
 #include "base/event_value.h"
 #include "base/hr_time.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/gamestates/gamestates_flow_boundary.h"
 #include "game/gamestates/gamestates_init_engine.h"
 #include "game/gamestates/gamestates_state_errors.h"
 #include "game/gui/gui_game_paused.h"
@@ -103,7 +104,9 @@ void Application::Quant(int milliseconds)
     eApplication::Quant(granted);
     float seconds = static_cast<float>(granted) * 0.001f;
     eEventValue<float> frame(&seconds);
-    eEvent(EVENT_GAME_FRAME, &frame).Send();
+    eEvent frameEvent(EVENT_GAME_FRAME, &frame);
+    // A state's frame work that throws is reported; the game goes on.
+    GameStates::SendFlowEvent(frameEvent);
     const uint64_t now = eHRTimeImpl::Current();
     // The quant control is asked again: the quant may have paused or resumed.
     control = xScene::eQuantControl::SE_Find();

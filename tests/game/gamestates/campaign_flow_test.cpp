@@ -1,0 +1,136 @@
+// A campaign through the whole tree: a new campaign resets the campaigns
+// and rewrites the profile's states, continuing restores them, quitting in
+// a campaign level leaves through the root, and a campaign map entered
+// without any campaign is reported and returns to the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/event_value.h"
+#include "game/campaigns/campaigns_campaign.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/gamestates/gamestates_events.h"
+#include "game/gamestates/gamestates_flow_boundary.h"
+#include "game/gamestates/gamestates_state.h"
+#include "game/gui/gui_flow_windows.h"
+#include "game/guikit/guikit_window_registrator.h"
+#include "game/user/user_profile_manager.h"
+#include "io/folders.h"
+#include "level_flow_fixture.h"
+#include "scene/scene/scene.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+using namespace GameStates;
+
+constexpr const char* kMap =
+    ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect";
+constexpr const char* kMenu = ".\\GameStateMain\\GameStateMainMenu";
+
+class CampaignFlowTest : public LevelFlowFixture {
+protected:
+    CampaignFlowTest()
+    {
+        Campaigns::Campaign& north = Manager().Graph().emplace_back();
+        north.name = "North";
+        north.levels = {{"n01", true, false}, {"n02", false, false}};
+        north.lists[Campaigns::Campaign::LIST_NEW] = {{"n01", true, false}};
+        Manager().DefaultCampaignName("North");
+    }
+    ~CampaignFlowTest() override
+    {
+        Manager().SetCurrentCampaignIndex(-1);
+        Manager().Graph().clear();
+        Manager().DefaultCampaignName("");
+        States().Clear();
+    }
+    static Game::CampaignsManager& Manager() { return *Game::Application::Instance().GetCampaignsManager(); }
+    static Campaigns::CampaignStateList& States()
+    {
+        return Game::Application::Instance().GetProfileManager()->CampaignStates();
+    }
+    static Campaigns::Campaign& North() { return Manager().Graph().front(); }
+};
+
+TEST_F(CampaignFlowTest, ANewCampaignResetsTheCampaignsAndRewritesTheProfilesStates)
+{
+    North().completed = true;
+    North().completedLevels = {"n01"};
+    Campaigns::CampaignState& kept = States().Put("North");
+    kept.completed = true;
+    kept.completedLevels = {"n01"};
+    States().Put("Gone");
+
+    Send(evCampaignNew);
+    EXPECT_EQ(Active(), kMap);
+    EXPECT_FALSE(North().completed);
+    EXPECT_TRUE(North().completedLevels.empty());
+    ASSERT_EQ(States().Entries().size(), 1u);
+    EXPECT_EQ(States().Entries()[0].name, "North");
+    EXPECT_FALSE(States().Entries()[0].completed);
+    EXPECT_TRUE(States().Entries()[0].completedLevels.empty());
+    EXPECT_EQ(Manager().GetCurrentCampaign(), &North());
+    EXPECT_TRUE(std::filesystem::exists(std::string(xIo::ProfilePath()) + "UpdateCampaignGraph.md"));
+
+    // The one level to play next is focused when the map shows.
+    Frame();
+    const auto* map = GUI::LogicWindowRegistrator<Game::Ui::StrategicMapWindow>::Get();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsOpened());
+    EXPECT_EQ(map->Focused(), "n01");
+}
+
+TEST_F(CampaignFlowTest, ContinuingRestoresTheCampaignsFromTheProfile)
+{
+    Campaigns::CampaignState& kept = States().Put("North");
+    kept.completedLevels = {"n01", "no_such_level"};
+    Send(evCampaign);
+    EXPECT_EQ(Active(), kMap);
+    EXPECT_EQ(North().completedLevels, std::vector<string>{"n01"});
+    EXPECT_FALSE(North().completed);
+}
+
+TEST_F(CampaignFlowTest, QuitInACampaignLevelLeavesThroughTheRootAndKeepsTheInnerChildren)
+{
+    Send(evCampaign);
+    Frame();
+    SendLocation(evLoadSelectedMission, "Map1:Mis");
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateCampaignGame\\GameStateLoadLevel");
+    Frame();
+    const std::string level = ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateLevel";
+    ASSERT_EQ(Active(), level);
+
+    Send(evQuit);
+    EXPECT_EQ(root->ActiveChild(), nullptr);
+    const auto* campaign = dynamic_cast<const StateContainer*>(Find(".\\GameStateMain\\GameStateCampaignGame"));
+    const auto* play = dynamic_cast<const StateContainer*>(
+        Find(".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame"));
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(campaign->ActiveChild(), play);
+    EXPECT_EQ(play->ActiveChild(), Find(level));
+    EXPECT_TRUE(dynamic_cast<const GameStates::State&>(*Find(level)).IsActive());
+}
+
+TEST_F(CampaignFlowTest, TheMapWithoutAnyCampaignIsReportedAndItsNextFrameReturnsToTheMenu)
+{
+    Manager().Graph().clear();
+    ReportRecorder reports;
+    eEvent campaign(evCampaign);
+    EXPECT_FALSE(SendFlowEvent(campaign));
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("GameStateCampaignMissionSelect::Activate; event is NOT PROCESSED in "
+                                    "GameStateCampaignMissionSelect::OnActivate!"),
+              std::string::npos)
+        << reports.lines[0];
+    EXPECT_EQ(Active(), kMap);
+    Frame();
+    EXPECT_EQ(Active(), kMenu);
+    // The campaign can be entered again once there is one.
+    Manager().Graph().emplace_back().name = "North";
+    Send(evCampaign);
+    EXPECT_EQ(Active(), kMap);
+}
+
+}  // namespace
