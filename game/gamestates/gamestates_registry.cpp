@@ -2,7 +2,15 @@
 #include "game/gamestates/gamestates_registry.h"
 
 #include "base/set.h"
+#include "game/engine_control/engine_control_scene_kind.h"
+#include "game/gamestates/gamestates_after_match_action.h"
+#include "game/gamestates/gamestates_after_match_manager.h"
 #include "game/gamestates/gamestates_main_menu.h"
+
+// The game states' scene-extender kinds, in this order.
+const xScene::eExtender::eStaticInfo Game::AfterMatchMultiplayerManager::static_info(
+    "aftermatch_multiplayer_manager", &Game::MakeSceneExtender<Game::AfterMatchMultiplayerManager>,
+    &xScene::eExtender::SE_Dummy, Game::kAtStart);
 
 namespace GameStates {
 
@@ -13,6 +21,9 @@ void RegisterGameStates()
     static const xSet::eSet<int32_t> idlePeriod("mainMenuIdleVideoPeriod", xSet::eOver(), S::mainMenuIdleVideoPeriod);
     (void)playStartupVideo;
     (void)idlePeriod;
+    // A second registration of the name is reported, not thrown.
+    static const Game::UserActionRegistrator<Game::AfterMatchUserAction> afterMatch("AfterMatchUserAction");
+    (void)afterMatch;
 }
 
 }  // namespace GameStates

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/gamestates/gamestates_after_match_action.h"
 #include "game/gui/gui_aftermath_window.h"
 #include "game/gui/gui_flow_windows.h"
 #include "game/gui/gui_main_game_window.h"
@@ -35,6 +36,14 @@ struct GuiWindows {
 };
 std::unique_ptr<GuiWindows> windows;
 
+// The front end's actions, registered once with the GUI.
+void RegisterGuiActions()
+{
+    GameStates::RegisterWinLevelDlgCloseAction();
+    GameStates::RegisterLoseLevelDlgCloseAction();
+    GameStates::RegisterWinCampDlgCloseActions();
+}
+
 }  // namespace
 
 void InitGUI(bool consoleLayout)
@@ -45,6 +54,7 @@ void InitGUI(bool consoleLayout)
     g_isGUIInitialized = true;
     consoleLayoutChosen = consoleLayout;
     windows = std::make_unique<GuiWindows>();
+    RegisterGuiActions();
 }
 
 bool IsGUIInitialized() { return g_isGUIInitialized; }
