@@ -113,6 +113,28 @@ TEST_F(CampaignFlowTest, QuitInACampaignLevelLeavesThroughTheRootAndKeepsTheInne
     EXPECT_TRUE(dynamic_cast<const GameStates::State&>(*Find(level)).IsActive());
 }
 
+TEST_F(CampaignFlowTest, AWonLevelCompletesItsMissionAndTheUnloadReturnsToTheMapAFrameLater)
+{
+    Send(evCampaign);
+    Frame();
+    SendLocation(evLoadSelectedMission, "Map1:Mis");
+    Frame();
+    Manager().CurrentLevelName("n01");
+    uint32_t won = 0;
+    eEventValue<uint32_t> result(&won);
+    eEvent(evAftermath, &result).Send();
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateAftermath");
+    Frame();
+    EXPECT_EQ(North().completedLevels, std::vector<string>{"n01"});
+    Send(evDone);
+    EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateCampaignGame\\GameStateUnloadCampaignLevel");
+    EXPECT_NE(xScene::eScene::the, nullptr);
+    Frame();
+    EXPECT_EQ(xScene::eScene::the, nullptr);
+    EXPECT_EQ(Active(), kMap);
+    EXPECT_TRUE(Manager().CurrentLevelName().empty());
+}
+
 TEST_F(CampaignFlowTest, TheMapWithoutAnyCampaignIsReportedAndItsNextFrameReturnsToTheMenu)
 {
     Manager().Graph().clear();

@@ -10,7 +10,11 @@
 #include "game/gamestates/gamestates_select_mission.h"
 #include "game/gamestates/gamestates_select_save.h"
 #include "game/saveload/saveload_save_load_info.h"
+#include "game/gamestates/gamestates_event_data.h"
 #include "game/gui/gui_main_game_window.h"
+#include "game/gui/gui_std_messages_queue.h"
+#include "game/guikit/guikit_logic_window.h"
+#include "support/manual_clock.h"
 #include "level_flow_fixture.h"
 #include "scene/scene/scene.h"
 #include "support/console_capture.h"
@@ -139,6 +143,55 @@ TEST_F(LevelFlowTest, ASavedGameAskedForWithoutItsDescriptionGoesBackToTheMenuOn
     Frame();
     EXPECT_EQ(Active(), kMenu);
     EXPECT_EQ(xScene::eScene::the, nullptr);
+}
+
+TEST_F(LevelFlowTest, TheLoadTimeSurvivesTheTickCountsWrap)
+{
+    // Ten milliseconds before the 32-bit tick count wraps.
+    xTest::eManualClock clock((uint64_t(UINT32_MAX) - 10) * 1000000ull);
+    LogCapture log(StdLib::LogManager::CHANNEL_STD);
+    Send(evSingleGame);
+    SendLocation(evLoadSelectedMission, "Map1:Mis");
+    clock.AdvanceMs(40);
+    Frame();
+    ASSERT_EQ(Active(), kLevel);
+    std::string text;
+    for (const std::string& line : log.Lines())
+        text += line + "\n";
+    EXPECT_NE(text.find("**** GameStateLoadLevel - LEVEL LOADED in 0.0400 seconds"), std::string::npos) << text;
+}
+
+TEST_F(LevelFlowTest, TheMenuKeyOpensAndClosesTheInGameMenuOrClosesTheShownMessage)
+{
+    EnterLevel();
+    auto* game = Game::Ui::MainGameWindow::Get();
+    ASSERT_NE(game, nullptr);
+    game->Open(0, 0);
+    const GUI::LogicWindow* menu = GUI::LogicWindow::Find("MENU_INGAME");
+    Send(kEventKeyMenu);
+    EXPECT_TRUE(menu->IsTopWindow());
+    Send(kEventKeyMenu);
+    EXPECT_FALSE(menu->IsOpened());
+
+    Game::Ui::StdMessagesQueue& messages = Game::Ui::StdMessagesQueue::Instance();
+    messages.Push("#a", "#first", "");
+    messages.Push("#b", "#second", "");
+    messages.Push("#c", "#third", "");
+    Send(kEventKeyMenu);
+    EXPECT_FALSE(menu->IsOpened());
+    EXPECT_EQ(messages.Count(), 2u);
+    Send(kEventKeyConfirm);
+    EXPECT_FALSE(messages.IsShowing());
+}
+
+TEST(FlowEventDataTest, AnEventSentAgainWithoutDataCarriesTheEmptyText)
+{
+    EXPECT_EQ(CarriedText(eEvent(evBack)), "");
+    string reason = "lost connection";
+    eEventValue<string> data(&reason);
+    EXPECT_EQ(CarriedText(eEvent(evBack, &data)), "lost connection");
+    eEventValue<string> none(nullptr);
+    EXPECT_EQ(CarriedText(eEvent(evQuit, &none)), "");
 }
 
 }  // namespace
