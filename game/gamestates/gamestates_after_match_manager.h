@@ -1,6 +1,6 @@
 #pragma once
 // The verdicts of a multiplayer match (scene extender
-// "aftermath_multiplayer_manager", made with every scene): one per client
+// "aftermatch_multiplayer_manager", made with every scene): one per client
 // in arrival order, a client that leaves taken out. Once every client of
 // the session has one, the match is over: a rated match is reported to the
 // online competition (place texts for a free-for-all, the winning team

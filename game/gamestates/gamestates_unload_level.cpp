@@ -17,12 +17,8 @@ void CloseGameWindow()
 
 void UnloadScene()
 {
-    {
-        xScene::eManager manager(xScene::eManager::M_LOAD);
-        manager.Prepare(xScene::eLocation());
-        manager.Process();
-    }
-    // The manager leaves a new empty scene behind; the menus run without one.
+    // A loading manager given an empty location would close the scene and
+    // make a new empty one; the menus run without a scene, so it is closed.
     xScene::Close();
 }
 

@@ -14,8 +14,7 @@ namespace GameStates {
 
 // Closes the main game window with its per-level state.
 GAME_API void CloseGameWindow();
-// Closes the scene: an empty location through a loading scene manager,
-// and no scene is left.
+// Closes the scene; no scene is left.
 GAME_API void UnloadScene();
 
 class GAME_API GameStateUnloadLevel : public State {

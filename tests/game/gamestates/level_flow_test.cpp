@@ -9,7 +9,9 @@
 #include "base/event_value.h"
 #include "game/gamestates/gamestates_select_mission.h"
 #include "game/gamestates/gamestates_select_save.h"
+#include "game/saveload/saveload_manager.h"
 #include "game/saveload/saveload_save_load_info.h"
+#include "scene/scene/scene_manager.h"
 #include "game/gamestates/gamestates_event_data.h"
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_std_messages_queue.h"
@@ -182,6 +184,41 @@ TEST_F(LevelFlowTest, TheMenuKeyOpensAndClosesTheInGameMenuOrClosesTheShownMessa
     EXPECT_EQ(messages.Count(), 2u);
     Send(kEventKeyConfirm);
     EXPECT_FALSE(messages.IsShowing());
+}
+
+TEST_F(LevelFlowTest, ASavedGameLoadsItsThreeFilesInOneFrameAndTakesItsLocation)
+{
+    // The save is written through the scene manager from the loaded map.
+    xScene::eManager(xScene::eManager::M_LOAD).Prepare(xScene::eLocation("Map1:Mis")).Process();
+    {
+        xScene::eManager store(xScene::eManager::M_STORE);
+        store.MapFile(xIo::eResourceName("/Save/Slot1/map.sav"));
+        store.MissionFile(xIo::eResourceName("/Save/Slot1/mission.sav"));
+        store.StateFile(xIo::eResourceName("/Save/Slot1/state.sav"));
+        store.Process();
+    }
+    xScene::Close();
+    Game::SaveLoad::SaveLoadInfo save;
+    save.name = "Slot1";
+    save.folder = "/save/slot1";
+    save.location = xScene::eLocation("Map1:Mis");
+    Game::SaveLoad::SaveLoadInfo* pSaveInfo = &save;
+    eEventValue<Game::SaveLoad::SaveLoadInfo*> data(&pSaveInfo);
+
+    Send(evSingleGame);
+    SendValue(evLoadMissionDlg, GDOM_FROM_MENU);
+    eEvent(evLoadSelectedGame, &data).Send();
+    ASSERT_EQ(Active(), kLoad);
+    Frame();
+    EXPECT_EQ(Active(), kLevel);
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(xScene::eScene::the->Entities().size(), 5u);
+    EXPECT_EQ(ToString(xScene::eScene::the->Location()), ToString(save.location));
+
+    // A description without its files is refused.
+    ReportRecorder reports;
+    EXPECT_EQ(Game::SaveLoad::SaveLoadManager().Load(Game::SaveLoad::SaveLoadInfo()), 0);
+    EXPECT_EQ(reports.lines.size(), 1u);
 }
 
 TEST(FlowEventDataTest, AnEventSentAgainWithoutDataCarriesTheEmptyText)
