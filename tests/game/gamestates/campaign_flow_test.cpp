@@ -12,7 +12,10 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_flow_boundary.h"
 #include "game/gamestates/gamestates_state.h"
+#include "game/gamestates/gamestates_campaign_mission_select.h"
 #include "game/gui/gui_flow_windows.h"
+#include "game/sound/sound_vh_music.h"
+#include "game/world/world_player_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
 #include "game/user/user_profile_manager.h"
 #include "io/folders.h"
@@ -40,6 +43,7 @@ protected:
     }
     ~CampaignFlowTest() override
     {
+        Game::Application::Instance().Statistics().Clear();
         Manager().SetCurrentCampaignIndex(-1);
         Manager().Graph().clear();
         Manager().DefaultCampaignName("");
@@ -133,6 +137,58 @@ TEST_F(CampaignFlowTest, AWonLevelCompletesItsMissionAndTheUnloadReturnsToTheMap
     EXPECT_EQ(xScene::eScene::the, nullptr);
     EXPECT_EQ(Active(), kMap);
     EXPECT_TRUE(Manager().CurrentLevelName().empty());
+}
+
+TEST_F(CampaignFlowTest, TheSecondUpdateGrantsTheCrownsNotHiddenInTheLevel)
+{
+    Game::CampaignStatistics::CampaignStatisticInfo& record =
+        Game::Application::Instance().Statistics().GetCampaign("North");
+    record.crowns.TryPushBack({eTag("crown_a"), {}});
+    Game::CampaignStatistics::CrownRecord hidden{eTag("crown_b"), {}};
+    hidden.hideInMission.TryPushBack(eTag("n01"));
+    record.crowns.TryPushBack(hidden);
+    record.crowns.TryPushBack({eTag("crown_c"), {}});
+
+    Send(evCampaign);
+    Frame();
+    SendLocation(evLoadSelectedMission, "Map1:Mis");
+    Frame();
+    Manager().CurrentLevelName("n01");
+    Game::PlayerManager& players = *Game::PlayerManager::Get();
+    Game::Player* ann = players.Add("Ann", Game::KingdomDescriptor(eTag("north")));
+    players.SetCurrentPlayer(ann->Id());
+    ann->Book().spells.push_back(eTag("crown_c"));
+    Frame();
+    EXPECT_EQ(ann->Book().spells.size(), 1u);
+    Frame();
+    EXPECT_EQ(ann->Book().spells, (std::vector<eTag>{eTag("crown_c"), eTag("crown_a")}));
+}
+
+TEST_F(CampaignFlowTest, ANewCampaignsIntroPlaysBeforeTheMapWhichThenShowsWithTheMenuMusic)
+{
+    File("Video/Intro_North.playlist", "/video/north.bik\n");
+    Mount();  // the folder as it is now
+    North().introPlayList = "/video/intro_north.playlist";
+    Game::Sound::VhMusic& music = *Game::Application::Instance().GetMusic();
+    const auto* map = GUI::LogicWindowRegistrator<Game::Ui::StrategicMapWindow>::Get();
+    ASSERT_NE(map, nullptr);
+    const int shows = map->Shows();
+    Send(evCampaignNew);
+    const auto& select = dynamic_cast<const GameStateCampaignMissionSelect&>(*Find(kMap));
+    ASSERT_TRUE(select.IntroPlaying());
+    music.ForgetCalls();
+    int frames = 0;
+    while (select.IntroPlaying() && frames < 5) {
+        EXPECT_EQ(map->Shows(), shows);
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(select.IntroPlaying());
+    EXPECT_EQ(std::vector<std::string>(music.Calls().begin(), music.Calls().end()),
+              (std::vector<std::string>{"UpdatePlaylist 2", "PlayMusicGroup /music/main_menu_music"}));
+    Frame();
+    EXPECT_EQ(map->Shows(), shows + 1);
+    EXPECT_EQ(map->Focused(), "n01");
 }
 
 TEST_F(CampaignFlowTest, TheMapWithoutAnyCampaignIsReportedAndItsNextFrameReturnsToTheMenu)
