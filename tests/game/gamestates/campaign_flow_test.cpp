@@ -13,6 +13,8 @@
 #include "game/gamestates/gamestates_flow_boundary.h"
 #include "game/gamestates/gamestates_state.h"
 #include "game/gamestates/gamestates_campaign_mission_select.h"
+#include "game/gamestates/gamestates_unload_campaign_level.h"
+#include "support/console_capture.h"
 #include "game/gui/gui_flow_windows.h"
 #include "game/sound/sound_vh_music.h"
 #include "game/world/world_player_manager.h"
@@ -189,6 +191,40 @@ TEST_F(CampaignFlowTest, ANewCampaignsIntroPlaysBeforeTheMapWhichThenShowsWithTh
     Frame();
     EXPECT_EQ(map->Shows(), shows + 1);
     EXPECT_EQ(map->Focused(), "n01");
+}
+
+TEST_F(CampaignFlowTest, UpdatingTheProfileSavesTheCampaignsStatesBetweenTwoDumps)
+{
+    const std::string folder(xIo::ProfilePath());
+    for (const char* dump : {"UpdateProfile_before.md", "UpdateProfile_after.md"})
+        std::filesystem::remove(folder + dump);
+    Send(evCampaign);
+    North().completedLevels = {"n02"};
+    Send(evUpdateProfile);
+    EXPECT_EQ(Active(), kMap);
+    ASSERT_NE(States().Find("North"), nullptr);
+    EXPECT_EQ(States().Find("North")->completedLevels, std::vector<string>{"n02"});
+    for (const char* dump : {"UpdateProfile_before.md", "UpdateProfile_after.md"})
+        EXPECT_TRUE(std::filesystem::exists(folder + dump)) << dump;
+}
+
+TEST(UnloadCampaignLevelTest, AnUnknownTargetIsReportedAndSendsNothing)
+{
+    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    xTest::eConsoleCapture console;
+    GameStateUnloadCampaignLevel unload(".");
+    eEvent quit(evQuit);
+    unload.Activate(quit);
+    EXPECT_EQ(unload.Target(), GameStateUnloadCampaignLevel::GOTO_SOMEWHERE);
+    eEvent frame(kEventGameFrame);
+    EXPECT_FALSE(unload.ReceiveEvent(frame));
+    EXPECT_NE(console.Text().find("GameStateUnloadCampaignLevel::whereToGo has undefined value!"), std::string::npos);
+    std::string logged;
+    for (const std::string& line : errors.Lines())
+        logged += line;
+    EXPECT_NE(logged.find("Assert failed, whereToGo != GOTO_SOMEWHERE, "), std::string::npos) << logged;
+    unload.Deactivate();
 }
 
 TEST_F(CampaignFlowTest, TheMapWithoutAnyCampaignIsReportedAndItsNextFrameReturnsToTheMenu)

@@ -5,6 +5,7 @@
 
 #include "app/camera_control.h"
 #include "game/gamestates/gamestates_events.h"
+#include "game/gamestates/gamestates_init_helpers.h"
 #include "game/gamestates/gamestates_level.h"
 #include "base/event_value.h"
 #include "game/gamestates/gamestates_select_mission.h"
@@ -73,8 +74,21 @@ TEST_F(LevelFlowTest, AChosenMissionLoadsInOneFrameAndItsUpdatesRunOnceEach)
     EXPECT_NE(text.find(">>>> GameStateLevel::SecondUpdate started in "), std::string::npos) << text;
 }
 
+// The returning flag of each 7000098.
+class InitialisedProbe : public eEventable {
+public:
+    InitialisedProbe() { SetHandler(kEventGameStateInitialised); }
+    ~InitialisedProbe() override { RemoveHandlers(); }
+    void HandleEvent(eEvent& event) override
+    {
+        returning.push_back(*static_cast<const eEventValue<bool>*>(event.Data())->value);
+    }
+    std::vector<bool> returning;
+};
+
 TEST_F(LevelFlowTest, ReturningFromTheOptionsRunsBothUpdatesAgainAndKeepsTheCamera)
 {
+    InitialisedProbe initialised;
     EnterLevel();
     Frame();
     Frame();
@@ -97,6 +111,7 @@ TEST_F(LevelFlowTest, ReturningFromTheOptionsRunsBothUpdatesAgainAndKeepsTheCame
     EXPECT_EQ(xSceneControl::eCameraControl::Current(), control);
     EXPECT_EQ(control->Position().x, placed.x);
     EXPECT_EQ(control->Position().y, placed.y);
+    EXPECT_EQ(initialised.returning, (std::vector<bool>{false, true}));
 }
 
 TEST_F(LevelFlowTest, BackToTheMenuClosesTheSceneOneFrameLaterAndEndsInTheMenu)
