@@ -11,6 +11,7 @@
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/gui/gui_window_stack.h"
 #include "game/gamestates/internal/gamestates_level_crowns.h"
+#include "game/gamestates/internal/gamestates_memory_line.h"
 #include "game/guikit/guikit_window_registrator.h"
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/stdlib/stdlib_startup_log.h"
@@ -55,19 +56,23 @@ bool GameStateLevel::OnActivate(eEvent& event)
 
 void GameStateLevel::FirstUpdate()
 {
+    GAMESTATES_MEMORY_LINE();
     StdLib::StartupLog group("GameStateLevel::FirstUpdate");
     eEvent(kEventLevelFirstUpdate).Send();
     firstUpdatePending = false;
     secondUpdatePending = true;
+    GAMESTATES_MEMORY_LINE();
     group.End();
 }
 
 void GameStateLevel::SecondUpdate()
 {
+    GAMESTATES_MEMORY_LINE();
     StdLib::StartupLog group("GameStateLevel::SecondUpdate");
     eEvent(kEventLevelSecondUpdate).Send();
     secondUpdatePending = false;
     GrantCarriedOverCrowns();
+    GAMESTATES_MEMORY_LINE();
     group.End();
 }
 

@@ -5,6 +5,7 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_event_data.h"
 #include "game/gamestates/gamestates_events.h"
+#include "game/gamestates/internal/gamestates_memory_line.h"
 #include "game/gui/gui_window_stack.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_log.h"
@@ -89,6 +90,7 @@ bool GameStateLoadLevel::ReceiveEvent(eEvent& event)
     const uint32_t elapsed = StdLib::LogManager::GetTicks() - startTicks;
     StdLib::StartupLog::FlatLine("**** GameStateLoadLevel - LEVEL LOADED in " +
                                  StdLib::StartupLog::Seconds(double(elapsed) * 0.001) + " seconds");
+    GAMESTATES_MEMORY_LINE();
     eEvent(evDone).Send();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "app/camera_control.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_init_helpers.h"
+#include "game/stdlib/stdlib_debug_trace.h"
 #include "game/gamestates/gamestates_level.h"
 #include "base/event_value.h"
 #include "game/gamestates/gamestates_select_mission.h"
@@ -52,6 +53,7 @@ TEST_F(LevelFlowTest, AChosenMissionLoadsInOneFrameAndItsUpdatesRunOnceEach)
 {
     ASSERT_EQ(Active(), kMenu);
     LogCapture log(StdLib::LogManager::CHANNEL_STD);
+    Debug::g_MemoryLogEnabled = true;
     EnterLevel();
     ASSERT_NE(xScene::eScene::the, nullptr);
     EXPECT_TRUE(xScene::eScene::the->GameMode());
@@ -64,6 +66,7 @@ TEST_F(LevelFlowTest, AChosenMissionLoadsInOneFrameAndItsUpdatesRunOnceEach)
     Frame();
     EXPECT_EQ(updates.Count(kEventLevelFirstUpdate), 1);
     EXPECT_EQ(updates.Count(kEventLevelSecondUpdate), 1);
+    Debug::g_MemoryLogEnabled = false;
 
     std::string text;
     for (const std::string& line : log.Lines())
@@ -72,6 +75,13 @@ TEST_F(LevelFlowTest, AChosenMissionLoadsInOneFrameAndItsUpdatesRunOnceEach)
     EXPECT_NE(text.find("**** GameStateLoadLevel - LEVEL LOADED in "), std::string::npos) << text;
     EXPECT_NE(text.find(">>>> GameStateLevel::FirstUpdate starting..."), std::string::npos) << text;
     EXPECT_NE(text.find(">>>> GameStateLevel::SecondUpdate started in "), std::string::npos) << text;
+    // The load's line and two around each update.
+    size_t memoryLines = 0;
+    for (size_t at = text.find("Memory, used/total: "); at != std::string::npos; at = text.find("Memory, used/total: ", at + 1))
+        ++memoryLines;
+    EXPECT_EQ(memoryLines, 5u) << text;
+    // The memory lines count from the last one: back to none for the tests after.
+    Debug::LogMemoryUsage(Debug::MemoryStatus(), "", 0, "");
 }
 
 // The returning flag of each 7000098.
