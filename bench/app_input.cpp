@@ -8,13 +8,15 @@
 //
 // Pads: a poll of four connected fake pads whose sticks change every poll,
 // beside a loop that reads the same four states into an array: at most 1.5
-// times its time. Each poll must also send the eight axis events of those
-// changes, which alone cost several times the copies: the floor reads the
-// same states and sends the same eight events to the same desktop, and the
-// poll is held to 1.5 times the floor.
+// times its time ("ratio", the two measured in the same loop). Each poll
+// must also send the eight axis events of those changes, which alone cost
+// several times the copies: a second floor reads the same states and sends
+// the same eight events to the same desktop ("events_ratio", reported
+// beside the target's).
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "app/hid_devices.h"
@@ -142,16 +144,74 @@ struct ePads {
     int step = 0;
 };
 
+// The four states read into an array.
+void CopyPadStates(std::array<xPlatform::eGamepadState, 4>& states)
+{
+    for (uint32_t pad = 0; pad < 4; ++pad)
+        xPlatform::GamepadGetState(pad, &states[pad]);
+    benchmark::DoNotOptimize(states);
+}
+
+// The four reads and the eight events that any poll of the moved sticks
+// sends.
+void CopyPadStatesAndSendEvents(std::array<xPlatform::eGamepadState, 4>& states)
+{
+    for (uint32_t pad = 0; pad < 4; ++pad) {
+        xPlatform::GamepadGetState(pad, &states[pad]);
+        for (const uint32_t code : {0x1007u, 0x1008u}) {
+            xUi::xInput::eEvent event(xUi::xInput::kGamepadAxis);
+            event.code = code;
+            event.first = static_cast<int>(pad);
+            event.Process();
+        }
+    }
+    benchmark::DoNotOptimize(states);
+}
+
+// Polls in a row between two clock readings, so that the clock's own cost
+// stays small beside them.
+constexpr int kPollsTimed = 64;
+
 void BM_PadsThroughThePoll(benchmark::State& state)
 {
+    using clock = std::chrono::steady_clock;
     ePads pads;
     eCountingDesktop desktop;
     xHid::eGamepad gamepad;
+    std::array<xPlatform::eGamepadState, 4> states{};
+    clock::duration ours{}, copies{}, withEvents{};
+    size_t polled = 0;
     for (auto _ : state) {
-        pads.Move();
-        gamepad.Update(false);
+        const auto t0 = clock::now();
+        for (int i = 0; i < kPollsTimed; ++i) {
+            pads.Move();
+            gamepad.Update(false);
+        }
+        const auto t1 = clock::now();
+        polled += desktop.seen;
+        for (int i = 0; i < kPollsTimed; ++i) {
+            pads.Move();
+            CopyPadStates(states);
+        }
+        const auto t2 = clock::now();
+        for (int i = 0; i < kPollsTimed; ++i) {
+            pads.Move();
+            CopyPadStatesAndSendEvents(states);
+        }
+        const auto t3 = clock::now();
+        desktop.seen = 0;
+        ours += t1 - t0;
+        copies += t2 - t1;
+        withEvents += t3 - t2;
     }
-    state.counters["events/poll"] = double(desktop.seen) / double(state.iterations());
+    const double polls = double(state.iterations()) * kPollsTimed;
+    const auto ns = [polls](clock::duration d) { return std::chrono::duration<double, std::nano>(d).count() / polls; };
+    state.counters["ns_per_poll"] = ns(ours);
+    state.counters["copy_floor_ns"] = ns(copies);
+    state.counters["ratio"] = ns(ours) / ns(copies);
+    state.counters["events_floor_ns"] = ns(withEvents);
+    state.counters["events_ratio"] = ns(ours) / ns(withEvents);
+    state.counters["events/poll"] = double(polled) / polls;
 }
 
 void BM_PadStatesCopied(benchmark::State& state)
@@ -160,9 +220,7 @@ void BM_PadStatesCopied(benchmark::State& state)
     std::array<xPlatform::eGamepadState, 4> states{};
     for (auto _ : state) {
         pads.Move();
-        for (uint32_t pad = 0; pad < 4; ++pad)
-            xPlatform::GamepadGetState(pad, &states[pad]);
-        benchmark::DoNotOptimize(states);
+        CopyPadStates(states);
     }
 }
 
@@ -174,16 +232,7 @@ void BM_PadFloorStatesAndEvents(benchmark::State& state)
     std::array<xPlatform::eGamepadState, 4> states{};
     for (auto _ : state) {
         pads.Move();
-        for (uint32_t pad = 0; pad < 4; ++pad) {
-            xPlatform::GamepadGetState(pad, &states[pad]);
-            for (const uint32_t code : {0x1007u, 0x1008u}) {
-                xUi::xInput::eEvent event(xUi::xInput::kGamepadAxis);
-                event.code = code;
-                event.first = static_cast<int>(pad);
-                event.Process();
-            }
-        }
-        benchmark::DoNotOptimize(states);
+        CopyPadStatesAndSendEvents(states);
     }
     state.counters["events/poll"] = double(desktop.seen) / double(state.iterations());
 }

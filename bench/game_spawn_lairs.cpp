@@ -6,7 +6,9 @@
 // spawner extender takes the quant), beside the scene quant's hand-written
 // floor (scene_quant_floor.h) at the same handler count, one per lair,
 // whose handler adds the quant's time and compares it with a spawn time.
-// "allocs" (heap allocations per quant) is 0.
+// The spawning target holds for the lairs alone as it does for the houses
+// and lairs together (game_spawn.cpp): "ratio" (ours / floor) at most 1.5;
+// "allocs" (heap allocations per quant) 0.
 //
 // Dispatch: the same 200 entities, each with one extender whose quant only
 // counts, beside the same floor: what the scene's dispatch alone costs at

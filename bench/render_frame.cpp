@@ -9,7 +9,8 @@
 // beside a floor that copies the same records into a std::vector and
 // sorts pointers to them with std::stable_sort. Target: at most 1.5 times
 // the floor's time, and no allocation in a frame after the first. Their
-// execution on the recording device is reported per primitive.
+// execution on the recording device beside the same device calls made
+// directly: at most 1 us a primitive and 2 times that floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +18,12 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "heap_counting.h"
 #include "opaque_alpha_context.h"
+#include "platform/render_recorder.h"
 #include "render/context/camera.h"
 #include "render/context/context.h"
 #include "render/context/layer.h"
@@ -283,8 +286,42 @@ void BM_PrimitivesQueuedAndSorted(benchmark::State& state)
 }
 BENCHMARK(BM_PrimitivesQueuedAndSorted);
 
+// The device calls of a recorded frame made again on the recorder, each
+// with the arguments it was recorded with: the state set and the draw of
+// every primitive, nothing decided. The floor of a frame's execution.
+struct eReplay {
+    explicit eReplay(const xPlatform::eDeviceRecord& record) : record(record) {}
+
+    void Run(xPlatform::eRecordingDevice& device) const
+    {
+        for (const auto& c : record.vertexConstants)
+            device.SetVertexShaderConstantF(c.firstRegister, c.values.data(), uint32_t(c.values.size() / 4));
+        for (const auto& c : record.pixelConstants)
+            device.SetPixelShaderConstantF(c.firstRegister, c.values.data(), uint32_t(c.values.size() / 4));
+        for (const auto& r : record.renderStates)
+            device.SetRenderState(r.state, r.value);
+        for (const auto& t : record.textures)
+            device.SetTexture(t.stage, t.texture);
+        for (const auto& p : record.primitives) {
+            device.SetFVF(p.vertexFormat);
+            device.SetStreamSource(0, p.vertices, 0, p.stride);
+            device.SetIndices(p.indices);
+            device.SetVertexShader(p.vertexShader);
+            device.SetPixelShader(p.pixelShader);
+            device.DrawIndexedPrimitive(p.type, p.baseVertex, p.minIndex, p.vertexCount, p.startIndex,
+                                        p.primitiveCount);
+        }
+    }
+
+    const xPlatform::eDeviceRecord record;
+};
+
 // The same frame drawn on the recording device: a mesh with a simple
-// material, the runs, passes and draws of each primitive.
+// material, the runs, passes and draws of each primitive, beside the
+// replay of the calls it made. Targets: at most 1 us a primitive, at most
+// 2 times the replay's time, and nothing allocated by the render library
+// for a primitive (the recorder's own records allocate in either loop, so
+// the allocations of the replay are taken off ours).
 void BM_PrimitivesExecuted(benchmark::State& state)
 {
     using clock = std::chrono::steady_clock;
@@ -301,21 +338,48 @@ void BM_PrimitivesExecuted(benchmark::State& state)
     context.Add(xRender::L_OPAQUE, xRender::OP_NONE);
     context.Add(xRender::L_ALPHA, xRender::OP_NONE);
     xRender::eContext::Push(&context);
-    clock::duration drawing{};
-    for (auto _ : state) {
+    const auto frame = [&] {
         for (const xRender::ePrimitive& record : source.records)
             (new xRender::ePrimitive(record))->Insert();
         const auto t0 = clock::now();
+        const uint64_t before = xBench::Allocations();
         context.Render();
-        drawing += clock::now() - t0;
+        const uint64_t allocations = xBench::Allocations() - before;
+        const auto time = clock::now() - t0;
         context.Clear();
+        return std::pair(time, allocations);
+    };
+    // The first frame builds what the materials keep; the second one's
+    // calls are the replay's.
+    frame();
+    headless.Device().ClearRecord();
+    frame();
+    const eReplay replay(headless.Device().Record());
+    headless.Device().ClearRecord();
+    clock::duration drawing{}, floorTime{};
+    uint64_t ours = 0, floors = 0;
+    for (auto _ : state) {
+        const auto [time, allocations] = frame();
+        drawing += time;
+        ours += allocations;
+        headless.Device().ClearRecord();
+        const uint64_t before = xBench::Allocations();
+        const auto t1 = clock::now();
+        replay.Run(headless.Device());
+        floorTime += clock::now() - t1;
+        floors += xBench::Allocations() - before;
         headless.Device().ClearRecord();
     }
     xRender::eContext::Pop();
     source.records.clear();
     ReleaseReference(mesh);
-    state.counters["ns_per_primitive"] =
-        std::chrono::duration<double, std::nano>(drawing).count() / (double(state.iterations()) * kPrimitives);
+    const double primitives = double(state.iterations()) * kPrimitives;
+    state.counters["ns_per_primitive"] = std::chrono::duration<double, std::nano>(drawing).count() / primitives;
+    state.counters["floor_ns_per_primitive"] = std::chrono::duration<double, std::nano>(floorTime).count() / primitives;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(drawing).count() / std::chrono::duration<double>(floorTime).count();
+    state.counters["allocs_per_primitive"] = (double(ours) - double(floors)) / primitives;
+    state.counters["draws_per_frame"] = double(replay.record.primitives.size());
 }
 BENCHMARK(BM_PrimitivesExecuted);
 

@@ -1,13 +1,18 @@
-// Image files decoded into a 1024 x 1024 A8R8G8B8 surface beside the same
-// files decoded by stb_image into memory (target: at most 1.5 times its
-// time), the JPG also beside libjpeg-turbo used directly (at most 1.1
-// times): raw and run-length TGA, 24- and 32-bit BMP, JPG; in MB/s of
-// decoded texels. Then the packer on 10, 100 and 1000 rectangles beside
-// stb_rect_pack trying the same candidate sizes in the same order; each
-// reports the atlas area it found.
+// Image files decoded into an A8R8G8B8 surface of their size, 1024 and
+// 2048 on a side, beside the same files decoded by their peer into memory
+// in the same loop: stb_image for raw and run-length TGA, 24- and 32-bit
+// BMP and JPG, libsquish for the blocks of DXT1 and DXT5 DDS files.
+// "speed" is the peer's time over ours (target: at least 0.8), both on one
+// thread (libsquish's OpenMP loops are held to one); the JPG is
+// also run beside libjpeg-turbo used directly. Then the packer on 10, 100
+// and 1000 rectangles beside stb_rect_pack trying the same candidate sizes
+// in the same order; each reports the atlas area it found.
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -23,8 +28,10 @@
 #include <stb/stb_image.h>
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
+#include <squish.h>
 
 #include "io/buffer_stream.h"
+#include "platform/image_blocks.h"
 #include "platform/image_jpeg.h"
 #include "render/bitmap/bitmap_image.h"
 #include "render/bitmap/bitmap_pack.h"
@@ -36,17 +43,19 @@ namespace {
 using namespace xRender;
 using namespace xRender::xBitmap;
 
-constexpr int kSide = 1024;
+// The sides the decoders run at; the JPG beside libjpeg-turbo at the first.
+constexpr int kSides[] = {1024, 2048};
+constexpr int kJpegSide = 1024;
 
 // A picture with flat stretches and edges, as interface art has.
-std::vector<uint32_t> Picture()
+std::vector<uint32_t> Picture(int side)
 {
-    std::vector<uint32_t> texels(size_t(kSide) * kSide);
+    std::vector<uint32_t> texels(size_t(side) * side);
     std::mt19937 random(5);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const uint32_t band = uint32_t((x / 24 + y / 40) % 7) * 0x203040u;
-            texels[size_t(y) * kSide + size_t(x)] = 0xFF000000u | (band + ((random() & 7) == 0 ? random() & 0x0F0F0F : 0));
+            texels[size_t(y) * side + size_t(x)] = 0xFF000000u | (band + ((random() & 7) == 0 ? random() & 0x0F0F0F : 0));
         }
     return texels;
 }
@@ -55,14 +64,14 @@ void Append(std::string& s, const void* p, size_t n) { s.append(static_cast<cons
 template <class T>
 void Put(std::string& s, T v) { Append(s, &v, sizeof v); }
 
-std::string Tga(const std::vector<uint32_t>& texels, bool rle)
+std::string Tga(const std::vector<uint32_t>& texels, int side, bool rle)
 {
     std::string s(18, '\0');
     s[2] = char(rle ? 10 : 2);
-    s[12] = char(kSide & 0xFF);
-    s[13] = char(kSide >> 8);
-    s[14] = char(kSide & 0xFF);
-    s[15] = char(kSide >> 8);
+    s[12] = char(side & 0xFF);
+    s[13] = char(side >> 8);
+    s[14] = char(side & 0xFF);
+    s[15] = char(side >> 8);
     s[16] = 32;
     s[17] = 0x28;
     if (!rle) {
@@ -89,80 +98,143 @@ std::string Tga(const std::vector<uint32_t>& texels, bool rle)
     return s;
 }
 
-std::string Bmp(const std::vector<uint32_t>& texels, int bits)
+std::string Bmp(const std::vector<uint32_t>& texels, int side, int bits)
 {
     std::string s = "BM";
-    const uint32_t row = uint32_t(kSide * bits / 8 + 3) / 4 * 4;
-    Put<uint32_t>(s, 54 + row * kSide);
+    const uint32_t row = uint32_t(side * bits / 8 + 3) / 4 * 4;
+    Put<uint32_t>(s, 54 + row * uint32_t(side));
     Put<uint32_t>(s, 0);
     Put<uint32_t>(s, 54);
-    for (uint32_t v : {40u, uint32_t(kSide), uint32_t(kSide)})
+    for (uint32_t v : {40u, uint32_t(side), uint32_t(side)})
         Put<uint32_t>(s, v);
     Put<uint16_t>(s, 1);
     Put<uint16_t>(s, uint16_t(bits));
     for (int i = 0; i < 6; ++i)
         Put<uint32_t>(s, 0);
-    for (int y = kSide - 1; y >= 0; --y)
-        for (int x = 0; x < kSide; ++x)
-            Append(s, &texels[size_t(y) * kSide + size_t(x)], size_t(bits / 8));
+    for (int y = side - 1; y >= 0; --y)
+        for (int x = 0; x < side; ++x)
+            Append(s, &texels[size_t(y) * side + size_t(x)], size_t(bits / 8));
     return s;
 }
 
-std::string Jpg(const std::vector<uint32_t>& texels)
+std::string Jpg(const std::vector<uint32_t>& texels, int side)
 {
     std::vector<uint8_t> file;
-    xPlatform::xImage::EncodeJpeg(texels.data(), kSide, kSide, kSide, &file);
+    xPlatform::xImage::EncodeJpeg(texels.data(), uint32_t(side), uint32_t(side), size_t(side), &file);
     return std::string(file.begin(), file.end());
 }
 
-const std::string& File(int kind)
+// One level of random blocks, so that every index pattern and both colour
+// modes occur.
+std::string Dds(int side, bool dxt5)
 {
-    static const std::vector<uint32_t> picture = Picture();
-    static const std::string files[] = {Tga(picture, false), Tga(picture, true), Bmp(picture, 24), Bmp(picture, 32),
-                                        Jpg(picture)};
-    return files[kind];
+    std::string s;
+    Put<uint32_t>(s, 0x20534444);
+    for (uint32_t v : {124u, 0x1007u, uint32_t(side), uint32_t(side), 0u, 0u, 1u})
+        Put<uint32_t>(s, v);
+    s.append(44, '\0');
+    for (uint32_t v : {32u, 0x4u})
+        Put<uint32_t>(s, v);
+    s += dxt5 ? "DXT5" : "DXT1";
+    s.append(20, '\0');
+    for (uint32_t v : {0x1000u, 0u, 0u, 0u, 0u})
+        Put<uint32_t>(s, v);
+    std::mt19937 random(7);
+    const size_t bytes = xPlatform::xImage::ImageBytes(
+        dxt5 ? xPlatform::xImage::eBlockFormat::bc3 : xPlatform::xImage::eBlockFormat::bc1, uint32_t(side),
+        uint32_t(side));
+    for (size_t i = 0; i < bytes; ++i)
+        s.push_back(char(random() >> 8));
+    return s;
 }
 
-const char* const kExtensions[] = {".tga", ".tga", ".bmp", ".bmp", ".jpg"};
-const char* const kNames[] = {"tga_raw", "tga_rle", "bmp24", "bmp32", "jpg"};
+enum eKind { kTgaRaw, kTgaRle, kBmp24, kBmp32, kJpg, kDxt1, kDxt5, kKinds };
+const char* const kExtensions[] = {".tga", ".tga", ".bmp", ".bmp", ".jpg", ".dds", ".dds"};
+const char* const kNames[] = {"tga_raw", "tga_rle", "bmp24", "bmp32", "jpg", "dds_dxt1", "dds_dxt5"};
+constexpr size_t kDdsHeader = 128;
 
-void Ours(benchmark::State& state)
+const std::string& File(int kind, int side)
 {
+    static std::string files[std::size(kSides)][kKinds];
+    const size_t at = side == kSides[0] ? 0 : 1;
+    std::string& file = files[at][kind];
+    if (file.empty()) {
+        const std::vector<uint32_t> picture = kind == kDxt1 || kind == kDxt5 ? std::vector<uint32_t>() : Picture(side);
+        switch (kind) {
+        case kTgaRaw: file = Tga(picture, side, false); break;
+        case kTgaRle: file = Tga(picture, side, true); break;
+        case kBmp24: file = Bmp(picture, side, 24); break;
+        case kBmp32: file = Bmp(picture, side, 32); break;
+        case kJpg: file = Jpg(picture, side); break;
+        default: file = Dds(side, kind == kDxt5); break;
+        }
+    }
+    return file;
+}
+
+// libsquish runs its loops on OpenMP threads; ours decodes on one, so the
+// peer is held to one as well (its runtime is loaded with it, and found by
+// name so that the benchmark needs no OpenMP of its own).
+void SquishOnOneThread()
+{
+    using eSetThreads = void (*)(int);
+    if (void* set = dlsym(RTLD_DEFAULT, "omp_set_num_threads"))
+        reinterpret_cast<eSetThreads>(set)(1);
+}
+
+// The peer's decode of the file into memory.
+void PeerDecode(int kind, const std::string& file, int side, std::vector<uint8_t>& rgba)
+{
+    if (kind == kDxt1 || kind == kDxt5) {
+        squish::DecompressImage(rgba.data(), side, side, file.data() + kDdsHeader,
+                                kind == kDxt5 ? squish::kDxt5 : squish::kDxt1);
+        benchmark::DoNotOptimize(rgba.data());
+        return;
+    }
+    int w = 0, h = 0, n = 0;
+    stbi_uc* texels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), int(file.size()), &w, &h, &n, 4);
+    benchmark::DoNotOptimize(texels);
+    stbi_image_free(texels);
+}
+
+void Decode(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
     const int kind = int(state.range(0));
+    const int side = int(state.range(1));
     eHeadlessDevice headless;
-    const std::string& file = File(kind);
-    auto* surface = new eSurface({kSide, kSide}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    const std::string& file = File(kind, side);
+    auto* surface = new eSurface({side, side}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    std::vector<uint8_t> rgba(size_t(side) * side * 4);
+    SquishOnOneThread();
+    clock::duration ours{}, peer{};
     for (auto _ : state) {
+        const auto t0 = clock::now();
         std::unique_ptr<eImage> image =
             CreateImage(kExtensions[kind], std::make_unique<xIo::eBufferStream>(file.data(), file.size()));
         image->Name("bench");
-        if (!image->ReadHeader() || !image->Load(surface, {0, 0, kSide, kSide}))
+        if (!image->ReadHeader() || !image->Load(surface, {0, 0, side, side}))
             state.SkipWithError("not decoded");
+        image.reset();
+        const auto t1 = clock::now();
+        PeerDecode(kind, file, side, rgba);
+        peer += clock::now() - t1;
+        ours += t1 - t0;
     }
     surface->Release();
+    const double runs = double(state.iterations());
     state.SetLabel(kNames[kind]);
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 4);
-}
-
-void Stb(benchmark::State& state)
-{
-    const int kind = int(state.range(0));
-    const std::string& file = File(kind);
-    for (auto _ : state) {
-        int w = 0, h = 0, n = 0;
-        stbi_uc* texels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), int(file.size()), &w,
-                                                &h, &n, 4);
-        benchmark::DoNotOptimize(texels);
-        stbi_image_free(texels);
-    }
-    state.SetLabel(kNames[kind]);
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 4);
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(ours).count() / runs;
+    state.counters["peer_ms"] = std::chrono::duration<double, std::milli>(peer).count() / runs;
+    state.counters["speed"] = std::chrono::duration<double>(peer).count() / std::chrono::duration<double>(ours).count();
+    state.SetBytesProcessed(int64_t(state.iterations()) * side * side * 4);
 }
 
 void JpegDirect(benchmark::State& state)
 {
-    const std::string& file = File(4);
-    std::vector<uint32_t> texels(size_t(kSide) * kSide);
+    const std::string& file = File(kJpg, kJpegSide);
+    std::vector<uint32_t> texels(size_t(kJpegSide) * kJpegSide);
     for (auto _ : state) {
         jpeg_decompress_struct info;
         jpeg_error_mgr error;
@@ -173,14 +245,30 @@ void JpegDirect(benchmark::State& state)
         info.out_color_space = JCS_EXT_BGRA;
         jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(texels.data() + size_t(info.output_scanline) * kSide);
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(texels.data() + size_t(info.output_scanline) * kJpegSide);
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
         benchmark::DoNotOptimize(texels.data());
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 4);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kJpegSide * kJpegSide * 4);
+}
+
+// The JPG through our reader alone, at the same side, beside the run above.
+void JpegOurs(benchmark::State& state)
+{
+    eHeadlessDevice headless;
+    const std::string& file = File(kJpg, kJpegSide);
+    auto* surface = new eSurface({kJpegSide, kJpegSide}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    for (auto _ : state) {
+        std::unique_ptr<eImage> image = CreateImage(".jpg", std::make_unique<xIo::eBufferStream>(file.data(), file.size()));
+        image->Name("bench");
+        if (!image->ReadHeader() || !image->Load(surface, {0, 0, kJpegSide, kJpegSide}))
+            state.SkipWithError("not decoded");
+    }
+    surface->Release();
+    state.SetBytesProcessed(int64_t(state.iterations()) * kJpegSide * kJpegSide * 4);
 }
 
 std::vector<ePlacement> Rectangles(int count)
@@ -234,8 +322,10 @@ void PackStb(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(Ours)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(Stb)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(Decode)->ArgsProduct({benchmark::CreateDenseRange(0, kKinds - 1, 1), {kSides[0], kSides[1]}})
+    ->ArgNames({"kind", "side"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(JpegOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackOurs)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PackStb)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

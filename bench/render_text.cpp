@@ -1,12 +1,15 @@
 // Texts and lines: layout and raster of 1,000 labels of 20 characters
-// through the text cache (each label changed every frame), beside a floor
-// loop that copies the same glyph rectangles with memcpy to the places the
-// cache gives them (and the same copies folded into one buffer); a steady frame
-// of the same labels unchanged (no raster, the cache hit rate reported);
-// and 100,000 line segments a frame through a batched line drawer and the
-// pool's frame step, beside writing the same vertices into one array.
+// through the text cache (each label changed every frame), beside the floor
+// loop that blits the same glyph rectangles with memcpy into one buffer
+// (target: at most 8 times its time, measured in the same loop as "ratio");
+// the same copies at the places the cache gives the labels, over the
+// cache's own buffers, as a second row; a steady frame of the same labels
+// unchanged (no raster, the cache hit rate reported); and 100,000 line
+// segments a frame through a batched line drawer and the pool's frame
+// step, beside writing the same vertices into one array.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -69,11 +72,30 @@ struct eScene {
     std::vector<int> owners;
 };
 
+// The floor: the same 20 glyph rectangles of each label copied row by row
+// into one plain 1024 x 512 buffer, the labels folded onto 300 places.
+void CopyGlyphsIntoOneBuffer(std::vector<uint32_t>& buffer, const std::vector<uint32_t>& glyph)
+{
+    for (int i = 0; i < kLabels; ++i) {
+        const int x0 = (i % 6) * 160, y0 = (i / 6 % 50) * kGlyphH;
+        for (int c = 0; c < 20; ++c)
+            for (int r = 0; r < kGlyphH; ++r)
+                std::memcpy(&buffer[size_t(y0 + r) * 1024 + size_t(x0 + c * (kGlyphW + 1))], &glyph[size_t(r) * kGlyphW],
+                            kGlyphW * sizeof(uint32_t));
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+}
+
 void BM_LabelsLayoutAndRaster(benchmark::State& state)
 {
+    using clock = std::chrono::steady_clock;
     eScene scene;
+    std::vector<uint32_t> buffer(1024 * 512), glyph(kGlyphW * kGlyphH, 0xFFFFFFFFu);
+    clock::duration ours{}, floorTime{};
     int frame = 0;
     for (auto _ : state) {
+        const auto t0 = clock::now();
         for (int i = 0; i < kLabels; ++i) {
             xText::TextPrepare(&scene.owners[i], 0);
             xText::TextSet(Label(i, frame));
@@ -81,16 +103,33 @@ void BM_LabelsLayoutAndRaster(benchmark::State& state)
             benchmark::DoNotOptimize(xText::TextSprite(&at, 17));
         }
         xText::Purge();
+        const auto t1 = clock::now();
+        CopyGlyphsIntoOneBuffer(buffer, glyph);
+        floorTime += clock::now() - t1;
+        ours += t1 - t0;
         ++frame;
     }
+    const double frames = double(state.iterations());
+    state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(ours).count() / frames;
+    state.counters["floor_ms_per_frame"] = std::chrono::duration<double, std::milli>(floorTime).count() / frames;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
 BENCHMARK(BM_LabelsLayoutAndRaster)->Unit(benchmark::kMillisecond);
 
-// The floor: the same 20 glyph rectangles of each label copied row by row
-// into plain 1024 x 512 buffers, at the places the cache gave the labels in
-// one frame of the run above.
+// The floor alone.
 void BM_LabelsMemcpyFloor(benchmark::State& state)
+{
+    std::vector<uint32_t> buffer(1024 * 512), glyph(kGlyphW * kGlyphH, 0xFFFFFFFFu);
+    for (auto _ : state)
+        CopyGlyphsIntoOneBuffer(buffer, glyph);
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_LabelsMemcpyFloor)->Unit(benchmark::kMillisecond);
+
+// The second row: the same copies into plain 1024 x 512 buffers, at the
+// places the cache gave the labels in one frame of the run above.
+void BM_LabelsMemcpyAtCachePlaces(benchmark::State& state)
 {
     struct ePlace {
         size_t buffer;
@@ -132,27 +171,7 @@ void BM_LabelsMemcpyFloor(benchmark::State& state)
     state.counters["buffers"] = double(buffers);
     state.SetItemsProcessed(state.iterations() * int64_t(places.size()));
 }
-BENCHMARK(BM_LabelsMemcpyFloor)->Unit(benchmark::kMillisecond);
-
-// The same copies folded onto 300 places of one buffer, which stays in the
-// cache: the lower bound of the copies alone, reported beside the floor.
-void BM_LabelsMemcpyOneBuffer(benchmark::State& state)
-{
-    std::vector<uint32_t> buffer(1024 * 512), glyph(kGlyphW * kGlyphH, 0xFFFFFFFFu);
-    for (auto _ : state) {
-        for (int i = 0; i < kLabels; ++i) {
-            const int x0 = (i % 6) * 160, y0 = (i / 6 % 50) * kGlyphH;
-            for (int c = 0; c < 20; ++c)
-                for (int r = 0; r < kGlyphH; ++r)
-                    std::memcpy(&buffer[size_t(y0 + r) * 1024 + size_t(x0 + c * (kGlyphW + 1))], &glyph[size_t(r) * kGlyphW],
-                                kGlyphW * sizeof(uint32_t));
-        }
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kLabels);
-}
-BENCHMARK(BM_LabelsMemcpyOneBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsMemcpyAtCachePlaces)->Unit(benchmark::kMillisecond);
 
 void BM_CachedLabels(benchmark::State& state)
 {

@@ -376,6 +376,16 @@ D3DRESULT eRecordingDevice::CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** que
                 query, [&](auto) { return new eRecordedQuery(type, queryAnswer_, &record_); });
 }
 
+void eRecordingDevice::ClearRecord()
+{
+    eDeviceRecord& r = record_;
+    const auto empty = [](auto&... lists) { (lists.clear(), ...); };
+    empty(r.samplerStates, r.renderStates, r.stageStates, r.textures, r.vertexConstants, r.pixelConstants,
+          r.primitives, r.draws, r.texts, r.paintTargets, r.clears, r.viewports, r.scissors, r.renderTargets,
+          r.depthSurfaces, r.resets, r.issues, r.softwareVertexProcessing);
+    r.scenesBegun = r.scenesEnded = r.presents = r.evictions = r.creations = 0;
+}
+
 void eRecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     renderStates_[state] = value;

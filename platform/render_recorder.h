@@ -160,8 +160,10 @@ public:
     void SetQueryAnswer(D3DRESULT result, uint32_t samples);
 
     const eDeviceRecord& Record() const { return record_; }
-    // Forgets what was recorded; the state in force stays.
-    void ClearRecord() { record_ = eDeviceRecord(); }
+    // Forgets what was recorded; the state in force stays, and so does the
+    // records' storage, so that a device recording frame after frame
+    // settles without taking memory each time.
+    void ClearRecord();
 
     // The state in force: the last value set, 0 (null) when never set.
     uint32_t GetRenderState(D3DRENDERSTATETYPE state) const;

@@ -755,10 +755,13 @@ eShaderCache vertexCache(eKind::Vertex, ".vertex");
 eShaderCache pixelCache(eKind::Pixel, ".pixel");
 xShader::eShaderVersion maximumVersion = 0;
 xShader::eShaderVersion effectiveVersion = 0;
+uint32_t startCount = 1;
 const eDeviceHooks shaderHooks = SetDeviceHooks(eDeviceModule::ShaderCache, {&xShader::Init, [](bool) { xShader::Release(); }});
 }  // namespace
 eShaderCache& Cache(eKind kind) { return kind == eKind::Vertex ? vertexCache : pixelCache; }
 void SetMaximum(xShader::eShaderVersion version) { maximumVersion = version; }
+uint32_t Starts() { return startCount; }
+void CountStart() { ++startCount; }
 }  // namespace xShaderCache
 xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
 xSet::eSet<bool> useDepthBias("r_useDepthBias", false);

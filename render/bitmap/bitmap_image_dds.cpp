@@ -55,6 +55,9 @@ public:
 
     bool Load(eSurface* target, const eRect& rect) override
     {
+        const eDdsKind kind = Classify(header_.format);
+        if (kind == eDdsKind::bc1 || kind == eDdsKind::bc2 || kind == eDdsKind::bc3)
+            return LoadBlockRows(kind, target, rect);
         std::vector<uint32_t> texels;
         if (!TopLevel(&texels))
             return false;
@@ -205,6 +208,28 @@ private:
         auto* surface = new eSurface(Size(), {ST_MANAGED_TEXTURE, SF_ALPHA});
         PutTexels(surface, {0, 0, Size().x, Size().y}, Size(), texels.data());
         return surface;
+    }
+
+    // The top level of a block kind, one row of blocks at a time: read,
+    // decoded and put into the surface while it is still in the cache.
+    bool LoadBlockRows(eDdsKind kind, eSurface* target, const eRect& rect)
+    {
+        const uint32_t w = header_.width, h = header_.height;
+        stream_->Seek(kDataStart, xIo::eSeekBegin);
+        if (DdsImageBytes(kind, w, h) > size_t(stream_->Left()))
+            return Invalid();
+        const size_t rowBytes = DdsImageBytes(kind, w, 1);
+        std::vector<uint8_t> blocks(rowBytes);
+        std::vector<uint32_t> texels(size_t(w) * 4);
+        ePixelTarget out(target, rect, Size());
+        for (uint32_t y = 0; y < h; y += 4) {
+            const uint32_t rows = std::min(4u, h - y);
+            stream_->Read(blocks.data(), int(rowBytes));
+            DecodeDds(kind, blocks.data(), w, rows, texels.data());
+            for (uint32_t r = 0; r < rows; ++r)
+                out.PutRow(int(y + r), texels.data() + size_t(r) * w);
+        }
+        return true;
     }
 
     // The top level as texel words: the block and 32-bit kinds through

@@ -10,6 +10,7 @@
 #include "render/effect/haze.h"
 #include "render/internal/render_settings.h"
 #include "render/internal/shader_constants.h"
+#include "render/material/internal/shader_cache.h"
 #include "render/material/material_registry.h"
 #include "render/context/primitive.h"
 #include "render/device/filtering.h"
@@ -314,7 +315,10 @@ const eShader& eMaterial::ShaderGet(const ePrimitive& primitive, uint8_t passFla
         entryGeneration_ = info.generation;
     }
     eShader& pair = entry_->second[passFlags & (entry_->second.size() - 1)];
-    if (pair.vs != nullptr)
+    // A pair that did not build is asked for again once the shader module
+    // has started anew, not at every draw: each request makes its variant's
+    // key and reads its source.
+    if (pair.vs != nullptr || pair.tried == xRender::xInternal::xShaderCache::Starts())
         return pair;
     xShader::eParams params;
     if (simple)
@@ -324,6 +328,7 @@ const eShader& eMaterial::ShaderGet(const ePrimitive& primitive, uint8_t passFla
     pair.Destroy();
     pair.ps = xShader::CreatePixelShader(simple ? "simple_ps" : PSName(), "PS", params.Items());
     pair.vs = xShader::CreateVertexShader(simple ? "simple_vs" : VSName(), "VS", params.Items());
+    pair.tried = xRender::xInternal::xShaderCache::Starts();
     return pair;
 }
 

@@ -19,6 +19,7 @@ void eShader::Destroy()
         ps->Release();
     vs = nullptr;
     ps = nullptr;
+    tried = 0;
 }
 
 }  // namespace xRender

@@ -19,7 +19,11 @@ namespace xRender {
 struct RENDER_API eShader {
     IDirect3DVertexShader9* vs = nullptr;
     IDirect3DPixelShader9* ps = nullptr;
-    // Releases both and clears them.
+    // The shader module's start (xShaderCache::Starts) in which both were
+    // last asked for, 0 for never: a shader that did not build then stays
+    // null until the module starts again.
+    uint32_t tried = 0;
+    // Releases both and clears them; the next request builds anew.
     void Destroy();
 };
 

@@ -106,6 +106,7 @@ using namespace xInternal::xShaderCache;
 
 void Init()
 {
+    CountStart();
     xIo::xSystem::xPath::Create(CacheFolder());
     xIo::xRepository::Mount(CacheFolder(), CacheRoot(), kCacheFolderType);
 
@@ -154,6 +155,7 @@ void Init()
 
 void Release()
 {
+    CountStart();
     for (const eKind kind : {eKind::Vertex, eKind::Pixel}) {
         eShaderCache& cache = Cache(kind);
         if (cache.Dirty()) {

@@ -3,6 +3,7 @@
 #include "render/mesh/group_mesh.h"
 
 #include <cstring>
+#include <vector>
 
 #include "render/draw/preload.h"
 #include "render/internal/render_settings.h"
@@ -161,18 +162,22 @@ eScenePhaze ScenePhaze() { return phase; }
 
 void UpdateEnvmap()
 {
-    eRegistry rekeyed;
-    for (auto& [key, group] : registry) {
-        eGroupKey next = key;
-        if (group->material->GlobalEnvmap())
-            next.Material(*group->material);
-        auto [at, added] = rekeyed.emplace(next, nullptr);
-        if (added)
-            at->second = std::move(group);
-        else
-            at->second->Merge(*group);
+    // Every group leaves the registry and comes back under its new key, in
+    // the order of the old keys; a group whose new key is taken merges into
+    // the one already there. The nodes move whole, so that no second map
+    // is built and swapped in.
+    std::vector<eRegistry::node_type> nodes;
+    nodes.reserve(registry.size());
+    while (!registry.empty())
+        nodes.push_back(registry.extract(registry.begin()));
+    for (eRegistry::node_type& node : nodes) {
+        const eGroupMesh& group = *node.mapped();
+        if (group.material->GlobalEnvmap())
+            node.key().Material(*group.material);
+        const auto placed = registry.insert(std::move(node));
+        if (!placed.inserted)
+            placed.position->second->Merge(*placed.node.mapped());
     }
-    registry.swap(rekeyed);
 }
 
 void Preload()

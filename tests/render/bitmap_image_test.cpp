@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/repository.h"
+#include "platform/image_dds.h"
 #include "platform/image_jpeg.h"
 #include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_image.h"
@@ -154,6 +155,114 @@ TEST_F(eImages, GeneratedFilesReadAsTheirLayoutsSay)
         EXPECT_EQ(image->Size().x, c.width) << c.file;
         EXPECT_EQ(image->Size().y, c.height) << c.file;
         EXPECT_EQ(Pixels(*image), c.pixels) << c.file;
+    }
+}
+
+// One picture of odd size in every layout each reader takes, and the
+// layouts they refuse: the pixels each gives, rows top first, or its one
+// report. The block files decode as the whole level's decoder gives them,
+// and one block of known colours decodes to them.
+TEST_F(eImages, EveryLayoutOfOnePictureGivesItsPixels)
+{
+    constexpr int w = 5, h = 3;
+    std::vector<uint32_t> picture;
+    for (int i = 0; i < w * h; ++i)
+        picture.push_back(uint32_t(0x10 + 0x0F * i) << 24 | uint32_t(0x13 * i) << 16 | uint32_t(0xFF - 0x11 * i) << 8 |
+                          uint32_t(0x2B * i & 0xFF));
+    const auto at = [&](int x, int y) { return picture[size_t(y * w + x)]; };
+    const auto opaque = [&] {
+        std::vector<uint32_t> v;
+        for (uint32_t p : picture)
+            v.push_back(p | 0xFF000000u);
+        return v;
+    }();
+    // The file's rows in the order given, each pixel through put, each row
+    // padded to 4 bytes when asked.
+    const auto rows = [&](eBytes b, bool bottomUp, const auto& put, bool pad) {
+        for (int r = 0; r < h; ++r) {
+            const size_t before = b.s.size();
+            for (int x = 0; x < w; ++x)
+                put(b, at(x, bottomUp ? h - 1 - r : r));
+            while (pad && (b.s.size() - before) % 4 != 0)
+                b.u8(0xEE);
+        }
+        return b.s;
+    };
+    const auto bgr = [](eBytes& b, uint32_t p) { b.u8(p & 0xFF).u8(p >> 8 & 0xFF).u8(p >> 16 & 0xFF); };
+    const auto bgra = [](eBytes& b, uint32_t p) { b.u32(p); };
+    const auto rgb565 = [](uint32_t p) { return (p >> 19 & 0x1F) << 11 | (p >> 10 & 0x3F) << 5 | (p >> 3 & 0x1F); };
+    std::vector<uint32_t> from565;
+    for (uint32_t p : picture) {
+        const uint32_t c = rgb565(p);
+        from565.push_back((c >> 11) << 19 | (c >> 5 & 0x3F) << 10 | (c & 0x1F) << 3);
+    }
+    eBytes masked = Bmp(70, 40, w, h, 16);
+    masked.u32(0xF800).u32(0x07E0).u32(0x001F).u32(0);
+    // Run-length: a run of the first pixel twice, then the rest raw, a
+    // packet crossing each row's end.
+    eBytes rle = Tga(10, w, h, 32, 0x28);
+    rle.u8(0x80 + 1).u32(at(0, 0));
+    for (int i = 2; i < w * h; ++i)
+        rle.u8(0).u32(picture[size_t(i)]);
+    std::vector<uint32_t> runs = picture;
+    runs[1] = runs[0];
+    // Blocks: random bytes for each kind at the odd size, decoded whole.
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> blocks;
+    for (const auto& [code, kind] : {std::pair("DXT1", xPlatform::xImage::eDdsKind::bc1),
+                                     std::pair("DXT3", xPlatform::xImage::eDdsKind::bc2),
+                                     std::pair("DXT5", xPlatform::xImage::eDdsKind::bc3)}) {
+        std::string bytes;
+        for (size_t i = 0; i < xPlatform::xImage::DdsImageBytes(kind, w, h); ++i)
+            bytes.push_back(char((i * 131 + 17) >> 1));
+        std::vector<uint32_t> decoded(w * h);
+        xPlatform::xImage::DecodeDds(kind, reinterpret_cast<const uint8_t*>(bytes.data()), w, h, decoded.data());
+        blocks.emplace_back(Dds(w, h, 1, code).raw(bytes).s, decoded);
+    }
+    // Red and blue end points, four colours, indices 0 to 3 across each row.
+    eBytes known = Dds(4, 4, 1, "DXT1");
+    known.u16(0xF800).u16(0x001F).u32(0xE4E4E4E4);
+    const std::vector<uint32_t> knownRow{0xFFFF0000, 0xFF0000FF, 0xFFAA0055, 0xFF5500AA};
+    std::vector<uint32_t> knownPixels;
+    for (int y = 0; y < 4; ++y)
+        knownPixels.insert(knownPixels.end(), knownRow.begin(), knownRow.end());
+
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::vector<uint32_t> pixels;  // empty: refused
+    } cases[] = {
+        {"Up24.bmp", rows(Bmp(54, 40, w, h, 24), true, bgr, true), opaque},
+        {"Up32.bmp", rows(Bmp(54, 40, w, h, 32), true, bgra, true), picture},
+        {"Up565.bmp", rows(masked, true, [&](eBytes& b, uint32_t p) { b.u16(int(rgb565(p))); }, true), from565},
+        {"Down24.bmp", rows(Bmp(54, 40, w, -h, 24), false, bgr, true), {}},
+        {"Down32.bmp", rows(Bmp(54, 40, w, -h, 32), false, bgra, true), {}},
+        {"Bits1.bmp", Bmp(62, 40, w, h, 1).fill(8 + 4 * h, 0).s, {}},
+        {"Bits4.bmp", Bmp(118, 40, w, h, 4).fill(64 + 4 * h, 0).s, {}},
+        {"Bits8.bmp", Bmp(1078, 40, w, h, 8).fill(1024 + 8 * h, 0).s, {}},
+        {"Up24.tga", rows(Tga(2, w, h, 24, 0), true, bgr, false), opaque},
+        {"Down24.tga", rows(Tga(2, w, h, 24, 0x20), false, bgr, false), opaque},
+        {"Up32.tga", rows(Tga(2, w, h, 32, 0x08), true, bgra, false), picture},
+        {"Down32.tga", rows(Tga(2, w, h, 32, 0x28), false, bgra, false), picture},
+        {"Runs32.tga", rle.s, runs},
+        {"Argb.dds", rows(Dds(w, h, 1), false, bgra, false), picture},
+        {"Odd.Dxt1.dds", blocks[0].first, blocks[0].second},
+        {"Odd.Dxt3.dds", blocks[1].first, blocks[1].second},
+        {"Odd.Dxt5.dds", blocks[2].first, blocks[2].second},
+        {"Known.dds", known.s, knownPixels},
+    };
+    for (const auto& c : cases) {
+        const string name = Mounted(c.file, c.bytes);
+        xTest::eConsoleCapture capture;
+        std::unique_ptr<eImage> image = OpenImage(name, eOpenRead);
+        if (c.pixels.empty()) {
+            EXPECT_FALSE(image) << c.file;
+            ASSERT_EQ(capture.Lines().size(), 1u) << c.file << ": " << capture.Text();
+            EXPECT_NE(capture.Text().find("Unsupported BMP image format - " + name), string::npos) << capture.Text();
+            continue;
+        }
+        ASSERT_TRUE(image) << c.file;
+        EXPECT_EQ(Pixels(*image), c.pixels) << c.file;
+        EXPECT_TRUE(capture.Lines().empty()) << c.file << ": " << capture.Text();
     }
 }
 

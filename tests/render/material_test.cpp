@@ -8,6 +8,8 @@
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
+#include "render/material/shader.h"
+#include "support/console_capture.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -277,6 +279,34 @@ TEST(Material, SetupPrimitiveAddsTheMaterialsFlags)
     simple.vertexFormat = VF_POSITION | (2u << 4);
     eHeld("simple")->SetupPrimitive(simple);
     EXPECT_EQ(P_TEX_COORDS.Get(simple.params), 2u);
+}
+
+// Without the shader sources the pair does not build: it is reported and
+// asked for once per start of the shader module, not at every draw, and
+// asked for again once the module starts anew.
+TEST(Material, APairThatDoesNotBuildIsAskedForOncePerShaderStart)
+{
+    eHeadlessDevice headless;
+    eHeld m("simple");
+    ePrimitive p;
+    const auto reports = [](const xTest::eConsoleCapture& console) {
+        size_t count = 0;
+        for (const string& line : console.Lines())
+            count += line.find("Can't compile shader") != string::npos;
+        return count;
+    };
+    // A start of the case's own: earlier cases may have asked for the pair.
+    xShader::Release();
+    xTest::eConsoleCapture console;
+    for (int draw = 0; draw < 3; ++draw) {
+        const eShader& pair = m->ShaderGet(p, 0);
+        EXPECT_EQ(pair.vs, nullptr);
+        EXPECT_EQ(pair.ps, nullptr);
+    }
+    EXPECT_EQ(reports(console), 2u);  // the pixel and the vertex shader
+    xShader::Release();
+    m->ShaderGet(p, 0);
+    EXPECT_EQ(reports(console), 4u);
 }
 
 }  // namespace

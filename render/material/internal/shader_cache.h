@@ -78,6 +78,12 @@ private:
 // The device's shader object made from text, or null when it refuses it.
 RENDER_LOCAL IDeviceResource* MakeShader(eKind kind, const string& text);
 
+// Counts the shader module's starts and releases, from 1: a variant that
+// did not build may build once the number moved (sources mounted, another
+// shader model chosen).
+RENDER_LOCAL uint32_t Starts();
+RENDER_LOCAL void CountStart();
+
 // The caches, the maximum version and the include folder.
 RENDER_LOCAL eShaderCache& Cache(eKind kind);
 RENDER_LOCAL void SetMaximum(xShader::eShaderVersion version);
