@@ -194,7 +194,8 @@ public:
     // or one without a building extender the link is cleared (or set) and
     // the console says so.
     static void SetOwnerGuild(xEntity::eEntity* building, xEntity::eEntity* guild);
-    // building_value and the values of the upgrade levels 1 to the current.
+    // building_value and the values of the level records of the steps made
+    // (records 0 to the current level - 1).
     float GetBuildingValue() const;
     // The class "magic_construction".
     static const eTag& MagicConstructionTag();
