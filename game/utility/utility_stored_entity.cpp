@@ -24,10 +24,8 @@ void WriteId(xIo::xSdl::eWriter& writer, const char* key, int id)
 }
 
 // The one road of every stored link.
-void Read(xIo::xSdl::eReaderIterator& item, EntityLink& link, const LinkMiss& miss)
+void Link(EntityLink& link, int id, const LinkMiss& miss)
 {
-    int id = -1;
-    item >> id;
     // An id that names no entity at all is told now.
     if (id >= 0 && id < 0xFFFF && PendingLinks::Deferring()) {
         link = nullptr;
@@ -37,6 +35,13 @@ void Read(xIo::xSdl::eReaderIterator& item, EntityLink& link, const LinkMiss& mi
     link = EntityOfStoredId(id);
     if (!link.Get())
         miss.Report(id);
+}
+
+void Read(xIo::xSdl::eReaderIterator& item, EntityLink& link, const LinkMiss& miss)
+{
+    int id = -1;
+    item >> id;
+    Link(link, id, miss);
 }
 
 }  // namespace
@@ -67,6 +72,11 @@ void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link, const xD
 }
 
 void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link) { Read(item, link, LinkMiss{}); }
+
+void LinkStoredIdOrReport(EntityLink& link, int id, const xDebug::eWhere& where, const char* text)
+{
+    Link(link, id, LinkMiss{&where, text, nullptr, nullptr, true});
+}
 
 xEntity::eEntity* LoadEntity(xIo::xSdl::eReaderIterator& item, const char* className, const char* what)
 {

@@ -5,6 +5,7 @@
 
 #include "base/console.h"
 #include "base/event_value.h"
+#include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_entity_link.h"
 #include "scene/entity/entity.h"
@@ -15,7 +16,9 @@ namespace Utility::Internal {
 
 void LinkMiss::Report(int id) const
 {
-    if (where)
+    if (where && error)
+        Game::ReportError(*where, text);
+    else if (where)
         xDebug::Warning(1, *where, text);
     else if (className)
         xConsole::eWriter(3) << className << "::Load() <" << what << " not found, id " << id << ">."

@@ -18,13 +18,15 @@
 namespace Utility::Internal {
 
 // What a block says when its entity is not found: a warning (level 1) of
-// the text at the place, or, without a place, the console line
+// the text at the place (or the game's error report of it), or, without a place, the console line
 // "<className>::Load() <<what> not found, id <id>>."; with neither, nothing.
 struct LinkMiss {
     const xDebug::eWhere* where = nullptr;
     const char* text = nullptr;
     const char* className = nullptr;
     const char* what = nullptr;
+    // At a place: the game's error report in place of the warning.
+    bool error = false;
 
     void Report(int id) const;
 };
