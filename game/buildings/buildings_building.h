@@ -31,6 +31,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify.h"
 #include "scene/entity/entity_raw_id.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game {
 
@@ -338,7 +339,7 @@ public:
     float onepiecebuildhealthpercentprice = -1.0f;
     xEntity::xRaw::eId stamp;
     bool stampset = false;
-    eSoftLink<xEntity::eEntity> stampEntity;
+    Utility::EntityLink stampEntity;
     float sos = 24.0f;
     int32_t sos_counter = 0;
     ForcePoints forcePoints;

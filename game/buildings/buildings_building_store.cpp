@@ -98,7 +98,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("stampset")) {
         item >> stampset;
         if (!reader.End() && !reader.Test(xIo::xSdl::lexEos))
-            stampEntity = ReadEntity(item);
+            Utility::LoadEntityLink(item, stampEntity);
     } else if (item.IsKey("stamp")) {
         reader >> stamp;
     } else if (item.IsKey("has_static")) {
@@ -111,7 +111,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("building_value")) {
         item >> building_value;
     } else if (item.IsKey("ownerguild")) {
-        ownerguild = ReadEntity(item);
+        Utility::LoadEntityLink(item, ownerguild);
     } else if (item.IsKey("vismanager") || item.IsKey("attachedunit") || item.IsKey("visitingunit")) {
         SkipValues(item);
     } else if (item.IsKey("can_attack")) {

@@ -73,6 +73,8 @@ void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link, const xD
 
 void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link) { Read(item, link, LinkMiss{}); }
 
+void LinkStoredId(EntityLink& link, int id) { Link(link, id, LinkMiss{}); }
+
 void LinkStoredIdOrReport(EntityLink& link, int id, const xDebug::eWhere& where, const char* text)
 {
     Link(link, id, LinkMiss{&where, text, nullptr, nullptr, true});

@@ -37,8 +37,9 @@ GAME_API void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link,
                              const char* text);
 // The same; gone: the link is empty, nothing said.
 GAME_API void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link);
-// The same for an id already read; gone: the game's error report of the
-// text at the place.
+// The same for an id already read; gone: the link is empty, nothing said.
+GAME_API void LinkStoredId(EntityLink& link, int id);
+// The same; gone: the game's error report of the text at the place.
 GAME_API void LinkStoredIdOrReport(EntityLink& link, int id, const xDebug::eWhere& where, const char* text);
 
 // The entity of the item's id now, or null after the console line naming
