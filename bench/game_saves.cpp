@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "base/event_value.h"
-#include "base/global_module.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/utility/internal/utility_pending_links.h"
@@ -70,7 +69,6 @@ struct War {
     {
         scene->Destroy();
         scene.reset();
-        GlobalDestroy("scene");
     }
     War(const War&) = delete;
     War& operator=(const War&) = delete;
@@ -139,8 +137,10 @@ const std::string& SavedText()
 void CheckResolved()
 {
     static const bool checked = [] {
+        // The text first: it is saved from a war of its own.
+        const std::string& text = SavedText();
         War war;
-        war.Load(SavedText(), true);
+        war.Load(text, true);
         const auto& kingdoms = PartsObserver::Get()->Kingdoms();
         if (kingdoms.size() != 1 || kingdoms[0].parties.size() != size_t(kUnits / Game::AI::PartyData::kSlots))
             Fail("the parties did not load");
