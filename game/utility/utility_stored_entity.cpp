@@ -75,6 +75,11 @@ void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link) { Read(i
 
 void LinkStoredId(EntityLink& link, int id) { Link(link, id, LinkMiss{}); }
 
+void LinkStoredId(EntityLink& link, int id, const char* className, const char* what)
+{
+    Link(link, id, LinkMiss{nullptr, nullptr, className, what});
+}
+
 void LinkStoredIdOrReport(EntityLink& link, int id, const xDebug::eWhere& where, const char* text)
 {
     Link(link, id, LinkMiss{&where, text, nullptr, nullptr, true});

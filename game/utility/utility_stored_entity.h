@@ -39,6 +39,8 @@ GAME_API void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link,
 GAME_API void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link);
 // The same for an id already read; gone: the link is empty, nothing said.
 GAME_API void LinkStoredId(EntityLink& link, int id);
+// The same; gone: the console line naming the class and what was looked for.
+GAME_API void LinkStoredId(EntityLink& link, int id, const char* className, const char* what);
 // The same; gone: the game's error report of the text at the place.
 GAME_API void LinkStoredIdOrReport(EntityLink& link, int id, const xDebug::eWhere& where, const char* text);
 
