@@ -11,6 +11,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extender.h"
 
 namespace Utility {
 namespace {
@@ -72,6 +73,15 @@ void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link, const xD
 }
 
 void LoadEntityLink(xIo::xSdl::eReaderIterator& item, EntityLink& link) { Read(item, link, LinkMiss{}); }
+
+void TakeStoredId(xEntity::eExtender& extender, int id, TakeEntity take)
+{
+    if (id >= 0 && id < 0xFFFF && extender.Owner() && PendingLinks::Deferring()) {
+        PendingLinks::Get()->AddTaker(extender, uint16_t(id), take);
+        return;
+    }
+    take(extender, EntityOfStoredId(id), id);
+}
 
 void LinkStoredId(EntityLink& link, int id) { Link(link, id, LinkMiss{}); }
 

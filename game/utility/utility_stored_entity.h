@@ -12,6 +12,7 @@
 
 namespace xEntity {
 class eEntity;
+class eExtender;
 }
 namespace xIo::xSdl {
 class eReaderIterator;
@@ -43,6 +44,15 @@ GAME_API void LinkStoredId(EntityLink& link, int id);
 GAME_API void LinkStoredId(EntityLink& link, int id, const char* className, const char* what);
 // The same; gone: the game's error report of the text at the place.
 GAME_API void LinkStoredIdOrReport(EntityLink& link, int id, const xDebug::eWhere& where, const char* text);
+
+// What an extender does with the entity of a stored id once it is known;
+// found is null when no entity has the id.
+using TakeEntity = void (*)(xEntity::eExtender& extender, xEntity::eEntity* found, int id);
+// Hands the entity of the id to the extender (for the lists it keeps):
+// while a map or a mission is read, once the whole load is read, in the
+// order read, and not at all when the extender or its entity is gone by
+// then; otherwise now.
+GAME_API void TakeStoredId(xEntity::eExtender& extender, int id, TakeEntity take);
 
 // The entity of the item's id now, or null after the console line naming
 // the class and what was looked for.

@@ -1,6 +1,7 @@
 // The links waiting for the end of a load, and their resolution.
 #include "game/utility/internal/utility_pending_links.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/console.h"
@@ -9,6 +10,8 @@
 #include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_entity_link.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
 
@@ -65,6 +68,11 @@ void PendingLinks::Add(EntityLink& link, uint16_t id, const LinkMiss& miss)
     entries_.push_back({&link, id, miss});
 }
 
+void PendingLinks::AddTaker(xEntity::eExtender& extender, uint16_t id, TakeEntity take)
+{
+    takers_.push_back({eSoftLink<xEntity::eEntity>(extender.Owner()), &extender, take, id});
+}
+
 void PendingLinks::Forget(EntityLink& link)
 {
     if (link.slot_ < entries_.size() && entries_[link.slot_].link == &link)
@@ -88,6 +96,22 @@ void PendingLinks::Resolve()
         if (!entity)
             entry.miss.Report(entry.id);
     }
+    std::vector<Taker> takers = std::move(takers_);
+    takers_.clear();
+    Hand(takers);
+}
+
+void PendingLinks::Hand(std::vector<Taker>& takers)
+{
+    for (Taker& taker : takers) {
+        xEntity::eEntity* owner = taker.owner.Get();
+        if (!owner || !owner->Extenders())
+            continue;
+        const std::vector<xEntity::eExtender*>& attached = owner->Extenders()->Attached();
+        const auto found = std::find(attached.begin(), attached.end(), taker.extender);
+        if (found != attached.end())
+            taker.take(**found, EntityOfStoredId(taker.id), taker.id);
+    }
 }
 
 void PendingLinks::Release()
@@ -96,6 +120,7 @@ void PendingLinks::Release()
         if (entry.link)
             entry.link->slot_ = EntityLink::kNoSlot;
     entries_.clear();
+    takers_.clear();
 }
 
 }  // namespace Utility::Internal

@@ -13,6 +13,7 @@
 
 #include "base/debug.h"
 #include "game/utility/utility_entity_link.h"
+#include "game/utility/utility_stored_entity.h"
 #include "scene/scene/scene_extender.h"
 
 namespace Utility::Internal {
@@ -50,6 +51,8 @@ public:
 
     // The link waits for the id (the one it waited for is forgotten).
     void Add(EntityLink& link, uint16_t id, const LinkMiss& miss);
+    // The extender takes the entity of the id at the end of the load.
+    void AddTaker(xEntity::eExtender& extender, uint16_t id, TakeEntity take);
     // The link no longer waits.
     void Forget(EntityLink& link);
     // The id the waiting link waits for.
@@ -58,7 +61,7 @@ public:
     const LinkMiss& MissOf(const EntityLink& link) const { return entries_[link.slot_].miss; }
     // Every waiting link, in the order read, gets its entity or the report.
     void Resolve();
-    size_t Count() const { return entries_.size(); }
+    size_t Count() const { return entries_.size() + takers_.size(); }
 
     SCENE_EXTENDER_KIND(PendingLinks);
 
@@ -70,10 +73,22 @@ private:
         LinkMiss miss;
     };
 
+    // An extender's list that waits for an entity: the extender is found
+    // again on its entity, which a soft link follows.
+    struct Taker {
+        eSoftLink<xEntity::eEntity> owner;
+        const xEntity::eExtender* extender;
+        TakeEntity take;
+        uint16_t id;
+    };
+
     // Every listed link waits no more.
     void Release();
+    // Each taker still on its entity takes its entity (or null).
+    static void Hand(std::vector<Taker>& takers);
 
     std::vector<Entry> entries_;
+    std::vector<Taker> takers_;
 };
 
 }  // namespace Utility::Internal

@@ -1,17 +1,20 @@
 // Links to entities named by stored ids: looked up at once outside a load;
 // read with a mission, they wait for the end of the load and are given the
-// entities stored after them, also when their vector moved them; a waiting
-// link given an entity or gone waits no more; an id that no entity has is
-// told with its block's line.
+// entities stored after them, also when their vector moved them, and a
+// home takes its members then; a waiting link given an entity or gone waits
+// no more; an id that no entity has is told with its block's line.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/event_value.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_home.h"
 #include "game/utility/internal/utility_pending_links.h"
 #include "game/utility/utility_entity_link.h"
 #include "game/utility/utility_stored_entity.h"
@@ -20,6 +23,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/support/log_capture.h"
 #include "tests/support/setting_guard.h"
 
 namespace {
@@ -97,6 +101,30 @@ TEST(EntityLinkTest, LinksReadWithAMissionWaitForTheEntitiesStoredAfterThem)
     EXPECT_EQ(kingdoms[1].parties.at(0).partyData.slots[0].owner.Get(), nullptr);
     EXPECT_EQ(console.Text(), "PartyMember::Load() <owner not found, id 67>.\n");
     EXPECT_EQ(PendingLinks::Get()->Count(), 0u);
+}
+
+// A home read with a mission takes its inhabitants and visitors once the
+// whole load is read: units stored after it, or gone.
+TEST(EntityLinkTest, AHomeTakesTheUnitsStoredAfterItAtTheEndOfTheLoad)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* house = scene.Entity({"home"}, false);
+    char block[160];
+    std::snprintf(block, sizeof block, "{extenders 0x%x\n{\"home\" {unit 0x41} {visitor 0x42} {unit 0x43}}}\n",
+                  unsigned(house->Id().Get()));
+    ReportRecorder reports;
+    xTest::eTextReader mission(block);
+    scene.scene.LoadPlace(mission.reader, xScene::ESP_Mission);
+    const auto* home = Game::Extender<Game::Home>(house);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->Inhabitants().empty());
+    xEntity::eEntity* inhabitant = Made(scene, 0x41);
+    xEntity::eEntity* visitor = Made(scene, 0x42);
+    EndOfPlaces();
+    EXPECT_EQ(home->Inhabitants(), std::vector<xEntity::eEntity*>{inhabitant});
+    EXPECT_EQ(home->Visitors(), std::vector<xEntity::eEntity*>{visitor});
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("no entity of the home's member id 67"), std::string::npos) << reports.lines[0];
 }
 
 TEST(EntityLinkTest, OutsideALoadTheIdIsLookedUpAtOnce)
