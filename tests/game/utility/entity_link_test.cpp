@@ -103,6 +103,24 @@ TEST(EntityLinkTest, LinksReadWithAMissionWaitForTheEntitiesStoredAfterThem)
     EXPECT_EQ(PendingLinks::Get()->Count(), 0u);
 }
 
+// An entity of the load whose id was taken already is given a fresh one:
+// a link read before it, naming its stored id, still finds it.
+TEST(EntityLinkTest, ALinkFindsAnEntityRemappedAfterItWasRead)
+{
+    const std::string block = PartiesBlock();
+    ExtenderScene scene;
+    xEntity::eEntity* taken = Made(scene, 0x41);
+    xTest::eConsoleCapture console;
+    xTest::eTextReader mission(block);
+    scene.scene.LoadPlace(mission.reader, xScene::ESP_Mission);
+    xEntity::eEntity* member = Made(scene, 0x41);
+    ASSERT_NE(member->Id().Get(), 0x41);
+    EndOfPlaces();
+    const Game::AI::PartyMember& north = PartsObserver::Get()->Kingdoms().at(0).parties.at(0).partyData.slots[0];
+    EXPECT_EQ(north.owner.Get(), member);
+    EXPECT_NE(north.owner.Get(), taken);
+}
+
 // A home read with a mission takes its inhabitants and visitors once the
 // whole load is read: units stored after it, or gone.
 TEST(EntityLinkTest, AHomeTakesTheUnitsStoredAfterItAtTheEndOfTheLoad)
