@@ -20,6 +20,7 @@
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game {
 
@@ -119,7 +120,7 @@ private:
 
     int32_t alignment_ = UnitActions::ActionRecord::Harm;
     int32_t status_ = kNothing;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
     int32_t pointLevel_ = -1;
     int32_t pointIndex_ = -1;
     bool isActive_ = false;

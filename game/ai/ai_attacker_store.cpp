@@ -2,7 +2,6 @@
 #include "game/ai/ai_attacker.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/utility/utility_describe.h"
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -43,11 +42,7 @@ void Attacker::LoadIt(xIo::xSdl::eReaderIterator& item)
     if (item.IsKey("status")) {
         item >> status_;
     } else if (item.IsKey("targetentity")) {
-        int id = -1;
-        item >> id;
-        target_ = Utility::EntityOfStoredId(id);
-        if (!target_.Get())
-            xDebug::Warning(1, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("locked")) {
         bool locked = false;
         item >> locked;

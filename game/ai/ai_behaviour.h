@@ -29,6 +29,7 @@
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -271,7 +272,7 @@ private:
     // Suspended, and whether the suspension set the safety lock itself.
     bool suspended_ = false;
     bool suspendLockedSafety_ = false;
-    eSoftLink<xEntity::eEntity> attackTarget_;
+    Utility::EntityLink attackTarget_;
     Utility::QuantTimer safetyTimer_;
     QuantTimer safetyCheckTimer_;
     QuantTimer askTimer_;
@@ -286,7 +287,7 @@ private:
     std::array<std::shared_ptr<std::vector<const char*>>, 2> taskIds_;
     int32_t newStrategy_ = kNoStrategy;
     int32_t currentStrategy_ = kNoStrategy;
-    eSoftLink<xEntity::eEntity> fighter_;
+    Utility::EntityLink fighter_;
     mutable string fullName_;
 };
 

@@ -12,6 +12,7 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game::AI {
 namespace {
@@ -45,17 +46,6 @@ void WriteEntity(xIo::xSdl::eWriter& writer, const char* key, const xEntity::eEn
 {
     if (entity)
         writer[key] << xIo::xSdl::hex << int(entity->Id()) << xIo::xSdl::dec;
-}
-
-xEntity::eEntity* ReadEntity(xIo::xSdl::eReaderIterator& item, const char* what)
-{
-    int id = -1;
-    item >> id;
-    xEntity::eEntity* entity = Utility::EntityOfStoredId(id);
-    if (!entity)
-        xConsole::eWriter(3) << "Behaviour::Load() <" << what << " not found, id " << id << ">."
-                             << xConsole::endl;
-    return entity;
 }
 
 // Block names reach the loader lower-cased: the registered task class of
@@ -160,9 +150,9 @@ void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("current_strategy")) {
         currentStrategy_ = ReadStrategy(item);
     } else if (item.IsKey("fighter")) {
-        fighter_ = ReadEntity(item, "fighter");
+        Utility::LoadEntityLink(item, fighter_, "Behaviour", "fighter");
     } else if (item.IsKey("attack_target")) {
-        attackTarget_ = ReadEntity(item, "attack target");
+        Utility::LoadEntityLink(item, attackTarget_, "Behaviour", "attack target");
     } else if (item.IsKey("is_lock") || item.IsKey("is_timid") || item.IsKey("path_name") ||
                item.IsKey("buypotions") || item.IsKey("currentmotive") || item.IsKey("motivationinfluence")) {
         item.Reader().SkipBlock(true);

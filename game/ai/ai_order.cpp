@@ -6,6 +6,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game::AI {
 
@@ -56,11 +57,7 @@ void Order::Load(xIo::xSdl::eReader& reader)
         } else if (it.IsKey("path_name")) {
             it >> pathName;
         } else if (it.IsKey("target_id")) {
-            int id = -1;
-            it >> id;
-            target = Utility::EntityOfStoredId(id);
-            if (!target.Get())
-                xDebug::Warning(1, kTargetWhere, kTargetNotFound);
+            Utility::LoadEntityLink(it, target, kTargetWhere, kTargetNotFound);
         } else if (it.IsKey("position")) {
             it >> position.x >> position.y;
         } else if (it.IsKey("time")) {

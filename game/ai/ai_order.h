@@ -13,6 +13,7 @@
 #include "geometry/vec2.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -47,7 +48,7 @@ public:
     string taskName;
     // The waypoint group.
     string pathName;
-    eSoftLink<xEntity::eEntity> target;
+    Utility::EntityLink target;
     Vec2 position{0.0f, 0.0f};
     float time = -1.0f;
     float externalRadius = 0.0f;

@@ -11,6 +11,7 @@
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -36,7 +37,7 @@ public:
     ~TargetPathSuccess() override;
 
     PathInfo path;
-    eSoftLink<xEntity::eEntity> target;
+    Utility::EntityLink target;
 };
 
 // The attack task's target and the path to it.
@@ -55,7 +56,7 @@ public:
     }
     ~ProtectEntitySuccess() override;
 
-    eSoftLink<xEntity::eEntity> target;
+    Utility::EntityLink target;
 };
 
 // The building to shelter in.

@@ -31,6 +31,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify.h"
 #include "scene/entity/entity_raw_id.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game {
 
@@ -194,7 +195,8 @@ public:
     // or one without a building extender the link is cleared (or set) and
     // the console says so.
     static void SetOwnerGuild(xEntity::eEntity* building, xEntity::eEntity* guild);
-    // building_value and the values of the upgrade levels 1 to the current.
+    // building_value and the values of the level records of the steps made
+    // (records 0 to the current level - 1).
     float GetBuildingValue() const;
     // The class "magic_construction".
     static const eTag& MagicConstructionTag();
@@ -337,7 +339,7 @@ public:
     float onepiecebuildhealthpercentprice = -1.0f;
     xEntity::xRaw::eId stamp;
     bool stampset = false;
-    eSoftLink<xEntity::eEntity> stampEntity;
+    Utility::EntityLink stampEntity;
     float sos = 24.0f;
     int32_t sos_counter = 0;
     ForcePoints forcePoints;

@@ -76,7 +76,9 @@ float Building::GetBuildingValue() const
 {
     float value = building_value;
     const Upgrades* upgrades = Extender<Upgrades>(Owner());
-    for (int level = 1; upgrades && level <= upgrades->CurrentLevel(); ++level)
+    // Record i is the step from level i to i + 1: a building at level n has
+    // made the steps of records 0 to n - 1, and none past its last record.
+    for (int level = 0; upgrades && level < upgrades->CurrentLevel(); ++level)
         if (const UpgradeLevel* record = upgrades->Level(level))
             value += record->building_value;
     return value;

@@ -16,6 +16,7 @@
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_wake_list.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game {
 
@@ -141,7 +142,7 @@ private:
 public:
     UnitsList members;
     float building_value = 0.0f;
-    eSoftLink<xEntity::eEntity> ownerguild;
+    Utility::EntityLink ownerguild;
     // Null when the building keeps no money; replaced through
     // SetCashMachine.
     std::unique_ptr<Utils::CashMachine> cashMachine;

@@ -4,7 +4,7 @@
 #include "game/buildings/buildings_building_section.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
-#include "game/utility/utility_entity_id.h"
+#include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -82,16 +82,21 @@ void BuildingPiece::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("ownerbuilding")) {
         int id = 0xFFFF;
         item >> id;
-        ownerbuilding = Utility::EntityOfStoredId(id);
-        if (!ownerbuilding.Get()) {
+        // The building may be stored after its piece: found once the whole
+        // load is read.
+        Utility::TakeStoredId(*this, id, [](xEntity::eExtender& extender, xEntity::eEntity* building, int) {
+            auto& piece = static_cast<BuildingPiece&>(extender);
+            piece.ownerbuilding = building;
+            if (building)
+                return;
             // Reported; the piece goes at its next quant.
-            ReportError(kMissingOwnerWhere,
-                        (format(kMissingOwner) % (Owner() ? xEntity::Name(Owner()) : string()) %
-                         (Owner() ? int(Owner()->Id().Get()) : 0xFFFF)).str());
-            attached = false;
-            lostOwner_ = true;
-            QuantUse(true);
-        }
+            const xEntity::eEntity* owner = piece.Owner();
+            ReportError(kMissingOwnerWhere, (format(kMissingOwner) % (owner ? xEntity::Name(owner) : string()) %
+                                             (owner ? int(owner->Id().Get()) : 0xFFFF)).str());
+            piece.attached = false;
+            piece.lostOwner_ = true;
+            piece.QuantUse(true);
+        });
     } else if (item.IsKey("placename")) {
         item >> placename;
     } else if (item.IsKey("wanishing")) {

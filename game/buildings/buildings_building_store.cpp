@@ -2,7 +2,6 @@
 // those it reads from definitions and saves.
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -10,13 +9,6 @@
 
 namespace Game {
 namespace {
-
-xEntity::eEntity* ReadEntity(xIo::xSdl::eReaderIterator& item)
-{
-    int id = 0xFFFF;
-    item >> id;
-    return Utility::EntityOfStoredId(id);
-}
 
 // The rest of a matched item, nested blocks and all.
 void SkipValues(xIo::xSdl::eReaderIterator& item) { item.Reader().SkipBlock(true); }
@@ -85,12 +77,18 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
         forcePoints.Load(reader);
     } else if (item.IsKey("guildentity")) {
         // An id of no entity gives a null entry, gone at the next quant; an
-        // entity named twice is listed once.
-        if (xEntity::eEntity* member = ReadEntity(item))
-            Utility::AddUnique(members.entities, member);
-        else
-            members.entities.push_back(nullptr);
-        members.MarkChanged();
+        // entity named twice is listed once. A member stored after the
+        // building joins once the whole load is read.
+        int id = 0xFFFF;
+        item >> id;
+        Utility::TakeStoredId(*this, id, [](xEntity::eExtender& extender, xEntity::eEntity* member, int) {
+            Utility::EntitySmartVector& guild = static_cast<Building&>(extender).members;
+            if (member)
+                Utility::AddUnique(guild.entities, member);
+            else
+                guild.entities.push_back(nullptr);
+            guild.MarkChanged();
+        });
     } else if (item.IsKey("lastupdatedhealthpercent")) {
         item >> lastupdatedhealthpercent;
     } else if (item.IsKey("onepiecebuildhealthpercentprice")) {
@@ -98,7 +96,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("stampset")) {
         item >> stampset;
         if (!reader.End() && !reader.Test(xIo::xSdl::lexEos))
-            stampEntity = ReadEntity(item);
+            Utility::LoadEntityLink(item, stampEntity);
     } else if (item.IsKey("stamp")) {
         reader >> stamp;
     } else if (item.IsKey("has_static")) {
@@ -111,7 +109,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("building_value")) {
         item >> building_value;
     } else if (item.IsKey("ownerguild")) {
-        ownerguild = ReadEntity(item);
+        Utility::LoadEntityLink(item, ownerguild);
     } else if (item.IsKey("vismanager") || item.IsKey("attachedunit") || item.IsKey("visitingunit")) {
         SkipValues(item);
     } else if (item.IsKey("can_attack")) {

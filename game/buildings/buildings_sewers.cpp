@@ -12,7 +12,6 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_entity.h"
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_rix_call.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
@@ -223,10 +222,13 @@ void Sewers::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("terrainplaned")) {
         terrainplaned = true;
     } else if (item.IsKey("guildentity")) {
-        // An id of no entity leaves an empty entry, gone at the next quant.
+        // An id of no entity leaves an empty entry, gone at the next quant; a
+        // member stored after the sewers joins once the whole load is read.
         int id = 0xFFFF;
         item >> id;
-        members.entities.push_back(Utility::EntityOfStoredId(id));
+        Utility::TakeStoredId(*this, id, [](xEntity::eExtender& extender, xEntity::eEntity* member, int) {
+            static_cast<Sewers&>(extender).members.entities.push_back(member);
+        });
     } else if (item.IsKey("dummytoselect")) {
         item.Reader().SkipBlock(true);
     } else {

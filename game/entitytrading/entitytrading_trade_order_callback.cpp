@@ -8,6 +8,7 @@
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
+#include "game/utility/utility_stored_entity.h"
 
 template <>
 Utility::ObjectFactory<Game::Trading::TradeOrderCallback, string>*
@@ -30,9 +31,7 @@ void TradeOrderCallback::Load(xIo::xSdl::eReader& reader)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("owner")) {
-            int id = -1;
-            item >> id;
-            buyer_ = Utility::EntityOfStoredId(id);
+            Utility::LoadEntityLink(item, buyer_);
         } else {
             SkipItem(item);
         }

@@ -14,6 +14,7 @@
 #include "loombase/soft_link.h"
 #include "rix/server.h"
 #include "scene/entity/entity.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::Trading {
 
@@ -44,7 +45,7 @@ public:
     xEntity::eEntity* Buyer() const { return buyer_.Get(); }
 
 private:
-    eSoftLink<xEntity::eEntity> buyer_;
+    Utility::EntityLink buyer_;
 };
 
 using CallbackFactory = Utility::ObjectFactory<TradeOrderCallback, string>;

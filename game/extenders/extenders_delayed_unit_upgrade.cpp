@@ -27,6 +27,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/entity/entity_tags.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
@@ -183,9 +184,7 @@ void DelayedUnitUpgrade::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("target")) {
         item >> target_;
     } else if (item.IsKey("owner_guild")) {
-        int id = -1;
-        item >> id;
-        ownerGuild_ = Utility::EntityOfStoredId(id);
+        Utility::LoadEntityLink(item, ownerGuild_);
     } else {
         eExtender::LoadIt(item);
         SkipItem(item);

@@ -13,6 +13,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_raw_id.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game {
 
@@ -60,7 +61,7 @@ private:
     float delay_ = 0.0f;
     float elapsed_ = 0.0f;
     xEntity::xRaw::eId target_;
-    eSoftLink<xEntity::eEntity> ownerGuild_;
+    Utility::EntityLink ownerGuild_;
     Blocked blocked_ = Blocked::kNone;
     bool dropped_ = false;
 };

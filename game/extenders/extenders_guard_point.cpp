@@ -11,7 +11,7 @@
 #include "base/synced_math.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
-#include "game/utility/utility_entity_id.h"
+#include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -201,12 +201,10 @@ void GuardPoint::LoadIt(xIo::xSdl::eReaderIterator& item)
         guards_.clear();
         xIo::xSdl::eReader& reader = item.Reader();
         while (reader.Test(xIo::xSdl::lexInt)) {
-            const int id = reader.GetInt();
-            xEntity::eEntity* guard = Utility::EntityOfStoredId(id);
-            // Reported and kept as an empty place, as the save had it.
-            if (!guard)
-                ReportError(kGuardNotFound, "Guard entity not found!");
-            guards_.emplace_back(guard);
+            // A guard gone after the whole load is reported and kept as an
+            // empty place, as the save had it.
+            Utility::LinkStoredIdOrReport(guards_.emplace_back(), reader.GetInt(), kGuardNotFound,
+                                          "Guard entity not found!");
         }
     } else if (item.IsKey("debuginfo")) {
         item >> debugInfo_;

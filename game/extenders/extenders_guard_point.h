@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_api.h"
+#include "game/utility/utility_entity_link.h"
 #include "geometry/vec2.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
@@ -51,7 +52,7 @@ public:
     // the current generator unless the radii are less than a metre apart.
     std::vector<Vec2> GetPatrolPoints();
 
-    const std::vector<eSoftLink<xEntity::eEntity>>& Guards() const { return guards_; }
+    const std::vector<Utility::EntityLink>& Guards() const { return guards_; }
     float DeltaAngle() const { return deltaAngle_; }
     float StartAngle() const { return startAngle_; }
     float ZoneRadius() const { return zoneRadius_; }
@@ -67,7 +68,7 @@ private:
     // Metres.
     float zoneRadius_ = 5.0f;
     float guardRadius_ = 10.0f;
-    std::vector<eSoftLink<xEntity::eEntity>> guards_;
+    std::vector<Utility::EntityLink> guards_;
     bool debugInfo_ = false;
 };
 

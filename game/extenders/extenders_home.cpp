@@ -24,6 +24,7 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
@@ -202,12 +203,28 @@ void Home::LoadMember(xIo::xSdl::eReaderIterator& item, Utility::EntitySmartVect
 {
     int id = -1;
     item >> id;
-    xEntity::eEntity* unit = Utility::EntityOfStoredId(id);
-    if (!unit) {
-        ReportError(kNoMember, FileOf(Owner()) + ": no entity of the home's member id " + std::to_string(id));
-        return;
-    }
-    members.entities.push_back(unit);
+    // The unit may be stored after the home: taken once the whole load is
+    // read, into the list of the same name.
+    static constexpr auto take = [](xEntity::eExtender& extender, xEntity::eEntity* unit, int stored, bool inhabitant) {
+        auto& home = static_cast<Home&>(extender);
+        if (!unit) {
+            ReportError(kNoMember,
+                        FileOf(home.Owner()) + ": no entity of the home's member id " + std::to_string(stored));
+            return;
+        }
+        (inhabitant ? home.inhabitants_ : home.visitors_).entities.push_back(unit);
+        if (!inhabitant)
+            Building::PartChanged(home.Owner());
+    };
+    auto& self = const_cast<Home&>(*this);
+    if (&members == &inhabitants_)
+        Utility::TakeStoredId(self, id, [](xEntity::eExtender& e, xEntity::eEntity* unit, int stored) {
+            take(e, unit, stored, true);
+        });
+    else
+        Utility::TakeStoredId(self, id, [](xEntity::eExtender& e, xEntity::eEntity* unit, int stored) {
+            take(e, unit, stored, false);
+        });
 }
 
 void Home::LoadPerks(xIo::xSdl::eReaderIterator& item, Perks& perks) const

@@ -16,6 +16,7 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_spawn.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
@@ -129,9 +130,7 @@ void TemporaryActionHolder::ActionRecord::Load(xIo::xSdl::eReader& reader)
         } else if (item.IsKey("elapsed_t")) {
             item >> elapsedTime;
         } else if (item.IsKey("action_owner")) {
-            int id = -1;
-            item >> id;
-            actionOwner = Utility::EntityOfStoredId(id);
+            Utility::LoadEntityLink(item, actionOwner);
         } else {
             SkipItem(item);
         }

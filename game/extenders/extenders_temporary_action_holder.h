@@ -11,6 +11,7 @@
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game {
 
@@ -20,7 +21,7 @@ public:
         eTag action;
         float lifeTime = 0.0f;
         float elapsedTime = 0.0f;
-        eSoftLink<xEntity::eEntity> actionOwner;
+        Utility::EntityLink actionOwner;
         eSoftLink<xEntity::eEntity> effect;
 
         bool Expired() const { return elapsedTime >= lifeTime; }

@@ -8,6 +8,7 @@
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace xEntity {
 class eEntity;
@@ -17,7 +18,7 @@ namespace Game {
 
 struct GAME_API EffectEntry {
     eTag effect;
-    eSoftLink<xEntity::eEntity> entity;
+    Utility::EntityLink entity;
     eTag point;
 };
 

@@ -20,6 +20,7 @@
 #include "scene/entity/entity.h"
 #include "base/console.h"
 #include "scene/entity/entity_api.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
@@ -31,12 +32,6 @@ HitApplier appliers[HitEffect::kKinds] = {};
 
 bool KnownKind(int32_t kind) { return kind >= 0 && kind < HitEffect::kKinds; }
 
-void ReadEntity(xIo::xSdl::eReaderIterator& item, eSoftLink<xEntity::eEntity>& link)
-{
-    int id = -1;
-    item >> id;
-    link = Utility::EntityOfStoredId(id);
-}
 
 // Takes health from (sign -1) or gives it to (sign 1) the target; a
 // target left without health is told so, with the archer.
@@ -160,9 +155,9 @@ void HitInfo::Load(xIo::xSdl::eReader& reader)
     effects.clear();
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("archer")) {
-            ReadEntity(item, archer);
+            Utility::LoadEntityLink(item, archer);
         } else if (item.IsKey("target")) {
-            ReadEntity(item, target);
+            Utility::LoadEntityLink(item, target);
         } else if (item.IsKey("attacker_experience")) {
             item >> attackerExperience;
         } else if (item.IsKey("target_damage_without_defence")) {

@@ -21,6 +21,7 @@
 #include "game/stdlib/stdlib_stack_array.h"
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace xEntity {
 class eEntity;
@@ -55,8 +56,8 @@ struct GAME_API HitInfo {
     int32_t flags = 0;
     // 0 melee, 1 missile, 2 magic.
     int32_t damageKind = 0;
-    eSoftLink<xEntity::eEntity> archer;
-    eSoftLink<xEntity::eEntity> target;
+    Utility::EntityLink archer;
+    Utility::EntityLink target;
 
     // The first entry of the kind, or null.
     const HitEffect* Find(int32_t kind) const;

@@ -11,7 +11,7 @@
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_entity.h"
-#include "game/utility/utility_entity_id.h"
+#include "game/utility/utility_stored_entity.h"
 #include "game/weapon/weapon_missile.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -70,8 +70,12 @@ void UnitAction::PushPet(xEntity::eEntity* pet)
 void UnitAction::CopyPets(const UnitAction& other)
 {
     ClearPets();
-    for (uint32_t i = 0; i < other.petCount_; ++i)
-        PushPet(other.PetAt(i).Get());
+    // Each a copy of the other's link: one that waits for the end of the
+    // load waits on.
+    for (uint32_t i = 0; i < other.petCount_; ++i) {
+        new (&PetAt(petCount_)) PetLink(other.PetAt(i));
+        ++petCount_;
+    }
 }
 
 void UnitAction::ClearPets()
@@ -250,7 +254,9 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
             for (int i = 0; i < count && i < int(kMaxPets); ++i) {
                 int id = -1;
                 item >> id;
-                PushPet(Utility::EntityOfStoredId(id));
+                // A pet is summoned after its master and stored after it.
+                PushPet(nullptr);
+                Utility::LinkStoredId(PetAt(petCount_ - 1), id);
             }
         } else {
             SkipItem(item);

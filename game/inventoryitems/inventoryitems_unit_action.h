@@ -22,6 +22,7 @@
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
+#include "game/utility/utility_entity_link.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 
@@ -94,7 +95,7 @@ public:
     bool AddPet(xEntity::eEntity* pet);
 
 private:
-    using PetLink = eSoftLink<xEntity::eEntity>;
+    using PetLink = Utility::EntityLink;
 
     const ActionRecord& CheckedRecord() const;
     PetLink& PetAt(uint32_t index) { return *std::launder(reinterpret_cast<PetLink*>(petRoom_) + index); }

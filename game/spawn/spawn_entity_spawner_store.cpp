@@ -12,6 +12,7 @@
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
@@ -110,8 +111,12 @@ void EntitySpawner::LoadAlive(xIo::xSdl::eReader& reader)
     while (reader.Test(xIo::xSdl::lexInt)) {
         int id = -1;
         reader >> id;
-        if (xEntity::eEntity* entity = Utility::EntityOfStoredId(id))
-            AddAlive(entity);
+        // The crowd is spawned after its spawner and stored after it: each
+        // member found once the whole load is read joins the alive set.
+        Utility::TakeStoredId(*this, id, [](xEntity::eExtender& spawner, xEntity::eEntity* entity, int) {
+            if (entity)
+                static_cast<EntitySpawner&>(spawner).AddAlive(entity);
+        });
     }
     reader.SkipBlock(true);
 }

@@ -19,6 +19,7 @@
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace xScript {
 class eAtom;
@@ -114,7 +115,7 @@ private:
     std::vector<UnitAction> actions_;
     int32_t active_ = -1;
     int32_t state_ = kIdle;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
     float waiting_ = 0.0f;
     bool locked_ = false;
 };

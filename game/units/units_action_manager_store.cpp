@@ -14,6 +14,7 @@
 #include "loombase/quant.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game::UnitActions {
 namespace {
@@ -129,9 +130,7 @@ void ActionManager::LoadIt(xIo::xSdl::eReaderIterator& item)
         item >> state;
         state_ = state >= kIdle && state <= kApplied ? state : kIdle;
     } else if (item.IsKey("target")) {
-        int id = -1;
-        item >> id;
-        target_ = Utility::EntityOfStoredId(id);
+        Utility::LoadEntityLink(item, target_);
     } else if (item.IsKey("dt_waiting")) {
         item >> waiting_;
     } else {

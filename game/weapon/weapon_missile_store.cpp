@@ -9,6 +9,7 @@
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
+#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
@@ -101,9 +102,9 @@ void Missile::LoadIt(xIo::xSdl::eReaderIterator& item)
             entry >> effect >> id >> point;
             EffectEntry loaded;
             loaded.effect = eTag(effect.c_str());
-            loaded.entity = Utility::EntityOfStoredId(id);
             loaded.point = eTag(point.c_str());
-            effects.push_back(loaded);
+            // The entity waits in its place in the list.
+            Utility::LinkStoredId(effects.emplace_back(std::move(loaded)).entity, id);
         }
     } else {
         SkipItem(item);

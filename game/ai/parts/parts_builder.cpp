@@ -83,13 +83,13 @@ void PartsBuilder::DeactivateCasting(bool success)
             xEntity::eEntity* member = slot.owner.Get();
             if (!member)
                 continue;
-            for (eSoftLink<xEntity::eEntity>& hero : heroes_)
+            for (Utility::EntityLink& hero : heroes_)
                 if (hero.Get() == member)
                     hero = nullptr;
             slot.Clear();
         }
     }
-    for (const eSoftLink<xEntity::eEntity>& hero : heroes_)
+    for (const Utility::EntityLink& hero : heroes_)
         if (xEntity::eEntity* candidate = hero.Get())
             NC_CastingFinished().Send(candidate);
     char approved = success ? 1 : 0;
@@ -109,10 +109,10 @@ void PartsBuilder::DeactivateCasting(bool success)
 bool PartsBuilder::AddCandidate(xEntity::eEntity* entity)
 {
     // Listed anywhere, also after an empty slot: never twice.
-    for (const eSoftLink<xEntity::eEntity>& hero : heroes_)
+    for (const Utility::EntityLink& hero : heroes_)
         if (hero.Get() == entity)
             return false;
-    for (eSoftLink<xEntity::eEntity>& hero : heroes_) {
+    for (Utility::EntityLink& hero : heroes_) {
         if (!hero.Get()) {
             hero = entity;
             return true;
@@ -125,7 +125,7 @@ bool PartsBuilder::AddCandidate(xEntity::eEntity* entity)
 bool PartsBuilder::RemoveCandidate(xEntity::eEntity* entity)
 {
     partyData_.Remove(entity);
-    for (eSoftLink<xEntity::eEntity>& hero : heroes_) {
+    for (Utility::EntityLink& hero : heroes_) {
         if (entity && hero.Get() == entity) {
             hero = nullptr;
             return true;
@@ -136,7 +136,7 @@ bool PartsBuilder::RemoveCandidate(xEntity::eEntity* entity)
 
 xEntity::eEntity* PartsBuilder::CandidateOf(xEntity::eActorId actor) const
 {
-    for (const eSoftLink<xEntity::eEntity>& hero : heroes_)
+    for (const Utility::EntityLink& hero : heroes_)
         if (xEntity::eEntity* candidate = hero.Get(); candidate && candidate->ActorId() == actor)
             return candidate;
     return nullptr;
@@ -161,7 +161,7 @@ int PartsBuilder::CastingStatusOf(const xEntity::eEntity* entity) const
     for (const PartyMember& slot : partyData_.slots)
         if (slot.IsFilled() && slot.owner.Get() == entity)
             return 0;
-    for (const eSoftLink<xEntity::eEntity>& hero : heroes_)
+    for (const Utility::EntityLink& hero : heroes_)
         if (hero.Get() == entity)
             return 1;
     return 2;

@@ -16,6 +16,7 @@
 #include "game/ai/parts/parts_party_data.h"
 #include "game/game_api.h"
 #include "scene/entity/entity_extender.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -67,7 +68,7 @@ public:
     // 0 picked, 1 a candidate, 2 neither.
     int CastingStatusOf(const xEntity::eEntity* entity) const;
 
-    const std::vector<eSoftLink<xEntity::eEntity>>& Candidates() const { return heroes_; }
+    const std::vector<Utility::EntityLink>& Candidates() const { return heroes_; }
     const PartyData& Picked() const { return partyData_; }
 
 private:
@@ -75,7 +76,7 @@ private:
 
     bool hasCasting_ = false;
     // Soft links: a candidate deleted meanwhile becomes an empty slot.
-    std::vector<eSoftLink<xEntity::eEntity>> heroes_;
+    std::vector<Utility::EntityLink> heroes_;
     PartyData partyData_;
 };
 

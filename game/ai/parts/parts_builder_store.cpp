@@ -1,8 +1,7 @@
 // The gathering's stored form and its copy into an instance.
-#include "base/console.h"
 #include "game/ai/parts/parts_builder.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/utility/utility_entity_id.h"
+#include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -15,7 +14,7 @@ void PartsBuilder::Store(xIo::xSdl::eWriter& writer, const eResource* prototype)
     writer["has_casting"] << hasCasting_;
     {
         xIo::xSdl::eWriter::eBlock heroes(writer, "heroes");
-        for (const eSoftLink<xEntity::eEntity>& hero : heroes_)
+        for (const Utility::EntityLink& hero : heroes_)
             if (const xEntity::eEntity* candidate = hero.Get())
                 writer << xIo::xSdl::hex << int(candidate->Id()) << xIo::xSdl::dec << xIo::xSdl::endl;
     }
@@ -37,10 +36,12 @@ void PartsBuilder::LoadIt(xIo::xSdl::eReaderIterator& item)
         while (reader.Test(xIo::xSdl::lexInt)) {
             int id = -1;
             reader >> id;
-            if (xEntity::eEntity* hero = Utility::EntityOfStoredId(id))
-                heroes_.emplace_back(hero);
-            else
-                xConsole::eWriter(3) << "PartsBuilder::Load() <hero not found, id " << id << ">." << xConsole::endl;
+            // A hero not found is told and skipped; one read with a map or
+            // a mission and gone after the whole load leaves an empty place.
+            Utility::EntityLink& hero = heroes_.emplace_back();
+            Utility::LinkStoredId(hero, id, "PartsBuilder", "hero");
+            if (!hero.Waiting() && !hero.Get())
+                heroes_.pop_back();
         }
         // Whatever is no id ends the list.
         reader.SkipBlock(true);

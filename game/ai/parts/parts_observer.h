@@ -17,6 +17,7 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "scene/scene/scene_extender.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace xScript {
 class eAtom;
@@ -48,7 +49,7 @@ public:
 
         std::vector<Party> parties;
         KingdomDescriptor descriptor;
-        eSoftLink<xEntity::eEntity> builder;
+        Utility::EntityLink builder;
     };
 
     PartsObserver();

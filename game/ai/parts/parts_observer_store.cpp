@@ -27,7 +27,7 @@ void PartsObserver::KingdomParts::Load(xIo::xSdl::eReader& reader)
             parties.emplace_back();
             parties.back().Load(reader);
         } else if (it.IsKey("builder")) {
-            builder = Utility::LoadEntity(it, "KingdomParts", "builder");
+            Utility::LoadEntityLink(it, builder, "KingdomParts", "builder");
         } else {
             SkipItem(it);
         }

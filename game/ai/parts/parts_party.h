@@ -13,6 +13,7 @@
 #include "game/ai/parts/parts_party_data.h"
 #include "game/campaigns/campaigns_quant_timer.h"
 #include "game/game_api.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -60,7 +61,7 @@ public:
     int32_t id = -1;
     bool inBuilding = false;
     bool needDestroy = false;
-    eSoftLink<xEntity::eEntity> building;
+    Utility::EntityLink building;
     PartyData partyData;
     QuantTimer updateTimer;
 

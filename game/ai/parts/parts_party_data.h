@@ -17,6 +17,7 @@
 #include "game/utility/utility_sdl_serialized.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -44,7 +45,7 @@ public:
     uint32_t rank = kNoRank;
     bool isLeader = false;
     SpeedFactor speedFactor{kCatchUpFactor};
-    eSoftLink<xEntity::eEntity> owner;
+    Utility::EntityLink owner;
 };
 
 class GAME_API PartyData : public Utility::ISDLSerialized {

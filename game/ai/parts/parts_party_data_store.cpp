@@ -27,7 +27,7 @@ void PartyMember::Load(xIo::xSdl::eReader& reader)
             it >> value;
             rank = uint32_t(value);
         } else if (it.IsKey("owner")) {
-            owner = Utility::LoadEntity(it, "PartyMember", "owner");
+            Utility::LoadEntityLink(it, owner, "PartyMember", "owner");
         } else if (it.IsKey("is_leader")) {
             it >> isLeader;
         } else if (it.IsKey("speed_factor")) {

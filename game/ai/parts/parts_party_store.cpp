@@ -29,7 +29,7 @@ void Party::Load(xIo::xSdl::eReader& reader)
         } else if (it.IsKey("need_destroy")) {
             it >> needDestroy;
         } else if (it.IsKey("building")) {
-            building = Utility::LoadEntity(it, "Party", "building");
+            Utility::LoadEntityLink(it, building, "Party", "building");
         } else if (it.IsKey("party_data")) {
             partyData.Load(reader);
         } else {

@@ -5,7 +5,6 @@
 
 #include "base/debug.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -24,11 +23,7 @@ bool AttackEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
         // Current again as it was stored, without a new order to the mover.
         currentTask_ = &sub;
     } else if (item.IsKey("target")) {
-        int id = -1;
-        item >> id;
-        Record().target = Utility::EntityOfStoredId(id);
-        if (!Record().target.Get())
-            xDebug::Warning(1, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, Record().target, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("info")) {
         Record().path.Load(reader);
     } else if (item.IsKey("params")) {

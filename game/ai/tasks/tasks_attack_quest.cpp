@@ -14,6 +14,7 @@
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -151,7 +152,7 @@ bool AttackQuest::LoadKey(xIo::xSdl::eReaderIterator& item)
     if (Task* loaded = LoadSubTask(*this, item, subs)) {
         currentTask_ = loaded;
     } else if (item.IsKey("target")) {
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
     } else {
         return false;
     }

@@ -15,6 +15,7 @@
 #include "game/ai/tasks/tasks_buff_entity_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::Flags {
 class Order;
@@ -80,7 +81,7 @@ private:
     BuffEntityTask buffTask_;
     HealEntityTask healTask_;
     AttackEntityTask attackTask_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
 };
 
 class GAME_API AttackQuest_Registrator : public TaskRegistratorOf<AttackQuest> {};

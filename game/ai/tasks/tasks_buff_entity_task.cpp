@@ -16,6 +16,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -190,7 +191,7 @@ bool BuffEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
     if (Task* loaded = LoadSubTask(*this, item, subs)) {
         currentTask_ = loaded;
     } else if (item.IsKey("target")) {
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("info")) {
         pathInfo_.Load(reader);
     } else if (item.IsKey("isstart")) {

@@ -16,6 +16,7 @@
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -81,7 +82,7 @@ private:
     bool isStart_ = false;
     bool resetPursueTask_ = true;
     PathInfo pathInfo_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
 };
 
 class GAME_API BuffEntityTask_Registrator : public TaskRegistratorOf<BuffEntityTask> {};

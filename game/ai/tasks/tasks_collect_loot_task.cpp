@@ -27,6 +27,7 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -268,7 +269,7 @@ bool CollectLootTask::LoadKey(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("collecttimer")) {
         collectTimer_.FromLeft(item.Reader().GetFloat());
     } else if (item.IsKey("targetentity")) {
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
     } else {
         return false;
     }

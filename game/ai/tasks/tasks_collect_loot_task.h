@@ -15,6 +15,7 @@
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/utility/utility_describe.h"
 #include "loombase/soft_link.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -82,7 +83,7 @@ private:
     PursueTask pursueTask_;
     RotateTask rotateTask_;
     PathInfo pathInfo_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
     bool resetPursueTask_ = true;
     Utility::QuantTimer collectTimer_;
 };

@@ -14,6 +14,7 @@
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -205,7 +206,7 @@ bool ExploreQuest::LoadKey(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("count")) {
         item >> pursuitCount_;
     } else if (item.IsKey("target")) {
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
         countedFlag_ = target_.Get();
     } else {
         return false;

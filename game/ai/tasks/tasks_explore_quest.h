@@ -13,6 +13,7 @@
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::Flags {
 class Order;
@@ -84,7 +85,7 @@ private:
     PursueTask pursueTask_;
     AttackEntityTask attackTask_;
     int32_t pursuitCount_ = 0;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
     // The flag the pursuits are counted for.
     eSoftLink<xEntity::eEntity> countedFlag_;
 };

@@ -14,6 +14,7 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/randomizer.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -148,7 +149,7 @@ bool GuardTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
     if (item.IsKey("guardpointid")) {
         // A stale save goes on without its guard point: it fails at its
         // next step.
-        guardPoint_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kGuardPointNotFound);
+        Utility::LoadEntityLink(item, guardPoint_, kLoadWhere, kGuardPointNotFound);
     } else if (item.IsKey("timerwaiting")) {
         waitTimer_.FromLeft(reader.GetFloat());
     } else if (item.IsKey("indexpoint")) {

@@ -14,6 +14,7 @@
 #include "game/utility/utility_describe.h"
 #include "geometry/vec2.h"
 #include "loombase/soft_link.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -72,7 +73,7 @@ private:
 
     int32_t indexPoint_ = -1;
     std::vector<Vec2> points_;
-    eSoftLink<xEntity::eEntity> guardPoint_;
+    Utility::EntityLink guardPoint_;
     Utility::QuantTimer waitTimer_;
 };
 

@@ -194,8 +194,8 @@ bool HealEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
     if (Task* loaded = LoadSubTask(*this, item, subs)) {
         currentTask_ = loaded;
     } else if (item.IsKey("target")) {
-        xEntity::eEntity* patient = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
-        success_ = std::make_unique<HealEntitySuccess>(0.0f, kId, patient);
+        success_ = std::make_unique<HealEntitySuccess>(0.0f, kId, nullptr);
+        Utility::LoadEntityLink(item, success_->target, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("is_finish")) {
         item >> isFinish_;
     } else if (item.IsKey("resetpursuetask")) {

@@ -16,6 +16,7 @@
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -29,7 +30,7 @@ public:
     }
     ~HealEntitySuccess() override;
 
-    eSoftLink<xEntity::eEntity> target;
+    Utility::EntityLink target;
     uint32_t reserved = 0;
 };
 

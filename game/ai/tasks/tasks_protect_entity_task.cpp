@@ -19,6 +19,7 @@
 #include "io/sdl_writer.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -259,7 +260,7 @@ bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
     if (Task* loaded = LoadSubTask(*this, item, subs)) {
         currentTask_ = loaded;
     } else if (item.IsKey("target")) {
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
         success_ = std::make_unique<ProtectEntitySuccess>(0.0f, kId, target_.Get());
     } else if (item.IsKey("limit_timer")) {
         limit_.FromSecondsLeft(reader.GetFloat());

@@ -30,6 +30,7 @@
 #include "game/ai/tasks/tasks_walk_task.h"
 #include "game/utility/utility_deadline.h"
 #include "geometry/vec2.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -108,7 +109,7 @@ private:
     float angle_ = 0.0f;
     Vec2 delta_{0.0f, 0.0f};
     Utility::Deadline limit_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
     WalkTask walk_;
     WaitingTask waiting_;
     PursueTask pursue_;

@@ -12,6 +12,7 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::Flags {
 class Order;
@@ -67,7 +68,7 @@ protected:
 
 private:
     ProtectEntityTask protectTask_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
 };
 
 class GAME_API ProtectQuest_Registrator : public TaskRegistratorOf<ProtectQuest> {};

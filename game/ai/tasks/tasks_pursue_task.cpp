@@ -9,6 +9,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -120,7 +121,7 @@ bool PursueTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
 {
     xIo::xSdl::eReader& reader = item.Reader();
     if (item.IsKey("target")) {
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("delta")) {
         delta_.x = reader.GetFloat();
         delta_.y = reader.GetFloat();

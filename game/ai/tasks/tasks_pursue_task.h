@@ -20,6 +20,7 @@
 #include "game/utility/utility_describe.h"
 #include "geometry/vec2.h"
 #include "loombase/soft_link.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -100,7 +101,7 @@ private:
 
     Vec2 delta_{0.0f, 0.0f};
     PathInfo pathInfo_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
     Vec2 position_{0.0f, 0.0f};
     Utility::QuantTimer limit_;
 };

@@ -29,6 +29,7 @@
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
 #include "scene/bone/bone.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -281,7 +282,7 @@ bool RepairBuildingTask::LoadKey(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("buildingid")) {
         // A stale save goes on without its building, and ends at its next
         // step.
-        building_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kBuildingNotFound);
+        Utility::LoadEntityLink(item, building_, kLoadWhere, kBuildingNotFound);
     } else {
         return WalkingTaskOf::LoadKey(item);
     }

@@ -17,6 +17,7 @@
 #include "game/ai/tasks/tasks_rotate_task.h"
 #include "game/ai/tasks/tasks_walking_task_of.h"
 #include "loombase/soft_link.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -90,7 +91,7 @@ private:
     bool repair_ = false;
     RotateTask rotate_;
     AttackEntityTask attack_;
-    eSoftLink<xEntity::eEntity> building_;
+    Utility::EntityLink building_;
 };
 
 class GAME_API RepairBuildingTask_Registrator : public TaskRegistratorOf<RepairBuildingTask> {};

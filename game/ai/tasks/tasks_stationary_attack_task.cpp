@@ -13,6 +13,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -129,7 +130,7 @@ void StationaryAttackTask::Load(xIo::xSdl::eReader& reader)
         if (item.IsKey("task")) {
             Task::Load(reader);
         } else if (item.IsKey("target")) {
-            target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+            Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
         } else {
             // "targetset", "targetpoint" and "targetentity" of older saves.
             SkipItem(item);

@@ -10,6 +10,7 @@
 #include "base/debug.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -63,7 +64,7 @@ public:
     xEntity::eEntity* Target() const { return target_.Get(); }
 
 private:
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
 };
 
 class GAME_API StationaryAttackTask_Registrator : public TaskRegistratorOf<StationaryAttackTask> {};

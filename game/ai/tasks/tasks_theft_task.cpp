@@ -21,6 +21,7 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "scene/bone/bone.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 namespace {
@@ -197,7 +198,7 @@ bool TheftTask::LoadKey(xIo::xSdl::eReaderIterator& item)
         currentTask_ = &rotate_;
     } else if (item.IsKey("target_id")) {
         // A stale save goes on without its victim.
-        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("info")) {
         pathInfo_.Load(item.Reader());
     } else {

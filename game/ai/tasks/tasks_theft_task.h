@@ -12,6 +12,7 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
 #include "game/ai/tasks/tasks_walking_task_of.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -72,7 +73,7 @@ protected:
 private:
     RotateTask rotate_;
     PathInfo pathInfo_;
-    eSoftLink<xEntity::eEntity> target_;
+    Utility::EntityLink target_;
 };
 
 class GAME_API TheftTask_Registrator : public TaskRegistratorOf<TheftTask> {};

@@ -1,7 +1,6 @@
 // The stored form of a building use: the bare flags and the building.
 #include "game/ai/tasks/tasks_use_building_task.h"
 
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -29,28 +28,14 @@ bool UseBuildingTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
         return true;
     if (!item.IsKey("buildingid"))
         return false;
-    // A building of a file read later is looked up when first asked for; a
-    // save whose building is gone leaves the link empty then: a warning,
-    // never the end of the game.
-    int id = kNone;
-    item >> id;
-    params_.building = Utility::EntityOfStoredId(id);
-    pendingBuilding_ = params_.building.Get() ? kNone : id;
+    // A building of a file read later is found once the whole save is read;
+    // a save whose building is gone leaves the link empty: a warning, never
+    // the end of the game.
+    Utility::LoadEntityLink(item, params_.building, kNotFoundWhere, kNotFound);
     return true;
 }
 
-xEntity::eEntity* UseBuildingTask::Building() const
-{
-    // A building given since the load stands.
-    if (pendingBuilding_ != kNone && !params_.building.Get()) {
-        xEntity::eEntity* found = Utility::EntityOfStoredId(pendingBuilding_);
-        pendingBuilding_ = kNone;
-        if (!found)
-            xDebug::Warning(1, kNotFoundWhere, kNotFound);
-        const_cast<UseBuildingTask*>(this)->params_.building = found;
-    }
-    return params_.building.Get();
-}
+xEntity::eEntity* UseBuildingTask::Building() const { return params_.building.Get(); }
 
 void UseBuildingTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const
 {
@@ -60,7 +45,7 @@ void UseBuildingTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const
         writer["inbuilding"];
     if (isEvacuation_)
         writer["isevacuation"];
-    Utility::StoreEntity(writer, "buildingid", Building());
+    Utility::StoreEntity(writer, "buildingid", params_.building);
 }
 
 }  // namespace Game::AI

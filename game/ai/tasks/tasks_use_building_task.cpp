@@ -26,7 +26,6 @@ void UseBuildingTask::CopyFrom(const Task& task)
         isRescue_ = other->isRescue_;
         inBuilding_ = other->inBuilding_;
         isEvacuation_ = other->isEvacuation_;
-        pendingBuilding_ = other->pendingBuilding_;
     }
 }
 
@@ -202,7 +201,6 @@ void UseBuildingTask::OnStop()
     inBuilding_ = false;
     isEvacuation_ = false;
     params_.building = nullptr;
-    pendingBuilding_ = kNone;
     condition_ = nullptr;
 }
 

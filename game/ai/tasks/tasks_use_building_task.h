@@ -21,6 +21,7 @@
 #include "game/ai/tasks/tasks_walking_task_of.h"
 #include "game/campaigns/campaigns_quant_timer.h"
 #include "loombase/soft_link.h"
+#include "game/utility/utility_entity_link.h"
 
 namespace Game::AI {
 
@@ -29,7 +30,7 @@ class UseBuildingMovement;
 // The building to use; built for one call, never stored.
 class GAME_API UseBuildingStaticParams : public TransientStaticParams {
 public:
-    eSoftLink<xEntity::eEntity> building;
+    Utility::EntityLink building;
 };
 
 // What the enclosing task lends the use: a condition asked while the unit
@@ -116,9 +117,6 @@ private:
     QuantTimer checkTimer_;
     BreakCondition* condition_ = nullptr;
     UseBuildingMovement* movement_ = nullptr;
-    // The stored id of a building not found on loading; kNone once looked up.
-    static constexpr int kNone = -1;
-    mutable int pendingBuilding_ = kNone;
 };
 
 class GAME_API UseBuildingTask_Registrator : public TaskRegistratorOf<UseBuildingTask> {};

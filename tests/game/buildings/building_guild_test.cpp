@@ -76,15 +76,23 @@ TEST(BuildingGuildTest, TheOwnerGuildTakesTheBuildingAsAMember)
     EXPECT_EQ(Building::GetOwnerGuild(nullptr), nullptr);
 }
 
-TEST(BuildingGuildTest, TheValueAddsTheLevelsUpToTheCurrentAndAMissingMachineIsReported)
+// Record i is the step from level i to i + 1: the value adds the records of
+// the steps made, the first included, and none past the last record.
+TEST(BuildingGuildTest, TheValueAddsTheRecordsOfTheStepsMadeAndAMissingMachineIsReported)
 {
     BuildingWorld world;
     xEntity::eEntity* entity = world.Building(100.0f, 100.0f);
     Building* building = BuildingWorld::Of(entity);
-    building->building_value = 5.0f;
-    EXPECT_EQ(building->GetBuildingValue(), 5.0f);  // no upgrades
-    BuildingWorld::Level(entity, 2);
-    EXPECT_EQ(building->GetBuildingValue(), 35.0f);  // 5 + 10 + 20
+    building->building_value = 10.0f;
+    EXPECT_EQ(building->GetBuildingValue(), 10.0f);  // no upgrades
+    const struct {
+        int level;
+        float value;
+    } rows[] = {{0, 10.0f}, {1, 15.0f}, {2, 22.0f}, {3, 31.0f}, {4, 31.0f}};
+    for (const auto& row : rows) {
+        BuildingWorld::Records(entity, row.level, {5.0f, 7.0f, 9.0f});
+        EXPECT_EQ(building->GetBuildingValue(), row.value) << "level " << row.level;
+    }
 
     ReportRecorder reports;
     EXPECT_EQ(Building::GetCashMachine(entity), nullptr);

@@ -158,8 +158,15 @@ TEST(BuildingObserverTest, TheCityValueCountsBuildingsWithAFatherland)
     BuildingWorld::Of(lost)->building_value = 100.0f;
     BuildingWorld::Level(farm, 1);
     auto* observer = BuildingObserver::Get();
-    EXPECT_EQ(observer->GetCityValue(KingdomDescriptor(eTag("north"))), 52.5f);
+    // The farm's one step is its first record, worth 0.
+    EXPECT_EQ(observer->GetCityValue(KingdomDescriptor(eTag("north"))), 42.5f);
     EXPECT_EQ(observer->GetCityValue(KingdomDescriptor(eTag("nowhere"))), 0.0f);
+    // Two buildings of base 10 and records 5, 7, 9 at levels 2 and 3.
+    BuildingWorld::Of(hall)->building_value = 10.0f;
+    BuildingWorld::Of(farm)->building_value = 10.0f;
+    BuildingWorld::Records(hall, 2, {5.0f, 7.0f, 9.0f});
+    BuildingWorld::Records(farm, 3, {5.0f, 7.0f, 9.0f});
+    EXPECT_EQ(observer->GetCityValue(KingdomDescriptor(eTag("north"))), 53.0f);
 }
 
 TEST(BuildingObserverTest, AStatueSetsItsKingdomsFlagWhenCompleteAndClearsItWhenGone)
@@ -185,13 +192,14 @@ TEST(BuildingObserverTest, TheConsoleListsTheBuildingsAndShowsACityValue)
     xEntity::eEntity* hall = world.Placed("north");
     xEntity::eEntity* keep = world.Placed("south");
     BuildingWorld::Of(hall)->building_value = 40.0f;
+    BuildingWorld::Records(hall, 1, {5.0f, 7.0f, 9.0f});
     xTest::eConsoleCapture capture;
     std::unique_ptr<xScript::eAtom>(BuildingObserver::MakeEnumCommand())->Eval(nullptr, nullptr, nullptr, nullptr,
                                                                                nullptr);
     EXPECT_EQ(capture.Lines(), (strings{xEntity::Name(hall) + " with nationality north\n",
                                         xEntity::Name(keep) + " with nationality south\n"}));
     const std::unique_ptr<xScript::eAtom> show(BuildingObserver::MakeShowCityValueCommand());
-    for (const auto& [kingdom, shown] : {std::pair{"north", "40\n"}, std::pair{"west", "0\n"}}) {
+    for (const auto& [kingdom, shown] : {std::pair{"north", "45\n"}, std::pair{"west", "0\n"}}) {
         capture.Clear();
         xRix::eValue argument;
         xRix::Pack(string(kingdom), &argument);

@@ -63,6 +63,17 @@ struct BuildingWorld {
         for (int i = 0; i < 4; ++i)
             upgrades->levels[size_t(i)].building_value = 10.0f * float(i);
     }
+    // Upgrades at the level, with the level records' values as given:
+    // record i is the step from level i to level i + 1.
+    static void Records(xEntity::eEntity* entity, int level, std::initializer_list<float> values)
+    {
+        Level(entity, level);
+        auto* upgrades = Game::Extender<Game::Upgrades>(entity);
+        upgrades->levelCount = uint32_t(values.size());
+        size_t i = 0;
+        for (float value : values)
+            upgrades->levels[i++].building_value = value;
+    }
     static void Kingdom(xEntity::eEntity* entity, const char* name, bool fatherland = true)
     {
         auto* nationality = Game::Extender<Game::EntityNationality>(entity);

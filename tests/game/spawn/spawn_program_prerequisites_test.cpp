@@ -73,6 +73,34 @@ TEST(SpawnProgramPrerequisitesTest, TheCityValueRangeLeavesItsMaximumOut)
     }
 }
 
+// Two buildings of base 10 with records 5, 7, 9: their levels' values (10,
+// 15, 22, 31) against a range of 46 up to 53, the minimum in, the maximum out.
+TEST(SpawnProgramPrerequisitesTest, TheCityValueCountsTheStepsEachBuildingMade)
+{
+    BuildingWorld world;
+    xEntity::eEntity* hall = world.Building(100, 100);
+    xEntity::eEntity* farm = world.Building(100, 100);
+    for (xEntity::eEntity* building : {hall, farm}) {
+        BuildingWorld::Kingdom(building, "north");
+        BuildingWorld::Of(building)->building_value = 10.0f;
+        Game::BuildingObserver::Get()->Add(building);
+    }
+    Game::SpawnProgramPrerequsityCollection gate;
+    gate.SetList("city_value");
+    auto* city = static_cast<Game::CityValueSpawnProgramPrerequsity*>(gate.Prerequsity(0));
+    city->min = 46;
+    city->max = 53;
+    const struct {
+        int hall, farm;
+        bool passes;
+    } rows[] = {{3, 0, false}, {3, 1, true}, {1, 3, true}, {2, 2, false}, {3, 2, false}, {3, 3, false}};
+    for (const auto& row : rows) {
+        BuildingWorld::Records(hall, row.hall, {5.0f, 7.0f, 9.0f});
+        BuildingWorld::Records(farm, row.farm, {5.0f, 7.0f, 9.0f});
+        EXPECT_EQ(gate.CheckAll(hall), row.passes) << row.hall << " " << row.farm;
+    }
+}
+
 TEST(SpawnProgramPrerequisitesTest, TheBuildingLevelIsComparedWithItsOperation)
 {
     BuildingWorld world;

@@ -117,6 +117,9 @@ WarWorld::WarWorld()
     Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
     Write("d/Map/War/MAP", Map());
     Write("d/Map/War/Start.MI", "");
+    // The folders of the saved games.
+    for (const char* folder : {"Mid", "Again", "Gone"})
+        Write(std::string("d/Save/") + folder + "/Readme", "");
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
 }
 
