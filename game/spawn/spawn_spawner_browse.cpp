@@ -46,7 +46,7 @@ void GetSpawnerNames(xRix::eBrowseItems& list, const void* selector, xRix::eGetI
     xRix::eBrowseItems kinds;
     Utility::GetRawBuildings(kinds, selector, reason);
     for (const string& kind : kinds.items)
-        if (spawners.Check(Utility::EntityLink(xEntity::xRaw::eId(kind.c_str()).Entity())))
+        if (spawners.Check(Utility::SelectedEntity(xEntity::xRaw::eId(kind.c_str()).Entity())))
             list.items.push_back(kind);
 }
 

@@ -80,7 +80,7 @@ void CollectRawEntities(xRix::eBrowseItems& list, const void* selector, xRix::eG
                 list.items.push_back(raw);
                 return;
             }
-            const EntityLink prototype(xEntity::xRaw::eId(raw).Entity());
+            const SelectedEntity prototype(xEntity::xRaw::eId(raw).Entity());
             if (!traits->Check(prototype))
                 return;
             string name;
@@ -149,7 +149,7 @@ void GetSceneEntities(xRix::eBrowseItems& list, const void* selector, xRix::eGet
             list.items.push_back(std::to_string(unsigned(entity->Id().Get())));
             continue;
         }
-        const EntityLink link(entity);
+        const SelectedEntity link(entity);
         if (!traits->Check(link))
             continue;
         string name;

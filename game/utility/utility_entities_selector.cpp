@@ -15,13 +15,13 @@ namespace Utility {
 EntityChecker::~EntityChecker() = default;
 EntityNameModifier::~EntityNameModifier() = default;
 
-bool EntitiesSelectorTraits::Check(const EntityLink& entity) const
+bool EntitiesSelectorTraits::Check(const SelectedEntity& entity) const
 {
     return std::all_of(checkers_.begin(), checkers_.end(),
                        [&](const EntityChecker* checker) { return checker->Check(entity); });
 }
 
-void EntitiesSelectorTraits::GetName(string& out, const EntityLink& entity) const
+void EntitiesSelectorTraits::GetName(string& out, const SelectedEntity& entity) const
 {
     if (modifier_)
         modifier_->GetName(out, entity);
@@ -29,7 +29,7 @@ void EntitiesSelectorTraits::GetName(string& out, const EntityLink& entity) cons
         out = xEntity::Name(entity.Get());
 }
 
-void EntitiesSelectorTraits::Find(EntityLink& out, const string& name) const
+void EntitiesSelectorTraits::Find(SelectedEntity& out, const string& name) const
 {
     if (modifier_)
         modifier_->Find(out, name);
@@ -45,7 +45,7 @@ void EntitiesSelectorTraits::AddChecker(EntityChecker* checker)
 
 void EntitiesSelectorTraits::RemoveChecker(EntityChecker* checker) { RemoveValue(checkers_, checker); }
 
-void EntityNameWithIDModifier::GetName(string& out, const EntityLink& entity) const
+void EntityNameWithIDModifier::GetName(string& out, const SelectedEntity& entity) const
 {
     char id[8] = "ffff";
     if (const xEntity::eEntity* target = entity.Get())
@@ -53,7 +53,7 @@ void EntityNameWithIDModifier::GetName(string& out, const EntityLink& entity) co
     out = xEntity::Name(entity.Get()) + "-" + id;
 }
 
-void EntityNameWithIDModifier::Find(EntityLink& out, const string& name) const
+void EntityNameWithIDModifier::Find(SelectedEntity& out, const string& name) const
 {
     out = xEntity::Find(xEntity::eEntityId(ParseId(name)));
 }

@@ -24,21 +24,22 @@ class eZone;
 
 namespace Utility {
 
-using EntityLink = eSoftLink<xEntity::eEntity>;
+// An entity a selector list holds, checks and names.
+using SelectedEntity = eSoftLink<xEntity::eEntity>;
 
 // Decides whether an entity belongs to a list.
 class GAME_API EntityChecker {
 public:
     virtual ~EntityChecker();
-    virtual bool Check(const EntityLink& entity) const = 0;
+    virtual bool Check(const SelectedEntity& entity) const = 0;
 };
 
 // Names entities in lists and finds them again by those names.
 class GAME_API EntityNameModifier {
 public:
     virtual ~EntityNameModifier();
-    virtual void GetName(string& out, const EntityLink& entity) const = 0;
-    virtual void Find(EntityLink& out, const string& name) const = 0;
+    virtual void GetName(string& out, const SelectedEntity& entity) const = 0;
+    virtual void Find(SelectedEntity& out, const string& name) const = 0;
 };
 
 // The selector the browse functions receive; it owns neither its checkers
@@ -47,11 +48,11 @@ class GAME_API EntitiesSelectorTraits : public EntityNameModifier, public Entity
 public:
     // Every checker accepts, asked in list order up to the first refusal; an
     // empty list accepts every entity.
-    bool Check(const EntityLink& entity) const override;
+    bool Check(const SelectedEntity& entity) const override;
     // The modifier's name; without one the entity's name.
-    void GetName(string& out, const EntityLink& entity) const override;
+    void GetName(string& out, const SelectedEntity& entity) const override;
     // The modifier's entity; without one an empty link.
-    void Find(EntityLink& out, const string& name) const override;
+    void Find(SelectedEntity& out, const string& name) const override;
 
     // Appended unless it is in the list already.
     void AddChecker(EntityChecker* checker);
@@ -67,9 +68,9 @@ private:
 // Names an entity by its name, "-" and its entity id in lower-case hex.
 class GAME_API EntityNameWithIDModifier : public EntityNameModifier {
 public:
-    void GetName(string& out, const EntityLink& entity) const override;
+    void GetName(string& out, const SelectedEntity& entity) const override;
     // The entity of the parsed id in the current scene; empty for none.
-    void Find(EntityLink& out, const string& name) const override;
+    void Find(SelectedEntity& out, const string& name) const override;
     // The hexadecimal number after the last "-" (the whole text without
     // one); 0 for an empty text.
     static uint16_t ParseId(const string& text);

@@ -12,7 +12,7 @@ namespace Utility {
 template <class T>
 class EntityExtenderChecker : public EntityChecker {
 public:
-    bool Check(const EntityLink& entity) const override { return Game::Extender<T>(entity.Get()) != nullptr; }
+    bool Check(const SelectedEntity& entity) const override { return Game::Extender<T>(entity.Get()) != nullptr; }
 };
 
 }  // namespace Utility

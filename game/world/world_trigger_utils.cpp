@@ -10,14 +10,14 @@
 
 namespace Game::TriggerSystem {
 
-void Utils::EntityNameModifier_NameExtender::GetName(string& out, const Utility::EntityLink& entity) const
+void Utils::EntityNameModifier_NameExtender::GetName(string& out, const Utility::SelectedEntity& entity) const
 {
     const xEntity::eEntity* owner = entity.Get();
     const NameExtender* name = owner ? Extender<NameExtender>(owner) : nullptr;
     out = name ? name->ScriptName() : string();
 }
 
-void Utils::EntityNameModifier_NameExtender::Find(Utility::EntityLink& out, const string& name) const
+void Utils::EntityNameModifier_NameExtender::Find(Utility::SelectedEntity& out, const string& name) const
 {
     const NameManager* names = NameManager::Current();
     out = names ? const_cast<xEntity::eEntity*>(names->Owner(name)) : nullptr;
@@ -25,7 +25,7 @@ void Utils::EntityNameModifier_NameExtender::Find(Utility::EntityLink& out, cons
 
 uint16_t FindEntityIdByName(const Utility::EntityNameModifier& modifier, const string& name)
 {
-    Utility::EntityLink found;
+    Utility::SelectedEntity found;
     modifier.Find(found, name);
     const xEntity::eEntity* entity = found.Get();
     return entity ? uint16_t(entity->Id()) : uint16_t(0);

@@ -18,9 +18,9 @@ namespace Utils {
 class GAME_API EntityNameModifier_NameExtender : public Utility::EntityNameModifier {
 public:
     // The text of the entity's name extender; empty for none or without one.
-    void GetName(string& out, const Utility::EntityLink& entity) const override;
+    void GetName(string& out, const Utility::SelectedEntity& entity) const override;
     // The owner of the name; empty for none.
-    void Find(Utility::EntityLink& out, const string& name) const override;
+    void Find(Utility::SelectedEntity& out, const string& name) const override;
 };
 
 }  // namespace Utils

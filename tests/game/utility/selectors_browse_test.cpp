@@ -18,13 +18,13 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-using Utility::EntityLink;
+using Utility::SelectedEntity;
 
 // Accepts what its flag says and counts how often it was asked.
 class FlagChecker : public Utility::EntityChecker {
 public:
     explicit FlagChecker(bool accept) : accept(accept) {}
-    bool Check(const EntityLink&) const override
+    bool Check(const SelectedEntity&) const override
     {
         ++asked;
         return accept;
@@ -134,20 +134,20 @@ TEST(EntityNameWithId, ParseIdReadsTheHexAfterTheLastDash)
 TEST(EntitiesSelector, CheckersAreAskedInOrderUpToTheFirstRefusal)
 {
     Utility::EntitiesSelectorTraits selector;
-    EXPECT_TRUE(selector.Check(EntityLink()));
+    EXPECT_TRUE(selector.Check(SelectedEntity()));
     FlagChecker yes(true), no(false), last(true);
     selector.AddChecker(&yes);
     selector.AddChecker(&yes);
     selector.AddChecker(&no);
     selector.AddChecker(&last);
-    EXPECT_FALSE(selector.Check(EntityLink()));
+    EXPECT_FALSE(selector.Check(SelectedEntity()));
     EXPECT_EQ(yes.asked, 1);
     EXPECT_EQ(last.asked, 0);
     selector.RemoveChecker(&no);
-    EXPECT_TRUE(selector.Check(EntityLink()));
+    EXPECT_TRUE(selector.Check(SelectedEntity()));
     EXPECT_EQ(last.asked, 1);
     // Without a modifier nothing is found by name.
-    EntityLink found;
+    SelectedEntity found;
     selector.Find(found, "x-1");
     EXPECT_EQ(found.Get(), nullptr);
 }
@@ -170,7 +170,7 @@ TEST(EntitiesSelector, SceneEntitiesAreNamedWithTheirIdAndFoundAgain)
     char hex[8];
     std::snprintf(hex, sizeof hex, "%x", unsigned(second->Id().Get()));
     EXPECT_EQ(named.items[1], xEntity::Name(second) + "-" + hex);
-    EntityLink found;
+    SelectedEntity found;
     selector.Find(found, "a-name-with-dashes-" + std::string(hex));
     EXPECT_EQ(found.Get(), second);
     selector.Find(found, "gone-fffe");

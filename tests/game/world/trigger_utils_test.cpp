@@ -15,9 +15,9 @@ TEST(TriggerUtilsTest, NamesComeFromTheNameExtenderAndZonesAreWarnedOfOnlyWhenMi
     ExtenderScene scene;
     Game::TriggerSystem::Utils::EntityNameModifier_NameExtender names;
     string shown = "x";
-    names.GetName(shown, Utility::EntityLink(scene.Entity({})));
+    names.GetName(shown, Utility::SelectedEntity(scene.Entity({})));
     EXPECT_EQ(shown, string());
-    names.GetName(shown, Utility::EntityLink());
+    names.GetName(shown, Utility::SelectedEntity());
     EXPECT_EQ(shown, string());
     EXPECT_EQ(Game::TriggerSystem::FindEntityIdByName(names, "nobody"), 0u);
 
