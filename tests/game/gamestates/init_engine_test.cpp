@@ -213,7 +213,8 @@ TEST_F(InitEngineTest, WithoutHeavyOperationsThePreloadWritesNoLineAndTheNextSte
     ASSERT_EQ(lines.size(), std::size(kLabels) + 1);
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("GamePreloadManager"), std::string::npos) << line;
-    // The patch of the flag is followed by the event's step, timed from it.
+    // The flag's patch is followed at once by the event's step, which is
+    // timed from the patch's mark.
     EXPECT_EQ(lines[37], "        >> PatchLoomDontStoreFlag started in 0.0000 s");
     EXPECT_EQ(lines[38], "        >> evAppInitialized().Send() started in 0.2500 s");
 }
@@ -221,8 +222,8 @@ TEST_F(InitEngineTest, WithoutHeavyOperationsThePreloadWritesNoLineAndTheNextSte
 TEST_F(InitEngineTest, TheMenuComesOnTheFirstFrameAndVhStartupRunsAfterTheWindowActivity)
 {
     Run();
-    // The last window activity of the start is the one told before the
-    // script: the script's setting is not on yet; the cursor step saw it.
+    // Right after the started event the window's activity is told, before
+    // the script: its setting is not on yet; the cursor step saw it on.
     const std::vector<std::string>& order = probe.order;
     const auto initialised = std::find(order.begin(), order.end(), "initialised");
     ASSERT_NE(initialised, order.end());
