@@ -29,6 +29,10 @@ public:
     // apply when it changed.
     enum eTimer : uint32_t { TIMER_WAKE = 0, TIMER_SIZE = 1, TIMER_SIZE_IF_CHANGED = 2 };
     static const char* const name;
+    // The style words of the window's two forms: a frame that can be sized,
+    // minimised and maximised; a bare one over the whole screen.
+    static constexpr uint32_t kOverlappedWindowStyle = 0x00CF0000u;
+    static constexpr uint32_t kPopupStyle = 0x80000000u;
 
     eWindowStd();
     ~eWindowStd() override;
@@ -55,6 +59,11 @@ public:
     // The size event 11024 answered at creation.
     ePoint2Generic<int> MinimumClientSize() const { return minimum_; }
     eSizeMode SizeMode() const { return sizeMode_; }
+    // The style word of its windowed form; kOverlappedWindowStyle until a
+    // caller sets another.
+    uint32_t WindowedStyle() const { return windowedStyle_; }
+    void WindowedStyle(uint32_t style) { windowedStyle_ = style; }
+    uint32_t FullScreenStyle() const { return fullScreenStyle_; }
 
 protected:
     // Shown maximised or normally as the size mode says, then the screen's
@@ -74,6 +83,8 @@ private:
     bool FullScreen() const;
 
     std::unique_ptr<xPlatform::eWindow> window_;
+    uint32_t windowedStyle_ = kOverlappedWindowStyle;
+    uint32_t fullScreenStyle_ = kPopupStyle;
     xPlatform::eAccessKeys savedKeys_;
     eSizeMode sizeMode_ = SIZE_MINIMIZED;
     // The size last applied or seen, against which a change is told.

@@ -26,4 +26,6 @@ void RequestQuit() { requested.store(true); }
 
 bool TakeQuitRequest() { return requested.exchange(false); }
 
+bool QuitRequestPending() { return requested.load(); }
+
 }  // namespace xPlatform

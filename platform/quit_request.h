@@ -16,5 +16,7 @@ PLATFORM_API void CatchQuitSignals();
 PLATFORM_API void RequestQuit();
 // True once for each request made since the last call.
 PLATFORM_API bool TakeQuitRequest();
+// Whether a request is marked and not taken; leaves it marked.
+PLATFORM_API bool QuitRequestPending();
 
 }  // namespace xPlatform

@@ -70,7 +70,8 @@ public:
     static size_t PumpEvents(size_t limit = 0);
     // Waits for one event, at most timeoutMs milliseconds (negative: without
     // limit) and never past the first timer's due time, and sends it (or
-    // that timer) to its window's handler; false when none came.
+    // that timer) to its window's handler; false when none came. A quit
+    // request (a termination signal) ends the wait with false.
     static bool WaitEvent(int32_t timeoutMs);
     // Queues an event that only wakes a waiting WaitEvent.
     static void Wake();

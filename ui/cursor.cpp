@@ -14,6 +14,9 @@ std::vector<eCursor>& Locks()
     return locks;
 }
 
+// Whether the ui draws its own cursor.
+bool shown = false;
+
 std::string& WantedName()
 {
     static std::string name;
@@ -33,6 +36,10 @@ void Unlock()
 eCursor Locked() { return Locks().empty() ? NONE : Locks().back(); }
 
 int LockCount() { return int(Locks().size()); }
+
+void Show(int mode) { shown = mode == 1; }
+
+bool Shown() { return shown; }
 
 }  // namespace xUi::xCursor
 

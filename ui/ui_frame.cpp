@@ -2,6 +2,7 @@
 #include "ui/ui_frame.h"
 
 #include "ui/desktop.h"
+#include "ui/dialog_class.h"
 #include "ui/internal/ui_root.h"
 
 namespace xUi {
@@ -15,8 +16,26 @@ eEventMouse eventMouse;
 
 }  // namespace xInternal
 
+namespace {
+
+constexpr char kDesktopClass[] = "desktop";
+
+// The root Init made, if it made one.
+eDialog* ownRoot = nullptr;
+
+}  // namespace
+
 using xInternal::inputRoot;
 using xInternal::root;
+
+void Init()
+{
+    if (root != nullptr)
+        return;
+    ownRoot = Dialog(kDesktopClass, nullptr);
+    if (ownRoot != nullptr)
+        InstallDesktop(ownRoot);
+}
 
 void Update() {}
 
@@ -42,6 +61,12 @@ void Done()
     root = nullptr;
     inputRoot = nullptr;
     xInternal::eventMouse.held = false;
+    // Gone once nothing reaches it as the root.
+    if (ownRoot != nullptr) {
+        eDialog* made = ownRoot;
+        ownRoot = nullptr;
+        made->Close();
+    }
 }
 
 }  // namespace xUi

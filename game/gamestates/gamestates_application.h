@@ -118,6 +118,8 @@ public:
     void MountResources() override {}
     void SetupSkipExts() override;
     void SetupRC() override;
+    // The registry read anew (InitRegistry), for the engine's start-up.
+    void ReloadRegistry(bool silent) { InitRegistry(silent); }
 
 private:
     Application();

@@ -6,10 +6,12 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_state_helpers.h"
 #include "game/gamestates/gamestates_state_manager.h"
-#include "game/gui/gui_init.h"
-#include "game/spawn/spawn_global_programs_db.h"
+#include "game/gamestates/internal/init_engine_steps.h"
+#include "game/stdlib/stdlib_startup_log.h"
+#include "platform/window.h"
 
 bool g_engineInitialised = false;
+string g_currentCampaignName;
 
 namespace GameStates {
 
@@ -23,11 +25,22 @@ constexpr xDebug::eWhere kInactiveWhere{"Source\\GameStateInitEngine", 1};
 
 bool GameStateInitEngine::OnActivate(eEvent& event)
 {
-    State::OnActivate(event);
-    // The GUI's windows the menus open, in the standard layout.
-    Game::InitGUI(false);
-    // The spawn programs every mission may name.
-    Game::Application::Instance().GetGlobalSpawnPrograms().Load();
+    // One line a step, each timed from the one before; a step left out
+    // takes no mark, so that the next one's time includes the gap.
+    StdLib::StartupLog log("GameStateInitEngine");
+    InitEngine::Context context{*this, event};
+    size_t count = 0;
+    const InitEngine::Step* steps = InitEngine::Steps(count);
+    for (size_t i = 0; i < count; ++i) {
+        const InitEngine::Step& step = steps[i];
+        if (step.runs != nullptr && !step.runs())
+            continue;
+        if (step.progress != nullptr && context.splash != nullptr)
+            context.splash->SetTitle(step.progress);
+        step.action(context);
+        log.Step(step.label);
+    }
+    log.End();
     g_engineInitialised = true;
     return true;
 }

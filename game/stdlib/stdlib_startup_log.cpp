@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <ostream>
 
-#include "base/hr_time.h"
 #include "game/stdlib/stdlib_debug_trace.h"
 #include "game/stdlib/stdlib_log.h"
+#include "platform/clock.h"
 
 namespace StdLib {
 namespace {
@@ -18,9 +18,17 @@ void Write(const LogPlace& where, const char* indent, const string& text)
                          << "()] " << indent << text << std::endl;
 }
 
+// The marks read the performance counter: its rate is known from the
+// start, where the engine's tick rate is measured only once the start-up's
+// modules are made.
+uint64_t Mark()
+{
+    return static_cast<uint64_t>(xPlatform::PerformanceCounter());
+}
+
 double SecondsBetween(uint64_t from, uint64_t to)
 {
-    return static_cast<double>(eHRTimeImpl::ToSecond(static_cast<int64_t>(to - from)));
+    return static_cast<double>(static_cast<int64_t>(to - from)) / static_cast<double>(xPlatform::PerformanceFrequency());
 }
 
 } // namespace
@@ -43,7 +51,7 @@ string StartupLog::Seconds(double seconds)
 }
 
 StartupLog::StartupLog(const char* name, LogPlace where)
-    : name_(name), start_(eHRTimeImpl::Current()), last_(start_)
+    : name_(name), start_(Mark()), last_(start_)
 {
     Line(string(">>>> ") + name_ + " starting...", where);
     Debug::IncIndent();
@@ -57,7 +65,7 @@ StartupLog::~StartupLog()
 
 void StartupLog::Step(const char* label, LogPlace where)
 {
-    const uint64_t now = eHRTimeImpl::Current();
+    const uint64_t now = Mark();
     Line(string(">> ") + label + " started in " + Seconds(SecondsBetween(last_, now)) + " s", where);
     last_ = now;
 }
@@ -66,7 +74,7 @@ void StartupLog::End(LogPlace where)
 {
     open_ = false;
     Debug::DecIndent();
-    Line(string(">>>> ") + name_ + " started in " + Seconds(SecondsBetween(start_, eHRTimeImpl::Current())) + " s",
+    Line(string(">>>> ") + name_ + " started in " + Seconds(SecondsBetween(start_, Mark())) + " s",
          where);
 }
 

@@ -9,7 +9,7 @@
 //
 // A line is "<file>(<line>):   [Startup][<function>()] " then the debug
 // indent (unless the line is written without it) and the text; file, line
-// and function are the caller's.
+// and function are the caller's. Times come from the performance counter.
 #include <cstdint>
 
 #include "base/string.h"

@@ -5,7 +5,7 @@
 // start-up, and in a multiplayer game once its scene has loaded (13061).
 // The work is split into actions made by name from one ordered table.
 //
-//     Game::GamePreloadManager::Get()->RunAll();   // start-up
+//     Game::GamePreloadManager::RunAll();   // start-up
 #include <memory>
 
 #include "base/event.h"
@@ -37,8 +37,9 @@ public:
     // no manager works or the working one names a map.
     void HandleEvent(eEvent& event) override;
     // Unless heavy operations are off: every action of the table in order,
-    // made, run and dropped.
-    void RunAll();
+    // made, run and dropped. Needs no manager: the start-up runs it before
+    // any scene exists.
+    static void RunAll();
 
     // The actions' table, in order.
     static const GamePreloadRow* Rows(size_t& count);

@@ -57,6 +57,24 @@ constexpr eWindowEventPair kWindowEvents[] = {
 // Window id 0: the event is every window's.
 constexpr uint32_t kEveryWindow = 0;
 constexpr uint64_t kNsPerMs = 1000000;
+// A termination signal marks the quit request and wakes no wait: a wait is
+// taken in slices this long, so that the request ends it.
+constexpr int32_t kQuitSliceMs = 50;
+
+// One event within waitMs milliseconds (negative: without limit); false
+// when none came in that time or a quit request is marked.
+bool WaitSliced(SDL_Event* event, int32_t waitMs)
+{
+    for (;;) {
+        if (QuitRequestPending())
+            return false;
+        const int32_t slice = waitMs < 0 || waitMs > kQuitSliceMs ? kQuitSliceMs : waitMs;
+        if (SDL_WaitEventTimeout(event, slice) != 0)
+            return true;
+        if (waitMs >= 0 && (waitMs -= slice) <= 0)
+            return false;
+    }
+}
 
 // Events the pump took from SDL's queue, a batch at a time, and has not sent
 // yet, oldest first: a handler that pumps or waits again sends them before
@@ -340,15 +358,19 @@ bool eWindow::WaitEvent(int32_t timeoutMs)
     }
     SDL_Event event;
     eTaken& taken = Taken();
-    if (!taken.Empty())
+    if (!taken.Empty()) {
         // What a pump that is running took comes first.
         event = taken.events[taken.next++];
-    else if (SDL_WaitEventTimeout(&event, wait) != 0)
+    } else if (WaitSliced(&event, wait)) {
         TellTaken(&event, 1);
-    else
-        // The wait ended at the timer's due time: it is sent, whatever the
-        // clock that tests put in place reads.
+    } else {
+        // A quit request ends the wait with nothing sent; otherwise it ended
+        // at the timer's due time: it is sent, whatever the clock that tests
+        // put in place reads.
+        if (QuitRequestPending())
+            return false;
         return forTimer && ePump::SendTimers(std::max(due, TimeStampCounter()), 1) != 0;
+    }
     uint32_t id = 0;
     eWindowEvent translated;
     if (Translate(event, &id, &translated))

@@ -43,6 +43,15 @@ int eDefinition<eEntityFlags>::Find(const char* name) const
     return -1;
 }
 
+bool eDefinition<eEntityFlags>::AddMode(const char* name, int bits)
+{
+    const int id = Find(name);
+    if (id < 0)
+        return false;
+    infos_[size_t(id)].mode |= bits;
+    return true;
+}
+
 void eDefinition<eEntityFlags>::Init(eEntityFlags& set) const
 {
     for (size_t id = 0; id < infos_.size(); ++id)

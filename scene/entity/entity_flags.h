@@ -54,6 +54,9 @@ public:
     eId Add(const char* name);
     // The id of the first flag of that name, or -1.
     eId Find(const char* name) const;
+    // Adds the bits to the mode of the first flag of that name; false, with
+    // nothing changed, when no flag has it.
+    bool AddMode(const char* name, int bits);
 
     // Sets every flag that starts set.
     void Init(xEntity::eEntityFlags& set) const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/quit_request.h"
 #include "platform/render_factory.h"
 #include "platform/render_held.h"
 #include "tests/support/gl_required.h"
@@ -238,6 +239,19 @@ TEST(Window, TimersComeDueOnTheClock)
     // A period of none is a millisecond: one pump sends it once.
     window->StartTimer(3, 0);
     EXPECT_EQ(due(1), std::vector<uint32_t>{3});
+}
+
+// A termination signal only marks the quit request: a wait without limit
+// ends on it, and leaves it for the main loop to take.
+TEST(Window, AQuitRequestEndsAWaitWithoutLimit)
+{
+    auto window = xPlatform::eWindow::Create("waiting", 16, 16, xPlatform::eWindow::kHidden);
+    REQUIRE_GL(window != nullptr);
+    Drain();
+    xPlatform::RequestQuit();
+    EXPECT_FALSE(xPlatform::eWindow::WaitEvent(-1));
+    EXPECT_TRUE(xPlatform::TakeQuitRequest());
+    EXPECT_FALSE(xPlatform::QuitRequestPending());
 }
 
 // A window that goes with its timers running takes only its own along: the
