@@ -12,15 +12,10 @@
 // floor). The targets: time a unit at 5,000 within 1.5x of that at 200,
 // instructions a unit within 1.3x, nothing allocated in the steady state.
 #include <benchmark/benchmark.h>
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -36,7 +31,9 @@
 #include "game/units/units_units_observer.h"
 #include "game_id_ratings.h"
 #include "game_kingdom_units.h"
+#include "game_war_floor.h"
 #include "heap_counting.h"
+#include "instruction_counter.h"
 #include "loombase/quant.h"
 #include "tests/support/start_modules.h"
 
@@ -53,52 +50,6 @@ using Game::Diplomacy;
 
 // Ratings by the candidate's entity id: ties, and some not above 0.
 using Ratings = IdRatings;
-
-// The processor's retired instructions of this thread, in user space; not
-// Valid where the counter cannot be opened (a container, a virtual machine).
-class InstructionCounter {
-public:
-    InstructionCounter()
-    {
-        perf_event_attr attr;
-        std::memset(&attr, 0, sizeof attr);
-        attr.type = PERF_TYPE_HARDWARE;
-        attr.size = sizeof attr;
-        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
-        attr.disabled = 1;
-        attr.exclude_kernel = 1;
-        attr.exclude_hv = 1;
-        fd_ = int(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
-    }
-    ~InstructionCounter()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    InstructionCounter(const InstructionCounter&) = delete;
-    InstructionCounter& operator=(const InstructionCounter&) = delete;
-    bool Valid() const { return fd_ >= 0; }
-    void Start() const
-    {
-        if (fd_ >= 0)
-            ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
-    }
-    void Stop() const
-    {
-        if (fd_ >= 0)
-            ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
-    }
-    uint64_t Read() const
-    {
-        uint64_t count = 0;
-        if (fd_ < 0 || read(fd_, &count, sizeof count) != ssize_t(sizeof count))
-            return 0;
-        return count;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 struct WarWorld {
     explicit WarWorld(int count) : side(std::sqrt(float(count) * kAreaPerUnit))
@@ -182,101 +133,19 @@ struct WarWorld {
     std::vector<std::unique_ptr<Game::AI::AttackEntityInZoneTask>> zones;
 };
 
-// The same steps and tests over plain arrays: the positions in a grid of
-// cells as wide as the view, rebuilt every quant, each unit's enemies and
-// fellows within the view and the best-rated enemy within the zone.
-class WarFloor {
-public:
-    explicit WarFloor(const WarWorld& world)
-        : count_(world.units.size()), side_(world.side), cells_(std::max(1, int(world.side / kView)))
-    {
-        for (size_t i = 0; i < count_; ++i) {
-            at_.emplace_back(world.units[i]->Position().x, world.units[i]->Position().y);
-            heading_.push_back(world.headings[i]);
-            kingdom_.push_back(int(i % kKingdoms));
-            rating_.push_back(float((world.units[i]->Id() * 37) % 16) - 2.0f);
-        }
-        start_.assign(size_t(cells_ * cells_) + 1, 0);
-        sorted_.resize(count_);
-        enemies_.reserve(count_);
-        fellows_.reserve(count_);
-    }
-    void Quant()
-    {
-        for (size_t i = 0; i < count_; ++i)
-            Step(i);
-        File();
-        for (size_t i = 0; i < count_; ++i)
-            benchmark::DoNotOptimize(Look(i));
-    }
-
-private:
-    int CellOf(float v) const { return std::clamp(int((v + side_ / 2) / side_ * float(cells_)), 0, cells_ - 1); }
-    void Step(size_t i)
-    {
-        Vec2 next(at_[i].x + heading_[i].x * kStep, at_[i].y + heading_[i].y * kStep);
-        if (std::fabs(next.x) > side_ / 2) {
-            heading_[i].x = -heading_[i].x;
-            next.x = at_[i].x;
-        }
-        if (std::fabs(next.y) > side_ / 2) {
-            heading_[i].y = -heading_[i].y;
-            next.y = at_[i].y;
-        }
-        at_[i] = next;
-    }
-    void File()
-    {
-        std::fill(start_.begin(), start_.end(), 0);
-        for (const Vec2& p : at_)
-            ++start_[size_t(CellOf(p.y) * cells_ + CellOf(p.x)) + 1];
-        for (size_t c = 1; c < start_.size(); ++c)
-            start_[c] += start_[c - 1];
-        std::vector<int>& next = fill_;
-        next.assign(start_.begin(), start_.end() - 1);
-        for (size_t i = 0; i < count_; ++i)
-            sorted_[size_t(next[size_t(CellOf(at_[i].y) * cells_ + CellOf(at_[i].x))]++)] = uint32_t(i);
-    }
-    size_t Look(size_t i)
-    {
-        enemies_.clear();
-        fellows_.clear();
-        const Vec2 p = at_[i];
-        const int cx = CellOf(p.x), cy = CellOf(p.y);
-        float best = 0.0f;
-        uint32_t chosen = uint32_t(count_);
-        for (int y = std::max(0, cy - 1); y <= std::min(cells_ - 1, cy + 1); ++y)
-            for (int x = std::max(0, cx - 1); x <= std::min(cells_ - 1, cx + 1); ++x)
-                for (int s = start_[size_t(y * cells_ + x)]; s < start_[size_t(y * cells_ + x) + 1]; ++s) {
-                    const uint32_t o = sorted_[size_t(s)];
-                    const float dx = at_[o].x - p.x, dy = at_[o].y - p.y;
-                    const float d2 = dx * dx + dy * dy;
-                    if (d2 >= kView * kView)
-                        continue;
-                    const bool enemy = kingdom_[o] != kingdom_[i];
-                    (enemy ? enemies_ : fellows_).push_back(o);
-                    if (enemy && std::sqrt(d2) <= kZone && rating_[o] > best) {
-                        best = rating_[o];
-                        chosen = o;
-                    }
-                }
-        return enemies_.size() + fellows_.size() + chosen;
-    }
-
-    size_t count_;
-    float side_;
-    int cells_;
-    std::vector<Vec2> at_, heading_;
-    std::vector<int> kingdom_;
-    std::vector<float> rating_;
-    std::vector<int> start_, fill_;
-    std::vector<uint32_t> sorted_, enemies_, fellows_;
-};
-
 void BM_GameWar_Quant(benchmark::State& state)
 {
     WarWorld world(int(state.range(0)));
-    WarFloor floor(world);
+    std::vector<Vec2> at, headings;
+    std::vector<int> kingdoms;
+    std::vector<float> ratings;
+    for (size_t i = 0; i < world.units.size(); ++i) {
+        at.emplace_back(world.units[i]->Position().x, world.units[i]->Position().y);
+        headings.push_back(world.headings[i]);
+        kingdoms.push_back(int(i % kKingdoms));
+        ratings.push_back(world.ratings.GetAllure(nullptr, world.units[i]));
+    }
+    WarFloor floor(world.side, kView, kZone, kStep, at, headings, kingdoms, ratings);
     // Warm: every list and leaf has grown to what a quant needs.
     for (int i = 0; i < 3; ++i) {
         world.Quant();
