@@ -50,6 +50,24 @@ struct eCipher::eState {
             xDebug::Error({__FILE__, __LINE__}, failure);
         return key && xRijndael::SetupEncrypt(encrypt, key, KeySize);
     }
+    // Whether there is a key; without one the bytes of out are zeroed.
+    bool Keyed(unsigned char* out, size_t bytes) const
+    {
+        if (encrypt.rounds)
+            return true;
+        if (bytes)
+            std::memset(out, 0, bytes);
+        return false;
+    }
+    // The decryption schedule, derived at the first decryption of a key.
+    const xRijndael::eSchedule& Decryption()
+    {
+        if (!decryptReady) {
+            xRijndael::SetupDecrypt(decrypt, encrypt);
+            decryptReady = true;
+        }
+        return decrypt;
+    }
 };
 
 eCipher::eCipher(const char* passPhrase) : state_(std::make_unique<eState>())
@@ -84,25 +102,33 @@ bool eCipher::Init(const string& hex)
 
 bool eCipher::Encrypt(unsigned char* out, const unsigned char* in)
 {
-    if (!state_->encrypt.rounds) {
-        std::memset(out, 0, BlockSize);
+    if (!state_->Keyed(out, BlockSize))
         return false;
-    }
     xRijndael::Encrypt(state_->encrypt, out, in);
     return true;
 }
 
 bool eCipher::Decrypt(unsigned char* out, const unsigned char* in)
 {
-    if (!state_->encrypt.rounds) {
-        std::memset(out, 0, BlockSize);
+    if (!state_->Keyed(out, BlockSize))
         return false;
-    }
-    if (!state_->decryptReady) {
-        xRijndael::SetupDecrypt(state_->decrypt, state_->encrypt);
-        state_->decryptReady = true;
-    }
-    xRijndael::Decrypt(state_->decrypt, out, in);
+    xRijndael::Decrypt(state_->Decryption(), out, in);
+    return true;
+}
+
+bool eCipher::Encrypt(unsigned char* out, const unsigned char* in, size_t blocks)
+{
+    if (!state_->Keyed(out, blocks * BlockSize))
+        return false;
+    xRijndael::EncryptBlocks(state_->encrypt, out, in, blocks);
+    return true;
+}
+
+bool eCipher::Decrypt(unsigned char* out, const unsigned char* in, size_t blocks)
+{
+    if (!state_->Keyed(out, blocks * BlockSize))
+        return false;
+    xRijndael::DecryptBlocks(state_->Decryption(), out, in, blocks);
     return true;
 }
 

@@ -2,6 +2,10 @@
 // Encryption of single 16-byte blocks under a 128-bit key derived from a pass
 // phrase. Blocks are independent of each other (electronic code book);
 // padding and chaining belong to the callers.
+//
+//     xCrypt::eCipher cipher("pass phrase");
+//     cipher.Encrypt(buffer, buffer, size / xCrypt::eCipher::BlockSize);
+#include <cstddef>
 #include <memory>
 
 #include "base/base_api.h"
@@ -36,6 +40,11 @@ public:
     // enciphered: out is zeroed and the result is false.
     bool Encrypt(unsigned char* out, const unsigned char* in);
     bool Decrypt(unsigned char* out, const unsigned char* in);
+    // blocks 16-byte blocks one after another, each on its own: the bytes a
+    // call a block gives, made a buffer at a time. out is in or lies apart
+    // from it. Without a key all of out is zeroed and the result is false.
+    bool Encrypt(unsigned char* out, const unsigned char* in, size_t blocks);
+    bool Decrypt(unsigned char* out, const unsigned char* in, size_t blocks);
 
     // The 16-byte digest of the last pass phrase.
     const unsigned char* Hash() const;

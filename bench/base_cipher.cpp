@@ -1,8 +1,8 @@
 // Digest and block cipher throughput, ours beside the system's crypto
 // library (linked into this benchmark only). The Ratio benchmarks time both
 // over the same buffer in one loop and report ours / peer. Our cipher takes
-// one block per call; the peer is timed both on the whole buffer in one call
-// and on one block per call, the way our callers use a cipher.
+// one block per call, or a whole buffer per call; the peer is timed both on
+// the whole buffer in one call and on one block per call.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -62,6 +62,22 @@ struct eOurCipher {
         const unsigned char* in = Buffer().data();
         for (size_t at = 0; at < BufferSize; at += 16)
             cipher.Decrypt(out + at, in + at);
+        benchmark::ClobberMemory();
+    }
+};
+
+// Ours a whole buffer at a time, as the peer's whole-buffer call.
+struct eOurBufferCipher {
+    xCrypt::eCipher cipher;
+    eOurBufferCipher() { cipher.Init(Key); }
+    void Encrypt(unsigned char* out)
+    {
+        cipher.Encrypt(out, Buffer().data(), BufferSize / 16);
+        benchmark::ClobberMemory();
+    }
+    void Decrypt(unsigned char* out)
+    {
+        cipher.Decrypt(out, Buffer().data(), BufferSize / 16);
         benchmark::ClobberMemory();
     }
 };
@@ -193,6 +209,20 @@ void BM_DecryptBlock_Ratio(benchmark::State& s)
     ePeerCipher peer;
     Ratio(s, [&](unsigned char* out) { ours.Decrypt(out); }, [&](unsigned char* out) { peer.DecryptBlocks(out); });
 }
+// Ours a buffer at a time beside the peer's whole-buffer call (the target
+// ratio at most 2, at least half the peer's speed).
+void BM_EncryptBuffer_Ratio(benchmark::State& s)
+{
+    eOurBufferCipher ours;
+    ePeerCipher peer;
+    Ratio(s, [&](unsigned char* out) { ours.Encrypt(out); }, [&](unsigned char* out) { peer.Encrypt(out); });
+}
+void BM_DecryptBuffer_Ratio(benchmark::State& s)
+{
+    eOurBufferCipher ours;
+    ePeerCipher peer;
+    Ratio(s, [&](unsigned char* out) { ours.Decrypt(out); }, [&](unsigned char* out) { peer.Decrypt(out); });
+}
 void BM_Encrypt_Tables(benchmark::State& s)
 {
     const eTablesForced tables;
@@ -217,5 +247,7 @@ BENCHMARK(BM_Encrypt_Ratio);
 BENCHMARK(BM_Decrypt_Ratio);
 BENCHMARK(BM_EncryptBlock_Ratio);
 BENCHMARK(BM_DecryptBlock_Ratio);
+BENCHMARK(BM_EncryptBuffer_Ratio);
+BENCHMARK(BM_DecryptBuffer_Ratio);
 BENCHMARK(BM_Encrypt_Tables);
 BENCHMARK(BM_Decrypt_Tables);

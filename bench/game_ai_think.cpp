@@ -48,6 +48,7 @@
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "game/units/units_units_observer.h"
+#include "game_id_ratings.h"
 #include "game_kingdom_units.h"
 #include "game_knight.h"
 #include "game_spawned_entity.h"
@@ -65,13 +66,7 @@ constexpr float kZoneRadius = 50.0f;
 using Game::Diplomacy;
 
 // Ratings by the candidate's entity id: ties, and some not above 0.
-class AttackerRatings : public Game::AI::TargetManager {
-public:
-    float GetAllure(const char*, xEntity::eEntity* target) override { return float((target->Id() * 37) % 16) - 2.0f; }
-    void RIX_Handle() override {}
-    void Load(xIo::xSdl::eReader&) override {}
-    void Store(xIo::xSdl::eWriter&) const override {}
-};
+using AttackerRatings = IdRatings;
 
 struct OpenEntity : xEntity::eEntity {
     using eEntity::ExtenderAdd;

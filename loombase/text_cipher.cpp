@@ -1,6 +1,7 @@
 #include "loombase/text_cipher.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/cipher.h"
 #include "base/debug.h"
@@ -40,15 +41,16 @@ int xCipher::UnHexString(const string& hex, unsigned char* out, int size)
 
 string xCipher::Encrypt(const string& text)
 {
-    xCrypt::eCipher& cipher = xInternal::TheCipher();
+    // The text padded with zeros to whole blocks, enciphered in one call.
+    const size_t blocks = (text.size() + kBlock - 1) / kBlock;
+    std::vector<unsigned char> bytes(blocks * kBlock, 0);
+    if (!text.empty())
+        std::memcpy(bytes.data(), text.data(), text.size());
+    xInternal::TheCipher().Encrypt(bytes.data(), bytes.data(), blocks);
     string out;
-    out.reserve((text.size() + kBlock - 1) / kBlock * kBlock * 2);
-    for (size_t at = 0; at < text.size(); at += kBlock) {
-        unsigned char block[kBlock] = {};
-        std::memcpy(block, text.data() + at, std::min(kBlock, text.size() - at));
-        cipher.Encrypt(block, block);
-        out += HexString(block, int(kBlock));
-    }
+    out.reserve(bytes.size() * 2);
+    for (size_t at = 0; at < bytes.size(); at += kBlock)
+        out += HexString(bytes.data() + at, int(kBlock));
     return out;
 }
 
@@ -56,14 +58,11 @@ string xCipher::Decrypt(const string& hex)
 {
     if (hex.size() % (kBlock * 2) != 0)
         xDebug::Error(kSource, kPartialBlockLine, "Cipher text is not a whole number of blocks");
-    xCrypt::eCipher& cipher = xInternal::TheCipher();
-    string out;
-    out.reserve(hex.size() / 2);
-    for (size_t at = 0; at < hex.size(); at += kBlock * 2) {
-        unsigned char block[kBlock];
-        UnHexString(hex.substr(at, kBlock * 2), block, int(kBlock));
-        cipher.Decrypt(block, block);
-        out.append(reinterpret_cast<const char*>(block), kBlock);
-    }
-    return out;
+    // Every block read first, deciphered in one call.
+    const size_t blocks = hex.size() / (kBlock * 2);
+    std::vector<unsigned char> bytes(blocks * kBlock);
+    for (size_t b = 0; b < blocks; ++b)
+        UnHexString(hex.substr(b * kBlock * 2, kBlock * 2), bytes.data() + b * kBlock, int(kBlock));
+    xInternal::TheCipher().Decrypt(bytes.data(), bytes.data(), blocks);
+    return string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }

@@ -2,6 +2,7 @@
 // buildings of the building observer, by relation and distance.
 #include "game/ai/ai_visor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/ai/ai_sensor.h"
@@ -33,13 +34,16 @@ inline bool Near(const xEntity::eEntity* entity, const Vec3& from, float squared
 void AppendUnits(const UnitsObserver* observer, const KingdomDescriptor& kingdom, const Vec3& from, float distance,
                  std::vector<xEntity::eEntity*>& seen)
 {
-    const Utility::EntitySmartVector* units = observer ? observer->GetKingdomEntry(kingdom) : nullptr;
-    if (!units)
+    if (!observer)
         return;
+    // The units near on the ground, in the list's order, kept where they
+    // are near in space as well.
+    const size_t first = seen.size();
+    observer->FindNear(kingdom, Vec2(from.x, from.y), distance, seen);
     const float squared = distance * distance;
-    for (xEntity::eEntity* unit : units->entities)
-        if (unit && Near(unit, from, squared))
-            seen.push_back(unit);
+    const auto kept = std::remove_if(seen.begin() + std::ptrdiff_t(first), seen.end(),
+                                     [&](const xEntity::eEntity* unit) { return !Near(unit, from, squared); });
+    seen.erase(kept, seen.end());
 }
 
 // The relation from one kingdom to the other; a kingdom the diplomacy

@@ -345,6 +345,9 @@ public:
     ForcePoints forcePoints;
     bool destroyed = false;
     bool has_static = false;
+    // The places that reported the missing door point, each once: the
+    // tasks that ask again are refused without a new report.
+    mutable std::vector<xDebug::eWhere> missingDoorReports;
 
 private:
     void OnSpawn();

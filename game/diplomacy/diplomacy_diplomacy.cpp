@@ -28,14 +28,23 @@ Diplomacy::WarRelation Diplomacy::GetRelation(const KingdomDescriptor& a, const 
     Known(b);
     if (a == b)
         return same;
+    for (const Asked& pair : asked_)
+        if ((pair.a == a.tag && pair.b == b.tag) || (pair.a == b.tag && pair.b == a.tag))
+            return pair.relation;
     const auto found = relations_.find(KeyOf(a, b));
-    return found == relations_.end() ? neutral : found->second;
+    const WarRelation relation = found == relations_.end() ? neutral : found->second;
+    // Past its room (kingdoms made and dropped) the table starts again.
+    if (asked_.size() >= kAskedRoom)
+        asked_.clear();
+    asked_.push_back({a.tag, b.tag, relation});
+    return relation;
 }
 
 void Diplomacy::SetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b, WarRelation relation)
 {
     if (a != b)
         relations_[KeyOf(a, b)] = relation;
+    asked_.clear();
     ++revision_;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
@@ -50,7 +51,18 @@ private:
     using Key = std::pair<eTag, eTag>;
     static Key KeyOf(const KingdomDescriptor& a, const KingdomDescriptor& b);
 
+    // The pairs asked since the last change, matched by tag identity: the
+    // hot path's answer without a text compare. Each holds its tags, so
+    // that no other tag takes an identity the table knows.
+    struct Asked {
+        eTag a;
+        eTag b;
+        WarRelation relation;
+    };
+    static constexpr size_t kAskedRoom = 64;
+
     std::map<Key, WarRelation> relations_;
+    mutable std::vector<Asked> asked_;
     uint32_t revision_ = 0;
 };
 

@@ -83,14 +83,19 @@ void EntityClasses::OnNotify(xEntity::eNotify&)
 
 void EntityClasses::Add(const eTag& name)
 {
-    if (classes_.insert(name).second)
-        TellBuilding();
+    if (Has(name))
+        return;
+    classes_.insert(std::lower_bound(classes_.begin(), classes_.end(), name), name);
+    TellBuilding();
 }
 
 void EntityClasses::Remove(const eTag& name)
 {
-    if (classes_.erase(name) != 0)
-        TellBuilding();
+    const auto found = std::find(classes_.begin(), classes_.end(), name);
+    if (found == classes_.end())
+        return;
+    classes_.erase(found);
+    TellBuilding();
 }
 
 void EntityClasses::TellBuilding() const

@@ -1,13 +1,13 @@
 #pragma once
 // The entity-classes extender ("entityclasses"): the classes an entity
-// belongs to ("unit", "hero", "castle", ...), a set of lower-case tags in
-// text order. Queries answer whether an entity is of a class; a building
+// belongs to ("unit", "hero", "castle", ...), a small sorted vector of
+// lower-case tags in text order, tested by tag identity. Queries answer whether an entity is of a class; a building
 // class also needs the building extender. The global list of all classes
 // comes from "/set/entity_classes.set", read once.
 //
 //     if (Game::EntityClasses::IsHero(unit)) ...
 //     Game::Extender<Game::EntityClasses>(corpse)->Add(Game::EntityClasses::Tags().loot);
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "base/debug.h"
@@ -52,8 +52,11 @@ public:
 
     void Add(const eTag& name);
     void Remove(const eTag& name);
-    bool Has(const eTag& name) const { return classes_.count(name) != 0; }
-    const std::set<eTag>& Classes() const { return classes_; }
+    // By identity (one tag a text), without a text compare: an entity has a
+    // few classes.
+    bool Has(const eTag& name) const { return std::find(classes_.begin(), classes_.end(), name) != classes_.end(); }
+    // Each class once, in text order.
+    const std::vector<eTag>& Classes() const { return classes_; }
 
     // False for null and for an entity without the extender.
     static bool Has(const xEntity::eEntity* entity, const eTag& name);
@@ -94,7 +97,7 @@ private:
     // asks about.
     void TellBuilding() const;
 
-    std::set<eTag> classes_;
+    std::vector<eTag> classes_;
 };
 
 // The members of the building's guild of that prototype; 0 for null or an

@@ -11,6 +11,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/magic/magic_rpg_module.h"
+#include "game/units/units_units_observer.h"
 #include "game/utility/utility_entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -105,6 +106,10 @@ void Unit::OnNotify(xEntity::eNotify&)
         SendUnit(kSpawned, Owner());
     } else if (Notify<xEntity::NC_Delete>()) {
         SendUnit(kDeleted, Owner(), 1);
+    } else if (Notify<xEntity::NC_Placement>()) {
+        // The observer's look-ups by place file the unit anew.
+        if (UnitsObserver* observer = UnitsObserver::SE_Find())
+            observer->UnitMoved(Owner());
     } else if (Notify<NC_NationalityChanged>()) {
         if (xEntity::eEntity* building = ownerBuilding_.Get())
             NC_MemberNationalityChanged(Owner()).Send(building);

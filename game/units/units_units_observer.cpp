@@ -13,6 +13,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/internal/units_units_near.h"
 #include "game/units/units_unit.h"
 #include "loombase/soft_link.h"
 #include "rix/param.h"
@@ -45,17 +46,21 @@ xEntity::eEntity* EntityOf(const eEvent& event)
 
 }  // namespace
 
+UnitsObserver::UnitsObserver() : near_(std::make_unique<UnitsNear>()) {}
+
 UnitsObserver::~UnitsObserver() = default;
 
 void UnitsObserver::Init()
 {
     units_.clear();
+    near_->ListsChanged();
     Follow(true);
 }
 
 void UnitsObserver::Destroy()
 {
     units_.clear();
+    near_->ListsChanged();
     Follow(false);
 }
 
@@ -86,6 +91,7 @@ void UnitsObserver::AddUnit(const KingdomDescriptor& kingdom, xEntity::eEntity* 
     std::vector<xEntity::eEntity*>& list = Entry(kingdom).entities;
     if (std::find(list.begin(), list.end(), unit) == list.end())
         list.push_back(unit);
+    near_->ListsChanged();
 }
 
 void UnitsObserver::RemoveUnit(const KingdomDescriptor& kingdom, const xEntity::eEntity* unit)
@@ -96,7 +102,19 @@ void UnitsObserver::RemoveUnit(const KingdomDescriptor& kingdom, const xEntity::
     const auto found = std::find(list->entities.begin(), list->entities.end(), unit);
     if (found != list->entities.end())
         list->entities.erase(found);
+    near_->ListsChanged();
 }
+
+void UnitsObserver::FindNear(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                             std::vector<xEntity::eEntity*>& out) const
+{
+    if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
+        near_->Find(units_, *list, centre, radius, out);
+}
+
+void UnitsObserver::UnitMoved(const xEntity::eEntity* unit) { near_->Moved(unit); }
+
+void xInternal::WalkWholeLists(UnitsObserver& observer, bool on) { observer.near_->WalkWholeLists(on); }
 
 int UnitsObserver::CountUnitsOfType(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& rawId) const
 {
@@ -147,6 +165,7 @@ void UnitsObserver::HandleEvent(eEvent& event)
         if (const EntityNationality* nation = NationWithFatherLand(EntityOf(event)))
             if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->descriptor))
                 list->RemoveNulls();
+        near_->ListsChanged();
     } else if (event == kDeathPhase) {
         const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
         if (!data || !EntityNationality::CheckedFatherLand(data->entity))
@@ -159,6 +178,7 @@ void UnitsObserver::HandleEvent(eEvent& event)
     } else if (event == Kingdoms::kRemoved) {
         if (const auto* data = dynamic_cast<const KingdomEvent*>(event.Data()))
             units_.erase(data->descriptor);
+        near_->ListsChanged();
     } else if (event == EVENT_NATIONALITY_CHANGED) {
         const auto* data = dynamic_cast<const NationalityChanged*>(event.Data());
         if (!data || !Extender<Unit>(data->entity))

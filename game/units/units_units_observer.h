@@ -9,15 +9,18 @@
 //     Game::UnitsObserver* observer = Game::UnitsObserver::Get();
 //     if (const Utility::EntitySmartVector* north = observer->GetKingdomEntry(kingdom)) ...
 //     int archers = observer->CountUnitsOfType(kingdom, xEntity::xRaw::eId("archer"));
+//     observer->FindNear(kingdom, centre, 20.0f, near);   // then each one's own test
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/event.h"
 #include "base/string.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
+#include "geometry/vec2.h"
 #include "scene/entity/entity_raw_id.h"
 #include "rix/server.h"
 #include "scene/scene/scene_extender.h"
@@ -25,10 +28,18 @@
 namespace Game {
 
 class Building;
+class UnitsNear;
 struct BuildingEvent;
 
 // 7000325: a building was destroyed; the data is its building event record.
 using BuildingDestroyed = BuildingEvent;
+
+class UnitsObserver;
+namespace xInternal {
+// The test seam: on, every look-up by place walks the kingdom's whole list
+// (what a look-up must answer, as a walk of the list would).
+GAME_API void WalkWholeLists(UnitsObserver& observer, bool on);
+}  // namespace xInternal
 
 class GAME_API UnitsObserver : public xScene::eExtender, public xRix::eServer {
 public:
@@ -39,6 +50,7 @@ public:
     // Room a new kingdom list starts with.
     static constexpr size_t kListRoom = 64;
 
+    UnitsObserver();
     ~UnitsObserver() override;
 
     // Empties the lists and follows the six events.
@@ -62,12 +74,22 @@ public:
     // The listed units of the kingdom inside the mission zone of that name;
     // 0 without such a zone or list.
     int CountUnitsInZone(const KingdomDescriptor& kingdom, const string& zone) const;
+    // Appends the kingdom's listed units that may stand nearer to centre on
+    // the ground than radius: every one that does, perhaps others (a caller
+    // tests each as it would in a walk of the list); in the list's order,
+    // without null entries.
+    void FindNear(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                  std::vector<xEntity::eEntity*>& out) const;
+    // The unit's placement changed: the next FindNear files it anew.
+    void UnitMoved(const xEntity::eEntity* unit);
     // The kingdoms' lists in text order of their names.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Map() const { return units_; }
 
     SCENE_EXTENDER_KIND(UnitsObserver);
 
 private:
+    friend void xInternal::WalkWholeLists(UnitsObserver& observer, bool on);
+
     void Follow(bool on);
     Utility::EntitySmartVector& Entry(const KingdomDescriptor& kingdom);
     void AddUnit(const KingdomDescriptor& kingdom, xEntity::eEntity* unit);
@@ -75,6 +97,8 @@ private:
     void OnCastleDestroyed(const Building* building) const;
 
     std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>> units_;
+    // The lists filed by place, kept up by the look-ups.
+    std::unique_ptr<UnitsNear> near_;
 };
 
 }  // namespace Game

@@ -36,6 +36,46 @@ void ePointPyramid::Delete(int32_t id, const Vec2& p)
     _Update(index);
 }
 
+void ePointPyramid::Move(int32_t id, const Vec2& from, const Vec2& to)
+{
+    if (!Valid())
+        return;
+    eIndex source, index;
+    GetLeafIndex(source, from);
+    GetLeafIndex(index, to);
+    std::vector<Point::eItem>& items = GetLeaf(source).items;
+    const auto found = std::find_if(items.begin(), items.end(), [id](const Point::eItem& item) { return item.id == id; });
+    if (found != items.end() && GetIndex(source) == GetIndex(index)) {
+        found->position = to;
+    } else {
+        if (found != items.end())
+            items.erase(found);
+        GetLeaf(index).items.push_back({id, to});
+    }
+    // Each cell on the path bounds the new place; the old one's bounds stay.
+    for (;;) {
+        Point::eNode& node = GetNode(index);
+        node.radius = std::max(node.radius, Distance(GetPosition(index), to));
+        if (index.level == 0)
+            break;
+        index = {index.x / 2, index.y / 2, index.level - 1};
+    }
+}
+
+void ePointPyramid::Clear()
+{
+    if (!Valid())
+        return;
+    for (int32_t i = 0; i < NodesOnLayer(leafLevel_); ++i)
+        leaves_[size_t(i)].items.clear();
+    for (int32_t level = 0; level < depth_; ++level) {
+        Point::eNode* nodes = nullptr;
+        int32_t count = 0;
+        GetNodes(level, nodes, count);
+        std::fill(nodes, nodes + count, Point::eNode{});
+    }
+}
+
 void ePointPyramid::_Update(eIndex index)
 {
     Vec2 centre = GetPosition(index);
@@ -62,6 +102,24 @@ void ePointPyramid::Find(std::vector<Point::eItem>& out, const Vec2& p, float r)
 {
     if (Valid())
         _Find(out, eIndex{0, 0, 0}, p, r);
+}
+
+void ePointPyramid::FindInLeaves(std::vector<Point::eItem>& out, const Vec2& p, float r) const
+{
+    if (!Valid())
+        return;
+    // A point lies in the leaf of its place clamped to the border cells,
+    // and the leaf of a place grows with it on each axis: every point
+    // nearer than r lies in a leaf between those of the square's corners.
+    eIndex low, high;
+    GetLeafIndex(low, Vec2(p.x - r, p.y - r));
+    GetLeafIndex(high, Vec2(p.x + r, p.y + r));
+    const float r2 = r * r;
+    for (int32_t y = low.y; y <= high.y; ++y)
+        for (int32_t x = low.x; x <= high.x; ++x)
+            for (const Point::eItem& item : GetLeaf(eIndex{x, y, leafLevel_}).items)
+                if (SquaredDistance(item.position, p) < r2)
+                    out.push_back(item);
 }
 
 void ePointPyramid::_Find(std::vector<Point::eItem>& out, const eIndex& index, const Vec2& p, float r) const

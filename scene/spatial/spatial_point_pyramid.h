@@ -42,8 +42,20 @@ public:
     // Takes the first item of id out of the leaf of p; the radii on the
     // leaf's path are refreshed whether or not one was there.
     void Delete(int32_t id, const Vec2& p);
+    // Moves the first item of id from the leaf of from to to: the radii on
+    // to's path grow as far as it needs and none shrinks, a looser bound
+    // that finds the same points; an id not at from is added at to.
+    void Move(int32_t id, const Vec2& from, const Vec2& to);
+    // Takes every item out, keeping the leaves' room: a refill allocates
+    // nothing that the last filling did not.
+    void Clear();
     // Appends every item closer to p than r.
     void Find(std::vector<Point::eItem>& out, const Vec2& p, float r) const;
+
+    // The items Find appends, leaf by leaf in row order, from the leaves
+    // that the square around p of half side r meets: no descent, cheaper
+    // where r spans a few leaves.
+    void FindInLeaves(std::vector<Point::eItem>& out, const Vec2& p, float r) const;
 
 private:
     void _Update(eIndex index);

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "base/internal/cipher_path.h"
 
 #include "crypt_hex.h"
 
@@ -112,4 +115,44 @@ TEST(Cipher, WithoutKeyNothingIsEnciphered)
     ASSERT_TRUE(cipher.Init("abc"));
     EXPECT_FALSE(cipher.Init(static_cast<const unsigned char*>(nullptr)));
     EXPECT_FALSE(cipher.Encrypt(out, plain));
+}
+
+// A buffer at a time gives the bytes of a call a block, in place or apart,
+// for counts on both sides of the processor's groups of blocks, on both
+// paths; without a key the whole buffer is zeroed.
+TEST(Cipher, ABufferAtATimeGivesTheBytesOfACallABlock)
+{
+    eCipher cipher;
+    ASSERT_TRUE(cipher.Init(StandardKey));
+    for (const bool tables : {false, true}) {
+        xCrypt::xRijndael::xInternal::ForceTables(tables);
+        for (const size_t blocks : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(33), size_t(100)}) {
+            std::vector<unsigned char> plain(blocks * 16 + 1);
+            for (size_t i = 0; i < plain.size(); ++i)
+                plain[i] = static_cast<unsigned char>(i * 29 + 3);
+            std::vector<unsigned char> one(plain.size()), apart(plain.size()), inPlace = plain;
+            for (size_t b = 0; b < blocks; ++b)
+                ASSERT_TRUE(cipher.Encrypt(one.data() + 16 * b, plain.data() + 16 * b));
+            EXPECT_TRUE(cipher.Encrypt(apart.data(), plain.data(), blocks));
+            EXPECT_TRUE(cipher.Encrypt(inPlace.data(), inPlace.data(), blocks));
+            // The byte past the blocks is nobody's.
+            one.back() = apart.back();
+            EXPECT_EQ(apart, one) << blocks << (tables ? " tables" : "");
+            inPlace.back() = one.back();
+            EXPECT_EQ(inPlace, one) << blocks << (tables ? " tables" : "");
+            EXPECT_TRUE(cipher.Decrypt(inPlace.data(), inPlace.data(), blocks));
+            inPlace.back() = plain.back();
+            EXPECT_EQ(inPlace, plain) << blocks << (tables ? " tables" : "");
+        }
+    }
+    xCrypt::xRijndael::xInternal::ForceTables(false);
+
+    eCipher keyless;
+    std::vector<unsigned char> out(48, 0xaa);
+    const std::vector<unsigned char> in(48, 1);
+    EXPECT_FALSE(keyless.Encrypt(out.data(), in.data(), 3));
+    EXPECT_EQ(out, std::vector<unsigned char>(48, 0));
+    out.assign(48, 0xaa);
+    EXPECT_FALSE(keyless.Decrypt(out.data(), in.data(), 3));
+    EXPECT_EQ(out, std::vector<unsigned char>(48, 0));
 }

@@ -2,6 +2,7 @@
 // reaction to enemies and the stored form.
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/ai/ai_paths_finder.h"
@@ -38,15 +39,19 @@ public:
     }
     void operator()(xEntity::eEntity* entity) const
     {
+        if (Passes(entity))
+            candidates->push_back(entity);
+    }
+    bool Passes(xEntity::eEntity* entity) const
+    {
         if (!entity || entity == task->Owner() || !IsAlive(entity) ||
             !Diplomacy::EntitiesHaveRelation(task->Owner(), entity, Diplomacy::enemy) || CannotInteract(entity))
-            return;
+            return false;
         if (const Building* building = Extender<Building>(entity); building && !building->can_attack)
-            return;
+            return false;
         if (GroundDistance(center, *entity) > radius || (!isAggressive && !HasHarmfulAction(entity)))
-            return;
-        if (!FogOfWar::IsFogged(kingdom, entity->Position()))
-            candidates->push_back(entity);
+            return false;
+        return !FogOfWar::IsFogged(kingdom, entity->Position());
     }
 
     Vec2 center;
@@ -119,13 +124,16 @@ void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, Static
     const Kingdoms* kingdoms = Kingdoms::Get();
     const UnitsObserver* units = UnitsObserver::SE_Find();
     if (kingdoms && units) {
+        // Each kingdom's units near the centre, in its list's order, are
+        // appended and then kept where they pass as in a walk of the list.
         for (const auto& kingdom : kingdoms->List()) {
-            const Utility::EntitySmartVector* entry = kingdom ? units->GetKingdomEntry(kingdom->Descriptor()) : nullptr;
-            if (!entry)
+            if (!kingdom)
                 continue;
-            for (xEntity::eEntity* unit : entry->entities)
-                if (inside(unit))
-                    test(unit);
+            const size_t first = candidates.size();
+            units->FindNear(kingdom->Descriptor(), zone->center, zone->externalRadius, candidates);
+            const auto kept = std::remove_if(candidates.begin() + std::ptrdiff_t(first), candidates.end(),
+                                             [&](xEntity::eEntity* unit) { return !inside(unit) || !test.Passes(unit); });
+            candidates.erase(kept, candidates.end());
         }
     }
     if (BuildingObserver* buildings = BuildingObserver::SE_Find())

@@ -19,8 +19,8 @@
 namespace Game::AI {
 
 // Whether the building has a door point; a missing one is reported at the
-// place: "Door point \"door_p\" for building [<name>] not found!"
-// (tasks_usable_building.cpp).
+// place, once for each building: "Door point \"door_p\" for building
+// [<name>] not found!" (tasks_usable_building.cpp).
 GAME_API bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building);
 // With "vhCheckExactPath" set, whether an exact path to the building's door
 // exists; true otherwise, and for a building without a door (the host

@@ -1,6 +1,10 @@
 // The buildings a unit may use.
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "game/ai/tasks/tasks_building_use_of.h"
 
 #include "game/ai/ai_paths_finder.h"
@@ -103,6 +107,17 @@ bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building)
 {
     if (GetDoorPoint(building))
         return true;
+    // Every think asks again: each place tells of a building's missing
+    // door once.
+    if (const Building* own = Extender<Building>(building)) {
+        std::vector<xDebug::eWhere>& told = own->missingDoorReports;
+        const auto same = [&where](const xDebug::eWhere& other) {
+            return other.line == where.line && std::string_view(other.file) == where.file;
+        };
+        if (std::any_of(told.begin(), told.end(), same))
+            return false;
+        told.push_back(where);
+    }
     ReportError(where, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
     return false;
 }

@@ -171,6 +171,26 @@ TEST_F(SafetyTasksTest, ABuildingWithoutADoorIsSaidAndRefused)
     EXPECT_EQ(made->score, -3.0f);
 }
 
+TEST_F(SafetyTasksTest, AMissingDoorIsSaidOnceForEachBuildingAndRefusedEveryTime)
+{
+    xEntity::eEntity* shed = Castle("Norland", "castle", false);
+    xEntity::eEntity* barn = Castle("Norland", "castle", false);
+    xEntity::eEntity* hero = Wounded(100.0f);
+    Game::AI::PathsFinder finder(hero);
+    Game::AI::GoSafetyBuildingTask task;
+    task.Init(hero, nullptr, nullptr);
+    for (int think = 0; think < 3; ++think) {
+        EXPECT_EQ(task.MakeSuccess(finder, 1.0f, shed), nullptr);
+        EXPECT_EQ(task.MakeSuccess(finder, 1.0f, barn), nullptr);
+    }
+    EXPECT_EQ(reports.lines.size(), 2u);
+    // With a door it is taken.
+    ExtenderScene::Bones(shed, {"door_p"});
+    std::unique_ptr<Game::AI::Success> made(task.MakeSuccess(finder, 1.0f, shed));
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(reports.lines.size(), 2u);
+}
+
 TEST_F(SafetyTasksTest, AnOrderedOrAfraidRetreatPassesEveryEnemyAnotherOnlyBelowHalfItsHealth)
 {
     xEntity::eEntity* enemy = Payer("hero", 0.0f);

@@ -1,0 +1,182 @@
+// The units filed by place: the buckets of the lists, their filing anew
+// after a change, the moved units filed again, and the look-up in list
+// order.
+#include "game/units/internal/units_units_near.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/box.h"
+#include "scene/entity/entity.h"
+
+namespace Game {
+namespace {
+
+// Units a leaf holds on average: depth grows by one for each fourfold.
+constexpr size_t kUnitsPerLeaf = 8;
+// A list this short is walked whole: cheaper than a descent of the tree.
+constexpr size_t kWalkedLists = 48;
+constexpr int32_t kMaxDepth = 7;
+// Widens the looked-up disc past the pyramid's own rounding of distances,
+// so that the answer holds every unit a caller's exact test would pass.
+constexpr float kRelativeSlack = 1.0e-4f;
+constexpr float kSlack = 1.0e-3f;
+
+int32_t DepthFor(size_t units)
+{
+    int32_t depth = 1;
+    for (size_t leaves = 1; leaves * kUnitsPerLeaf < units && depth < kMaxDepth; leaves *= 4)
+        ++depth;
+    return depth;
+}
+
+// Whether the pyramid's rectangle holds the box.
+bool Holds(const xSpatial::ePointPyramid& points, const xGeometry::eBox2& box)
+{
+    const Vec2& origin = points.Origin();
+    const Vec2& size = points.Size();
+    return origin.x <= box.min.x && origin.y <= box.min.y && box.max.x <= origin.x + size.x &&
+           box.max.y <= origin.y + size.y;
+}
+
+Vec2 GroundOf(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
+
+}  // namespace
+
+UnitsNear::UnitsNear() = default;
+UnitsNear::~UnitsNear() = default;
+
+void UnitsNear::Moved(const xEntity::eEntity* entity)
+{
+    if (stale_)
+        return;
+    // Moves pile up while nobody looks: past one for each slot, filing all
+    // again costs no more.
+    if (moved_.size() >= slots_.size() + kUnitsPerLeaf) {
+        stale_ = true;
+        moved_.clear();
+        return;
+    }
+    moved_.push_back(entity);
+}
+
+bool UnitsNear::Changed(const Lists& lists) const
+{
+    if (lists.size() != buckets_.size())
+        return true;
+    size_t b = 0;
+    for (const auto& [kingdom, list] : lists) {
+        const Bucket& bucket = buckets_[b++];
+        if (bucket.list != list.get() || bucket.data != list->entities.data() || bucket.size != list->entities.size())
+            return true;
+    }
+    return false;
+}
+
+void UnitsNear::Rebuild(const Lists& lists)
+{
+    buckets_.resize(lists.size());
+    slots_.clear();
+    byEntity_.clear();
+    moved_.clear();
+    uint32_t b = 0;
+    for (const auto& [kingdom, list] : lists) {
+        Bucket& bucket = buckets_[b];
+        bucket.list = list.get();
+        bucket.data = list->entities.data();
+        bucket.size = list->entities.size();
+        xGeometry::eBox2 box{Vec2(0, 0), Vec2(0, 0)};
+        bool first = true;
+        for (uint32_t i = 0; i < bucket.size; ++i)
+            if (xEntity::eEntity* unit = list->entities[i]) {
+                const Vec2 at = GroundOf(*unit);
+                byEntity_.emplace_back(unit, uint32_t(slots_.size()));
+                slots_.push_back({unit, at, b, i});
+                // A unit off every finite place bounds nothing (and is
+                // found by no look-up, as no distance to it is below any).
+                if (!std::isfinite(at.x) || !std::isfinite(at.y))
+                    continue;
+                box = first ? xGeometry::eBox2{at, at} : box;
+                box.min = Vec2(std::min(box.min.x, at.x), std::min(box.min.y, at.y));
+                box.max = Vec2(std::max(box.max.x, at.x), std::max(box.max.y, at.y));
+                first = false;
+            }
+        box.max = Vec2(box.max.x + 1.0f, box.max.y + 1.0f);
+        // Bounds that still hold every unit at the same depth keep the
+        // arrays; a point outside the bounds falls into a border cell,
+        // where it is found all the same.
+        const int32_t depth = DepthFor(bucket.size);
+        const xSpatial::ePointPyramid* kept = bucket.points.get();
+        if (kept && kept->Depth() == depth && Holds(*kept, box)) {
+            bucket.points->Clear();
+        } else {
+            bucket.points = std::make_unique<xSpatial::ePointPyramid>();
+            bucket.points->Create(depth, box.min, box.max);
+        }
+        ++b;
+    }
+    // In its list's pyramid a unit goes by its index in the list.
+    for (const Slot& slot : slots_)
+        buckets_[slot.bucket].points->Insert(int32_t(slot.index), slot.filed);
+    std::sort(byEntity_.begin(), byEntity_.end());
+    stale_ = false;
+}
+
+void UnitsNear::Refile(const xEntity::eEntity* entity)
+{
+    auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
+    for (; at != byEntity_.end() && at->first == entity; ++at) {
+        Slot& slot = slots_[at->second];
+        const Bucket& bucket = buckets_[slot.bucket];
+        // Only a unit its list still holds is alive to be read; a deleted
+        // one's entry is null by now.
+        if (bucket.list->entities[slot.index] != entity)
+            continue;
+        const Vec2 now = GroundOf(*entity);
+        if (now.x == slot.filed.x && now.y == slot.filed.y)
+            continue;
+        bucket.points->Move(int32_t(slot.index), slot.filed, now);
+        slot.filed = now;
+    }
+}
+
+void UnitsNear::Refresh(const Lists& lists)
+{
+    if (stale_ || Changed(lists)) {
+        Rebuild(lists);
+        return;
+    }
+    for (const xEntity::eEntity* entity : moved_)
+        Refile(entity);
+    moved_.clear();
+}
+
+void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
+                     std::vector<xEntity::eEntity*>& out)
+{
+    if (walkAll_ || list.entities.size() <= kWalkedLists) {
+        for (xEntity::eEntity* unit : list.entities)
+            if (unit)
+                out.push_back(unit);
+        return;
+    }
+    Refresh(lists);
+    const auto bucket = std::find_if(buckets_.begin(), buckets_.end(), [&](const Bucket& b) { return b.list == &list; });
+    if (bucket == buckets_.end())
+        return;
+    found_.clear();
+    // A negative radius is looked up as its size: a caller that squares it
+    // passes what is that near.
+    const float reach = std::fabs(radius);
+    bucket->points->FindInLeaves(found_, centre, reach + reach * kRelativeSlack + kSlack);
+    // The list is as it was filed but for entries a deletion nulled.
+    order_.clear();
+    for (const xSpatial::Point::eItem& item : found_)
+        order_.push_back(uint32_t(item.id));
+    std::sort(order_.begin(), order_.end());
+    for (uint32_t index : order_)
+        if (xEntity::eEntity* unit = list.entities[index])
+            out.push_back(unit);
+}
+
+}  // namespace Game

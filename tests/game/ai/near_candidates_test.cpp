@@ -1,0 +1,218 @@
+// The units near a point, as the zone attack, the stationary attack and the
+// sensor's visors find them through the units observer's look-up by place:
+// the same entities in the same order as a walk of every list, over a
+// table of layouts (units on the zone's edge, kingdoms at war and at peace,
+// dead and fogged units, radii of 0 and beyond the map), also after units
+// moved, died or left.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "../support/homeland.h"
+#include "base/event.h"
+#include "game/ai/ai_sensor.h"
+#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/ai/tasks/tasks_stationary_attack_task.h"
+#include "game/death/death_unit_death.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/world/world_vh_fogmap.h"
+#include "game/units/units_units_observer.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "scene/scene/scene_fog.h"
+
+namespace {
+
+using Entities = std::vector<xEntity::eEntity*>;
+using Game::AI::Vision::Sensor;
+using Game::Diplomacy;
+
+struct Layout {
+    const char* name;
+    int perKingdom;  // past the observer's walked lists, the look-up by place
+    float side;      // of the square the units stand in, around the origin
+    float radius;    // of the zone and of the sensor's view
+    bool war;        // north at war with south (east always at war with both)
+    bool fog;        // north a human player with the fog on, half its map explored
+};
+
+const Layout kLayouts[] = {
+    {"few", 10, 60.0f, 15.0f, true, false},
+    {"many", 120, 200.0f, 25.0f, true, false},
+    {"peace", 120, 200.0f, 25.0f, false, false},
+    {"fogged", 120, 200.0f, 25.0f, true, true},
+    {"radius zero", 120, 200.0f, 0.0f, true, false},
+    {"beyond the map", 120, 200.0f, 1.0e6f, true, false},
+    {"dense", 400, 80.0f, 12.0f, true, false},
+};
+
+// The same spread on every run.
+class Spread {
+public:
+    float Next(float side)
+    {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (float(state_ >> 8) / float(1u << 24) - 0.5f) * side;
+    }
+
+private:
+    uint32_t state_ = 12345u;
+};
+
+class NearCandidatesTest : public testing::TestWithParam<Layout> {
+protected:
+    void Build(const Layout& layout)
+    {
+        const uint8_t human = layout.fog ? Game::KingdomDescriptor::kHumanPlayer : 0;
+        Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north"), human));
+        for (const char* name : {"south", "east"})
+            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+        const Game::KingdomDescriptor north(eTag("north")), south(eTag("south")), east(eTag("east"));
+        Diplomacy::Get()->SetRelation(north, south, layout.war ? Diplomacy::enemy : Diplomacy::ally);
+        Diplomacy::Get()->SetRelation(north, east, Diplomacy::enemy);
+        Diplomacy::Get()->SetRelation(south, east, Diplomacy::enemy);
+        if (layout.fog) {
+            xScene::FogEnable(true);
+            Game::Kingdoms::Get()->FindKingdom(north.tag)->Fogmap().RevealDisc(0.0f, 0.0f, layout.side / 3);
+        }
+        Spread spread;
+        for (int i = 0; i < layout.perKingdom; ++i)
+            for (const char* kingdom : {"south", "north", "east"}) {
+                xEntity::eEntity* unit = Unit(kingdom, spread.Next(layout.side), spread.Next(layout.side));
+                if (i % 7 == 3)
+                    Game::NC_Die().Send(unit);
+            }
+        // On the edges of the zones and views around the origin and the
+        // watchers below.
+        for (const char* kingdom : {"south", "east", "north"}) {
+            Unit(kingdom, layout.radius, 0.0f);
+            Unit(kingdom, 0.0f, -layout.radius);
+            Unit(kingdom, std::nextafter(layout.radius, 0.0f), 0.0f);
+        }
+        for (int w = 0; w < 4; ++w) {
+            xEntity::eEntity* watcher = Unit("north", spread.Next(layout.side), spread.Next(layout.side));
+            auto* sensor = static_cast<Sensor*>(watcher->ExtenderCreate("vhsensor"));
+            Load(*sensor, ("{viewradius " + std::to_string(layout.radius) +
+                           "} {visors {AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}}")
+                              .c_str());
+            watchers.push_back(watcher);
+        }
+    }
+    void TearDown() override { xScene::FogEnable(false); }
+
+    static void Load(eResource& resource, const char* text)
+    {
+        xIo::eBufferStream stream(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
+        xIo::xSdl::eReader reader(&stream);
+        resource.Load(reader);
+    }
+    xEntity::eEntity* Unit(const char* kingdom, float x, float y)
+    {
+        xEntity::eEntity* unit = scene.Entity({"test_unit", "test_nationality", "ideath"});
+        Homeland(unit, kingdom);
+        Place(unit, x, y);
+        const Game::eEntityNumber spawned(unit, 0);
+        eEvent(Game::UnitsObserver::kUnitSpawned, &spawned).Send();
+        units.push_back(unit);
+        return unit;
+    }
+    static void Place(xEntity::eEntity* entity, float x, float y)
+    {
+        const Vec3 at(x, y, 0.0f);
+        const Vec3 dir(1.0f, 0.0f, 0.0f);
+        entity->SetPlacement(&at, &dir);
+    }
+
+    // Everything each path finds, one list after the other.
+    std::vector<Entities> Found(float radius)
+    {
+        std::vector<Entities> found;
+        for (xEntity::eEntity* watcher : watchers) {
+            Game::AI::AttackEntityInZoneTask zone;
+            zone.Init(watcher, nullptr, nullptr);
+            for (const Vec2& centre : {Vec2(0.0f, 0.0f), GroundOf(watcher)}) {
+                Game::AI::AttackEntityInZoneStaticParams params(true, centre, radius / 2, radius);
+                Game::AI::CandidateList candidates;
+                zone.CollectCandidates(candidates, &params);
+                found.push_back(candidates);
+            }
+            Sensor* sensor = Game::Extender<Sensor>(watcher);
+            sensor->Update();
+            for (int list = 0; list < Sensor::kLists; ++list)
+                found.push_back(sensor->Seen(list));
+            Game::AI::StationaryAttackTask post;
+            post.Init(watcher, nullptr, nullptr);
+            Game::AI::CandidateList candidates;
+            post.CollectCandidates(candidates, nullptr);
+            found.push_back(candidates);
+        }
+        return found;
+    }
+    static Vec2 GroundOf(const xEntity::eEntity* entity) { return Vec2(entity->Position().x, entity->Position().y); }
+    // The same paths with every list walked whole.
+    std::vector<Entities> Walked(float radius)
+    {
+        Game::UnitsObserver& observer = *Game::UnitsObserver::Get();
+        Game::xInternal::WalkWholeLists(observer, true);
+        std::vector<Entities> walked = Found(radius);
+        Game::xInternal::WalkWholeLists(observer, false);
+        return walked;
+    }
+    static size_t Total(const std::vector<Entities>& lists)
+    {
+        size_t total = 0;
+        for (const Entities& list : lists)
+            total += list.size();
+        return total;
+    }
+
+    ExtenderScene scene;
+    Entities units;
+    Entities watchers;
+};
+
+TEST_P(NearCandidatesTest, EveryPathFindsWhatAWalkOfTheListsFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    const std::vector<Entities> walked = Walked(layout.radius);
+    EXPECT_EQ(Found(layout.radius), walked);
+    if (layout.radius > 0.0f) {
+        EXPECT_GT(Total(walked), watchers.size()) << "a layout where nothing is found shows nothing";
+    }
+
+    // Units move (some from far off into the zones, some out of them):
+    // found as a walk finds them, twice.
+    Spread spread;
+    for (size_t i = 0; i < units.size(); i += 3)
+        Place(units[i], spread.Next(layout.side / 4), spread.Next(layout.side / 4));
+    for (size_t i = 1; i < units.size(); i += 5)
+        Place(units[i], spread.Next(layout.side * 2), spread.Next(layout.side * 2));
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+
+    // One dies, one is deleted, one leaves its list.
+    Game::NC_Die().Send(units[1]);
+    xEntity::Delete(units[4], xEntity::DM_PLAIN);
+    const Game::eEntityNumber soul(units[7], Game::DP_Soul);
+    eEvent(Game::UnitsObserver::kDeathPhase, &soul).Send();
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NearCandidatesTest, testing::ValuesIn(kLayouts),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
+
+}  // namespace
