@@ -346,6 +346,11 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
                          scopes_.size() == open->scopes + (open->exprs.front().counters >= 0 ? 2 : 1);
     operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList || inFrame});
     if (!inList && !inFrame) {
+        // Among the items of a "with" that is itself an operand, the tree
+        // holds it in the items' frame while they run: no stop told from
+        // here can show it.
+        if (open && withItems_ > 0)
+            open->exprs.front().vars.push_back({Name(name), 0, 0, false, true});
         Emit({opDeclared});
         return;
     }
@@ -520,6 +525,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
         eSlot ref = 0;
         ExprAt(expr, k);
         Place(placed, place, child, k, inCall);
+        const eHeldOperands held(*this, atom, k);
         if (!ListedRef(child, &ref))
             return false;
         ExprValue(expr, ref, !(ref & kConstantBit) && LocalOf(child) != int(ref));
@@ -582,6 +588,7 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first, bool call)
     for (size_t i = 0; i < children.size(); ++i) {
         ExprAt(expr, i);
         Place(placed, place, children[i], i, inCall);
+        const eHeldOperands held(*this, atom, i);
         if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
         ExprValue(expr, eSlot(*first + i), true);
@@ -611,7 +618,17 @@ bool eCompiler::ItemsOperands(const eAtom& items, const eAtom& with, eSlot* firs
     }
     itemsOf_ = running ? &items : nullptr;
     itemsIn_ = &with;
+    // The variables the items declare go with the items' frame.
+    const auto vars = [this]() -> std::vector<eStop::eVar>* {
+        return stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back().exprs.front().vars
+                                                                           : nullptr;
+    };
+    const size_t known = vars() ? vars()->size() : 0;
+    ++withItems_;
     const bool done = Operands(items, first);
+    --withItems_;
+    if (std::vector<eStop::eVar>* now = vars(); now && now->size() > known)
+        now->resize(known);
     itemsOf_ = nullptr;
     return done;
 }
@@ -1022,22 +1039,33 @@ void eCompiler::CallEnded()
     // declared before a variable that lies below stays (its place then
     // shows another value). Those told in a frame's expression (an "if"
     // branch's condition) are the newest, their places counted from the
-    // statement's.
+    // statement's. A call that cannot be made (no function of that name,
+    // or none the arguments fit) pushes no record and takes none: which
+    // of the two happens is known only when it runs, so no stop after it
+    // can show them.
+    const auto ended = [](std::vector<eStop::eVar>& vars, size_t k) {
+        for (; k < vars.size(); ++k)
+            vars[k].unsure = true;
+    };
     if (!open_.back().exprs.empty()) {
         std::vector<eStop::eVar>& vars = open_.back().exprs.front().vars;
         const int32_t within = place - open_.back().dataAt - open_.back().index;
-        while (!vars.empty() && vars.back().at >= within)
-            vars.pop_back();
-        if (!vars.empty())
+        size_t k = vars.size();
+        while (k > 0 && vars[k - 1].at >= within)
+            --k;
+        ended(vars, k);
+        if (k > 0)
             return;
     }
-    for (size_t k = open_.size(); k-- > 0;) {
-        eOpenList& open = open_[k];
-        while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
-            open.vars.pop_back();
+    for (size_t level = open_.size(); level-- > 0;) {
+        eOpenList& open = open_[level];
+        size_t k = open.vars.size();
+        while (k > 0 && open.dataAt + open.vars[k - 1].at >= place)
+            --k;
+        ended(open.vars, k);
         // A "for" body's variable, declared before the body's own and
         // after those of the lists around it, lies below the place.
-        if (!open.vars.empty() || open.counters >= 0)
+        if (k > 0 || open.counters >= 0)
             return;
     }
 }
@@ -1259,6 +1287,18 @@ size_t eCompiler::Emit(const eOp& op)
 bool eCompiler::Holding(const eOp& op) const
 {
     if (rootAt_ > 0)
+        return true;
+    // Inside a "for", once it began, the tree's data stack holds the
+    // loop's variable (its bounds read again as well).
+    const auto counts = [](const std::vector<eLoop>& loops) {
+        for (const eLoop& loop : loops)
+            if (loop.variable >= 0)
+                return true;
+        return false;
+    };
+    if (op.code != opForStart && (counts(loops_) || counts(aside_)))
+        return true;
+    if (heldOperands_ > 0)
         return true;
     for (const eOpenList& open : open_) {
         if (open.dataAt > 0 || open.index > 0 || !open.vars.empty() || open.counters >= 0 || open.context)

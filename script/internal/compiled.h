@@ -824,6 +824,28 @@ private:
     const eAtom* eachTurn_ = nullptr;
     const eAtom* itemsOf_ = nullptr;
     const eAtom* itemsIn_ = nullptr;
+    // The items of a "with" among operands being compiled, nested.
+    int withItems_ = 0;
+    // Operands compiled after others whose values the tree's data stack
+    // holds meanwhile (their atom runs in a frame there), nested.
+    int heldOperands_ = 0;
+    // Counts such an operand while it is compiled: one past the first of
+    // an atom the tree does not evaluate in one pass.
+    class eHeldOperands {
+    public:
+        eHeldOperands(eCompiler& compiler, const eAtom& atom, size_t index)
+            : compiler_(compiler), held_(index > 0 && !(atom.Pure() && atom.OperandsPure()))
+        {
+            compiler_.heldOperands_ += held_ ? 1 : 0;
+        }
+        ~eHeldOperands() { compiler_.heldOperands_ -= held_ ? 1 : 0; }
+        eHeldOperands(const eHeldOperands&) = delete;
+        eHeldOperands& operator=(const eHeldOperands&) = delete;
+
+    private:
+        eCompiler& compiler_;
+        bool held_;
+    };
     // The "for" whose bounds ForBoundsAgain reads, and its variable.
     const eAtom* forAgain_ = nullptr;
     eStop::eExpr forAgainAt_{nullptr, 0, {}, -1, {}};

@@ -119,8 +119,10 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // operands of its parent.
         {"{block {con 1 {with g {halt}} 2}}", {}},
         {"{block {var w {with g {halt}}}}", {}},
-        {"{block {echo {for i 1 2 {break}}} {halt}}", {}},
-        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::declaresOutsideRoot, ""}}},
+        // A call's operand a break left keeps its variable only where the
+        // call cannot be made, which no stop after it can tell.
+        {"{block {echo {for i 1 2 {break}}} {halt}}", {{eTreeReason::stopInExpression, ""}}},
+        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::stopInExpression, ""}}},
         // A text calling a body without a compiled form tells that body's
         // reason as well; the body runs on the tree for its own.
         {"{for i 1 3 {con {lets i}}}",

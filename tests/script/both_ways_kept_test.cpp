@@ -1,0 +1,62 @@
+// Texts whose stored forms and warnings once told the two evaluators
+// apart, run both ways in each of their ways (a root text, a body called
+// from a text, from native code, a thread from native code, each resumed
+// after its first passes): the stored form after every pass, the console
+// lines and the log are the tree's.
+#include <gtest/gtest.h>
+
+#include "stopped_fixture.h"
+
+namespace {
+
+class BothWaysKept : public xTest::StoppedFixture {};
+
+// A "var" inside an operand, then a stop, after a call that cannot be
+// made or a "with" that is itself an operand: the stop holds the variable.
+TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
+{
+    for (const char* text : {
+             "{missing {var b 1}} {halt}",
+             "{missing {var b 1}} {halt} {log b}",
+             "{r {var b 1} 2} {halt} {log b}",
+             "{r {x {var b 1}} {y 2}} {halt} {log b}",
+             "{con {with unit {con {var c 0}} {halt}}}",
+             "{con {with unit {con {var c 0}} {halt}} {log c}} {halt} {log c}",
+         })
+        ExpectSameEveryWay(text, "{r func {x}}{{return x}}");
+}
+
+// A thread whose body begins with a loop or a "with" that throws: the
+// warning about what its data stack still holds is the tree's.
+TEST_F(BothWaysKept, AThreadBeginningWithALoopThatThrows)
+{
+    for (const char* text : {
+             "{thread {for k 1 2 {fail}}}",
+             "{thread {while 1 {fail}}}",
+             "{thread {with unit {fail}}}",
+             "{thread {with g {log 1}}}",
+             "{thread {for k 1 2 {for j 1 2 {log g}}}}",
+             "{thread {for k 1 {fail} {log k}}}",
+             "{thread {log 1 {fail}}}",
+             "{thread {con {var a 1} {fail}}}",
+             "{thread {for k 1 2 {log g}}}",
+             "{thread {log 1} {for k 1 2 {fail}}}",
+         })
+        ExpectSameEveryWay(text);
+}
+
+// Where the run bound (a seam of tests, which no shipped path sets) ends
+// a loop after a stop, the passes before it agree and both ways end there.
+TEST_F(BothWaysKept, RunsTheBoundEndsAfterAStop)
+{
+    Bound(300, size_t(1) << 16);
+    for (const char* text : {
+             "{halt} {while 1}",
+             "{for i 1 5000}",
+             "{log 1} {halt} {for i 1 5000 {log i}}",
+             "{block {var n 0} {halt} {while 1 {+= n 1}}}",
+         })
+        ExpectSameEveryWay(text);
+}
+
+}  // namespace
