@@ -1089,7 +1089,9 @@ bool eCompiler::Generic(const eAtom& atom, eSlot dst)
 
 int32_t eCompiler::Thrown(const eAtom& atom)
 {
-    if (!stoppable_ || !Standing(atom))
+    // A variable the record could not tell (one a call may have taken)
+    // leaves it untold.
+    if (!stoppable_ || !Standing(atom) || ShowsUnsure())
         return 0;
     eStop at = StopHere(atom, eStop::stopThrown, 0);
     at.Count();

@@ -13,6 +13,8 @@ class BothWaysKept : public xTest::StoppedFixture {};
 
 // A "var" inside an operand, then a stop, after a call that cannot be
 // made or a "with" that is itself an operand: the stop holds the variable.
+// After a call that was made (one that stopped inside), an error leaves
+// it gone with the call.
 TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
 {
     for (const char* text : {
@@ -22,8 +24,12 @@ TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
              "{r {x {var b 1}} {y 2}} {halt} {log b}",
              "{con {with unit {con {var c 0}} {halt}}}",
              "{con {with unit {con {var c 0}} {halt}} {log c}} {halt} {log c}",
+             "{log {rs {var a 0}}} {log 1}",
+             "{log {rs {var a {= a 0}}}} {log 1}",
+             "{delay 0} {log {rs {var a {= a 0}}}} {log 1}",
+             "{log {rs {+ b {var b a}}}} {var i a} {log 1}",
          })
-        ExpectSameEveryWay(text, "{r func {x}}{{return x}}");
+        ExpectSameEveryWay(text, "{r func {x}}{{return x}}{rs func {x}}{{halt} {return x}}");
 }
 
 // A thread whose body begins with a loop or a "with" that throws: the

@@ -22,7 +22,7 @@ TEST_F(BothWaysRandom, TextsDoWhatTheTreeDoes)
     // Each run, the resumed ones as well, under the run bound; where it
     // ends a run only what came before is compared.
     Bound(200, size_t(1) << 16);
-    for (unsigned seed = 1; seed <= 1000; ++seed) {
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
         std::mt19937 random(seed);
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         const string text = xTest::eRandomText<decltype(pick)>(pick).Text();
