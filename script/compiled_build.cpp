@@ -675,7 +675,11 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     eSlot first = dst;
     bool moveFirst = false;
     const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
+    // Past the first statement the tree's data stack holds the values of
+    // those before it, until the list ends.
+    const int heldLists = heldLists_;
     for (size_t i = 0; i < statements.size(); ++i) {
+        heldLists_ = heldLists + (i > 0 ? 1 : 0);
         // A missing statement is the error marker, as the tree's error atom
         // evaluates there; a text that may stop keeps the tree, whose frames
         // there name the stack's own error atom.
@@ -709,6 +713,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().values.push_back(valueIn_ >= 0 ? eSlot(valueIn_) : into);
         valueIn_ = -1;
     }
+    heldLists_ = heldLists;
     if (stoppable_)
         open_.pop_back();
     if (valued && moveFirst)
@@ -1300,7 +1305,7 @@ bool eCompiler::Holding(const eOp& op) const
     };
     if (op.code != opForStart && (counts(loops_) || counts(aside_)))
         return true;
-    if (heldOperands_ > 0)
+    if (heldOperands_ > 0 || heldLists_ > 0)
         return true;
     for (const eOpenList& open : open_) {
         if (open.dataAt > 0 || open.index > 0 || !open.vars.empty() || open.counters >= 0 || open.context)

@@ -829,6 +829,9 @@ private:
     // Operands compiled after others whose values the tree's data stack
     // holds meanwhile (their atom runs in a frame there), nested.
     int heldOperands_ = 0;
+    // The lists around the atom compiled now that stand past their first
+    // statement (whose values the tree's data stack holds meanwhile).
+    int heldLists_ = 0;
     // Counts such an operand while it is compiled: one past the first of
     // an atom the tree does not evaluate in one pass.
     class eHeldOperands {

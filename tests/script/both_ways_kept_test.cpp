@@ -32,8 +32,10 @@ TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
         ExpectSameEveryWay(text, "{r func {x}}{{return x}}{rs func {x}}{{halt} {return x}}");
 }
 
-// A thread whose body begins with a loop or a "with" that throws: the
-// warning about what its data stack still holds is the tree's.
+// A thread whose body begins with a loop or a "with" that throws, and
+// texts that throw inside a "for", after earlier operands of an atom run
+// in a frame or after earlier statements of a nested list: the warning
+// about what the data stack still holds is the tree's.
 TEST_F(BothWaysKept, AThreadBeginningWithALoopThatThrows)
 {
     for (const char* text : {
@@ -45,10 +47,21 @@ TEST_F(BothWaysKept, AThreadBeginningWithALoopThatThrows)
              "{thread {for k 1 {fail} {log k}}}",
              "{thread {log 1 {fail}}}",
              "{thread {con {var a 1} {fail}}}",
+             "{block {var w 0} {while {< w 1} {+= w 1} {thread {fail}}}}",
+             "{block {var w 0} {thread {fail}}}",
+             "{while 1 {thread {fail}}}",
+             "{block {var w 0} {fail}}",
+             "{block {var w 0} {while {< w 1} {+= w 1} {fail}}}",
+             "{block {con 1} {block {fail}}}",
+             "{if 1 {fail}}",
+             "{switch 1 {case 1 {fail}}}",
+             "{switch 1 {case 1 {con 2} {fail}}}",
+             "{block {var w 0} {while {< w 1} {+= w 1} {thread {call r {x {fail}}} {var a 0}} {var a 0}}}"
+             "{var a 0}{log 1}",
              "{thread {for k 1 2 {log g}}}",
              "{thread {log 1} {for k 1 2 {fail}}}",
          })
-        ExpectSameEveryWay(text);
+        ExpectSameEveryWay(text, "{r func {x}}{{return x}}");
 }
 
 // Where the run bound (a seam of tests, which no shipped path sets) ends
