@@ -1009,11 +1009,6 @@ SCRIPT_LOCAL bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix
 SCRIPT_LOCAL bool RunChain(eStack& stack, const eCode& root, const std::vector<eChainBody>& below,
                            xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result);
 
-// The values of a call by name in the order of the function's parameters:
-// the last value named after each, else its default.
-SCRIPT_LOCAL void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
-                               std::vector<xRix::eValue>* values);
-
 // The arithmetic of "+", "-", "*" and "/" (atom_arith.cpp), without the
 // assignment of "+=" and "-=".
 SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::eValue* begin,
