@@ -332,9 +332,16 @@ bool eCompiler::SameScope(bool same)
     return was;
 }
 
-void eCompiler::DeclareOperand(const string& name, eSlot slot)
+void eCompiler::DeclareOperand(const string& name, eSlot slot, int32_t rootPlace)
 {
     scopes_.back().push_back({name, slot});
+    // At a text's root the tree leaves it on the stack once the text ends.
+    const auto outermost = [&](eSlot counter) {
+        if (rootPlace < 0)
+            return;
+        scopes_.back().back().outermost = true;
+        code_.outermost.push_back({Name(name), rootAt_ + rootPlace, counter});
+    };
     // In a text that may stop, a stop after it shows the variable with
     // the id it was declared with: in the list's scope, where it outlives
     // the expression, or in the scope of the frame it stands in.
@@ -351,10 +358,17 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
         // here can show it.
         if (open && withItems_ > 0)
             open->exprs.front().vars.push_back({Name(name), 0, 0, false, true});
-        Emit({opDeclared});
+        if (rootPlace < 0) {
+            Emit({opDeclared});
+            return;
+        }
+        const eSlot counter = Counters(1);
+        outermost(counter);
+        Emit({opDeclared, 1, 0, 0, counter});
         return;
     }
     const eSlot counter = Counters(1);
+    outermost(counter);
     if (inList) {
         // Its place: the statement's, then each operand's within the one
         // before.
@@ -373,9 +387,15 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
-bool eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+bool eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept, int32_t rootPlace)
 {
     scopes_.back().push_back({name, slot, int(kept)});
+    // At a text's root it stays on the stack once the text ends, as the
+    // tree leaves it, when it lives.
+    if (rootPlace >= 0) {
+        scopes_.back().back().outermost = true;
+        code_.outermost.push_back({Name(name), rootAt_ + rootPlace, kept, true});
+    }
     // In a text that may stop, a stop after it shows the variable while
     // it lives, at its operand's place in the list's scope, as a "var"
     // there is shown.
@@ -792,8 +812,17 @@ void eCompiler::Shared(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
+void eCompiler::OutermostUnsureSince(size_t mark)
+{
+    for (size_t k = mark; k < code_.outermost.size(); ++k)
+        code_.outermost[k].unsure = true;
+}
+
 bool eCompiler::OutermostKept() const
 {
+    for (const eStop::eVar& var : code_.outermost)
+        if (var.unsure)
+            return false;
     for (const eLocal& local : scopes_.back())
         if (local.slot == kUnsure && !local.outermost)
             return false;

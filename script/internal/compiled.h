@@ -464,11 +464,25 @@ public:
     // names where its value lies among the parent's operands), and emits
     // its declaration. Once the list ends, that place holds other values:
     // code that names it afterwards is not compiled.
-    void DeclareOperand(const string& name, eSlot slot);
+    // At a text's root, where its place in the root statement is known
+    // (rootPlace, -1 for none), it stays on the stack once the text ends,
+    // as the tree leaves it.
+    void DeclareOperand(const string& name, eSlot slot, int32_t rootPlace = -1);
     // The same for the variable a break of a listed "for" keeps (Kept),
     // where the loop's value lies; false where a text that may stop could
     // not show it (outside its list's scope).
-    bool KeptOperand(const string& name, eSlot slot, eSlot kept);
+    bool KeptOperand(const string& name, eSlot slot, eSlot kept, int32_t rootPlace = -1);
+    // The place in its root statement of an atom among the operands of a
+    // text's root statement, outside a call's operands; -1 for none.
+    int32_t RootPlaceOf(const eAtom& atom) const
+    {
+        return TextRoot() && placed_ == &atom && !placedInCall_ ? place_ : -1;
+    }
+    // The variables left on a text's stack once it ends, so far.
+    size_t OutermostMark() const { return code_.outermost.size(); }
+    // Those declared since the mark inside a loop whose variable the tree
+    // took off its data stack, moving the places past it: none can be told.
+    void OutermostUnsureSince(size_t mark);
     // The operand's value into a place an instruction reads, for a parent
     // that reads it once and then ends what a "var" there declares before
     // any code names it (the test of an "if" branch, a "return"'s value).

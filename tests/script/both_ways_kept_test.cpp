@@ -25,6 +25,8 @@ TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
              "{con {with unit {con {var c 0}} {halt}}}",
              "{con {with unit {con {var c 0}} {halt}} {log c}} {halt} {log c}",
              "{log {rs {var a 0}}} {log 1}",
+             "{con {var a 1} {rs 2} a} {halt}",
+             "{con {for i 1 3 {if {== i 2} {break}}} {rs 1}} {halt} {con {var b 2}}",
              "{log {rs {var a {= a 0}}}} {log 1}",
              "{delay 0} {log {rs {var a {= a 0}}}} {log 1}",
              "{log {rs {+ b {var b a}}}} {var i a} {log 1}",

@@ -36,7 +36,7 @@ protected:
 
 // Per cent of the texts, of those seeds, that run compiled throughout.
 constexpr unsigned kSeeds = 1000;
-constexpr int kShareAtLeast = 39;
+constexpr int kShareAtLeast = 40;
 
 TEST_F(BothWaysShare, MostTextsRunCompiledThroughout)
 {

@@ -106,8 +106,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{var n 0} {while {< n {halt}} {+= n 1}}", {}},
         {"{switch {halt} {case 1 {con 1}}}", {}},
         // A text on the tree calls a body that stops: that body runs there.
-        {"{con {var a 1} {waits} a}",
-         {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
+        {"{con {var a 1} {waits} a}", {}},
         {"{echo {while {var q 1} {break}}}", {}},
         {"{con {echo {while {var q 1} {break}}} q} {con 1 {while {var r 0}}}", {}},
         // A "var" among a call's operands stays in the root scope.
