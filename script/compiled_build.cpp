@@ -908,6 +908,22 @@ bool eCompiler::Standing(const eAtom& atom) const
     return true;
 }
 
+bool eCompiler::RereadDeclared() const
+{
+    if (open_.empty())
+        return false;
+    const eOpenList& open = open_.back();
+    bool reread = false;
+    for (const eStop::eExpr& expr : open.exprs)
+        reread = reread || (expr.again && expr.turn >= 0);
+    if (!reread)
+        return false;
+    for (const eStop::eVar& var : open.vars)
+        if (var.at >= open.index)
+            return true;
+    return false;
+}
+
 bool eCompiler::ShowsUnsure() const
 {
     const auto unsure = [](const std::vector<eStop::eVar>& vars) {
@@ -1006,7 +1022,7 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
     // lists around it, and the operands it stands among, tell where it is
     // (in a loop over objects' turn, the turn's frame holds the loop's
     // data once the callee stops).
-    if (!stoppable_ || !Standing(call) || ShowsUnsure())
+    if (!stoppable_ || !Standing(call) || ShowsUnsure() || RereadDeclared())
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);

@@ -595,6 +595,10 @@ public:
     // it stands at while its callee waits; -1 when a stop there could not
     // tell (the call is then compiled as a plain one).
     int CallSite(const eAtom& call, eSlot dst);
+    // Whether the atom compiled now stands in a "switch" value read again
+    // for a case while the statement's first reading declared variables:
+    // a callee's stop there cannot tell which of them the tree still holds.
+    bool RereadDeclared() const;
     // For an atom whose Eval is compiled next: where the tree stands once
     // it throws there (eCode::throws, counted from one), 0 where the text
     // cannot stop or no record could tell.

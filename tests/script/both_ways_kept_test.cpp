@@ -25,6 +25,11 @@ TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
              "{con {with unit {con {var c 0}} {halt}}}",
              "{con {with unit {con {var c 0}} {halt}} {log c}} {halt} {log c}",
              "{log {rs {var a 0}}} {log 1}",
+             // A callee stopping in a "switch"'s value read again for a
+             // case, after the first reading declared a variable there.
+             "{switch {+ {rs 3} {var b 0}} {case 1 {con 1}} {case 2 {con 2}}}",
+             "{switch {+ {+ 1 {rs 3}} {var b 0}} {case 1 {var a 0}} {case 2 {var a 0}} {default {var a 0}}} {log 1}",
+             "{switch {con {rs 3} {var b 0}} {case 1 {con 1}} {case 2 {con 2}} {case 3 {con 3}}}",
              "{con {var a 1} {rs 2} a} {halt}",
              "{con {for i 1 3 {if {== i 2} {break}}} {rs 1}} {halt} {con {var b 2}}",
              "{log {rs {var a {= a 0}}}} {log 1}",
