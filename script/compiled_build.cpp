@@ -1067,16 +1067,22 @@ void eCompiler::LoopVariableGone(bool certain)
             if (var.at > within)
                 past.push_back(&var);
     }
+    std::vector<eStop::eVar*> outer;
     for (eOpenList& open : open_)
         for (eStop::eVar& var : open.vars)
             if (open.dataAt + var.at > place)
-                past.push_back(&var);
+                (&open != &open_.back() && var.at > open.index ? outer : past).push_back(&var);
     // Bounds that may fail before the first turn declare no variable: the
     // places then stay.
     for (eStop::eVar* var : past) {
         var->at -= placed ? 1 : 0;
         var->unsure = var->unsure || !certain || !placed;
     }
+    // One declared among the operands of the statement that holds the
+    // loop's list, past its first, lies above what that statement's frame
+    // keeps (a "switch"'s value among them): its place is not told.
+    for (eStop::eVar* var : outer)
+        var->unsure = true;
 }
 
 void eCompiler::CallEnded()

@@ -30,6 +30,12 @@ TEST_F(BothWaysKept, AVarInsideAnOperandBeforeAStop)
              "{switch {+ {rs 3} {var b 0}} {case 1 {con 1}} {case 2 {con 2}}}",
              "{switch {+ {+ 1 {rs 3}} {var b 0}} {case 1 {var a 0}} {case 2 {var a 0}} {default {var a 0}}} {log 1}",
              "{switch {con {rs 3} {var b 0}} {case 1 {con 1}} {case 2 {con 2}} {case 3 {con 3}}}",
+             // A loop in a case's list ends while a variable of the
+             // switch's value lies above what the switch's frame keeps.
+             "{switch {+ {halt} {var i 1}} {case 1 {block {for i 1 2} {delay 0}}}}",
+             "{switch {+ {halt} {var i 1}} {case 2 {block {for i 1 2} {delay 0}}}}",
+             "{switch {+ 1 {var i 1}} {case 2 {for i 1 2} {delay 0}}}",
+             "{block {con {+ 1 {var i 1}}} {block {for i 1 2} {delay 0}}}",
              "{con {var a 1} {rs 2} a} {halt}",
              "{con {for i 1 3 {if {== i 2} {break}}} {rs 1}} {halt} {con {var b 2}}",
              "{log {rs {var a {= a 0}}}} {log 1}",
