@@ -1,7 +1,8 @@
-// The interpreter beside Lua 5.4 on the same three programs: a summing loop
-// of 1,000,000 turns, a recursive fib(25) and a loop of 10,000 turns that
-// appends two characters to a string each turn, each written as a script
-// function and called once per iteration. The sum is a float total on both
+// The interpreter beside Lua 5.4 on the same programs: a summing loop of
+// 1,000,000 turns, a recursive fib(25), a loop of 10,000 turns that
+// appends two characters to a string each turn, and a mission's trigger
+// (a condition of two terms, a reaction list of calls by name) over 10,000
+// turns, each written as a script function and called once per iteration. The sum is a float total on both
 // sides, so that neither wraps (script ints have 32 bits); each result is
 // checked against the same computation done here, and a wrong one fails
 // the benchmark. Lua's fib runs as a global function and as a local one
@@ -49,19 +50,49 @@ constexpr const char* kModule =
     // call's operand.
     "{one func {x int}}{{return {+ x 1}}}"
     "{calls func {n int}}{{var s 0} {for i 1 n {+= s {- {one {+ 1 i}} i}}} {return s}}"
-    "{declares func {n int}}{{var s 0} {for i 1 n {+= s {- {one {+ 1 {var d i}}} i}}} {return s}}";
+    "{declares func {n int}}{{var s 0} {for i 1 n {+= s {- {one {+ 1 {var d i}}} i}}} {return s}}"
+    // A mission's trigger a turn: a condition of two terms, and where it
+    // holds a reaction list of calls by name, one with its default.
+    "{alive func {u int}}{{return {< u 9000}}}"
+    "{inside func {u int} {zone int}}{{return {< {- u zone} 100}}}"
+    "{give func {who int} {amount int 1}}{{return {+ who amount}}}"
+    "{say func {line int}}{{return line}}"
+    "{mission func {n int}}{{var fired 0} {for u 1 n {if {& {alive u} {inside u 5000}}"
+    " {+= fired {call give {who u} {amount 2}}} {call say {line u}} {+= fired {call give {who 0}}}}}"
+    " {return fired}}";
 
 constexpr const char* kLua =
     "function sum(n) local s = 0.0 for i = 1, n do s = s + i end return s end "
     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end "
     "local function lfib(n) if n < 2 then return n end return lfib(n - 1) + lfib(n - 2) end "
     "function fib_local(n) return lfib(n) end "
-    "function cat(n) local s = '' for i = 1, n do s = s .. 'ab' end return #s end";
+    "function cat(n) local s = '' for i = 1, n do s = s .. 'ab' end return #s end "
+    // Both terms are evaluated, as the script's "&" evaluates both; the
+    // calls by name are calls by position here (Lua has no names but a
+    // table's, which would allocate), the default given by "or".
+    "function alive(u) return u < 9000 end "
+    "function inside(u, zone) return u - zone < 100 end "
+    "function give(who, amount) return who + (amount or 1) end "
+    "function say(line) return line end "
+    "function mission(n) local fired = 0 for u = 1, n do local a, b = alive(u), inside(u, 5000) "
+    "if a and b then fired = fired + give(u, 2) say(u) fired = fired + give(0) end end return fired end";
 
 constexpr int kSumTurns = 1000000;
 constexpr int kFibArgument = 25;
 constexpr int kCatTurns = 10000;
 constexpr int kCallTurns = 100000;
+constexpr int kMissionTurns = 10000;
+
+// What the mission's triggers give: each turn whose terms hold adds the
+// unit's number, 2 and the default 1.
+int MissionExpected()
+{
+    int fired = 0;
+    for (int u = 1; u <= kMissionTurns; ++u)
+        if (u < 9000 && u - 5000 < 100)
+            fired += u + 2 + 1;
+    return fired;
+}
 
 // The script's sum: float additions of each int turned float.
 float ScriptSumExpected()
@@ -253,5 +284,17 @@ void ScriptCallsDeclaring(benchmark::State& state)
     Check(state, ScriptLoop(state, "{declares 100000}", -1, kCallTurns), 2 * kCallTurns);
 }
 BENCHMARK(ScriptCallsDeclaring)->Unit(benchmark::kMillisecond);
+
+void ScriptMission(benchmark::State& state)
+{
+    Check(state, ScriptLoop(state, "{mission 10000}", -1, kMissionTurns), MissionExpected());
+}
+BENCHMARK(ScriptMission)->Unit(benchmark::kMillisecond);
+
+void LuaMission(benchmark::State& state)
+{
+    Check(state, LuaLoop(state, "mission", kMissionTurns, kMissionTurns), lua_Number(MissionExpected()));
+}
+BENCHMARK(LuaMission)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,6 +122,9 @@ private:
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
         const bool listed = compiler.Listed(*this);
+        // Where it lies in a text's root statement, before its operand
+        // places its own atoms.
+        const int32_t place = compiler.RootPlaceOf(*this);
         // The test of a loop that is a statement of a text's root list
         // leaves the variable on the text's stack; one in a text that may
         // stop would be in what a stop stores.
@@ -157,7 +160,7 @@ private:
             return true;
         }
         if (listed) {
-            compiler.DeclareOperand(name_, dst);
+            compiler.DeclareOperand(name_, dst, place);
             return true;
         }
         if (tested && inCall)

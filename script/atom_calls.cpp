@@ -1,5 +1,7 @@
 #include "script/atom_calls.h"
 
+#include <algorithm>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "script/error_marker.h"
@@ -58,6 +60,35 @@ int eAtomCallScript::ResolveNamed(eInstance& instance, const xRix::eValue* begin
 {
     NamedArgs(begin, end, named);
     return Find(&instance, begin, end, *named);
+}
+
+int eAtomCallScript::ResolveNamedKept(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
+                                      std::vector<eFunction::eArg>* named) const
+{
+    if (CacheHolds(instance.FunctionsStamp(), begin, end))
+        return Find(&instance, begin, end, {});
+    return ResolveNamed(instance, begin, end, named);
+}
+
+void eAtomCallScript::ValuesByName(uint64_t stamp, const eFunction& function, const xRix::eValue* begin,
+                                   const xRix::eValue* end, std::vector<xRix::eValue>* values) const
+{
+    const size_t count = std::min(size_t(end - begin), argNames_.size());
+    const size_t parameters = function.parameters.size();
+    if (names_.stamp != stamp || names_.function != &function || names_.from.size() != parameters ||
+        stamp == 0) {
+        names_ = {stamp, &function, std::vector<int>(parameters, -1)};
+        for (size_t k = 0; k < parameters; ++k)
+            for (size_t i = 0; i < count; ++i)
+                if (argNames_[i] == function.parameters[k].name)
+                    names_.from[k] = int(i);
+    }
+    values->resize(parameters);
+    for (size_t k = 0; k < parameters; ++k) {
+        const int from = names_.from[k];
+        // A call with fewer values than names (none here) takes defaults.
+        (*values)[k] = from >= 0 && size_t(from) < count ? begin[from] : function.parameters[k].value;
+    }
 }
 
 void eAtomCallScript::NamedArgs(const xRix::eValue* begin, const xRix::eValue* end,
@@ -128,7 +159,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
             xRix::eValue value;
             std::vector<xRix::eValue> values;
             if (!argNames_.empty()) {
-                xInternal::ValuesByName(*entry.function, named, &values);
+                ValuesByName(instance->FunctionsStamp(), *entry.function, begin, end, &values);
                 begin = values.data();
                 end = values.data() + values.size();
             }

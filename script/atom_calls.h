@@ -67,6 +67,16 @@ public:
     // *named, which the call's parameters then take by name.
     SCRIPT_LOCAL int ResolveNamed(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
                                   std::vector<eFunction::eArg>* named) const;
+    // For the named form: the index Resolve would give, where the search
+    // for values of these types is kept (no names are copied then); else
+    // ResolveNamed's.
+    SCRIPT_LOCAL int ResolveNamedKept(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
+                                      std::vector<eFunction::eArg>* named) const;
+    // For the named form: each parameter of the function (found in a
+    // table of that stamp) takes the value named after it, the last one
+    // of that name, else its default, into *values.
+    SCRIPT_LOCAL void ValuesByName(uint64_t stamp, const eFunction& function, const xRix::eValue* begin,
+                                   const xRix::eValue* end, std::vector<xRix::eValue>* values) const;
 
 protected:
     string name_;
@@ -105,6 +115,14 @@ private:
     }
 
     mutable eFoundCache cache_;
+    // For each parameter of the function last called by name, the value
+    // that names it (-1 for its default), valid for the table's stamp.
+    struct eNamesCache {
+        uint64_t stamp = 0;
+        const eFunction* function = nullptr;
+        std::vector<int> from;
+    };
+    mutable eNamesCache names_;
 };
 
 }  // namespace xScript

@@ -69,6 +69,10 @@ public:
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         using namespace xInternal;
+        // Where it lies in a text's root statement; the variables its
+        // bounds and turns leave there move once it ends.
+        const int32_t place = compiler.RootPlaceOf(*this);
+        const size_t outermost = compiler.OutermostMark();
         std::vector<eSlot> bounds;
         if (!compiler.Refs(*this, &bounds))
             return false;
@@ -124,9 +128,10 @@ public:
             compiler.Emit({opErr, 0, variable});
             compiler.StatementValueIn(variable);
         }
+        compiler.OutermostUnsureSince(outermost);
         if (compiler.LoopPop()) {
             if (listed)
-                return compiler.KeptOperand(name_, variable, kept);
+                return compiler.KeptOperand(name_, variable, kept, place);
             else if (keeps)
                 compiler.Kept(name_, variable, kept);
             else

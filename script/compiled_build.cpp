@@ -332,9 +332,16 @@ bool eCompiler::SameScope(bool same)
     return was;
 }
 
-void eCompiler::DeclareOperand(const string& name, eSlot slot)
+void eCompiler::DeclareOperand(const string& name, eSlot slot, int32_t rootPlace)
 {
     scopes_.back().push_back({name, slot});
+    // At a text's root the tree leaves it on the stack once the text ends.
+    const auto outermost = [&](eSlot counter) {
+        if (rootPlace < 0)
+            return;
+        scopes_.back().back().outermost = true;
+        code_.outermost.push_back({Name(name), rootAt_ + rootPlace, counter});
+    };
     // In a text that may stop, a stop after it shows the variable with
     // the id it was declared with: in the list's scope, where it outlives
     // the expression, or in the scope of the frame it stands in.
@@ -346,10 +353,22 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
                          scopes_.size() == open->scopes + (open->exprs.front().counters >= 0 ? 2 : 1);
     operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList || inFrame});
     if (!inList && !inFrame) {
-        Emit({opDeclared});
+        // Among the items of a "with" that is itself an operand, the tree
+        // holds it in the items' frame while they run: no stop told from
+        // here can show it.
+        if (open && withItems_ > 0)
+            open->exprs.front().vars.push_back({Name(name), 0, 0, false, true});
+        if (rootPlace < 0) {
+            Emit({opDeclared});
+            return;
+        }
+        const eSlot counter = Counters(1);
+        outermost(counter);
+        Emit({opDeclared, 1, 0, 0, counter});
         return;
     }
     const eSlot counter = Counters(1);
+    outermost(counter);
     if (inList) {
         // Its place: the statement's, then each operand's within the one
         // before.
@@ -368,9 +387,15 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
-bool eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+bool eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept, int32_t rootPlace)
 {
     scopes_.back().push_back({name, slot, int(kept)});
+    // At a text's root it stays on the stack once the text ends, as the
+    // tree leaves it, when it lives.
+    if (rootPlace >= 0) {
+        scopes_.back().back().outermost = true;
+        code_.outermost.push_back({Name(name), rootAt_ + rootPlace, kept, true});
+    }
     // In a text that may stop, a stop after it shows the variable while
     // it lives, at its operand's place in the list's scope, as a "var"
     // there is shown.
@@ -520,6 +545,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
         eSlot ref = 0;
         ExprAt(expr, k);
         Place(placed, place, child, k, inCall);
+        const eHeldOperands held(*this, atom, k);
         if (!ListedRef(child, &ref))
             return false;
         ExprValue(expr, ref, !(ref & kConstantBit) && LocalOf(child) != int(ref));
@@ -582,6 +608,7 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first, bool call)
     for (size_t i = 0; i < children.size(); ++i) {
         ExprAt(expr, i);
         Place(placed, place, children[i], i, inCall);
+        const eHeldOperands held(*this, atom, i);
         if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
         ExprValue(expr, eSlot(*first + i), true);
@@ -611,7 +638,17 @@ bool eCompiler::ItemsOperands(const eAtom& items, const eAtom& with, eSlot* firs
     }
     itemsOf_ = running ? &items : nullptr;
     itemsIn_ = &with;
+    // The variables the items declare go with the items' frame.
+    const auto vars = [this]() -> std::vector<eStop::eVar>* {
+        return stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back().exprs.front().vars
+                                                                           : nullptr;
+    };
+    const size_t known = vars() ? vars()->size() : 0;
+    ++withItems_;
     const bool done = Operands(items, first);
+    --withItems_;
+    if (std::vector<eStop::eVar>* now = vars(); now && now->size() > known)
+        now->resize(known);
     itemsOf_ = nullptr;
     return done;
 }
@@ -658,7 +695,11 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     eSlot first = dst;
     bool moveFirst = false;
     const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
+    // Past the first statement the tree's data stack holds the values of
+    // those before it, until the list ends.
+    const int heldLists = heldLists_;
     for (size_t i = 0; i < statements.size(); ++i) {
+        heldLists_ = heldLists + (i > 0 ? 1 : 0);
         // A missing statement is the error marker, as the tree's error atom
         // evaluates there; a text that may stop keeps the tree, whose frames
         // there name the stack's own error atom.
@@ -692,6 +733,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().values.push_back(valueIn_ >= 0 ? eSlot(valueIn_) : into);
         valueIn_ = -1;
     }
+    heldLists_ = heldLists;
     if (stoppable_)
         open_.pop_back();
     if (valued && moveFirst)
@@ -770,8 +812,17 @@ void eCompiler::Shared(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
+void eCompiler::OutermostUnsureSince(size_t mark)
+{
+    for (size_t k = mark; k < code_.outermost.size(); ++k)
+        code_.outermost[k].unsure = true;
+}
+
 bool eCompiler::OutermostKept() const
 {
+    for (const eStop::eVar& var : code_.outermost)
+        if (var.unsure)
+            return false;
     for (const eLocal& local : scopes_.back())
         if (local.slot == kUnsure && !local.outermost)
             return false;
@@ -855,6 +906,22 @@ bool eCompiler::Standing(const eAtom& atom) const
         if (!open.frame)
             return false;
     return true;
+}
+
+bool eCompiler::RereadDeclared() const
+{
+    if (open_.empty())
+        return false;
+    const eOpenList& open = open_.back();
+    bool reread = false;
+    for (const eStop::eExpr& expr : open.exprs)
+        reread = reread || (expr.again && expr.turn >= 0);
+    if (!reread)
+        return false;
+    for (const eStop::eVar& var : open.vars)
+        if (var.at >= open.index)
+            return true;
+    return false;
 }
 
 bool eCompiler::ShowsUnsure() const
@@ -955,7 +1022,7 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
     // lists around it, and the operands it stands among, tell where it is
     // (in a loop over objects' turn, the turn's frame holds the loop's
     // data once the callee stops).
-    if (!stoppable_ || !Standing(call) || ShowsUnsure())
+    if (!stoppable_ || !Standing(call) || ShowsUnsure() || RereadDeclared())
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);
@@ -1000,16 +1067,22 @@ void eCompiler::LoopVariableGone(bool certain)
             if (var.at > within)
                 past.push_back(&var);
     }
+    std::vector<eStop::eVar*> outer;
     for (eOpenList& open : open_)
         for (eStop::eVar& var : open.vars)
             if (open.dataAt + var.at > place)
-                past.push_back(&var);
+                (&open != &open_.back() && var.at > open.index ? outer : past).push_back(&var);
     // Bounds that may fail before the first turn declare no variable: the
     // places then stay.
     for (eStop::eVar* var : past) {
         var->at -= placed ? 1 : 0;
         var->unsure = var->unsure || !certain || !placed;
     }
+    // One declared among the operands of the statement that holds the
+    // loop's list, past its first, lies above what that statement's frame
+    // keeps (a "switch"'s value among them): its place is not told.
+    for (eStop::eVar* var : outer)
+        var->unsure = true;
 }
 
 void eCompiler::CallEnded()
@@ -1022,22 +1095,33 @@ void eCompiler::CallEnded()
     // declared before a variable that lies below stays (its place then
     // shows another value). Those told in a frame's expression (an "if"
     // branch's condition) are the newest, their places counted from the
-    // statement's.
+    // statement's. A call that cannot be made (no function of that name,
+    // or none the arguments fit) pushes no record and takes none: which
+    // of the two happens is known only when it runs, so no stop after it
+    // can show them.
+    const auto ended = [](std::vector<eStop::eVar>& vars, size_t k) {
+        for (; k < vars.size(); ++k)
+            vars[k].unsure = true;
+    };
     if (!open_.back().exprs.empty()) {
         std::vector<eStop::eVar>& vars = open_.back().exprs.front().vars;
         const int32_t within = place - open_.back().dataAt - open_.back().index;
-        while (!vars.empty() && vars.back().at >= within)
-            vars.pop_back();
-        if (!vars.empty())
+        size_t k = vars.size();
+        while (k > 0 && vars[k - 1].at >= within)
+            --k;
+        ended(vars, k);
+        if (k > 0)
             return;
     }
-    for (size_t k = open_.size(); k-- > 0;) {
-        eOpenList& open = open_[k];
-        while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
-            open.vars.pop_back();
+    for (size_t level = open_.size(); level-- > 0;) {
+        eOpenList& open = open_[level];
+        size_t k = open.vars.size();
+        while (k > 0 && open.dataAt + open.vars[k - 1].at >= place)
+            --k;
+        ended(open.vars, k);
         // A "for" body's variable, declared before the body's own and
         // after those of the lists around it, lies below the place.
-        if (!open.vars.empty() || open.counters >= 0)
+        if (k > 0 || open.counters >= 0)
             return;
     }
 }
@@ -1061,7 +1145,9 @@ bool eCompiler::Generic(const eAtom& atom, eSlot dst)
 
 int32_t eCompiler::Thrown(const eAtom& atom)
 {
-    if (!stoppable_ || !Standing(atom))
+    // A variable the record could not tell (one a call may have taken)
+    // leaves it untold.
+    if (!stoppable_ || !Standing(atom) || ShowsUnsure())
         return 0;
     eStop at = StopHere(atom, eStop::stopThrown, 0);
     at.Count();
@@ -1259,6 +1345,18 @@ size_t eCompiler::Emit(const eOp& op)
 bool eCompiler::Holding(const eOp& op) const
 {
     if (rootAt_ > 0)
+        return true;
+    // Inside a "for", once it began, the tree's data stack holds the
+    // loop's variable (its bounds read again as well).
+    const auto counts = [](const std::vector<eLoop>& loops) {
+        for (const eLoop& loop : loops)
+            if (loop.variable >= 0)
+                return true;
+        return false;
+    };
+    if (op.code != opForStart && (counts(loops_) || counts(aside_)))
+        return true;
+    if (heldOperands_ > 0 || heldLists_ > 0)
         return true;
     for (const eOpenList& open : open_) {
         if (open.dataAt > 0 || open.index > 0 || !open.vars.empty() || open.counters >= 0 || open.context)

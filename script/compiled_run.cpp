@@ -415,7 +415,7 @@ public:
         eCodeFrame& caller = frames_.back();
         At(op);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-        const int index = byName ? call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_)
+        const int index = byName ? call.ResolveNamedKept(instance, s + op.b, s + op.b + op.c, &named_)
                                   : call.Resolve(instance, s + op.b, s + op.b + op.c);
         const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
         const eCode* callee = function ? CodeOf(*function) : nullptr;
@@ -441,7 +441,7 @@ public:
         const int32_t before = stack_.IdCounter();
         if (byName) {
             // Each parameter takes the value named after it.
-            ValuesByName(*function, named_, &byName_);
+            call.ValuesByName(instance.FunctionsStamp(), *function, s + op.b, s + op.b + op.c, &byName_);
             Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, caller.base + op.a);
         } else {
             Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
@@ -1283,21 +1283,6 @@ doReturn: {
 #undef VARN_NEXT_OP
 
 }  // namespace
-
-void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
-                  std::vector<xRix::eValue>* values)
-{
-    const size_t parameters = function.parameters.size();
-    values->resize(parameters);
-    for (size_t k = 0; k < parameters; ++k) {
-        const eFunction::eArg& parameter = function.parameters[k];
-        const xRix::eValue* argument = &parameter.value;
-        for (const eFunction::eArg& arg : named)
-            if (arg.name == parameter.name)
-                argument = &arg.value;
-        (*values)[k] = *argument;
-    }
-}
 
 namespace {
 // A run from a stop that throws leaves no frames of the stop behind.

@@ -464,11 +464,25 @@ public:
     // names where its value lies among the parent's operands), and emits
     // its declaration. Once the list ends, that place holds other values:
     // code that names it afterwards is not compiled.
-    void DeclareOperand(const string& name, eSlot slot);
+    // At a text's root, where its place in the root statement is known
+    // (rootPlace, -1 for none), it stays on the stack once the text ends,
+    // as the tree leaves it.
+    void DeclareOperand(const string& name, eSlot slot, int32_t rootPlace = -1);
     // The same for the variable a break of a listed "for" keeps (Kept),
     // where the loop's value lies; false where a text that may stop could
     // not show it (outside its list's scope).
-    bool KeptOperand(const string& name, eSlot slot, eSlot kept);
+    bool KeptOperand(const string& name, eSlot slot, eSlot kept, int32_t rootPlace = -1);
+    // The place in its root statement of an atom among the operands of a
+    // text's root statement, outside a call's operands; -1 for none.
+    int32_t RootPlaceOf(const eAtom& atom) const
+    {
+        return TextRoot() && placed_ == &atom && !placedInCall_ ? place_ : -1;
+    }
+    // The variables left on a text's stack once it ends, so far.
+    size_t OutermostMark() const { return code_.outermost.size(); }
+    // Those declared since the mark inside a loop whose variable the tree
+    // took off its data stack, moving the places past it: none can be told.
+    void OutermostUnsureSince(size_t mark);
     // The operand's value into a place an instruction reads, for a parent
     // that reads it once and then ends what a "var" there declares before
     // any code names it (the test of an "if" branch, a "return"'s value).
@@ -581,6 +595,10 @@ public:
     // it stands at while its callee waits; -1 when a stop there could not
     // tell (the call is then compiled as a plain one).
     int CallSite(const eAtom& call, eSlot dst);
+    // Whether the atom compiled now stands in a "switch" value read again
+    // for a case while the statement's first reading declared variables:
+    // a callee's stop there cannot tell which of them the tree still holds.
+    bool RereadDeclared() const;
     // For an atom whose Eval is compiled next: where the tree stands once
     // it throws there (eCode::throws, counted from one), 0 where the text
     // cannot stop or no record could tell.
@@ -824,6 +842,31 @@ private:
     const eAtom* eachTurn_ = nullptr;
     const eAtom* itemsOf_ = nullptr;
     const eAtom* itemsIn_ = nullptr;
+    // The items of a "with" among operands being compiled, nested.
+    int withItems_ = 0;
+    // Operands compiled after others whose values the tree's data stack
+    // holds meanwhile (their atom runs in a frame there), nested.
+    int heldOperands_ = 0;
+    // The lists around the atom compiled now that stand past their first
+    // statement (whose values the tree's data stack holds meanwhile).
+    int heldLists_ = 0;
+    // Counts such an operand while it is compiled: one past the first of
+    // an atom the tree does not evaluate in one pass.
+    class eHeldOperands {
+    public:
+        eHeldOperands(eCompiler& compiler, const eAtom& atom, size_t index)
+            : compiler_(compiler), held_(index > 0 && !(atom.Pure() && atom.OperandsPure()))
+        {
+            compiler_.heldOperands_ += held_ ? 1 : 0;
+        }
+        ~eHeldOperands() { compiler_.heldOperands_ -= held_ ? 1 : 0; }
+        eHeldOperands(const eHeldOperands&) = delete;
+        eHeldOperands& operator=(const eHeldOperands&) = delete;
+
+    private:
+        eCompiler& compiler_;
+        bool held_;
+    };
     // The "for" whose bounds ForBoundsAgain reads, and its variable.
     const eAtom* forAgain_ = nullptr;
     eStop::eExpr forAgainAt_{nullptr, 0, {}, -1, {}};
@@ -983,11 +1026,6 @@ SCRIPT_LOCAL bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix
 // root first). Whether it ran to its end.
 SCRIPT_LOCAL bool RunChain(eStack& stack, const eCode& root, const std::vector<eChainBody>& below,
                            xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result);
-
-// The values of a call by name in the order of the function's parameters:
-// the last value named after each, else its default.
-SCRIPT_LOCAL void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
-                               std::vector<xRix::eValue>* values);
 
 // The arithmetic of "+", "-", "*" and "/" (atom_arith.cpp), without the
 // assignment of "+=" and "-=".

@@ -79,7 +79,11 @@ void ExpectSame(const eTrace& tree, const eTrace& compiled, const string& what)
     EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << what;
     EXPECT_EQ(tree.log, compiled.log) << what;
     EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << what;
-    EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << what;
+    // Where the run bound (a seam of tests alone) ended the run, what the
+    // instance held then is no behaviour of either evaluator.
+    if (tree.thrown != xScript::xInternal::eRunBudgetSpent().what()) {
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << what;
+    }
 }
 
 }  // namespace

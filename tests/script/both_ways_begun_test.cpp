@@ -112,7 +112,7 @@ TEST_F(BothWaysBegun, TextsStartedAsThreads)
     } texts[] = {
         {"{var a 1} {for i 1 3 {+= a {Twice i}}} {con a}", "13\n", true},
         {"{var a 1} {for i 1 3 {+= a i}} {halt} {con a}", "7\n", true},
-        {"{var a 1} {for i 1 2 {+= a i}} {con {var b a} b}", "4\n4\n", false},
+        {"{var a 1} {for i 1 2 {+= a i}} {con {var b a} b}", "4\n4\n", true},
         {"{for i 1 2 {con {/ i 0}}}", "", true},
     };
     for (const auto& t : texts) {

@@ -331,10 +331,10 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
         {"{var a 1} {for t 1 3 {+= a t}}", true},
         // The variable a break keeps outlives the text too.
         {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", true},
-        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}} {con {var a 1}}", false},
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}} {con {var a 1}}", true},
         {"{for t 1 3 {+ 1 1}} {block {for u 1 2 {break}}}", true},
         {"{for t 1 3 {+ 1 1}} {return 1}", true},
-        {"{for t 1 3 {+ 1 1}} {con {var a 1}}", false},
+        {"{for t 1 3 {+ 1 1}} {con {var a 1}}", true},
         {"{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {return {+ 1 2}}", true},
     };
     for (const auto& [text, compiled] : texts) {
@@ -387,6 +387,37 @@ TEST_F(BothWays, SharedAndKeptNamesOfATextsRootStayOnItsStack)
     EXPECT_EQ(seen[0], "d 1 0 2\nc 1 0 3\ni 2 0 5\nj 5 0 7\ne 6 0 8\ni: local 'i' already declared\n"
                        "d: local 'd' already declared\n6\n6\n11\n7\n10\n");
     EXPECT_EQ(seen[0], seen[1]);
+}
+
+// A "var" among the operands of a root statement, and the variable a
+// break keeps of a "for" there, stay on the text's stack at their places
+// once it ends, as the tree leaves them (a text that reads them again
+// keeps the tree); inside a call's operands, or declared in a loop's
+// bounds there, no place can be told and the tree runs the text.
+TEST_F(BothWays, OperandVariablesOfATextsRootStayOnItsStack)
+{
+    AddModules({{"m", "{echo func {v}}{{return v}}"}});
+    const char* const firsts[] = {
+        "{con {var a 1}} {con 2 {var b 3}}",
+        "{con 1 {+ 2 {var a 4}}} {var b 2}",
+        "{con {for i 1 3 {if {== i 2} {break}}}} {con {for j 1 2}}",
+        "{con 1 {for i 1 2 {break}} {var a 5}}",
+        "{con {< {for i 1 {var a 2}} 3}}",
+        "{con {echo {var a 1}}}",
+        "{con {echo 1} {var a 1} {for i 1 2 {break}}} {var b 7}",
+    };
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {con a b i j}");
+    for (const char* text : firsts) {
+        const xScript::eAtom* first = Compile(text);
+        EXPECT_EQ(StackAfter(*instance, first, next, false), StackAfter(*instance, first, next, true)) << text;
+    }
+    // Each of the first four runs compiled from its root.
+    eBudgetScope bound(1, size_t(1) << 20);
+    for (size_t k = 0; k < 4; ++k) {
+        const string text = string("{for t 1 3 {+ 1 1}} ") + firsts[k];
+        const xTest::eTrace run = xTest::TraceRun(*instance, Compile(text), true);
+        EXPECT_EQ(std::string(run.thrown), xScript::xInternal::eCodeBudgetSpent().what()) << text;
+    }
 }
 
 // The variable a "while" of the root list declares in its test the first

@@ -1,9 +1,11 @@
 #pragma once
 // Random well-formed script texts for the differential runs (the seeded
-// test and the fuzz target): statements and expressions over a few names,
-// with variables declared inside operands, loops among operands, calls (by
-// position and by name) of functions that return, stop or throw, stops,
-// threads and breaks. Loops are bounded by constants. Each choice comes from
+// test and the fuzz target): statements and expressions over a few names
+// and the global g, with variables declared inside operands, loops among
+// operands, "while", "switch", "with", calls (by position and by name) of
+// functions that return, stop, wait or throw, calls that cannot be made
+// (no such function, arguments that do not fit), stops, threads and
+// breaks. Loops are bounded by constants. Each choice comes from
 // the chooser given, a callable `int(int low, int high)` giving a number in
 // [low, high].
 //
@@ -14,10 +16,13 @@
 namespace xTest {
 
 // The functions the texts call: one that returns, one that stops first, one
-// that throws.
+// that throws, one with a typed parameter and a defaulted one, and one
+// that waits for the global g and delays.
 constexpr const char* kCallees = "{r func {x}}{{return {+ x 1}}}"
                                  "{rs func {x}}{{halt} {return x}}"
-                                 "{rf func}{{fail}}";
+                                 "{rf func}{{fail}}"
+                                 "{rt func {n int} {m float 0.5}}{{if {> n 1} {return {* n m}}} {return n}}"
+                                 "{rw func {x}}{{wait g} {delay 1} {return x}}";
 
 template <class Pick>
 class eRandomText {
@@ -38,7 +43,11 @@ private:
     {
         if (depth > 2)
             return pick_(0, 1) ? Number() : Name();
-        switch (pick_(0, 11)) {
+        switch (pick_(0, 15)) {
+        case 12: return "{rt " + Expression(depth + 1) + "}";
+        case 13: return "{call rt {m " + Expression(depth + 1) + "} {n " + Number() + "}}";
+        case 14: return pick_(0, 1) ? "{missing " + Expression(depth + 1) + "}" : "{r 1 2}";
+        case 15: return pick_(0, 1) ? "{rt \"x\"}" : "g";
         case 0: return Number();
         case 1: case 2: return Name();
         case 3: return "{+ " + Expression(depth + 1) + " " + Expression(depth + 1) + "}";
@@ -63,7 +72,17 @@ private:
     {
         if (depth > 2)
             return "{con " + Expression(depth) + "}";
-        switch (pick_(0, 13)) {
+        switch (pick_(0, 21)) {
+        case 14: return "{block {var w 0} {while {< w " + Number() + "} {+= w 1}" + Statements(depth) + "}}";
+        case 15: return "{switch " + Expression(depth) + " {case 1" + Statements(depth) + "} {case 2" +
+                        Statements(depth) + "} {default" + Statements(depth) + "}}";
+        case 16: return "{with unit" + Statements(depth) + "}";
+        case 17: return pick_(0, 1) ? "{wait g}" : "{delay " + Number() + "}";
+        case 18: return "{rw " + Expression(depth) + "}";
+        case 19: return "{call r {x " + Expression(depth) + "}}";
+        case 20: return "{log " + Expression(depth) + "}";
+        case 21: return "{if " + Expression(depth) + Statements(depth) + " elif " + Expression(depth) +
+                        Statements(depth) + "}";
         case 0: case 1: return "{var " + Name() + " " + Expression(depth) + "}";
         case 2: case 3: return "{con " + Expression(depth) + " " + Expression(depth) + "}";
         case 4: return "{if " + Expression(depth) + Statements(depth) + " else" + Statements(depth) + "}";

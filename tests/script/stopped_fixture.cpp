@@ -15,6 +15,26 @@ namespace xTest {
 
 using namespace xScript;
 
+class StoppedFixture::eArmed {
+public:
+    // Without a bound of the fixture's, the bound a test set stays.
+    explicit eArmed(const StoppedFixture& fixture) : on_(fixture.bound_.turns || fixture.bound_.bytes)
+    {
+        if (on_)
+            xInternal::RunBudget(fixture.bound_.turns, fixture.bound_.bytes);
+    }
+    ~eArmed()
+    {
+        if (on_)
+            xInternal::RunBudget(0, 0);
+    }
+    eArmed(const eArmed&) = delete;
+    eArmed& operator=(const eArmed&) = delete;
+
+private:
+    bool on_;
+};
+
 std::unique_ptr<eInstance> StoppedFixture::Fresh()
 {
     auto made = std::make_unique<eInstance>(&collection, &executor, &TimedBase());
@@ -101,11 +121,15 @@ eRunTrace StoppedFixture::Started(bool compiled, const Begin& start)
     Log().clear();
     std::unique_ptr<eInstance> target = Fresh();
     eConsoleCapture capture;
+    const eArmed armed(*this);
     try {
         start(*target);
         trace.stored.push_back(Stored(*target));
     } catch (const std::exception& e) {
+        // What the failed start wrote (a thread it began and ended) counts.
         trace.thrown = e.what();
+        trace.log = Log();
+        trace.console = capture.Text();
     }
     if (trace.thrown.empty())
         Finish(*target, 1, capture, &trace);
@@ -118,6 +142,7 @@ eRunTrace StoppedFixture::Resumed(const string& stored, int pass, bool compiled)
     eRunTrace trace;
     Log().clear();
     std::unique_ptr<eInstance> target = Fresh();
+    const eArmed armed(*this);
     eTextReader in(stored);
     // A stored form that does not load gives its error, compared as a run's.
     try {
@@ -158,13 +183,29 @@ void StoppedFixture::ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& com
 void StoppedFixture::ExpectSameRuns(const eRunTrace& tree, const eRunTrace& compiled, const string& text)
 {
     ExpectSame(tree, compiled, text);
-    for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
+    // Not from where the run bound ended a run (no behaviour of either).
+    const bool bounded = tree.thrown == xInternal::eRunBudgetSpent().what();
+    const size_t stored = tree.stored.size() - (bounded && !tree.stored.empty() ? 1 : 0);
+    if (compiled.stored.size() < stored)
+        return;
+    for (int pass = 0; pass < 3 && size_t(pass) < stored; ++pass) {
         const string what = text + " from pass " + std::to_string(pass);
         ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
                    what);
         ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(compiled.stored[size_t(pass)], pass, true),
                    what);
     }
+}
+
+void StoppedFixture::ExpectSameEveryWay(const string& text, const string& functions)
+{
+    TimedFunctions(functions + "{f func}{" + text + "}");
+    const eAtom* code = CompileTimed(text);
+    const eAtom* body = CompileTimed("{f}{log 2}");
+    ExpectSameRuns(Run(code, false), Run(code, true), text);
+    ExpectSameRuns(Run(body, false), Run(body, true), "as a body: " + text);
+    ExpectSameRuns(RunNative("f", {}, false), RunNative("f", {}, true), "run from native code: " + text);
+    ExpectSameRuns(RunThread("f", {}, false), RunThread("f", {}, true), "a thread from native code: " + text);
 }
 
 std::string Joined(const strings& stored)
@@ -177,6 +218,21 @@ std::string Joined(const strings& stored)
 
 void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& what)
 {
+    // The run bound is a seam of tests alone: where it ended a run, what
+    // the stacks held then (the stored form of that pass, the warnings of
+    // the stacks taken apart after it) is no behaviour of either
+    // evaluator. Both must have ended there, after the same passes.
+    const string spent = xScript::xInternal::eRunBudgetSpent().what();
+    if (tree.thrown == spent || compiled.thrown == spent) {
+        EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << what;
+        EXPECT_EQ(tree.stored.size(), compiled.stored.size()) << what;
+        const auto before = [](const strings& stored) {
+            return strings(stored.begin(), stored.end() - (stored.empty() ? 0 : 1));
+        };
+        EXPECT_EQ(Joined(before(tree.stored)), Joined(before(compiled.stored))) << what;
+        EXPECT_EQ(tree.log, compiled.log) << what;
+        return;
+    }
     EXPECT_EQ(Joined(tree.stored), Joined(compiled.stored)) << what;
     EXPECT_EQ(tree.log, compiled.log) << what;
     EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << what;

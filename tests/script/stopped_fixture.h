@@ -67,6 +67,11 @@ protected:
     // on, compiled or not.
     eRunTrace Resumed(const string& stored, int pass, bool compiled);
 
+    // Every run after this (each resumed one as well) under the run bound
+    // (xScript::xInternal::RunBudget), armed again at each start; 0 and 0
+    // for none.
+    void Bound(size_t turns, size_t bytes) { bound_ = {turns, bytes}; }
+
     const xScript::eModule* functions = nullptr;
     std::vector<const xScript::eModule*> later;
     // The text tree beside compiled over the passes; threads stored by
@@ -76,9 +81,20 @@ protected:
     void ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
     // The same for runs that may have logged nothing.
     void ExpectSameRuns(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
+    // The text run both ways in each of its ways: as a root text, as the
+    // body of "f" (loaded under the timed base after the functions given)
+    // called from a text, from native code and as a thread started from
+    // native code, each resumed from its first stored forms as well.
+    void ExpectSameEveryWay(const string& text, const string& functions = "");
 
 private:
     xScript::eCollection timedLoad_{&TimedBase(), true};
+    struct {
+        size_t turns = 0;
+        size_t bytes = 0;
+    } bound_;
+    // The bound armed for a run while it lives.
+    class eArmed;
     // The passes from the first one given, what they logged and wrote.
     void Finish(xScript::eInstance& target, int first, const eConsoleCapture& capture, eRunTrace* trace);
 };

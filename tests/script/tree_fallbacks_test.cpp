@@ -106,8 +106,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{var n 0} {while {< n {halt}} {+= n 1}}", {}},
         {"{switch {halt} {case 1 {con 1}}}", {}},
         // A text on the tree calls a body that stops: that body runs there.
-        {"{con {var a 1} {waits} a}",
-         {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
+        {"{con {var a 1} {waits} a}", {}},
         {"{echo {while {var q 1} {break}}}", {}},
         {"{con {echo {while {var q 1} {break}}} q} {con 1 {while {var r 0}}}", {}},
         // A "var" among a call's operands stays in the root scope.
@@ -119,8 +118,10 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // operands of its parent.
         {"{block {con 1 {with g {halt}} 2}}", {}},
         {"{block {var w {with g {halt}}}}", {}},
-        {"{block {echo {for i 1 2 {break}}} {halt}}", {}},
-        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::declaresOutsideRoot, ""}}},
+        // A call's operand a break left keeps its variable only where the
+        // call cannot be made, which no stop after it can tell.
+        {"{block {echo {for i 1 2 {break}}} {halt}}", {{eTreeReason::stopInExpression, ""}}},
+        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::stopInExpression, ""}}},
         // A text calling a body without a compiled form tells that body's
         // reason as well; the body runs on the tree for its own.
         {"{for i 1 3 {con {lets i}}}",

@@ -223,7 +223,8 @@ private:
     // A run begins under the budget, its output cleared, and ends taking
     // that output. A run the budget cut short ends where no script could:
     // what its stack holds then is no behaviour of either evaluator, and
-    // the stored form written after that pass is left out.
+    // the stored form written after that pass and the console are left
+    // out.
     static void Begin(bool compiled)
     {
         xScript::xInternal::CompiledCalls(compiled);
@@ -236,8 +237,13 @@ private:
         xScript::xInternal::CompiledCalls(true);
         trace->log = Output().log;
         trace->console = Output().console;
-        if (trace->thrown == xScript::xInternal::eRunBudgetSpent().what() && !trace->stored.empty())
-            trace->stored.pop_back();
+        // The bound is a seam of tests alone: the warnings of the stacks
+        // taken apart after it ended the run count no more than their form.
+        if (trace->thrown == xScript::xInternal::eRunBudgetSpent().what()) {
+            if (!trace->stored.empty())
+                trace->stored.pop_back();
+            trace->console.clear();
+        }
     }
 
     xScript::eCollection collection_;
