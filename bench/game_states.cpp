@@ -22,7 +22,10 @@
 #include "base/event_value.h"
 #include "bench/heap_counting.h"
 #include "app/application.h"
+#include "app/msw_window.h"
+#include "render/device/screen.h"
 #include "base/global_module.h"
+#include "game/campaigns/campaigns_heavy_op.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_game_state_main.h"
@@ -223,9 +226,17 @@ void BM_GameStates_Frame(benchmark::State& state)
     Game::Application& game = Game::Application::Instance();
     // The state tree as the start leaves it: in the main menu.
     game.GetStateManager()->Init(new GameStates::GameStateMain("."));
+    // The start-up without its preload of kinds (nothing here to preload,
+    // and the scene modules it would make outlive this shell).
+    const bool heavy = Game::vhHeavyOpAllowed;
+    Game::vhHeavyOpAllowed = false;
     eEvent(GameStates::evStartup).Send();
+    Game::vhHeavyOpAllowed = heavy;
     game.Working();
     base.Frame();
+    // The start-up made the main window; the frame measured is the one
+    // without a window, which never waits for a window event.
+    xApp::xMsw::Destroy(xRender::screen.HWnd());
     clock_type::duration ours{}, floor{};
     for (auto _ : state) {
         const auto t0 = clock_type::now();

@@ -8,6 +8,7 @@
 #include "game/gamestates/gamestates_state_manager.h"
 #include "game/gamestates/internal/init_engine_steps.h"
 #include "game/stdlib/stdlib_startup_log.h"
+#include "game/stdlib/stdlib_report.h"
 #include "platform/window.h"
 
 bool g_engineInitialised = false;
@@ -50,7 +51,7 @@ bool GameStateInitEngine::ReceiveEvent(eEvent& event)
     switch (static_cast<uint32_t>(event)) {
     case kEventFrame:
         if (!IsActive())
-            xDebug::Error(kInactiveWhere, "Achtung!");
+            Game::ReportError(kInactiveWhere, "Achtung!");
         eEvent(evBackToMainMenu).Send();
         break;
     case kEventConsoleLoadLevel:

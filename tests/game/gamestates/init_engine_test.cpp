@@ -19,6 +19,7 @@
 #include "game/filesystem/filesystem_folder_mounter.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_command_line.h"
+#include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_init_engine.h"
 #include "game/gui/gui_registry.h"
 #include "game/stdlib/stdlib_log.h"
@@ -26,6 +27,7 @@
 #include "render/device/screen.h"
 #include "support/manual_clock.h"
 #include "support/setting_guard.h"
+#include "level_flow_fixture.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/cursor.h"
@@ -273,6 +275,20 @@ TEST_F(InitEngineTest, TheEditionNamesTheCampaignAndTheMainWindowHasNoSizingFram
     Run();
     EXPECT_EQ(probe.campaign, "Campaign_Exp_02");
     EXPECT_EQ(probe.mainStyle, 0x00CA0000u);
+}
+
+// A frame reaching the start-up state while it is not the active one is a
+// report, and the menu is still asked for: the game goes on.
+TEST(InitEngineFrameTest, AFrameWhileInactiveIsReportedAndStillAsksForTheMenu)
+{
+    GameStates::GameStateInitEngine state("GameStateInitEngine");
+    EventCounter menu({GameStates::evBackToMainMenu});
+    ReportRecorder reports;
+    eEvent frame(7000064);
+    EXPECT_FALSE(state.ReceiveEvent(frame));
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("Achtung!"), std::string::npos) << reports.lines[0];
+    EXPECT_EQ(menu.Count(GameStates::evBackToMainMenu), 1);
 }
 
 }  // namespace

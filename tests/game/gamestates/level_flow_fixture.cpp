@@ -1,6 +1,8 @@
 #include "level_flow_fixture.h"
 
+#include "app/msw_window.h"
 #include "base/event_value.h"
+#include "base/global_module.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_game_state_main.h"
 #include "game/gamestates/gamestates_main_menu.h"
@@ -10,7 +12,9 @@
 #include "game/guikit/guikit_logic_window.h"
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "render/device/screen.h"
 #include "scene/scene/scene_location.h"
+#include "ui/ui_frame.h"
 #include "tests/game/support/log_capture.h"
 
 namespace {
@@ -54,6 +58,13 @@ LevelFlowFixture::~LevelFlowFixture()
     Game::Ui::StdMessagesQueue::Instance().ClearAll();
     Game::Multiplayer::ResetSession();
     GameStates::MainMenuSettings::playStartupVideo = true;
+    // What the start-up made and the application's end would free: the
+    // UI's root, the screen with its window, the shell's modules.
+    xUi::Done();
+    const xApp::xMsw::HWND window = xRender::screen.HWnd();
+    xRender::screen.Destroy();
+    xApp::xMsw::Destroy(window);
+    GlobalDestroy("app");
 }
 
 void LevelFlowFixture::Frame()

@@ -16,6 +16,7 @@
 #include "game/gamestates/gamestates_state_container.h"
 #include "game/gamestates/gamestates_state_manager.h"
 #include "support/scene_map_fixture.h"
+#include "support/setting_guard.h"
 
 // Counts the events of its ids.
 class EventCounter : public eEventable {
@@ -54,6 +55,9 @@ protected:
     // The tree's item of the full name; null when there is none.
     GameStates::IStateTreeItem* Find(const std::string& fullName) const;
 
+    // The start-up makes its screen on the device without a window.
+    xTest::eSetting<string> device{"v_device", "headless"};
+    xTest::eSetting<bool> cursor{"vhprogramCursor", false};
     GameStates::StateManager manager;
     GameStates::StateContainer* root = nullptr;
 };
