@@ -8,6 +8,7 @@
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/entityselect/entityselect_registry.h"
 #include "game/gamestates/gamestates_registry.h"
+#include "game/gui/gui_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/questmanagement/questmanagement_registry.h"
@@ -21,6 +22,7 @@ void RegisterAll()
 {
     RegisterExtenders();
     RegisterDiplomacy();
+    RegisterGui();
     RegisterAI();
     RegisterBuildings();
     RegisterSpawn();

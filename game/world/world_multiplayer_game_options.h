@@ -13,7 +13,7 @@
 
 #include "base/debug.h"
 #include "game/game_api.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 
 namespace Game {
 
