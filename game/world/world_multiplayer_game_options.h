@@ -38,4 +38,11 @@ public:
     static int32_t flagCount;
 };
 
+// Makes the game's options record for the multiplayer layer.
+class GAME_API MultiplayerGameOptionsFactory : public Multiplayer::GameOptionsFactory {
+public:
+    // A new MultiplayerGameOptions; the caller owns it.
+    Multiplayer::GameOptions* Create() const override { return new MultiplayerGameOptions; }
+};
+
 }  // namespace Game
