@@ -1,8 +1,7 @@
 // The state graph's section writer and the export's node ids.
 #include "game/gamestates/internal/gamestates_section_tree.h"
 
-#include <locale>
-#include <sstream>
+#include <charconv>
 
 #include "game/stdlib/stdlib_debug.h"
 
@@ -24,9 +23,15 @@ SectionTree::~SectionTree() { Assert(CheckEmpty()); }
 
 void SectionTree::Line(const string& text) { stream << indent << text << '\n'; }
 
+// The attribute's line up to its value.
+std::ostream& SectionTree::OpenAttribute(const char* key, const char* type)
+{
+    return stream << indent << "<attribute key=\"" << key << "\" type=\"" << type << "\">";
+}
+
 void SectionTree::PushSection(const string& name)
 {
-    Line("<section name=\"" + name + "\">");
+    stream << indent << "<section name=\"" << name << "\">\n";
     indent += '\t';
     pushed.push_back(name);
 }
@@ -40,27 +45,30 @@ void SectionTree::PopSection(const string& name)
         pushed.pop_back();
     if (!indent.empty())
         indent.pop_back();
-    Line("</section>");
+    stream << indent << "</section>\n";
 }
 
-void SectionTree::Attribute(const char* key, const char* value) { Attribute(key, "String", string(value)); }
+void SectionTree::Attribute(const char* key, const char* value)
+{
+    OpenAttribute(key, "String") << value << "</attribute>\n";
+}
 
 void SectionTree::Attribute(const char* key, const char* type, const string& value)
 {
-    Line("<attribute key=\"" + string(key) + "\" type=\"" + type + "\">" + value + "</attribute>");
+    OpenAttribute(key, type) << value << "</attribute>\n";
 }
 
 void SectionTree::Attribute(const char* key, const char* type, int value)
 {
-    Attribute(key, type, string(std::to_string(value)));
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    OpenAttribute(key, type).write(digits, end - digits) << "</attribute>\n";
 }
 
 void SectionTree::Attribute(const char* key, const char* type, double value)
 {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    Attribute(key, type, string(text.str()));
+    // The stream's own default form; the file export writes in the C locale.
+    OpenAttribute(key, type) << value << "</attribute>\n";
 }
 
 }  // namespace GameStates

@@ -3,6 +3,7 @@
 // and exit points as ids 0 and 1, children from 2 in each graph, then the
 // transitions as edges.
 #include <fstream>
+#include <locale>
 
 #include "base/text.h"
 #include "game/gamestates/gamestates_state.h"
@@ -143,6 +144,8 @@ bool StateContainer::SaveAsXGML(const string& fileName)
     std::ofstream file(fileName.c_str(), std::ios::out | std::ios::trunc);
     if (!file.good())
         return false;
+    // Numbers in the C locale, whatever the user's.
+    file.imbue(std::locale::classic());
     {
         string indent;
         SectionTree tree(indent, file);

@@ -32,7 +32,8 @@ public:
     void PopSection(const string& name);
     // <attribute key="KEY" type="TYPE">VALUE</attribute>, the value as
     // given; a plain character string is of type "String"; a double in the
-    // stream's default form in the C locale (150, 1, -1).
+    // stream's default form (150, 1, -1; the file export's stream is in the
+    // C locale).
     void Attribute(const char* key, const char* value);
     void Attribute(const char* key, const char* type, const string& value);
     void Attribute(const char* key, const char* type, int value);
@@ -42,6 +43,7 @@ public:
 
 private:
     bool CheckEmpty() const { return pushed.empty(); }
+    std::ostream& OpenAttribute(const char* key, const char* type);
 
     string& indent;
     std::ostream& stream;
