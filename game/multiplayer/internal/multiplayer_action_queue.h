@@ -9,7 +9,8 @@ namespace Game::Multiplayer::Internal {
 
 void QueueUserAction(UserActionRecord record);
 // Rebuilds and executes every queued action in issue order, then forgets
-// them; those that do not rebuild are reported and skipped.
+// them; those that do not rebuild are reported and skipped, those issued
+// in a scene that is no longer the current one are dropped.
 void ApplyQueuedUserActions();
 // Forgets the queued actions unexecuted (the session's work ended).
 void DropQueuedUserActions();

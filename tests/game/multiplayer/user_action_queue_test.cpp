@@ -121,6 +121,19 @@ TEST_F(UserActionQueueTest, ActionsIssuedBetweenQuantsRunInTheNextQuantInIssueOr
     EXPECT_EQ(seen.back(), (Seen{3, true, true}));
 }
 
+TEST_F(UserActionQueueTest, AnActionIssuedInASceneThatWentIsNotAppliedToTheNext)
+{
+    {
+        ExtenderScene first;
+        TraceAction action(8);
+        Game::ApplyUserAction(action);
+    }
+    ExtenderScene next;
+    Quant();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(Game::Multiplayer::QueuedUserActions(), 0u);
+}
+
 TEST_F(UserActionQueueTest, WithoutAQuantControlAnActionRunsAtOnce)
 {
     TraceAction action(5);
