@@ -2,7 +2,7 @@
 // of the scene.
 #include "base/console.h"
 #include "game/ai/ai_speed_property.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "rix/value_pack.h"
 #include "scene/scene/scene.h"
 #include "script/atom.h"

@@ -2,7 +2,7 @@
 #include "base/console.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/conversion.h"

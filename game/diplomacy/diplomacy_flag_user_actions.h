@@ -12,7 +12,7 @@
 
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
-#include "game/kingdoms/kingdoms_user_action.h"
+#include "game/multiplayer/multiplayer_user_action.h"
 #include "geometry/vec3.h"
 
 namespace Game::Flags {

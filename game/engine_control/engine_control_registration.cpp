@@ -22,6 +22,7 @@ void RegisterAll()
 {
     RegisterExtenders();
     RegisterDiplomacy();
+    RegisterGui();
     RegisterAI();
     RegisterBuildings();
     RegisterSpawn();
@@ -33,7 +34,6 @@ void RegisterAll()
     RegisterEntitySelect();
     RegisterQuestManagement();
     GameStates::RegisterGameStates();
-    RegisterGui();
 }
 
 }  // namespace Game

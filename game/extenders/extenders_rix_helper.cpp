@@ -7,7 +7,7 @@
 #include "game/entitytrading/entitytrading_offers.h"
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_rix_call.h"
 #include "loombase/randomizer.h"

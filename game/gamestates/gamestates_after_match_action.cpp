@@ -8,7 +8,7 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_level_names.h"
 #include "game/gui/gui_multiplayer_fraction.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 

@@ -12,7 +12,7 @@
 
 #include "game/game_api.h"
 #include "game/guikit/guikit_actions_manager.h"
-#include "game/kingdoms/kingdoms_user_action.h"
+#include "game/multiplayer/multiplayer_user_action.h"
 
 namespace Game {
 

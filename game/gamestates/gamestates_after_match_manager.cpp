@@ -6,8 +6,8 @@
 #include "base/event_value.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/internal/gamestates_match_report.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
-#include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
 
 namespace Game {
 namespace {

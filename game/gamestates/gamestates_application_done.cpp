@@ -9,7 +9,7 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_state_manager.h"
 #include "game/gui/gui_shutdown.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/user/user_profile_manager.h"
 #include "io/file_cache.h"

@@ -7,7 +7,7 @@
 #include "game/gui/gui_minimap.h"
 #include "game/gui/gui_window_stack.h"
 #include "game/guikit/guikit_message_box.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "scene/scene/scene.h"
 
 namespace Game {

@@ -12,7 +12,7 @@
 #include "game/gamestates/gamestates_init_engine.h"
 #include "game/gamestates/gamestates_state_errors.h"
 #include "game/gui/gui_game_paused.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/questmanagement/questmanagement_settings.h"
 #include "game/stdlib/stdlib_report.h"
 #include "io/file_cache.h"

@@ -3,7 +3,7 @@
 
 #include "base/event_value.h"
 #include "game/gamestates/gamestates_after_match_manager.h"
-#include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
 
 namespace Game {
 namespace {

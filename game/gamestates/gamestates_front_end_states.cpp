@@ -7,7 +7,7 @@
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_window_stack.h"
 #include "game/guikit/guikit_window_registrator.h"
-#include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
 
 namespace GameStates {
 namespace {

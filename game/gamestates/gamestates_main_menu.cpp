@@ -14,7 +14,7 @@
 #include "game/gui/gui_window_stack.h"
 #include "game/guikit/guikit_message_box.h"
 #include "game/guikit/guikit_window_registrator.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/stdlib/stdlib_log.h"
 #include "game/stdlib/stdlib_startup_log.h"
 #include "game/user/user_profile_manager.h"

@@ -29,10 +29,8 @@ void State::Deactivate()
     OnDeactivate();
 }
 
+// A leaf has no table of its own.
 void State::DumpInfo(std::ostream&, bool) {}
-
-// The state graph export writes the tree elsewhere.
-void State::SaveAsXGML(std::ostream&, int&, int) {}
 
 string& State::GetActiveStateName(string& out)
 {

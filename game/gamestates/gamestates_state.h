@@ -27,6 +27,7 @@ public:
     bool ReceiveEvent(eEvent& event) override = 0;
     // A leaf has no part in the dump.
     void DumpInfo(std::ostream& stream, bool html) override;
+    // Its node in the XGML graph, with the id nextId (then one more).
     void SaveAsXGML(std::ostream& stream, int& nextId, int depth) override;
     void SubscribeEvents(EventSubscription& subscription) override = 0;
     // The state's full name.

@@ -63,10 +63,6 @@ bool StateContainer::ReceiveEvent(eEvent& event)
     return ExecuteTransition(event);
 }
 
-// The graph dump and export write the tree elsewhere.
-void StateContainer::DumpInfo(std::ostream&, bool) {}
-
-void StateContainer::SaveAsXGML(std::ostream&, int&, int) {}
 
 void StateContainer::SubscribeEvents(EventSubscription& subscription)
 {

@@ -45,9 +45,15 @@ public:
     void Deactivate() override;
     // The active child's answer when true, else the transition's.
     bool ReceiveEvent(eEvent& event) override;
-    // Left to the state graph dump.
+    // The HTML table of its transitions (from the entry point and each
+    // child to each child and the exit point), then its children's tables.
     void DumpInfo(std::ostream& stream, bool html) override;
+    // Its part of the XGML graph: a group node holding its graph (the
+    // root's graph alone), the children from id 2, then the edges.
     void SaveAsXGML(std::ostream& stream, int& nextId, int depth) override;
+    // The whole XGML file from this container; false when the file does
+    // not open.
+    bool SaveAsXGML(const string& fileName);
     // The children's ids in child order, then the transitions' ids.
     void SubscribeEvents(EventSubscription& subscription) override;
     // The children's Init in child order.

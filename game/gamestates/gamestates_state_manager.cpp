@@ -59,12 +59,5 @@ string& StateManager::GetActiveStateName(string& out)
     return mainGameState->GetActiveStateName(out);
 }
 
-// The graph dump and export write the tree elsewhere.
-void StateManager::DumpInfo(std::ostream&, bool) {}
-
-bool StateManager::SaveAsXGML(const string&)
-{
-    return false;
-}
 
 }  // namespace GameStates

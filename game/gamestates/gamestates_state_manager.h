@@ -38,9 +38,11 @@ public:
     // The full name of the deepest active state (empty before Init), into
     // out; out.
     string& GetActiveStateName(string& out);
-    // Left to the state graph dump.
+    // The HTML page of every container's transition table (asserts a main
+    // state; without one nothing is written).
     void DumpInfo(std::ostream& stream, bool html);
-    // Left to the state graph export; false.
+    // The XGML file of the whole tree (asserts a main state); false without
+    // one or when the file does not open.
     bool SaveAsXGML(const string& fileName);
 
 private:

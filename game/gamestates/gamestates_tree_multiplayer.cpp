@@ -6,7 +6,7 @@
 #include "game/gamestates/gamestates_multiplayer_states.h"
 #include "game/gamestates/gamestates_tree_session.h"
 #include "game/gamestates/internal/gamestates_tree_build.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 
 namespace GameStates {
 namespace {

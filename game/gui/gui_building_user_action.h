@@ -6,7 +6,7 @@
 //     Game::ApplyUserAction(action);
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
-#include "game/kingdoms/kingdoms_user_action.h"
+#include "game/multiplayer/multiplayer_user_action.h"
 #include "geometry/vec3.h"
 #include "scene/entity/entity_raw_id.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/game_api.h"
-#include "game/kingdoms/kingdoms_user_action.h"
+#include "game/multiplayer/multiplayer_user_action.h"
 
 namespace Game::Ui {
 

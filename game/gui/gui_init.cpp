@@ -8,6 +8,7 @@
 #include "game/gui/gui_flow_windows.h"
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_menu_windows.h"
+#include "game/gui/gui_multiplayer_windows.h"
 #include "game/guikit/guikit_message_box.h"
 #include "game/stdlib/stdlib_debug.h"
 
@@ -32,6 +33,10 @@ struct GuiWindows {
     Ui::OptionsWindow options;
     Ui::CreditsWindow credits;
     Ui::MultiplayerMenuWindow multiplayerMenu;
+    Ui::MultiplayerLobbyWindow multiplayerLobby;
+    Ui::SysWaitWindow sysWait;
+    Ui::InternetLoginWindow internetLogin;
+    Ui::InternetStatisticsWindow internetStatistics;
     Ui::AftermathWindow aftermath;
 };
 std::unique_ptr<GuiWindows> windows;

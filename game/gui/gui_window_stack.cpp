@@ -31,4 +31,10 @@ void CloseAllWindows(bool saveStack)
 
 const std::vector<std::pair<string, int32_t>>& SavedWindowStack() { return savedStack; }
 
+void ForgetSavedWindowStack()
+{
+    savedStack.clear();
+    stackSaved = false;
+}
+
 }  // namespace Game::Ui

@@ -28,5 +28,7 @@ GAME_API void SetTopWindow(const string& name);
 GAME_API void CloseAllWindows(bool saveStack);
 // The stack kept by the first saving close, bottom first: names and layers.
 GAME_API const std::vector<std::pair<string, int32_t>>& SavedWindowStack();
+// Tests: the saved stack forgotten, so that the next saving close saves.
+GAME_API void ForgetSavedWindowStack();
 
 }  // namespace Game::Ui

@@ -5,7 +5,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/spawn/spawn_building_place_finder.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity.h"

@@ -4,7 +4,7 @@
 #include "game/ai/ai_placement.h"
 #include "game/buildings/buildings_door_point.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/internal/units_grave_kingdom.h"
 #include "game/units/units_grave_manager.h"

@@ -1,6 +1,6 @@
 // The knockback's stored block, its instance copy and its "Fly" function.
 #include "game/extenders/extenders_extender.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/units/units_knockback.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"

@@ -1,7 +1,7 @@
 // The console command that sets a kingdom's gold multiplier for a while.
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/units/units_treasures_generator.h"
 #include "rix/value_pack.h"
 #include "script/atom.h"

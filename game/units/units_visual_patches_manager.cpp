@@ -8,7 +8,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"

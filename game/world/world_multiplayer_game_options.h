@@ -13,7 +13,7 @@
 
 #include "base/debug.h"
 #include "game/game_api.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 
 namespace Game {
 
@@ -36,6 +36,13 @@ public:
 
     static float startGold;
     static int32_t flagCount;
+};
+
+// Makes the game's options record for the multiplayer layer.
+class GAME_API MultiplayerGameOptionsFactory : public Multiplayer::GameOptionsFactory {
+public:
+    // A new MultiplayerGameOptions; the caller owns it.
+    Multiplayer::GameOptions* Create() const override { return new MultiplayerGameOptions; }
 };
 
 }  // namespace Game

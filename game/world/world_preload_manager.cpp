@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "game/campaigns/campaigns_heavy_op.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_browse.h"
 #include "io/name.h"

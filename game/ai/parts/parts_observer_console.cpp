@@ -4,7 +4,7 @@
 
 #include "base/console.h"
 #include "game/ai/parts/parts_observer.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "rix/value_pack.h"
 #include "scene/scene/scene.h"
 #include "script/atom.h"

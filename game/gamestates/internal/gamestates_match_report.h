@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/game_api.h"
-#include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
 
 namespace GameStates {
 

@@ -12,12 +12,13 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "party_world.h"
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "tests/game/support/next_quant.h"
 
 namespace {
 
@@ -250,6 +251,8 @@ TEST(PartsObserverTest, ASpawnedGatheringOfThePlayersKingdomIsActiveAgain)
         xTest::eTextReader stored("{has_casting 1}{heroes}");
         PartsBuilder::Checked(hall)->Load(stored.reader);
         hall->Spawn();
+        // The gathering's action waits for the next quant.
+        RunNextQuant();
         // Re-announced for the player's own kingdom only.
         EXPECT_EQ(PartyWorld::Observer()->HasNoBuilder(kNorland), std::string(player) != "Norland") << player;
         EXPECT_TRUE(PartsBuilder::IsCasting(hall));

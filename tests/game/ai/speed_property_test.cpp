@@ -7,7 +7,7 @@
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_speed_property.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "io/sdl_writer.h"
 #include "steer_mover.h"
 #include "rix/value_pack.h"

@@ -7,7 +7,7 @@
 #include "app/scene_control.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity_opacity.h"
 #include "script/atom.h"

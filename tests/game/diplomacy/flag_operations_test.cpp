@@ -17,9 +17,10 @@
 #include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/kingdoms/kingdoms_user_action.h"
+#include "game/multiplayer/multiplayer_user_action.h"
 #include "scene/entity/entity_extender.h"
 #include "support/sdl_text.h"
+#include "tests/game/support/next_quant.h"
 
 namespace {
 
@@ -212,19 +213,19 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     set.entity = uint16_t(target->Id());
     set.kind = kProtect;  // refused: south is north's enemy
     set.prize = 60.7f;
-    Game::ApplyUserAction(*Carried("SetOrderFlagAction", set));
+    ApplyThroughQuant(*Carried("SetOrderFlagAction", set));
     EXPECT_EQ(GetFlag(target), nullptr);
     set.kind = kAttack;
-    Game::ApplyUserAction(*Carried("SetOrderFlagAction", set));
+    ApplyThroughQuant(*Carried("SetOrderFlagAction", set));
     auto* holder = Game::Extender<OrderFlagHolder>(target);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->GetPrice(*north), 60.0f);
 
     set.prize = 20.5f;
-    Game::ApplyUserAction(*Carried("ChangeOrderAction", set));
+    ApplyThroughQuant(*Carried("ChangeOrderAction", set));
     EXPECT_EQ(holder->GetPrice(*north), 20.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 20.0f);
-    Game::ApplyUserAction(*Carried("RemoveOrderAction", set));
+    ApplyThroughQuant(*Carried("RemoveOrderAction", set));
     EXPECT_LT(holder->GetPrice(*north), 0.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 0.0f);
     EXPECT_EQ(FlagView::Find(target)->Find(north->Descriptor()), nullptr);
@@ -237,10 +238,10 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     plant.position = Vec3(3.0f, 4.0f, 0.0f);
     plant.prize = 5.0f;
     north->flagPrices[kExplore] = 101.0f;
-    Game::ApplyUserAction(*Carried("SetExploreFlagAction", plant));
+    ApplyThroughQuant(*Carried("SetExploreFlagAction", plant));
     EXPECT_TRUE(FlagsObserver::Get()->exploreFlags.entities.empty());
     north->flagPrices[kExplore] = 100.0f;
-    Game::ApplyUserAction(*Carried("SetExploreFlagAction", plant));
+    ApplyThroughQuant(*Carried("SetExploreFlagAction", plant));
     ASSERT_EQ(FlagsObserver::Get()->exploreFlags.entities.size(), 1u);
     EXPECT_EQ(FlagsObserver::Get()->exploreFlags.entities[0]->Position().y, 4.0f);
     EXPECT_NE(Game::UserActionFactory::instance->Find("SetFearFlagAction"), nullptr);

@@ -13,7 +13,7 @@
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_rix_helper.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "loombase/randomizer.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"

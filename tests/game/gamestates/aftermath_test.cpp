@@ -21,13 +21,14 @@
 #include "game/gui/gui_multiplayer_fraction.h"
 #include "game/guikit/guikit_actions_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
-#include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "game/sound/sound_vh_music.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "io/buffer_stream.h"
+#include "tests/game/support/next_quant.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ protected:
     static void Verdict(uint32_t client, int32_t result)
     {
         Game::AfterMatchUserAction action(client, result);
-        Game::ApplyUserAction(action);
+        ApplyThroughQuant(action);
     }
     static Strings KeysOf(const std::string& call)
     {

@@ -16,7 +16,7 @@
 #include "game/gui/gui_minimap.h"
 #include "game/gui/gui_window_stack.h"
 #include "game/guikit/guikit_message_box.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "io/file_cache.h"
 #include "render/context/context.h"
 #include "render/context/operation.h"

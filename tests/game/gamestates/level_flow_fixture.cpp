@@ -11,7 +11,7 @@
 #include "game/gui/gui_init.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/gui/gui_std_messages_queue.h"
-#include "game/kingdoms/kingdoms_multiplayer_session.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
 #include "render/device/screen.h"
 #include "scene/scene/scene_location.h"
 #include "ui/ui_frame.h"

@@ -11,7 +11,7 @@
 #include "game/gamestates/gamestates_game_state_main.h"
 #include "game/gamestates/gamestates_state_helpers.h"
 #include "game/gamestates/gamestates_tree_multiplayer.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "support/console_capture.h"
 
 namespace {

@@ -106,8 +106,8 @@ TEST_F(WindowStackTest, TheTopRecordFollowsTheStackAfterANamedTop)
 
 TEST_F(WindowStackTest, ClosingAllWithSavingKeepsTheFirstStackOnly)
 {
-    // The first saving close of the process is this one.
-    ASSERT_TRUE(Game::Ui::SavedWindowStack().empty());
+    // The first saving close (since the flow's tests made theirs) is this one.
+    Game::Ui::ForgetSavedWindowStack();
     low.Open(1, 0);
     menu.Open(2, 0);
     Game::Ui::CloseAllWindows(true);

@@ -8,6 +8,7 @@
 #include "game/kingdoms/kingdoms_ai_spawn_executor.h"
 #include "support/console_capture.h"
 #include "tests/game/buildings/placing_support.h"
+#include "tests/game/support/next_quant.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST(AISpawnExecutorTest, AKingdomThatCanPayOrdersTheBuildingAtThePlace)
     EXPECT_EQ(camera.seen[0].first, Game::AISpawnExecutor::kLookAt);
     EXPECT_EQ(camera.seen[1].first, Game::AISpawnExecutor::kGlideTo);
     EXPECT_EQ(camera.seen[1].second.x, 5.0f);
-    // The order built the house there, for the north.
+    // The order built the house there, for the north, in the next quant.
+    RunNextQuant();
     const auto& built = Game::BuildingObserver::Get()->Buildings();
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0]->Position().x, 5.0f);

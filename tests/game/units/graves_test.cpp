@@ -16,7 +16,7 @@
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_grave_extender.h"
 #include "game/units/units_grave_manager.h"

@@ -17,7 +17,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "rix/service.h"

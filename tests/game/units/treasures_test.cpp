@@ -15,7 +15,7 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_loot_pickup.h"

@@ -13,7 +13,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/units/units_fx_attachment.h"
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_visual_patches_manager.h"

@@ -7,7 +7,7 @@
 
 #include "../support/extender_scene.h"
 #include "game/campaigns/campaigns_heavy_op.h"
-#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/world/world_preload_manager.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_io_progress.h"

@@ -1,12 +1,13 @@
 #pragma once
 // A player's command on the shared game: built as a local object, handed
-// once to ApplyUserAction and carried out by its Execute on every machine;
-// re-created elsewhere from its class name through the user-action factory.
+// once to ApplyUserAction and carried out by its Execute on every machine
+// inside a quant; re-created from its class name through the user-action
+// factory and its Load.
 //
 //     struct OpenFogUserAction : Game::UserAction { ... };
 //     static const Game::UserActionRegistrator<OpenFogUserAction> registrator("OpenFogUserAction");
 //     OpenFogUserAction action;
-//     Game::ApplyUserAction(action);   // executed before it returns
+//     Game::ApplyUserAction(action);   // inside a quant: executed now; else in the next quant
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/stdlib/stdlib_report.h"
@@ -26,7 +27,10 @@ public:
 
 using UserActionFactory = Utility::ObjectFactory<UserAction, string>;
 
-// Hands the action over; the null layer executes it at once.
+// Hands the action over and keeps no reference: inside a quant (or with no
+// quant control to run one) it is executed at once; otherwise its record
+// (class name and Store) is kept and the next quant rebuilds and executes
+// it, after those issued before it.
 GAME_API void ApplyUserAction(UserAction& action);
 
 GAME_API void ReportRefusedUserAction(const char* text);
@@ -60,6 +64,6 @@ private:
 
 }  // namespace Game
 
-// The user-action factory's one instance pointer (kingdoms_user_action.cpp).
+// The user-action factory's one instance pointer (multiplayer_user_action.cpp).
 template <>
 GAME_API Game::UserActionFactory* Game::UserActionFactory::instance;

@@ -1,0 +1,35 @@
+// The user-action factory's instance and the hand-over to the layer.
+#include "game/multiplayer/multiplayer_user_action.h"
+
+#include "game/multiplayer/internal/multiplayer_action_queue.h"
+#include "loombase/quant.h"
+#include "scene/scene/scene_quant_control.h"
+
+template <>
+Game::UserActionFactory* Game::UserActionFactory::instance = nullptr;
+
+namespace Game {
+namespace {
+
+constexpr xDebug::eWhere kRefusedWhere{"Multiplayer/UserAction", 27};
+
+}  // namespace
+
+UserAction::~UserAction() = default;
+
+void ApplyUserAction(UserAction& action)
+{
+    // Inside a quant the synced generator is in force: the action runs
+    // now. Outside one it waits for the next quant, so that whatever it
+    // draws comes from the synced sequence on every peer. Without a quant
+    // control no quant will come, and nothing synced runs to keep in step.
+    if (eQuantImpl::inside || xScene::eQuantControl::SE_Find() == nullptr) {
+        action.Execute();
+        return;
+    }
+    Multiplayer::Internal::QueueUserAction(RecordUserAction(action));
+}
+
+void ReportRefusedUserAction(const char* text) { ReportError(kRefusedWhere, text); }
+
+}  // namespace Game
