@@ -57,6 +57,7 @@ void LairSpawnProgramExecutor::Wave(xEntity::eEntity* owner, SpawnProgram* progr
 {
     elapsed_ = 0.0f;
     firstExecute_ = false;
+    TakeLoaded();
     std::vector<xEntity::eEntity*>& spawned = spawned_.entities;
     std::erase_if(spawned, [](const xEntity::eEntity* entity) { return !entity || UnitDeath::IsSoul(entity); });
     int low = 0;

@@ -5,7 +5,6 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/spawn/spawn_program.h"
 #include "game/spawn/spawn_program_collection.h"
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -38,6 +37,7 @@ SpawnProgram* SpawnRunExecutor::Find(const eTag& id) const
 
 int SpawnRunExecutor::AliveCount()
 {
+    TakeLoaded();
     spawned_.RemoveNulls();
     return int(spawned_.entities.size());
 }
@@ -46,6 +46,12 @@ xEntity::xRaw::eId SpawnRunExecutor::SpawnedRawId() const
 {
     const SpawnProgram* program = program_.Get();
     return program ? program->SpawnedRawId() : xEntity::xRaw::eId();
+}
+
+const std::vector<xEntity::eEntity*>& SpawnRunExecutor::Spawned()
+{
+    TakeLoaded();
+    return spawned_.entities;
 }
 
 int SpawnRunExecutor::MaxCount() const
@@ -60,10 +66,14 @@ void SpawnRunExecutor::StoreSpawned(xIo::xSdl::eWriter& writer) const
     const xIo::xSdl::eWriter::eBlock inner(writer, "smart_cont");
     for (const xEntity::eEntity* entity : spawned_.entities)
         Utility::StoreEntity(writer, "entity_id", entity);
+    // Stored as read while they wait, so that a store within the load keeps them.
+    for (const Utility::EntityLink& link : loaded_)
+        Utility::StoreEntity(writer, "entity_id", link);
 }
 
 void SpawnRunExecutor::LoadSpawned(xIo::xSdl::eReader& reader)
 {
+    std::vector<int> ids;
     for (auto block = reader.begin(); block != reader.end(); ++block) {
         if (!block.IsKey("smart_cont")) {
             SkipItem(block);
@@ -77,10 +87,29 @@ void SpawnRunExecutor::LoadSpawned(xIo::xSdl::eReader& reader)
             }
             int id = -1;
             item >> id;
-            if (xEntity::eEntity* entity = Utility::EntityOfStoredId(id))
-                spawned_.entities.push_back(entity);
+            ids.push_back(id);
         }
     }
+    // Sized once: a waiting link is listed where it lies. The crowd is
+    // stored after its spawner, so its links wait for the whole load.
+    const size_t first = loaded_.size();
+    loaded_.resize(first + ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        Utility::LinkStoredId(loaded_[first + i], ids[i]);
+    TakeLoaded();
+}
+
+void SpawnRunExecutor::TakeLoaded()
+{
+    if (loaded_.empty())
+        return;
+    for (const Utility::EntityLink& link : loaded_)
+        if (link.Waiting())
+            return;
+    for (const Utility::EntityLink& link : loaded_)
+        if (xEntity::eEntity* entity = link.Get())
+            spawned_.entities.push_back(entity);
+    loaded_.clear();
 }
 
 }  // namespace Game::Internal

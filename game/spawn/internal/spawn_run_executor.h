@@ -2,7 +2,8 @@
 // What both executor kinds keep of their run and answer from it: the
 // spawner, the program and the collection it comes from, the time counted
 // towards the next wave and the entities spawned, with the stored block of
-// those entities.
+// those entities. The entities a map or a mission names wait for the end
+// of the load and join the run at its first use after it.
 //
 //     class LairSpawnProgramExecutor : public Internal::SpawnRunExecutor, public eEventable { ... };
 //     StoreSpawned(writer);           // {spawned_entities {smart_cont {entity_id 0x1a} ...}}
@@ -12,6 +13,7 @@
 #include "game/game_api.h"
 #include "game/spawn/internal/spawn_cached_extender.h"
 #include "game/spawn/spawn_program_executor.h"
+#include "game/utility/utility_entity_link.h"
 #include "loombase/soft_link.h"
 
 namespace xIo::xSdl {
@@ -36,7 +38,8 @@ public:
     int MaxCount() const override;
 
     float Elapsed() const { return elapsed_; }
-    const std::vector<xEntity::eEntity*>& Spawned() const { return spawned_.entities; }
+    // The entities spawned, those loaded once the load is read among them.
+    const std::vector<xEntity::eEntity*>& Spawned();
 
 protected:
     SpawnRunExecutor();
@@ -49,8 +52,11 @@ protected:
     // The spawned entities' ids, as one block.
     void StoreSpawned(xIo::xSdl::eWriter& writer) const;
     // The entities of the "spawned_entities" block the reader stands in,
-    // appended as found.
+    // appended as found (once the whole load is read, when one is read).
     void LoadSpawned(xIo::xSdl::eReader& reader);
+    // The loaded entities join the spawned ones once none waits any more;
+    // those gone by then are dropped. Every reader of spawned_ calls it first.
+    void TakeLoaded();
 
     // What a quant reads first, together: the time, then what the kinds
     // keep of the owner.
@@ -59,6 +65,8 @@ protected:
     CachedExtender<Death> death_;
     eSoftLink<xEntity::eEntity> owner_;
     Utility::EntitySmartVector spawned_;
+    // The loaded entities not yet taken, in the order stored.
+    std::vector<Utility::EntityLink> loaded_;
     SpawnProgramCollectionBase* collection_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // Links to entities named by stored ids: looked up at once outside a load;
 // read with a mission, they wait for the end of the load and are given the
 // entities stored after them, also when their vector moved them, and a
-// home takes its members then; a waiting link given an entity or gone waits
+// home takes its members then, and a spawner its crowd; a waiting link given an entity or gone waits
 // no more; an id that no entity has is told with its block's line.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
+#include "game/spawn/spawn_lair_executor.h"
 #include "game/utility/internal/utility_pending_links.h"
 #include "game/utility/utility_entity_link.h"
 #include "game/utility/utility_stored_entity.h"
@@ -23,6 +24,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/spawn/spawner_support.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/setting_guard.h"
 
@@ -143,6 +145,51 @@ TEST(EntityLinkTest, AHomeTakesTheUnitsStoredAfterItAtTheEndOfTheLoad)
     EXPECT_EQ(home->Visitors(), std::vector<xEntity::eEntity*>{visitor});
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("no entity of the home's member id 67"), std::string::npos) << reports.lines[0];
+}
+
+// A spawner read with a mission keeps the living crowd its executor names:
+// the units are stored after it, and one of them is not there at all.
+TEST(EntityLinkTest, ASpawnerKeepsTheCrowdStoredAfterIt)
+{
+    SpawnerWorld world;
+    xEntity::eEntity* den = world.Lair();
+    char block[320];
+    std::snprintf(block, sizeof block,
+                  "{extenders 0x%x\n{\"spawner_extender\" {spawn_progs \"wolves\"} {global_spawn_progs \"\"}\n"
+                  "{sp_executor \"wolves\" \"LairSpawnProgramExecutor\"\n"
+                  "{spawned_entities {smart_cont {entity_id 0x41} {entity_id 0x43} {entity_id 0x42}}}\n"
+                  "{first_execute 0}}}}\n",
+                  unsigned(den->Id().Get()));
+    xTest::eTextReader mission(block);
+    world.scene.scene.LoadPlace(mission.reader, xScene::ESP_Mission);
+    const Game::SpawnerExtender* spawner = SpawnerWorld::Spawner(den);
+    ASSERT_EQ(spawner->GetExecutors().size(), 1u);
+    Game::SpawnProgramExecutor& wolves = *spawner->GetExecutors()[0];
+    EXPECT_EQ(wolves.AliveCount(), 0);
+    // Stored while it waits, the crowd is stored as read.
+    const auto stored = [&] { return xTest::Written([&](auto& w) { spawner->Store(w, nullptr); }, 1024); };
+    const std::string waiting = stored();
+    EXPECT_NE(waiting.find("{entity_id 0x41}"), std::string::npos) << waiting;
+    EXPECT_NE(waiting.find("{entity_id 0x43}"), std::string::npos) << waiting;
+
+    xEntity::eEntity* first = Made(world.scene, 0x41);
+    xEntity::eEntity* second = Made(world.scene, 0x42);
+    EndOfPlaces();
+    EXPECT_EQ(static_cast<Game::LairSpawnProgramExecutor&>(wolves).Spawned(),
+              (std::vector<xEntity::eEntity*>{first, second}));
+    const std::string text = stored();
+    EXPECT_EQ(text.find("0x43"), std::string::npos) << text;
+
+    // Store, load, store: the same crowd in the same block.
+    Game::SpawnerExtender read;
+    xTest::eTextReader in(text);
+    read.Load(in.reader);
+    ASSERT_EQ(read.GetExecutors().size(), 1u);
+    EXPECT_EQ(read.GetExecutors()[0]->AliveCount(), 2);
+    EXPECT_EQ(xTest::Written([&](auto& w) { read.Store(w, nullptr); }, 1024), text);
+    xEntity::Delete(first, xEntity::DM_PLAIN);
+    EXPECT_EQ(wolves.AliveCount(), 1);
+    EXPECT_EQ(PendingLinks::Get()->Count(), 0u);
 }
 
 TEST(EntityLinkTest, OutsideALoadTheIdIsLookedUpAtOnce)
