@@ -19,7 +19,8 @@ public:
 
     // The stored camera, or none.
     const std::optional<CameraStructure>& Stored() const { return camera_; }
-    void Store(const CameraStructure& camera) { camera_ = camera; }
+    // Keeps the camera as the stored one.
+    void SetStored(const CameraStructure& camera) { camera_ = camera; }
     // With a stored camera: 7000297, the perspective camera takes it, then
     // 7000299 (data the structure); without one nothing.
     void Apply() const;
