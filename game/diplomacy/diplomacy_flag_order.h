@@ -13,6 +13,7 @@
 #include "base/event.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/utility/utility_loaded_entities.h"
 #include "game/game_api.h"
 #include "game/utility/utility_sdl_serialized.h"
 
@@ -57,11 +58,18 @@ public:
     // Removes the first equal entry and sends 7000404; nothing when absent.
     bool RemovePerformer(xEntity::eEntity* hero);
     // The performers in the order they took it; deleted ones are null.
-    const std::vector<xEntity::eEntity*>& Performers() const { return performers_.entities; }
+    // Those loaded join first once none waits for the end of the load.
+    const std::vector<xEntity::eEntity*>& Performers() const
+    {
+        TakeLoaded();
+        return performers_.entities;
+    }
 
     // "info" loads the info; "heroes" replaces the performers with the
     // entities of its ids, a line "Order::Load() <hero not found>." (mode 3)
-    // for each id without one; other items are skipped.
+    // for each id without one; other items are skipped. Read with a map or
+    // a mission, the heroes join (or are told missing) at the order's first
+    // use after the whole load is read.
     void Load(xIo::xSdl::eReader& reader) override;
     // The block "info", then the block "heroes" with one id a line.
     void Store(xIo::xSdl::eWriter& writer) const override;
@@ -70,8 +78,13 @@ public:
 
 private:
     void Changed();
+    // The loaded heroes join the performers once none waits any more;
+    // every reader of performers_ calls it first.
+    void TakeLoaded() const;
 
-    Utility::EntitySmartVector performers_;
+    mutable Utility::EntitySmartVector performers_;
+    // The heroes read, not yet taken, in the order stored.
+    mutable Utility::LoadedEntities loaded_;
 };
 
 // The data of 7000404.

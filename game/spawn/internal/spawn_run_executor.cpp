@@ -67,7 +67,7 @@ void SpawnRunExecutor::StoreSpawned(xIo::xSdl::eWriter& writer) const
     for (const xEntity::eEntity* entity : spawned_.entities)
         Utility::StoreEntity(writer, "entity_id", entity);
     // Stored as read while they wait, so that a store within the load keeps them.
-    for (const Utility::EntityLink& link : loaded_)
+    for (const Utility::EntityLink& link : loaded_.Links())
         Utility::StoreEntity(writer, "entity_id", link);
 }
 
@@ -90,26 +90,18 @@ void SpawnRunExecutor::LoadSpawned(xIo::xSdl::eReader& reader)
             ids.push_back(id);
         }
     }
-    // Sized once: a waiting link is listed where it lies. The crowd is
-    // stored after its spawner, so its links wait for the whole load.
-    const size_t first = loaded_.size();
-    loaded_.resize(first + ids.size());
-    for (size_t i = 0; i < ids.size(); ++i)
-        Utility::LinkStoredId(loaded_[first + i], ids[i]);
+    // The crowd is stored after its spawner, so its links wait for the
+    // whole load.
+    loaded_.Link(ids);
     TakeLoaded();
 }
 
 void SpawnRunExecutor::TakeLoaded()
 {
-    if (loaded_.empty())
-        return;
-    for (const Utility::EntityLink& link : loaded_)
-        if (link.Waiting())
-            return;
-    for (const Utility::EntityLink& link : loaded_)
-        if (xEntity::eEntity* entity = link.Get())
+    loaded_.Take([this](xEntity::eEntity* entity) {
+        if (entity)
             spawned_.entities.push_back(entity);
-    loaded_.clear();
+    });
 }
 
 }  // namespace Game::Internal

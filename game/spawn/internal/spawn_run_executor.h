@@ -13,7 +13,7 @@
 #include "game/game_api.h"
 #include "game/spawn/internal/spawn_cached_extender.h"
 #include "game/spawn/spawn_program_executor.h"
-#include "game/utility/utility_entity_link.h"
+#include "game/utility/utility_loaded_entities.h"
 #include "loombase/soft_link.h"
 
 namespace xIo::xSdl {
@@ -66,7 +66,7 @@ protected:
     eSoftLink<xEntity::eEntity> owner_;
     Utility::EntitySmartVector spawned_;
     // The loaded entities not yet taken, in the order stored.
-    std::vector<Utility::EntityLink> loaded_;
+    Utility::LoadedEntities loaded_;
     SpawnProgramCollectionBase* collection_ = nullptr;
 };
 

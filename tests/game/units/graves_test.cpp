@@ -28,6 +28,8 @@
 #include "scene/entity/entity_api.h"
 #include "game/utility/utility_entity.h"
 #include "support/console_capture.h"
+#include "scene/entity/entity_flags.h"
+#include "scene/scene/scene.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -229,6 +231,23 @@ TEST_F(GravesTest, TheStoredRecordsComeBackAndGoneUnitsAreLeftOut)
     EXPECT_EQ(Listed(), (std::vector<xEntity::eEntity*>{first}));
     EXPECT_EQ(graves->GetDeadUnitsCount(KingdomDescriptor(eTag("south"))), 1);
     EXPECT_EQ(console.Text(), "KingdomDeadUnits::Load() <unit not found, id " + std::to_string(goneId) + ">.\n");
+}
+
+// The manager is stored with the mission after every entity of it, so that
+// its ids name entities already read when it is read back.
+TEST_F(GravesTest, TheMissionStoresTheManagerAfterItsEntities)
+{
+    xEntity::eEntity* hero = Unit();
+    hero->Manager(xScene::MT_MISSION);
+    hero->Flag(xEntity::xFlags::storeable, true);
+    Bury(hero);
+    const std::string mission =
+        xTest::Written([&](auto& w) { scene.scene.StorePlace(w, xScene::ESP_Mission); }, 1 << 16);
+    const size_t entity = mission.find("{entity \"hero_ranger\"");
+    const size_t manager = mission.find("\"grave_manager\"");
+    ASSERT_NE(entity, std::string::npos) << mission;
+    ASSERT_NE(manager, std::string::npos) << mission;
+    EXPECT_LT(entity, manager) << mission;
 }
 
 TEST_F(GravesTest, ASaveBreakingTheLimitsIsReportedAndTheRestSkipped)

@@ -1,7 +1,7 @@
 // Links to entities named by stored ids: looked up at once outside a load;
 // read with a mission, they wait for the end of the load and are given the
 // entities stored after them, also when their vector moved them, and a
-// home takes its members then, and a spawner its crowd; a waiting link given an entity or gone waits
+// home takes its members then, a spawner its crowd and a flag's order its heroes; a waiting link given an entity or gone waits
 // no more; an id that no entity has is told with its block's line.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "base/event_value.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/diplomacy/diplomacy_flag_order.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
@@ -21,6 +22,7 @@
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "scene/scene/scene_events.h"
+#include "scene/scene/scene_extender.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/extender_scene.h"
@@ -189,6 +191,54 @@ TEST(EntityLinkTest, ASpawnerKeepsTheCrowdStoredAfterIt)
     EXPECT_EQ(xTest::Written([&](auto& w) { read.Store(w, nullptr); }, 1024), text);
     xEntity::Delete(first, xEntity::DM_PLAIN);
     EXPECT_EQ(wolves.AliveCount(), 1);
+    EXPECT_EQ(PendingLinks::Get()->Count(), 0u);
+}
+
+// A scene extender that reads a flag's order as its block.
+class OrderHolder : public xScene::eExtender {
+public:
+    void LoadFrom(xIo::xSdl::eReader& reader, xScene::eExtenderStorePlace) override { order.Load(reader); }
+    Game::Flags::Order order;
+    SCENE_EXTENDER_KIND(OrderHolder);
+};
+const xScene::eExtender::eStaticInfo OrderHolder::static_info("test.order_holder",
+                                                              []() -> xScene::eExtender* { return new OrderHolder; });
+
+// An order read with a mission takes the heroes stored after it at its
+// first use after the load, each once; one not there is told then.
+TEST(EntityLinkTest, AFlagsOrderTakesTheHeroesStoredAfterIt)
+{
+    ExtenderScene scene;
+    xTest::eConsoleCapture console;
+    xTest::eTextReader mission("{\"test.order_holder\" {info {days 5}} {heroes 0x41\n0x43\n0x42\n0x41\n}}\n");
+    scene.scene.LoadPlace(mission.reader, xScene::ESP_Mission);
+    OrderHolder* holder = OrderHolder::SE_Find();
+    ASSERT_NE(holder, nullptr);
+    const Game::Flags::Order& order = holder->order;
+    EXPECT_EQ(order.info.days, 5);
+    EXPECT_TRUE(order.Performers().empty());
+    const auto stored = [&] { return xTest::Written([&](auto& w) { order.Store(w); }, 1024); };
+    // Stored while they wait, the heroes are stored as read.
+    const std::string waiting = stored();
+    for (const char* id : {"0x41", "0x43", "0x42"})
+        EXPECT_NE(waiting.find(id), std::string::npos) << id << waiting;
+    EXPECT_EQ(console.Text(), "");
+
+    xEntity::eEntity* first = Made(scene, 0x41);
+    xEntity::eEntity* second = Made(scene, 0x42);
+    EndOfPlaces();
+    EXPECT_EQ(order.Performers(), (std::vector<xEntity::eEntity*>{first, second}));
+    EXPECT_EQ(console.Lines().size(), 1u);
+    EXPECT_NE(console.Text().find(Game::Flags::Order::kHeroNotFound), std::string::npos) << console.Text();
+
+    // Store, load, store: the same heroes in the same block.
+    const std::string text = stored();
+    EXPECT_EQ(text.find("0x43"), std::string::npos) << text;
+    Game::Flags::Order read;
+    xTest::eTextReader in(text);
+    read.Load(in.reader);
+    EXPECT_EQ(read.Performers(), order.Performers());
+    EXPECT_EQ(xTest::Written([&](auto& w) { read.Store(w); }, 1024), text);
     EXPECT_EQ(PendingLinks::Get()->Count(), 0u);
 }
 
