@@ -2,7 +2,10 @@
 // queued between quants (each rebuilt from its record through the factory
 // and its Load, then executed) beside executing the same 20 directly:
 // "ratio" (queued / direct) with the allocations per action; the target is
-// at most 3. The XGML export of the game's state tree beside streaming the
+// at most 3. Its floor, in a row of its own: the bare Store of each action
+// through the engine's writer into one kept stream and its Load through the
+// engine's reader into another action, which executes, beside executing
+// directly ("ratio", floor / direct). The XGML export of the game's state tree beside streaming the
 // same lines, prebuilt, to a file: the target is at most 2.
 //
 // Before anything is measured, each path must give its result (the 20
@@ -25,6 +28,7 @@
 #include "game/multiplayer/multiplayer_user_action.h"
 #include "game/utility/utility_random.h"
 #include "heap_counting.h"
+#include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "scene/scene/scene.h"
@@ -77,58 +81,101 @@ void Fail(const char* what)
     std::abort();
 }
 
+// A scene with its quant control and the 20 actions, tagged 0 to 19.
+struct ActionScene {
+    ActionScene()
+    {
+        xTest::CreateStartModules();
+        scene.Create();
+        control = xScene::eQuantControl::SE_Find();
+        if (control == nullptr)
+            Fail("no quant control");
+        for (int i = 0; i < kActions; ++i)
+            actions[i].tag = i;
+    }
+    ~ActionScene() { scene.Destroy(); }
+
+    // Runs path (the 20 actions' way) once, which must execute all 20 in
+    // order; then times it beside executing the 20 directly inside a quant,
+    // in the same loop: "<name>_ns_per_action", "direct_ns_per_action",
+    // "ratio" and the path's "allocations_per_action".
+    template <class Path>
+    void BesideDirect(benchmark::State& state, const std::string& name, Path&& path)
+    {
+        BenchAction::last = -1;
+        path();
+        if (BenchAction::last != kActions - 1 || Game::Multiplayer::QueuedUserActions() != 0)
+            Fail("the actions did not run");
+        using clock = std::chrono::steady_clock;
+        clock::duration ours{}, direct{};
+        uint64_t allocations = 0;
+        for (auto _ : state) {
+            const uint64_t before = xBench::Allocations();
+            const auto t0 = clock::now();
+            path();
+            const auto t1 = clock::now();
+            allocations += xBench::Allocations() - before;
+            control->InsideQuantPush(true);
+            const auto t2 = clock::now();
+            for (BenchAction& action : actions)
+                action.Execute();
+            const auto t3 = clock::now();
+            control->InsideQuantPop();
+            ours += t1 - t0;
+            direct += t3 - t2;
+        }
+        benchmark::DoNotOptimize(BenchAction::sum);
+        const double iterations = double(state.iterations());
+        using ns = std::chrono::duration<double, std::nano>;
+        state.counters[name + "_ns_per_action"] = ns(ours).count() / iterations / kActions;
+        state.counters["direct_ns_per_action"] = ns(direct).count() / iterations / kActions;
+        state.counters["ratio"] = direct.count() > 0 ? double(ours.count()) / double(direct.count()) : 0.0;
+        state.counters["allocations_per_action"] = double(allocations) / iterations / kActions;
+    }
+
+    xScene::eScene scene;
+    xScene::eQuantControl* control = nullptr;
+    BenchAction actions[kActions];
+};
+
 void MultiplayerQueuedActions(benchmark::State& state)
 {
-    xTest::CreateStartModules();
     static const Game::UserActionRegistrator<BenchAction> registrator("BenchAction");
-    xScene::eScene scene;
-    scene.Create();
-    xScene::eQuantControl* control = xScene::eQuantControl::SE_Find();
-    if (control == nullptr)
-        Fail("no quant control");
-    BenchAction actions[kActions];
-    for (int i = 0; i < kActions; ++i)
-        actions[i].tag = i;
-    const auto queuedQuant = [&] {
-        for (BenchAction& action : actions)
+    ActionScene bench;
+    bench.BesideDirect(state, "queued", [&] {
+        for (BenchAction& action : bench.actions)
             Game::ApplyUserAction(action);
-        control->InsideQuantPush(true);
+        bench.control->InsideQuantPush(true);
         Game::Multiplayer::UpdateInQuant();
-        control->InsideQuantPop();
-    };
-    BenchAction::last = -1;
-    queuedQuant();
-    if (BenchAction::last != kActions - 1 || Game::Multiplayer::QueuedUserActions() != 0)
-        Fail("the queued actions did not run");
-
-    using clock = std::chrono::steady_clock;
-    clock::duration queued{}, direct{};
-    uint64_t queuedAllocations = 0;
-    for (auto _ : state) {
-        const uint64_t before = xBench::Allocations();
-        const auto t0 = clock::now();
-        queuedQuant();
-        const auto t1 = clock::now();
-        queuedAllocations += xBench::Allocations() - before;
-        control->InsideQuantPush(true);
-        const auto t2 = clock::now();
-        for (BenchAction& action : actions)
-            action.Execute();
-        const auto t3 = clock::now();
-        control->InsideQuantPop();
-        queued += t1 - t0;
-        direct += t3 - t2;
-    }
-    benchmark::DoNotOptimize(BenchAction::sum);
-    const double iterations = double(state.iterations());
-    using ns = std::chrono::duration<double, std::nano>;
-    state.counters["queued_ns_per_action"] = ns(queued).count() / iterations / kActions;
-    state.counters["direct_ns_per_action"] = ns(direct).count() / iterations / kActions;
-    state.counters["ratio"] = direct.count() > 0 ? double(queued.count()) / double(direct.count()) : 0.0;
-    state.counters["allocations_per_action"] = double(queuedAllocations) / iterations / kActions;
-    scene.Destroy();
+        bench.control->InsideQuantPop();
+    });
 }
 BENCHMARK(MultiplayerQueuedActions)->Unit(benchmark::kMicrosecond);
+
+void MultiplayerStoreLoadFloor(benchmark::State& state)
+{
+    ActionScene bench;
+    xIo::eMemoryStream stream(4096, 4096);
+    bench.BesideDirect(state, "floor", [&] {
+        bench.control->InsideQuantPush(true);
+        for (const BenchAction& action : bench.actions) {
+            stream.Reset();
+            {
+                xIo::xSdl::eWriter writer(&stream);
+                action.Store(writer);
+            }
+            xIo::eBufferStream block(stream.Buffer(), (unsigned long)stream.Position());
+            BenchAction copy;
+            {
+                xIo::xSdl::eReader reader(&block);
+                copy.Load(reader);
+            }
+            copy.Execute();
+        }
+        bench.control->InsideQuantPop();
+    });
+}
+BENCHMARK(MultiplayerStoreLoadFloor)->Unit(benchmark::kMicrosecond);
 
 std::string ReadAll(const std::string& path)
 {

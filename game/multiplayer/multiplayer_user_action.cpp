@@ -27,7 +27,7 @@ void ApplyUserAction(UserAction& action)
         action.Execute();
         return;
     }
-    Multiplayer::Internal::QueueUserAction(RecordUserAction(action));
+    Multiplayer::Internal::QueueUserAction(action);
 }
 
 void ReportRefusedUserAction(const char* text) { ReportError(kRefusedWhere, text); }

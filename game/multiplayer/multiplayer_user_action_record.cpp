@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "game/multiplayer/internal/multiplayer_record_io.h"
 #include "game/multiplayer/multiplayer_user_action.h"
 #include "game/stdlib/stdlib_outside_data.h"
 #include "io/buffer_stream.h"
@@ -16,51 +17,63 @@ namespace {
 
 constexpr xDebug::eWhere kRecordWhere{"Multiplayer/UserAction", 61};
 
-// The class's new action, or null after the report of an unknown name.
-std::unique_ptr<UserAction> Rebuild(const string& className)
+}  // namespace
+
+namespace Internal {
+
+void StoreUserAction(const UserAction& action, xIo::eStream& stream)
 {
-    const UserActionFactory* factory = UserActionFactory::instance;
-    if (factory == nullptr || factory->Find(className) == nullptr) {
-        ReportError(kRecordWhere, UserActionFactory::EClassNotFound(className).what());
-        return nullptr;
-    }
-    return std::unique_ptr<UserAction>(factory->Create(className));
+    xIo::xSdl::eWriter writer(&stream);
+    action.Store(writer);
 }
 
-}  // namespace
+const UserActionCreator* FindUserActionCreator(const string& className)
+{
+    const UserActionFactory* factory = UserActionFactory::instance;
+    const UserActionCreator* creator = factory ? factory->Find(className) : nullptr;
+    if (creator == nullptr)
+        ReportError(kRecordWhere, UserActionFactory::EClassNotFound(className).what());
+    return creator;
+}
+
+std::unique_ptr<UserAction> LoadUserAction(const UserActionCreator& creator, const string& className,
+                                           const char* block, size_t length)
+{
+    std::unique_ptr<UserAction> action(creator.Create());
+    bool loaded = false;
+    try {
+        loaded = OutsideData::Run(kRecordWhere, className.c_str(), [&] {
+            xIo::eBufferStream stream(block, length);
+            xIo::xSdl::eReader reader(&stream);
+            action->Load(reader);
+        });
+    } catch (const std::exception& error) {
+        ReportError(kRecordWhere, className + ": " + error.what());
+    }
+    // Half-read fields are never acted on.
+    if (!loaded)
+        return nullptr;
+    return action;
+}
+
+}  // namespace Internal
 
 UserActionRecord RecordUserAction(const UserAction& action)
 {
     UserActionRecord record;
     record.className = action.GetClassName();
     xIo::eMemoryStream stream(256, 256);
-    {
-        xIo::xSdl::eWriter writer(&stream);
-        action.Store(writer);
-    }
+    Internal::StoreUserAction(action, stream);
     record.block.assign(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
     return record;
 }
 
 std::unique_ptr<UserAction> RebuildUserAction(const UserActionRecord& record)
 {
-    std::unique_ptr<UserAction> action = Rebuild(record.className);
-    if (!action)
+    const Internal::UserActionCreator* creator = Internal::FindUserActionCreator(record.className);
+    if (creator == nullptr)
         return nullptr;
-    bool loaded = false;
-    try {
-        loaded = OutsideData::Run(kRecordWhere, record.className.c_str(), [&] {
-            xIo::eBufferStream stream(record.block.data(), record.block.size());
-            xIo::xSdl::eReader reader(&stream);
-            action->Load(reader);
-        });
-    } catch (const std::exception& error) {
-        ReportError(kRecordWhere, record.className + ": " + error.what());
-    }
-    // Half-read fields are never acted on.
-    if (!loaded)
-        return nullptr;
-    return action;
+    return Internal::LoadUserAction(*creator, record.className, record.block.data(), record.block.size());
 }
 
 bool ExecuteUserActionRecord(const UserActionRecord& record)

@@ -50,6 +50,25 @@ struct TraceAction : Game::UserAction {
     int32_t tag = 0;
 };
 
+// Traced as its tag plus 1000.
+struct OtherTraceAction : TraceAction {
+    using TraceAction::TraceAction;
+    void Execute() override { seen.push_back({tag + 1000, xRnd::randomizer == &xRnd::synced, eQuantImpl::inside}); }
+    const char* GetClassName() const override { return "OtherTraceAction"; }
+};
+
+// Registered only while a test issues it.
+struct GhostAction : TraceAction {
+    using TraceAction::TraceAction;
+    const char* GetClassName() const override { return "GhostAction"; }
+};
+
+// Ends the session's work from inside the quant that applies it.
+struct EndWorkAction : TraceAction {
+    void Execute() override { Game::Multiplayer::Done(); }
+    const char* GetClassName() const override { return "EndWorkAction"; }
+};
+
 // A crowd of entities around a point, each offset by draws of the game's
 // generator: what must come from the synced sequence on every peer.
 struct CrowdSpawnAction : Game::UserAction {
@@ -92,6 +111,8 @@ protected:
     }
 
     const Game::UserActionRegistrator<TraceAction> trace{"TraceAction"};
+    const Game::UserActionRegistrator<OtherTraceAction> other{"OtherTraceAction"};
+    const Game::UserActionRegistrator<EndWorkAction> endWork{"EndWorkAction"};
     const Game::UserActionRegistrator<CrowdSpawnAction> crowd{"CrowdSpawnAction"};
 };
 
@@ -119,6 +140,59 @@ TEST_F(UserActionQueueTest, ActionsIssuedBetweenQuantsRunInTheNextQuantInIssueOr
     Quant();
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen.back(), (Seen{3, true, true}));
+}
+
+TEST_F(UserActionQueueTest, ClassesMixedInOneQuantKeepIssueOrderAndAClassGoneSinceTheIssueIsRefusedPerRecord)
+{
+    ExtenderScene scene;
+    {
+        const Game::UserActionRegistrator<GhostAction> ghost("GhostAction");
+        TraceAction first(1);
+        GhostAction lost(2);
+        OtherTraceAction second(3);
+        GhostAction lostToo(4);
+        TraceAction third(5);
+        for (Game::UserAction* action : std::vector<Game::UserAction*>{&first, &lost, &second, &lostToo, &third})
+            Game::ApplyUserAction(*action);
+    }
+    ReportRecorder reports;
+    Quant();
+    EXPECT_EQ(seen, (std::vector<Seen>{{1, true, true}, {1003, true, true}, {5, true, true}}));
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"Multiplayer/UserAction(61) : Class GhostAction not found",
+                                                       "Multiplayer/UserAction(61) : Class GhostAction not found"}));
+}
+
+TEST_F(UserActionQueueTest, ABatchLargerThanItsFirstMemoryRunsWholeAndTheNextQuantHasOnlyItsOwn)
+{
+    ExtenderScene scene;
+    std::vector<Seen> expected;
+    for (int32_t tag = 0; tag < 1500; ++tag) {
+        TraceAction action(tag * 7919);
+        Game::ApplyUserAction(action);
+        expected.push_back({tag * 7919, true, true});
+    }
+    Quant();
+    EXPECT_EQ(seen, expected);
+    seen.clear();
+    for (int32_t tag : {-1, -2}) {
+        OtherTraceAction action(tag);
+        Game::ApplyUserAction(action);
+    }
+    Quant();
+    EXPECT_EQ(seen, (std::vector<Seen>{{999, true, true}, {998, true, true}}));
+}
+
+TEST_F(UserActionQueueTest, AnActionThatEndsTheSessionWorkLetsTheRestOfItsQuantRun)
+{
+    ExtenderScene scene;
+    TraceAction first(1);
+    EndWorkAction end;
+    TraceAction second(2);
+    for (Game::UserAction* action : std::vector<Game::UserAction*>{&first, &end, &second})
+        Game::ApplyUserAction(*action);
+    Quant();
+    EXPECT_EQ(seen, (std::vector<Seen>{{1, true, true}, {2, true, true}}));
+    EXPECT_EQ(Game::Multiplayer::QueuedUserActions(), 0u);
 }
 
 TEST_F(UserActionQueueTest, AnActionIssuedInASceneThatWentIsNotAppliedToTheNext)
