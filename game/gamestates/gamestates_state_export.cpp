@@ -3,7 +3,7 @@
 // and exit points as ids 0 and 1, children from 2 in each graph, then the
 // transitions as edges.
 #include <fstream>
-#include <locale>
+#include <memory>
 
 #include "base/text.h"
 #include "game/gamestates/gamestates_state.h"
@@ -141,11 +141,15 @@ void StateContainer::SaveAsXGML(std::ostream& stream, int& nextId, int depth)
 bool StateContainer::SaveAsXGML(const string& fileName)
 {
     Assert(XgmlIds().empty());
-    std::ofstream file(fileName.c_str(), std::ios::out | std::ios::trunc);
+    // A file buffer large enough that the text reaches the file in a few
+    // writes; it must outlive the file stream.
+    constexpr size_t kFileBuffer = size_t(1) << 20;
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kFileBuffer);
+    std::ofstream file;
+    file.rdbuf()->pubsetbuf(buffer.get(), std::streamsize(kFileBuffer));
+    file.open(fileName.c_str(), std::ios::out | std::ios::trunc);
     if (!file.good())
         return false;
-    // Numbers in the C locale, whatever the user's.
-    file.imbue(std::locale::classic());
     {
         string indent;
         SectionTree tree(indent, file);
