@@ -1,6 +1,8 @@
 // The scene's timer storage: one quant of 1,000 sealed timers of which 10
 // are due, beside a std::priority_queue of deadlines that pops the due ones
 // and pushes their next deadlines. Both report their allocations per quant.
+// And a cut scene's start and finish beside executing their console
+// strings alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,10 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/convert.h"
+#include "base/string.h"
+#include "game/css/css_manager.h"
 #include "game/utility/utility_main_timers_storage.h"
 #include "game/utility/utility_timer.h"
 #include "game_mode_scene.h"
 #include "heap_counting.h"
+#include "loombase/console_script.h"
 #include "loombase/quant.h"
 
 namespace {
@@ -85,5 +91,45 @@ void BM_PriorityQueueOfDeadlines(benchmark::State& state)
     state.counters["due/quant"] = double(total) / double(state.iterations());
 }
 BENCHMARK(BM_PriorityQueueOfDeadlines);
+
+// Fades and delays of no length, so that each pass's delayed part ends at
+// the next console check-up instead of piling up.
+struct CutSceneWorld : GameModeScene {
+    CutSceneWorld() : GameModeScene(16), saved(Game::CSSManager::fadeTime) { Game::CSSManager::fadeTime = 0.0f; }
+    ~CutSceneWorld() { Game::CSSManager::fadeTime = saved; }
+    float saved;
+};
+
+void BM_CutSceneStartAndFinish(benchmark::State& state)
+{
+    CutSceneWorld world;
+    Game::CSSManager* css = Game::CSSManager::Get();
+    for (auto _ : state) {
+        css->Start();
+        css->Finish();
+        xConsole::Update();
+    }
+}
+BENCHMARK(BM_CutSceneStartAndFinish);
+
+// The floor: the same four strings, executed and nothing else.
+void BM_CutSceneStringsAlone(benchmark::State& state)
+{
+    CutSceneWorld world;
+    const string t = ToString(0.0f);
+    const string lines[] = {
+        "{vhGUIVisible 0}{vhGuiShutter 1}{vhLockGuiInput 1}",
+        "{vhSetGameSpeed 1}{vhClipCam 0}{vhGlobalHealthLock 1}{vhFadeOut " + t + " }",
+        "{vhGuiShutter 0}{vhGUIVisible 1}{vhLockGuiInput 0}",
+        "{vhGlobalHealthLock 0}{vhClipCam 1}{vhSetGameSpeed 1}{vhFadeOut " + t + " }{delay " + t +
+            "}{vhSendCSSFinishEvent}",
+    };
+    for (auto _ : state) {
+        for (const string& line : lines)
+            xConsole::ExecString(line, nullptr);
+        xConsole::Update();
+    }
+}
+BENCHMARK(BM_CutSceneStringsAlone);
 
 }  // namespace

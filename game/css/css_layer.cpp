@@ -35,11 +35,13 @@ void Op_CSSRenderLayer::DeviceFound()
     ReleaseVeil();
     using xRender::xSprite::eSprite;
     veil = new eSprite;
-    // Blended, shown whole: black where the visibility is opaque.
+    // Colour from its vertices, so that no surface waits for a device;
+    // blended, so that the visibility is the veil's opacity.
     veil->Create({2, 2}, xRender::xSprite::eFormat{{xRender::ST_MANAGED_TEXTURE, xRender::SF_ALPHA},
-                                                   uint16_t(eSprite::F_BLENDED | eSprite::F_WHOLE_SURFACE)});
-    veil->Clear(eRGBAColor(0, 0, 0, 255));
+                                                   uint16_t(eSprite::F_VERTEX_COLOR | eSprite::F_BLENDED |
+                                                            eSprite::F_WHOLE_SURFACE)});
     veil->InitVertices(eTick{}, 0, veil->Vertices(), nullptr);
+    veil->Highlight(eRGBAColor(0, 0, 0, 255));
 }
 
 void Op_CSSRenderLayer::DeviceLost() { ReleaseVeil(); }
