@@ -10,12 +10,17 @@
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "base/convert.h"
+#include "base/event_value.h"
+#include "game/campaigns/campaigns_camera_structure.h"
+#include "render/context/camera.h"
+#include "support/camera_look_down.h"
 #include "game/cameracontrol/cameracontrol_settings.h"
 #include "game/css/css_data_base.h"
 #include "game/css/css_manager.h"
 #include "game/css/css_screen_fader.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_events.h"
+#include "game/gui/gui_game_workspace.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "loombase/console_script.h"
 #include "loombase/quant.h"
@@ -23,6 +28,7 @@
 #include "support/console_capture.h"
 #include "support/manual_clock.h"
 #include "tests/support/repository_fixture.h"
+#include "ui/input_event.h"
 
 namespace {
 
@@ -204,6 +210,58 @@ TEST_F(CSSManagerTest, InAMultiplayerGameTheSkipKeyIsConsumedButSkipsNothing)
     EXPECT_EQ(Css().KeyFilter({57, 2, 0}), 2);
     Game::Multiplayer::SetInitialized(false);
     EXPECT_EQ(Css().State(), CSSManager::kPlaying);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CSSManagerTest, TheWorkspaceAsksTheKeyFilterFirst)
+{
+    Game::GameWorkspace workspace;
+    xUi::xInput::eEvent space(xUi::xInput::kKey);
+    space.code = 57;
+    space.flags = 2;
+    EXPECT_FALSE(workspace.OnKeyUp(space));
+    Spawn("intro");
+    space.flags = 1;
+    EXPECT_TRUE(workspace.OnKeyDown(space));
+    EXPECT_EQ(Css().State(), CSSManager::kPlaying);
+    space.flags = 2;
+    EXPECT_TRUE(workspace.OnKeyUp(space));
+    EXPECT_EQ(Css().State(), CSSManager::kSkipping);
+}
+
+}  // namespace
+
+namespace {
+
+// The camera's distances that 7000299 carried.
+struct KeptViews : eEventable {
+    KeptViews() { SetHandler(7000299); }
+    void HandleEvent(eEvent& event) override
+    {
+        if (const auto* data = dynamic_cast<const eEventValue<Game::CameraStructure>*>(event.Data()))
+            distances.push_back(data->value->distance);
+    }
+    std::vector<float> distances;
+};
+
+TEST_F(CSSManagerTest, FinishPutsTheCameraBackAsTheStartFoundIt)
+{
+    xTest::eLookDown look(Vec3(0, 0, 0));
+    xRender::eCamera& camera = *xRender::cameraPerspective;
+    camera.Distance(42.0f);
+    camera.YawAngle(0.5f);
+    Spawn("intro");
+    EXPECT_EQ(Css().SavedCamera().distance, 42.0f);
+    camera.Distance(7.0f);
+    camera.YawAngle(-1.0f);
+    KeptViews kept;
+    Css().Finish();
+    EXPECT_EQ(camera.Distance(), 42.0f);
+    EXPECT_EQ(camera.YawAngle(), 0.5f);
+    EXPECT_EQ(kept.distances, (std::vector<float>{42.0f}));
 }
 
 }  // namespace
