@@ -2,6 +2,7 @@
 #include "game/css/css_manager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/console.h"
 #include "base/convert.h"
@@ -34,10 +35,12 @@ string ScriptName(const xEntity::eEntity& entity)
     return name;
 }
 
-bool Listed(const string& name)
+// The listed cut-scene entities; null when there are none, so that a
+// spawn costs no name.
+const std::vector<string>* ListedNames()
 {
     const CSSDataBase* css = Application::Instance().GetGlobalCSSDataBase();
-    return css && std::binary_search(css->Names().begin(), css->Names().end(), name);
+    return css && !css->Names().empty() ? &css->Names() : nullptr;
 }
 
 xEntity::eEntity* EntityOf(const eEvent& event)
@@ -95,10 +98,11 @@ void CSSManager::HandleEvent(eEvent& event)
 
 void CSSManager::OnSpawned(xEntity::eEntity* entity)
 {
-    if (!entity || entity->Deleting())
+    const std::vector<string>* listed = ListedNames();
+    if (!listed || !entity || entity->Deleting())
         return;
     const string name = ScriptName(*entity);
-    if (!Listed(name))
+    if (!std::binary_search(listed->begin(), listed->end(), name))
         return;
     if (scriptEntity_) {
         xConsole::eWriter(kError) << "Cannot spawn cut scene script entity " << name
