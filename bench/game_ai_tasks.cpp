@@ -174,6 +174,8 @@ struct WalkersWorld {
         static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
+        // The timers fire in game mode only.
+        scene.GameMode(true);
         static const xEntity::eEntity* prototype = new xEntity::eEntity;
         walks.reserve(kWalkers);
         for (int i = 0; i < kWalkers; ++i) {
@@ -201,7 +203,7 @@ struct WalkersWorld {
     void Quant()
     {
         eQuantImpl::current += 16;
-        storage->Pass(eQuantImpl::current);
+        storage->Quant();
     }
 
     xScene::eScene scene;

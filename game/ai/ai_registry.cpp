@@ -35,16 +35,10 @@
 #include "game/ai/tasks/tasks_waypoint_bold_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
-#include "game/utility/utility_main_timers_storage.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "script/base.h"
-
-// The timers of the walking and turning tasks.
-const xScene::eExtender::eStaticInfo Utility::MainTimersStorage::static_info(
-    "main_timers_storage", &Game::MakeSceneExtender<Utility::MainTimersStorage>, &xScene::eExtender::SE_Dummy,
-    Game::kAtStart);
 
 namespace Game {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/buildings/buildings_registry.h"
 #include "game/cameracontrol/cameracontrol_registry.h"
 #include "game/campaigns/campaigns_registry.h"
+#include "game/css/css_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/entityselect/entityselect_registry.h"
 #include "game/gamestates/gamestates_registry.h"
@@ -34,6 +35,7 @@ void RegisterAll()
     RegisterEntitySelect();
     RegisterQuestManagement();
     GameStates::RegisterGameStates();
+    RegisterCSS();
 }
 
 }  // namespace Game

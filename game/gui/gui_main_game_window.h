@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/game_api.h"
+#include "game/gui/gui_building_control.h"
+#include "game/gui/gui_speed_switcher.h"
 #include "game/guikit/guikit_logic_window.h"
 
 namespace Game {
@@ -47,11 +49,24 @@ public:
     // The active locks, in the order they were added.
     const std::vector<MouseLock>& MouseLocks() const { return locks_; }
     void AddMouseLock(MouseLock lock) { locks_.push_back(std::move(lock)); }
+    // The building tool and the game-speed switcher.
+    BuildingControl& Building() { return building_; }
+    SpeedSwitcher& Speed() { return speed_; }
+    // The window's "visible" property ("vhGUIVisible").
+    bool Visible() const { return visible_; }
+    void Visible(bool visible) { visible_ = visible; }
+    // The interface's input locked ("vhLockGuiInput").
+    bool InputLocked() const { return inputLocked_; }
+    void InputLocked(bool locked) { inputLocked_ = locked; }
 
 private:
     bool chatTyping_ = false;
     bool waitingShown_ = false;
     std::vector<MouseLock> locks_;
+    BuildingControl building_;
+    SpeedSwitcher speed_;
+    bool visible_ = true;
+    bool inputLocked_ = false;
 };
 
 }  // namespace Game::Ui

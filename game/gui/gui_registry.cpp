@@ -4,11 +4,20 @@
 #include "base/set.h"
 #include "game/gui/gui_building_user_action.h"
 #include "game/gui/gui_gather_party_user_action.h"
+#include "game/gui/internal/gui_interface_atoms.h"
+#include "game/utility/utility_console_commands.h"
 
 namespace Game {
 namespace {
 
 bool vhprogramCursor = false;
+
+// The interface's atoms that cut scenes send.
+constexpr Utility::ConsoleCommand kAtoms[] = {
+    {"vhGUIVisible", &Internal::MakeGuiVisibleAtom},
+    {"vhGuiShutter", &Internal::MakeGuiShutterAtom},
+    {"vhLockGuiInput", &Internal::MakeLockGuiInputAtom},
+};
 
 }  // namespace
 
@@ -20,6 +29,8 @@ void RegisterGui()
     // leave the factory at exit.
     static const UserActionRegistrator<Ui::BuildingUserAction> building("BuildingUserAction");
     static const UserActionRegistrator<Ui::GatherPartyUserAction> gatherParty("GatherPartyUserAction");
+    static const bool atoms = (Utility::RegisterConsoleCommands(kAtoms), true);
+    (void)atoms;
 }
 
 bool ProgramCursorWanted() { return vhprogramCursor; }

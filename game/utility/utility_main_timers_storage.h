@@ -1,14 +1,17 @@
 #pragma once
-// The scene's timer storage (scene extender "main_timers_storage", made
-// with the scene): each quant, after the entities, it calls every running
-// timer that is due, in the order the timers were started. Timers stopped
-// or started during a pass are safe: a stopped one is not called again, a
-// started one waits for the next pass.
+// The scene's timer storage (scene extender "vh_timer_storage", made with
+// the scene): each scene quant it steps every registered timer in the order
+// they joined (TimerSealed::Tick). Timers stopped during the walk leave a
+// null entry, compacted after it; timers registered during the walk wait in
+// the pending list and join the walk from the next quant. When the scene
+// begins to be destroyed (13058) it drops its timers, warning when any
+// still runs.
 //
-//     Utility::MainTimersStorage::Get()->Pass(eQuantImpl::current);   // what Quant does
+//     Utility::MainTimersStorage::Get()->Quant();   // what the scene does each quant
 #include <cstdint>
 #include <vector>
 
+#include "base/event.h"
 #include "game/game_api.h"
 #include "scene/scene/scene_extender.h"
 
@@ -19,33 +22,41 @@ class TimerSealed;
 class GAME_API MainTimersStorage : public xScene::eExtender {
 public:
     MainTimersStorage();
-    // The timers still held are left stopped.
+    // The timers still held are left unregistered.
     ~MainTimersStorage() override;
     MainTimersStorage(const MainTimersStorage&) = delete;
     MainTimersStorage& operator=(const MainTimersStorage&) = delete;
 
     eQuantInfo QuantInfo() const override { return {xScene::ESQO_AfterEntities, 0}; }
-    // Pass at the current quant time.
+    // One step of every timer of the main list; then the pending ones join.
     void Quant() override;
+    // Subscribes to 13058.
+    void Init() override;
+    // As 13058 (the scene destroys its extenders first).
+    void Destroy() override;
+    // 13058: the warning when a timer still runs; every timer dropped.
+    void HandleEvent(eEvent& event) override;
 
-    // Calls each timer due at now; a called timer is due again an interval
-    // later.
-    void Pass(uint32_t now);
-    // Takes the timer (not owned) at the end of the order.
+    // Appended to the pending list while walking, else to the main list.
     void Add(TimerSealed& timer);
+    // Its main-list entry nulled, or erased from the pending list.
     void Remove(TimerSealed& timer);
-    // The running timers.
-    size_t Count() const { return timers_.size() - holes_; }
+    // The registered timers (holes not counted).
+    size_t Count() const { return main_.size() - holes_ + pending_.size(); }
 
     SCENE_EXTENDER_KIND(MainTimersStorage);
 
 private:
     void Compact();
+    void DropAll();
+    // The warning when a timer is registered, then DropAll.
+    void DropLive();
 
-    std::vector<TimerSealed*> timers_;
-    // Slots of stopped timers not yet compacted.
+    bool iterating_ = false;
+    std::vector<TimerSealed*> main_;
+    std::vector<TimerSealed*> pending_;
+    // Null entries of the main list.
     size_t holes_ = 0;
-    bool passing_ = false;
 };
 
 }  // namespace Utility

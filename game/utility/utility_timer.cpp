@@ -1,14 +1,47 @@
-// Timed work items and their timers.
+// Sealed timers and their jobs.
 #include "game/utility/utility_timer.h"
 
 #include <cmath>
 
 #include "game/utility/utility_main_timers_storage.h"
 #include "loombase/quant.h"
+#include "scene/scene/scene_state.h"
 
 namespace Utility {
+namespace {
+
+// Deadlines are compared by unsigned difference, so half the clock away
+// or more would read as past.
+constexpr uint32_t kLongestPeriodMs = 0x7FFFFFFFu;
+
+}  // namespace
 
 TimerSealed::~TimerSealed() { Stop(); }
+
+void TimerSealed::Restart() { Restart(eQuantImpl::current); }
+
+void TimerSealed::Restart(uint32_t now)
+{
+    // NaN fails both tests: it never fires, as a negative period.
+    if (!(period_ >= 0.0f)) {
+        endTime_ = 0;
+        return;
+    }
+    // In single precision, as the period is kept.
+    const float ms = std::trunc(period_ * 1000.0f);
+    endTime_ = now + (ms < float(kLongestPeriodMs) ? uint32_t(ms) : kLongestPeriodMs);
+    // 0 would read as stopped for good (clock 0, a short period, a wrap).
+    if (endTime_ == 0)
+        endTime_ = 1;
+}
+
+void TimerSealed::Register()
+{
+    if (storage_)
+        return;
+    if (MainTimersStorage* storage = MainTimersStorage::Get())
+        storage->Add(*this);
+}
 
 void TimerSealed::Stop()
 {
@@ -16,17 +49,33 @@ void TimerSealed::Stop()
         storage_->Remove(*this);
 }
 
+void TimerSealed::Tick()
+{
+    const uint32_t now = eQuantImpl::current;
+    if (!xScene::state.GameMode())
+        Restart(now);
+    else if (Due(now))
+        Fire(now);
+}
+
+void TimerSealed::Fire(uint32_t now)
+{
+    endTime_ = 0;
+    Restart(now);
+    // Last: the job may stop, restart or re-period this timer.
+    if (work_)
+        work_->OnTimer(argument_);
+}
+
 OnTimerWork::~OnTimerWork() = default;
 
-void OnTimerWork::StartTimer(float interval, TimerSealed& timer)
+void OnTimerWork::StartTimer(float period, TimerSealed& timer)
 {
-    const float ms = std::trunc(interval * 1000.0f);
-    timer.work_ = this;
-    timer.interval_ = std::isfinite(ms) && ms > 0.0f ? (ms < 4.0e9f ? uint32_t(ms) : 4000000000u) : 0u;
-    timer.due_ = eQuantImpl::current + timer.interval_;
-    if (!timer.storage_)
-        if (MainTimersStorage* storage = MainTimersStorage::Get())
-            storage->Add(timer);
+    timer.SetWork(this);
+    timer.SetArgument(&timer);
+    timer.SetPeriod(period);
+    timer.Restart();
+    timer.Register();
 }
 
 }  // namespace Utility

@@ -75,7 +75,7 @@ public:
     }
 
     uint32_t PathHandle() const { return pathHandle_; }
-    bool Polling() const { return timer_.IsRunning(); }
+    bool Polling() const { return timer_.IsRegistered(); }
 
 protected:
     void StartPolling() { StartTimer(kEveryPass, timer_); }
@@ -89,7 +89,7 @@ protected:
     uint32_t pathHandle_ = kNoPathHandle;
 
 private:
-    void OnTimer(Utility::TimerSealed&) override { ThinkWhenPathEnds(this->Owner(), pathHandle_); }
+    void OnTimer(void*) override { ThinkWhenPathEnds(this->Owner(), pathHandle_); }
 
     Utility::TimerSealed timer_;
 };

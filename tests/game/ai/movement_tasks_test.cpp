@@ -60,6 +60,8 @@ const xEntity::eFactoryEntry behaviourEntry("movement_test_behaviour", &MakeBeha
 
 class MovementTasksTest : public testing::Test {
 protected:
+    // The timers that poll the paths fire in game mode only.
+    MovementTasksTest() { scene.scene.GameMode(true); }
     // A living unit (unless told) with a behaviour and a recording mover.
     xEntity::eEntity* Unit(bool alive = true)
     {
