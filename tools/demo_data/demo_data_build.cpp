@@ -11,6 +11,7 @@
 #include "tools/demo_data/demo_data_models.h"
 #include "tools/demo_data/demo_data_pack.h"
 #include "tools/demo_data/demo_data_splash.h"
+#include "tools/demo_data/demo_data_tones.h"
 
 namespace DemoData {
 
@@ -71,6 +72,8 @@ void Build(const BuildOptions& options)
         MakeModels(ReadFile(options.source / "models.txt"),
                    [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
     }
+    MakeTones(ReadFile(options.source / "tones.txt"),
+              [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
     WriteFile(staging / "map/demo/.heightmap", HeightmapOf(ReadFile(options.source / "land.txt")));
     WritePackage(staging, options.out / kPackagePath, KeyOf(options.source / "archive_key.txt"));
     WriteFile(options.out / kSplashPath, SplashBitmap());
