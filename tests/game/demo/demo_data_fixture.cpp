@@ -12,7 +12,9 @@ DemoDataSet::DemoDataSet() { GlobalDestroy("mod"); }
 DemoDataSet::~DemoDataSet()
 {
     xScene::Close();
-    // The textures' quality presets are the application's.
+    // What the set's readers made without a scene: the land's type tables
+    // (the scene's), the textures' quality presets (the application's).
+    GlobalDestroy("scene");
     GlobalDestroy("app");
     GlobalDestroy("mod");
 }

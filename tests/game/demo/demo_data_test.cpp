@@ -2,11 +2,19 @@
 // every file read back by the engine's own readers out of the package.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "demo_data_fixture.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/magic/magic_rpg_params_db.h"
+#include "game/sound/sound_global_sound_desc.h"
+#include "game/sound/sound_groups.h"
+#include "game/sound/sound_vh_music.h"
+#include "game/spawn/spawn_global_programs_db.h"
+#include "game/spawn/spawn_program.h"
 #include "io/repository.h"
 #include "io/stream.h"
 #include "render/device/render_device.h"
@@ -19,6 +27,7 @@
 #include "scene/entity/entity_raw.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/scene/scene_manager.h"
+#include "tests/game/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/demo_data/demo_data_build.h"
 
@@ -137,6 +146,53 @@ TEST_F(DemoDataPack, TheMapAndMissionLoadThroughTheSceneManager)
         heroes += entity->RawId() == xEntity::xRaw::eId("hero_demo");
     }
     EXPECT_EQ(heroes, 3);
+}
+
+// What a fight needs reads back without a report: one melee action per
+// unit type, both units' RPG rows, the lair's spawn program, the play lists
+// of the menu, the ends and the blows, the ducking; the tones are 16-bit
+// mono WAV at 22,050 Hz.
+TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
+{
+    ReportRecorder reports;
+    Game::UnitActions::ActionsDB actions;
+    EXPECT_TRUE(actions.LoadDB());
+    EXPECT_NE(actions.Find(eTag("hero_demo_strike")), nullptr);
+    EXPECT_NE(actions.Find(eTag("monster_demo_claw")), nullptr);
+    Game::RPGParamsDB rpg;
+    rpg.Load();
+    EXPECT_TRUE(rpg.Entries().Has("hero_demo"));
+    EXPECT_TRUE(rpg.Entries().Has("monster_demo"));
+    Game::GlobalSpawnProgramsDB spawns;
+    spawns.Load();
+    const int found = spawns.Item_Find("demo_monsters");
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(spawns.At(found)->maxCount, 6);
+    EXPECT_EQ(spawns.At(found)->spawnTime, 20.0f);
+    Game::Sound::GlobalSoundDesc sounds;
+    EXPECT_TRUE(sounds.InitLoad());
+    for (const char* list : {"/music/main_menu_music", "/music/won_music", "/music/loose_music", "/sound/hit",
+                             "/sound/death"})
+        EXPECT_NE(sounds.FindPlaylist(list), nullptr) << list;
+    Game::Sound::VhMusic music;
+    music.LoadDucking();
+    EXPECT_EQ(Game::Sound::GetDucking().first, 0.5f);
+    Game::Sound::SetDucking(1.0f, 1.0f);
+    EXPECT_EQ(reports.lines, std::vector<std::string>());
+
+    for (const char* tone : {"/music/demo/demo_menu.wav", "/sound/demo/demo_hit.wav"}) {
+        const std::string wav = Read(xIo::eResourceName(tone));
+        ASSERT_GT(wav.size(), 44u) << tone;
+        uint16_t channels = 0, bits = 0;
+        uint32_t rate = 0;
+        std::memcpy(&channels, wav.data() + 22, 2);
+        std::memcpy(&rate, wav.data() + 24, 4);
+        std::memcpy(&bits, wav.data() + 34, 2);
+        EXPECT_EQ(wav.substr(0, 4) + wav.substr(8, 4), "RIFFWAVE") << tone;
+        EXPECT_EQ(channels, 1) << tone;
+        EXPECT_EQ(rate, 22050u) << tone;
+        EXPECT_EQ(bits, 16) << tone;
+    }
 }
 
 }  // namespace
