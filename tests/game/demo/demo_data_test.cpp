@@ -22,6 +22,8 @@
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/mesh/poly_mesh.h"
+#include "scene/bone/bone_binary_animation.h"
+#include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw.h"
@@ -115,6 +117,16 @@ TEST_F(DemoDataPack, EveryTypeReadsBackThroughTheEngine)
             EXPECT_LE(CountBones(*prototype->Skeleton()), 16);
             for (const auto& bone : poly->SkinDefinition()->bones)
                 EXPECT_NE(prototype->Skeleton()->Find(bone.name), nullptr) << bone.name.str();
+            // Every state's animation, each bone of it on the skeleton.
+            for (const char* state : {"idle", "walk", "attack", "hit", "death"}) {
+                xBone::eBinaryStateAnimation* animation = nullptr;
+                xBone::eBinaryAnimations::Get(xIo::eResourceName((model + state).c_str()), animation);
+                ASSERT_NE(animation, nullptr) << state;
+                EXPECT_GE(animation->Frames().size(), 2u) << state;
+                for (const auto& bone : animation->Bones())
+                    EXPECT_NE(prototype->Skeleton()->Find(bone.tag), nullptr) << state << " " << bone.tag.str();
+                ReleaseReference(animation);
+            }
         }
         EXPECT_TRUE(xIo::xRepository::Exist(xIo::eResourceName(("/textures/demo/" + std::string(type.name) + ".tga").c_str())));
     }
