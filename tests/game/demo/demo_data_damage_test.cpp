@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/global_module.h"
 #include "demo_data_fixture.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/magic/magic_rpg_params_db.h"
@@ -17,6 +18,7 @@
 #include "render/mesh/mesh.h"
 #include "render/mesh/mesh_container.h"
 #include "render/surface/surface_format.h"
+#include "render/text/text_font.h"
 #include "scene/land/land_heightmap.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/console_capture.h"
@@ -34,6 +36,8 @@ struct DamageRow {
     std::function<void()> read;
     // What the report or the error names.
     const char* named;
+    // A file the reader needs beside it, kept whole; null for none.
+    const char* beside = nullptr;
 };
 
 void ReadMesh()
@@ -52,7 +56,15 @@ void ReadTexture()
     }
 }
 
+// The render's fonts, read afresh.
+void ReadFonts()
+{
+    GlobalDestroy("mod");
+    xRender::xText::FindFont(10, "", 0);
+}
+
 const DamageRow kRows[] = {
+    {"font", "interface/font/demo_sans_10.bin", ReadFonts, "demo_sans_10", "interface/font/demo_sans_10.font"},
     {"mesh", "models/demo/hero_demo/.mesh", ReadMesh, "hero_demo"},
     {"texture", "textures/demo/castle_demo.tga", ReadTexture, "castle_demo"},
     {"heightmap", "map/demo/.heightmap",
@@ -96,9 +108,11 @@ protected:
 TEST_F(DemoDataDamage, AFileMissingOrCutInHalfIsNamed)
 {
     // Every file whole, before the package is let go.
-    std::vector<std::string> wholes;
-    for (const DamageRow& row : kRows)
+    std::vector<std::string> wholes, besides;
+    for (const DamageRow& row : kRows) {
         wholes.push_back(Read(xIo::eResourceName((std::string("/") + row.file).c_str())));
+        besides.push_back(row.beside ? Read(xIo::eResourceName((std::string("/") + row.beside).c_str())) : "");
+    }
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const DamageRow& row = kRows[i];
         const std::string& whole = wholes[i];
@@ -109,6 +123,8 @@ TEST_F(DemoDataDamage, AFileMissingOrCutInHalfIsNamed)
             WriteFileBytes(folder + "readme", "");
             if (cut)
                 WriteFileBytes(folder + row.file, whole.substr(0, whole.size() / 2));
+            if (row.beside)
+                WriteFileBytes(folder + row.beside, besides[i]);
             xIo::xRepository::Clear();
             xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(folder.c_str()), "/", 0);
             const std::string outcome = Outcome(row.read);

@@ -21,7 +21,7 @@ DemoDataSet::~DemoDataSet()
 
 void DemoDataSet::Build(const std::string& folder)
 {
-    DemoData::Build({VARN_DEMO_SOURCE, VARN_SHADER_DIR, folder});
+    DemoData::Build({VARN_DEMO_SOURCE, VARN_SHADER_DIR, folder, VARN_DEJAVU_SANS});
 }
 
 void DemoDataSet::MountPackage(const std::string& folder)

@@ -2,6 +2,7 @@
 // every file read back by the engine's own readers out of the package.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "io/stream.h"
 #include "render/device/render_device.h"
 #include "render/mesh/mesh_container.h"
+#include "render/text/text_font.h"
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/mesh/poly_mesh.h"
@@ -158,6 +160,26 @@ TEST_F(DemoDataPack, TheMapAndMissionLoadThroughTheSceneManager)
         heroes += entity->RawId() == xEntity::xRaw::eId("hero_demo");
     }
     EXPECT_EQ(heroes, 3);
+}
+
+// The render's fonts in two sizes, renamed from their face, each glyph of
+// the letters drawn.
+TEST_F(DemoDataPack, TheFontsReadBackInTwoSizes)
+{
+    for (const int size : {10, 14}) {
+        const xRender::xText::eFont* font = xRender::xText::FindFont(size, "demo sans", 4);
+        ASSERT_NE(font, nullptr) << size;
+        EXPECT_EQ(font->size, size);
+        EXPECT_EQ(font->familyName, "demo sans");
+        EXPECT_GT(font->widths[uint8_t('A')], 0) << size;
+        EXPECT_EQ(font->widths[uint8_t('\n')], 0) << size;
+        const auto* hq = dynamic_cast<const xRender::xText::eFontHQ*>(font);
+        ASSERT_NE(hq, nullptr);
+        // Some coverage in the letter's box.
+        const uint8_t* a = hq->data.data() + hq->offsets[uint8_t('A')];
+        EXPECT_GT(*std::max_element(a, a + hq->widths[uint8_t('A')] * hq->height), 128) << size;
+    }
+    EXPECT_TRUE(xIo::xRepository::Exist(xIo::eResourceName("/interface/font/fonts-license.txt")));
 }
 
 // What a fight needs reads back without a report: one melee action per
