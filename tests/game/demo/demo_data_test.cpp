@@ -10,6 +10,8 @@
 
 #include "demo_data_fixture.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
 #include "game/magic/magic_rpg_params_db.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_groups.h"
@@ -180,6 +182,32 @@ TEST_F(DemoDataPack, TheFontsReadBackInTwoSizes)
         EXPECT_GT(*std::max_element(a, a + hq->widths[uint8_t('A')] * hq->height), 128) << size;
     }
     EXPECT_TRUE(xIo::xRepository::Exist(xIo::eResourceName("/interface/font/fonts-license.txt")));
+}
+
+// The GUI layouts the states open, each a window file whose root holds one
+// root component named as its window, listed in the skin's registry.
+TEST_F(DemoDataPack, TheGuiLayoutsAreWindowFilesOfTheRegistry)
+{
+    const auto load = [](const char* name) {
+        const std::string text = Read(xIo::eResourceName(name));
+        return std::unique_ptr<DXML::Node>(DXML::Node::LoadFromXML(std::vector<uint8_t>(text.begin(), text.end()),
+                                                                   DXML::LOAD_DETECT, name, true));
+    };
+    const std::unique_ptr<DXML::Node> skins = load("/interface/trellis/skins.xml");
+    ASSERT_NE(skins, nullptr);
+    const DXML::Node& skin = skins->GetNode("demo");
+    const std::string folder = "/interface/trellis/" + skin.GetString("folder");
+    const std::unique_ptr<DXML::Node> registry = load((folder + skin.GetString("windows_registry_filename")).c_str());
+    ASSERT_NE(registry, nullptr);
+    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "GAME_WINDOW", "main_page"}) {
+        SCOPED_TRACE(window);
+        const std::string file = folder + skin.GetString("windows_dir") + registry->GetString(window);
+        const std::unique_ptr<DXML::Node> root = load(file.c_str());
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->GetNodeCount(), 1);
+        EXPECT_EQ(root->GetNode(0).GetName(), "Panel");
+        EXPECT_EQ(root->GetNode(0).GetString("name"), window);
+    }
 }
 
 // What a fight needs reads back without a report: one melee action per
