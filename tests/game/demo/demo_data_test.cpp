@@ -18,6 +18,8 @@
 #include "game/sound/sound_vh_music.h"
 #include "game/spawn/spawn_global_programs_db.h"
 #include "game/spawn/spawn_program.h"
+#include "game/spawn/spawn_spawner_extender.h"
+#include "game/extenders/extenders_extender.h"
 #include "io/repository.h"
 #include "io/stream.h"
 #include "render/device/render_device.h"
@@ -231,6 +233,11 @@ TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
     ASSERT_GE(found, 0);
     EXPECT_EQ(spawns.At(found)->maxCount, 6);
     EXPECT_EQ(spawns.At(found)->spawnTime, 20.0f);
+    // The lair spawns by it.
+    const auto* spawner =
+        Game::Extender<Game::SpawnerExtender>(xEntity::xRaw::eId("lair_demo").Entity());
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->GlobalSpawnPrograms(), "demo_monsters");
     Game::Sound::GlobalSoundDesc sounds;
     EXPECT_TRUE(sounds.InitLoad());
     for (const char* list : {"/music/main_menu_music", "/music/won_music", "/music/loose_music", "/sound/hit",
