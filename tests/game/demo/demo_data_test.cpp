@@ -22,6 +22,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "io/repository.h"
 #include "io/stream.h"
+#include "render/bitmap/bitmap_image.h"
 #include "render/device/render_device.h"
 #include "render/mesh/mesh_container.h"
 #include "render/text/text_font.h"
@@ -210,6 +211,20 @@ TEST_F(DemoDataPack, TheGuiLayoutsAreWindowFilesOfTheRegistry)
         EXPECT_EQ(root->GetNode(0).GetName(), "Panel");
         EXPECT_EQ(root->GetNode(0).GetString("name"), window);
     }
+}
+
+// The splash picture beside the package is a BMP (the only form the splash
+// window reads) of its size.
+TEST_F(DemoDataPack, TheSplashIsABitmapOfItsSize)
+{
+    const std::string splash = temp / ("bin/" + std::string(DemoData::kSplashPath));
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(splash.substr(0, splash.rfind('/') + 1).c_str()),
+                            "/splash/", 0);
+    const std::unique_ptr<xRender::xBitmap::eImage> image =
+        xRender::xBitmap::OpenImage("/splash/splashscreen.bmp", xRender::xBitmap::eOpenRead);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Size().x, 400);
+    EXPECT_EQ(image->Size().y, 200);
 }
 
 // What a fight needs reads back without a report: one melee action per
