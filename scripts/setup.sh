@@ -26,6 +26,7 @@ packages=(
   locales
   libsdl2-dev libepoxy-dev libpng-dev libjpeg62-turbo-dev
   libstb-dev
+  libfreetype-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
 )
 
