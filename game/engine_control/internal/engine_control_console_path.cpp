@@ -5,6 +5,7 @@
 
 #include "base/debug.h"
 #include "game/engine_control/internal/engine_control_where.h"
+#include "game/stdlib/internal/disk_name.h"
 #include "io/folders.h"
 
 namespace Game::EngineControl {
@@ -38,7 +39,9 @@ std::optional<string> ConsoleOutputPath(const string& name)
 {
     strings parts;
     if (Components(name, parts)) {
-        string path = xIo::ProfilePath();
+        // The profile folder as the disk spells it: its name is kept
+        // lower-cased.
+        string path = StdLib::Internal::DiskPath(xIo::ProfilePath().c_str());
         if (!path.empty() && path.back() != '/')
             path += '/';
         bool linked = false;
@@ -47,7 +50,7 @@ std::optional<string> ConsoleOutputPath(const string& name)
             // A link met on the way could lead anywhere; a missing
             // component is made by the writer.
             struct stat info {};
-            linked = lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+            linked = lstat(StdLib::Internal::DiskPath(path.c_str()).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
             if (i + 1 < parts.size())
                 path += '/';
         }
