@@ -1,11 +1,11 @@
 // The engine console commands' one ordered registration table.
 #include "game/engine_control/engine_control_engine_commands.h"
 
+#include <algorithm>
+
 #include "game/engine_control/engine_control_spawn_crowd_user_action.h"
 #include "game/engine_control/internal/engine_control_command.h"
 #include "game/engine_control/internal/engine_control_commands.h"
-#include "loombase/console_script.h"
-#include "script/base.h"
 
 namespace Game {
 namespace {
@@ -48,14 +48,13 @@ std::span<const EngineCommandRow> EngineCommandRows() { return kRows; }
 
 void RegisterEngineCommands()
 {
-    for (const EngineCommandRow& row : kRows) {
-        if (row.make != nullptr) {
-            xConsole::StaticBase().AtomRegister(row.name, row.make);
-            continue;
-        }
-        // The one factory row: a peer rebuilds the crowd by this name.
-        static const UserActionRegistrator<xConsole::SpawnCrowdUserAction> crowd(row.name);
-    }
+    const std::span<const EngineCommandRow> rows(kRows);
+    const auto factory =
+        std::find_if(rows.begin(), rows.end(), [](const EngineCommandRow& row) { return row.make == nullptr; });
+    Utility::RegisterConsoleCommands({rows.begin(), factory});
+    // The one factory row: a peer rebuilds the crowd by this name.
+    static const UserActionRegistrator<xConsole::SpawnCrowdUserAction> crowd(factory->name);
+    Utility::RegisterConsoleCommands({factory + 1, rows.end()});
 }
 
 }  // namespace Game

@@ -8,19 +8,13 @@
 #include <span>
 
 #include "game/game_api.h"
-
-namespace xScript {
-class eAtom;
-}
+#include "game/utility/utility_console_commands.h"
 
 namespace Game {
 
 // One row of the table: a console command, or (make null) the entry of the
 // user action of that class name into the user-action factory.
-struct EngineCommandRow {
-    const char* name;
-    xScript::eAtom* (*make)();
-};
+using EngineCommandRow = Utility::ConsoleCommand;
 
 // The rows in registration order.
 GAME_API std::span<const EngineCommandRow> EngineCommandRows();

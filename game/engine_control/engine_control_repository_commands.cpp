@@ -60,7 +60,7 @@ void DumpFileSystem()
     if (!path)
         return;
     StdLib::FileStreamOut out;
-    if (!out.OpenAtomic(path->c_str()))
+    if (!out.Open(path->c_str()))
         return;
     WriteFileNameRecords(out);
     out.Close();
@@ -78,7 +78,7 @@ void TestCharPool()
     xConsole::eWriter(0) << "Writting pool to file " << kPoolFile << xConsole::endl;
     const std::optional<string> path = ConsoleOutputPath(kPoolFile);
     StdLib::FileStreamOut out;
-    if (path && out.OpenAtomic(path->c_str()) && pool->Write(out) && out.Commit())
+    if (path && out.Open(path->c_str()) && pool->Write(out) && out.Commit())
         xConsole::eWriter(0) << "Writting OK!!" << xConsole::endl;
     else
         xConsole::eWriter(0) << "Error creating file " << kPoolFile << xConsole::endl;

@@ -19,14 +19,25 @@ void ForEachFileName(const std::function<bool(const string&)>& take)
 
 bool WriteFileNameRecords(StdLib::IStreamOut& out)
 {
+    // The records go out in large writes: the file stream itself keeps no
+    // buffer.
+    constexpr size_t kChunk = 1 << 16;
+    string chunk;
+    chunk.reserve(kChunk * 2);
     bool written = true;
+    const auto flush = [&] {
+        written = written && out.Write(chunk.data(), int(chunk.size())) == int(chunk.size());
+        chunk.clear();
+        return written;
+    };
     ForEachFileName([&](const string& file) {
         const uint32_t length = uint32_t(file.size());
-        const uint8_t bytes[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
-        written = out.Write(bytes, 4) == 4 && out.Write(file.data(), int(length)) == int(length);
-        return written;
+        const char bytes[4] = {char(length), char(length >> 8), char(length >> 16), char(length >> 24)};
+        chunk.append(bytes, 4);
+        chunk += file;
+        return chunk.size() < kChunk || flush();
     });
-    return written;
+    return flush();
 }
 
 }  // namespace Game::EngineControl
