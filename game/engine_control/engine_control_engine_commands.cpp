@@ -48,13 +48,19 @@ std::span<const EngineCommandRow> EngineCommandRows() { return kRows; }
 
 void RegisterEngineCommands()
 {
-    const std::span<const EngineCommandRow> rows(kRows);
-    const auto factory =
-        std::find_if(rows.begin(), rows.end(), [](const EngineCommandRow& row) { return row.make == nullptr; });
-    Utility::RegisterConsoleCommands({rows.begin(), factory});
-    // The one factory row: a peer rebuilds the crowd by this name.
-    static const UserActionRegistrator<xConsole::SpawnCrowdUserAction> crowd(factory->name);
-    Utility::RegisterConsoleCommands({factory + 1, rows.end()});
+    // Once, whoever calls again.
+    static const bool registered = [] {
+        const std::span<const EngineCommandRow> rows(kRows);
+        const auto factory =
+            std::find_if(rows.begin(), rows.end(), [](const EngineCommandRow& row) { return row.make == nullptr; });
+        Utility::RegisterConsoleCommands({rows.begin(), factory});
+        // The one factory row: a peer rebuilds the crowd by this name; it
+        // leaves the factory at exit.
+        static const UserActionRegistrator<xConsole::SpawnCrowdUserAction> crowd(factory->name);
+        Utility::RegisterConsoleCommands({factory + 1, rows.end()});
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace Game

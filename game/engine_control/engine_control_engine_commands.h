@@ -18,7 +18,8 @@ using EngineCommandRow = Utility::ConsoleCommand;
 
 // The rows in registration order.
 GAME_API std::span<const EngineCommandRow> EngineCommandRows();
-// Enters every row, in order; the factory entry lives until the program ends.
+// Enters every row, in order, on the first call; the factory entry lives
+// until the program ends.
 GAME_API void RegisterEngineCommands();
 
 }  // namespace Game

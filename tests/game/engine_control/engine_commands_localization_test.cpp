@@ -37,14 +37,15 @@ struct LocalizationFixture {
         WriteFileBytes(source("Styles/style.xml"), Workbook("Styles", {{"#b", "[b]"}, {"#i", ""}}));
         WriteFileBytes(source("LocTablesList.xml"),
                        "<root><CommonTables><s_table>Units.xml</s_table></CommonTables></root>");
-        WriteFileBytes(source("Units.xml"), Workbook("Units", {{"Title", "Text"},
-                                                               {"#unitPeasant", "Peasant #b", "a farmer"},
-                                                               {"", "orphan"},
-                                                               {"#unitKnight", "Knight &amp; horse"}}));
-        WriteFileBytes(source("Credits.xml"), Workbook("Credits", {{"#credits", "Made by us"}}));
+        // Key, sub-name, text, comment.
+        WriteFileBytes(source("Units.xml"), Workbook("Units", {{"Title", "", "Text"},
+                                                               {"#unitPeasant", "", "Peasant #b", "a farmer"},
+                                                               {"", "", "orphan"},
+                                                               {"#unitKnight", "", "Knight &amp; horse  "}}));
+        WriteFileBytes(source("Credits.xml"), Workbook("Credits", {{"#credits", "", "Made by us"}}));
         WriteFileBytes(texts("LocColumns.xml"),
                        "<LocColumns><LocalizationColumns><i_codePage>1252</i_codePage><i_key>1</i_key>"
-                       "<i_value>2</i_value><i_comment>3</i_comment></LocalizationColumns>"
+                       "<i_value>3</i_value><i_comment>4</i_comment></LocalizationColumns>"
                        "<PlatformData><s_platform>PC</s_platform></PlatformData>"
                        "<Credits><s_fileName>Credits.xml</s_fileName></Credits></LocColumns>");
     }
@@ -72,6 +73,7 @@ TEST(EngineCommandsLocalizationTest, TheFixturesTablesArePackedBesideTheProgramA
     EXPECT_EQ(read.CodePage(), 1252);
     EXPECT_EQ(read.Count(), 3u);
     EXPECT_EQ(*read.Find("#unitPeasant"), "Peasant [b]");
+    // The text without its trailing blanks.
     EXPECT_EQ(*read.Find("#unitKnight"), "Knight & horse");
     EXPECT_EQ(*read.Find("#credits"), "Made by us");
 }
@@ -104,12 +106,57 @@ TEST(EngineCommandsLocalizationTest, WithoutItsStyleFileOrAWritableDestinationTh
         // A key met twice stops the compile; the last good file stays.
         LocalizationFixture fixture;
         WriteFileBytes(fixture.texts("locdata.md"), "old");
-        WriteFileBytes(fixture.source("Credits.xml"), Workbook("Credits", {{"#unitKnight", "again"}}));
+        WriteFileBytes(fixture.source("Credits.xml"), Workbook("Credits", {{"#unitKnight", "", "again"}}));
         xTest::eConsoleCapture capture;
         fixture.Compile();
         EXPECT_EQ(capture.Lines().back(), "ERROR.\n");
         EXPECT_NE(capture.Text().find("#unitKnight is encountered more than once"), std::string::npos);
         EXPECT_EQ(ReadFileBytes(fixture.texts("locdata.md")), "old");
+    }
+}
+
+// A workbook of raw rows for the complex keys.
+std::string Rows(const std::string& rows)
+{
+    return "<Workbook><Worksheet ss:Name=\"Units\"><Table>" + rows + "</Table></Worksheet></Workbook>";
+}
+std::string Row(const char* key, const char* subName, const char* text)
+{
+    const auto cell = [](const char* t) {
+        return *t ? "<Cell><Data ss:Type=\"String\">" + std::string(t) + "</Data></Cell>" : std::string("<Cell/>");
+    };
+    return "<Row>" + std::string(key) + cell(subName) + cell(text) + "</Row>";
+}
+
+TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextStopsTheCompile)
+{
+    const std::string key = "<Cell ss:MergeDown=\"2\"><Data ss:Type=\"String\">#title</Data></Cell>";
+    const struct {
+        std::string rows;
+        std::string line;
+    } cases[] = {
+        {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two") + Row("<Cell/>", "i", "Three")), "Done!\n"},
+        {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three")),
+         "ERROR: ERROR: Localization key #title (row: 2)"},
+        {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two")),
+         "ERROR: Complex key #title is incomplete (look for missing cells)\n"},
+    };
+    for (const auto& c : cases) {
+        LocalizationFixture fixture;
+        WriteFileBytes(fixture.source("Units.xml"), c.rows);
+        xTest::eConsoleCapture capture;
+        fixture.Compile();
+        // The line after "Platform [PC]", or after "Encoding..." for an error.
+        const strings lines = capture.Lines();
+        const size_t at = c.line == "Done!\n" ? 4 : 3;
+        ASSERT_GT(lines.size(), at);
+        EXPECT_EQ(lines[at].substr(0, c.line.size()), c.line) << lines[at];
+        if (c.line != "Done!\n")
+            continue;
+        xConsole::STDLocFileSystem disk;
+        Localization::LocalizerText read(&disk);
+        read.LoadMemoryData(fixture.texts("locdata.md").c_str());
+        EXPECT_EQ(*read.Find("#title"), "<b>One</b>Two<i>Three</i>");
     }
 }
 
