@@ -11,6 +11,7 @@
 #include "base/string.h"
 #include "engine_commands_support.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/css/css_data_base.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
@@ -18,10 +19,13 @@
 #include "game/saveload/saveload_manager.h"
 #include "game/user/user_profile_manager.h"
 #include "io/folders.h"
+#include "io/repository.h"
 #include "render/context/camera.h"
 #include "scene/entity/entity_tags.h"
 #include "tests/game/support/next_quant.h"
+#include "tests/game/support/log_capture.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -96,6 +100,23 @@ TEST(EngineCommandsDumpTest, TheCameraLineAndTheCutSceneRefusal)
     const string line = string(" Yaw angle == ") + ToString(0.5f) + ";  View angle == ";
     EXPECT_EQ(capture.Lines(), (strings{line + ToString(0.75f) + "\n",
                                         "Entity {name = not_a_scene} is not css\n"}));
+}
+
+TEST(EngineCommandsDumpTest, ACutSceneEntityOfTheListIsSpawnedOnce)
+{
+    CommandScene world;
+    world.Prototype("intro", {});
+    TempFolder scenes;
+    WriteFileBytes(scenes / "intro.def", "x");
+    xIo::xRepository::Mount(xIo::eFileName(scenes.Path()), xIo::eResourceName(Game::CSSDataBase::kFolder), 0);
+    Game::CSSDataBase* css = Game::Application::Instance().GetGlobalCSSDataBase();
+    css->Load();
+    ASSERT_EQ(css->Names(), std::vector<string>{"intro"});
+    RunCommand("vhSpawnCss", {Text("intro")});
+    EXPECT_EQ(CommandScene::Of("intro").size(), 1u);
+    xIo::xRepository::Unmount(xIo::eResourceName(Game::CSSDataBase::kFolder));
+    ReportRecorder emptied;
+    css->Load();
 }
 
 TEST(EngineCommandsDumpTest, ARespawnedUnitKeepsItsKingdomTagsAndPlace)
