@@ -7,6 +7,7 @@
 #include "game/campaigns/campaigns_registry.h"
 #include "game/css/css_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
+#include "game/engine_control/engine_control_engine_commands.h"
 #include "game/entityselect/entityselect_registry.h"
 #include "game/gamestates/gamestates_registry.h"
 #include "game/gui/gui_registry.h"
@@ -36,6 +37,7 @@ void RegisterAll()
     RegisterQuestManagement();
     GameStates::RegisterGameStates();
     RegisterCSS();
+    RegisterEngineCommands();
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 //     Game::SaveLoad::SaveLoadManager& saves = profiles.GetSaveLoadManager();
 //     if (saves.HasSavesOfKind(0)) ...                // the single missions' saves
 //     if (saves.Load(info) == 1) ...                  // the saved game runs
+//     auto found = saves.Find("Before the bridge", true);   // a campaign save, or Saves().end()
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     // The name of the last save made; empty when none is remembered.
     const string& LastSaveName() const { return lastSaveName_; }
     void LastSaveName(const string& name) { lastSaveName_ = name; }
+
+    // The first save of the name (exact) whose campaign flag (a kind other
+    // than 0) is campaign; Saves().end() when there is none.
+    std::vector<SaveLoadInfo>::iterator Find(const string& name, bool campaign);
+    // Removes the record of the save's name and campaign flag from the
+    // list; false when the list holds no such save.
+    bool Delete(const SaveLoadInfo& save);
 
     // Validates the save (a name and a folder), loads its three files and
     // sets the scene's location to the save's; 1 on success, 0 when the

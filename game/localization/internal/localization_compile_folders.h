@@ -1,0 +1,11 @@
+#pragma once
+// The compile with its two folders given: the source folder (ending in '/')
+// and the destination, which holds "texts/". CompileLocalization passes
+// "resource.src/localization/" and the program's folder + "/localization".
+#include "base/string.h"
+
+namespace Game::Localization::Internal {
+
+void CompileLocalization(const string& sourceFolder, const string& destination);
+
+}  // namespace Game::Localization::Internal
