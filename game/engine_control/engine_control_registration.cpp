@@ -6,6 +6,7 @@
 #include "game/cameracontrol/cameracontrol_registry.h"
 #include "game/campaigns/campaigns_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
+#include "game/engine_control/engine_control_game_commands.h"
 #include "game/entityselect/entityselect_registry.h"
 #include "game/gamestates/gamestates_registry.h"
 #include "game/gui/gui_registry.h"
@@ -34,6 +35,7 @@ void RegisterAll()
     RegisterEntitySelect();
     RegisterQuestManagement();
     GameStates::RegisterGameStates();
+    RegisterGameCommands();
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 //
 //     Game::Ui::MainGameWindow window;               // reachable by Get()
 //     window.AddMouseLock([](const Game::SelectCandidate& c) -> bool { return c.type.kind == 2; });
+//     window.SetSelectedEntity(unit);                // window.SelectedEntity() == unit
 //     window.CloseWithCleanup();                     // the level is left
 #include <functional>
 #include <utility>
@@ -14,6 +15,8 @@
 
 #include "game/game_api.h"
 #include "game/guikit/guikit_logic_window.h"
+#include "loombase/soft_link.h"
+#include "scene/entity/entity.h"
 
 namespace Game {
 struct SelectCandidate;
@@ -47,11 +50,15 @@ public:
     // The active locks, in the order they were added.
     const std::vector<MouseLock>& MouseLocks() const { return locks_; }
     void AddMouseLock(MouseLock lock) { locks_.push_back(std::move(lock)); }
+    // The entity the HUD selected; null when none is, or it is gone.
+    xEntity::eEntity* SelectedEntity() const { return selected_.Get(); }
+    void SetSelectedEntity(xEntity::eEntity* entity) { selected_ = entity; }
 
 private:
     bool chatTyping_ = false;
     bool waitingShown_ = false;
     std::vector<MouseLock> locks_;
+    eSoftLink<xEntity::eEntity> selected_;
 };
 
 }  // namespace Game::Ui

@@ -8,6 +8,7 @@
 //     texts.Set("#heroN1", "Aldric");
 //     Localization::LocalizerText::SetCurrent(&texts);
 //     texts.Replace("#heroN1 the bold");   // "Aldric the bold"
+//     texts.LoadMemoryData("/locdata.md"); // the packed texts
 #include <cstddef>
 #include <map>
 
@@ -28,6 +29,9 @@ public:
     // a key runs from '#' over letters, digits and '_'. Keys without a text
     // stay as they are.
     string Replace(const string& text) const;
+    // Replaces the texts with those of the packed file at the path; false,
+    // the texts kept, when it does not load.
+    bool LoadMemoryData(const string& path);
 
     // The game's localizer, or null.
     static LocalizerText* Current();
