@@ -16,6 +16,7 @@
 #include "loombase/console_script.h"
 #include "script/base.h"
 #include "support/console_capture.h"
+#include "support/setting_guard.h"
 #include "tests/game/engine_control/command_events.h"
 
 namespace {
@@ -143,6 +144,26 @@ TEST_F(GameCommandsTest, TheBackRequestInASessionFallsBackToOneEvBackUnlessAWind
     Run("vhevBack \"#lost\"");
     EXPECT_EQ(window.text, "#lost");
     EXPECT_TRUE(events.order.empty());
+}
+
+TEST_F(GameCommandsTest, TheLobbysEventHelpersSendTheCallersData)
+{
+    CommandEvents events({evNewServer, evSessionLobbyServer});
+    string text = "card";
+    eEventValue<string> data(&text);
+    Game::SendNewServerEvent(&data);
+    Game::SendSessionLobbyServerEvent(&data);
+    EXPECT_EQ(events.order, (std::vector<uint32_t>{evNewServer, evSessionLobbyServer}));
+}
+
+TEST_F(GameCommandsTest, AStateDumpThatCannotCreateItsFileIsWarnedAtLevelTwo)
+{
+    const xTest::eSetting<int32_t> shown("dbg_warning_level", 2);
+    xTest::eConsoleCapture capture;
+    Run("vhDumpStateManager \"/no/such/folder/states.html\"");
+    const strings lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Can't create stream /no/such/folder/states.html"), string::npos) << lines[0];
 }
 
 }  // namespace
