@@ -15,7 +15,7 @@ using Game::Multiplayer::RESULT_WIN;
 using Game::Multiplayer::SessionClient;
 
 // The statistics keys of the report.
-using enum Game::MatchReportKey;
+using enum Game::Multiplayer::MatchReportKey;
 constexpr int32_t kFreeForAll = 3;
 
 int32_t TeamOf(const std::vector<SessionClient>& clients, uint32_t id)

@@ -29,9 +29,9 @@ public:
     // a key runs from '#' over letters, digits and '_'. Keys without a text
     // stay as they are.
     string Replace(const string& text) const;
-    // Replaces the texts with those of the packed file at the path; false,
-    // the texts kept, when it does not load.
-    bool LoadMemoryData(const string& path);
+    // Replaces the texts with those of the packed file; a file that does
+    // not load leaves them as they were.
+    void LoadMemoryData(const char* fileName);
 
     // The game's localizer, or null.
     static LocalizerText* Current();

@@ -4,6 +4,6 @@
 
 namespace Localization {
 
-bool LocalizerText::LoadMemoryData(const string& /*path*/) { return false; }
+void LocalizerText::LoadMemoryData(const char* /*fileName*/) {}
 
 }  // namespace Localization

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-namespace Game {
+namespace Game::Multiplayer {
 namespace {
 
 constexpr StatKey kMatchReportKeys[] = {
@@ -56,4 +56,4 @@ const char* GetPlayerStatKeyName(int32_t id)
     return kPlayerStatKeys[index].name;
 }
 
-}  // namespace Game
+}  // namespace Game::Multiplayer

@@ -4,14 +4,14 @@
 // names are the service's own; a look-up answers one of these constant
 // texts, never a copy.
 //
-//     Game::Multiplayer::OnlineReportKey(Game::KEY_KEY_DAYS_PLAYED, days);
-//     const char* key = Game::GetPlayerStatKeyName(Game::STAT_DAYS_PLAYED);   // "STAT_DAYS_PLAYED"
+//     Game::Multiplayer::OnlineReportKey(Game::Multiplayer::KEY_KEY_DAYS_PLAYED, days);
+//     const char* key = Game::Multiplayer::GetPlayerStatKeyName(5);   // "TOTAL_MATCHES_COUNTER"
 #include <cstdint>
 #include <span>
 
 #include "game/game_api.h"
 
-namespace Game {
+namespace Game::Multiplayer {
 
 // The match report's keys.
 enum MatchReportKey : int32_t {
@@ -61,4 +61,4 @@ GAME_API std::span<const StatKey> PlayerStatKeys();
 // The player statistics key's name for ids 5 to 20; "" for any other id.
 GAME_API const char* GetPlayerStatKeyName(int32_t id);
 
-}  // namespace Game
+}  // namespace Game::Multiplayer
