@@ -4,7 +4,7 @@
 #include "base/debug.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/internal/engine_control_kingdom_treasure.h"
-#include "game/engine_control/internal/engine_control_where.h"
+#include "game/engine_control/internal/engine_control_game_where.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 
@@ -15,12 +15,12 @@ KingdomTreasure FindKingdomTreasure(const string& kingdom, const string& treasur
     Kingdoms* kingdoms = Kingdoms::Get();
     Kingdom* found = kingdoms ? kingdoms->FindByName(kingdom) : nullptr;
     if (found == nullptr) {
-        xDebug::Warning(0, kGameCommands, "Kingdom not found");
+        xDebug::Warning(0, kGameCommandsWhere, "Kingdom not found");
         return {};
     }
     const int kind = TreasureKeeper::KindFromName(treasure);
     if (kind == TreasureKeeper::kUnknownKind) {
-        xDebug::Warning(0, kGameCommands, "Unknown treasure");
+        xDebug::Warning(0, kGameCommandsWhere, "Unknown treasure");
         return {};
     }
     return {found, kind};

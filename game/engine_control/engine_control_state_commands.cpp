@@ -7,7 +7,7 @@
 #include "game/engine_control/engine_control_back_request.h"
 #include "game/engine_control/engine_control_game_commands.h"
 #include "game/engine_control/internal/engine_control_game_command_bodies.h"
-#include "game/engine_control/internal/engine_control_where.h"
+#include "game/engine_control/internal/engine_control_game_where.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_level_names.h"
@@ -24,7 +24,7 @@ GameStates::StateManager* Manager() { return Application::Instance().GetStateMan
 
 void CannotCreate(const string& path)
 {
-    xDebug::Warning(kStreamWarningLevel, kGameCommands, "Can't create stream " + path);
+    xDebug::Warning(kStreamWarningLevel, kGameCommandsWhere, "Can't create stream " + path);
 }
 
 }  // namespace

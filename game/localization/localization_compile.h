@@ -1,13 +1,15 @@
 #pragma once
-// The localization compile: the sources made into the packed file, which
-// the game's localizer then loads.
+// The localization compile of the console: the sources' tables under
+// "resource.src/localization/" (relative to the working folder) packed into
+// "localization/texts/locdata.md" beside the program, and read back as a
+// check. Progress and failures are console lines; the game's own localizer
+// is not touched.
 //
-//     Game::Localization::CompileLocalization();   // console lines tell how it went
+//     Game::Localization::CompileLocalization();   // "Source directory [...]" ... "Done!"
 #include "game/game_api.h"
 
 namespace Game::Localization {
 
-// Compiles the localization sources into the packed file and loads it.
 GAME_API void CompileLocalization();
 
 }  // namespace Game::Localization
