@@ -35,7 +35,7 @@ void Hear(const string& line) { heard += line; }
 
 void Fail(const char* what)
 {
-    std::fprintf(stderr, "game_console: %s\n", what);
+    std::fprintf(stderr, "game_console: %s (heard \"%s\")\n", what, heard.c_str());
     std::abort();
 }
 
@@ -53,6 +53,7 @@ void ConsoleTreasure(benchmark::State& state)
     scene.Create();
     Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")))->SetGold(250.0f);
     const xConsole::xInternal::eLineObserver previous = xConsole::xInternal::SetLineObserver(&Hear);
+    heard.clear();
     xConsole::ExecString(kTreasureLine, nullptr);
     if (heard != "250\n")
         Fail("the treasure line did not write the amount");
@@ -60,7 +61,7 @@ void ConsoleTreasure(benchmark::State& state)
     xConsole::ExecString(kVersionLine, nullptr);
     if (!heard.empty())
         Fail("the version line wrote something");
-    // The lines are heard as the console's output would take them.
+    // The lines are heard, as the console's output would take them.
     using clock = std::chrono::steady_clock;
     clock::duration treasure{}, version{};
     uint64_t treasureAllocations = 0, versionAllocations = 0;
