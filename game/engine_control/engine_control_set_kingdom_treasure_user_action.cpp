@@ -12,7 +12,7 @@ namespace Game::EngineControl {
 
 KingdomTreasure FindKingdomTreasure(const string& kingdom, const string& treasure)
 {
-    Kingdoms* kingdoms = Kingdoms::Get();
+    Kingdoms* kingdoms = Kingdoms::SE_Find();
     Kingdom* found = kingdoms ? kingdoms->FindByName(kingdom) : nullptr;
     if (found == nullptr) {
         xDebug::Warning(0, kGameCommandsWhere, "Kingdom not found");
