@@ -13,7 +13,7 @@ namespace Game::EngineControl {
 Player* CurrentPlayer()
 {
     const PlayerManager* players = PlayerManager::Get();
-    return players ? players->GetPlayer(players->CurrentId()) : nullptr;
+    return players ? players->GetCurrentPlayer() : nullptr;
 }
 
 void SetKingdomTreasure(const string& kingdom, const string& treasure, float amount)
