@@ -8,6 +8,7 @@
 #include "game/css/css_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/engine_control/engine_control_engine_commands.h"
+#include "game/engine_control/engine_control_game_commands.h"
 #include "game/entityselect/entityselect_registry.h"
 #include "game/gamestates/gamestates_registry.h"
 #include "game/gui/gui_registry.h"
@@ -37,6 +38,7 @@ void RegisterAll()
     RegisterQuestManagement();
     GameStates::RegisterGameStates();
     RegisterCSS();
+    RegisterGameCommands();
     RegisterEngineCommands();
 }
 

@@ -63,7 +63,7 @@ int32_t TreasureKeeper::RegisteredId()
 void TreasureKeeper::Add(int kind, float amount)
 {
     if (Known(kind))
-        Set(kind, amounts_[size_t(kind)] + amount);
+        Put(kind, amounts_[size_t(kind)] + amount);
 }
 
 void TreasureKeeper::Add(const TreasureKeeper& other)
@@ -114,14 +114,23 @@ void TreasureKeeper::Load(xIo::xSdl::eReader& reader)
         float amount = 0.0f;
         if (item.IsKey("money")) {
             item >> amount;
-            Set(0, amount);
+            Put(0, amount);
         } else if (item.IsKey("wood")) {
             item >> amount;
-            Set(1, amount);
+            Put(1, amount);
         } else {
             SkipItem(item);
         }
     }
+}
+
+int TreasureKeeper::KindFromName(const string& name)
+{
+    if (name == KindName(0))
+        return 0;
+    if (name == KindName(1))
+        return 1;
+    return kUnknownKind;
 }
 
 }  // namespace Game

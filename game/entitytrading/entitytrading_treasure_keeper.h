@@ -9,7 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
+#include "base/string.h"
 #include "game/game_api.h"
 #include "io/sdl_fwd.h"
 
@@ -18,7 +20,15 @@ namespace Game {
 class GAME_API TreasureKeeper {
 public:
     static constexpr int kKinds = 2;
+    static constexpr int kUnknownKind = 2;
     static constexpr int32_t kNoId = -1;
+
+    // Set's refusal of a negative amount.
+    class GAME_API ENegativeValue : public std::runtime_error {
+    public:
+        ENegativeValue() : std::runtime_error(kNegativeValue) {}
+    };
+    static constexpr const char* kNegativeValue = "Negative value of treasures set";
 
     TreasureKeeper() = default;
     // A copy holds the amounts, not the registered id.
@@ -42,12 +52,12 @@ public:
     // 0 for a kind outside the table.
     float Get(int kind) const { return Known(kind) ? amounts_[size_t(kind)] : 0.0f; }
     // The amount, and the kind counts as used; nothing outside the table.
+    // A negative amount throws ENegativeValue and changes nothing.
     void Set(int kind, float amount)
     {
-        if (!Known(kind))
-            return;
-        amounts_[size_t(kind)] = amount;
-        used_[size_t(kind)] = true;
+        if (amount < 0.0f)
+            throw ENegativeValue();
+        Put(kind, amount);
     }
     bool Used(int kind) const { return Known(kind) && used_[size_t(kind)]; }
     // Whether the kind counts in the keeper; nothing outside the table.
@@ -76,8 +86,19 @@ public:
     void Load(xIo::xSdl::eReader& reader);
 
     static const char* KindName(int kind) { return kind == 0 ? "money" : "wood"; }
+    // 0 for "money", 1 for "wood", kUnknownKind for any other text (the
+    // case counts).
+    static int KindFromName(const string& name);
 
 private:
+    // Set without the sign's check: sums and stored amounts as they come.
+    void Put(int kind, float amount)
+    {
+        if (!Known(kind))
+            return;
+        amounts_[size_t(kind)] = amount;
+        used_[size_t(kind)] = true;
+    }
     void Unregister();
     static bool Known(int kind) { return kind >= 0 && kind < kKinds; }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/gui/gui_multiplayer_fraction.h"
+#include "game/multiplayer/multiplayer_stat_keys.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
 
 namespace GameStates {
@@ -14,19 +15,7 @@ using Game::Multiplayer::RESULT_WIN;
 using Game::Multiplayer::SessionClient;
 
 // The statistics keys of the report.
-enum ReportKey : int32_t {
-    KEY_ARENA_GAMETYPE_1V1 = 1,
-    KEY_KEY_DAYS_PLAYED = 2,
-    KEY_KEY_MONEY_EARNED = 3,
-    KEY_KEY_HEROES_KILLED = 4,
-    KEY_KEY_HEROES_LOST = 5,
-    KEY_KEY_BUILDINGS_KILLED = 6,
-    KEY_KEY_BUILDINGS_LOST = 7,
-    KEY_KEY_MONSTERS_KILLED = 8,
-    KEY_ARENA_GAMETYPE_2V2 = 9,
-    KEY_ARENA_GAMETYPE_FREE_4_ALL = 10,
-    ARENA_FFA_PLACE = 11,
-};
+using enum Game::Multiplayer::MatchReportKey;
 constexpr int32_t kFreeForAll = 3;
 
 int32_t TeamOf(const std::vector<SessionClient>& clients, uint32_t id)

@@ -23,6 +23,7 @@ void MainGameWindow::CloseWithCleanup()
     chatTyping_ = false;
     waitingShown_ = false;
     locks_.clear();
+    selected_ = nullptr;
     Close();
 }
 

@@ -7,6 +7,7 @@
 //
 //     Game::Ui::MainGameWindow window;               // reachable by Get()
 //     window.AddMouseLock([](const Game::SelectCandidate& c) -> bool { return c.type.kind == 2; });
+//     window.SetSelectedEntity(unit);                // window.SelectedEntity() == unit
 //     window.CloseWithCleanup();                     // the level is left
 #include <functional>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "game/gui/gui_building_control.h"
 #include "game/gui/gui_speed_switcher.h"
 #include "game/guikit/guikit_logic_window.h"
+#include "loombase/soft_link.h"
+#include "scene/entity/entity.h"
 
 namespace Game {
 struct SelectCandidate;
@@ -58,6 +61,9 @@ public:
     // The interface's input locked ("vhLockGuiInput").
     bool InputLocked() const { return inputLocked_; }
     void InputLocked(bool locked) { inputLocked_ = locked; }
+    // The entity the HUD selected; null when none is, or it is gone.
+    xEntity::eEntity* SelectedEntity() const { return selected_.Get(); }
+    void SetSelectedEntity(xEntity::eEntity* entity) { selected_ = entity; }
 
 private:
     bool chatTyping_ = false;
@@ -67,6 +73,7 @@ private:
     SpeedSwitcher speed_;
     bool visible_ = true;
     bool inputLocked_ = false;
+    eSoftLink<xEntity::eEntity> selected_;
 };
 
 }  // namespace Game::Ui

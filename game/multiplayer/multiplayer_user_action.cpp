@@ -1,6 +1,8 @@
 // The user-action factory's instance and the hand-over to the layer.
 #include "game/multiplayer/multiplayer_user_action.h"
 
+#include <exception>
+
 #include "game/multiplayer/internal/multiplayer_action_queue.h"
 #include "loombase/quant.h"
 #include "scene/scene/scene_quant_control.h"
@@ -24,10 +26,21 @@ void ApplyUserAction(UserAction& action)
     // draws comes from the synced sequence on every peer. Without a quant
     // control no quant will come, and nothing synced runs to keep in step.
     if (eQuantImpl::inside || xScene::eQuantControl::SE_Find() == nullptr) {
-        action.Execute();
+        ExecuteUserAction(action);
         return;
     }
     Multiplayer::Internal::QueueUserAction(action);
+}
+
+bool ExecuteUserAction(UserAction& action)
+{
+    try {
+        action.Execute();
+        return true;
+    } catch (const std::exception& error) {
+        ReportError(kRefusedWhere, string(action.GetClassName()) + ": " + error.what());
+        return false;
+    }
 }
 
 void ReportRefusedUserAction(const char* text) { ReportError(kRefusedWhere, text); }

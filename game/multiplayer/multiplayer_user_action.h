@@ -33,6 +33,11 @@ using UserActionFactory = Utility::ObjectFactory<UserAction, string>;
 // it, after those issued before it.
 GAME_API void ApplyUserAction(UserAction& action);
 
+// Executes the action. An exception it throws (a refused amount, say)
+// ends it there and is reported ("Multiplayer/UserAction": the class name,
+// ": " and the exception's text), the same on every machine; false then.
+GAME_API bool ExecuteUserAction(UserAction& action);
+
 GAME_API void ReportRefusedUserAction(const char* text);
 
 // Registers T by its default constructor under the name while it lives; a

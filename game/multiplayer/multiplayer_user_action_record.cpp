@@ -79,10 +79,7 @@ std::unique_ptr<UserAction> RebuildUserAction(const UserActionRecord& record)
 bool ExecuteUserActionRecord(const UserActionRecord& record)
 {
     const std::unique_ptr<UserAction> action = RebuildUserAction(record);
-    if (!action)
-        return false;
-    action->Execute();
-    return true;
+    return action && ExecuteUserAction(*action);
 }
 
 }  // namespace Game

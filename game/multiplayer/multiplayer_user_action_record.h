@@ -32,8 +32,9 @@ GAME_API UserActionRecord RecordUserAction(const UserAction& action);
 // class is unknown or the block does not load, which is reported
 // ("Multiplayer/UserAction").
 GAME_API std::unique_ptr<UserAction> RebuildUserAction(const UserActionRecord& record);
-// Rebuilds the action and executes it; true when it ran. A record that does
-// not rebuild is reported and nothing is executed.
+// Rebuilds the action and executes it; true when it ran to its end. A
+// record that does not rebuild is reported and nothing is executed; an
+// exception the action throws is reported (ExecuteUserAction).
 GAME_API bool ExecuteUserActionRecord(const UserActionRecord& record);
 
 }  // namespace Game

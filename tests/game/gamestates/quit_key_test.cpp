@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/user_property.h"
+#include "game/engine_control/engine_control_registration.h"
 #include "game/gamestates/gamestates_quit.h"
 #include "level_flow_fixture.h"
 #include "loombase/console_script.h"
@@ -13,7 +14,7 @@ constexpr uint32_t kEventQuit = 16;
 
 TEST(QuitKey, TheCommandAndItsKeySendTheQuitRequest)
 {
-    GameStates::RegisterQuit();
+    Game::RegisterAll();
     GameStates::RegisterQuit();
     EventCounter quits({kEventQuit});
     xConsole::ExecString("quit", nullptr);

@@ -244,6 +244,31 @@ TEST_F(UserActionQueueTest, ARecordThatDoesNotRebuildIsRefusedWithAReportAndNeve
     EXPECT_EQ(seen, (std::vector<Seen>{{7, false, false}}));
 }
 
+TEST_F(UserActionQueueTest, AnActionThatThrowsIsReportedInItsQuantAndTheNextOneStillRuns)
+{
+    struct ThrowingAction : TraceAction {
+        using TraceAction::TraceAction;
+        void Execute() override { throw std::runtime_error("refused"); }
+        const char* GetClassName() const override { return "ThrowingAction"; }
+    };
+    const Game::UserActionRegistrator<ThrowingAction> throwing{"ThrowingAction"};
+    ExtenderScene scene;
+    ThrowingAction refused(1);
+    TraceAction after(2);
+    Game::ApplyUserAction(refused);
+    Game::ApplyUserAction(after);
+    ReportRecorder reports;
+    Quant();
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"Multiplayer/UserAction(27) : ThrowingAction: refused"});
+    EXPECT_EQ(seen, (std::vector<Seen>{{2, true, true}}));
+    // Executed at once, inside a quant, it is reported alike.
+    xScene::eQuantControl::SE_Find()->InsideQuantPush(true);
+    Game::ApplyUserAction(refused);
+    xScene::eQuantControl::SE_Find()->InsideQuantPop();
+    EXPECT_EQ(reports.lines.size(), 2u);
+    EXPECT_EQ(reports.lines.back(), reports.lines.front());
+}
+
 // Eight quants with crowds issued between the second and third and the
 // fifth and sixth; the free generator is stirred between quants as a
 // frame's camera or sound would. The checksum of every quant.
