@@ -1,11 +1,13 @@
-// The console commands of the game flow: the state manager's dumps, the
-// level load and the back request.
+// The console commands of the game flow: the state manager's dumps (into
+// the profile folder only), the level load and the back request.
 #include <fstream>
+#include <optional>
 
 #include "base/console.h"
 #include "base/event_value.h"
 #include "game/engine_control/engine_control_back_request.h"
 #include "game/engine_control/engine_control_game_commands.h"
+#include "game/engine_control/internal/engine_control_console_path.h"
 #include "game/engine_control/internal/engine_control_game_command_bodies.h"
 #include "game/engine_control/internal/engine_control_game_where.h"
 #include "game/gamestates/gamestates_application.h"
@@ -31,7 +33,10 @@ void CannotCreate(const string& path)
 
 void DumpStateManager(const string& path)
 {
-    std::ofstream stream(path, std::ios::out | std::ios::trunc);
+    const std::optional<string> file = ConsoleOutputPath(path);
+    if (!file)
+        return;
+    std::ofstream stream(*file, std::ios::out | std::ios::trunc);
     if (!stream) {
         CannotCreate(path);
         return;
@@ -42,8 +47,11 @@ void DumpStateManager(const string& path)
 
 void DumpStateManagerXGML(const string& path)
 {
+    const std::optional<string> file = ConsoleOutputPath(path);
+    if (!file)
+        return;
     GameStates::StateManager* manager = Manager();
-    if (manager == nullptr || !manager->SaveAsXGML(path))
+    if (manager == nullptr || !manager->SaveAsXGML(*file))
         CannotCreate(path);
 }
 

@@ -11,7 +11,7 @@
 #include "game/localization/localization_text_replace.h"
 #include "game/stdlib/stdlib_file_utils.h"
 
-namespace Game::Localization {
+namespace Localization {
 namespace {
 
 constexpr const char* kSourceFolder = "resource.src/localization";
@@ -61,4 +61,4 @@ void CompileLocalization(const string& sourceFolder, const string& destination)
 }
 
 }  // namespace Internal
-}  // namespace Game::Localization
+}  // namespace Localization

@@ -5,11 +5,11 @@
 // check. Progress and failures are console lines; the game's own localizer
 // is not touched.
 //
-//     Game::Localization::CompileLocalization();   // "Source directory [...]" ... "Done!"
+//     Localization::CompileLocalization();   // "Source directory [...]" ... "Done!"
 #include "game/game_api.h"
 
-namespace Game::Localization {
+namespace Localization {
 
 GAME_API void CompileLocalization();
 
-}  // namespace Game::Localization
+}  // namespace Localization

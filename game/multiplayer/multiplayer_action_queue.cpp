@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/multiplayer/internal/multiplayer_record_io.h"
+#include "game/multiplayer/multiplayer_user_action.h"
 #include "io/buffer_stream.h"
 #include "scene/scene/scene.h"
 
@@ -123,7 +124,7 @@ void ApplyQueuedUserActions()
         const std::unique_ptr<UserAction> action = Game::Internal::LoadUserAction(
             *creator, className, blocks + each.begin, size_t(each.end - each.begin));
         if (action)
-            action->Execute();
+            ExecuteUserAction(*action);
     }
 }
 

@@ -4,8 +4,8 @@
 // "resource.src/localization/" and the program's folder + "/localization".
 #include "base/string.h"
 
-namespace Game::Localization::Internal {
+namespace Localization::Internal {
 
 void CompileLocalization(const string& sourceFolder, const string& destination);
 
-}  // namespace Game::Localization::Internal
+}  // namespace Localization::Internal

@@ -51,7 +51,7 @@ struct LocalizationFixture {
     }
     std::string source(const std::string& name) const { return folder / ("src/" + name); }
     std::string texts(const std::string& name) const { return folder / ("bin/localization/texts/" + name); }
-    void Compile() const { Game::Localization::Internal::CompileLocalization(source(""), folder / "bin/localization"); }
+    void Compile() const { Localization::Internal::CompileLocalization(source(""), folder / "bin/localization"); }
 
     TempFolder folder;
 };

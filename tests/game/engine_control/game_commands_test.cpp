@@ -159,11 +159,15 @@ TEST_F(GameCommandsTest, TheLobbysEventHelpersSendTheCallersData)
 TEST_F(GameCommandsTest, AStateDumpThatCannotCreateItsFileIsWarnedAtLevelTwo)
 {
     const xTest::eSetting<int32_t> shown("dbg_warning_level", 2);
-    xTest::eConsoleCapture capture;
-    Run("vhDumpStateManager \"/no/such/folder/states.html\"");
-    const strings lines = capture.Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Can't create stream /no/such/folder/states.html"), string::npos) << lines[0];
+    // Outside the profile folder, or under a folder that is not there.
+    for (const char* path : {"/no/such/folder/states.html", "../states.xgml", "no_such_folder/states.html"}) {
+        xTest::eConsoleCapture capture;
+        const string command = string(path).ends_with(".xgml") ? "vhDumpStateManagerXGML" : "vhDumpStateManager";
+        Run(command + " \"" + path + "\"");
+        const strings lines = capture.Lines();
+        ASSERT_EQ(lines.size(), 1u) << path;
+        EXPECT_NE(lines[0].find(string("Can't create stream ") + path), string::npos) << lines[0];
+    }
 }
 
 }  // namespace
