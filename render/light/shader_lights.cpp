@@ -2,6 +2,7 @@
 #include "render/light/shader_lights.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "render/context/primitive.h"
@@ -111,19 +112,24 @@ int32_t SetupShaderLights(int pass, const ePrimitive& primitive, uint32_t flags,
         *count = 0;
     if (xShadow::mode != 0)
         return -1;
-    xLight::eDesc list[kMostLights];
+    // Pointers to the lights, not copies: a list of descriptions would be
+    // cleared at every call.
+    const xLight::eDesc* list[kMostLights];
     int listed = 0;
     float ambient[4] = {0, 0, 0, 0};
     const bool global = (flags & SL_GLOBAL_LIGHT) != 0;
+    std::optional<xLight::eDesc> turnedLight;
     if (pass == 0 && global) {
-        xLight::eDesc light = *xLight::Get(static_cast<xLight::eId>(primitive.globalLight));
+        const xLight::eDesc* light = xLight::Get(static_cast<xLight::eId>(primitive.globalLight));
         if ((flags & SL_LIGHT_IN_OBJECT_SPACE) != 0) {
+            turnedLight.emplace(*light);
             Vec3 turned;
-            turned.SetXform(primitive.transform.Rotation(), light.direction);
-            light.direction = turned.Norm2() <= 1e-10f ? Vec3::K : turned;
-            light.direction.Unify();
+            turned.SetXform(primitive.transform.Rotation(), light->direction);
+            turnedLight->direction = turned.Norm2() <= 1e-10f ? Vec3::K : turned;
+            turnedLight->direction.Unify();
+            light = &*turnedLight;
         }
-        AddAmbient(light, ambient);
+        AddAmbient(*light, ambient);
         list[listed++] = light;
     } else if (const xLight::eEffectives* lights = primitive.EffectiveLights()) {
         int passes = 0;
@@ -131,18 +137,18 @@ int32_t SetupShaderLights(int pass, const ePrimitive& primitive, uint32_t flags,
         for (int i = range.first; i < range.first + range.count && listed < kMostLights; ++i) {
             const xLight::eDesc& light = Described(lights->indices[static_cast<size_t>(i)]);
             AddAmbient(light, ambient);
-            list[listed++] = light;
+            list[listed++] = &light;
         }
     }
     dev->SetPixelShaderConstant(kAmbientRegister, ambient, 1);
     float registers[kMostLights * 16];
     for (int i = 0; i < listed; ++i)
-        LightRegisters(list[i], registers + i * 16);
+        LightRegisters(*list[i], registers + i * 16);
     if (listed > 0)
         dev->SetPixelShaderConstant(kFirstLightRegister, registers, kRegistersPerLight * static_cast<uint32_t>(listed));
     if (count != nullptr)
         *count = listed;
-    return listed > 0 ? list[0].type : -1;
+    return listed > 0 ? list[0]->type : -1;
 }
 
 }  // namespace xRender
