@@ -6,6 +6,7 @@
 
 #include "loombase/resource.h"
 #include "render/context/context.h"
+#include "render/context/internal/layer_sorter.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"

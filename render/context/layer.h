@@ -8,6 +8,7 @@
 //
 //     if (xRender::eLayer* layer = xRender::L_DEBUG(nullptr)) layer->Disable(true);
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "render/context/operation.h"
@@ -19,6 +20,9 @@ class eCamera;
 class ePrimitive;
 namespace xMaterial {
 class eMaterial;
+}
+namespace xInternal {
+class eLayerSorter;
 }
 
 class RENDER_API eLayer : public eOperation {
@@ -67,7 +71,7 @@ public:
     void Clear() override;
 
     // By material flags, parameter bits, first texture and, with depth,
-    // nearest first; equal keys in no set order.
+    // nearest first; equal keys keep their queue order.
     void SortFrontBack(bool depth);
     // Farthest first; equal depths keep their queue order.
     void SortBackFront();
@@ -113,8 +117,9 @@ private:
     eCamera* camera_;
     eRenderId id_;
     xMaterial::eMaterial* material_ = nullptr;
-    // The stable sort's second half, kept between frames.
-    std::vector<ePrimitive*> scratch_;
+    // The sorts' storage, made at the first sort and kept between frames.
+    std::unique_ptr<xInternal::eLayerSorter> sorter_;
+    xInternal::eLayerSorter& Sorter();
 };
 
 }  // namespace xRender

@@ -68,8 +68,8 @@ void AddAmbient(const xLight::eDesc& light, float* sum)
         sum[c] += light.ambient[c] * light.intensity;
 }
 
-// The four registers of one light.
-void LightRegisters(const xLight::eDesc& light, float* r)
+// The four registers of one light shining along direction.
+void LightRegisters(const xLight::eDesc& light, const Vec3& direction, float* r)
 {
     const float first[4] = {light.diffuse[0], light.diffuse[1], light.diffuse[2], light.intensity};
     const float second[4] = {light.position.x, light.position.y, light.position.z, 1};
@@ -84,7 +84,7 @@ void LightRegisters(const xLight::eDesc& light, float* r)
             third[3] = -third[2] * outer;
         }
     }
-    const float fourth[4] = {light.direction.x, light.direction.y, light.direction.z, 1};
+    const float fourth[4] = {direction.x, direction.y, direction.z, 1};
     for (int c = 0; c < 4; ++c) {
         r[c] = first[c];
         r[4 + c] = second[c];
@@ -111,38 +111,47 @@ int32_t SetupShaderLights(int pass, const ePrimitive& primitive, uint32_t flags,
         *count = 0;
     if (xShadow::mode != 0)
         return -1;
-    xLight::eDesc list[kMostLights];
+    // Pointers to the lights, not copies: a list of descriptions would be
+    // cleared and filled at every call. A turned light differs only in its
+    // direction.
+    const xLight::eDesc* list[kMostLights];
+    const Vec3* directions[kMostLights];
     int listed = 0;
     float ambient[4] = {0, 0, 0, 0};
     const bool global = (flags & SL_GLOBAL_LIGHT) != 0;
+    Vec3 turned;
     if (pass == 0 && global) {
-        xLight::eDesc light = *xLight::Get(static_cast<xLight::eId>(primitive.globalLight));
+        const xLight::eDesc& light = *xLight::Get(static_cast<xLight::eId>(primitive.globalLight));
+        const Vec3* direction = &light.direction;
         if ((flags & SL_LIGHT_IN_OBJECT_SPACE) != 0) {
-            Vec3 turned;
             turned.SetXform(primitive.transform.Rotation(), light.direction);
-            light.direction = turned.Norm2() <= 1e-10f ? Vec3::K : turned;
-            light.direction.Unify();
+            if (turned.Norm2() <= 1e-10f)
+                turned = Vec3::K;
+            turned.Unify();
+            direction = &turned;
         }
         AddAmbient(light, ambient);
-        list[listed++] = light;
+        directions[listed] = direction;
+        list[listed++] = &light;
     } else if (const xLight::eEffectives* lights = primitive.EffectiveLights()) {
         int passes = 0;
         const ePassRange range = LocalPass(lights->indices, lightsPerPass, global ? pass - 1 : pass, &passes);
         for (int i = range.first; i < range.first + range.count && listed < kMostLights; ++i) {
             const xLight::eDesc& light = Described(lights->indices[static_cast<size_t>(i)]);
             AddAmbient(light, ambient);
-            list[listed++] = light;
+            directions[listed] = &light.direction;
+            list[listed++] = &light;
         }
     }
     dev->SetPixelShaderConstant(kAmbientRegister, ambient, 1);
     float registers[kMostLights * 16];
     for (int i = 0; i < listed; ++i)
-        LightRegisters(list[i], registers + i * 16);
+        LightRegisters(*list[i], *directions[i], registers + i * 16);
     if (listed > 0)
         dev->SetPixelShaderConstant(kFirstLightRegister, registers, kRegistersPerLight * static_cast<uint32_t>(listed));
     if (count != nullptr)
         *count = listed;
-    return listed > 0 ? list[0].type : -1;
+    return listed > 0 ? list[0]->type : -1;
 }
 
 }  // namespace xRender

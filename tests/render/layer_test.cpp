@@ -147,6 +147,35 @@ TEST_F(LayerTest, OpaqueDepthAndOrderFollowTheZPass)
     }
 }
 
+// Without a z pass: material flags, then parameter bits, then nearest
+// first, with both zeros one depth and negative depths before them; equal
+// keys keep the order they came in. Forty groups of bits outgrow the
+// sort's first index of groups.
+TEST_F(LayerTest, OpaqueGroupsByFlagsAndBitsThenDepthAndKeepsTies)
+{
+    xTest::eSetting<bool> setting("r_useZPassLayer", false);
+    second->Filtering(false);
+    const struct {
+        xMaterial::eMaterial* material;
+        float depth;
+        uint32_t params;
+    } queued[] = {{first, 3, 1},  {first, -2, 1}, {second, 7, 9}, {first, 0.0f, 1}, {first, -0.0f, 1},
+                  {first, 3, 0},  {second, 7, 9}, {first, -2, 1}, {first, 1e30f, 0}, {second, -7, 9}};
+    for (int i = 0; i < 10; ++i)
+        Queue(L_OPAQUE, queued[i].material, i, queued[i].depth, queued[i].params);
+    for (int i = 10; i < 50; ++i)
+        Queue(L_OPAQUE, first, i, float(100 - i), uint32_t(1000 - i));
+    context.Render();
+    std::vector<std::string> order;
+    for (const std::string& call : calls)
+        if (call.find(' ') == std::string::npos)
+            order.push_back(call);
+    ASSERT_EQ(order.size(), 50u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 11),
+              (std::vector<std::string>{"9", "2", "6", "5", "8", "1", "7", "3", "4", "0", "49"}));
+    EXPECT_EQ(order.back(), "10");
+}
+
 TEST_F(LayerTest, WireframeTurnsOnlyTheThreeDimensionalLayers)
 {
     xTest::eSetting<bool> wireframe("r_wireframe", true);

@@ -1,0 +1,134 @@
+// The layers' radix sorts on keys taken once a primitive.
+#include "render/context/internal/layer_sorter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+
+#include "render/context/primitive.h"
+#include "render/material/material.h"
+
+namespace xRender::xInternal {
+
+namespace {
+
+// A depth as an unsigned number in the same order; both zeros are one.
+uint32_t DepthBits(float depth)
+{
+    if (depth == 0)
+        depth = 0;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+uint64_t Mix(uint64_t group, uintptr_t texture)
+{
+    uint64_t h = (group ^ (uint64_t(texture) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+}  // namespace
+
+void eLayerSorter::Rehash(size_t slots)
+{
+    slots_.assign(slots, 0);
+    const size_t mask = slots - 1;
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        size_t s = Mix(groups_[i].group, groups_[i].texture) & mask;
+        while (slots_[s] != 0)
+            s = (s + 1) & mask;
+        slots_[s] = uint32_t(i + 1);
+    }
+}
+
+uint32_t eLayerSorter::GroupIndex(uint64_t group, uintptr_t texture)
+{
+    if (slots_.size() < 2 * (groups_.size() + 1))
+        Rehash(std::max<size_t>(64, slots_.size() * 2));
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = Mix(group, texture) & mask;; s = (s + 1) & mask) {
+        const uint32_t held = slots_[s];
+        if (held == 0) {
+            groups_.push_back({group, texture});
+            slots_[s] = uint32_t(groups_.size());
+            return uint32_t(groups_.size() - 1);
+        }
+        const eGroup& g = groups_[held - 1];
+        if (g.group == group && g.texture == texture)
+            return held - 1;
+    }
+}
+
+void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
+{
+    groups_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0u);
+    entries_.clear();
+    // The group's index first, its rank once every group is known.
+    for (ePrimitive* p : queue) {
+        const xMaterial::eMaterial* material = p->GetMaterial();
+        const uint64_t flags = material != nullptr ? material->Flags() : 0;
+        const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
+        const uint32_t index = GroupIndex(flags << 32 | p->params, texture);
+        entries_.push_back({uint64_t(index) << 32 | (depth ? DepthBits(p->depth) : 0u), p});
+    }
+    ranks_.resize(groups_.size());
+    std::iota(ranks_.begin(), ranks_.end(), 0u);
+    std::sort(ranks_.begin(), ranks_.end(), [this](uint32_t a, uint32_t b) {
+        const eGroup &x = groups_[a], &y = groups_[b];
+        return x.group != y.group ? x.group < y.group : x.texture < y.texture;
+    });
+    // ranks_ holds indexes in order; turned round in place of a second list.
+    scratch_.resize(groups_.size());
+    for (size_t r = 0; r < ranks_.size(); ++r)
+        scratch_[ranks_[r]].key = r;
+    for (size_t i = 0; i < groups_.size(); ++i)
+        ranks_[i] = uint32_t(scratch_[i].key);
+    for (eEntry& e : entries_)
+        e.key = uint64_t(ranks_[e.key >> 32]) << 32 | (e.key & 0xFFFFFFFFu);
+    SortEntries(queue);
+}
+
+void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
+{
+    entries_.clear();
+    for (ePrimitive* p : queue)
+        entries_.push_back({~DepthBits(p->depth) & 0xFFFFFFFFu, p});
+    SortEntries(queue);
+}
+
+void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
+{
+    const size_t n = entries_.size();
+    if (n == 0)
+        return;
+    // Every byte's counts in one pass; a byte that all keys share needs no
+    // pass of its own.
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (const eEntry& e : entries_)
+        for (int b = 0; b < 8; ++b)
+            ++counts[size_t(b)][(e.key >> (8 * b)) & 0xFF];
+    scratch_.resize(n);
+    eEntry* from = entries_.data();
+    eEntry* to = scratch_.data();
+    for (int b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256>& count = counts[size_t(b)];
+        if (count[(from[0].key >> (8 * b)) & 0xFF] == n)
+            continue;
+        uint32_t sum = 0;
+        for (uint32_t& c : count) {
+            const uint32_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (size_t i = 0; i < n; ++i)
+            to[count[(from[i].key >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    for (size_t i = 0; i < n; ++i)
+        queue[i] = from[i].primitive;
+}
+
+}  // namespace xRender::xInternal
