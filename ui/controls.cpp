@@ -1,6 +1,8 @@
 // The controls' makers and their measures.
 #include "ui/controls.h"
 
+#include "ui/hint.h"
+
 namespace xUi {
 namespace {
 
@@ -17,6 +19,12 @@ void eButton::Click()
 {
     if (Parent())
         Parent()->Notify(this, kClicked);
+}
+
+void eButton::GetHint(xHint::eInfo* info)
+{
+    if (info && !hint_.empty())
+        info->text = hint_;
 }
 
 eList* List(eDialog* parent, int left, int top, int width, int height)

@@ -96,11 +96,19 @@ private:
 UI_API void PaintStretched(xRender::xSprite::eSprite& sprite, const xRender::eLayerId& layer, int x, int y,
                            int width, int height, const eRGBAColor& colour);
 
-// A button: a click notifies its parent (eDialog::kClicked).
+// A button: a click notifies its parent (eDialog::kClicked); the mouse over
+// it shows its hint, when it has one.
 class UI_API eButton : public eDialog {
 public:
     explicit eButton(eDialog* parent) : eDialog(parent) {}
     void Click();
+    const string& Hint() const { return hint_; }
+    void Hint(const string& text) { hint_ = text; }
+    // The hint's text; nothing without a hint.
+    void GetHint(xHint::eInfo* info) override;
+
+private:
+    string hint_;
 };
 
 UI_API eList* List(eDialog* parent, int left, int top, int width, int height);

@@ -2,6 +2,9 @@
 #include "game/css/css_registry.h"
 
 #include "base/set.h"
+#include "editor/panel_editor_info.h"
+#include "game/css/css_camera_manager.h"
+#include "game/css/css_camera_manager_bar.h"
 #include "game/css/css_linked_camera_player.h"
 #include "game/css/css_manager.h"
 #include "game/css/css_screen_fader.h"
@@ -37,6 +40,13 @@ const xScene::eExtender::eStaticInfo LinkedCameraPlayer::static_info("helper/lin
 const xScene::eExtender::eStaticInfo CSSManager::static_info("css_manager", &MakeSceneExtender<CSSManager>,
                                                              &xScene::eExtender::SE_Dummy, kAtStart);
 
+}  // namespace Game
+
+xSceneControl::eSceneControlKind xSceneControl::VhCameraManager::ir_info(
+    "vh_camera_manager", []() -> xSceneControl::eSceneControl* { return new xSceneControl::VhCameraManager; });
+
+namespace Game {
+
 void RegisterCSS()
 {
     static const bool registered = (Utility::RegisterConsoleCommands(kAtoms), true);
@@ -44,6 +54,12 @@ void RegisterCSS()
     // The skip speed is the AI's "vhEndCSSSpeedFactor".
     static const xSet::eSet<float> fadeTime("vhCSSFadeTime", xSet::eOver(), CSSManager::fadeTime);
     (void)fadeTime;
+    // The mission editor's camera panel.
+    using Bar = xSceneControl::eCameraManagerBar;
+    static const xSceneControl::ePanelEditorInfo panels[] = {
+        {Bar::kGroup, Bar::kTitle, Bar::kPath, &Bar::Make, Bar::kOrder},
+    };
+    (void)panels;
 }
 
 }  // namespace Game

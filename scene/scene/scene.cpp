@@ -95,6 +95,9 @@ void eScene::HandleEvent(eEvent& event)
         if (!data || !data->entity)
             break;
         xEntity::eEntity* entity = data->entity;
+        // A local entity has no quant: its quant would run in the shared one.
+        if (localEntities_.Holds(entity))
+            break;
         if (entity->UsingQuant())
             AddQuantable(entity);
         else

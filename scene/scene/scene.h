@@ -25,6 +25,7 @@
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_id_table.h"
 #include "scene/scene/scene_ids.h"
+#include "scene/scene/scene_local_entities.h"
 #include "scene/scene/scene_location.h"
 #include "scene/scene/scene_range.h"
 #include "scene/scene/scene_state.h"
@@ -180,6 +181,8 @@ public:
     uint64_t Started() const { return started_; }
     const eIdRegistry& EntityIds() const { return entityIds_; }
     const eIdRegistry& ActorIds() const { return actorIds_; }
+    // The entities of this machine alone, outside Entities().
+    eLocalEntities& LocalEntities() { return localEntities_; }
     // Where the scene was loaded from (xScene::Origin).
     const eLocation& Location() const { return location_; }
     void Location(const eLocation& location) { location_ = location; }
@@ -237,6 +240,7 @@ private:
     bool purgePending_ = false;
     eIdRegistry entityIds_;
     eIdRegistry actorIds_;
+    eLocalEntities localEntities_;
     eEntities quantables_;
     // Whether a quantable's slot became a hole since the last compaction.
     bool quantHoles_ = false;

@@ -106,6 +106,7 @@ void eScene::PurgeDeletes()
     if (!purgePending_)
         return;
     purgePending_ = false;
+    localEntities_.Purge(*this);
     RemoveDeleted(actors_, nullptr);
     eEntities deleted;
     RemoveDeleted(entities_, &deleted);

@@ -139,6 +139,7 @@ void eScene::Destroy()
     extenders_->Destroy();
     eEvent(EVENT_DESTROYING).Send();
     state.Stage(SS_UNLOADING);
+    localEntities_.Clear(*this);
     // The list is taken over before its entities go, and taken again while
     // their destruction registered others, so that none is left behind.
     while (!entities_.empty()) {
