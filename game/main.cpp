@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "base/set.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/filesystem/filesystem_xml_merger.h"
 #include "game/gamestates/gamestates_app_run.h"
@@ -15,6 +16,15 @@
 namespace {
 
 xApp::eApplication& TheApplication() { return Game::Application::Instance(); }
+
+// The packages delivered with the program are keyed with this archive key
+// (the demo set's, a build definition; not secret).
+void SetArchiveKey()
+{
+    auto* key = static_cast<xSet::eSet<string>*>(xSet::Search("fs_archiveKey", &typeid(string)));
+    *key = string(VARN_ARCHIVE_KEY);
+    key->OnChanged();
+}
 
 } // namespace
 
@@ -29,6 +39,7 @@ int main()
     ReadCommandLine(g_commandLine);
     // Before any resource is mounted.
     FileSystem::RegisterFileMergers();
+    SetArchiveKey();
     // Before anything is created by name.
     Game::RegisterAll();
     // A termination signal ends the game as its quit command does.

@@ -1,0 +1,83 @@
+// The set's steps in order, each writing into one staging folder that the
+// package is made of at the end.
+#include "tools/demo_data/demo_data_build.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "io/folders.h"
+#include "io/name.h"
+#include "tools/demo_data/demo_data_land.h"
+#include "tools/demo_data/demo_data_models.h"
+#include "tools/demo_data/demo_data_pack.h"
+#include "tools/demo_data/demo_data_splash.h"
+#include "tools/demo_data/demo_data_tones.h"
+
+namespace DemoData {
+
+const char* const kPackagePath = "resource/resource.pak";
+const char* const kSplashPath = "localization/texts/Trellis/Textures/splashscreen.bmp";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of the folder under the target, in name order.
+void CopyTree(const fs::path& from, const fs::path& to)
+{
+    if (!fs::is_directory(from))
+        throw std::runtime_error("no folder " + from.string());
+    std::map<std::string, fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(from))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(from).generic_string()] = entry.path();
+    for (const auto& [name, path] : files)
+        WriteFile(to / name, ReadFile(path));
+}
+
+// The first word of the key file.
+std::string KeyOf(const fs::path& file)
+{
+    std::string text = ReadFile(file);
+    const size_t end = text.find_first_of(" \t\r\n");
+    return text.substr(0, end);
+}
+
+// Restores the resource path when the build ends, however it ends.
+class ResourcePathGuard {
+public:
+    explicit ResourcePathGuard(const fs::path& path) : saved_(xIo::ResourcePath())
+    {
+        xIo::ResourcePath(xIo::eName<xIo::eFileNameTag>((path.string() + "/").c_str()));
+    }
+    ~ResourcePathGuard() { xIo::ResourcePath(saved_); }
+    ResourcePathGuard(const ResourcePathGuard&) = delete;
+    ResourcePathGuard& operator=(const ResourcePathGuard&) = delete;
+
+private:
+    xIo::eName<xIo::eFileNameTag> saved_;
+};
+
+}  // namespace
+
+void Build(const BuildOptions& options)
+{
+    const fs::path staging = options.out / "demo_data.staging";
+    fs::remove_all(staging);
+    fs::create_directories(staging / "textures/demo");
+    CopyTree(options.source / "resource", staging);
+    CopyTree(options.shaders, staging / "shader");
+    {
+        const ResourcePathGuard path(staging);
+        MakeModels(ReadFile(options.source / "models.txt"),
+                   [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
+    }
+    MakeTones(ReadFile(options.source / "tones.txt"),
+              [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
+    WriteFile(staging / "map/demo/.heightmap", HeightmapOf(ReadFile(options.source / "land.txt")));
+    WritePackage(staging, options.out / kPackagePath, KeyOf(options.source / "archive_key.txt"));
+    WriteFile(options.out / kSplashPath, SplashBitmap());
+    fs::remove_all(staging);
+}
+
+}  // namespace DemoData
