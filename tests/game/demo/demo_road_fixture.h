@@ -1,0 +1,39 @@
+#pragma once
+// The program's road on the demo data set, in the test's process: the set
+// built and mounted as the start-up mounts it, the whole state tree with
+// the demo road's pilot made after its manager, the engine start-up run on
+// the set (its "startup" script names the level), and frames sent one by
+// one until the level is played.
+//
+//     class MyTest : public DemoRoad {};
+//     ASSERT_TRUE(ReachLevel());
+//     Frames(50);
+#include <memory>
+#include <string>
+
+#include "demo_data_fixture.h"
+#include "game/gamestates/gamestates_demo_pilot.h"
+#include "tests/game/support/state_tree_run.h"
+#include "tests/support/setting_guard.h"
+
+class DemoRoad : public DemoDataSet {
+protected:
+    static constexpr const char* kLevelState = ".\\GameStateMain\\GameStateSingleGame\\GameStateLevel";
+
+    DemoRoad();
+    ~DemoRoad() override;
+
+    // Frames of the seconds until the level state is active (at most 20
+    // frames); whether it was reached.
+    bool ReachLevel(float seconds = 0.02f);
+    // The number of frames of the seconds.
+    void Frames(int count, float seconds = 0.02f);
+
+    // The level named while the test runs, given back after it.
+    xTest::eSetting<string> level{"vhDemoLevel", ""};
+    StateTreeRun tree;
+    std::unique_ptr<GameStates::DemoPilot> pilot;
+
+private:
+    void MountStartupScript() const;
+};
