@@ -1,6 +1,8 @@
 // The registry of pages and the pages open on the screen.
 #include "ui/pages.h"
 
+#include "ui/internal/page_forget.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -88,6 +90,16 @@ const char* PageDescription(const char* name)
 }
 
 }  // namespace xUi
+
+namespace xUi::xInternal {
+
+void ForgetPages()
+{
+    Open().clear();
+    Stack() = ePageStack{};
+}
+
+}  // namespace xUi::xInternal
 
 namespace xUi::xPage {
 

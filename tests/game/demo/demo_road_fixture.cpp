@@ -1,8 +1,10 @@
 #include "demo_road_fixture.h"
 
 #include "base/global_module.h"
+#include "base/hr_time.h"
 #include "game/gamestates/gamestates_main_menu.h"
 #include "io/repository.h"
+#include "support/manual_clock.h"
 #include "tests/support/temp_folder.h"
 
 // The console runs a start-up script by its name with ".con" or ".cs"; the
@@ -17,7 +19,7 @@ void DemoRoad::MountStartupScript() const
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>((temp / "scripts").c_str()), "/", 0);
 }
 
-DemoRoad::DemoRoad()
+DemoRoad::DemoRoad() : savedTickRate(eHRTimeImpl::tickPerMSec)
 {
     Build(temp / "bin");
     MountPackage(temp / "bin");
@@ -37,6 +39,11 @@ DemoRoad::~DemoRoad()
     // The set's build read its land, which makes the scene's modules.
     GlobalDestroy("scene");
     GlobalDestroy("app.start");
+    // The clock's calibration began with "app.start" and ended with the
+    // start-up's "app": both back as no start had run, for the tests after.
+    eHRTimeImpl::tickPerMSec = savedTickRate;
+    xTest::eManualClock zero(0);
+    eHRTimeImpl::BeginInit();
 }
 
 bool DemoRoad::ReachLevel(float seconds)

@@ -8,12 +8,14 @@
 //     class MyTest : public DemoRoad {};
 //     ASSERT_TRUE(ReachLevel());
 //     Frames(50);
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "demo_data_fixture.h"
 #include "game/gamestates/gamestates_demo_pilot.h"
 #include "tests/game/support/state_tree_run.h"
+#include "base/hr_time.h"
 #include "tests/support/setting_guard.h"
 
 class DemoRoad : public DemoDataSet {
@@ -29,6 +31,9 @@ protected:
     // The number of frames of the seconds.
     void Frames(int count, float seconds = 0.02f);
 
+    // The start-up makes its screen on the device without a window.
+    xTest::eSetting<string> device{"v_device", "headless"};
+    xTest::eSetting<bool> cursor{"vhprogramCursor", false};
     // The level named while the test runs, given back after it.
     xTest::eSetting<string> level{"vhDemoLevel", ""};
     StateTreeRun tree;
@@ -36,4 +41,6 @@ protected:
 
 private:
     void MountStartupScript() const;
+
+    const int64_t savedTickRate;
 };
