@@ -7,6 +7,7 @@
 #include "game/gamestates/gamestates_after_match_manager.h"
 #include "game/gamestates/gamestates_demo_pilot.h"
 #include "game/gamestates/gamestates_main_menu.h"
+#include "game/gamestates/gamestates_quit.h"
 
 // The game states' scene-extender kinds, in this order.
 const xScene::eExtender::eStaticInfo Game::AfterMatchMultiplayerManager::static_info(
@@ -27,6 +28,7 @@ void RegisterGameStates()
     // A second registration of the name is reported, not thrown.
     static const Game::UserActionRegistrator<Game::AfterMatchUserAction> afterMatch("AfterMatchUserAction");
     (void)afterMatch;
+    RegisterQuit();
 }
 
 }  // namespace GameStates

@@ -7,6 +7,8 @@
 
 #include "io/folders.h"
 #include "io/name.h"
+#include "tools/demo_data/demo_data_animations.h"
+#include "tools/demo_data/demo_data_fonts.h"
 #include "tools/demo_data/demo_data_land.h"
 #include "tools/demo_data/demo_data_models.h"
 #include "tools/demo_data/demo_data_pack.h"
@@ -72,6 +74,15 @@ void Build(const BuildOptions& options)
         MakeModels(ReadFile(options.source / "models.txt"),
                    [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
     }
+    MakeAnimations(
+        ReadFile(options.source / "animations.txt"),
+        [&options](const std::string& type) {
+            return ReadFile(options.source / "resource/entity/units" / (type + ".def"));
+        },
+        [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
+    MakeFonts(ReadFile(options.source / "fonts.txt"), options.face,
+              [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
+    WriteFile(staging / "interface/font/fonts-license.txt", ReadFile(options.source / "fonts-LICENSE"));
     MakeTones(ReadFile(options.source / "tones.txt"),
               [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
     WriteFile(staging / "map/demo/.heightmap", HeightmapOf(ReadFile(options.source / "land.txt")));

@@ -4,7 +4,7 @@
 // into "resource/resource.pak" and enciphered under the set's archive key,
 // and the splash picture beside it. The same sources give the same bytes.
 //
-//     DemoData::BuildOptions options{"data/demo", "data/shader", "build/bin"};
+//     DemoData::BuildOptions options{"data/demo", "data/shader", "build/bin", "/usr/share/.../DejaVuSans.ttf"};
 //     DemoData::Build(options);     // build/bin/resource/resource.pak, ...
 #include <filesystem>
 #include <string>
@@ -15,6 +15,7 @@ struct BuildOptions {
     std::filesystem::path source;   // data/demo
     std::filesystem::path shaders;  // data/shader
     std::filesystem::path out;      // the program's folder
+    std::filesystem::path face;     // DejaVuSans.ttf, the fonts' face
 };
 
 // The package's path under the program's folder, and the splash's.

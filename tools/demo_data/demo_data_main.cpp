@@ -1,4 +1,4 @@
-// varn_demo_data <data/demo> <data/shader> <program folder>: builds the
+// varn_demo_data <data/demo> <data/shader> <program folder> <font face>: builds the
 // demo data set into the program's folder; a failure is one line and
 // exit code 1.
 #include <cstdio>
@@ -9,13 +9,13 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: varn_demo_data <demo sources> <shader folder> <program folder>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: varn_demo_data <demo sources> <shader folder> <program folder> <DejaVuSans.ttf>\n");
         return 2;
     }
     int status = 0;
     try {
-        DemoData::Build({argv[1], argv[2], argv[3]});
+        DemoData::Build({argv[1], argv[2], argv[3], argv[4]});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "varn_demo_data: %s\n", error.what());
         status = 1;

@@ -12,14 +12,16 @@ DemoDataSet::DemoDataSet() { GlobalDestroy("mod"); }
 DemoDataSet::~DemoDataSet()
 {
     xScene::Close();
-    // The textures' quality presets are the application's.
+    // What the set's readers made without a scene: the land's type tables
+    // (the scene's), the textures' quality presets (the application's).
+    GlobalDestroy("scene");
     GlobalDestroy("app");
     GlobalDestroy("mod");
 }
 
 void DemoDataSet::Build(const std::string& folder)
 {
-    DemoData::Build({VARN_DEMO_SOURCE, VARN_SHADER_DIR, folder});
+    DemoData::Build({VARN_DEMO_SOURCE, VARN_SHADER_DIR, folder, VARN_DEJAVU_SANS});
 }
 
 void DemoDataSet::MountPackage(const std::string& folder)

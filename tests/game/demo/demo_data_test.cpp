@@ -2,23 +2,41 @@
 // every file read back by the engine's own readers out of the package.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "demo_data_fixture.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
+#include "game/magic/magic_rpg_params_db.h"
+#include "game/sound/sound_global_sound_desc.h"
+#include "game/sound/sound_groups.h"
+#include "game/sound/sound_vh_music.h"
+#include "game/spawn/spawn_global_programs_db.h"
+#include "game/spawn/spawn_program.h"
+#include "game/spawn/spawn_spawner_extender.h"
+#include "game/extenders/extenders_extender.h"
 #include "io/repository.h"
 #include "io/stream.h"
+#include "render/bitmap/bitmap_image.h"
 #include "render/device/render_device.h"
 #include "render/mesh/mesh_container.h"
+#include "render/text/text_font.h"
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/mesh/poly_mesh.h"
+#include "scene/bone/bone_binary_animation.h"
+#include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/scene/scene_manager.h"
+#include "tests/game/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/demo_data/demo_data_build.h"
 
@@ -106,6 +124,16 @@ TEST_F(DemoDataPack, EveryTypeReadsBackThroughTheEngine)
             EXPECT_LE(CountBones(*prototype->Skeleton()), 16);
             for (const auto& bone : poly->SkinDefinition()->bones)
                 EXPECT_NE(prototype->Skeleton()->Find(bone.name), nullptr) << bone.name.str();
+            // Every state's animation, each bone of it on the skeleton.
+            for (const char* state : {"idle", "walk", "attack", "hit", "death"}) {
+                xBone::eBinaryStateAnimation* animation = nullptr;
+                xBone::eBinaryAnimations::Get(xIo::eResourceName((model + state).c_str()), animation);
+                ASSERT_NE(animation, nullptr) << state;
+                EXPECT_GE(animation->Frames().size(), 2u) << state;
+                for (const auto& bone : animation->Bones())
+                    EXPECT_NE(prototype->Skeleton()->Find(bone.tag), nullptr) << state << " " << bone.tag.str();
+                ReleaseReference(animation);
+            }
         }
         EXPECT_TRUE(xIo::xRepository::Exist(xIo::eResourceName(("/textures/demo/" + std::string(type.name) + ".tga").c_str())));
     }
@@ -137,6 +165,118 @@ TEST_F(DemoDataPack, TheMapAndMissionLoadThroughTheSceneManager)
         heroes += entity->RawId() == xEntity::xRaw::eId("hero_demo");
     }
     EXPECT_EQ(heroes, 3);
+}
+
+// The render's fonts in two sizes, renamed from their face, each glyph of
+// the letters drawn.
+TEST_F(DemoDataPack, TheFontsReadBackInTwoSizes)
+{
+    for (const int size : {10, 14}) {
+        const xRender::xText::eFont* font = xRender::xText::FindFont(size, "demo sans", 4);
+        ASSERT_NE(font, nullptr) << size;
+        EXPECT_EQ(font->size, size);
+        EXPECT_EQ(font->familyName, "demo sans");
+        EXPECT_GT(font->widths[uint8_t('A')], 0) << size;
+        EXPECT_EQ(font->widths[uint8_t('\n')], 0) << size;
+        const auto* hq = dynamic_cast<const xRender::xText::eFontHQ*>(font);
+        ASSERT_NE(hq, nullptr);
+        // Some coverage in the letter's box.
+        const uint8_t* a = hq->data.data() + hq->offsets[uint8_t('A')];
+        EXPECT_GT(*std::max_element(a, a + hq->widths[uint8_t('A')] * hq->height), 128) << size;
+    }
+    EXPECT_TRUE(xIo::xRepository::Exist(xIo::eResourceName("/interface/font/fonts-license.txt")));
+}
+
+// The GUI layouts the states open, each a window file whose root holds one
+// root component named as its window, listed in the skin's registry.
+TEST_F(DemoDataPack, TheGuiLayoutsAreWindowFilesOfTheRegistry)
+{
+    const auto load = [](const char* name) {
+        const std::string text = Read(xIo::eResourceName(name));
+        return std::unique_ptr<DXML::Node>(DXML::Node::LoadFromXML(std::vector<uint8_t>(text.begin(), text.end()),
+                                                                   DXML::LOAD_DETECT, name, true));
+    };
+    const std::unique_ptr<DXML::Node> skins = load("/interface/trellis/skins.xml");
+    ASSERT_NE(skins, nullptr);
+    const DXML::Node& skin = skins->GetNode("demo");
+    const std::string folder = "/interface/trellis/" + skin.GetString("folder");
+    const std::unique_ptr<DXML::Node> registry = load((folder + skin.GetString("windows_registry_filename")).c_str());
+    ASSERT_NE(registry, nullptr);
+    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "GAME_WINDOW", "main_page"}) {
+        SCOPED_TRACE(window);
+        const std::string file = folder + skin.GetString("windows_dir") + registry->GetString(window);
+        const std::unique_ptr<DXML::Node> root = load(file.c_str());
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->GetNodeCount(), 1);
+        EXPECT_EQ(root->GetNode(0).GetName(), "Panel");
+        EXPECT_EQ(root->GetNode(0).GetString("name"), window);
+    }
+}
+
+// The splash picture beside the package is a BMP (the only form the splash
+// window reads) of its size.
+TEST_F(DemoDataPack, TheSplashIsABitmapOfItsSize)
+{
+    const std::string splash = temp / ("bin/" + std::string(DemoData::kSplashPath));
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(splash.substr(0, splash.rfind('/') + 1).c_str()),
+                            "/splash/", 0);
+    const std::unique_ptr<xRender::xBitmap::eImage> image =
+        xRender::xBitmap::OpenImage("/splash/splashscreen.bmp", xRender::xBitmap::eOpenRead);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Size().x, 400);
+    EXPECT_EQ(image->Size().y, 200);
+}
+
+// What a fight needs reads back without a report: one melee action per
+// unit type, both units' RPG rows, the lair's spawn program, the play lists
+// of the menu, the ends and the blows, the ducking; the tones are 16-bit
+// mono WAV at 22,050 Hz.
+TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
+{
+    ReportRecorder reports;
+    Game::UnitActions::ActionsDB actions;
+    EXPECT_TRUE(actions.LoadDB());
+    EXPECT_NE(actions.Find(eTag("hero_demo_strike")), nullptr);
+    EXPECT_NE(actions.Find(eTag("monster_demo_claw")), nullptr);
+    Game::RPGParamsDB rpg;
+    rpg.Load();
+    EXPECT_TRUE(rpg.Entries().Has("hero_demo"));
+    EXPECT_TRUE(rpg.Entries().Has("monster_demo"));
+    Game::GlobalSpawnProgramsDB spawns;
+    spawns.Load();
+    const int found = spawns.Item_Find("demo_monsters");
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(spawns.At(found)->maxCount, 6);
+    EXPECT_EQ(spawns.At(found)->spawnTime, 20.0f);
+    // The lair spawns by it.
+    const auto* spawner =
+        Game::Extender<Game::SpawnerExtender>(xEntity::xRaw::eId("lair_demo").Entity());
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->GlobalSpawnPrograms(), "demo_monsters");
+    Game::Sound::GlobalSoundDesc sounds;
+    EXPECT_TRUE(sounds.InitLoad());
+    for (const char* list : {"/music/main_menu_music", "/music/won_music", "/music/loose_music", "/sound/hit",
+                             "/sound/death"})
+        EXPECT_NE(sounds.FindPlaylist(list), nullptr) << list;
+    Game::Sound::VhMusic music;
+    music.LoadDucking();
+    EXPECT_EQ(Game::Sound::GetDucking().first, 0.5f);
+    Game::Sound::SetDucking(1.0f, 1.0f);
+    EXPECT_EQ(reports.lines, std::vector<std::string>());
+
+    for (const char* tone : {"/music/demo/demo_menu.wav", "/sound/demo/demo_hit.wav"}) {
+        const std::string wav = Read(xIo::eResourceName(tone));
+        ASSERT_GT(wav.size(), 44u) << tone;
+        uint16_t channels = 0, bits = 0;
+        uint32_t rate = 0;
+        std::memcpy(&channels, wav.data() + 22, 2);
+        std::memcpy(&rate, wav.data() + 24, 4);
+        std::memcpy(&bits, wav.data() + 34, 2);
+        EXPECT_EQ(wav.substr(0, 4) + wav.substr(8, 4), "RIFFWAVE") << tone;
+        EXPECT_EQ(channels, 1) << tone;
+        EXPECT_EQ(rate, 22050u) << tone;
+        EXPECT_EQ(bits, 16) << tone;
+    }
 }
 
 }  // namespace
