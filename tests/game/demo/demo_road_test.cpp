@@ -3,6 +3,7 @@
 // through the menu and the mission selection into it.
 #include <gtest/gtest.h>
 
+#include "app/scene_view.h"
 #include "demo_road_fixture.h"
 #include "scene/scene/scene.h"
 
@@ -18,6 +19,11 @@ TEST_F(DemoRoadTest, TheSetsStartupNamesTheLevelAndThePilotEntersIt)
     ASSERT_NE(xScene::eScene::the, nullptr);
     EXPECT_EQ(xScene::eScene::the->Location().Map(), "demo");
     EXPECT_EQ(xScene::eScene::the->Location().Mission(), "demo");
+    // The start-up showed the main page, which holds the view the level is
+    // painted in.
+    ASSERT_NE(xSceneControl::View(), nullptr);
+    ASSERT_NE(xSceneControl::View()->Parent(), nullptr);
+    EXPECT_EQ(xSceneControl::View()->Parent()->Name(), "main_page");
 }
 
 }  // namespace
