@@ -133,6 +133,21 @@ bool Back(bool)
     return true;
 }
 
+bool Close(const char* name)
+{
+    ePageStack& stack = Stack();
+    if (!stack.current || !name || stack.current->Name() != name)
+        return false;
+    delete stack.current;
+    stack.current = nullptr;
+    if (!stack.back.empty()) {
+        stack.current = stack.back.back();
+        stack.back.pop_back();
+        stack.current->Flag(eDialog::kVisible, true);
+    }
+    return true;
+}
+
 eDialog* Current() { return Stack().current; }
 
 }  // namespace xUi::xPage

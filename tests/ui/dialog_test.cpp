@@ -212,6 +212,31 @@ TEST(UiDialogTest, PagesShowOverTheStackAndGoBack)
     EXPECT_FALSE(xUi::xPage::Back(true));
 }
 
+xUi::eDialog* MakeNamedPage(xUi::eDialog* parent)
+{
+    auto* page = new xUi::eDialog(parent);
+    page->Name("test_named_page");
+    return page;
+}
+const xUi::ePageEntry namedPage("test_named_page", &MakeNamedPage, "A page with its name.");
+
+TEST(UiDialogTest, ClosingTheShownPageByItsNameShowsTheOneBefore)
+{
+    xUi::eDialog* earlier = xUi::xPage::Current();
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    xUi::eDialog* below = xUi::xPage::Current();
+    ASSERT_TRUE(xUi::xPage::Show("test_named_page", false));
+    EXPECT_FALSE(xUi::xPage::Close("test_stack_page"));
+    EXPECT_FALSE(xUi::xPage::Close(nullptr));
+    EXPECT_TRUE(xUi::xPage::Close("test_named_page"));
+    EXPECT_EQ(xUi::xPage::Current(), below);
+    EXPECT_TRUE(below->Flag(xUi::eDialog::kVisible));
+    // And that one: the page shown before the test is again.
+    below->Name("test_stack_page");
+    EXPECT_TRUE(xUi::xPage::Close("test_stack_page"));
+    EXPECT_EQ(xUi::xPage::Current(), earlier);
+}
+
 // Pages made on the ui's own root go with it: the lists keep none of them,
 // and the next root starts without pages.
 TEST(UiDialogTest, TheRootsEndTakesItsPagesAlong)

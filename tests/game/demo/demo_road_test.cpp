@@ -24,6 +24,7 @@ TEST_F(DemoRoadTest, TheSetsStartupNamesTheLevelAndThePilotEntersIt)
     ASSERT_NE(xSceneControl::View(), nullptr);
     ASSERT_NE(xSceneControl::View()->Parent(), nullptr);
     EXPECT_EQ(xSceneControl::View()->Parent()->Name(), "main_page");
+    EXPECT_TRUE(xSceneControl::View()->Parent()->Flag(xUi::eDialog::kVisible));
 }
 
 }  // namespace
