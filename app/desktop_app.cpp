@@ -11,6 +11,7 @@
 #include "app/hid_mouse.h"
 #include "app/internal/app_settings.h"
 #include "app/user_property.h"
+#include "base/event.h"
 #include "ui/dialog_class.h"
 #include "ui/input_event.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 // Hot keys are those of the properties stored with all three scene files.
 constexpr uint32_t kHotKeyPlace = 7;
+// The main window's close button (its notification) and the quit event.
+constexpr int kNotifyMainWindowClose = 1;
+constexpr uint32_t kEventQuit = 16;
 
 }  // namespace
 
@@ -35,6 +39,12 @@ void eAppDesktop::Create()
 
 void eAppDesktop::OnNotify(eNotifyInfo& info)
 {
+    // The main window asks the ui whether to close; with no window above the
+    // desktop to ask the player, the program ends as without a desktop.
+    if (info.code == kNotifyMainWindowClose) {
+        ::eEvent(kEventQuit).Send();
+        return;
+    }
     if (info.code < kHotKeyBase || info.code > kHotKeyLast) {
         eDesktop::OnNotify(info);
         return;

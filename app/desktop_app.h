@@ -2,9 +2,9 @@
 // The application's desktop ("desktop"), the ui's root dialog: it answers
 // the input queries from the devices found last of each class (zero without
 // one), keeps the hint and the debug manager on top, turns Print Screen into
-// a screenshot and runs the hot keys of the user properties stored with
-// all three scene files (place 7), bound at 260 + command id, while "r_sk"
-// is true.
+// a screenshot, ends the program on the main window's close and runs the
+// hot keys of the user properties stored with all three scene files
+// (place 7), bound at 260 + command id, while "r_sk" is true.
 //
 //     xUi::eDialog* desktop = xUi::Dialog("desktop", nullptr);
 //     xUi::InstallDesktop(desktop);
@@ -29,8 +29,9 @@ public:
     // The screen's size, the debug manager and the hint (null when no class
     // has their name), then the hot keys.
     void Create() override;
-    // 260 to 10260 run the command of the id (code - 260) while "r_sk" is
-    // true and end here either way; other codes go to the base.
+    // 1 (the main window's close) sends the quit event 16; 260 to 10260 run
+    // the command of the id (code - 260) while "r_sk" is true and end here
+    // either way; other codes go to the base.
     void OnNotify(eNotifyInfo& info) override;
     // The hint, the debug manager, then an inserted "input_completter", to
     // the top, in that order.

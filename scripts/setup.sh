@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages and only when missing, everything the build,
-# the tests and the benchmarks need, and generates the locale the tests use.
-# Safe to run again.
+# Installs, from Debian's packages and only when missing, what a mode needs,
+# and for the tests generates the locale they use. Safe to run again.
+#   setup.sh        everything: the build, the tests, the benchmarks' peers,
+#                   clang, the locale (what scripts/test.sh asks for)
+#   setup.sh run    the program alone: the toolchain, what the program and
+#                   the demo data tool link, the fonts the tool renders, and
+#                   an X server, Mesa's drivers, xwd and netpbm for a run
+#                   without a display (what scripts/run.sh asks for)
 set -euo pipefail
 
-packages=(
+mode="${1:-all}"
+case "$mode" in
+  all|run) ;;
+  *) echo "setup: unknown mode '$mode' (all or run)" >&2; exit 2 ;;
+esac
+
+run_packages=(
   g++ cmake ninja-build ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libminizip-dev
+  libsdl2-dev libepoxy-dev libjpeg62-turbo-dev
+  libfreetype-dev fonts-dejavu-core
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libegl1
+  xvfb xauth x11-apps netpbm
+)
+
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev
   libtinyxml2-dev libxml2-dev
   rapidjson-dev
@@ -24,11 +42,14 @@ packages=(
   libopencv-imgproc-dev
   clang libclang-rt-14-dev
   locales
-  libsdl2-dev libepoxy-dev libpng-dev libjpeg62-turbo-dev
+  libpng-dev
   libstb-dev
-  libfreetype-dev fonts-dejavu-core
-  libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
 )
+
+packages=("${run_packages[@]}")
+if [ "$mode" = all ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -47,6 +68,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = run ]; then
+  exit 0
 fi
 
 # The tests of number texts switch to a locale whose decimal point is a

@@ -1,6 +1,8 @@
 // The registry of pages and the pages open on the screen.
 #include "ui/pages.h"
 
+#include "ui/internal/page_forget.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -89,6 +91,16 @@ const char* PageDescription(const char* name)
 
 }  // namespace xUi
 
+namespace xUi::xInternal {
+
+void ForgetPages()
+{
+    Open().clear();
+    Stack() = ePageStack{};
+}
+
+}  // namespace xUi::xInternal
+
 namespace xUi::xPage {
 
 bool Show(const char* name, bool)
@@ -118,6 +130,21 @@ bool Back(bool)
     stack.current = stack.back.back();
     stack.back.pop_back();
     stack.current->Flag(eDialog::kVisible, true);
+    return true;
+}
+
+bool Close(const char* name)
+{
+    ePageStack& stack = Stack();
+    if (!stack.current || !name || stack.current->Name() != name)
+        return false;
+    delete stack.current;
+    stack.current = nullptr;
+    if (!stack.back.empty()) {
+        stack.current = stack.back.back();
+        stack.back.pop_back();
+        stack.current->Flag(eDialog::kVisible, true);
+    }
     return true;
 }
 

@@ -44,6 +44,9 @@ UI_API bool Show(const char* name, bool flag);
 // The current page goes and the one pushed last is shown again; false when
 // the stack is empty.
 UI_API bool Back(bool flag);
+// The shown page goes when it has the name, and the one pushed last, if
+// any, is shown again; false, changing nothing, for another name or none.
+UI_API bool Close(const char* name);
 // The page shown by Show, or null.
 UI_API eDialog* Current();
 

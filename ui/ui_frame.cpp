@@ -3,6 +3,7 @@
 
 #include "ui/desktop.h"
 #include "ui/dialog_class.h"
+#include "ui/internal/page_forget.h"
 #include "ui/internal/ui_root.h"
 
 namespace xUi {
@@ -61,6 +62,8 @@ void Done()
     root = nullptr;
     inputRoot = nullptr;
     xInternal::eventMouse.held = false;
+    // The pages are the root's children and go with it.
+    xInternal::ForgetPages();
     // Gone once nothing reaches it as the root.
     if (ownRoot != nullptr) {
         eDialog* made = ownRoot;

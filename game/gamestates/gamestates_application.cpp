@@ -9,6 +9,7 @@
 #include "game/css/css_trajectories.h"
 #include "game/diplomacy/diplomacy_flag_view_painters.h"
 #include "game/gamestates/gamestates_app_logger.h"
+#include "game/gamestates/gamestates_demo_pilot.h"
 #include "game/gamestates/gamestates_state_manager.h"
 #include "game/gamestates/gamestates_version.h"
 #include "game/inventions/inventions_db.h"
@@ -64,6 +65,8 @@ Application& Application::Instance()
 
 void Application::CreateGlobalObjects()
 {
+    // The pilot steers the tree that goes here.
+    demoPilot_.reset();
     Renew(stateManager_);
     Renew(visors_);
     Renew(sounds_);

@@ -22,6 +22,7 @@
 class ProfileManager;
 
 namespace GameStates {
+class DemoPilot;
 class StateManager;
 }
 
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<ConsoleLogger> consoleLogger_;
     std::unique_ptr<ProfileManager> profiles_;
     std::unique_ptr<GameStates::StateManager> stateManager_;
+    // Made by Init after the state tree, gone before it.
+    std::unique_ptr<GameStates::DemoPilot> demoPilot_;
     std::unique_ptr<VisorFactory> visors_;
     std::unique_ptr<Sound::GlobalSoundDesc> sounds_;
     std::unique_ptr<CampaignsManager> campaigns_;

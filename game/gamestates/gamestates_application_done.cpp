@@ -6,6 +6,7 @@
 #include "base/global_module.h"
 #include "game/ai/ai_task_list.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/gamestates/gamestates_demo_pilot.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_state_manager.h"
 #include "game/gui/gui_shutdown.h"
@@ -30,6 +31,7 @@ void Application::Done()
     xUi::Done();
     ShutdownGUI();
     sounds_.reset();
+    demoPilot_.reset();
     stateManager_.reset();
     GlobalDestroy("mod");
     GlobalDestroy("app");

@@ -5,6 +5,7 @@
 #include "base/event.h"
 #include "base/set.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/gamestates/gamestates_demo_pilot.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_game_state_main.h"
 #include "game/gamestates/gamestates_state_manager.h"
@@ -52,6 +53,8 @@ void Application::Init()
         CreateGlobalObjects();
         steps.Step("Global objects constructors");
         stateManager_->Init(new GameStates::GameStateMain("."));
+        // After the manager: each frame reaches the states before the pilot.
+        demoPilot_ = std::make_unique<GameStates::DemoPilot>(*stateManager_);
         steps.Step("stateManager->Init");
         eEvent(GameStates::evStartup).Send();
         steps.Step("evStartup().Send()");

@@ -22,6 +22,9 @@ void StartupSetEditorMode(bool editor)
     editorMode = editor;
     if (xUi::FindWindow(kMainPage) != nullptr)
         xUi::WindowToggle(kMainPage);
+    // The page the start-up showed goes, with its scene view, before the
+    // front end's start page is shown anew.
+    xUi::xPage::Close(kMainPage);
     // The editor's start page belongs to the editor's front end.
     if (!editor)
         xUi::xPage::Show(kMainPage, false);

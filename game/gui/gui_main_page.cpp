@@ -1,5 +1,7 @@
-// The main page's editor state.
+// The main page: the scene view's parent, and its editor state.
 #include "game/gui/gui_main_page.h"
+
+#include "app/scene_view.h"
 
 namespace Game {
 namespace {
@@ -7,6 +9,23 @@ namespace {
 bool editorShown = false;
 
 }  // namespace
+
+xUi::eDialog* guiMainPage::Make(xUi::eDialog* parent)
+{
+    auto* page = new guiMainPage(parent);
+    page->Name(kPageName);
+    if (parent != nullptr)
+        page->Size(parent->Width(), parent->Height());
+    page->Create();
+    return page;
+}
+
+void guiMainPage::Create()
+{
+    eDialog::Create();
+    if (xSceneControl::View() == nullptr)
+        xSceneControl::ViewCreate(this);
+}
 
 bool guiMainPage::IsEditorShown() { return editorShown; }
 

@@ -6,6 +6,8 @@
 #include "game/gui/gui_gather_party_user_action.h"
 #include "game/gui/internal/gui_interface_atoms.h"
 #include "game/utility/utility_console_commands.h"
+#include "game/gui/gui_main_page.h"
+#include "ui/pages.h"
 
 namespace Game {
 namespace {
@@ -25,6 +27,9 @@ void RegisterGui()
 {
     static const xSet::eSet<bool> programCursor("vhprogramCursor", xSet::eOver(), vhprogramCursor);
     (void)programCursor;
+    // The page the start-up shows, holding the scene view.
+    static const xUi::ePageEntry mainPage(guiMainPage::kPageName, &guiMainPage::Make, "The game's main page.");
+    (void)mainPage;
     // A record of the player's orders is rebuilt from these names; they
     // leave the factory at exit.
     static const UserActionRegistrator<Ui::BuildingUserAction> building("BuildingUserAction");

@@ -1,6 +1,6 @@
 // The application's desktop: the input queries answered from the devices
-// added last, Print Screen, the user properties' hot keys under "r_sk",
-// and the hint and debug manager kept on top.
+// added last, Print Screen, the main window's close, the user properties'
+// hot keys under "r_sk", and the hint and debug manager kept on top.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "app/hid_mouse.h"
 #include "app/test_application.h"
 #include "app/user_property.h"
+#include "base/event.h"
 #include "base/global_module.h"
 #include "support/setting_guard.h"
 #include "ui/dialog_class.h"
@@ -111,6 +112,23 @@ TEST_F(AppDesktop, PrintScreenDownAndDoublePressShootItsReleaseDoesNot)
     Key(xUi::xInput::kDoublePress, xUi::eAppDesktop::kPrintScreen);
     Key(xUi::xInput::kUp, xUi::eAppDesktop::kPrintScreen);
     EXPECT_EQ(app.shots, 2);
+}
+
+// Counts the quit events.
+struct eQuitCount : eEventable {
+    eQuitCount() { SetHandler(16); }
+    ~eQuitCount() override { RemoveHandlers(); }
+    void HandleEvent(eEvent&) override { ++quits; }
+    int quits = 0;
+};
+
+TEST_F(AppDesktop, TheMainWindowsCloseEndsTheProgramOnceAndNoOtherNotificationDoes)
+{
+    eQuitCount counted;
+    desktop->SelfNotify(2, nullptr);
+    EXPECT_EQ(counted.quits, 0);
+    desktop->SelfNotify(1, nullptr);
+    EXPECT_EQ(counted.quits, 1);
 }
 
 // A property that notes the commands processed.

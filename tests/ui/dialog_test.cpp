@@ -16,6 +16,7 @@
 #include "ui/input_event.h"
 #include "ui/modal_event.h"
 #include "ui/pages.h"
+#include "ui/ui_frame.h"
 
 namespace {
 
@@ -209,6 +210,47 @@ TEST(UiDialogTest, PagesShowOverTheStackAndGoBack)
     EXPECT_EQ(xUi::xPage::Current(), first);
     EXPECT_TRUE(first->Flag(xUi::eDialog::kVisible));
     EXPECT_FALSE(xUi::xPage::Back(true));
+}
+
+xUi::eDialog* MakeNamedPage(xUi::eDialog* parent)
+{
+    auto* page = new xUi::eDialog(parent);
+    page->Name("test_named_page");
+    return page;
+}
+const xUi::ePageEntry namedPage("test_named_page", &MakeNamedPage, "A page with its name.");
+
+TEST(UiDialogTest, ClosingTheShownPageByItsNameShowsTheOneBefore)
+{
+    xUi::eDialog* earlier = xUi::xPage::Current();
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    xUi::eDialog* below = xUi::xPage::Current();
+    ASSERT_TRUE(xUi::xPage::Show("test_named_page", false));
+    EXPECT_FALSE(xUi::xPage::Close("test_stack_page"));
+    EXPECT_FALSE(xUi::xPage::Close(nullptr));
+    EXPECT_TRUE(xUi::xPage::Close("test_named_page"));
+    EXPECT_EQ(xUi::xPage::Current(), below);
+    EXPECT_TRUE(below->Flag(xUi::eDialog::kVisible));
+    // And that one: the page shown before the test is again.
+    below->Name("test_stack_page");
+    EXPECT_TRUE(xUi::xPage::Close("test_stack_page"));
+    EXPECT_EQ(xUi::xPage::Current(), earlier);
+}
+
+// Pages made on the ui's own root go with it: the lists keep none of them,
+// and the next root starts without pages.
+TEST(UiDialogTest, TheRootsEndTakesItsPagesAlong)
+{
+    xUi::Init();
+    ASSERT_NE(xUi::GetDesktop(), nullptr);
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    ASSERT_TRUE(xUi::WindowToggle("test_stack_page"));
+    ASSERT_NE(xUi::FindWindow("test_stack_page"), nullptr);
+    xUi::Done();
+    EXPECT_EQ(xUi::xPage::Current(), nullptr);
+    EXPECT_FALSE(xUi::xPage::Back(true));
+    EXPECT_EQ(xUi::FindWindow("test_stack_page"), nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/gamestates/gamestates_state_manager.h"
 #include "support/scene_map_fixture.h"
 #include "support/setting_guard.h"
+#include "tests/game/support/state_tree_run.h"
 
 // Counts the events of its ids.
 class EventCounter : public eEventable {
@@ -41,7 +42,6 @@ private:
 class LevelFlowFixture : public xTest::eMapFixture {
 protected:
     LevelFlowFixture();
-    ~LevelFlowFixture() override;
 
     // One game frame.
     static void Frame();
@@ -58,6 +58,7 @@ protected:
     // The start-up makes its screen on the device without a window.
     xTest::eSetting<string> device{"v_device", "headless"};
     xTest::eSetting<bool> cursor{"vhprogramCursor", false};
-    GameStates::StateManager manager;
-    GameStates::StateContainer* root = nullptr;
+    StateTreeRun tree;
+    GameStates::StateManager& manager = tree.manager;
+    GameStates::StateContainer*& root = tree.root;
 };

@@ -1,0 +1,60 @@
+#include "demo_road_fixture.h"
+
+#include "base/global_module.h"
+#include "base/hr_time.h"
+#include "game/gamestates/gamestates_main_menu.h"
+#include "io/repository.h"
+#include "support/manual_clock.h"
+#include "tests/support/temp_folder.h"
+
+// The console runs a start-up script by its name with ".con" or ".cs"; the
+// set's sources carry it without. Until they carry it so, the test mounts
+// the set's own text under the name the console finds.
+void DemoRoad::MountStartupScript() const
+{
+    if (xIo::xRepository::Exist(xIo::eResourceName("/interface/cs/startup.con")))
+        return;
+    const std::string text = ReadFileBytes(std::string(VARN_DEMO_SOURCE) + "resource/interface/cs/startup");
+    Write("scripts/interface/cs/startup.con", text);
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>((temp / "scripts").c_str()), "/", 0);
+}
+
+DemoRoad::DemoRoad() : savedTickRate(eHRTimeImpl::tickPerMSec)
+{
+    Build(temp / "bin");
+    MountPackage(temp / "bin");
+    MountStartupScript();
+    tree.Init();
+    // As the application starts: the console knows every setting by name.
+    GlobalCreate("app.start");
+    g_firstProfileCheck = true;
+    pilot = std::make_unique<GameStates::DemoPilot>(tree.manager);
+    tree.Startup();
+}
+
+DemoRoad::~DemoRoad()
+{
+    pilot.reset();
+    g_firstProfileCheck = false;
+    // The set's build read its land, which makes the scene's modules.
+    GlobalDestroy("scene");
+    GlobalDestroy("app.start");
+    // The clock's calibration began with "app.start" and ended with the
+    // start-up's "app": both back as no start had run, for the tests after.
+    eHRTimeImpl::tickPerMSec = savedTickRate;
+    xTest::eManualClock zero(0);
+    eHRTimeImpl::BeginInit();
+}
+
+bool DemoRoad::ReachLevel(float seconds)
+{
+    for (int i = 0; i < 20 && tree.Active() != kLevelState; ++i)
+        StateTreeRun::Frame(seconds);
+    return tree.Active() == kLevelState;
+}
+
+void DemoRoad::Frames(int count, float seconds)
+{
+    for (int i = 0; i < count; ++i)
+        StateTreeRun::Frame(seconds);
+}
