@@ -4,9 +4,9 @@
 #include "base/set.h"
 #include "game/gui/gui_building_user_action.h"
 #include "game/gui/gui_gather_party_user_action.h"
+#include "game/gui/gui_main_page.h"
 #include "game/gui/internal/gui_interface_atoms.h"
 #include "game/utility/utility_console_commands.h"
-#include "game/gui/gui_main_page.h"
 #include "ui/pages.h"
 
 namespace Game {

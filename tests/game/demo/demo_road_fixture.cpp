@@ -7,23 +7,10 @@
 #include "support/manual_clock.h"
 #include "tests/support/temp_folder.h"
 
-// The console runs a start-up script by its name with ".con" or ".cs"; the
-// set's sources carry it without. Until they carry it so, the test mounts
-// the set's own text under the name the console finds.
-void DemoRoad::MountStartupScript() const
-{
-    if (xIo::xRepository::Exist(xIo::eResourceName("/interface/cs/startup.con")))
-        return;
-    const std::string text = ReadFileBytes(std::string(VARN_DEMO_SOURCE) + "resource/interface/cs/startup");
-    Write("scripts/interface/cs/startup.con", text);
-    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>((temp / "scripts").c_str()), "/", 0);
-}
-
 DemoRoad::DemoRoad() : savedTickRate(eHRTimeImpl::tickPerMSec)
 {
     Build(temp / "bin");
     MountPackage(temp / "bin");
-    MountStartupScript();
     tree.Init();
     // As the application starts: the console knows every setting by name.
     GlobalCreate("app.start");

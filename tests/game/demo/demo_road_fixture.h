@@ -40,7 +40,6 @@ protected:
     std::unique_ptr<GameStates::DemoPilot> pilot;
 
 private:
-    void MountStartupScript() const;
 
     const int64_t savedTickRate;
 };
