@@ -29,15 +29,43 @@ constexpr int kVarNotFoundReadLine = 60;
 constexpr int kVarNotFoundSetLine = 75;
 constexpr int kAlreadyDeclaredLine = 31;
 
+// A fresh box's info, whose bytes the compiler stores as constants.
+constexpr xRix::eValueInfo kFreshInfo{};
+
+// Put's rare case, a slot holding a heap block: out of the run's loop, so
+// that the number stays in a register on the way to an inline box.
+template <class T>
+[[gnu::noinline, gnu::cold]] void PutOverHeap(xRix::eValue& value, T n)
+{
+    value.Clear();
+    value.Pack(&n, &typeid(T), int(sizeof n));
+}
+
 // A value as the tree's atoms make it: a fresh box holding n.
 template <class T>
-void Put(xRix::eValue& value, T n)
+[[gnu::always_inline]] inline void Put(xRix::eValue& value, T n)
 {
-    if (value.OnHeap())
-        value.Clear();
-    else
-        value.info = xRix::eValueInfo();
+    if (value.OnHeap()) [[unlikely]] {
+        PutOverHeap(value, n);
+        return;
+    }
+    value.info = kFreshInfo;
     value.Pack(&n, &typeid(T), int(sizeof n));
+}
+
+// A copy of a value, one of four bytes in the box (an int, a float) by a
+// store of four: a handler has mostly just written it so, and a wider load
+// over that narrower store would wait for the store to reach the cache.
+[[gnu::always_inline]] inline void Copy(xRix::eValue& to, const xRix::eValue& from)
+{
+    if (!to.OnHeap() && !from.OnHeap() && from.Size() == 4 && &to != &from) [[likely]] {
+        uint32_t bytes = 0;
+        std::memcpy(&bytes, from.Data(), sizeof bytes);
+        to.info = from.info;
+        to.Pack(&bytes, from.Type(), int(sizeof bytes));
+        return;
+    }
+    to = from;
 }
 
 void PutErr(xRix::eValue& value)
@@ -282,7 +310,7 @@ public:
             if (k >= count) {
                 slot = parameter.value;
             } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
-                slot = values[k];  // what ArgumentFor gives without converting
+                Copy(slot, values[k]);  // what ArgumentFor gives without converting
             } else {
                 bool converted = true;
                 slot = ArgumentFor(parameter, values[k], &converted);
@@ -1088,7 +1116,7 @@ doConst:
     s[op->a] = constants[op->b];
     VARN_NEXT_OP();
 doMove:
-    s[op->a] = V(op->b);
+    Copy(s[op->a], V(op->b));
     VARN_NEXT_OP();
 doClear:
     s[op->a] = xRix::eValue();
@@ -1272,7 +1300,7 @@ doReturn: {
     else if (own && own->OnHeap())
         to = std::move(*own);
     else
-        to = *from;
+        Copy(to, *from);
     if (frames_.empty())
         return;
     resume(false);
