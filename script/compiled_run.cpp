@@ -82,13 +82,6 @@ bool IntOf(const xRix::eValue& value, int32_t* n)
     return true;
 }
 
-// Two operands, each an int or a float; with floats both are in f.
-struct ePair {
-    bool floats = false;
-    int32_t i[2] = {0, 0};
-    float f[2] = {0, 0};
-};
-
 // What a value holds for the inline arithmetic: an int (1) or a float (2)
 // in four bytes or more inside the box; 0 for anything else, which the
 // operator's own code takes (a number in a heap block among them).
@@ -100,57 +93,56 @@ struct ePair {
     return type == &typeid(int) ? 1 : type == &typeid(float) ? 2 : 0;
 }
 
-[[gnu::always_inline]] inline bool PairOf(const xRix::eValue& left, const xRix::eValue& right, ePair* pair)
-{
-    const int kinds[2] = {NumberKind(left), NumberKind(right)};
-    if (!kinds[0] || !kinds[1])
-        return false;
-    const xRix::eValue* v[2] = {&left, &right};
-    pair->floats = ((kinds[0] | kinds[1]) & 2) != 0;
-    for (int k = 0; k < 2; ++k) {
-        if (kinds[k] == 2) {
-            std::memcpy(&pair->f[k], v[k]->Data(), 4);
-        } else {
-            std::memcpy(&pair->i[k], v[k]->Data(), 4);
-            pair->f[k] = static_cast<float>(pair->i[k]);
-        }
-    }
-    return true;
-}
-
 int32_t Wrap(int64_t value)
 {
     return int32_t(uint32_t(uint64_t(value)));
 }
 
-// The pair's arithmetic when it needs no message: false for an int
-// division that warns (the general path then warns as the tree does).
-bool ArithPair(eArithKind kind, const ePair& p, xRix::eValue& out)
+// The four bytes of the number NumberKind found in the box, as T.
+template <class T>
+[[gnu::always_inline]] inline T Boxed(const xRix::eValue& value)
 {
-    if (p.floats) {
-        float a = p.f[0];
+    T n;
+    std::memcpy(&n, value.Data(), sizeof n);
+    return n;
+}
+
+// Two numbers' arithmetic when it needs no message, each operand read once
+// from its box: false for an operand that is no int or float there, and
+// for an int division that warns (the general path then computes it, and
+// warns as the tree does).
+[[gnu::always_inline]] inline bool ArithInline(eArithKind kind, const xRix::eValue& left, const xRix::eValue& right,
+                                               xRix::eValue& out)
+{
+    const int kinds[2] = {NumberKind(left), NumberKind(right)};
+    if (!kinds[0] || !kinds[1])
+        return false;
+    if ((kinds[0] & kinds[1]) == 1) {
+        const int32_t a = Boxed<int32_t>(left);
+        const int32_t b = Boxed<int32_t>(right);
         switch (kind) {
-        case arithSum: a += p.f[1]; break;
-        case arithDiff: a -= p.f[1]; break;
-        case arithMul: a *= p.f[1]; break;
-        case arithDiv: a /= p.f[1]; break;
+        case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
+        case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
+        case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
+        case arithDiv:
+            if (b == 0 || (a == INT_MIN && b == -1))
+                return false;
+            Put(out, int(a / b));
+            return true;
         }
-        Put(out, a);
-        return true;
+        return false;
     }
-    const int32_t a = p.i[0];
-    const int32_t b = p.i[1];
+    // An int beside a float counts as that float.
+    float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
+    const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
     switch (kind) {
-    case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
-    case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
-    case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
-    case arithDiv:
-        if (b == 0 || (a == INT_MIN && b == -1))
-            return false;
-        Put(out, int(a / b));
-        return true;
+    case arithSum: a += b; break;
+    case arithDiff: a -= b; break;
+    case arithMul: a *= b; break;
+    case arithDiv: a /= b; break;
     }
-    return false;
+    Put(out, a);
+    return true;
 }
 
 template <class T>
@@ -168,9 +160,23 @@ bool Holds(eCompareKind kind, T a, T b)
 }
 
 // The comparison of the pair in its common type.
-bool PairHolds(eCompareKind kind, const ePair& pair)
+// Two numbers compared, each read once from its box: false for an operand
+// that is no int or float there (the general path compares it). Two ints
+// compare as ints, an int beside a float as that float.
+[[gnu::always_inline]] inline bool CompareInline(eCompareKind kind, const xRix::eValue& left,
+                                                 const xRix::eValue& right, bool* holds)
 {
-    return pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]);
+    const int kinds[2] = {NumberKind(left), NumberKind(right)};
+    if (!kinds[0] || !kinds[1])
+        return false;
+    if ((kinds[0] & kinds[1]) == 1) {
+        *holds = Holds(kind, Boxed<int32_t>(left), Boxed<int32_t>(right));
+        return true;
+    }
+    const float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
+    const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
+    *holds = Holds(kind, a, b);
+    return true;
 }
 
 // A condition as bool: bool and int at once, the rest as the typed
@@ -1127,8 +1133,7 @@ doErr:
 doArith2: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
-    ePair pair;
-    if (!PairOf(left, right, &pair) || !ArithPair(eArithKind(op->kind), pair, s[op->a]))
+    if (!ArithInline(eArithKind(op->kind), left, right, s[op->a]))
         Pair(*op, left, right, s[op->a]);
     VARN_NEXT_OP();
 }
@@ -1136,12 +1141,11 @@ doCompare2:
 doCompareTest: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
-    ePair pair;
-    if (!PairOf(left, right, &pair)) {
+    bool holds = false;
+    if (!CompareInline(eCompareKind(op->kind), left, right, &holds)) {
         Pair(*op, left, right, s[op->a]);
         VARN_NEXT_OP();
     }
-    const bool holds = PairHolds(eCompareKind(op->kind), pair);
     // opCompareTest takes the test after it as that test would take the bool.
     if (op->code == opCompareTest)
         pc = holds ? pc + 1 : ops + pc->target;
