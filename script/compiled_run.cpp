@@ -135,12 +135,15 @@ template <class T>
     // An int beside a float counts as that float.
     float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
     const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
-    switch (kind) {
-    case arithSum: a += b; break;
-    case arithDiff: a -= b; break;
-    case arithMul: a *= b; break;
-    case arithDiv: a /= b; break;
-    }
+    // A sum first: the loops' totals.
+    if (kind == arithSum) [[likely]]
+        a += b;
+    else if (kind == arithDiff)
+        a -= b;
+    else if (kind == arithMul)
+        a *= b;
+    else
+        a /= b;
     Put(out, a);
     return true;
 }
