@@ -1244,7 +1244,8 @@ doForBounds: {
 }
 doForNext: {
     int bound = 0;
-    if (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound))) [[likely]] {
+    if (op->kind == 3 ||
+        (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound)))) [[likely]] {
         // The next turn at once, as its opForTurn would run it.
         Spend();
         const eOp& turn = ops[op->other];
