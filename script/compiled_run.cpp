@@ -316,16 +316,38 @@ public:
         for (size_t k = 0; k < parameters; ++k) {
             const eFunction::eArg& parameter = function.parameters[k];
             xRix::eValue& slot = slots_[base + k];
-            if (k >= count) {
+            if (k >= count)
                 slot = parameter.value;
-            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
-                Copy(slot, values[k]);  // what ArgumentFor gives without converting
-            } else {
-                bool converted = true;
-                slot = ArgumentFor(parameter, values[k], &converted);
-            }
+            else
+                Parameter(slot, parameter, values[k]);
         }
         Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // The same for a call by name: each parameter takes the value at
+    // argAt + from[k] in the slots, or its default where from[k] is -1
+    // (eAtomCallScript::NamesFrom).
+    void EnterNamed(const eFunction& function, const eCode& code, const std::vector<int>& from, size_t argAt,
+                    size_t ret)
+    {
+        const size_t base = top_;
+        const size_t made = Reserve(code);
+        const size_t parameters = function.parameters.size();
+        for (size_t k = 0; k < parameters; ++k) {
+            const eFunction::eArg& parameter = function.parameters[k];
+            Parameter(slots_[base + k], parameter, from[k] >= 0 ? slots_[argAt + size_t(from[k])] : parameter.value);
+        }
+        Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // A parameter's slot takes the value as ArgumentFor gives it.
+    [[gnu::always_inline]] static void Parameter(xRix::eValue& slot, const eFunction::eArg& parameter,
+                                                 const xRix::eValue& value)
+    {
+        if (const std::type_info* type = parameter.value.Type(); !type || value.Type() == type) {
+            Copy(slot, value);  // what ArgumentFor gives without converting
+        } else {
+            bool converted = true;
+            slot = ArgumentFor(parameter, value, &converted);
+        }
     }
     // The frame of a text going on from the stop (its slots as the stop
     // gives them back).
@@ -478,8 +500,8 @@ public:
         const int32_t before = stack_.IdCounter();
         if (byName) {
             // Each parameter takes the value named after it.
-            call.ValuesByName(instance.FunctionsStamp(), *function, s + op.b, s + op.b + op.c, &byName_);
-            Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, caller.base + op.a);
+            EnterNamed(*function, *callee, call.NamesFrom(instance.FunctionsStamp(), *function, op.c),
+                       caller.base + op.b, caller.base + op.a);
         } else {
             Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
         }
@@ -957,7 +979,6 @@ private:
     size_t turns_ = 0;
     // The values of calls by name, kept between them.
     std::vector<eFunction::eArg> named_;
-    std::vector<xRix::eValue> byName_;
     // Where a text stopped, the frame data of the atom that waits there
     // and its operand.
     const eStop* stop_ = nullptr;
