@@ -724,7 +724,7 @@ private:
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
         At(op);
-        if (op.code == opArith2) {
+        if (op.code == opArith2 || op.code == opArith2Slots) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
             void* dataOut = nullptr;
@@ -1113,7 +1113,7 @@ void eRun::Loop(xRix::eValue* result)
         &&doStop, &&doCallStop,
         &&doCold,      // opKept
         &&doCold,      // opEach
-        &&doForNext,
+        &&doForNext, &&doArith2Slots,
     };
     static_assert(std::size(kHandlers) == opCount);
 
@@ -1161,6 +1161,10 @@ doArith2: {
         Pair(*op, left, right, s[op->a]);
     VARN_NEXT_OP();
 }
+doArith2Slots:
+    if (!ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a]))
+        Pair(*op, s[op->b], s[op->c], s[op->a]);
+    VARN_NEXT_OP();
 doCompare2:
 doCompareTest: {
     const xRix::eValue& left = V(op->b);

@@ -99,6 +99,7 @@ enum eOpCode : uint8_t {
                     // turn at once; kind bit 0 (1): the bound at a needs no check (an int
                     // constant, or a slot nothing writes in a body that never stops), bit 1
                     // (2): the bound at b
+    opArith2Slots,  // opArith2 whose operands are both slots
     opCount
 };
 
