@@ -66,29 +66,34 @@ int eAtomCallScript::ResolveNamedKept(eInstance& instance, const xRix::eValue* b
                                       std::vector<eFunction::eArg>* named) const
 {
     if (CacheHolds(instance.FunctionsStamp(), begin, end))
-        return Find(&instance, begin, end, {});
+        // A kept search that found nothing warns through Find again.
+        return cache_.fit != eFunction::eDifferent ? cache_.index : Find(&instance, begin, end, {});
     return ResolveNamed(instance, begin, end, named);
 }
 
-void eAtomCallScript::ValuesByName(uint64_t stamp, const eFunction& function, const xRix::eValue* begin,
-                                   const xRix::eValue* end, std::vector<xRix::eValue>* values) const
+const std::vector<int>& eAtomCallScript::NamesFrom(uint64_t stamp, const eFunction& function, size_t count) const
 {
-    const size_t count = std::min(size_t(end - begin), argNames_.size());
+    count = std::min(count, argNames_.size());
     const size_t parameters = function.parameters.size();
     if (names_.stamp != stamp || names_.function != &function || names_.from.size() != parameters ||
-        stamp == 0) {
-        names_ = {stamp, &function, std::vector<int>(parameters, -1)};
+        names_.count != count || stamp == 0) {
+        names_ = {stamp, &function, std::vector<int>(parameters, -1), count};
         for (size_t k = 0; k < parameters; ++k)
             for (size_t i = 0; i < count; ++i)
                 if (argNames_[i] == function.parameters[k].name)
                     names_.from[k] = int(i);
     }
+    return names_.from;
+}
+
+void eAtomCallScript::ValuesByName(uint64_t stamp, const eFunction& function, const xRix::eValue* begin,
+                                   const xRix::eValue* end, std::vector<xRix::eValue>* values) const
+{
+    const std::vector<int>& from = NamesFrom(stamp, function, size_t(end - begin));
+    const size_t parameters = function.parameters.size();
     values->resize(parameters);
-    for (size_t k = 0; k < parameters; ++k) {
-        const int from = names_.from[k];
-        // A call with fewer values than names (none here) takes defaults.
-        (*values)[k] = from >= 0 && size_t(from) < count ? begin[from] : function.parameters[k].value;
-    }
+    for (size_t k = 0; k < parameters; ++k)
+        (*values)[k] = from[k] >= 0 ? begin[from[k]] : function.parameters[k].value;
 }
 
 void eAtomCallScript::NamedArgs(const xRix::eValue* begin, const xRix::eValue* end,

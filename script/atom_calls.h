@@ -77,6 +77,11 @@ public:
     // of that name, else its default, into *values.
     SCRIPT_LOCAL void ValuesByName(uint64_t stamp, const eFunction& function, const xRix::eValue* begin,
                                    const xRix::eValue* end, std::vector<xRix::eValue>* values) const;
+    // For the named form with count values: for each parameter of the
+    // function (found in a table of that stamp), the index of the value
+    // ValuesByName gives it, or -1 for its default. Valid until the next
+    // call of either.
+    SCRIPT_LOCAL const std::vector<int>& NamesFrom(uint64_t stamp, const eFunction& function, size_t count) const;
 
 protected:
     string name_;
@@ -121,6 +126,7 @@ private:
         uint64_t stamp = 0;
         const eFunction* function = nullptr;
         std::vector<int> from;
+        size_t count = 0;  // of the values the names were read for
     };
     mutable eNamesCache names_;
 };

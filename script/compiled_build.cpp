@@ -15,12 +15,6 @@
 
 namespace xScript::xInternal {
 
-namespace {
-// Slot, counter, constant and name indices are 16-bit: a body that needs
-// more stays with the tree evaluator.
-constexpr size_t kIndexMax = kConstantBit - 1;
-
-// Whether the instruction may write the slot.
 bool Writes(const eOp& op, eSlot slot)
 {
     switch (op.code) {
@@ -28,6 +22,7 @@ bool Writes(const eOp& op, eSlot slot)
     case opReturn:
     case opReturnEmpty:
     case opForBounds:
+    case opForNext:
     case opJump:
     case opCase:
     case opDeclared:
@@ -41,6 +36,11 @@ bool Writes(const eOp& op, eSlot slot)
     default: return op.a == slot;
     }
 }
+
+namespace {
+// Slot, counter, constant and name indices are 16-bit: a body that needs
+// more stays with the tree evaluator.
+constexpr size_t kIndexMax = kConstantBit - 1;
 
 // The slots an instruction reads.
 template <class F>

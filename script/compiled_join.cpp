@@ -1,5 +1,7 @@
 // Joining instructions of a built body into the run's own forms: the end
-// of a "for" turn goes on with the next turn in one instruction. The
+// of a "for" turn goes on with the next turn in one instruction, checking
+// again only the bounds that may have changed, and arithmetic over two
+// slots reads them with no test for a constant. The
 // build's analyses (slots read before written, stops, cycles) ran on the
 // plain form; a joined instruction does what the ones it stands for do,
 // and those stay in place for the jumps that enter them.
@@ -17,12 +19,33 @@ bool IntConstantAt(const eCode& code, eSlot ref)
     return value.Type() == &typeid(int) && size_t(value.Size()) >= sizeof(int);
 }
 
+namespace {
+// Whether a loop's bound at ref fits again each turn, as it fitted when the
+// loop began: an int constant, or in a body that never stops (so that no
+// stored form gives its slots back) a slot no instruction writes, which
+// holds what it held then. A bound that fitted then converted silently.
+bool Settled(const eCode& code, eSlot ref)
+{
+    if (ref & kConstantBit)
+        return IntConstantAt(code, ref);
+    if (!code.stops.empty())
+        return false;
+    for (const eOp& op : code.ops)
+        if (Writes(op, ref))
+            return false;
+    return true;
+}
+}  // namespace
+
 void Join(eCode& code)
 {
     for (eOp& op : code.ops)
         if (op.code == opForBounds && code.ops[size_t(op.other)].code == opForTurn) {
+            op.kind = uint8_t((Settled(code, op.a) ? 1 : 0) | (Settled(code, op.b) ? 2 : 0));
             op.code = opForNext;
-            op.kind = uint8_t((IntConstantAt(code, op.a) ? 1 : 0) | (IntConstantAt(code, op.b) ? 2 : 0));
+        } else if (op.code == opArith2 && !(op.a & kConstantBit) && !(op.b & kConstantBit) &&
+                   !(op.c & kConstantBit)) {
+            op.code = opArith2Slots;
         }
 }
 

@@ -29,15 +29,43 @@ constexpr int kVarNotFoundReadLine = 60;
 constexpr int kVarNotFoundSetLine = 75;
 constexpr int kAlreadyDeclaredLine = 31;
 
+// A fresh box's info, whose bytes the compiler stores as constants.
+constexpr xRix::eValueInfo kFreshInfo{};
+
+// Put's rare case, a slot holding a heap block: out of the run's loop, so
+// that the number stays in a register on the way to an inline box.
+template <class T>
+[[gnu::noinline, gnu::cold]] void PutOverHeap(xRix::eValue& value, T n)
+{
+    value.Clear();
+    value.Pack(&n, &typeid(T), int(sizeof n));
+}
+
 // A value as the tree's atoms make it: a fresh box holding n.
 template <class T>
-void Put(xRix::eValue& value, T n)
+[[gnu::always_inline]] inline void Put(xRix::eValue& value, T n)
 {
-    if (value.OnHeap())
-        value.Clear();
-    else
-        value.info = xRix::eValueInfo();
+    if (value.OnHeap()) [[unlikely]] {
+        PutOverHeap(value, n);
+        return;
+    }
+    value.info = kFreshInfo;
     value.Pack(&n, &typeid(T), int(sizeof n));
+}
+
+// A copy of a value, one of four bytes in the box (an int, a float) by a
+// store of four: a handler has mostly just written it so, and a wider load
+// over that narrower store would wait for the store to reach the cache.
+[[gnu::always_inline]] inline void Copy(xRix::eValue& to, const xRix::eValue& from)
+{
+    if (!to.OnHeap() && !from.OnHeap() && from.Size() == 4 && &to != &from) [[likely]] {
+        uint32_t bytes = 0;
+        std::memcpy(&bytes, from.Data(), sizeof bytes);
+        to.info = from.info;
+        to.Pack(&bytes, from.Type(), int(sizeof bytes));
+        return;
+    }
+    to = from;
 }
 
 void PutErr(xRix::eValue& value)
@@ -54,13 +82,6 @@ bool IntOf(const xRix::eValue& value, int32_t* n)
     return true;
 }
 
-// Two operands, each an int or a float; with floats both are in f.
-struct ePair {
-    bool floats = false;
-    int32_t i[2] = {0, 0};
-    float f[2] = {0, 0};
-};
-
 // What a value holds for the inline arithmetic: an int (1) or a float (2)
 // in four bytes or more inside the box; 0 for anything else, which the
 // operator's own code takes (a number in a heap block among them).
@@ -72,57 +93,59 @@ struct ePair {
     return type == &typeid(int) ? 1 : type == &typeid(float) ? 2 : 0;
 }
 
-[[gnu::always_inline]] inline bool PairOf(const xRix::eValue& left, const xRix::eValue& right, ePair* pair)
-{
-    const int kinds[2] = {NumberKind(left), NumberKind(right)};
-    if (!kinds[0] || !kinds[1])
-        return false;
-    const xRix::eValue* v[2] = {&left, &right};
-    pair->floats = ((kinds[0] | kinds[1]) & 2) != 0;
-    for (int k = 0; k < 2; ++k) {
-        if (kinds[k] == 2) {
-            std::memcpy(&pair->f[k], v[k]->Data(), 4);
-        } else {
-            std::memcpy(&pair->i[k], v[k]->Data(), 4);
-            pair->f[k] = static_cast<float>(pair->i[k]);
-        }
-    }
-    return true;
-}
-
 int32_t Wrap(int64_t value)
 {
     return int32_t(uint32_t(uint64_t(value)));
 }
 
-// The pair's arithmetic when it needs no message: false for an int
-// division that warns (the general path then warns as the tree does).
-bool ArithPair(eArithKind kind, const ePair& p, xRix::eValue& out)
+// The four bytes of the number NumberKind found in the box, as T.
+template <class T>
+[[gnu::always_inline]] inline T Boxed(const xRix::eValue& value)
 {
-    if (p.floats) {
-        float a = p.f[0];
+    T n;
+    std::memcpy(&n, value.Data(), sizeof n);
+    return n;
+}
+
+// Two numbers' arithmetic when it needs no message, each operand read once
+// from its box: false for an operand that is no int or float there, and
+// for an int division that warns (the general path then computes it, and
+// warns as the tree does).
+[[gnu::always_inline]] inline bool ArithInline(eArithKind kind, const xRix::eValue& left, const xRix::eValue& right,
+                                               xRix::eValue& out)
+{
+    const int kinds[2] = {NumberKind(left), NumberKind(right)};
+    if (!kinds[0] || !kinds[1])
+        return false;
+    if ((kinds[0] & kinds[1]) == 1) {
+        const int32_t a = Boxed<int32_t>(left);
+        const int32_t b = Boxed<int32_t>(right);
         switch (kind) {
-        case arithSum: a += p.f[1]; break;
-        case arithDiff: a -= p.f[1]; break;
-        case arithMul: a *= p.f[1]; break;
-        case arithDiv: a /= p.f[1]; break;
+        case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
+        case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
+        case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
+        case arithDiv:
+            if (b == 0 || (a == INT_MIN && b == -1))
+                return false;
+            Put(out, int(a / b));
+            return true;
         }
-        Put(out, a);
-        return true;
+        return false;
     }
-    const int32_t a = p.i[0];
-    const int32_t b = p.i[1];
-    switch (kind) {
-    case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
-    case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
-    case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
-    case arithDiv:
-        if (b == 0 || (a == INT_MIN && b == -1))
-            return false;
-        Put(out, int(a / b));
-        return true;
-    }
-    return false;
+    // An int beside a float counts as that float.
+    float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
+    const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
+    // A sum first: the loops' totals.
+    if (kind == arithSum) [[likely]]
+        a += b;
+    else if (kind == arithDiff)
+        a -= b;
+    else if (kind == arithMul)
+        a *= b;
+    else
+        a /= b;
+    Put(out, a);
+    return true;
 }
 
 template <class T>
@@ -140,9 +163,23 @@ bool Holds(eCompareKind kind, T a, T b)
 }
 
 // The comparison of the pair in its common type.
-bool PairHolds(eCompareKind kind, const ePair& pair)
+// Two numbers compared, each read once from its box: false for an operand
+// that is no int or float there (the general path compares it). Two ints
+// compare as ints, an int beside a float as that float.
+[[gnu::always_inline]] inline bool CompareInline(eCompareKind kind, const xRix::eValue& left,
+                                                 const xRix::eValue& right, bool* holds)
 {
-    return pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]);
+    const int kinds[2] = {NumberKind(left), NumberKind(right)};
+    if (!kinds[0] || !kinds[1])
+        return false;
+    if ((kinds[0] & kinds[1]) == 1) {
+        *holds = Holds(kind, Boxed<int32_t>(left), Boxed<int32_t>(right));
+        return true;
+    }
+    const float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
+    const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
+    *holds = Holds(kind, a, b);
+    return true;
 }
 
 // A condition as bool: bool and int at once, the rest as the typed
@@ -279,16 +316,38 @@ public:
         for (size_t k = 0; k < parameters; ++k) {
             const eFunction::eArg& parameter = function.parameters[k];
             xRix::eValue& slot = slots_[base + k];
-            if (k >= count) {
+            if (k >= count)
                 slot = parameter.value;
-            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
-                slot = values[k];  // what ArgumentFor gives without converting
-            } else {
-                bool converted = true;
-                slot = ArgumentFor(parameter, values[k], &converted);
-            }
+            else
+                Parameter(slot, parameter, values[k]);
         }
         Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // The same for a call by name: each parameter takes the value at
+    // argAt + from[k] in the slots, or its default where from[k] is -1
+    // (eAtomCallScript::NamesFrom).
+    void EnterNamed(const eFunction& function, const eCode& code, const std::vector<int>& from, size_t argAt,
+                    size_t ret)
+    {
+        const size_t base = top_;
+        const size_t made = Reserve(code);
+        const size_t parameters = function.parameters.size();
+        for (size_t k = 0; k < parameters; ++k) {
+            const eFunction::eArg& parameter = function.parameters[k];
+            Parameter(slots_[base + k], parameter, from[k] >= 0 ? slots_[argAt + size_t(from[k])] : parameter.value);
+        }
+        Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // A parameter's slot takes the value as ArgumentFor gives it.
+    [[gnu::always_inline]] static void Parameter(xRix::eValue& slot, const eFunction::eArg& parameter,
+                                                 const xRix::eValue& value)
+    {
+        if (const std::type_info* type = parameter.value.Type(); !type || value.Type() == type) {
+            Copy(slot, value);  // what ArgumentFor gives without converting
+        } else {
+            bool converted = true;
+            slot = ArgumentFor(parameter, value, &converted);
+        }
     }
     // The frame of a text going on from the stop (its slots as the stop
     // gives them back).
@@ -441,8 +500,8 @@ public:
         const int32_t before = stack_.IdCounter();
         if (byName) {
             // Each parameter takes the value named after it.
-            call.ValuesByName(instance.FunctionsStamp(), *function, s + op.b, s + op.b + op.c, &byName_);
-            Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, caller.base + op.a);
+            EnterNamed(*function, *callee, call.NamesFrom(instance.FunctionsStamp(), *function, op.c),
+                       caller.base + op.b, caller.base + op.a);
         } else {
             Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
         }
@@ -665,7 +724,7 @@ private:
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
         At(op);
-        if (op.code == opArith2) {
+        if (op.code == opArith2 || op.code == opArith2Slots) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
             void* dataOut = nullptr;
@@ -920,7 +979,6 @@ private:
     size_t turns_ = 0;
     // The values of calls by name, kept between them.
     std::vector<eFunction::eArg> named_;
-    std::vector<xRix::eValue> byName_;
     // Where a text stopped, the frame data of the atom that waits there
     // and its operand.
     const eStop* stop_ = nullptr;
@@ -1055,7 +1113,7 @@ void eRun::Loop(xRix::eValue* result)
         &&doStop, &&doCallStop,
         &&doCold,      // opKept
         &&doCold,      // opEach
-        &&doForNext,
+        &&doForNext, &&doArith2Slots,
     };
     static_assert(std::size(kHandlers) == opCount);
 
@@ -1088,7 +1146,7 @@ doConst:
     s[op->a] = constants[op->b];
     VARN_NEXT_OP();
 doMove:
-    s[op->a] = V(op->b);
+    Copy(s[op->a], V(op->b));
     VARN_NEXT_OP();
 doClear:
     s[op->a] = xRix::eValue();
@@ -1099,21 +1157,23 @@ doErr:
 doArith2: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
-    ePair pair;
-    if (!PairOf(left, right, &pair) || !ArithPair(eArithKind(op->kind), pair, s[op->a]))
+    if (!ArithInline(eArithKind(op->kind), left, right, s[op->a]))
         Pair(*op, left, right, s[op->a]);
     VARN_NEXT_OP();
 }
+doArith2Slots:
+    if (!ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a]))
+        Pair(*op, s[op->b], s[op->c], s[op->a]);
+    VARN_NEXT_OP();
 doCompare2:
 doCompareTest: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
-    ePair pair;
-    if (!PairOf(left, right, &pair)) {
+    bool holds = false;
+    if (!CompareInline(eCompareKind(op->kind), left, right, &holds)) {
         Pair(*op, left, right, s[op->a]);
         VARN_NEXT_OP();
     }
-    const bool holds = PairHolds(eCompareKind(op->kind), pair);
     // opCompareTest takes the test after it as that test would take the bool.
     if (op->code == opCompareTest)
         pc = holds ? pc + 1 : ops + pc->target;
@@ -1209,7 +1269,8 @@ doForBounds: {
 }
 doForNext: {
     int bound = 0;
-    if (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound))) [[likely]] {
+    if (op->kind == 3 ||
+        (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound)))) [[likely]] {
         // The next turn at once, as its opForTurn would run it.
         Spend();
         const eOp& turn = ops[op->other];
@@ -1272,7 +1333,7 @@ doReturn: {
     else if (own && own->OnHeap())
         to = std::move(*own);
     else
-        to = *from;
+        Copy(to, *from);
     if (frames_.empty())
         return;
     resume(false);

@@ -71,6 +71,13 @@ eRank RankOf(const std::type_info* type, eRanking ranking)
 {
     if (!type)
         return rankNone;
+    // The plain types by identity before any name is compared.
+    if (type == &typeid(int))
+        return rankInt;
+    if (type == &typeid(float))
+        return rankFloat;
+    if (type == &typeid(bool))
+        return rankBool;
     if (Is(type, typeid(int)))
         return rankInt;
     if (Is(type, typeid(float)))

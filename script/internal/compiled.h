@@ -96,7 +96,10 @@ enum eOpCode : uint8_t {
     // Made from the ones above once a body is built and checked (Join), for
     // the run alone: the build's analyses never see them.
     opForNext,      // opForBounds whose other is an opForTurn: two int bounds go on with that
-                    // turn at once; kind bit 0 (1): a is an int constant, bit 1 (2): b is
+                    // turn at once; kind bit 0 (1): the bound at a needs no check (an int
+                    // constant, or a slot nothing writes in a body that never stops), bit 1
+                    // (2): the bound at b
+    opArith2Slots,  // opArith2 whose operands are both slots
     opCount
 };
 
@@ -967,6 +970,8 @@ inline void ValueTake(xRix::eValue& to, xRix::eValue& from)
 SCRIPT_LOCAL void Join(eCode& code);
 // Whether the code reads an int constant there.
 SCRIPT_LOCAL bool IntConstantAt(const eCode& code, eSlot ref);
+// Whether the instruction may write the slot (of its own frame).
+SCRIPT_LOCAL bool Writes(const eOp& op, eSlot slot);
 
 // Finds each stop's cycle (eStop::cycle) in the code built.
 SCRIPT_LOCAL void FindCycles(eCode& code);

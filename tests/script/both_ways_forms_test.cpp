@@ -367,15 +367,20 @@ TEST_F(BothWaysForms, BreakCountsReadAtRunTime)
 // A run from native code hands the body its values as given, of whatever
 // type: a body that runs alone runs compiled with them unconverted, as the
 // tree's variables hold them; so do values that name other variables (see
-// below).
+// below). A loop's bound read again after each turn is checked again where
+// the body may have written it.
 TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
 {
     AddModules({{"n", "{Half func {x float}}{{con {/ x 2}} {return x}}"
-                      "{Counts func {n int}}{{for i 1 n {+ 1 1}} {return n}}"}});
+                      "{Counts func {n int}}{{for i 1 n {+ 1 1}} {return n}}"
+                      "{Retyped func {n int}}{{for i 1 n {con i} {if {== i 3} {= n \"x\"}}} {return n}}"}});
     CheckNativeRuns(*instance, {
         {"Half", {Arg("x", 3)}, "int 3", "1\n", false},
         {"Half", {Arg("x", string("ab"))}, "string ab", "invalid types {/ <string> <int>}\n<error>\n", false},
         {"Counts", {Arg("n", 3.0f)}, "float 3", "", true},
+        {"Retyped", {Arg("n", 5)}, "string x", "1\n2\n3\nfor: type of expr2 is wrong <string> (req <int>)\n", true},
+        {"Retyped", {Arg("n", 5.0f)}, "string x", "1\n2\n3\nfor: type of expr2 is wrong <string> (req <int>)\n",
+         true},
         {"Counts", {Arg("m", 3)}, "error",
          "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\nvar 'n' not found\n", false},
     });
