@@ -10,13 +10,8 @@ namespace xRix::xInternal {
 
 namespace {
 
-// The indexes by class. An entry without index is being built; the last
-// class asked for is remembered, most look-ups asking for the same one.
-struct eRegistry {
-    std::unordered_map<const std::type_info*, std::unique_ptr<eClassIndex>> classes;
-    const std::type_info* lastType = nullptr;
-    const eClassIndex* lastIndex = nullptr;
-};
+// The indexes by class. An entry without index is being built.
+using eRegistry = std::unordered_map<const std::type_info*, std::unique_ptr<eClassIndex>>;
 
 eRegistry& Registry()
 {
@@ -26,45 +21,43 @@ eRegistry& Registry()
 
 }  // namespace
 
+eClassIndex::eLastClass eClassIndex::last;
+
 const eClassIndex* eClassIndex::Of(eServer* server)
 {
     // A class answers RIX_Declares for all its objects: the last class asked
     // for is known without asking again.
-    const std::type_info* type = &typeid(*server);
-    const eRegistry& registry = Registry();
-    return type == registry.lastType ? registry.lastIndex : Lookup(server, type);
+    return Of(server, &typeid(*server));
 }
 
 const eClassIndex* eClassIndex::Lookup(eServer* server, const std::type_info* type)
 {
-    eRegistry& registry = Registry();
+    eRegistry& classes = Registry();
     if (server->RIX_Declares() != eDeclares::eFixed) {
-        registry.lastType = type;
-        registry.lastIndex = nullptr;
+        last = {type, nullptr};
         return nullptr;
     }
-    auto found = registry.classes.find(type);
-    if (found == registry.classes.end()) {
+    auto found = classes.find(type);
+    if (found == classes.end()) {
         // A handler that reaches an object of its own class while the index
         // is built is walked.
-        registry.classes.emplace(type, nullptr);
+        classes.emplace(type, nullptr);
         auto index = std::make_unique<eClassIndex>();
         try {
             eIndexRequest request(*index, server);
             server->RIX_Handle();
         } catch (...) {
-            registry.classes.erase(type);
+            classes.erase(type);
             throw;
         }
         // The walk may have indexed other classes: look the entry up again.
-        found = registry.classes.find(type);
+        found = classes.find(type);
         found->second = std::move(index);
     }
     if (!found->second)
         return nullptr;
-    registry.lastType = type;
-    registry.lastIndex = found->second.get();
-    return registry.lastIndex;
+    last = {type, found->second.get()};
+    return last.index;
 }
 
 void eClassIndex::Add(const eName& path, const char* name, const std::type_info* type, const eValueInfo& info,

@@ -3,6 +3,7 @@
 #include "rix/internal/class_index.h"
 #include "rix/internal/class_index_key.h"
 #include "rix/internal/type_failure.h"
+#include "rix/server.h"
 
 namespace xRix::xInternal {
 
@@ -119,7 +120,7 @@ eClassIndex::eFound eClassIndex::Find(const eName& target, const eIndexedPropert
 eClassIndex::eFound ServeByIndex(eServer* server, const eName& target, uint32_t kind, eValue* value,
                                  const std::type_info* type, string* text)
 {
-    const eClassIndex* index = eClassIndex::Of(server);
+    const eClassIndex* index = eClassIndex::Of(server, &typeid(*server));
     if (!index)
         return eClassIndex::eWalk;
     const eIndexedProperty* property = nullptr;

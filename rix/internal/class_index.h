@@ -42,6 +42,8 @@ public:
     // The index of the server's class, built on first use; null when the
     // class declares by state (or while its index is being built).
     static const eClassIndex* Of(eServer* server);
+    // The same, with the class's type given.
+    static const eClassIndex* Of(eServer* server, const std::type_info* type);
 
     // What a single request for the target would meet first in the walk:
     // nothing, a field the index serves (in *property), or a declaration
@@ -51,6 +53,14 @@ public:
     // Called by Param during the building walk.
     void Add(const eName& path, const char* name, const std::type_info* type, const eValueInfo& info,
              ptrdiff_t offset, eServeField serve);
+
+    // The class asked for last and its index (null: by state), most look-ups
+    // asking for the same one; part of the registry of indexes.
+    struct eLastClass {
+        const std::type_info* type = nullptr;
+        const eClassIndex* index = nullptr;
+    };
+    static eLastClass last;
 
 private:
     // A path: its names (see Matches) and their count.
@@ -90,6 +100,11 @@ public:
     eClassIndex& index;
     const char* base;
 };
+
+inline const eClassIndex* eClassIndex::Of(eServer* server, const std::type_info* type)
+{
+    return type == last.type ? last.index : Lookup(server, type);
+}
 
 // What the index of the server's class finds for the target; eWalk for a
 // class without index too.

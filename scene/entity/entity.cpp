@@ -73,6 +73,7 @@ eEntity::eEntity()
 eEntity::~eEntity()
 {
     extenders_.reset();
+    syncsExtenders_ = false;
     if (properties_ != eProperties::Empty())
         delete properties_;
     skeleton_.reset();
@@ -368,7 +369,7 @@ void eEntity::MakeInstanceLocal(const eEntity* prototype, unsigned long)
     }
 
     if (prototype->extenders_) {
-        extenders_ = prototype->extenders_->Clone();
+        TakeExtenders(prototype->extenders_->Clone());
         for (eExtender* extender : extenders_->Attached())
             if (extender && !(extender->Options() & eExtender::eO_Shared))
                 extender->SetOwner(this);
@@ -426,12 +427,20 @@ eExtender* eEntity::Adopt(std::unique_ptr<eExtender> made)
     return made.release();
 }
 
+void eEntity::TakeExtenders(std::unique_ptr<eExtenders> table)
+{
+    extenders_ = std::move(table);
+    syncsExtenders_ = false;
+    if (extenders_)
+        extenders_->MirrorSyncs(&syncsExtenders_);
+}
+
 void eEntity::ExtenderAdd(eExtender* extender)
 {
     if (!extender)
         return;
     if (!extenders_)
-        extenders_ = std::make_unique<eExtenders>();
+        TakeExtenders(std::make_unique<eExtenders>());
     extenders_->Add(extender, true);
     extender->SetOwner(this);
     if (Spawned())

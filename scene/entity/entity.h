@@ -329,14 +329,19 @@ public:
     void ExtenderLoad(xIo::xSdl::eReader& reader, const string& name);
     // Adds the entity and then its extenders to the sync checksum.
     void Sync(eSyncer& syncer) const;
+    // The same for each of count entities in turn, a recorder told whose
+    // values follow.
+    static void Sync(const eEntity* const* entities, size_t count, eSyncer& syncer);
     // Starts fetching what Sync reads of the entity itself, and with table
     // its extender table, while others are synced (the table pointer is
     // read, so the entity should have been fetched a while before).
     void SyncAhead(bool table) const
     {
+        // From the table pointer to the position's last byte: two lines
+        // whatever the entity's alignment.
         __builtin_prefetch(&extenders_);
-        __builtin_prefetch(&position_);
-        if (table && extenders_)
+        __builtin_prefetch(reinterpret_cast<const char*>(&position_ + 1) - 1);
+        if (table && syncsExtenders_ && extenders_)
             __builtin_prefetch(extenders_.get());
     }
 
@@ -367,6 +372,11 @@ private:
     // it afterwards, also when the owner's notice fails.
     eExtender* Adopt(std::unique_ptr<eExtender> made);
     bool Bit(uint32_t bit) const { return (state_ & bit) != 0; }
+    // Makes the table the entity's extender table; the entity mirrors
+    // whether it has anything to sync.
+    void TakeExtenders(std::unique_ptr<eExtenders> table);
+    // The entity's own synced bytes, written at `at`.
+    void WriteSynced(uint8_t* at) const;
     void SetBit(uint32_t bit, bool on) { state_ = on ? state_ | bit : state_ & ~bit; }
 
     eEntityFlags flags_;
@@ -380,6 +390,10 @@ private:
     ePlayerId player_;
     ePlayerId maskPlayer_;
     xScene::xLand::eType terrainType_;
+    // Whether the extender table has anything to sync (its own word,
+    // mirrored here): the checksum of an entity whose extenders feed
+    // nothing reads no line of the table.
+    bool syncsExtenders_ = false;
     Matrix33 orientation_;
     Vec3 position_;
     float scale_ = 1.0f;

@@ -230,7 +230,7 @@ eExtenders::~eExtenders()
     std::vector<eExtender*> attached;
     attached.swap(attached_);
     synced_.clear();
-    syncs_ = false;
+    Syncs(false);
     byFastId_.clear();
     for (eExtender* extender : attached)
         ReleaseReference(extender);
@@ -300,7 +300,7 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
     extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     if (!extender->marks_.syncsNothing) {
         synced_.push_back(extender);
-        syncs_ = true;
+        Syncs(true);
     }
     const int fastId = extender->GetFastId();
     if (fastId >= 0) {
@@ -934,7 +934,7 @@ void eExtenders::UpdateSynced()
         if (extender && !extender->marks_.syncsNothing)
             synced.push_back(extender);
     synced_.swap(synced);
-    syncs_ = !synced_.empty();
+    Syncs(!synced_.empty());
 }
 
 void eExtenders::SyncEach(eSyncer& syncer)

@@ -163,6 +163,13 @@ public:
         if (syncs_)
             SyncEach(syncer);
     }
+    // Keeps *mirror (null: none) equal to whether Sync has anything to ask,
+    // so that the owner knows it without reading the table.
+    void MirrorSyncs(bool* mirror)
+    {
+        mirror_ = mirror;
+        Syncs(syncs_);
+    }
 
 private:
     friend class eExtender;
@@ -238,6 +245,12 @@ private:
     // after the attach order or such knowledge changed.
     void UpdateSynced();
     void SyncEach(eSyncer& syncer);
+    void Syncs(bool on)
+    {
+        syncs_ = on;
+        if (mirror_)
+            *mirror_ = on;
+    }
     // Forgets the slot's script subscriptions; with renumber, the slots
     // behind it move down by one.
     void DropScripts(size_t slot, bool renumber);
@@ -294,6 +307,7 @@ private:
     eDispatchLists lists_;
     // What Sync asks: the attached extenders, but those known to feed nothing.
     std::vector<eExtender*> synced_;
+    bool* mirror_ = nullptr;
     std::vector<eExtender*> byFastId_;
     eScriptList scripts_;
 };

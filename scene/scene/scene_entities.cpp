@@ -136,18 +136,7 @@ void eScene::Sync(eSyncer& syncer) const
 {
     syncer << eQuantImpl::current << static_cast<unsigned>(xFpu::GetStatus() & kSyncedFpuBits)
            << xRnd::synced.count << xRnd::synced.state << static_cast<int>(entities_.size());
-    // Each entity is fetched eight places ahead and its extender table four,
-    // so that neither is waited for when its turn comes.
-    const size_t count = entities_.size();
-    for (size_t index = 0; index < count; ++index) {
-        if (index + 8 < count)
-            entities_[index + 8]->SyncAhead(false);
-        if (index + 4 < count)
-            entities_[index + 4]->SyncAhead(true);
-        const xEntity::eEntity* entity = entities_[index];
-        syncer.Owner(entity->Id().Get());
-        entity->Sync(syncer);
-    }
+    xEntity::eEntity::Sync(entities_.data(), entities_.size(), syncer);
     syncer.Owner(eSyncer::kSceneOwner);
     extenders_->Sync(syncer);
 }

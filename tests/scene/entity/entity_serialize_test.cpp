@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "advanced/bin.h"
 #include "base/global_module.h"
@@ -598,3 +599,43 @@ TEST_F(EntityFiles, SyncFoldsTheEntityInItsByteOrderThenItsExtenders)
 }
 
 }  // namespace
+
+TEST_F(EntityFiles, SyncOfAnInstanceAndOfManyEntitiesFeedsTheExtendersOfEachInTurn)
+{
+    // A prototype whose counter syncs, and an instance cloned from it: the
+    // instance's table has a counter of its own, whose value the checksum
+    // takes after the instance's bytes.
+    eOpenEntity prototype;
+    prototype.ExtenderAdd(new eTally("tally", 0));
+    prototype.ExtenderAdd(new eCounter("counter", 7));
+    const auto instance = Instance(prototype);
+    eOpenEntity bare;
+    bare.Instance(0x0042);
+    const auto sync = [](const std::vector<const eEntity*>& entities, bool recorded, bool together) {
+        eSyncer syncer;
+        eValueCount count;
+        if (recorded)
+            syncer.Record(&count);
+        if (together)
+            eEntity::Sync(entities.data(), entities.size(), syncer);
+        else
+            for (const eEntity* entity : entities)
+                entity->Sync(syncer);
+        return std::pair(syncer.CRC().Value(), count.values);
+    };
+    // Seven values of an entity's own, one of the counter.
+    EXPECT_EQ(sync({instance.get()}, true, false).second, 8);
+    EXPECT_EQ(sync({&bare}, true, false).second, 7);
+    const std::vector<const eEntity*> all = {&prototype, instance.get(), &bare, instance.get()};
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded);
+        const auto oneByOne = sync(all, recorded, false);
+        const auto together = sync(all, recorded, true);
+        EXPECT_EQ(together.first, oneByOne.first);
+        EXPECT_EQ(together.second, oneByOne.second);
+    }
+    EXPECT_EQ(sync(all, true, true).second, 7 * 4 + 3);
+    // More entities than one gathering holds fold the same together.
+    const std::vector<const eEntity*> many(200, instance.get());
+    EXPECT_EQ(sync(many, false, true).first, sync(many, false, false).first);
+}
