@@ -1,7 +1,9 @@
 // The diplomacy's dump command.
 #include "game/diplomacy/diplomacy_console.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/stdlib/stdlib_report.h"
@@ -45,8 +47,13 @@ void Dump(const string& file)
 {
     const string path = DumpPath(file);
     std::ofstream out;
-    if (!path.empty())
+    if (!path.empty()) {
+        // A profile folder not made yet is made now.
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(static_cast<const std::string&>(path)).parent_path(),
+                                            ignored);
         out.open(path, std::ios::out | std::ios::trunc);
+    }
     if (!out.is_open()) {
         ReportError(kDumpWhere, "Can't create stream " + file);
         return;

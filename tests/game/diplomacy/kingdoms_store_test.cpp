@@ -10,6 +10,11 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdom_user_actions.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
+#include "game/multiplayer/multiplayer_multiplayer_session.h"
+#include "game/world/world_multiplayer_game_options.h"
+#include "game/world/world_player.h"
+#include "game/world/world_player_manager.h"
 #include "loombase/quant.h"
 #include "tests/game/support/event_recorder.h"
 #include "tests/game/support/extender_scene.h"
@@ -82,6 +87,30 @@ TEST_F(KingdomsStore, StoreLoadStoreGivesTheSameTextWithARunningMultiplier)
     EXPECT_EQ(Stored(loaded), first);
     EXPECT_TRUE(loaded.GetKingdom(0)->Descriptor().IsHumanPlayer());
     EXPECT_EQ(loaded.GetKingdom(1)->GetGoldMultiplier(), 2.0f);
+}
+
+TEST_F(KingdomsStore, AMultiplayerLoadTakesTheOptionsAndMakesTheClientsPlayerCurrent)
+{
+    Game::MultiplayerGameOptions::startGold = 700.0f;
+    Game::MultiplayerGameOptions::flagCount = 2;
+    Game::Multiplayer::SetInitialized(true);
+    Game::Multiplayer::SelectKingdom("South");
+    LoadInto(kingdoms, "{kingdom {kingdomdescriptor {kingdomdescriptor \"north\"}} {kingdomtreasure {money 5}}}"
+                       "{kingdom {kingdomdescriptor {kingdomdescriptor \"south\"}}}");
+    Game::Kingdom* north = kingdoms.FindByName("north");
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(north->Gold(), 700.0f);
+    EXPECT_EQ(north->GetGold(0), 700.0f);
+    EXPECT_EQ(north->flagLimit, 2);
+    north->flagCount = 2;
+    EXPECT_FALSE(north->CanAddFlag());
+    const Game::Player* current = Game::PlayerManager::Get()->GetCurrentPlayer();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->name, "simulated_player_south");
+    Game::Multiplayer::SetInitialized(false);
+    Game::Multiplayer::SelectKingdom("");
+    Game::MultiplayerGameOptions::Reset();
+    EXPECT_TRUE(north->CanAddFlag());
 }
 
 TEST_F(KingdomsStore, TheMultiplierEndsOnTimeAndAPassedOneIsNotStored)
