@@ -186,7 +186,7 @@ float SafetyField::Weight(const KingdomDescriptor& from, const KingdomDescriptor
             case Diplomacy::same: return 1.0f;
         }
         ReportError(kUnknownRelation, "Unknown type WarRelation.");
-    } catch (const Diplomacy::KingdomNotFound&) {
+    } catch (const Diplomacy::EKingdomNotFound&) {
         // A kingdom the diplomacy lacks weighs nothing; the quant goes on.
     }
     return 0.0f;

@@ -103,7 +103,7 @@ const std::vector<Sensor::KingdomRelation>& Sensor::RelationsOf(const KingdomDes
         int relation = -1;
         try {
             relation = diplomacy->GetRelation(own, kingdom->Descriptor());
-        } catch (const Diplomacy::KingdomNotFound&) {
+        } catch (const Diplomacy::EKingdomNotFound&) {
             // A kingdom the diplomacy does not know stands in no relation.
         }
         relations_.push_back({&kingdom->Descriptor(), relation});

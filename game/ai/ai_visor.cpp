@@ -53,7 +53,7 @@ bool InRelation(const Diplomacy& diplomacy, const KingdomDescriptor& from, const
 {
     try {
         return diplomacy.GetRelation(from, to) == relation;
-    } catch (const Diplomacy::KingdomNotFound&) {
+    } catch (const Diplomacy::EKingdomNotFound&) {
         return false;
     }
 }
@@ -83,7 +83,7 @@ void EntityVisor::Look(Sensor& sensor) const
     Diplomacy* diplomacy = Diplomacy::Get();
     if (!nation || !kingdoms || !diplomacy)
         return;
-    const KingdomDescriptor& own = nation->descriptor;
+    const KingdomDescriptor& own = nation->fatherland;
     const Vec3 from = owner->Position();
     const float distance = ViewDistance(sensor);
     const UnitsObserver* observer = UnitsObserver::Get();
@@ -95,7 +95,7 @@ void EntityVisor::Look(Sensor& sensor) const
         return;
     for (xEntity::eEntity* building : buildings->Buildings()) {
         const EntityNationality* side = Extender<EntityNationality>(building);
-        if (side && InRelation(*diplomacy, own, side->descriptor, relation_) &&
+        if (side && InRelation(*diplomacy, own, side->fatherland, relation_) &&
             Near(building, from, distance * distance))
             seen.push_back(building);
     }
@@ -111,7 +111,7 @@ void FellowVisor::Look(Sensor& sensor) const
     seen.reserve(seen.size() + kRoom);
     const xEntity::eEntity* owner = sensor.Owner();
     if (const EntityNationality* nation = Extender<EntityNationality>(owner))
-        AppendUnits(UnitsObserver::Get(), nation->descriptor, owner->Position(), ViewDistance(sensor), seen);
+        AppendUnits(UnitsObserver::Get(), nation->fatherland, owner->Position(), ViewDistance(sensor), seen);
 }
 
 }  // namespace Game::AI::Vision

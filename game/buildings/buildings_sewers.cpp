@@ -98,7 +98,7 @@ void Sewers::GotoNextLevel()
     const bool planed = terrainplaned;
     const std::vector<xEntity::eEntity*> kept = members.entities;
     const EntityNationality* nationality = Extender<EntityNationality>(owner);
-    const KingdomDescriptor kingdom = nationality ? nationality->descriptor : KingdomDescriptor();
+    const KingdomDescriptor kingdom = nationality ? nationality->fatherland : KingdomDescriptor();
     const auto manager = xScene::eManagerType(owner->Manager());
     const Vec3 position = owner->Position();
     const Vec3 direction = owner->Orientation().AxisX();

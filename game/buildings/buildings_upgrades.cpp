@@ -32,7 +32,7 @@ Kingdom* TreasuryKingdom(const xEntity::eEntity* owner)
     if (!nationality || !nationality->IsHaveFatherLand())
         return nullptr;
     Kingdoms* kingdoms = Kingdoms::Get();
-    return kingdoms ? kingdoms->FindKingdom(nationality->descriptor.tag) : nullptr;
+    return kingdoms ? kingdoms->FindKingdom(nationality->fatherland.tag) : nullptr;
 }
 
 }  // namespace

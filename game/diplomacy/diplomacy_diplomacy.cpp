@@ -1,51 +1,149 @@
-// Relations between kingdoms.
+// Relations between kingdoms: the fixed rows and their cells.
 #include "game/diplomacy/diplomacy_diplomacy.h"
 
+#include "base/console.h"
+#include "base/text.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/stdlib/stdlib_report.h"
 
 namespace Game {
 namespace {
 
-void Known(const KingdomDescriptor& kingdom)
-{
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (!kingdoms || !kingdoms->FindKingdom(kingdom.tag))
-        throw Diplomacy::KingdomNotFound(kingdom.Name());
-}
+struct NamedRelation {
+    const char* name;
+    Diplomacy::WarRelation code;
+};
+
+// The names for messages, ending with a null name.
+constexpr NamedRelation kRelationNames[] = {
+    {"Neutral", Diplomacy::neutral},
+    {"Enemy", Diplomacy::enemy},
+    {"Ally", Diplomacy::ally},
+    {"Same", Diplomacy::same},
+    {nullptr, Diplomacy::neutral},
+};
 
 }  // namespace
 
-Diplomacy::Key Diplomacy::KeyOf(const KingdomDescriptor& a, const KingdomDescriptor& b)
+const char* Diplomacy::RelationName(int32_t relation)
 {
-    return b.tag < a.tag ? Key(b.tag, a.tag) : Key(a.tag, b.tag);
+    for (const NamedRelation* named = kRelationNames; named->name; ++named)
+        if (named->code == relation)
+            return named->name;
+    return nullptr;
+}
+
+Diplomacy::WarRelation Diplomacy::ReadRelation(const string& word)
+{
+    for (const NamedRelation* named = kRelationNames; named->name; ++named)
+        if (EqualNoCase(word, named->name))
+            return named->code;
+    throw EWarRelationStreamReadError(word);
+}
+
+int Diplomacy::IndexOf(const eTag& tag) const
+{
+    for (size_t index = 0; index < count_; ++index)
+        if (kingdoms_[index].tag == tag)
+            return static_cast<int>(index);
+    return -1;
+}
+
+size_t Diplomacy::Held(const KingdomDescriptor& kingdom) const
+{
+    const int index = IndexOf(kingdom.tag);
+    if (index < 0)
+        throw EKingdomNotFound(kingdom.Name());
+    return static_cast<size_t>(index);
+}
+
+bool Diplomacy::AddKingdom(const KingdomDescriptor& kingdom)
+{
+    if (count_ >= kMaxKingdoms) {
+        ReportError(kTooManyWhere, kTooMany);
+        return false;
+    }
+    if (IndexOf(kingdom.tag) >= 0)
+        throw EDublicateKingdom(kingdom.Name());
+    kingdoms_[count_] = kingdom;
+    rows_[count_].fill(neutral);
+    ++count_;
+    ++revision_;
+    return true;
+}
+
+bool Diplomacy::RemoveKingdom(const KingdomDescriptor& kingdom)
+{
+    const int found = IndexOf(kingdom.tag);
+    if (found < 0)
+        return false;
+    const size_t k = static_cast<size_t>(found);
+    // Entry k leaves every later row, then row k and descriptor k go; the
+    // later rows keep their other entries, which stay where they belong.
+    for (size_t row = k + 1; row < count_; ++row)
+        for (size_t entry = k; entry + 1 < row; ++entry)
+            rows_[row][entry] = rows_[row][entry + 1];
+    for (size_t row = k; row + 1 < count_; ++row) {
+        rows_[row] = rows_[row + 1];
+        kingdoms_[row] = kingdoms_[row + 1];
+    }
+    --count_;
+    kingdoms_[count_] = KingdomDescriptor();
+    rows_[count_].fill(neutral);
+    ++revision_;
+    return true;
+}
+
+void Diplomacy::Clear()
+{
+    for (size_t index = 0; index < count_; ++index)
+        kingdoms_[index] = KingdomDescriptor();
+    rows_ = {};
+    count_ = 0;
+    ++revision_;
 }
 
 Diplomacy::WarRelation Diplomacy::GetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b) const
 {
-    Known(a);
-    Known(b);
-    if (a == b)
-        return same;
-    for (const Asked& pair : asked_)
-        if ((pair.a == a.tag && pair.b == b.tag) || (pair.a == b.tag && pair.b == a.tag))
-            return pair.relation;
-    const auto found = relations_.find(KeyOf(a, b));
-    const WarRelation relation = found == relations_.end() ? neutral : found->second;
-    // Past its room (kingdoms made and dropped) the table starts again.
-    if (asked_.size() >= kAskedRoom)
-        asked_.clear();
-    asked_.push_back({a.tag, b.tag, relation});
-    return relation;
+    const size_t i = Held(a);
+    const size_t j = Held(b);
+    return i == j ? same : Cell(i, j);
+}
+
+int32_t Diplomacy::FindRelation(const KingdomDescriptor& a, const KingdomDescriptor& b) const
+{
+    const int i = IndexOf(a.tag);
+    const int j = IndexOf(b.tag);
+    if (i < 0 || j < 0)
+        return -1;
+    return i == j ? same : Cell(size_t(i), size_t(j));
 }
 
 void Diplomacy::SetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b, WarRelation relation)
 {
-    if (a != b)
-        relations_[KeyOf(a, b)] = relation;
-    asked_.clear();
+    if (a == b)
+        throw EEqualKingdomRelation(a.Name());
+    const size_t i = Held(a);
+    const size_t j = Held(b);
+    const WarRelation from = Cell(i, j);
+    Cell(i, j) = relation;
     ++revision_;
+    const RelationChanged data(&a, &b, &from, &relation);
+    eEvent(kRelationChanged, &data).Send();
+    const char* name = RelationName(relation);
+    xConsole::eWriter(1) << "Diplomacy relation between kingdom <" << a.Name() << "> and kingdom <" << b.Name()
+                         << "> changed to " << (name ? name : "") << xConsole::endl;
+}
+
+bool Diplomacy::HasRelationWithEntity(const KingdomDescriptor& kingdom, const xEntity::eEntity* entity,
+                                      WarRelation relation)
+{
+    const EntityNationality* nationality = Extender<EntityNationality>(entity);
+    const Diplomacy* diplomacy = Get();
+    if (!nationality || !nationality->IsHaveFatherLand() || !diplomacy)
+        return false;
+    return diplomacy->FindRelation(kingdom, nationality->fatherland) == relation;
 }
 
 bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, WarRelation relation)
@@ -53,13 +151,9 @@ bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::e
     const EntityNationality* first = Extender<EntityNationality>(a);
     const EntityNationality* second = Extender<EntityNationality>(b);
     const Diplomacy* diplomacy = Get();
-    if (!first || !second || !diplomacy)
+    if (!first || !second || !diplomacy || !first->IsHaveFatherLand() || !second->IsHaveFatherLand())
         return false;
-    try {
-        return diplomacy->GetRelation(first->descriptor, second->descriptor) == relation;
-    } catch (const KingdomNotFound&) {
-        return false;
-    }
+    return diplomacy->FindRelation(first->fatherland, second->fatherland) == relation;
 }
 
 }  // namespace Game

@@ -1,12 +1,19 @@
-// The nationality extender's kingdom, its change and its fatherland.
+// The nationality extender's fatherland, its change and its stored form.
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 
 #include "base/console.h"
 #include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene_events.h"
+#include "scene/scene/scene_state.h"
 
 namespace Game {
 
@@ -22,14 +29,92 @@ int EntityNationality::KingdomOf(const xEntity::eEntity* entity)
     return nationality ? nationality->kingdom : kNoKingdom;
 }
 
-void EntityNationality::SetKingdom(const KingdomDescriptor& to)
+void EntityNationality::MakeInstance(const eResource* source, unsigned long key)
 {
-    if (to == descriptor && to.flags == descriptor.flags)
+    eExtender::MakeInstance(source, key);
+    const auto* prototype = static_cast<const EntityNationality*>(source);
+    fatherland = prototype->fatherland;
+    hasFatherLand = prototype->hasFatherLand;
+    kingdom = prototype->kingdom;
+}
+
+void EntityNationality::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
+{
+    eExtender::Store(writer, prototype);
+    fatherland.Store(writer, "fatherland");
+    writer["havefatherland"] << hasFatherLand;
+}
+
+void EntityNationality::LoadIt(xIo::xSdl::eReaderIterator& item)
+{
+    if (item.IsKey("fatherland")) {
+        fatherland.Load(item.Reader());
+    } else if (item.IsKey("havefatherland")) {
+        item >> hasFatherLand;
+    } else {
+        eExtender::LoadIt(item);
+    }
+}
+
+void EntityNationality::OnNotify(xEntity::eNotify& notify)
+{
+    eExtender::OnNotify(notify);
+    if (Notify<xEntity::NC_Rix>()) {
+    } else if (Notify<xEntity::NC_Spawn>()) {
+        SetHandler(Kingdoms::kRemoved);
+        SetHandler(xScene::EVENT_GAME_MODE_AFTER);
+        SetHandler(Kingdom::kColorChanged);
+    } else if (Notify<NC_LookRebuilt>()) {
+        ApplyKingdomColour();
+    } else if (Notify<xEntity::NC_Quant>()) {
+        // The colour once, on the first quant after creation.
+        ApplyKingdomColour();
+        NotifyEnable<xEntity::NC_Quant>(false);
+        QuantUse(false);
+        if (xEntity::eEntity* owner = Owner())
+            owner->UpdateQuantUsage();
+    }
+}
+
+void EntityNationality::HandleEvent(eEvent& event)
+{
+    const uint32_t id = event;
+    if (id == Kingdoms::kRemoved || id == Kingdom::kColorChanged) {
+        const auto* data = static_cast<const KingdomEvent*>(event.Data());
+        if (!hasFatherLand || !data || data->descriptor.tag != fatherland.tag)
+            return;
+        if (id == Kingdom::kColorChanged) {
+            ApplyKingdomColour();
+            return;
+        }
+        const KingdomDescriptor lost = fatherland;
+        if (xEntity::eEntity* owner = Owner())
+            NC_FatherLandLost(lost).Send(owner);
+        hasFatherLand = false;
+        fatherland = KingdomDescriptor();
+    } else if (id == xScene::EVENT_GAME_MODE_AFTER && !hasFatherLand) {
+        xEntity::eEntity* owner = Owner();
+        if (!owner)
+            return;
+        xConsole::eWriter(3) << "Entity " << xEntity::Name(owner) << " " << int(owner->Id())
+                             << "don't have nationality" << xConsole::endl;
+        xEntity::Delete(owner, xEntity::DM_PLAIN);
+    }
+}
+
+void EntityNationality::SetNationality(const KingdomDescriptor& to)
+{
+    if (to.tag == fatherland.tag)
         return;
-    const KingdomDescriptor from = descriptor;
-    SetKingdomInPlace(to);
-    if (xEntity::eEntity* owner = Owner()) {
-        NC_NationalityChanged().Send(owner);
+    const KingdomDescriptor from = fatherland;
+    hasFatherLand = true;
+    fatherland = to;
+    xEntity::eEntity* owner = Owner();
+    if (owner)
+        NC_NationalityChanged(from, to).Send(owner);
+    ApplyKingdomColour();
+    if (owner) {
+        NC_FatherLandChanged(from, to).Send(owner);
         const NationalityChanged data(owner, from, to);
         eEvent(EVENT_NATIONALITY_CHANGED, &data).Send();
     }
@@ -37,7 +122,8 @@ void EntityNationality::SetKingdom(const KingdomDescriptor& to)
 
 void EntityNationality::SetKingdomInPlace(const KingdomDescriptor& to)
 {
-    descriptor = to;
+    fatherland = to;
+    hasFatherLand = true;
     Building::PartChanged(Owner());
 }
 
@@ -54,13 +140,21 @@ const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEn
     return &nationality->fatherland;
 }
 
+int32_t EntityNationality::RelationWith(const EntityNationality& other) const
+{
+    const Diplomacy* diplomacy = Diplomacy::Get();
+    if (!diplomacy)
+        throw Diplomacy::EKingdomNotFound(fatherland.Name());
+    return diplomacy->GetRelation(fatherland, other.fatherland);
+}
+
 const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity)
 {
     static const KingdomDescriptor none;
     if (!entity)
         return none;
     if (const EntityNationality* nationality = Extender<EntityNationality>(entity))
-        return nationality->descriptor;
+        return nationality->fatherland;
     xConsole::eWriter(3) << "Entity with name <" << xEntity::Name(entity) << "> and id == "
                          << int(entity->Id()) << " with out nationality " << xConsole::endl;
     return none;

@@ -1,27 +1,45 @@
 #pragma once
-// The nationality extender: the kingdom an entity belongs to (its
-// descriptor), its fatherland when it has one, and the kingdom's number
-// that earlier callers still compare. A change of kingdom is told to the
-// entity (notification 50) and announced (7000510).
+// The nationality extender ("entitynationality"): the kingdom an entity
+// belongs to, its fatherland, while it has one. A change of fatherland is
+// told to the entity (notifications 50 and 51) and announced (7000510); the
+// entity's "nati_" bones wear the kingdom's colour; the removal of the
+// kingdom takes the fatherland away (49); entering game mode deletes an
+// entity that has none.
 //
 //     Game::EntityNationality* nation = Game::CheckedExtender<Game::EntityNationality>(unit);
-//     nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
+//     nation->SetNationality(Game::KingdomDescriptor(eTag("north")));
 #include "base/debug.h"
 #include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify.h"
+#include "scene/scene/scene_extender.h"
 
 namespace Game {
 
-// 50: the owner's kingdom changed.
-struct NC_NationalityChanged : xEntity::eNotifyCode<NC_NationalityChanged, 50> {};
-// 51: the entity's nationality changed; the fatherland it has now.
-struct NC_FatherLandChanged : xEntity::eNotifyCode<NC_FatherLandChanged, 51> {
-    explicit NC_FatherLandChanged(const KingdomDescriptor& fatherland) : fatherland(fatherland) {}
+// The old and the new fatherland of notifications 50 and 51.
+struct FatherLandChange {
+    KingdomDescriptor from;
     KingdomDescriptor fatherland;
 };
+// 49: the fatherland's kingdom was removed; the lost fatherland.
+struct NC_FatherLandLost : xEntity::eNotifyCode<NC_FatherLandLost, 49> {
+    explicit NC_FatherLandLost(const KingdomDescriptor& fatherland) : fatherland(fatherland) {}
+    KingdomDescriptor fatherland;
+};
+// 50: the fatherland is about to be reported changed (already stored).
+struct NC_NationalityChanged : xEntity::eNotifyCode<NC_NationalityChanged, 50>, FatherLandChange {
+    NC_NationalityChanged() = default;
+    NC_NationalityChanged(const KingdomDescriptor& from, const KingdomDescriptor& to) : FatherLandChange{from, to} {}
+};
+// 51: the fatherland changed, the kingdom's colour applied.
+struct NC_FatherLandChanged : xEntity::eNotifyCode<NC_FatherLandChanged, 51>, FatherLandChange {
+    explicit NC_FatherLandChanged(const KingdomDescriptor& to) : FatherLandChange{KingdomDescriptor(), to} {}
+    NC_FatherLandChanged(const KingdomDescriptor& from, const KingdomDescriptor& to) : FatherLandChange{from, to} {}
+};
+// 87: the entity's look was rebuilt.
+struct NC_LookRebuilt : xEntity::eNotifyCode<NC_LookRebuilt, 87> {};
 
 // 7000510: the entity, its old and its new kingdom.
 constexpr uint32_t EVENT_NATIONALITY_CHANGED = 7000510;
@@ -35,7 +53,7 @@ struct NationalityChanged : eEventData {
     KingdomDescriptor to;
 };
 
-class GAME_API EntityNationality : public xEntity::eExtender {
+class GAME_API EntityNationality : public xEntity::eExtender, public xScene::eEventable {
 public:
     static constexpr int kNoKingdom = -1;
     static constexpr const char* kMissing = "Cannot find 'EntityNationality' extender. Check '.def' file for errors";
@@ -45,16 +63,27 @@ public:
 
     static int FastId();
     int GetFastId() const override { return FastId(); }
-    const char* Name() const override { return "nationality"; }
+    // Not fixed: a map's entity is given its kingdom by its own block.
+    uint32_t Options() const override { return 0; }
+    const char* Name() const override { return "entitynationality"; }
     eResource* NewObject(unsigned long) const override { return new EntityNationality; }
+    // An instance copies the prototype's fatherland and its flag.
+    void MakeInstance(const eResource* source, unsigned long key) override;
+    // "fatherland" (the descriptor's block), then "havefatherland".
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    void OnNotify(xEntity::eNotify& notify) override;
+    void HandleEvent(eEvent& event) override;
 
+    // Nothing for the fatherland's tag; otherwise the fatherland set, 50,
+    // the kingdom's colour, 51 and 7000510, in that order.
+    void SetNationality(const KingdomDescriptor& to);
+    // The older name of the same.
+    void SetKingdom(const KingdomDescriptor& to) { SetNationality(to); }
     // Moves the owner to the kingdom of that number.
     void SetNationality(int kingdomId) { kingdom = kingdomId; }
-    // Moves the owner to the kingdom; when it differs, notification 50 to
-    // the owner and 7000510.
-    void SetKingdom(const KingdomDescriptor& to);
-    // Writes the kingdom in place, as a map gives it: nobody is told of a
-    // change (a unit told would drop its task, party and owner building);
+    // Writes the fatherland in place, as a map gives it: nobody is told of
+    // a change (a unit told would drop its task, party and owner building);
     // only the owner's building reads it again (Building::PartChanged).
     void SetKingdomInPlace(const KingdomDescriptor& to);
     // Registers the owner with its kingdom again.
@@ -62,27 +91,34 @@ public:
     // The entity's kingdom number; kNoKingdom without a nationality extender.
     static int KingdomOf(const xEntity::eEntity* entity);
 
-    void SetFatherLand(const KingdomDescriptor& land)
-    {
-        fatherland = land;
-        hasFatherLand = true;
-    }
+    // The owner (a structure: what its placer holds) in the kingdom's
+    // colour, while the fatherland's kingdom exists.
+    void ApplyKingdomColour();
+    // The entity in the kingdom's colour, while the fatherland's kingdom exists.
+    void ApplyKingdomColourTo(xEntity::eEntity* entity);
+    // The relation of the two fatherlands (Diplomacy::GetRelation).
+    int32_t RelationWith(const EntityNationality& other) const;
+
+    void SetFatherLand(const KingdomDescriptor& land) { SetKingdomInPlace(land); }
     bool IsHaveFatherLand() const { return hasFatherLand; }
     // The fatherland of the entity: the missing extender or fatherland is
     // reported (83, 84) and gives null.
     static const KingdomDescriptor* CheckedFatherLand(const xEntity::eEntity* entity);
 
-    // Changed through SetKingdom or SetKingdomInPlace.
-    KingdomDescriptor descriptor;
     KingdomDescriptor fatherland;
     bool hasFatherLand = false;
     int kingdom = kNoKingdom;
     int registrations = 0;
 };
 
-// The entity's kingdom; one empty descriptor for the run for null, and for
-// an entity without a nationality after the console line "Entity with name
-// <name> and id == <id> with out nationality ".
+// The entity's fatherland; one empty descriptor for the run for null, and
+// for an entity without a nationality after the console line "Entity with
+// name <name> and id == <id> with out nationality ".
 GAME_API const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity);
+// Gives the entity and the bones of its look the colour as the kingdoms
+// paint them: an entity whose name holds "nati_" on its root bone only,
+// another on every bone whose name holds it; a bone already of the colour
+// is left alone.
+GAME_API void PaintNationColour(xEntity::eEntity* entity, uint32_t color);
 
 }  // namespace Game

@@ -14,4 +14,6 @@ bool IsFogged(const Kingdom* kingdom, const Vec3& point)
            !kingdom->Fogmap().IsExplored(point.x, point.y);
 }
 
+void LoadLogicalFogmaps(Kingdoms&) {}
+
 }  // namespace Game::FogOfWar

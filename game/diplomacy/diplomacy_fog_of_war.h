@@ -10,11 +10,16 @@
 namespace Game {
 
 class Kingdom;
+class Kingdoms;
 
 namespace FogOfWar {
 
 // False for a null kingdom.
 GAME_API bool IsFogged(const Kingdom* kingdom, const Vec3& point);
+// The kingdoms' explored maps from the scene's fog-map file, at the end of
+// the kingdoms' block; the maps stay as they are until the fog's own file
+// is read here.
+GAME_API void LoadLogicalFogmaps(Kingdoms& kingdoms);
 
 }  // namespace FogOfWar
 }  // namespace Game

@@ -10,6 +10,10 @@
 
 #include "game/game_api.h"
 #include "io/sdl_fwd.h"
+
+namespace xIo::xSdl {
+class eReaderIterator;
+}
 #include "loombase/tag.h"
 
 namespace Game {
@@ -30,8 +34,12 @@ struct GAME_API KingdomDescriptor {
     // The block `name` with "kingdomdescriptor" (the name) and, when set,
     // "humanplayer".
     void Store(xIo::xSdl::eWriter& writer, const char* name) const;
+    // The two items alone, in the block the writer stands in.
+    void StoreItems(xIo::xSdl::eWriter& writer) const;
     // The contents of such a block: the two keys, others skipped.
     void Load(xIo::xSdl::eReader& reader);
+    // Takes the item when it is one of the two keys; false otherwise.
+    bool LoadItem(xIo::xSdl::eReaderIterator& item);
 
     eTag tag;
     uint8_t flags = 0;

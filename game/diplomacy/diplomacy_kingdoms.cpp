@@ -1,87 +1,98 @@
-// The kingdoms' list and their gold multipliers.
+// The kingdom record: its treasury with the spendable gold, its colour and
+// its gold multiplier.
 #include "game/diplomacy/diplomacy_kingdoms.h"
 
+#include "game/diplomacy/diplomacy_kingdom_user_actions.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/world/world_vh_fogmap.h"
 #include "loombase/quant.h"
 
 namespace Game {
 
-Kingdom::Kingdom(const KingdomDescriptor& descriptor)
-    : descriptor_(descriptor), fogmap_(std::make_unique<VhFogmap>())
+Kingdom::Kingdom() : Kingdom(KingdomDescriptor()) {}
+
+Kingdom::Kingdom(const KingdomDescriptor& descriptor) : fogmap_(std::make_unique<VhFogmap>())
 {
-    fogmap_->SetDescriptor(descriptor);
+    SetDescriptor(descriptor);
 }
 
 Kingdom::~Kingdom() = default;
 
+void Kingdom::SetDescriptor(const KingdomDescriptor& descriptor)
+{
+    descriptor_ = descriptor;
+    fogmap_->SetDescriptor(descriptor);
+}
+
+void Kingdom::Set(int kind, float amount)
+{
+    const float change = amount - treasury.Get(kind);
+    gold_ += change;
+    treasury.Set(kind, amount);
+    const KingdomTreasureEvent data(this, kind, treasury.Get(kind), change);
+    eEvent(kTreasureChanged, &data).Send();
+}
+
+void Kingdom::Add(int kind, float amount)
+{
+    gold_ += amount;
+    treasury.Add(kind, amount);
+    const KingdomTreasureEvent data(this, kind, treasury.Get(kind), amount);
+    eEvent(kTreasureChanged, &data).Send();
+}
+
+void Kingdom::AddGold(int, float amount) { gold_ += amount; }
+
 void Kingdom::SetGoldMultiplier(float factor, float seconds)
 {
     goldFactor_ = factor;
-    goldUntil_ = eQuantImpl::current + static_cast<uint32_t>(seconds > 0.0f ? seconds * 1000.0f : 0.0f);
+    // Truncated toward zero, as a stored remainder is read back.
+    goldUntil_ = eQuantImpl::current + static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f));
 }
 
-float Kingdom::GetGoldMultiplier() const
+float Kingdom::GetGoldMultiplier()
 {
-    // Unsigned difference: the quant clock wraps.
-    const int32_t left = static_cast<int32_t>(goldUntil_ - eQuantImpl::current);
-    return left > 0 ? goldFactor_ : 0.0f;
+    if (goldUntil_ == 0)
+        return 0.0f;
+    // Signed difference: the quant clock wraps.
+    if (static_cast<int32_t>(goldUntil_ - eQuantImpl::current) > 0)
+        return goldFactor_;
+    goldUntil_ = 0;
+    return 0.0f;
 }
 
-Kingdom* Kingdoms::Create(const KingdomDescriptor& descriptor)
+bool Kingdom::CanAddFlag() const { return !Multiplayer::Initialized() || flagCount < flagLimit; }
+
+void Kingdom::SetColor(uint32_t color)
 {
-    kingdoms_.push_back(std::make_unique<Kingdom>(descriptor));
-    ++revision_;
-    Kingdom* made = kingdoms_.back().get();
-    const KingdomEvent data(descriptor);
-    eEvent(kCreated, &data).Send();
-    return made;
+    color_ = color;
+    const KingdomEvent data(descriptor_);
+    eEvent(kColorChanged, &data).Send();
 }
 
-bool Kingdoms::Remove(const KingdomDescriptor& descriptor)
+void Kingdom::ChangeFlagDefCost(int32_t kind, float cost)
 {
-    for (auto it = kingdoms_.begin(); it != kingdoms_.end(); ++it)
-        if ((*it)->Descriptor() == descriptor) {
-            const KingdomEvent data((*it)->Descriptor());
-            kingdoms_.erase(it);
-            ++revision_;
-            eEvent(kRemoved, &data).Send();
-            return true;
-        }
-    return false;
+    ChangeFlagDefCostUserAction action;
+    action.kind = kind;
+    action.value = cost;
+    action.kingdom = descriptor_;
+    ApplyUserAction(action);
 }
 
-Kingdom* Kingdoms::FindByName(const string& name) const
+void Kingdom::ChangeMinDutyMoney(float value)
 {
-    for (const auto& kingdom : kingdoms_)
-        if (kingdom->Descriptor().Name() == name)
-            return kingdom.get();
-    return nullptr;
+    ChangeMinDutyMoneyUserAction action;
+    action.value = value;
+    action.kingdom = descriptor_;
+    ApplyUserAction(action);
 }
 
-Kingdom* Kingdoms::FindKingdom(const eTag& tag) const
+void Kingdom::ChangeMinCollectMoney(float value)
 {
-    for (const auto& kingdom : kingdoms_)
-        if (kingdom->Descriptor().tag == tag)
-            return kingdom.get();
-    return nullptr;
-}
-
-Kingdom* GetCurrentKingdom()
-{
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (!kingdoms || kingdoms->Current().tag.empty())
-        return nullptr;
-    return kingdoms->FindKingdom(kingdoms->Current().tag);
-}
-
-void BrowseKingdomNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
-{
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (!kingdoms)
-        return;
-    items.items.reserve(items.items.size() + kingdoms->List().size());
-    for (const auto& kingdom : kingdoms->List())
-        items.items.push_back(kingdom->Descriptor().Name());
+    ChangeMinCollectMoneyUserAction action;
+    action.value = value;
+    action.kingdom = descriptor_;
+    ApplyUserAction(action);
 }
 
 }  // namespace Game

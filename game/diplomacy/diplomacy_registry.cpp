@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "base/console.h"
+#include "game/diplomacy/diplomacy_console.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/diplomacy/diplomacy_flag_user_actions.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
@@ -21,6 +23,7 @@ namespace Game {
 namespace {
 
 constexpr ExtenderRow kExtenders[] = {
+    {"entitynationality", &MakeExtender<EntityNationality>},
     {"orderflag", &MakeExtender<Flags::OrderFlagHolder>},
     {"fearflag", &MakeExtender<Flags::FearFlagHolder>},
     {"exploreflag", &MakeExtender<Flags::ExploreFlagHolder>},
@@ -34,6 +37,7 @@ struct Row {
 
 constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
+    {"vhDumpDiplomacy", &DiplomacyConsole::MakeDumpCommand},
 };
 
 }  // namespace

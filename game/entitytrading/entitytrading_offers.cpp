@@ -60,7 +60,7 @@ void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vec
     for (Shop* shop : Shops()) {
         auto* seller = const_cast<xEntity::eEntity*>(shop->Building());
         const EntityNationality* sellerNation = Extender<EntityNationality>(seller);
-        if (!OpenSeller(seller) || !sellerNation || sellerNation->descriptor != nationality->descriptor)
+        if (!OpenSeller(seller) || !sellerNation || sellerNation->fatherland != nationality->fatherland)
             continue;
         for (const auto& commodity : shop->commodities) {
             auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity.get());

@@ -185,7 +185,7 @@ void EntityDebugInfo::Compose()
     if (Shows(kFatherland))
         if (const EntityNationality* nationality = Extender<EntityNationality>(owner)) {
             text_ += "FatherLand : ";
-            text_ += nationality->descriptor.Name();
+            text_ += nationality->fatherland.Name();
             text_ += '\n';
         }
     if (Shows(kHealth))

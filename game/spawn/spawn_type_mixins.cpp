@@ -106,7 +106,7 @@ KingdomDescriptor NationalitySelectedSpawn::SelectKingdom(const xEntity::eEntity
         Diplomacy::WarRelation relation = Diplomacy::neutral;
         try {
             relation = diplomacy->GetRelation(own, candidate);
-        } catch (const Diplomacy::KingdomNotFound&) {
+        } catch (const Diplomacy::EKingdomNotFound&) {
             continue;
         }
         if (relation != mode)

@@ -160,17 +160,17 @@ void UnitsObserver::HandleEvent(eEvent& event)
     if (event == kUnitSpawned) {
         xEntity::eEntity* unit = EntityOf(event);
         if (const EntityNationality* nation = NationWithFatherLand(unit); nation && !UnitDeath::IsSoul(unit))
-            AddUnit(nation->descriptor, unit);
+            AddUnit(nation->fatherland, unit);
     } else if (event == kUnitDeleted) {
         if (const EntityNationality* nation = NationWithFatherLand(EntityOf(event)))
-            if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->descriptor))
+            if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->fatherland))
                 list->RemoveNulls();
         near_->ListsChanged();
     } else if (event == kDeathPhase) {
         const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
         if (!data || !EntityNationality::CheckedFatherLand(data->entity))
             return;
-        const KingdomDescriptor& kingdom = Extender<EntityNationality>(data->entity)->descriptor;
+        const KingdomDescriptor& kingdom = Extender<EntityNationality>(data->entity)->fatherland;
         if (data->value == DP_UnitResurrection)
             AddUnit(kingdom, data->entity);
         else if (data->value == DP_Soul)
@@ -197,7 +197,7 @@ void UnitsObserver::OnCastleDestroyed(const Building* building) const
     if (!xScene::eScene::the || !xScene::eScene::the->GameMode() || !EntityClasses::IsCastle(castle))
         return;
     const EntityNationality* nation = NationWithFatherLand(castle);
-    const Utility::EntitySmartVector* list = nation ? GetKingdomEntry(nation->descriptor) : nullptr;
+    const Utility::EntitySmartVector* list = nation ? GetKingdomEntry(nation->fatherland) : nullptr;
     if (!list)
         return;
     // A unit told to die leaves the list (its soul phase) while the others

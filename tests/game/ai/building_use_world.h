@@ -30,7 +30,7 @@ protected:
     {
         scene.scene.GameMode(true);
         for (const char* name : {"Norland", "Sudmark"})
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
     }
     static void Of(xEntity::eEntity* entity, const char* kingdom)
     {

@@ -42,7 +42,7 @@ std::string Stored(const Game::AI::Task& task)
 
 class LootTest : public testing::Test {
 protected:
-    LootTest() { Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north"))); }
+    LootTest() { Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north"))); }
     static void Place(xEntity::eEntity* entity, float x, float y, Vec3 facing = Vec3(1.0f, 0.0f, 0.0f))
     {
         const Vec3 at(x, y, 0.0f);

@@ -71,9 +71,9 @@ protected:
     void Build(const Layout& layout)
     {
         const uint8_t human = layout.fog ? Game::KingdomDescriptor::kHumanPlayer : 0;
-        Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north"), human));
+        Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north"), human));
         for (const char* name : {"south", "east"})
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         const Game::KingdomDescriptor north(eTag("north")), south(eTag("south")), east(eTag("east"));
         Diplomacy::Get()->SetRelation(north, south, layout.war ? Diplomacy::enemy : Diplomacy::ally);
         Diplomacy::Get()->SetRelation(north, east, Diplomacy::enemy);

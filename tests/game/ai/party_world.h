@@ -56,7 +56,7 @@ struct PartyWorld {
         scene.scene.GameMode(true);
         // The kingdoms, so that a hero and its hall are of the same one.
         for (const char* name : {"Norland", "Sudmark"})
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Sound::AskManager::Clear();
     }
 

@@ -34,7 +34,7 @@ protected:
     PatrolTest()
     {
         for (const char* name : {"north", "south"})
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
         records.Add(ActionRecords::Melee("slash", 1.0f));

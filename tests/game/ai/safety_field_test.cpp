@@ -246,23 +246,18 @@ TEST(SafetyFieldTest, ValuesLastUntilTheNextUpdateWhichComesEveryPeriod)
     EXPECT_EQ(updates, 1);
 }
 
-TEST(SafetyFieldTest, AKingdomCreatedTwiceHasTwoGridsAndQueriesReadTheFirst)
+TEST(SafetyFieldTest, AKingdomAddedTwiceIsRefusedAndKeepsOneGrid)
 {
     SafetyScene scene;
     const auto north = SafetyScene::Kingdom("north");
     scene.Step(40);
-    SafetyScene::Kingdom("north");
+    EXPECT_THROW(SafetyScene::Kingdom("north"), Game::Kingdoms::EDublicateKingdom);
     Game::SafetyField& field = SafetyScene::Field();
-    ASSERT_EQ(field.Grids().size(), 2u);
-    field.Emit(north, Vec3(0, 0, 0), 10.0f, 4.0f, false);
-    EXPECT_EQ(field.Grids()[1].cells[16 * 32 + 16], 4.0f);  // both are written
-    field.Emit(north, Vec3(0, 0, 0), 10.0f, 1.0f, true);
-    EXPECT_EQ(field.GetValue(north, Vec3(0, 0, 0)), 5.0f);
-    EXPECT_EQ(field.Grids()[1].cells[16 * 32 + 16], 4.0f);
-    // Removing takes the first grid; the second answers now.
-    Game::Kingdoms::Get()->Remove(north);
     ASSERT_EQ(field.Grids().size(), 1u);
+    field.Emit(north, Vec3(0, 0, 0), 10.0f, 4.0f, false);
     EXPECT_EQ(field.GetValue(north, Vec3(0, 0, 0)), 4.0f);
+    Game::Kingdoms::Get()->RemoveKingdom(north);
+    EXPECT_TRUE(field.Grids().empty());
 }
 
 TEST(SafetyFieldTest, AKingdomTheDiplomacyLacksWeighsNothing)
@@ -273,7 +268,7 @@ TEST(SafetyFieldTest, AKingdomTheDiplomacyLacksWeighsNothing)
     // A grid for a kingdom that the kingdoms never made.
     const Game::KingdomDescriptor stray(eTag("stray"));
     SafetyScene::Field().AddKingdom(stray);
-    EXPECT_THROW(Game::Diplomacy::Get()->GetRelation(north, stray), Game::Diplomacy::KingdomNotFound);
+    EXPECT_THROW(Game::Diplomacy::Get()->GetRelation(north, stray), Game::Diplomacy::EKingdomNotFound);
     SafetyScene::Field().Emit(north, Vec3(0, 0, 0), 10.0f, 3.0f, false);
     EXPECT_EQ(SafetyScene::Field().GetValue(stray, Vec3(0, 0, 0)), 0.0f);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(0, 0, 0)), 3.0f);

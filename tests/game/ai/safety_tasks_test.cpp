@@ -81,7 +81,7 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
 {
     // Sudmark stands to Norland as its own kingdom, Ostmark not; the
     // buildings of the two take turns in the list.
-    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("Ostmark")));
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("Ostmark")));
     const Game::KingdomDescriptor norland(eTag("Norland"));
     Game::Diplomacy::Get()->SetRelation(norland, Game::KingdomDescriptor(eTag("Sudmark")), Game::Diplomacy::same);
     xEntity::eEntity* inn = Castle();

@@ -30,7 +30,7 @@ public:
     static Game::KingdomDescriptor Kingdom(const char* name)
     {
         const Game::KingdomDescriptor descriptor{eTag(name)};
-        Game::Kingdoms::Get()->Create(descriptor);
+        Game::Kingdoms::Get()->AddKingdom(descriptor);
         return descriptor;
     }
 

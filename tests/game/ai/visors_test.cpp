@@ -47,7 +47,7 @@ protected:
     {
         Game::Application::Instance().CreateGlobalObjects();
         for (const Game::KingdomDescriptor* kingdom : {&north, &south, &east, &west})
-            Game::Kingdoms::Get()->Create(*kingdom);
+            Game::Kingdoms::Get()->AddKingdom(*kingdom);
         Diplomacy::Get()->SetRelation(north, south, Diplomacy::enemy);
         Diplomacy::Get()->SetRelation(north, east, Diplomacy::ally);
         owner = Unit(north, 0, 0);
@@ -126,7 +126,7 @@ TEST_F(VisorTest, ANewRelationOrKingdomIsSeenAtTheNextUpdate)
     xEntity::eEntity* islander = Unit(isles, 2, 0);
     sensor->Update();
     EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), Entities{});
-    Game::Kingdoms::Get()->Create(isles);
+    Game::Kingdoms::Get()->AddKingdom(isles);
     sensor->Update();
     EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{islander}));
 }

@@ -38,7 +38,7 @@ protected:
     ZoneAttackTest()
     {
         for (const char* name : {"north", "south", "east"})
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
         records.Add(ActionRecords::Melee("slash", 1.0f));

@@ -34,7 +34,7 @@ class BuildingConstructorTest : public testing::Test {
 protected:
     BuildingConstructorTest()
     {
-        Game::Kingdoms::Get()->Create(north);
+        Game::Kingdoms::Get()->AddKingdom(north);
         PlacingWorld::Prototype("house", 2);
         PlacingWorld::Listed(world.Placed(20, 0, 2));
     }

@@ -172,7 +172,7 @@ TEST(BuildingObserverTest, TheCityValueCountsBuildingsWithAFatherland)
 TEST(BuildingObserverTest, AStatueSetsItsKingdomsFlagWhenCompleteAndClearsItWhenGone)
 {
     Kingdoms world;
-    Game::Kingdom* north = Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("north")));
+    Game::Kingdom* north = Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("north")));
     ASSERT_NE(north, nullptr);
     xEntity::eEntity* statue = world.Placed("north", {"statue"});
     EXPECT_FALSE(north->existStatue);

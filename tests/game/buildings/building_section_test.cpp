@@ -215,7 +215,7 @@ TEST(BuildingPieceTest, TouchedPiecesAreListedOnceAndAnEnemyDestroyerTearsTheBui
     }
     EXPECT_EQ(Game::Extender<Game::Health>(house)->Current(), 100.0f);
     for (const char* name : {"north", "south"})
-        Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+        Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
     Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")), Game::KingdomDescriptor(eTag("south")),
                                         Game::Diplomacy::enemy);
     touch(orc);

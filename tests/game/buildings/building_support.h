@@ -79,9 +79,13 @@ struct BuildingWorld {
         auto* nationality = Game::Extender<Game::EntityNationality>(entity);
         if (!nationality)
             nationality = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("test_nationality"));
-        nationality->SetKingdom(Game::KingdomDescriptor(eTag(name)));
-        if (fatherland)
-            nationality->SetFatherLand(nationality->descriptor);
+        if (fatherland) {
+            nationality->SetKingdom(Game::KingdomDescriptor(eTag(name)));
+        } else {
+            // The kingdom named but not counted as the fatherland.
+            nationality->fatherland = Game::KingdomDescriptor(eTag(name));
+            nationality->hasFatherLand = false;
+        }
     }
 
     ExtenderScene scene;

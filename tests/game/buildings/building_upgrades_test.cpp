@@ -48,7 +48,7 @@ struct UpgradeWorld : BuildingWorld {
             level.health = 50.0f;
         }
         if (!north)
-            north = Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")));
+            north = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
         north->treasury.Set(0, gold);
         return house;
     }

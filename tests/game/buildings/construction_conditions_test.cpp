@@ -133,8 +133,8 @@ TEST(ConstructionFogTest, AFoggedPlacePassesOnlyWhenTheFogIsIgnored)
 TEST_F(ConstructionConditionsTest, MoneyIsTheGivenKingdomsAndIgnoredByPlaceFinders)
 {
     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
-    kingdoms->Create(north)->SetGold(50);
-    kingdoms->Create(Game::KingdomDescriptor(eTag("south")))->SetGold(1000);
+    kingdoms->AddKingdom(north)->SetGold(50);
+    kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("south")))->SetGold(1000);
     kingdoms->SetCurrent(Game::KingdomDescriptor(eTag("south")));
     world.Prototype("house", 2);
     auto* constructor = Game::BuildingConstructor::Get();

@@ -23,8 +23,8 @@ protected:
 
 TEST_F(ProhibitedNationsTest, OnlyWholeNamesOfTheKingdomsListAreProhibited)
 {
-    kingdoms->Create(north);
-    kingdoms->Create(Game::KingdomDescriptor(eTag("south")));
+    kingdoms->AddKingdom(north);
+    kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("south")));
     ASSERT_EQ(nations->Records().size(), 2u);
     Game::ProhibitedBuildingsNations::DescriptorWithEntities* record = nations->AddKingdom(north);
     record->units = "knight  archer";
@@ -38,15 +38,15 @@ TEST_F(ProhibitedNationsTest, OnlyWholeNamesOfTheKingdomsListAreProhibited)
     EXPECT_FALSE(nations->IsUnitProhibited(Game::KingdomDescriptor(eTag("south")), "knight"));
     EXPECT_FALSE(nations->IsUnitProhibited(Game::KingdomDescriptor(eTag("west")), "knight"));
     // Removed and added again, the kingdom starts with empty lists.
-    kingdoms->Remove(north);
+    kingdoms->RemoveKingdom(north);
     EXPECT_EQ(nations->Records().size(), 1u);
-    kingdoms->Create(north);
+    kingdoms->AddKingdom(north);
     EXPECT_FALSE(nations->IsUnitProhibited(north, "knight"));
 }
 
 TEST_F(ProhibitedNationsTest, ALoadedRecordReplacesItsKingdomsLists)
 {
-    kingdoms->Create(north);
+    kingdoms->AddKingdom(north);
     nations->AddKingdom(north)->units = "old";
     xTest::eTextReader reader(
         "{kingdom {descriptor {kingdomdescriptor \"north\"}} {buildings \"mill\"} {units \"knight\"}}"
@@ -64,8 +64,8 @@ TEST_F(ProhibitedNationsTest, ALoadedRecordReplacesItsKingdomsLists)
 
 TEST_F(ProhibitedNationsTest, OnlyListsThatNameSomethingAreWrittenByTheEditor)
 {
-    kingdoms->Create(north);
-    kingdoms->Create(Game::KingdomDescriptor(eTag("south")));
+    kingdoms->AddKingdom(north);
+    kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("south")));
     nations->AddKingdom(north)->units = "spy";
     const std::string text = xTest::Written([this](auto& w) { xRix::xService::Store(nations, w); }, 4096);
     const size_t kingdom = text.find("north");
@@ -78,11 +78,11 @@ TEST_F(ProhibitedNationsTest, OnlyListsThatNameSomethingAreWrittenByTheEditor)
 TEST_F(ProhibitedNationsTest, ASeventeenthKingdomIsRefusedWithAWarning)
 {
     for (int k = 0; k < 16; ++k)
-        kingdoms->Create(Game::KingdomDescriptor(eTag(("k" + std::to_string(k)).c_str())));
-    xTest::eConsoleCapture console;
-    kingdoms->Create(Game::KingdomDescriptor(eTag("k16")));
+        kingdoms->AddKingdom(Game::KingdomDescriptor(eTag(("k" + std::to_string(k)).c_str())));
+    // The kingdoms refuse a seventeenth already, so no record is asked for.
+    EXPECT_EQ(kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("k16"))), nullptr);
+    EXPECT_EQ(kingdoms->Count(), 16u);
     EXPECT_EQ(nations->Records().size(), 16u);
-    EXPECT_NE(console.Text().find("overflow 17"), std::string::npos) << console.Text();
     EXPECT_EQ(nations->AddKingdom(Game::KingdomDescriptor(eTag("k17"))), nullptr);
     xTest::eTextReader reader("{kingdom {descriptor {kingdomdescriptor \"k18\"}} {units \"spy\"}}");
     nations->Load(reader.reader);

@@ -70,8 +70,8 @@ protected:
         Write("d/Entity/Loot_B.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
         scene.scene.GameMode(true);
-        Game::Kingdoms::Get()->Create(north);
-        Game::Kingdoms::Get()->Create(south);
+        Game::Kingdoms::Get()->AddKingdom(north);
+        Game::Kingdoms::Get()->AddKingdom(south);
         Game::Diplomacy::Get()->SetRelation(north, south, Game::Diplomacy::enemy);
     }
 

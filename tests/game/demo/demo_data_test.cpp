@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "demo_data_fixture.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
@@ -165,6 +168,29 @@ TEST_F(DemoDataPack, TheMapAndMissionLoadThroughTheSceneManager)
         heroes += entity->RawId() == xEntity::xRaw::eId("hero_demo");
     }
     EXPECT_EQ(heroes, 3);
+}
+
+// The mission declares the player's kingdom and the monsters' at war, and
+// every unit and building belongs to one of them.
+TEST_F(DemoDataPack, TheMissionSetsThePlayerAndTheMonstersAtWar)
+{
+    ReportRecorder reports;
+    xScene::eManager(xScene::eManager::M_LOAD | xScene::eManager::M_CLOSE_FIRST)
+        .Prepare(xScene::eLocation("demo:demo"))
+        .Process();
+    const Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+    ASSERT_NE(kingdoms, nullptr);
+    ASSERT_EQ(kingdoms->Count(), 2u);
+    EXPECT_TRUE(kingdoms->FindByName("player")->Descriptor().IsHumanPlayer());
+    const Game::KingdomDescriptor player(eTag("player")), monsters(eTag("monsters"));
+    EXPECT_EQ(Game::Diplomacy::Get()->GetRelation(player, monsters), Game::Diplomacy::enemy);
+    const xEntity::eEntity* hero = xEntity::Find(xEntity::eEntityId(5));
+    const xEntity::eEntity* monster = xEntity::Find(xEntity::eEntityId(9));
+    EXPECT_EQ(Game::EntityKingdomDescriptor(hero), player);
+    EXPECT_EQ(Game::EntityKingdomDescriptor(xEntity::Find(xEntity::eEntityId(8))), monsters);
+    EXPECT_TRUE(Game::Diplomacy::EntitiesHaveRelation(hero, monster, Game::Diplomacy::enemy));
+    for (const std::string& line : reports.lines)
+        EXPECT_EQ(line.find("EntityNationality"), std::string::npos) << line;
 }
 
 // The render's fonts in two sizes, renamed from their face, each glyph of

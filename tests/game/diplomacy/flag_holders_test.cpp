@@ -21,7 +21,7 @@ protected:
     FlagHoldersTest()
     {
         for (const char* name : {"Norland", "Sudmark"})
-            Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(KingdomDescriptor(eTag("Norland")), KingdomDescriptor(eTag("Sudmark")),
                                             Game::Diplomacy::enemy);
     }

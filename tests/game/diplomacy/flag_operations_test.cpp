@@ -32,9 +32,9 @@ class FlagOperationsTest : public ::testing::Test {
 protected:
     FlagOperationsTest()
     {
-        north = Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("north")));
-        Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("south")));
-        Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("west")));
+        north = Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("north")));
+        Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("south")));
+        Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("west")));
         Game::Diplomacy::Get()->SetRelation(north->Descriptor(), KingdomDescriptor(eTag("south")),
                                             Game::Diplomacy::enemy);
         north->SetGold(100.0f);

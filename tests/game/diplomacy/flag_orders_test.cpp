@@ -90,7 +90,7 @@ protected:
         xScene::eClipperManager* clippers = xScene::eClipperManager::Get();
         static_cast<xScene::eClipperItem*>(clippers->Items().front())->clipper.Init(Vec2(512.0f, 512.0f));
         clippers->Update();
-        kingdom = Game::Kingdoms::Get()->Create(
+        kingdom = Game::Kingdoms::Get()->AddKingdom(
             Game::KingdomDescriptor(eTag("north"), Game::KingdomDescriptor::kHumanPlayer));
         kingdom->SetGold(100.0f);
     }

@@ -55,8 +55,8 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     EventRecorder<Game::KingdomEvent> created(Game::Kingdoms::kCreated);
     EventRecorder<Game::KingdomEvent> removed(Game::Kingdoms::kRemoved);
     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
-    Game::Kingdom* south = kingdoms->Create(KingdomDescriptor(eTag("south")));
-    kingdoms->Create(KingdomDescriptor(eTag("north")));
+    Game::Kingdom* south = kingdoms->AddKingdom(KingdomDescriptor(eTag("south")));
+    kingdoms->AddKingdom(KingdomDescriptor(eTag("north")));
     ASSERT_EQ(created.records.size(), 2u);
     EXPECT_EQ(created.records[1].descriptor.Name(), "north");
     EXPECT_EQ(kingdoms->FindByName("south"), south);
@@ -75,8 +75,8 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     scene.Step(1000);
     EXPECT_EQ(south->GetGoldMultiplier(), 0.0f);
 
-    EXPECT_TRUE(kingdoms->Remove(KingdomDescriptor(eTag("south"))));
-    EXPECT_FALSE(kingdoms->Remove(KingdomDescriptor(eTag("south"))));
+    EXPECT_TRUE(kingdoms->RemoveKingdom(KingdomDescriptor(eTag("south"))));
+    EXPECT_FALSE(kingdoms->RemoveKingdom(KingdomDescriptor(eTag("south"))));
     ASSERT_EQ(removed.records.size(), 1u);
     EXPECT_EQ(removed.records[0].descriptor.Name(), "south");
     EXPECT_EQ(Game::GetCurrentKingdom(), nullptr);
@@ -87,15 +87,15 @@ TEST(KingdomsTest, RelationsAreSymmetricAndUnknownKingdomsThrow)
     ExtenderScene scene;
     const KingdomDescriptor north(eTag("north")), south(eTag("south")), east(eTag("east"));
     for (const auto& kingdom : {north, south, east})
-        Game::Kingdoms::Get()->Create(kingdom);
+        Game::Kingdoms::Get()->AddKingdom(kingdom);
     Diplomacy* diplomacy = Diplomacy::Get();
     diplomacy->SetRelation(north, south, Diplomacy::enemy);
-    diplomacy->SetRelation(north, north, Diplomacy::enemy);  // stays "same"
+    EXPECT_THROW(diplomacy->SetRelation(north, north, Diplomacy::enemy), Diplomacy::EEqualKingdomRelation);
     EXPECT_EQ(diplomacy->GetRelation(north, north), Diplomacy::same);
     EXPECT_EQ(diplomacy->GetRelation(south, north), Diplomacy::enemy);
     EXPECT_EQ(diplomacy->GetRelation(north, south), Diplomacy::enemy);
     EXPECT_EQ(diplomacy->GetRelation(east, south), Diplomacy::neutral);
-    EXPECT_THROW(diplomacy->GetRelation(north, KingdomDescriptor(eTag("west"))), Diplomacy::KingdomNotFound);
+    EXPECT_THROW(diplomacy->GetRelation(north, KingdomDescriptor(eTag("west"))), Diplomacy::EKingdomNotFound);
 
     xEntity::eEntity* a = scene.Entity({"test_nationality"});
     xEntity::eEntity* b = scene.Entity({"test_nationality"});
@@ -121,10 +121,11 @@ TEST(KingdomsTest, ANationalityChangeIsToldAndAnnouncedOnce)
     EXPECT_EQ(changes.records[0].entity, unit);
     EXPECT_EQ(changes.records[0].from.Name(), "");
     EXPECT_EQ(changes.records[0].to.Name(), "north");
-    EXPECT_EQ(&Game::EntityKingdomDescriptor(unit), &nationality->descriptor);
+    EXPECT_EQ(&Game::EntityKingdomDescriptor(unit), &nationality->fatherland);
 
     ReportRecorder reports;
-    EXPECT_EQ(Game::EntityNationality::CheckedFatherLand(unit), nullptr);
+    xEntity::eEntity* landless = scene.Entity({"test_nationality"});
+    EXPECT_EQ(Game::EntityNationality::CheckedFatherLand(landless), nullptr);
     nationality->SetFatherLand(KingdomDescriptor(eTag("south")));
     ASSERT_NE(Game::EntityNationality::CheckedFatherLand(unit), nullptr);
     EXPECT_EQ(Game::EntityNationality::CheckedFatherLand(unit)->Name(), "south");
@@ -154,7 +155,7 @@ TEST(KingdomsTest, AFearFlagWritesDangerIntoItsOwnKingdomWhileItExists)
     scene.Step(40);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(0, 0, 0)), -4.0f);
     EXPECT_EQ(SafetyScene::Field().GetValue(south, Vec3(0, 0, 0)), 0.0f);
-    Game::Kingdoms::Get()->Remove(north);
+    Game::Kingdoms::Get()->RemoveKingdom(north);
     SafetyScene::Field().AddKingdom(north);
     scene.Step(3000);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(0, 0, 0)), 0.0f);

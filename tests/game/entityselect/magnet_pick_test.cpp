@@ -43,8 +43,8 @@ class MagnetWorld : public testing::Test {
 protected:
     MagnetWorld() : look_(Vec3(0, 0, 0))
     {
-        Game::Kingdoms::Get()->Create(north);
-        Game::Kingdoms::Get()->Create(south);
+        Game::Kingdoms::Get()->AddKingdom(north);
+        Game::Kingdoms::Get()->AddKingdom(south);
         Game::Kingdoms::Get()->SetCurrent(north);
         Game::Diplomacy::Get()->SetRelation(north, south, Game::Diplomacy::enemy);
         Game::PlayerManager::Get()->Add("Ann", north);

@@ -17,6 +17,7 @@
 #include "game/buildings/buildings_guild.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
@@ -63,6 +64,7 @@ protected:
     HomeTest()
     {
         building = scene.Entity({"home", "test_building", "test_nationality"});
+        Game::Extender<Game::EntityNationality>(building)->SetFatherLand(Game::KingdomDescriptor(eTag("north")));
         home = Game::Extender<Home>(building);
     }
 
@@ -77,6 +79,8 @@ protected:
             extender->SetLevel(level);
         if (hero)
             Game::Extender<Game::EntityClasses>(unit)->Add(eTag("hero"));
+        // Game mode deletes a member without a kingdom.
+        Game::Extender<Game::EntityNationality>(unit)->SetFatherLand(Game::KingdomDescriptor(eTag("north")));
         return unit;
     }
 

@@ -9,7 +9,8 @@
 // grids keep 1 to 1024 cells a side, each grid of that size. The same
 // input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
-// units each are kept, and the block is stored again.
+// units each are kept, and the block is stored again. Last it is read as
+// the kingdoms' and as the diplomacy's block and both are stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -20,6 +21,7 @@
 #include "base/global_module.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/units/units_grave_manager.h"
@@ -46,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)started;
     xScene::eScene scene;
     scene.Create();
-    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")));
-    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("south")));
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("south")));
     Game::SafetyField* field = Game::SafetyField::Get();
     xIo::eBufferStream stream(data, size);
     try {
@@ -120,6 +122,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         graves->Store(writer, nullptr);
+    }
+    // Kingdoms and diplomacy: the diplomacy holds at most 16, and every
+    // relation it answers is a code of 0 to 3.
+    Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+    Game::Diplomacy* diplomacy = Game::Diplomacy::Get();
+    xIo::eBufferStream fifth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&fifth);
+        kingdoms->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    xIo::eBufferStream sixth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&sixth);
+        diplomacy->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Check(diplomacy->Count() <= Game::Diplomacy::kMaxKingdoms);
+    for (size_t a = 0; a < diplomacy->Count(); ++a)
+        for (size_t b = 0; b < diplomacy->Count(); ++b) {
+            const int32_t relation = diplomacy->FindRelation(diplomacy->KingdomAt(a), diplomacy->KingdomAt(b));
+            Check(relation >= 0 && relation <= 3);
+        }
+    {
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        kingdoms->Store(writer, nullptr);
+        diplomacy->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

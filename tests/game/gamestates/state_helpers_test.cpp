@@ -100,7 +100,7 @@ protected:
     CurrentPlayerTest()
     {
         for (const Game::KingdomDescriptor* kingdom : {&north, &east, &west})
-            Game::Kingdoms::Get()->Create(*kingdom);
+            Game::Kingdoms::Get()->AddKingdom(*kingdom);
     }
 
     Game::PlayerManager& Players() const { return *Game::PlayerManager::Get(); }
@@ -144,8 +144,8 @@ TEST_F(CurrentPlayerTest, ACurrentPlayerIsKeptWhateverTheName)
 TEST_F(CurrentPlayerTest, AnUnknownKingdomOrNoHumanKingdomMakesNoPlayer)
 {
     EXPECT_FALSE(SetCurrentPlayer("nowhere"));
-    Game::Kingdoms::Get()->Remove(east);
-    Game::Kingdoms::Get()->Remove(west);
+    Game::Kingdoms::Get()->RemoveKingdom(east);
+    Game::Kingdoms::Get()->RemoveKingdom(west);
     EXPECT_FALSE(SetCurrentPlayerForGame());
     EXPECT_EQ(Players().Count(), 0u);
     EXPECT_EQ(Players().GetCurrentPlayer(), nullptr);

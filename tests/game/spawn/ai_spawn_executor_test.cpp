@@ -32,7 +32,7 @@ TEST(AISpawnExecutorTest, AKingdomThatCanPayOrdersTheBuildingAtThePlace)
 {
     PlacingWorld world;
     const Game::KingdomDescriptor north(eTag("north"));
-    Game::Kingdoms::Get()->Create(north)->SetGold(100);
+    Game::Kingdoms::Get()->AddKingdom(north)->SetGold(100);
     xEntity::eEntity* prototype = PlacingWorld::Prototype("house", 2);
     prototype->ExtenderCreate("test_nationality");
     Game::AISpawnExecutor executor;

@@ -174,7 +174,7 @@ TEST(EntitySpawnerTest, ATradingPostSendsCaravansOnlyWhileItsKingdomHasAMarket)
 {
     SpawnTown town;
     for (const char* name : {"north", "south"})
-        Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+        Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
     town.Prototype("caravan");
     town.Prototype("peasant");
     xEntity::eEntity* post = town.House("north", {"test_entity_classes"});

@@ -122,7 +122,7 @@ TEST_F(SpawnPlaceFinderTest, AnEntityWithoutZonesGetsTheWantedPointWithAWarning)
 // A building kind is tested by the construction rules on a copy of it.
 TEST_F(SpawnPlaceFinderTest, ABuildingKindKeepsTheConstructionRules)
 {
-    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")));
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
     xEntity::eEntity* prototype = PlacingWorld::Prototype("house", 2);
     House(60, 60, 2);
     bool found = false;

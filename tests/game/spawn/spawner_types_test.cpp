@@ -46,10 +46,10 @@ protected:
               "{test_nationality}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
         auto* kingdoms = Game::Kingdoms::Get();
-        kingdoms->Create(north);
-        kingdoms->Create(south);
-        kingdoms->Create(east);
-        kingdoms->Create(west);
+        kingdoms->AddKingdom(north);
+        kingdoms->AddKingdom(south);
+        kingdoms->AddKingdom(east);
+        kingdoms->AddKingdom(west);
         lair = scene.Entity({"test_nationality"});
         Game::Extender<Game::EntityNationality>(lair)->SetKingdom(north);
         const Vec3 at(10.0f, 20.0f, 0.0f);
@@ -66,7 +66,7 @@ protected:
     }
     static const KingdomDescriptor& KingdomOf(const xEntity::eEntity* entity)
     {
-        return Game::Extender<Game::EntityNationality>(entity)->descriptor;
+        return Game::Extender<Game::EntityNationality>(entity)->fatherland;
     }
 
     const KingdomDescriptor north{eTag("north")};

@@ -1,7 +1,7 @@
 #pragma once
 // A test extender ("notice_probe") that records the game notifications its
 // entity receives (78 remove, 85 released, 53 level changed with its payload,
-// 50 nationality changed, 94 guild member added, 95 a member's nationality
+// 49, 50 and 51 of the fatherland, 94 guild member added, 95 a member's nationality
 // changed, 71 damaged and 79 health exhausted with their amounts, 54 tags,
 // 72 calls for help with their attackers, 82 treasures taken)
 // and draws
@@ -35,8 +35,13 @@ public:
             ++removes;
         else if (Notify<Game::NC_Released>())
             ++released;
-        else if (Notify<Game::NC_NationalityChanged>())
+        else if (Notify<Game::NC_NationalityChanged>()) {
             ++nationalities;
+            fatherlandCodes.push_back(50);
+        } else if (Notify<Game::NC_FatherLandChanged>())
+            fatherlandCodes.push_back(51);
+        else if (Notify<Game::NC_FatherLandLost>())
+            fatherlandCodes.push_back(49);
         else if (Notify<Game::NC_GuildMemberAdded>())
             members.push_back(static_cast<const Game::NC_GuildMemberAdded&>(notify).member);
         else if (Notify<Game::NC_MemberNationalityChanged>())
@@ -65,6 +70,8 @@ public:
     int removes = 0;
     int released = 0;
     int nationalities = 0;
+    // 49 fatherland lost, 50 and 51 its change, in arrival order.
+    std::vector<int> fatherlandCodes;
     std::vector<xEntity::eEntity*> members;
     std::vector<xEntity::eEntity*> changedMembers;
     std::vector<std::pair<int, bool>> levels;

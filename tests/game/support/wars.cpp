@@ -21,7 +21,7 @@ void DeclareWars(std::initializer_list<const char*> kingdoms)
     std::vector<Game::KingdomDescriptor> sides;
     for (const char* name : kingdoms) {
         if (!Game::Kingdoms::Get()->FindByName(name))
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         sides.emplace_back(eTag(name));
     }
     if (!sides.empty())

@@ -35,7 +35,7 @@ using Game::TreasuresGenerator;
 
 class TreasuresTest : public testing::Test {
 protected:
-    TreasuresTest() { north = Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north"))); }
+    TreasuresTest() { north = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north"))); }
 
     // A building of the north with a generator of the daily amounts.
     TreasuresGenerator* Generator(float money, float wood, std::initializer_list<const char*> extenders = {

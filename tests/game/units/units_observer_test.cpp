@@ -107,8 +107,8 @@ TEST_F(UnitsObserverTest, ADeletedUnitLeavesAndARemovedKingdomTakesItsList)
     Send(UnitsObserver::kUnitDeleted, gone, 1);
     EXPECT_EQ(Listed(north), (std::vector<xEntity::eEntity*>{kept}));
 
-    Game::Kingdoms::Get()->Create(north);
-    Game::Kingdoms::Get()->Remove(north);
+    Game::Kingdoms::Get()->AddKingdom(north);
+    Game::Kingdoms::Get()->RemoveKingdom(north);
     EXPECT_EQ(UnitsObserver::Get()->GetKingdomEntry(north), nullptr);
 }
 

@@ -212,7 +212,7 @@ TEST_F(VisualPatchesTest, AReskinnedBuildingKeepsItsTablesOrderAndSavesTheSameTe
     manager->ReplaceSkeleton(house, eId("house_blue"));
     ASSERT_EQ(house->SkeletonOrigin(), eId("house_blue"));
     // The re-created ones took the places of those they replace.
-    EXPECT_EQ(before, (strings{"fxattachment", "building", "placer", "nationality"}));
+    EXPECT_EQ(before, (strings{"fxattachment", "building", "placer", "entitynationality"}));
     EXPECT_EQ(Names(house), before);
     const std::string text = Saved(house);
 
@@ -229,7 +229,7 @@ TEST_F(VisualPatchesTest, AnEntityReskinnedToAModelOfOtherExtendersLoadsBackAsIt
     xEntity::eEntity* house = Place("house", "north");
     manager->ReplaceSkeleton(house, eId("house_red"));
     // The model's new ones come before those the entity was given itself.
-    ASSERT_EQ(Names(house), (strings{"building", "placer", "itemsattachment", "zones", "nationality"}));
+    ASSERT_EQ(Names(house), (strings{"building", "placer", "itemsattachment", "zones", "entitynationality"}));
     ASSERT_EQ(Places(house), (strings{"lookout on a bone"}));
     const std::string text = Saved(house);
 
@@ -286,10 +286,10 @@ TEST_F(VisualPatchesTest, ABuildingOfAPrototypeReskinnedOnPurchaseLoadsBackAsItW
     VisualPatchesStaticData::Get().AddPatch(0, "plain_sheds");
     VisualPatchesStaticData::Get().SetKingdom(1, eTag("south"));
     VisualPatchesStaticData::Get().AddPatch(1, "blue_roofs");
-    const strings red{"building", "placer", "itemsattachment", "zones", "nationality"};
-    const strings blue{"fxattachment", "building", "placer", "nationality"};
+    const strings red{"building", "placer", "itemsattachment", "zones", "entitynationality"};
+    const strings blue{"fxattachment", "building", "placer", "entitynationality"};
     // A shed's model brings none of the extenders a re-skin rebuilds.
-    const strings bare{"nationality"};
+    const strings bare{"entitynationality"};
     const struct {
         const char* raw;
         std::vector<const char*> buyers;

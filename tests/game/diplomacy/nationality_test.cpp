@@ -1,0 +1,133 @@
+// The nationality extender: the order of what a change of fatherland tells,
+// the kingdom's colour on the "nati_" bones, the loss of the kingdom, game
+// mode's deletion of an entity without kingdom, and the stored keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_extender.h"
+#include "scene/bone/bone.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene_manager.h"
+#include "tests/game/support/extender_scene.h"
+#include "tests/game/support/notice_probe.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+using Game::EntityNationality;
+using Game::KingdomDescriptor;
+
+constexpr uint32_t kBlue = 0xFF0000FFu;
+constexpr eRGBAColor kBlueColor(0, 0, 255, 255);
+
+// What the fatherland codes were when 7000510 arrived.
+class ChangeWatch : public ::eEventable {
+public:
+    explicit ChangeWatch(const NoticeProbe& probe) : probe_(probe) { SetHandler(Game::EVENT_NATIONALITY_CHANGED); }
+    void HandleEvent(eEvent&) override { seen.push_back(probe_.fatherlandCodes); }
+    std::vector<std::vector<int>> seen;
+
+private:
+    const NoticeProbe& probe_;
+};
+
+class NationalityTest : public ::testing::Test {
+protected:
+    NationalityTest()
+    {
+        north = Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("north")));
+        north->SetColor(kBlue);
+    }
+
+    // A unit whose look has a marked cloak and an unmarked arm.
+    xEntity::eEntity* Unit()
+    {
+        xEntity::eEntity* unit = scene.Entity({"test_nationality"}, false);
+        unit->CreateSkeleton();
+        for (const char* name : {"nati_cloak", "arm"}) {
+            auto* bone = new xBone::eBone;
+            bone->Name(eTag(name));
+            bone->LinkTo(unit->RootBone());
+        }
+        return unit;
+    }
+
+    static xBone::eBone* Child(xEntity::eEntity* unit, size_t index) { return unit->RootBone()->Childs()[index]; }
+
+    ExtenderScene scene;
+    Game::Kingdom* north = nullptr;
+};
+
+TEST_F(NationalityTest, AChangeSendsFiftyFiftyOneAndTheEventInOrderAndPaintsOnlyMarkedBones)
+{
+    xEntity::eEntity* unit = Unit();
+    NoticeProbe* probe = NoticeProbe::On(unit);
+    unit->Spawn();
+    ChangeWatch watch(*probe);
+    auto* nationality = Game::Extender<EntityNationality>(unit);
+    nationality->SetNationality(KingdomDescriptor(eTag("North")));
+    EXPECT_EQ(probe->fatherlandCodes, (std::vector<int>{50, 51}));
+    ASSERT_EQ(watch.seen.size(), 1u);
+    EXPECT_EQ(watch.seen[0], (std::vector<int>{50, 51}));
+    EXPECT_EQ(Child(unit, 0)->Color(), kBlueColor);
+    EXPECT_NE(Child(unit, 1)->Color(), kBlueColor);
+    EXPECT_NE(unit->RootBone()->Color(), kBlueColor);
+
+    // The same kingdom again tells nothing.
+    nationality->SetNationality(KingdomDescriptor(eTag("north")));
+    EXPECT_EQ(probe->fatherlandCodes.size(), 2u);
+    EXPECT_EQ(watch.seen.size(), 1u);
+
+    // A new colour repaints the kingdom's entities.
+    north->SetColor(0xFF00FF00u);
+    EXPECT_EQ(Child(unit, 0)->Color(), eRGBAColor(0, 255, 0, 255));
+
+    // The kingdom's removal takes the fatherland: 49 once, then a full
+    // change again for the same name.
+    Game::Kingdoms::Get()->RemoveKingdom(KingdomDescriptor(eTag("north")));
+    EXPECT_FALSE(nationality->IsHaveFatherLand());
+    EXPECT_EQ(probe->fatherlandCodes, (std::vector<int>{50, 51, 49}));
+    nationality->SetNationality(KingdomDescriptor(eTag("north")));
+    EXPECT_EQ(watch.seen.size(), 2u);
+}
+
+TEST_F(NationalityTest, TheFirstQuantPaintsAndGameModeDeletesOnlyTheKingdomless)
+{
+    xEntity::eEntity* unit = Unit();
+    Game::Extender<EntityNationality>(unit)->SetKingdomInPlace(KingdomDescriptor(eTag("north")));
+    unit->Spawn();
+    xEntity::eEntity* stray = scene.Entity({"test_nationality"});
+    scene.Step(40);
+    EXPECT_EQ(Child(unit, 0)->Color(), kBlueColor);
+    // Still in the editor: nothing is deleted.
+    EXPECT_FALSE(stray->Deleting());
+    const uint16_t strayId = stray->Id();
+    scene.scene.GameMode(true);
+    scene.Step(40);
+    EXPECT_EQ(xEntity::Find(xEntity::eEntityId(strayId)), nullptr);
+    EXPECT_FALSE(unit->Deleting());
+}
+
+TEST_F(NationalityTest, TheStoredKeysReadBack)
+{
+    xEntity::eEntity* unit = Unit();
+    auto* nationality = Game::Extender<EntityNationality>(unit);
+    nationality->SetKingdomInPlace(KingdomDescriptor(eTag("north"), KingdomDescriptor::kHumanPlayer));
+    const std::string text = xTest::Written([&](auto& w) { nationality->Store(w, nullptr); });
+    EXPECT_NE(text.find("{fatherland {kingdomdescriptor \"north\"}"), std::string::npos) << text;
+    EXPECT_NE(text.find("{havefatherland 1}"), std::string::npos) << text;
+    EntityNationality loaded;
+    xTest::eTextReader reader("{" + text + "}");
+    reader.reader.GetToken(xIo::xSdl::lexBlockStart);
+    loaded.Load(reader.reader);
+    EXPECT_TRUE(loaded.IsHaveFatherLand());
+    EXPECT_EQ(loaded.fatherland, KingdomDescriptor(eTag("north")));
+    EXPECT_TRUE(loaded.fatherland.IsHumanPlayer());
+}
+
+}  // namespace
