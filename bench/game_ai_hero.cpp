@@ -45,7 +45,7 @@ struct HeroWorld {
         scene.Create();
         scene.GameMode(true);
         const Game::KingdomDescriptor north{eTag("north")};
-        Game::Kingdoms::Get()->Create(north);
+        Game::Kingdoms::Get()->AddKingdom(north);
         static const xEntity::eEntity* prototype = new xEntity::eEntity;
         auto* unit = new OpenEntity;
         unit->MakeInstance(prototype, 0);

@@ -127,7 +127,7 @@ struct World {
         for (int k = 0; k < kingdoms; ++k)
             descriptors.emplace_back(eTag("kingdom" + std::to_string(k)));
         for (const auto& d : descriptors)
-            Game::Kingdoms::Get()->Create(d);
+            Game::Kingdoms::Get()->AddKingdom(d);
         for (int a = 0; a < kingdoms; ++a)
             for (int b = a + 1; b < kingdoms; ++b) {
                 const float w = WeightOf(a, b);

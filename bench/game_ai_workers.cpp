@@ -47,7 +47,7 @@ struct PeasantWorld {
         (void)started;
         scene.Create();
         scene.GameMode(true);
-        Game::Kingdoms::Get()->Create(north);
+        Game::Kingdoms::Get()->AddKingdom(north);
         xEntity::eEntity* guild = MakeBuilding({-5.0f, 0.0f}, 100.0f);
         auto* unit = Entity({0.0f, 0.0f});
         unit->ExtenderCreate("unit");

@@ -51,7 +51,7 @@ void ConsoleTreasure(benchmark::State& state)
     Game::RegisterAll();
     xScene::eScene scene;
     scene.Create();
-    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")))->SetGold(250.0f);
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")))->SetGold(250.0f);
     const xConsole::xInternal::eLineObserver previous = xConsole::xInternal::SetLineObserver(&Hear);
     heard.clear();
     xConsole::ExecString(kTreasureLine, nullptr);

@@ -56,7 +56,7 @@ struct World {
         scene.Create();
         scene.Location(xScene::eLocation("map:mission"));
         const Game::KingdomDescriptor north{eTag("north")};
-        Game::Kingdoms::Get()->Create(north);
+        Game::Kingdoms::Get()->AddKingdom(north);
         Game::Kingdoms::Get()->SetCurrent(north);
         Game::PlayerManager::Get()->Add("Ann", north);
         Game::PlayerManager::Get()->SetCurrentPlayer(1);
@@ -84,7 +84,7 @@ struct World {
             unit->ExtenderCreate(name);
         auto* nation = Game::Extender<Game::EntityNationality>(unit);
         nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
-        nation->SetFatherLand(nation->descriptor);
+        nation->SetFatherLand(nation->fatherland);
         Game::Extender<Game::EntityClasses>(unit)->Add(eTag("unit"));
         unit->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
         unit->Spawn();

@@ -27,7 +27,7 @@ inline std::vector<Game::KingdomDescriptor> CreateKingdoms(int count)
     std::vector<Game::KingdomDescriptor> kingdoms;
     for (int k = 0; k < count; ++k) {
         kingdoms.emplace_back(eTag("kingdom" + std::to_string(k)));
-        Game::Kingdoms::Get()->Create(kingdoms.back());
+        Game::Kingdoms::Get()->AddKingdom(kingdoms.back());
     }
     return kingdoms;
 }

@@ -86,7 +86,7 @@ struct City {
         static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Rect(xScene::eClipper::BOUND_WORLD) =
             Vec4(-1000, -1000, 1000, 1000);
         clippers->Update();
-        Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")));
+        Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
         auto* prototype = new xEntity::eEntity;
         prototype->RawId(xEntity::xRaw::eId("bench_house"));
         prototype->ExtenderCreate("building");

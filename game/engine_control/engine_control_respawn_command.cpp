@@ -38,8 +38,8 @@ RespawnRecord Recorded(const xEntity::eEntity* entity)
     if (const Health* health = Extender<Health>(entity))
         record.bounds = health->Value();
     if (const EntityNationality* nationality = Extender<EntityNationality>(entity))
-        if (!nationality->descriptor.tag.empty())
-            record.kingdom = nationality->descriptor;
+        if (!nationality->fatherland.tag.empty())
+            record.kingdom = nationality->fatherland;
     record.tags = xEntity::Tags(entity);
     record.position = entity->Position();
     record.direction = entity->Forward();

@@ -64,7 +64,7 @@ inline void RunCommand(const char* name, std::vector<xRix::eValue> operands = {}
 }
 
 struct CommandScene {
-    CommandScene() { Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north"))); }
+    CommandScene() { Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north"))); }
 
     // A unit prototype of the raw with a nationality; the scene's end takes
     // it.

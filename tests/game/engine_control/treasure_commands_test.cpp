@@ -27,7 +27,7 @@ protected:
     TreasureCommandsTest()
     {
         Game::RegisterAll();
-        north = Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")));
+        north = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
         north->treasury.SetUsed(1, false);
         north->treasury.Set(0, 100.0f);
     }
