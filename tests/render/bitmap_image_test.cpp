@@ -301,11 +301,20 @@ TEST_F(eImages, MalformedHeadersAreRefusedWithOneReport)
         {"mapsize.tga", Tga(1, 1, 1, 8, 0, 1, 16000, 400, 24).s, "Too many colors in colormap", true},
         {"badmap.tga", Tga(1, 1, 1, 8, 0, 2, 0, 1, 24).s, "Mapped image with bad color map type", true},
         {"depth.tga", Tga(2, 1, 1, 12, 0).s, "Unknown pixel size", true},
-        {"cut.tga", tgaCut.s, "cut short", false},
+        {"cut.tga", tgaCut.s, "/img/cut.tga: Resource is cut short", true},
+        // Headers alone promising 64 MiB of pixels: refused before anyone
+        // sizes a surface by them.
+        {"huge.tga", Tga(2, 4096, 4096, 32, 0).s, "/img/huge.tga: Resource is cut short", true},
+        {"cutrle.tga", Tga(10, 4, 4, 32, 0).fill(10, 0).s, "cut short", false},
+        {"hugerle.tga", Tga(10, 4096, 4096, 32, 0).fill(1000, 0xFF).s, "Resource is cut short", true},
+        {"hugemap.tga", Tga(1, 4096, 4096, 8, 0, 1, 0, 2, 24).fill(6, 0).s, "Resource is cut short", true},
         {"magic.dds", "XXXX" + Dds(1, 1, 1).s.substr(4), "is not a DDS image", true},
         {"size.dds", ddsSmall.s, "is not a valid DDS image", true},
         {"wide.dds", Dds(8192, 1, 1).s, "is not a valid DDS image", true},
-        {"cut.dds", ddsCut.s, "is not a valid DDS image", false},
+        {"cut.dds", ddsCut.s, "Resource '/img/cut.dds' is not a valid DDS image", true},
+        {"cutlevel.dds", Dds(64, 64, 2).fill(64 * 64 * 4, 0).s, "is not a valid DDS image", false},
+        {"huge.dds", Dds(4096, 4096, 1).s, "is not a valid DDS image", true},
+        {"hugedxt.dds", Dds(4096, 4096, 13, "DXT1").fill(1000, 0).s, "is not a valid DDS image", true},
         {"junk.jpg", "not a jpeg at all", "is not a JPG image", true},
     };
     for (const auto& c : cases) {
