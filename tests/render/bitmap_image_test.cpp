@@ -67,6 +67,38 @@ eBytes Dds(int width, int height, int levels, const char* fourCC = nullptr)
     return b.u32(levels > 1 ? 0x401008 : 0x1000).u32(0).u32(0).u32(0).u32(0);
 }
 
+// A progressive grey 8 x 8 JPEG: its DC scan, then the first AC scan
+// (all coefficients zero: one end-of-band code) repeated to make the scans.
+std::string ProgressiveJpeg(int scans)
+{
+    eBytes b;
+    const auto be16 = [&](int v) { b.u8(v >> 8).u8(v & 0xFF); };
+    b.u8(0xFF).u8(0xD8);
+    b.u8(0xFF).u8(0xDB);
+    be16(67);
+    b.u8(0).fill(64, 1);
+    b.u8(0xFF).u8(0xC2);
+    be16(11);
+    b.u8(8);
+    be16(8);
+    be16(8);
+    b.u8(1).u8(1).u8(0x11).u8(0);
+    // One code of one bit in each table: DC category 0, AC end of band.
+    for (int kind : {0x00, 0x10}) {
+        b.u8(0xFF).u8(0xC4);
+        be16(20);
+        b.u8(kind).u8(1).fill(15, 0).u8(0);
+    }
+    for (int scan = 0; scan < scans; ++scan) {
+        b.u8(0xFF).u8(0xDA);
+        be16(8);
+        b.u8(1).u8(1).u8(0).u8(scan == 0 ? 0 : 1).u8(scan == 0 ? 0 : 63).u8(0);
+        b.u8(0x7F);
+    }
+    b.u8(0xFF).u8(0xD9);
+    return b.s;
+}
+
 class eImages : public ::testing::Test {
 protected:
     ~eImages() override { xIo::xRepository::Clear(); }
@@ -495,6 +527,36 @@ TEST_F(eImages, ScreenShotsOfTheBackBufferByExtension)
     xTest::eConsoleCapture capture;
     EXPECT_FALSE(SaveScreenShot(xIo::eFileName(temp / "screen.dds")));
     EXPECT_NE(capture.Text().find("Store is not implemented for DDS image format"), string::npos);
+}
+
+// Each scan of a progressive file is a pass over all its blocks: past the
+// most a real encoder writes the file is refused, however few its bytes.
+TEST_F(eImages, AProgressiveJpegOfTooManyScansIsRefused)
+{
+    const struct {
+        const char* file;
+        int scans;
+        bool taken;
+    } cases[] = {{"ten.jpg", 10, true}, {"most.jpg", 64, true}, {"over.jpg", 65, false}, {"flood.jpg", 20000, false}};
+    for (const auto& c : cases) {
+        const string name = Mounted(c.file, ProgressiveJpeg(c.scans));
+        xTest::eConsoleCapture capture;
+        std::unique_ptr<eImage> image = OpenImage(name, eOpenRead);
+        ASSERT_TRUE(image) << c.file << ": " << capture.Text();
+        EXPECT_EQ(image->Size().x, 8);
+        EXPECT_EQ(image->Size().y, 8);
+        eOwned s{new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA})};
+        EXPECT_EQ(image->Load(s.s, {0, 0, 8, 8}), c.taken) << c.file;
+        if (c.taken) {
+            eSurfaceIterator it(s.s);
+            EXPECT_EQ(it(3, 5).RGBA(), 0xFF808080u) << c.file;
+            EXPECT_TRUE(capture.Lines().empty()) << c.file << ": " << capture.Text();
+        } else {
+            EXPECT_EQ(capture.Text().find("Resource '/img/" + std::string(c.file) + "' is not a JPG image") != string::npos,
+                      true)
+                << capture.Text();
+        }
+    }
 }
 
 }  // namespace

@@ -167,15 +167,14 @@ TEST_F(Text, FormatWrapsAlignsAndJustifies)
 // must still give.
 string WrappedWordByWord(const string& text, int width, eAlign align, bool justify)
 {
-    std::vector<string> lines(1);
-    for (const char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else if (c != '\r')
-            lines.back() += c;
+    string bare = text;
+    std::erase(bare, '\r');
+    std::vector<string> lines;
+    for (size_t from = 0; from < bare.size() || lines.empty();) {
+        const size_t end = std::min(bare.find('\n', from), bare.size());
+        lines.push_back(bare.substr(from, end - from));
+        from = end + 1;
     }
-    if (!text.empty() && text.back() == '\n')
-        lines.pop_back();
     const auto indented = [](const string& l) { return !l.empty() && (l[0] == ' ' || l[0] == '\t'); };
     for (size_t i = 0; i + 1 < lines.size();) {
         if (!lines[i].empty() && !lines[i + 1].empty() && !indented(lines[i + 1])) {
