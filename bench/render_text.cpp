@@ -6,7 +6,9 @@
 // cache's own buffers, as a second row; a steady frame of the same labels
 // unchanged (no raster, the cache hit rate reported); and 100,000 line
 // segments a frame through a batched line drawer and the pool's frame
-// step, beside writing the same vertices into one array.
+// step, beside writing the same vertices into one array. And the paragraph
+// layout of 125 to 4,000 words wrapped to 300 pixels, whose time a word
+// stays flat as the text grows.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +27,7 @@
 #include "render/draw/line_mesh.h"
 #include "render/text/internal/text_cache.h"
 #include "render/text/text.h"
+#include "render/text/text_parser.h"
 #include "tests/render/font_bytes.h"
 
 namespace {
@@ -234,5 +237,31 @@ void BM_LineVerticesFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSegments);
 }
 BENCHMARK(BM_LineVerticesFloor)->Unit(benchmark::kMillisecond);
+
+// Words of 1 to 9 letters, every 16th in colour markup.
+std::string Words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ' ';
+        const std::string word(size_t(1 + i * 7 % 9), char('a' + i % 26));
+        text += i % 16 == 0 ? "<c(ff0000)>" + word + "</c>" : word;
+    }
+    return text;
+}
+
+void BM_FormatWords(benchmark::State& state)
+{
+    eScene scene;
+    const std::string text = Words(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(xText::Format(text, "", 300, xText::AL_LEFT, true));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["us_per_word"] = benchmark::Counter(double(state.range(0)) * 1e-6,
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FormatWords)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr int jpegQuality = 90;
 // The size the file's header gives; false when it is no JPEG file.
 PLATFORM_API bool JpegSize(const uint8_t* bytes, size_t size, uint32_t* width, uint32_t* height);
 // The pixels, rows top first; false, texels left empty, for a file the
-// codec refuses or a side of 0 or above maxSide.
+// codec refuses, a progressive one of more scans than real encoders
+// write (64), or a side of 0 or above maxSide.
 PLATFORM_API bool DecodeJpeg(const uint8_t* bytes, size_t size, uint32_t maxSide, uint32_t* width, uint32_t* height,
                              std::vector<uint32_t>* texels);
 // The same into the caller's rows, pitch texels apart, when the file's

@@ -16,6 +16,15 @@
 
 namespace Utility {
 
+// The stored seconds of a time left on the quant clock: the float nearest
+// to the whole milliseconds, which StoredMilliseconds gives back.
+GAME_API float StoredSeconds(int32_t milliseconds);
+// Stored seconds back to milliseconds: round(seconds x 1000), held within
+// the clock's signed half (a later deadline would read as a past one); 0
+// for not a number. StoredSeconds of the answer loads back to it, so a
+// store, load and store again writes the same text for every value.
+GAME_API int32_t StoredMilliseconds(float seconds);
+
 struct GAME_API Deadline {
     // Now + trunc(seconds x 1000) ms; a time below 0 or not a number counts
     // as 0 s.

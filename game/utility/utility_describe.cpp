@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "game/utility/utility_deadline.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
@@ -56,17 +57,21 @@ float QuantTimer::Left() const
 {
     if (deadline == 0)
         return -1.0f;
-    if (int32_t(deadline - eQuantImpl::current) <= 0)
-        return 0.0f;
-    return float(deadline - eQuantImpl::current) * 0.001f;
+    const int32_t left = int32_t(deadline - eQuantImpl::current);
+    return left <= 0 ? 0.0f : StoredSeconds(left);
 }
 
 void QuantTimer::FromLeft(float seconds)
 {
-    if (seconds >= 0.0f)
-        Start(*this, seconds);
-    else
+    if (!(seconds >= 0.0f)) {
         Stop();
+        return;
+    }
+    // What Left stored, to the millisecond: rounded and held within the
+    // clock's reach, where Start cuts and reaches past it.
+    deadline = eQuantImpl::current + uint32_t(StoredMilliseconds(seconds));
+    if (deadline == 0)
+        deadline = 1;
 }
 
 }  // namespace Utility

@@ -41,7 +41,8 @@ struct GAME_API QuantTimer {
     bool Expired();
     // The stored form: seconds left (0 once reached), -1 when stopped.
     float Left() const;
-    // The stored form back: stopped for a negative or NaN value.
+    // The stored form back to the millisecond (StoredMilliseconds): stopped
+    // for a negative or NaN value.
     void FromLeft(float seconds);
 
     uint32_t deadline = 0;

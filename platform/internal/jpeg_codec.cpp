@@ -27,6 +27,22 @@ void JumpOut(j_common_ptr info)
 // Warnings of a damaged file are not printed.
 void Quiet(j_common_ptr, int) {}
 
+// The most scans a progressive file may have. libjpeg's own progressive
+// script writes 10 (6 for grey), and one that refines every bit of each
+// band of three components stays well under this; each scan costs a pass
+// over all the image's blocks, so a file of many empty scans would take
+// time out of all proportion to its bytes.
+constexpr int kMostScans = 64;
+
+// Called by the library as it reads: past kMostScans the decode ends as
+// an error does.
+void ScanBound(j_common_ptr common)
+{
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > kMostScans)
+        JumpOut(common);
+}
+
 jpeg_error_mgr* Errors(eJumpError* error)
 {
     jpeg_std_error(&error->manager);
@@ -49,6 +65,9 @@ bool Decode(const uint8_t* bytes, size_t size, uint32_t maxSide, uint32_t* width
         return false;
     }
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = &ScanBound;
+    info.progress = &progress;
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (rows != nullptr && (info.image_width != *width || info.image_height != *height)) {

@@ -50,7 +50,7 @@ public:
         if (header_.size != 124 || header_.width < 1 || header_.height < 1 || header_.width > kMostImageSide ||
             header_.height > kMostImageSide || (mips && header_.mipMapCount > kMostLevels))
             return Invalid();
-        return true;
+        return TopLevelBytesLeast() <= uint64_t(stream_->Left()) || Invalid();
     }
 
     bool Load(eSurface* target, const eRect& rect) override
@@ -119,6 +119,20 @@ public:
     }
 
 private:
+    // The fewest bytes any path reads the top level from: its rows without
+    // their padding, the last one cut short to a byte. Checked against the
+    // file before anyone sizes a surface or texture by the header.
+    uint64_t TopLevelBytesLeast() const
+    {
+        const eDdsPixelFormat& pf = header_.format;
+        const uint64_t w = header_.width, h = header_.height;
+        const bool compressed = (pf.flags & ddpfFourCC) != 0;
+        const uint64_t block = pf.fourCC == FourCCOf("DXT3") || pf.fourCC == FourCCOf("DXT5") ? 16 : 8;
+        const uint64_t rows = compressed ? (h + 3) / 4 : h;
+        const uint64_t rowBytes = compressed ? (w + 3) / 4 * block : uint64_t(pf.rgbBitCount) * w / 8;
+        return (rows - 1) * rowBytes + 1;
+    }
+
     bool Invalid() { return Refuse(kNotValid, format("Resource '%1%' is not a valid DDS image") % name_); }
 
     // The texture of the file's levels in the device format, the first

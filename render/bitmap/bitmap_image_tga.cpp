@@ -23,6 +23,8 @@ constexpr xDebug::eWhere kCutShort{"bitmap_image_tga", 35};
 constexpr int kHeader = 18;
 // Entries of an image's colour map.
 constexpr size_t kMapEntries = 16384;
+// Pixels of one run-length packet at most.
+constexpr uint64_t kMostRun = 128;
 // What an index beyond the colour map gives: opaque black.
 constexpr uint32_t kOutsideMap = 0xFF000000u;
 
@@ -63,7 +65,7 @@ public:
         if (!Skip(h[0]))
             return false;
         if (mapType == 0)
-            return true;
+            return HoldsPixels();
         if (!KnownDepth(mapBits))
             return Fail(kMapPixelSize, "Unknown colormap pixel size");
         if (mapFirst + mapLength > 16382)
@@ -77,7 +79,7 @@ public:
             if (!Pixel(Bytes(), mapBits, &map_[size_t(i)], &index))
                 return Fail(kCutShort, "Resource is cut short");
         }
-        return true;
+        return HoldsPixels();
     }
 
     bool Load(eSurface* target, const eRect& rect) override
@@ -154,6 +156,17 @@ private:
         if (!in_)
             in_ = std::make_unique<eByteReader>(*stream_);
         return *in_;
+    }
+
+    // Whether what follows can hold the pixels the header promises, checked
+    // before anyone sizes a surface by it: a run-length packet gives at
+    // most kMostRun pixels for a header byte and one pixel.
+    bool HoldsPixels()
+    {
+        const uint64_t pixels = uint64_t(width_) * uint64_t(height_);
+        const uint64_t bytes = uint64_t(depth_ + 7) / 8;
+        const uint64_t least = runLength_ ? (pixels + kMostRun - 1) / kMostRun * (1 + bytes) : pixels * bytes;
+        return least <= Bytes().Left() || Fail(kCutShort, "Resource is cut short");
     }
 
     bool Skip(int n)

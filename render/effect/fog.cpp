@@ -25,6 +25,7 @@ namespace {
 
 constexpr char kFile[] = "fog";
 constexpr xDebug::eWhere kBadImage{kFile, 140};
+constexpr xDebug::eWhere kNoImage{kFile, 141};
 
 // The library's one fog map, hidden here.
 struct eState {
@@ -148,16 +149,26 @@ void FogmapLoad(const string& name)
     if (!useAccumulativeFogmap.Value())
         return;
     const xIo::eResourceName file(name + ".tga");
-    // Clear on every way out but a good image.
-    eFogmap& map = Updated();
-    map = eFogmap();
-    const std::unique_ptr<xIo::eStream> stream(xIo::GetStream(file, xIo::eModeRead, xIo::defaultBufferSize));
-    if (!stream)
+    // The image is opened and decoded aside: the map changes only for a
+    // good one, a missing or bad one is reported and leaves it as it was.
+    if (!xIo::xRepository::Exist(file)) {
+        xDebug::Warning(0, kNoImage, format("%1%: fog map image not found") % file);
         return;
+    }
+    const std::unique_ptr<xIo::eStream> stream(xIo::GetStream(file, xIo::eModeRead, xIo::defaultBufferSize));
+    if (!stream || !stream->IsOpen()) {
+        xDebug::Warning(0, kNoImage, format("%1%: fog map image not found") % file);
+        return;
+    }
     std::vector<uint8_t> bytes(size_t(std::max(stream->Size(), 0)));
     stream->Read(bytes.data(), int(bytes.size()));
-    if (!xInternal::DecodeTga(bytes.data(), bytes.size(), map))
-        xDebug::Error(kBadImage, format("%1%: bad fog map image") % file);
+    eFogmap loaded;
+    if (!xInternal::DecodeTga(bytes.data(), bytes.size(), loaded)) {
+        xDebug::Warning(0, kBadImage, format("%1%: bad fog map image") % file);
+        return;
+    }
+    eFogmap& map = Updated();
+    map = std::move(loaded);
     xInternal::WriteAccumulative(map);
     xInternal::maps.clearPending = false;
 }

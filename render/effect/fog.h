@@ -58,10 +58,10 @@ RENDER_API void ClearAccumulativeFogmap();
 // the map is read back from it first.
 RENDER_API void FogmapStore(const string& name);
 // Reads the map from the resource name with ".tga" added; nothing while
-// r_useAccumulativeFogmap is off. An image that is no 8-bit grey or 32-bit
-// TGA, or whose sizes do not fit the file, is an error naming the file,
-// with the map left clear. A good image is also filtered onto the device's
-// accumulative map.
+// r_useAccumulativeFogmap is off. A missing image, or one that is no 8-bit
+// grey or 32-bit TGA or whose sizes do not fit the file, is a warning
+// naming the file, with the map left as it was. A good image is also
+// filtered onto the device's accumulative map.
 RENDER_API void FogmapLoad(const string& name);
 // The map as it stands, after any clear asked for.
 RENDER_API const eFogmap& Fogmap();

@@ -63,14 +63,28 @@ protected:
     // The clip is also held to the surface, whatever a caller passed.
     bool Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded,
               bool& inside) const;
-    // The glyph file's bytes; false (and the font refused with a warning
-    // naming file and reason) when it is missing or "height" is not known yet.
-    bool ReadGlyphFile(xIo::xSdl::eReaderIterator& item, std::vector<uint8_t>& bytes);
+    // The "binary_data" item: its glyph file read and given to ParseGlyphs;
+    // the font refused with a warning naming file and reason when the file
+    // is missing, "height" is not known yet, or ParseGlyphs refuses it. An
+    // item naming the file the last one read at the same height gives that
+    // one's answer again without reading or parsing.
+    void LoadGlyphFile(xIo::xSdl::eReaderIterator& item);
+    // The kind's reading of its glyph file: null when taken, else the reason
+    // it is refused for.
+    virtual const char* ParseGlyphs(const std::vector<uint8_t>& bytes) = 0;
     // Refuses the font with a warning naming its file.
     void Refuse(const char* why);
 
     bool valid_ = true;
     bool heightSet_ = false;
+
+private:
+    // The glyph file the last item read, the height it was parsed at and
+    // what ParseGlyphs answered.
+    string glyphFile_;
+    uint8_t glyphHeight_ = 0;
+    const char* glyphRefusal_ = nullptr;
+    bool glyphParsed_ = false;
 };
 
 // One-bit glyphs: a set bit is the text colour, a clear bit leaves the pixel.
@@ -79,6 +93,8 @@ public:
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     void DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& target,
                        const eRect& clip) const override;
+
+    const char* ParseGlyphs(const std::vector<uint8_t>& bytes) override;
 
     uint16_t offsets[256] = {};  // first 32-bit word of each glyph in the sheet
     uint16_t stride = 0;         // words in one row of the sheet
@@ -92,6 +108,8 @@ public:
     void DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& target,
                        const eRect& clip) const override;
     int GetStyle() const override { return style | 4; }
+
+    const char* ParseGlyphs(const std::vector<uint8_t>& bytes) override;
 
     uint32_t offsets[256] = {};  // byte offset of each glyph image in data
     std::vector<uint8_t> data;   // widths[c] x height coverage bytes per glyph

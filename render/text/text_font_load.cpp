@@ -61,45 +61,55 @@ void eFont::LoadIt(xIo::xSdl::eReaderIterator& item)
     }
 }
 
-bool eFont::ReadGlyphFile(xIo::xSdl::eReaderIterator& item, std::vector<uint8_t>& bytes)
+void eFont::LoadGlyphFile(xIo::xSdl::eReaderIterator& item)
 {
     string name = item.Reader().GetString();
     std::replace(name.begin(), name.end(), '\\', '/');
     xIo::NormalizeName(&name);
-    if (!heightSet_) {
-        Refuse("\"binary_data\" before \"height\"");
-        return false;
+    if (!heightSet_)
+        return Refuse("\"binary_data\" before \"height\"");
+    // Parsing depends on the file's bytes and the height alone: a repeat
+    // leaves the glyphs as the first one left them.
+    if (glyphParsed_ && name == glyphFile_ && height == glyphHeight_) {
+        if (glyphRefusal_ != nullptr)
+            Refuse(glyphRefusal_);
+        return;
     }
     const xIo::eResourceName resource(name);
-    if (!xIo::xRepository::Exist(resource)) {
-        Refuse("glyph file missing");
-        return false;
-    }
+    if (!xIo::xRepository::Exist(resource))
+        return Refuse("glyph file missing");
     std::unique_ptr<xIo::eStream> in(xIo::GetStream(resource, xIo::eModeRead, xIo::defaultBufferSize));
-    bytes.resize(size_t(std::max(0, in->Size())));
+    std::vector<uint8_t> bytes(size_t(std::max(0, in->Size())));
     if (!bytes.empty())
         in->Read(bytes.data(), int(bytes.size()));
-    return true;
+    glyphFile_ = name;
+    glyphHeight_ = height;
+    glyphRefusal_ = ParseGlyphs(bytes);
+    glyphParsed_ = true;
+    if (glyphRefusal_ != nullptr)
+        Refuse(glyphRefusal_);
 }
 
 void eFontMono::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if (!item.IsKey("binary_data"))
         return eFont::LoadIt(item);
+    LoadGlyphFile(item);
+}
+
+const char* eFontMono::ParseGlyphs(const std::vector<uint8_t>& bytes)
+{
     bits.clear();
-    std::vector<uint8_t> bytes;
-    if (!ReadGlyphFile(item, bytes))
-        return;
     constexpr size_t kHeader = 770;
     if (bytes.size() < kHeader)
-        return Refuse("glyph file shorter than its header");
+        return "glyph file shorter than its header";
     std::memcpy(widths, bytes.data(), 256);
     for (int c = 0; c < 256; ++c)
         offsets[c] = Word(&bytes[256 + 2 * c]);
     stride = Word(&bytes[768]);
     const size_t words = size_t(stride) * height;
     if (bytes.size() - kHeader < words * 4)
-        return Refuse("glyph file shorter than its sheet");
+        return "glyph file shorter than its sheet";
     bits.resize(words);
     for (size_t i = 0; i < words; ++i)
         bits[i] = Dword(&bytes[kHeader + 4 * i]);
@@ -107,32 +117,36 @@ void eFontMono::LoadIt(xIo::xSdl::eReaderIterator& item)
     for (int c = 0; c < 256; ++c) {
         const size_t lastWord = size_t(offsets[c]) + (widths[c] + 31) / 32;
         if (height > 0 && widths[c] > 0 && lastWord + size_t(height - 1) * stride > words)
-            return Refuse("glyph outside its sheet");
+            return "glyph outside its sheet";
     }
+    return nullptr;
 }
 
 void eFontHQ::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if (!item.IsKey("binary_data"))
         return eFont::LoadIt(item);
+    LoadGlyphFile(item);
+}
+
+const char* eFontHQ::ParseGlyphs(const std::vector<uint8_t>& bytes)
+{
     data.clear();
-    std::vector<uint8_t> bytes;
-    if (!ReadGlyphFile(item, bytes))
-        return;
     constexpr size_t kHeader = 1284;
     if (bytes.size() < kHeader)
-        return Refuse("glyph file shorter than its header");
+        return "glyph file shorter than its header";
     std::memcpy(widths, bytes.data(), 256);
     for (int c = 0; c < 256; ++c)
         offsets[c] = Dword(&bytes[256 + 4 * c]);
     const uint32_t length = Dword(&bytes[1280]);
     if (bytes.size() - kHeader < size_t(length) + 1)
-        return Refuse("glyph file shorter than its glyph data");
+        return "glyph file shorter than its glyph data";
     data.assign(bytes.begin() + kHeader, bytes.begin() + kHeader + length);
     border = bytes[kHeader + length];
     for (int c = 0; c < 256; ++c)
         if (size_t(offsets[c]) + size_t(widths[c]) * height > data.size())
-            return Refuse("glyph outside its glyph data");
+            return "glyph outside its glyph data";
+    return nullptr;
 }
 
 void eFonts::Insert(std::unique_ptr<eFont> font)

@@ -1,6 +1,9 @@
 // Laying paragraphs out: lines wrapped at spaces outside markup to a
 // width in pixels, then aligned with a pen command or justified with
 // offsets at their gaps; the last line of a paragraph is never justified.
+#include <algorithm>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/format.h"
@@ -48,13 +51,72 @@ std::vector<bool> MarkupMask(const string& line)
     return inside;
 }
 
-size_t LastSpace(const string& line)
+// The spaces outside markup, in order: where a line may be cut.
+std::vector<size_t> BreakSpaces(const string& line)
 {
     const std::vector<bool> markup = MarkupMask(line);
-    for (size_t i = line.size(); i-- > 0;)
+    std::vector<size_t> spaces;
+    for (size_t i = 0; i < line.size(); ++i)
         if (line[i] == ' ' && !markup[i])
-            return i;
-    return string::npos;
+            spaces.push_back(i);
+    return spaces;
+}
+
+// The lines of the text joined into paragraphs: a line that is empty, or
+// follows an empty one, or is indented, starts a new one.
+std::vector<string> Paragraphs(const string& text)
+{
+    std::vector<string> paragraphs;
+    for (string& line : Lines(text)) {
+        if (!paragraphs.empty() && !paragraphs.back().empty() && !line.empty() && !Indented(line)) {
+            paragraphs.back() += ' ';
+            paragraphs.back() += line;
+        } else {
+            paragraphs.push_back(std::move(line));
+        }
+    }
+    return paragraphs;
+}
+
+// The longest piece of the paragraph from start that fits the width: it
+// ends at one of the spaces from spaces[first] on, or at the paragraph's
+// end (candidate m, m being the spaces left); the first candidate when
+// none fits. A piece measures no less than any shorter one, so the
+// candidates are searched by doubling, then halving: a line costs a few
+// measures of about its own length, not one for each word that follows.
+size_t LongestFit(const string& paragraph, size_t start, const std::vector<size_t>& spaces, size_t first,
+                  const std::function<int(std::string_view)>& measure, int width, int& measured)
+{
+    const size_t m = spaces.size() - first;
+    const auto end = [&](size_t j) { return j < m ? spaces[first + j] : paragraph.size(); };
+    const auto fits = [&](size_t j, int& w) {
+        w = measure(std::string_view(paragraph).substr(start, end(j) - start));
+        return w <= width;
+    };
+    size_t good = 0, bad = m + 1;
+    if (!fits(0, measured))
+        return end(0);
+    for (size_t step = 1; good < m; step *= 2) {
+        const size_t j = std::min(good + step, m);
+        int w = 0;
+        if (!fits(j, w)) {
+            bad = j;
+            break;
+        }
+        good = j;
+        measured = w;
+    }
+    while (bad <= m && bad - good > 1) {
+        const size_t mid = good + (bad - good) / 2;
+        int w = 0;
+        if (fits(mid, w)) {
+            good = mid;
+            measured = w;
+        } else {
+            bad = mid;
+        }
+    }
+    return end(good);
 }
 
 void Justify(string& line, int spare)
@@ -85,33 +147,28 @@ void Justify(string& line, int spare)
 
 string Format(const string& text, const string& style, int width, eAlign align, bool justify)
 {
-    std::vector<string> lines = Lines(text);
-    for (size_t i = 0; i + 1 < lines.size();) {
-        if (!lines[i].empty() && !lines[i + 1].empty() && !Indented(lines[i + 1])) {
-            lines[i] += ' ' + lines[i + 1];
-            lines.erase(lines.begin() + std::ptrdiff_t(i) + 1);
-        } else {
-            ++i;
-        }
-    }
+    const std::vector<string> paragraphs = Paragraphs(text);
     eParser parser(style.c_str());
-    auto measure = [&](const string& line) { return parser.Parse(line).Size().x; };
+    string piece;
+    const std::function<int(std::string_view)> measure = [&](std::string_view line) {
+        piece.assign(line);
+        return parser.Parse(piece).Size().x;
+    };
     string result;
     bool first = true;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        string line = lines[k], rest;
+    for (size_t k = 0; k < paragraphs.size(); ++k) {
+        const string& paragraph = paragraphs[k];
+        const std::vector<size_t> spaces = BreakSpaces(paragraph);
+        size_t start = 0, firstSpace = 0;
         for (;;) {
-            int measured = measure(line);
-            while (measured > width) {
-                const size_t space = LastSpace(line);
-                if (space == string::npos)
-                    break;
-                rest = line.substr(space) + rest;
-                line.erase(space);
-                measured = measure(line);
-            }
-            if (!rest.empty() && rest[0] == ' ')
-                rest.erase(0, 1);
+            while (firstSpace < spaces.size() && spaces[firstSpace] < start)
+                ++firstSpace;
+            int measured = 0;
+            const size_t cut = LongestFit(paragraph, start, spaces, firstSpace, measure, width, measured);
+            string line = paragraph.substr(start, cut - start);
+            // What follows the line, its first space dropped.
+            const size_t next = cut < paragraph.size() ? cut + 1 : cut;
+            const bool more = next < paragraph.size();
             const int spare = width - measured;
             if (!justify) {
                 if (spare != 0 && align == AL_CENTER)
@@ -119,18 +176,19 @@ string Format(const string& text, const string& style, int width, eAlign align, 
                 else if (spare != 0 && align == AL_RIGHT)
                     line.insert(0, format("<x(%1%)>") % spare);
             } else {
-                const string& next = !rest.empty() ? rest : k + 1 < lines.size() ? lines[k + 1] : string();
-                if (!line.empty() && !next.empty() && !Indented(next))
+                const bool following = more ? !Indented(paragraph.substr(next, 1))
+                                            : k + 1 < paragraphs.size() && !paragraphs[k + 1].empty() &&
+                                                  !Indented(paragraphs[k + 1]);
+                if (!line.empty() && following)
                     Justify(line, spare);
             }
             if (!first)
                 result += '\n';
             result += line;
             first = false;
-            if (rest.empty())
+            if (!more)
                 break;
-            line = std::move(rest);
-            rest.clear();
+            start = next;
         }
     }
     return result;

@@ -67,6 +67,38 @@ eBytes Dds(int width, int height, int levels, const char* fourCC = nullptr)
     return b.u32(levels > 1 ? 0x401008 : 0x1000).u32(0).u32(0).u32(0).u32(0);
 }
 
+// A progressive grey 8 x 8 JPEG: its DC scan, then the first AC scan
+// (all coefficients zero: one end-of-band code) repeated to make the scans.
+std::string ProgressiveJpeg(int scans)
+{
+    eBytes b;
+    const auto be16 = [&](int v) { b.u8(v >> 8).u8(v & 0xFF); };
+    b.u8(0xFF).u8(0xD8);
+    b.u8(0xFF).u8(0xDB);
+    be16(67);
+    b.u8(0).fill(64, 1);
+    b.u8(0xFF).u8(0xC2);
+    be16(11);
+    b.u8(8);
+    be16(8);
+    be16(8);
+    b.u8(1).u8(1).u8(0x11).u8(0);
+    // One code of one bit in each table: DC category 0, AC end of band.
+    for (int kind : {0x00, 0x10}) {
+        b.u8(0xFF).u8(0xC4);
+        be16(20);
+        b.u8(kind).u8(1).fill(15, 0).u8(0);
+    }
+    for (int scan = 0; scan < scans; ++scan) {
+        b.u8(0xFF).u8(0xDA);
+        be16(8);
+        b.u8(1).u8(1).u8(0).u8(scan == 0 ? 0 : 1).u8(scan == 0 ? 0 : 63).u8(0);
+        b.u8(0x7F);
+    }
+    b.u8(0xFF).u8(0xD9);
+    return b.s;
+}
+
 class eImages : public ::testing::Test {
 protected:
     ~eImages() override { xIo::xRepository::Clear(); }
@@ -301,11 +333,20 @@ TEST_F(eImages, MalformedHeadersAreRefusedWithOneReport)
         {"mapsize.tga", Tga(1, 1, 1, 8, 0, 1, 16000, 400, 24).s, "Too many colors in colormap", true},
         {"badmap.tga", Tga(1, 1, 1, 8, 0, 2, 0, 1, 24).s, "Mapped image with bad color map type", true},
         {"depth.tga", Tga(2, 1, 1, 12, 0).s, "Unknown pixel size", true},
-        {"cut.tga", tgaCut.s, "cut short", false},
+        {"cut.tga", tgaCut.s, "/img/cut.tga: Resource is cut short", true},
+        // Headers alone promising 64 MiB of pixels: refused before anyone
+        // sizes a surface by them.
+        {"huge.tga", Tga(2, 4096, 4096, 32, 0).s, "/img/huge.tga: Resource is cut short", true},
+        {"cutrle.tga", Tga(10, 4, 4, 32, 0).fill(10, 0).s, "cut short", false},
+        {"hugerle.tga", Tga(10, 4096, 4096, 32, 0).fill(1000, 0xFF).s, "Resource is cut short", true},
+        {"hugemap.tga", Tga(1, 4096, 4096, 8, 0, 1, 0, 2, 24).fill(6, 0).s, "Resource is cut short", true},
         {"magic.dds", "XXXX" + Dds(1, 1, 1).s.substr(4), "is not a DDS image", true},
         {"size.dds", ddsSmall.s, "is not a valid DDS image", true},
         {"wide.dds", Dds(8192, 1, 1).s, "is not a valid DDS image", true},
-        {"cut.dds", ddsCut.s, "is not a valid DDS image", false},
+        {"cut.dds", ddsCut.s, "Resource '/img/cut.dds' is not a valid DDS image", true},
+        {"cutlevel.dds", Dds(64, 64, 2).fill(64 * 64 * 4, 0).s, "is not a valid DDS image", false},
+        {"huge.dds", Dds(4096, 4096, 1).s, "is not a valid DDS image", true},
+        {"hugedxt.dds", Dds(4096, 4096, 13, "DXT1").fill(1000, 0).s, "is not a valid DDS image", true},
         {"junk.jpg", "not a jpeg at all", "is not a JPG image", true},
     };
     for (const auto& c : cases) {
@@ -486,6 +527,36 @@ TEST_F(eImages, ScreenShotsOfTheBackBufferByExtension)
     xTest::eConsoleCapture capture;
     EXPECT_FALSE(SaveScreenShot(xIo::eFileName(temp / "screen.dds")));
     EXPECT_NE(capture.Text().find("Store is not implemented for DDS image format"), string::npos);
+}
+
+// Each scan of a progressive file is a pass over all its blocks: past the
+// most a real encoder writes the file is refused, however few its bytes.
+TEST_F(eImages, AProgressiveJpegOfTooManyScansIsRefused)
+{
+    const struct {
+        const char* file;
+        int scans;
+        bool taken;
+    } cases[] = {{"ten.jpg", 10, true}, {"most.jpg", 64, true}, {"over.jpg", 65, false}, {"flood.jpg", 20000, false}};
+    for (const auto& c : cases) {
+        const string name = Mounted(c.file, ProgressiveJpeg(c.scans));
+        xTest::eConsoleCapture capture;
+        std::unique_ptr<eImage> image = OpenImage(name, eOpenRead);
+        ASSERT_TRUE(image) << c.file << ": " << capture.Text();
+        EXPECT_EQ(image->Size().x, 8);
+        EXPECT_EQ(image->Size().y, 8);
+        eOwned s{new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA})};
+        EXPECT_EQ(image->Load(s.s, {0, 0, 8, 8}), c.taken) << c.file;
+        if (c.taken) {
+            eSurfaceIterator it(s.s);
+            EXPECT_EQ(it(3, 5).RGBA(), 0xFF808080u) << c.file;
+            EXPECT_TRUE(capture.Lines().empty()) << c.file << ": " << capture.Text();
+        } else {
+            EXPECT_EQ(capture.Text().find("Resource '/img/" + std::string(c.file) + "' is not a JPG image") != string::npos,
+                      true)
+                << capture.Text();
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "io/folders.h"
 #include "io/repository.h"
@@ -13,6 +15,7 @@
 #include "render/material/render_flags.h"
 #include "render/device/device_startup.h"
 #include "render/surface/surface.h"
+#include "support/console_capture.h"
 #include "support/setting_guard.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
@@ -127,29 +130,39 @@ TEST_F(FogmapTest, AStoredMapLoadsBackAsItWas)
     EXPECT_EQ(xFog::Fogmap().texels, drawn);
 }
 
-TEST_F(FogmapTest, ABadImageIsAnErrorNamingTheFileAndLeavesTheMapClear)
+TEST_F(FogmapTest, AMissingOrBadImageIsReportedAndLeavesTheMapAsItWas)
 {
     std::string header(18, '\0');
     header[2] = 3, header[12] = 4, header[14] = 4, header[16] = 8;
     const struct {
         const char* what;
-        std::string bytes;
+        std::string bytes;  // none: no file
+        const char* report;
     } cases[] = {
-        {"too short for its sizes", header + std::string(15, '\x7f')},
-        {"no header", std::string(10, '\0')},
-        {"run-length packed", [&] { std::string b = header + std::string(16, '\0'); b[2] = 11; return b; }()},
-        {"16-bit grey", [&] { std::string b = header + std::string(32, '\0'); b[16] = 16; return b; }()},
-        {"no width", [&] { std::string b = header + std::string(16, '\0'); b[12] = 0; return b; }()},
+        {"too short for its sizes", header + std::string(15, '\x7f'), "/save/fogmap.tga: bad fog map image"},
+        {"no header", std::string(10, '\0'), "/save/fogmap.tga: bad fog map image"},
+        {"run-length packed", [&] { std::string b = header + std::string(16, '\0'); b[2] = 11; return b; }(),
+         "/save/fogmap.tga: bad fog map image"},
+        {"16-bit grey", [&] { std::string b = header + std::string(32, '\0'); b[16] = 16; return b; }(),
+         "/save/fogmap.tga: bad fog map image"},
+        {"no width", [&] { std::string b = header + std::string(16, '\0'); b[12] = 0; return b; }(),
+         "/save/fogmap.tga: bad fog map image"},
+        {"missing", "", "/save/fogmap.tga: fog map image not found"},
     };
+    Draw(Triangle(Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(0, 10, 0)));
+    const std::vector<uint8_t> drawn = xFog::Fogmap().texels;
+    ASSERT_GT(Revealed(), 0);
     for (const auto& c : cases) {
-        Draw(Triangle(Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(0, 10, 0)));
-        WriteFileBytes(folder / "save/fogmap.tga", c.bytes);
+        std::filesystem::remove(folder / "save/fogmap.tga");
+        if (!c.bytes.empty())
+            WriteFileBytes(folder / "save/fogmap.tga", c.bytes);
         Remount();
-        EXPECT_EQ(xTest::ErrorTextOf([] { xFog::FogmapLoad("/save/fogmap"); }),
-                  "/save/fogmap.tga: bad fog map image (fog, 140)\n")
-            << c.what;
-        EXPECT_EQ(Revealed(), 0) << c.what;
+        xTest::eConsoleCapture capture;
+        xFog::FogmapLoad("/save/fogmap");
+        EXPECT_EQ(capture.Lines().size(), 1u) << c.what << ": " << capture.Text();
+        EXPECT_NE(capture.Text().find(c.report), std::string::npos) << c.what << ": " << capture.Text();
         EXPECT_EQ(xFog::Fogmap().width, eFogmap::kSide) << c.what;
+        EXPECT_EQ(xFog::Fogmap().texels, drawn) << c.what;
     }
 }
 

@@ -115,6 +115,42 @@ TEST_F(Font, BrokenGlyphFilesAreRefusedWithAWarningAndTheOthersLoad)
     EXPECT_EQ(FindFont(9, "m", 0)->familyName, "good");
 }
 
+// A description naming its glyph file again and again: the repeats give
+// the first item's answer, until the height the file is parsed at changes.
+TEST_F(Font, RepeatedGlyphFileItemsGiveTheFirstItemsAnswer)
+{
+    std::string many = "{font {name \"many\"} {size 9} {height 10}";
+    for (int i = 0; i < 10000; ++i)
+        many += i % 2 == 0 ? " {binary_data \"/interface/font/Many.bin\"}" : " {binary_data \"\\INTERFACE\\font\\many.bin\"}";
+    fonts.Font("many", many + "}", MonoGlyphs(10, 6));
+    // Taken at 10, then parsed again at 11, which the sheet cannot hold.
+    fonts.Font("taller", "{font {name \"taller\"} {size 10} {height 10} {binary_data \"/interface/font/taller.bin\"}"
+                         " {binary_data \"/interface/font/taller.bin\"} {height 11}"
+                         " {binary_data \"/interface/font/taller.bin\"}}",
+               MonoGlyphs(10, 6));
+    // A refused file repeated is refused with one warning for each item.
+    fonts.Font("short", "{font {name \"short\"} {size 11} {height 10} {binary_data \"/interface/font/short.bin\"}"
+                        " {binary_data \"/interface/font/short.bin\"} {binary_data \"/interface/font/short.bin\"}}",
+               MonoGlyphs(10, 6).substr(0, 800));
+    xTest::eConsoleCapture capture;
+    const auto* font = static_cast<const eFontMono*>(FindFont(9, "many", 0));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->familyName, "many");
+    EXPECT_EQ(font->widths['x'], 6);
+    EXPECT_EQ(font->bits.size(), 2560u);
+    EXPECT_EQ(font->bits[100], 0x3Fu);
+    EXPECT_EQ(FindFont(10, "taller", 0)->familyName, "many");
+    EXPECT_EQ(FindFont(11, "short", 0)->familyName, "many");
+    const std::string text = capture.Text();
+    EXPECT_NE(text.find("/interface/font/taller.font: glyph file shorter than its sheet"), std::string::npos) << text;
+    size_t refusals = 0;
+    for (size_t at = text.find("short.font: glyph file shorter than its sheet"); at != std::string::npos;
+         at = text.find("short.font: glyph file shorter than its sheet", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 3u) << text;
+    EXPECT_EQ(capture.Lines().size(), 4u) << text;
+}
+
 TEST_F(Font, NoFontOrAnUnknownKindIsAnError)
 {
     EXPECT_NE(xTest::ErrorTextOf([] { FindFont(8, "", 0); }).find("No fonts found in /interface/font"), string::npos);

@@ -162,6 +162,102 @@ TEST_F(Text, FormatWrapsAlignsAndJustifies)
         EXPECT_EQ(Format(c.text, "", c.width, c.align, c.justify), c.laid) << c.text;
 }
 
+// The wrapping as first written, one measure for each word taken off the
+// end of the line, justified lines left as they are: what the wrapping
+// must still give.
+string WrappedWordByWord(const string& text, int width, eAlign align, bool justify)
+{
+    string bare = text;
+    std::erase(bare, '\r');
+    std::vector<string> lines;
+    for (size_t from = 0; from < bare.size() || lines.empty();) {
+        const size_t end = std::min(bare.find('\n', from), bare.size());
+        lines.push_back(bare.substr(from, end - from));
+        from = end + 1;
+    }
+    const auto indented = [](const string& l) { return !l.empty() && (l[0] == ' ' || l[0] == '\t'); };
+    for (size_t i = 0; i + 1 < lines.size();) {
+        if (!lines[i].empty() && !lines[i + 1].empty() && !indented(lines[i + 1])) {
+            lines[i] += ' ' + lines[i + 1];
+            lines.erase(lines.begin() + std::ptrdiff_t(i) + 1);
+        } else {
+            ++i;
+        }
+    }
+    const auto lastSpace = [](const string& l) {
+        size_t found = string::npos;
+        bool in = false;
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (!in && l[i] == '<') {
+                if (i + 1 < l.size() && l[i + 1] == '<') {
+                    ++i;
+                    continue;
+                }
+                in = true;
+            }
+            if (!in && l[i] == ' ')
+                found = i;
+            if (in && l[i] == '>')
+                in = false;
+        }
+        return found;
+    };
+    eParser parser("");
+    string result;
+    bool first = true;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        string line = lines[k], rest;
+        for (;;) {
+            int measured = parser.Parse(line).Size().x;
+            for (size_t space; measured > width && (space = lastSpace(line)) != string::npos;) {
+                rest = line.substr(space) + rest;
+                line.erase(space);
+                measured = parser.Parse(line).Size().x;
+            }
+            if (!rest.empty())
+                rest.erase(0, 1);
+            const int spare = width - measured;
+            if (!justify && spare != 0 && align != AL_LEFT)
+                line.insert(0, "<x(" + std::to_string(align == AL_CENTER ? spare / 2 : spare) + ")>");
+            if (!first)
+                result += '\n';
+            result += line;
+            first = false;
+            if (rest.empty())
+                break;
+            line = std::move(rest);
+            rest.clear();
+        }
+    }
+    return result;
+}
+
+TEST_F(Text, FormatWrapsAsWordByWordDid)
+{
+    // Words of every length, runs of spaces, markup with and without
+    // spaces inside, pen moves back, tabs, escaped brackets, paragraphs.
+    const std::vector<string> texts = {
+        "a bb ccc dddd eeeee ffffff g hh iii jjjj kkkkk llllll mmmmmmmmmmmm n",
+        "aa  bb   cc    dd <c(ff0000)>ee ff</c> gg <x(-30)>hhhhhhhhh ii jj <<kk ll mm",
+        "<font(smooth)>aa bb</font> cc <e(1)>dd ee ff gg</e>\nhh ii\n\tjj kk ll mm nn\n\n oo pp qq rr",
+        "x <c(00ff00) >yy zz< aaaaaaaaaaaaaaaaaaaa bb cc dd\r\nee ff  \n gg hh ",
+        "single",
+        "",
+    };
+    for (const string& text : texts)
+        for (int width : {0, 7, 8, 20, 45, 64, 100, 500})
+            for (eAlign align : {AL_LEFT, AL_CENTER, AL_RIGHT})
+                for (bool justify : {false, true}) {
+                    string laid = Format(text, "", width, align, justify);
+                    // Justified lines compared without the gaps' offsets:
+                    // the wrapping is what is checked here.
+                    for (size_t at; justify && (at = laid.find("<x(+")) != string::npos;)
+                        laid.erase(at, laid.find(")>", at) + 2 - at);
+                    const string unmarked = WrappedWordByWord(text, width, align, justify);
+                    EXPECT_EQ(laid, unmarked) << text << " / " << width << " " << int(align) << " " << justify;
+                }
+}
+
 // Drawing into a 32 x 16 surface.
 class TextDraw : public Text {
 protected:

@@ -1,10 +1,8 @@
 // The attack's stored form: its running sub-task, target, path,
 // parameters, flags and the black-out time left; the older keys.
-#include <algorithm>
-#include <cmath>
-
 #include "base/debug.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/utility/utility_deadline.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -34,9 +32,9 @@ bool AttackEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
         item >> resetPursueTask_;
     } else if (item.IsKey("timer")) {
         const float left = reader.GetFloat();
-        // 0 leaves it off; any other value is time left from now.
-        const float ms = std::isfinite(left) ? std::trunc(left * 1000.0f) : 0.0f;
-        blackOut_ = left == 0.0f ? 0u : eQuantImpl::current + uint32_t(int64_t(std::clamp(ms, -4.0e9f, 4.0e9f)));
+        // 0 leaves it off; any other value is time left from now, to the
+        // millisecond the store wrote.
+        blackOut_ = left == 0.0f ? 0u : eQuantImpl::current + uint32_t(Utility::StoredMilliseconds(left));
         if (left != 0.0f && blackOut_ == 0)
             blackOut_ = 1;
     } else if (item.IsKey("point")) {
@@ -77,7 +75,7 @@ void AttackEntityTask::StoreKeys(xIo::xSdl::eWriter& writer) const
     }
     writer["is_finish"] << isFinish_;
     writer["resetpursuetask"] << resetPursueTask_;
-    writer["timer"] << (blackOut_ != 0 ? float(int32_t(blackOut_ - eQuantImpl::current)) * 0.001f : 0.0f);
+    writer["timer"] << (blackOut_ != 0 ? Utility::StoredSeconds(int32_t(blackOut_ - eQuantImpl::current)) : 0.0f);
 }
 
 }  // namespace Game::AI

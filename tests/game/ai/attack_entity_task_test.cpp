@@ -194,4 +194,40 @@ TEST_F(AttackTaskTest, TheBlackOutLeftIsStoredAndReadBack)
     EXPECT_EQ(loaded.Path().distance, 4.0f);
 }
 
+// The black-out's stored seconds: stored, loaded and stored again to one
+// text, to the millisecond within the clock's reach and the bound beyond it.
+TEST_F(AttackTaskTest, TheStoredBlackOutReadsBackToTheSameText)
+{
+    const struct {
+        const char* stored;
+        int32_t ms;  // the deadline from now
+        const char* again;
+    } cases[] = {
+        {"3000000.7", 2147483500, "{timer 2147483.5}"}, {"1000000", 1000000000, "{timer 1e+06}"},
+        {"-3000000.7", -2147483500, "{timer -2147483.5}"}, {"16777.217", 16777217, nullptr},
+        {"2.5", 2500, "{timer 2.5}"},
+    };
+    for (const auto& c : cases) {
+        AttackEntityTask loaded;
+        loaded.Init(fighter, nullptr, nullptr);
+        xTest::eTextReader in(std::string("{timer ") + c.stored + "}");
+        loaded.Load(in.reader);
+        EXPECT_EQ(int32_t(loaded.BlackOutDeadline() - eQuantImpl::current), c.ms) << c.stored;
+        const std::string once = xTest::Written([&](auto& w) { loaded.Store(w); });
+        const size_t at = once.find("{timer ");
+        ASSERT_NE(at, std::string::npos) << once;
+        const std::string timer = once.substr(at, once.find('}', at) + 1 - at);
+        if (c.again != nullptr) {
+            EXPECT_EQ(timer, c.again) << c.stored;
+        }
+        AttackEntityTask reloaded;
+        reloaded.Init(fighter, nullptr, nullptr);
+        xTest::eTextReader again(timer);
+        reloaded.Load(again.reader);
+        EXPECT_EQ(reloaded.BlackOutDeadline(), loaded.BlackOutDeadline()) << c.stored;
+        const std::string twice = xTest::Written([&](auto& w) { reloaded.Store(w); });
+        EXPECT_EQ(twice.substr(twice.find("{timer "), timer.size()), timer) << c.stored;
+    }
+}
+
 }  // namespace
