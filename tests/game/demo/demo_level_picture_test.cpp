@@ -41,8 +41,7 @@ TEST_F(DemoLevelPictureTest, TheLevelsPictureIsNotOfOneColour)
     const xUi::eDialog* page = xSceneControl::View()->Parent();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Parent(), xUi::GetDesktop());
-    for (int i = 0; i < 10; ++i)
-        Game::Application::Instance().Quant(20);
+    Frames(10);
     Game::Application::Instance().RenderScreen();
     const xTest::eScreen shot = xTest::BackBufferShot(xRender::dev->Device());
     ASSERT_GT(shot.width, 0u);
