@@ -2,6 +2,7 @@
 #include "ui/pages.h"
 
 #include "ui/internal/page_forget.h"
+#include "ui/ui_frame.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +46,14 @@ const ePageEntry* Entry(const char* name)
     return nullptr;
 }
 
+// Pages are made on the root the frame paints and sends input to; before
+// one is installed, on the screen.
+eDialog* PageParent()
+{
+    eDialog* root = GetDesktop();
+    return root != nullptr ? root : Desktop();
+}
+
 }  // namespace
 
 ePageEntry::ePageEntry(const char* name, ePageMaker make, const char* description)
@@ -72,7 +81,7 @@ bool WindowToggle(const char* name)
         delete page;
         return true;
     }
-    if (eDialog* page = entry->make(Desktop()))
+    if (eDialog* page = entry->make(PageParent()))
         open.emplace(name, page);
     return true;
 }
@@ -109,7 +118,7 @@ bool Show(const char* name, bool)
     if (!entry)
         return false;
     ePageStack& stack = Stack();
-    eDialog* page = entry->make(Desktop());
+    eDialog* page = entry->make(PageParent());
     if (!page)
         return false;
     page->Flag(eDialog::kVisible, true);

@@ -26,7 +26,8 @@ public:
     const char* description;
 };
 
-// Opens the page of the name (made by its maker on the screen) or closes
+// Opens the page of the name (made by its maker on the ui's root, which
+// the frame paints; on the screen before a root is installed) or closes
 // the open one; false for a name nobody registered.
 UI_API bool WindowToggle(const char* name);
 // The open page of the name, or null.
@@ -37,7 +38,7 @@ UI_API const char* PageDescription(const char* name);
 namespace xPage {
 
 // Hides the current page (pushing it on the back stack) and shows the page
-// of the name, made by its maker on the screen; false, changing nothing,
+// of the name, made by its maker on the ui's root (as WindowToggle); false, changing nothing,
 // for a name nobody registered. The flag is kept for callers and changes
 // nothing here.
 UI_API bool Show(const char* name, bool flag);

@@ -237,8 +237,8 @@ TEST(UiDialogTest, ClosingTheShownPageByItsNameShowsTheOneBefore)
     EXPECT_EQ(xUi::xPage::Current(), earlier);
 }
 
-// Pages made on the ui's own root go with it: the lists keep none of them,
-// and the next root starts without pages.
+// Pages are made on the ui's own root, which the frame paints, and go with
+// it: the lists keep none of them, and the next root starts without pages.
 TEST(UiDialogTest, TheRootsEndTakesItsPagesAlong)
 {
     xUi::Init();
@@ -247,6 +247,8 @@ TEST(UiDialogTest, TheRootsEndTakesItsPagesAlong)
     ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
     ASSERT_TRUE(xUi::WindowToggle("test_stack_page"));
     ASSERT_NE(xUi::FindWindow("test_stack_page"), nullptr);
+    EXPECT_EQ(xUi::xPage::Current()->Parent(), xUi::GetDesktop());
+    EXPECT_EQ(xUi::FindWindow("test_stack_page")->Parent(), xUi::GetDesktop());
     xUi::Done();
     EXPECT_EQ(xUi::xPage::Current(), nullptr);
     EXPECT_FALSE(xUi::xPage::Back(true));

@@ -146,8 +146,12 @@ TEST_F(DemoDataPack, TheHeightmapIsTheLandsLayout)
 {
     xScene::xLand::eHeightmap map;
     map.Load(xIo::eResourceName("/map/demo/.heightmap"));
-    EXPECT_EQ(map.Size().x, 64);
-    EXPECT_EQ(map.Size().y, 64);
+    // 126 m on a side at the land's one cell size: a level refuses a
+    // heightmap of other cells.
+    ASSERT_GE(map.LODCount(), 1);
+    EXPECT_EQ(map.LOD(0).cellSize, xScene::xLand::standardCellSize);
+    EXPECT_EQ(map.Size().x, 253);
+    EXPECT_EQ(map.Size().y, 253);
     // Flat at the castle, the hill's top north-east of the middle.
     EXPECT_EQ(map.Altitude(Vec2(30, 30)), 0.0f);
     EXPECT_NEAR(map.Altitude(Vec2(84, 84)), 4.0f, 0.05f);

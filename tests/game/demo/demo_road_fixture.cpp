@@ -7,7 +7,7 @@
 #include "support/manual_clock.h"
 #include "tests/support/temp_folder.h"
 
-DemoRoad::DemoRoad() : savedTickRate(eHRTimeImpl::tickPerMSec)
+DemoRoad::DemoRoad(const char* deviceKind) : device("v_device", deviceKind), savedTickRate(eHRTimeImpl::tickPerMSec)
 {
     Build(temp / "bin");
     MountPackage(temp / "bin");

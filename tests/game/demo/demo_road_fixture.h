@@ -22,7 +22,9 @@ class DemoRoad : public DemoDataSet {
 protected:
     static constexpr const char* kLevelState = ".\\GameStateMain\\GameStateSingleGame\\GameStateLevel";
 
-    DemoRoad();
+    // The start-up makes its screen on the device kind named ("headless":
+    // the recorder, without a window; "gl": an SDL window with GL).
+    explicit DemoRoad(const char* deviceKind = "headless");
     ~DemoRoad() override;
 
     // Frames of the seconds until the level state is active (at most 20
@@ -31,8 +33,7 @@ protected:
     // The number of frames of the seconds.
     void Frames(int count, float seconds = 0.02f);
 
-    // The start-up makes its screen on the device without a window.
-    xTest::eSetting<string> device{"v_device", "headless"};
+    xTest::eSetting<string> device;
     xTest::eSetting<bool> cursor{"vhprogramCursor", false};
     // The level named while the test runs, given back after it.
     xTest::eSetting<string> level{"vhDemoLevel", ""};
