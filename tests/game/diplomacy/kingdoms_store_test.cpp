@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/diplomacy/diplomacy_console.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
@@ -178,17 +180,20 @@ TEST_F(KingdomsStore, RelationsSendTheirEventAndRefuseOneKingdom)
 {
     kingdoms.AddKingdom(K("north"));
     kingdoms.AddKingdom(K("south"));
-    int events = 0;
-    Diplomacy::WarRelation from = Diplomacy::same, to = Diplomacy::same;
-    EventRecorder<Diplomacy::RelationChanged> changed(Diplomacy::kRelationChanged);
+    // The event's pointers name the sender's values: read while it is sent.
+    struct Changes : eEventable {
+        Changes() { SetHandler(Diplomacy::kRelationChanged); }
+        void HandleEvent(eEvent& event) override
+        {
+            if (const auto* change = dynamic_cast<const Diplomacy::RelationChanged*>(event.Data()))
+                seen.push_back({*change->from, *change->to});
+        }
+        std::vector<std::pair<Diplomacy::WarRelation, Diplomacy::WarRelation>> seen;
+    } changed;
     diplomacy.SetRelation(K("south"), K("north"), Diplomacy::enemy);
-    ASSERT_EQ(changed.records.size(), 1u);
-    from = *changed.records[0].from;
-    to = *changed.records[0].to;
-    events = int(changed.records.size());
-    EXPECT_EQ(events, 1);
-    EXPECT_EQ(from, Diplomacy::neutral);
-    EXPECT_EQ(to, Diplomacy::enemy);
+    ASSERT_EQ(changed.seen.size(), 1u);
+    EXPECT_EQ(changed.seen[0].first, Diplomacy::neutral);
+    EXPECT_EQ(changed.seen[0].second, Diplomacy::enemy);
     EXPECT_THROW(diplomacy.SetRelation(K("north"), K("north"), Diplomacy::ally), Diplomacy::EEqualKingdomRelation);
     try {
         diplomacy.GetRelation(K("west"), K("east"));
