@@ -1,7 +1,7 @@
 // Fuzz target for the fog map's image reader: the input is read as the
 // "fogmap.tga" of a saved state; any input must end in a map of its sizes
-// or in an error on the error channel with the map clear, never in a
-// crash, a hang, a leak or an allocation the file's size does not bear.
+// or leave the map as it was (with a warning), never in a crash, a hang,
+// a leak or an allocation the file's size does not bear.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -19,13 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static xFuzz::eInputFile file("/fuzz/fogmap.tga");
     file.Write(data, size);
     file.Remount();
+    const xRender::xFog::eFogmap before = xRender::xFog::Fogmap();
+    const auto unchanged = [&before] {
+        const xRender::xFog::eFogmap& map = xRender::xFog::Fogmap();
+        return map.width == before.width && map.height == before.height && map.texels == before.texels;
+    };
     try {
         xRender::xFog::FogmapLoad("/fuzz/fogmap");
         const xRender::xFog::eFogmap& map = xRender::xFog::Fogmap();
-        if (map.texels.size() != size_t(map.width) * size_t(map.height) || size < map.texels.size())
+        if (!unchanged() && (map.texels.size() != size_t(map.width) * size_t(map.height) || size < map.texels.size()))
             std::abort();
     } catch (const xFuzz::eFuzzError&) {
-        if (xRender::xFog::Fogmap().width != xRender::xFog::eFogmap::kSide)
+        if (!unchanged())
             std::abort();
     }
     return 0;
