@@ -11,9 +11,9 @@ class eEntity;
 
 namespace Game {
 
-// The first castle of the scene that belongs to the current player's
-// kingdom; null after the console error "FindCastle: can not find any
-// castle!".
+// The first castle of the scene whose fatherland is the current player's
+// kingdom; without a current player, the first whose kingdom a human plays;
+// null after the console error "FindCastle: can not find any castle!".
 GAME_API xEntity::eEntity* FindCastle();
 
 }  // namespace Game

@@ -86,10 +86,9 @@ eExtenderStorePlace eLand::StorePlace() const
 
 void eLand::Create(bool keepPath)
 {
-    // The heightmap's name resolves in the scene's folder; the path pushed
-    // for that is popped again at the end, whatever happens. It is resolved
-    // before the settings are read, whose reader puts its own folder in
-    // force while it reads.
+    // The heightmap's name, and the names the settings give (the ground's
+    // mesh), resolve in the scene's folder; the path pushed for that is
+    // popped again at the end, whatever happens.
     std::unique_ptr<xScene::xInternal::ePathGuard> path;
     if (!keepPath && eScene::the)
         path = std::make_unique<xScene::xInternal::ePathGuard>(eScene::the->Location().Path());
@@ -113,7 +112,15 @@ void eLand::Create(bool keepPath)
         xIo::xSdl::eReader reader(xIo::eResourceName(kStartup), 0);
         std::unique_ptr<xEntity::eEntity, void (*)(xEntity::eEntity*)> prototype(
             new xEntity::eEntity, [](xEntity::eEntity* e) { e->Destroy(); });
-        prototype->Load(reader);
+        {
+            // The reader put its own folder in force; the scene's goes over
+            // it while the settings are read, so that one description serves
+            // every map.
+            std::unique_ptr<xScene::xInternal::ePathGuard> inner;
+            if (path)
+                inner = std::make_unique<xScene::xInternal::ePathGuard>(eScene::the->Location().Path());
+            prototype->Load(reader);
+        }
         prototype->OnSetup();
         entity_ = static_cast<xEntity::eEntity*>(prototype->GetInstance_(1));
         ownsEntity_ = true;

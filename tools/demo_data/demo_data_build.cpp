@@ -9,6 +9,7 @@
 #include "io/name.h"
 #include "tools/demo_data/demo_data_animations.h"
 #include "tools/demo_data/demo_data_fonts.h"
+#include "tools/demo_data/demo_data_ground.h"
 #include "tools/demo_data/demo_data_land.h"
 #include "tools/demo_data/demo_data_models.h"
 #include "tools/demo_data/demo_data_pack.h"
@@ -85,7 +86,14 @@ void Build(const BuildOptions& options)
     WriteFile(staging / "interface/font/fonts-license.txt", ReadFile(options.source / "fonts-LICENSE"));
     MakeTones(ReadFile(options.source / "tones.txt"),
               [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
-    WriteFile(staging / "map/demo/.heightmap", HeightmapOf(ReadFile(options.source / "land.txt")));
+    {
+        const ResourcePathGuard path(staging);
+        const LandLayout land = ReadLandLayout(ReadFile(options.source / "land.txt"));
+        const std::string heightmap = HeightmapOf(land);
+        WriteFile(staging / "map/demo/.heightmap", heightmap);
+        MakeGround(land, heightmap, "/map/demo/",
+                   [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
+    }
     WritePackage(staging, options.out / kPackagePath, KeyOf(options.source / "archive_key.txt"));
     WriteFile(options.out / kSplashPath, SplashBitmap());
     fs::remove_all(staging);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "io/repository.h"
 #include "io/stream.h"
+#include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_image.h"
 #include "render/device/render_device.h"
 #include "render/mesh/mesh_container.h"
@@ -37,7 +39,11 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/land/land_extender.h"
 #include "scene/land/land_heightmap.h"
+#include "scene/land/land_queries.h"
+#include "scene/view/view_big_mesh.h"
+#include "scene/view/view_big_poly.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -172,6 +178,53 @@ TEST_F(DemoDataPack, TheMapAndMissionLoadThroughTheSceneManager)
         heroes += entity->RawId() == xEntity::xRaw::eId("hero_demo");
     }
     EXPECT_EQ(heroes, 3);
+}
+
+// The level's land: its entity's big-poly view holds the map's ground, a
+// big mesh over the whole map that follows the heightmap, painted in two
+// runs, the grass and the earth, each with its texture.
+TEST_F(DemoDataPack, TheLandDrawsTheGroundOverTheHeightmapInGrassAndEarth)
+{
+    xScene::eManager(xScene::eManager::M_LOAD | xScene::eManager::M_CLOSE_FIRST)
+        .Prepare(xScene::eLocation("demo:demo"))
+        .Process();
+    const xScene::xLand::eLand* land = xScene::xLand::eLand::SE_Find();
+    ASSERT_NE(land, nullptr);
+    const xBigMesh::eBigMesh* ground = land->Mesh();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(land->View(), nullptr);
+    EXPECT_TRUE(land->View()->Flag(eView::F_ACTIVE));
+    // 64 x 64 vertices 2 m apart: the 126 m of the map, two faces a square.
+    EXPECT_EQ(ground->FaceCount(), 63 * 63 * 2);
+    EXPECT_NEAR(ground->Bound().min.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ground->Bound().max.y, 126.0f, 1e-4f);
+    EXPECT_NEAR(ground->Bound().max.z, land->WorkingHeightmap()->Altitude(Vec2(84, 84)), 0.05f);
+    for (const int vertex : {0, 64 * 42 + 42, 64 * 10 + 50}) {
+        const Vec3 p = ground->Position(vertex);
+        EXPECT_NEAR(p.z, xScene::LandAltitude(Vec2(p.x, p.y)), 1e-3f) << vertex;
+    }
+    ASSERT_EQ(ground->SubMeshes().size(), 2u);
+    const char* textures[] = {"/textures/demo/ground_grass", "/textures/demo/ground_earth"};
+    for (size_t i = 0; i < 2; ++i) {
+        const xBigMesh::eBigMesh::eSubMesh& run = ground->SubMeshes()[i];
+        EXPECT_GT(run.faceCount, 500u) << i;
+        ASSERT_NE(run.material, nullptr) << i;
+        ASSERT_NE(run.material->Bitmap(0), nullptr) << i;
+        EXPECT_EQ(xIo::GetItem(string(run.material->Bitmap(0)->Name()), xIo::eItemNoExtension), textures[i]);
+    }
+    // The hill's top is bare earth, the castle stands on grass.
+    const auto runAt = [ground](const Vec2& p) {
+        for (int f = 0; f < ground->FaceCount(); ++f) {
+            Vec3 a, b, c;
+            ground->Triangle(f, a, b, c);
+            const Vec3 m = (a + b + c) / 3.0f;
+            if (std::fabs(m.x - p.x) < 1.0f && std::fabs(m.y - p.y) < 1.0f)
+                return f < int(ground->SubMeshes()[1].firstFace) ? 0 : 1;
+        }
+        return -1;
+    };
+    EXPECT_EQ(runAt(Vec2(84.5f, 84.5f)), 1);
+    EXPECT_EQ(runAt(Vec2(30.5f, 30.5f)), 0);
 }
 
 // The mission declares the player's kingdom and the monsters' at war, and
