@@ -77,13 +77,25 @@ if ! kill -0 "$program_pid" 2>/dev/null; then
   exit "$status"
 fi
 
-# The main window by its title; the whole screen when it has none by that
-# name (the start-up failed before it).
+# The pixels come from the root window, whose visual is TrueColor: the GL
+# window's own visual may be DirectColor, and xwdtopnm reads such a picture
+# with its channels out of order. The picture is cut to the main window,
+# found by its title (its place and size in its own picture's header: words
+# 20 to 23); the whole screen when there is none by that name (the start-up
+# failed before it).
 rm -f "$screenshot"
-if ! xwd -display "$display" -silent -name Varnholt >"$screenshot.xwd" 2>/dev/null; then
-  xwd -display "$display" -silent -root >"$screenshot.xwd"
+xwd -display "$display" -silent -root >"$screenshot.xwd"
+cut=""
+if xwd -display "$display" -silent -name Varnholt >"$screenshot.window.xwd" 2>/dev/null; then
+  cut=$(od -An -tu1 -j80 -N16 "$screenshot.window.xwd" |
+    awk '{ for (i = 1; i <= NF; i += 4) printf "%d ", (($i * 256 + $(i + 1)) * 256 + $(i + 2)) * 256 + $(i + 3) }' |
+    awk '{ printf "-width %d -height %d -left %d -top %d", $1, $2, $3, $4 }')
 fi
-xwdtopnm <"$screenshot.xwd" 2>/dev/null | pnmtopng >"$screenshot"
+rm -f "$screenshot.window.xwd"
+# shellcheck disable=SC2086  # the cut's options are words
+if [ -z "$cut" ] || ! { xwdtopnm <"$screenshot.xwd" 2>/dev/null | pnmcut $cut 2>/dev/null | pnmtopng >"$screenshot"; }; then
+  xwdtopnm <"$screenshot.xwd" 2>/dev/null | pnmtopng >"$screenshot"
+fi
 rm -f "$screenshot.xwd"
 echo "$screenshot"
 
