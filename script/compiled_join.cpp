@@ -1,6 +1,7 @@
 // Joining instructions of a built body into the run's own forms: the end
 // of a "for" turn goes on with the next turn in one instruction, checking
-// again only the bounds that may have changed, and arithmetic over two
+// again only the bounds that may have changed (none: the turn's operands
+// in its own), and arithmetic over two
 // slots reads them with no test for a constant. The
 // build's analyses (slots read before written, stops, cycles) ran on the
 // plain form; a joined instruction does what the ones it stands for do,
@@ -43,6 +44,14 @@ void Join(eCode& code)
         if (op.code == opForBounds && code.ops[size_t(op.other)].code == opForTurn) {
             op.kind = uint8_t((Settled(code, op.a) ? 1 : 0) | (Settled(code, op.b) ? 2 : 0));
             op.code = opForNext;
+            if (op.kind == 3) {
+                // Neither bound is read again: the turn's own operands.
+                const eOp& turn = code.ops[size_t(op.other)];
+                op.code = opForSettled;
+                op.a = turn.b;
+                op.c = turn.c;
+                op.target = turn.target;
+            }
         } else if (op.code == opArith2 && !(op.a & kConstantBit) && !(op.b & kConstantBit) &&
                    !(op.c & kConstantBit)) {
             op.code = opArith2Slots;

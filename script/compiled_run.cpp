@@ -1,6 +1,7 @@
 // Running compiled bodies: one loop over the instructions, a frame of slots
 // per call on one contiguous slot stack, and int and float pairs computed
 // inline where the tree's operators would compute them the same way.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -261,6 +262,7 @@ public:
         frames_.swap(kept.frames);
         counters_.clear();
         frames_.clear();
+        slotsMade_ = slots_.size();
     }
     // The slots keep what the run left in them: a frame clears those it
     // may read before it writes them (eCode::fresh, eStop::fresh).
@@ -322,6 +324,17 @@ public:
                 Parameter(slot, parameter, values[k]);
         }
         Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // The same for a call whose values fit its parameters as they are
+    // (eAtomCallScript::Cached's direct): each value goes to its slot.
+    [[gnu::noinline]] void EnterDirect(const eCode& code, size_t argAt, size_t count, size_t ret)
+    {
+        const size_t base = top_;
+        const size_t made = Reserve(code);
+        xRix::eValue* slots = slots_.data();
+        for (size_t k = 0; k < count; ++k)
+            Copy(slots[base + k], slots[argAt + k]);
+        Push(code, base, count, made, ret, code.fresh);
     }
     // The same for a call by name: each parameter takes the value at
     // argAt + from[k] in the slots, or its default where from[k] is -1
@@ -458,8 +471,8 @@ public:
     size_t Scratch()
     {
         const size_t at = top_++;
-        if (slots_.size() < top_)
-            slots_.resize(top_);
+        if (slotsMade_ < top_)
+            Made(top_);
         return at;
     }
     // A call by name, or one whose callee may stop: a body that reaches no
@@ -690,14 +703,51 @@ private:
     // slots there were before (those above are empty as made).
     [[gnu::always_inline]] size_t Reserve(const eCode& code)
     {
-        const size_t made = slots_.size();
+        const size_t made = slotsMade_;
         top_ += code.slots;
         if (made < top_)
-            slots_.resize(top_);
+            Made(top_);
         countersTop_ += code.counters;
-        if (counters_.size() < countersTop_)
-            counters_.resize(countersTop_);
+        if (countersMade_ < countersTop_)
+            CountersMade(countersTop_);
         return made;
+    }
+    // The slots, or counters, made up to that many; where they grow, to
+    // twice as many at least, so that a deep recursion resizes a few times.
+    [[gnu::noinline]] void Made(size_t count)
+    {
+        slots_.resize(std::max(count, 2 * slots_.size()));
+        slotsMade_ = slots_.size();
+    }
+    [[gnu::noinline]] void CountersMade(size_t count)
+    {
+        counters_.resize(std::max(count, 2 * counters_.size()));
+        countersMade_ = counters_.size();
+    }
+    // The frame of a call whose values fit its parameters as they are,
+    // pushed in place where the slots, counters and frames made hold it
+    // and its body writes each slot before it reads it: false otherwise
+    // (EnterDirect pushes it then).
+    [[gnu::always_inline]] bool EnterInPlace(const eCode& code, size_t argAt, size_t count, size_t ret)
+    {
+        const size_t base = top_;
+        const size_t slots = base + code.slots;
+        const size_t counters = countersTop_ + code.counters;
+        if (code.fresh || slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity())
+            [[unlikely]]
+            return false;
+        xRix::eValue* values = slots_.data();
+        // One value, the most frequent, without the loop's set-up.
+        if (count == 1)
+            Copy(values[base], values[argAt]);
+        else
+            for (size_t k = 0; k < count; ++k)
+                Copy(values[base + k], values[argAt + k]);
+        stack_.VarsCounted(count);
+        top_ = slots;
+        countersTop_ = counters;
+        frames_.push_back({&code, code.ops.data(), base, counters - code.counters, ret, -1});
+        return true;
     }
     // The frame pushed, its slots above the parameters empty unless the
     // body writes each before reading it.
@@ -976,6 +1026,9 @@ private:
     std::vector<eLoopData> loops_;
     size_t top_ = 0;          // slots in use by the frames
     size_t countersTop_ = 0;  // counters in use
+    // The slots and counters made (their vectors' sizes).
+    size_t slotsMade_ = 0;
+    size_t countersMade_ = 0;
     size_t turns_ = 0;
     // The values of calls by name, kept between them.
     std::vector<eFunction::eArg> named_;
@@ -1057,26 +1110,30 @@ void eRun::TextLoop(xRix::eValue* result)
 
 // One turn of a "for" (opForTurn): the variable takes the counter's value
 // and the counter moves on; false once the turns are done.
-[[gnu::always_inline]] inline bool ForTurned(const eOp& op, int32_t* n, xRix::eValue* s)
+[[gnu::always_inline]] inline bool ForTurnedAt(int32_t* turn, xRix::eValue& variable)
 {
-    int32_t* turn = n + op.c;  // current, step, end
+    // turn: current, step, end
     const int32_t current = turn[0];
     const int32_t step = turn[1];
     // Short of the end, the counter moves on with no check of the range.
     if ((step > 0 && current < turn[2]) || (step < 0 && turn[2] < current)) [[likely]] {
-        xRix::Pack(int(current), &s[op.b]);
+        xRix::Pack(int(current), &variable);
         turn[0] = current + step;
         return true;
     }
     if (step == 0 || (step > 0 && turn[2] < current) || (step < 0 && current < turn[2]))
         return false;
-    xRix::Pack(int(current), &s[op.b]);
+    xRix::Pack(int(current), &variable);
     // A turn at the end of the int range is the last.
     if ((step > 0 && current == INT_MAX) || (step < 0 && current == INT_MIN))
         turn[1] = 0;
     else
         turn[0] = current + step;
     return true;
+}
+[[gnu::always_inline]] inline bool ForTurned(const eOp& op, int32_t* n, xRix::eValue* s)
+{
+    return ForTurnedAt(n + op.c, s[op.b]);
 }
 
 // Each instruction's handler ends by going to the next one's through the
@@ -1113,7 +1170,7 @@ void eRun::Loop(xRix::eValue* result)
         &&doStop, &&doCallStop,
         &&doCold,      // opKept
         &&doCold,      // opEach
-        &&doForNext, &&doArith2Slots,
+        &&doForNext, &&doArith2Slots, &&doForSettled,
     };
     static_assert(std::size(kHandlers) == opCount);
 
@@ -1267,10 +1324,13 @@ doForBounds: {
     }
     VARN_NEXT_OP();
 }
+doForSettled:
+    Spend();
+    pc = ForTurnedAt(n + op->c, s[op->a]) ? ops + op->other + 1 : ops + op->target;
+    VARN_NEXT_OP();
 doForNext: {
     int bound = 0;
-    if (op->kind == 3 ||
-        (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound)))) [[likely]] {
+    if (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound))) [[likely]] {
         // The next turn at once, as its opForTurn would run it.
         Spend();
         const eOp& turn = ops[op->other];
@@ -1287,14 +1347,21 @@ doCall: {
     Spend();
     const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op->atom);
     const eFunction* function = nullptr;
-    const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, s + op->b + op->c, &function);
+    bool direct = false;
+    const eCode* callee =
+        call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, op->c, &function, &direct);
     if (!callee) [[unlikely]] {
         if (CallFound(*op, pc, s))
             resume(true);
         VARN_NEXT_OP();
     }
     frame->pc = pc;
-    Enter(*function, *callee, nullptr, frame->base + op->b, op->c, true, frame->base + op->a);
+    const size_t argAt = frame->base + op->b;
+    const size_t ret = frame->base + op->a;
+    if (!direct)
+        Enter(*function, *callee, nullptr, argAt, op->c, true, ret);
+    else if (!EnterInPlace(*callee, argAt, op->c, ret)) [[unlikely]]
+        EnterDirect(*callee, argAt, op->c, ret);
     resume(true);
     VARN_NEXT_OP();
 }

@@ -100,6 +100,9 @@ enum eOpCode : uint8_t {
                     // constant, or a slot nothing writes in a body that never stops), bit 1
                     // (2): the bound at b
     opArith2Slots,  // opArith2 whose operands are both slots
+    opForSettled,   // opForNext whose bounds need no check (kind 3): the next turn at once, its
+                    // variable s[a] and counters n[c] as its opForTurn (other) gives them, and
+                    // the jump to that turn's target once the turns are done
     opCount
 };
 
