@@ -108,6 +108,23 @@ template <class T>
     return n;
 }
 
+// Two ints' arithmetic when it needs no message: false for a division that
+// warns.
+[[gnu::always_inline]] inline bool ArithInts(eArithKind kind, int32_t a, int32_t b, xRix::eValue& out)
+{
+    switch (kind) {
+    case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
+    case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
+    case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
+    case arithDiv:
+        if (b == 0 || (a == INT_MIN && b == -1))
+            return false;
+        Put(out, int(a / b));
+        return true;
+    }
+    return false;
+}
+
 // Two numbers' arithmetic when it needs no message, each operand read once
 // from its box: false for an operand that is no int or float there, and
 // for an int division that warns (the general path then computes it, and
@@ -118,21 +135,8 @@ template <class T>
     const int kinds[2] = {NumberKind(left), NumberKind(right)};
     if (!kinds[0] || !kinds[1])
         return false;
-    if ((kinds[0] & kinds[1]) == 1) {
-        const int32_t a = Boxed<int32_t>(left);
-        const int32_t b = Boxed<int32_t>(right);
-        switch (kind) {
-        case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
-        case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
-        case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
-        case arithDiv:
-            if (b == 0 || (a == INT_MIN && b == -1))
-                return false;
-            Put(out, int(a / b));
-            return true;
-        }
-        return false;
-    }
+    if ((kinds[0] & kinds[1]) == 1)
+        return ArithInts(kind, Boxed<int32_t>(left), Boxed<int32_t>(right), out);
     // An int beside a float counts as that float.
     float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
     const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
@@ -774,7 +778,7 @@ private:
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
         At(op);
-        if (op.code == opArith2 || op.code == opArith2Slots) {
+        if (op.code == opArith2 || op.code == opArith2Slots || op.code == opArith2Int) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
             void* dataOut = nullptr;
@@ -1170,32 +1174,33 @@ void eRun::Loop(xRix::eValue* result)
         &&doStop, &&doCallStop,
         &&doCold,      // opKept
         &&doCold,      // opEach
-        &&doForNext, &&doArith2Slots, &&doForSettled,
+        &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
     };
     static_assert(std::size(kHandlers) == opCount);
 
-    eCodeFrame* frame = &frames_.back();
-    const eCode* code = frame->code;
-    const eOp* ops = code->ops.data();
-    const xRix::eValue* constants = code->constants.data();
-    const eOp* pc = frame->pc;
+    // What the loop holds of the frame on top; the frame itself (its code
+    // among the rest) is read where a handler needs it, so that the hot
+    // handlers keep their registers.
+    const eOp* ops = nullptr;
+    const xRix::eValue* constants = nullptr;
+    const eOp* pc = nullptr;
     const eOp* op = nullptr;
-    xRix::eValue* s = slots_.data() + frame->base;
-    int32_t* n = counters_.data() + frame->counters;
+    xRix::eValue* s = nullptr;
+    int32_t* n = nullptr;
     // The value an instruction reads: a slot, or a constant of the code.
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? constants[ref & ~kConstantBit] : s[ref];
     };
     // The frame on top goes on at its pc (at: from its first instruction).
     const auto resume = [&](bool at) {
-        frame = &frames_.back();
-        code = frame->code;
-        ops = code->ops.data();
-        constants = code->constants.data();
-        pc = at ? ops : frame->pc;
-        s = slots_.data() + frame->base;
-        n = counters_.data() + frame->counters;
+        const eCodeFrame& frame = frames_.back();
+        ops = frame.code->ops.data();
+        constants = frame.code->constants.data();
+        pc = at ? ops : frame.pc;
+        s = slots_.data() + frame.base;
+        n = counters_.data() + frame.counters;
     };
+    resume(false);
 
     VARN_NEXT_OP();
 
@@ -1214,20 +1219,48 @@ doErr:
 doArith2: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
-    if (!ArithInline(eArithKind(op->kind), left, right, s[op->a]))
+    if (!ArithInline(eArithKind(op->kind), left, right, s[op->a])) [[unlikely]]
         Pair(*op, left, right, s[op->a]);
     VARN_NEXT_OP();
 }
 doArith2Slots:
-    if (!ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a]))
+    if (!ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
         Pair(*op, s[op->b], s[op->c], s[op->a]);
     VARN_NEXT_OP();
+doArith2Int: {
+    // An int beside the constant at once; anything else as opArith2.
+    const xRix::eValue& left = s[op->b];
+    if (NumberKind(left) == 1 && ArithInts(eArithKind(op->kind), Boxed<int32_t>(left), op->other, s[op->a]))
+        [[likely]]
+        VARN_NEXT_OP();
+    if (!ArithInline(eArithKind(op->kind), left, V(op->c), s[op->a])) [[unlikely]]
+        Pair(*op, left, V(op->c), s[op->a]);
+    VARN_NEXT_OP();
+}
+doCompare2Int:
+doCompareTestInt: {
+    // An int beside the constant at once; anything else as opCompare2 or
+    // opCompareTest.
+    const xRix::eValue& left = s[op->b];
+    bool holds = false;
+    if (NumberKind(left) == 1) [[likely]] {
+        holds = Holds(eCompareKind(op->kind), Boxed<int32_t>(left), op->other);
+    } else if (!CompareInline(eCompareKind(op->kind), left, V(op->c), &holds)) [[unlikely]] {
+        Pair(*op, left, V(op->c), s[op->a]);
+        VARN_NEXT_OP();
+    }
+    if (op->code == opCompareTestInt)
+        pc = holds ? pc + 1 : ops + pc->target;
+    else
+        Put(s[op->a], holds);
+    VARN_NEXT_OP();
+}
 doCompare2:
 doCompareTest: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
     bool holds = false;
-    if (!CompareInline(eCompareKind(op->kind), left, right, &holds)) {
+    if (!CompareInline(eCompareKind(op->kind), left, right, &holds)) [[unlikely]] {
         Pair(*op, left, right, s[op->a]);
         VARN_NEXT_OP();
     }
@@ -1240,7 +1273,7 @@ doCompareTest: {
 }
 doStep: {
     int value = 0;
-    if (!IntOf(V(op->b), &value)) {
+    if (!IntOf(V(op->b), &value)) [[unlikely]] {
         AtCold(*op);
         const bool fits = ArgGet(&value, V(op->b), *op->atom, "");
         OffCold();
@@ -1266,7 +1299,7 @@ doJump:
     VARN_NEXT_OP();
 doTest: {
     bool holds = false;
-    if (!TestOf(V(op->a), &holds)) {
+    if (!TestOf(V(op->a), &holds)) [[unlikely]] {
         AtCold(*op);
         const bool fits = ArgGet(&holds, V(op->a), *op->atom, "");
         OffCold();
@@ -1326,7 +1359,7 @@ doForBounds: {
 }
 doForSettled:
     Spend();
-    pc = ForTurnedAt(n + op->c, s[op->a]) ? ops + op->other + 1 : ops + op->target;
+    pc = op + (ForTurnedAt(n + op->c, s[op->a]) ? op->other : op->target);
     VARN_NEXT_OP();
 doForNext: {
     int bound = 0;
@@ -1335,7 +1368,7 @@ doForNext: {
         Spend();
         const eOp& turn = ops[op->other];
         pc = ForTurned(turn, n, s) ? &turn + 1 : ops + turn.target;
-    } else if (Bounds(*op, V(op->a), V(op->b))) {
+    } else if (Bounds(*op, V(op->a), V(op->b))) [[unlikely]] {
         Spend();
         pc = ops + op->other;
     } else {
@@ -1355,9 +1388,10 @@ doCall: {
             resume(true);
         VARN_NEXT_OP();
     }
-    frame->pc = pc;
-    const size_t argAt = frame->base + op->b;
-    const size_t ret = frame->base + op->a;
+    eCodeFrame& frame = frames_.back();
+    frame.pc = pc;
+    const size_t argAt = frame.base + op->b;
+    const size_t ret = frame.base + op->a;
     if (!direct)
         Enter(*function, *callee, nullptr, argAt, op->c, true, ret);
     else if (!EnterInPlace(*callee, argAt, op->c, ret)) [[unlikely]]
@@ -1366,7 +1400,7 @@ doCall: {
     VARN_NEXT_OP();
 }
 doStop:
-    if (Stop(*op, *code, s))
+    if (Stop(*op, *frames_.back().code, s))
         return;
     VARN_NEXT_OP();
 doCallStop:
@@ -1374,34 +1408,38 @@ doCallStop:
         resume(true);
     VARN_NEXT_OP();
 doCold:
-    if (const int32_t target = Cold(*op, *code, s); target >= 0)
+    if (const int32_t target = Cold(*op, *frames_.back().code, s); target >= 0)
         pc = ops + target;
     VARN_NEXT_OP();
 doReturn: {
     // The value (none for an empty return) comes from the frame left.
     xRix::eValue* own = op->code == opReturn && !(op->a & kConstantBit) ? &s[op->a] : nullptr;
     const xRix::eValue* from = own ? own : op->code == opReturn ? &V(op->a) : nullptr;
-    const eCodeFrame done = *frame;
+    const eCodeFrame& done = frames_.back();
+    const size_t base = done.base;
+    const size_t counters = done.counters;
+    const size_t ret = done.ret;
+    const int contexts = done.contexts;
     frames_.pop_back();
     // The contexts the call pushed ("with" left by a break or a
     // return) end with it, as they end with a call record.
-    if (done.contexts >= 0) [[unlikely]] {
-        while (stack_.ContextCount() > done.contexts)
+    if (contexts >= 0) [[unlikely]] {
+        while (stack_.ContextCount() > contexts)
             stack_.ContextPop();
         while (!loops_.empty() && loops_.back().frame > frames_.size())
             Release();
     }
-    top_ = done.base;
-    countersTop_ = done.counters;
-    xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
+    top_ = base;
+    countersTop_ = counters;
+    xRix::eValue& to = frames_.empty() ? *result : slots_[ret];
     // A heap block in a slot moves; a few bytes copy inline.
-    if (!from)
+    if (!from) [[unlikely]]
         to = xRix::eValue();
-    else if (own && own->OnHeap())
+    else if (own && own->OnHeap()) [[unlikely]]
         to = std::move(*own);
     else
         Copy(to, *from);
-    if (frames_.empty())
+    if (frames_.empty()) [[unlikely]]
         return;
     resume(false);
     VARN_NEXT_OP();
