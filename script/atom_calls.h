@@ -45,12 +45,15 @@ public:
     // The function and compiled body a positional call with values of
     // these types ran last in a table of that stamp; null when none is
     // kept (then Resolve finds it).
-    SCRIPT_LOCAL const xInternal::eCode* Cached(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end,
-                                                const eFunction** function) const
+    // Direct: the values fit the parameters as they are, one each (no
+    // default taken, none converted).
+    SCRIPT_LOCAL const xInternal::eCode* Cached(uint64_t stamp, const xRix::eValue* begin, size_t count,
+                                                const eFunction** function, bool* direct) const
     {
-        if (!cache_.code || !CacheHolds(stamp, begin, end))
+        if (!cache_.code || !CacheHolds(stamp, begin, count))
             return nullptr;
         *function = cache_.function;
+        *direct = cache_.direct;
         return cache_.code;
     }
     // Keeps the function the search for these values found, with its
@@ -62,6 +65,7 @@ public:
             return;
         cache_.function = function;
         cache_.code = code;
+        cache_.direct = Direct(*function, begin, end);
     }
     // The same for the named form: the values beside their names into
     // *named, which the call's parameters then take by name.
@@ -101,7 +105,20 @@ private:
         // What KeepCode kept for this state.
         const eFunction* function = nullptr;
         const xInternal::eCode* code = nullptr;
+        bool direct = false;
     };
+    // Whether each parameter of the function takes one of the values as it
+    // is: as many values as parameters, each of its parameter's type or
+    // given to one without a type.
+    SCRIPT_LOCAL static bool Direct(const eFunction& function, const xRix::eValue* begin, const xRix::eValue* end)
+    {
+        if (function.parameters.size() != size_t(end - begin))
+            return false;
+        for (size_t k = 0; k < function.parameters.size(); ++k)
+            if (const std::type_info* type = function.parameters[k].value.Type(); type && begin[k].Type() != type)
+                return false;
+        return true;
+    }
     // Resolve for either form; named holds the named form's arguments.
     SCRIPT_LOCAL int Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
                           const std::vector<eFunction::eArg>& named) const;
@@ -110,7 +127,10 @@ private:
                                 std::vector<eFunction::eArg>* named) const;
     SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const
     {
-        const size_t count = size_t(end - begin);
+        return CacheHolds(stamp, begin, size_t(end - begin));
+    }
+    SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, size_t count) const
+    {
         if (cache_.stamp != stamp || cache_.count != count)
             return false;
         for (size_t i = 0; i < count; ++i)

@@ -1,10 +1,13 @@
 // Joining instructions of a built body into the run's own forms: the end
 // of a "for" turn goes on with the next turn in one instruction, checking
-// again only the bounds that may have changed, and arithmetic over two
-// slots reads them with no test for a constant. The
+// again only the bounds that may have changed (none: the turn's operands
+// in its own), arithmetic over two slots reads them with no test for a
+// constant, and arithmetic or a comparison beside an int constant holds
+// that int in the instruction. The
 // build's analyses (slots read before written, stops, cycles) ran on the
 // plain form; a joined instruction does what the ones it stands for do,
 // and those stay in place for the jumps that enter them.
+#include <cstring>
 #include <typeinfo>
 
 #include "script/internal/compiled.h"
@@ -39,14 +42,31 @@ bool Settled(const eCode& code, eSlot ref)
 
 void Join(eCode& code)
 {
-    for (eOp& op : code.ops)
+    for (size_t k = 0; k < code.ops.size(); ++k) {
+        eOp& op = code.ops[k];
         if (op.code == opForBounds && code.ops[size_t(op.other)].code == opForTurn) {
             op.kind = uint8_t((Settled(code, op.a) ? 1 : 0) | (Settled(code, op.b) ? 2 : 0));
             op.code = opForNext;
+            if (op.kind == 3) {
+                // Neither bound is read again: the turn's own operands.
+                const eOp& turn = code.ops[size_t(op.other)];
+                op.code = opForSettled;
+                op.a = turn.b;
+                op.c = turn.c;
+                // Counted from this instruction, so that the turn needs no
+                // instruction array.
+                op.target = turn.target - int32_t(k);
+                op.other = op.other + 1 - int32_t(k);
+            }
         } else if (op.code == opArith2 && !(op.a & kConstantBit) && !(op.b & kConstantBit) &&
                    !(op.c & kConstantBit)) {
             op.code = opArith2Slots;
+        } else if ((op.code == opArith2 || op.code == opCompare2 || op.code == opCompareTest) &&
+                   !(op.b & kConstantBit) && IntConstantAt(code, op.c)) {
+            op.code = op.code == opArith2 ? opArith2Int : op.code == opCompare2 ? opCompare2Int : opCompareTestInt;
+            std::memcpy(&op.other, code.constants[op.c & eSlot(~kConstantBit)].Data(), sizeof op.other);
         }
+    }
 }
 
 }  // namespace xScript::xInternal

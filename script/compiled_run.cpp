@@ -1,6 +1,7 @@
 // Running compiled bodies: one loop over the instructions, a frame of slots
 // per call on one contiguous slot stack, and int and float pairs computed
 // inline where the tree's operators would compute them the same way.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -107,6 +108,23 @@ template <class T>
     return n;
 }
 
+// Two ints' arithmetic when it needs no message: false for a division that
+// warns.
+[[gnu::always_inline]] inline bool ArithInts(eArithKind kind, int32_t a, int32_t b, xRix::eValue& out)
+{
+    switch (kind) {
+    case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
+    case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
+    case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
+    case arithDiv:
+        if (b == 0 || (a == INT_MIN && b == -1))
+            return false;
+        Put(out, int(a / b));
+        return true;
+    }
+    return false;
+}
+
 // Two numbers' arithmetic when it needs no message, each operand read once
 // from its box: false for an operand that is no int or float there, and
 // for an int division that warns (the general path then computes it, and
@@ -117,21 +135,8 @@ template <class T>
     const int kinds[2] = {NumberKind(left), NumberKind(right)};
     if (!kinds[0] || !kinds[1])
         return false;
-    if ((kinds[0] & kinds[1]) == 1) {
-        const int32_t a = Boxed<int32_t>(left);
-        const int32_t b = Boxed<int32_t>(right);
-        switch (kind) {
-        case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
-        case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
-        case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
-        case arithDiv:
-            if (b == 0 || (a == INT_MIN && b == -1))
-                return false;
-            Put(out, int(a / b));
-            return true;
-        }
-        return false;
-    }
+    if ((kinds[0] & kinds[1]) == 1)
+        return ArithInts(kind, Boxed<int32_t>(left), Boxed<int32_t>(right), out);
     // An int beside a float counts as that float.
     float a = kinds[0] == 2 ? Boxed<float>(left) : static_cast<float>(Boxed<int32_t>(left));
     const float b = kinds[1] == 2 ? Boxed<float>(right) : static_cast<float>(Boxed<int32_t>(right));
@@ -261,6 +266,7 @@ public:
         frames_.swap(kept.frames);
         counters_.clear();
         frames_.clear();
+        slotsMade_ = slots_.size();
     }
     // The slots keep what the run left in them: a frame clears those it
     // may read before it writes them (eCode::fresh, eStop::fresh).
@@ -322,6 +328,17 @@ public:
                 Parameter(slot, parameter, values[k]);
         }
         Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // The same for a call whose values fit its parameters as they are
+    // (eAtomCallScript::Cached's direct): each value goes to its slot.
+    [[gnu::noinline]] void EnterDirect(const eCode& code, size_t argAt, size_t count, size_t ret)
+    {
+        const size_t base = top_;
+        const size_t made = Reserve(code);
+        xRix::eValue* slots = slots_.data();
+        for (size_t k = 0; k < count; ++k)
+            Copy(slots[base + k], slots[argAt + k]);
+        Push(code, base, count, made, ret, code.fresh);
     }
     // The same for a call by name: each parameter takes the value at
     // argAt + from[k] in the slots, or its default where from[k] is -1
@@ -458,8 +475,8 @@ public:
     size_t Scratch()
     {
         const size_t at = top_++;
-        if (slots_.size() < top_)
-            slots_.resize(top_);
+        if (slotsMade_ < top_)
+            Made(top_);
         return at;
     }
     // A call by name, or one whose callee may stop: a body that reaches no
@@ -690,14 +707,51 @@ private:
     // slots there were before (those above are empty as made).
     [[gnu::always_inline]] size_t Reserve(const eCode& code)
     {
-        const size_t made = slots_.size();
+        const size_t made = slotsMade_;
         top_ += code.slots;
         if (made < top_)
-            slots_.resize(top_);
+            Made(top_);
         countersTop_ += code.counters;
-        if (counters_.size() < countersTop_)
-            counters_.resize(countersTop_);
+        if (countersMade_ < countersTop_)
+            CountersMade(countersTop_);
         return made;
+    }
+    // The slots, or counters, made up to that many; where they grow, to
+    // twice as many at least, so that a deep recursion resizes a few times.
+    [[gnu::noinline]] void Made(size_t count)
+    {
+        slots_.resize(std::max(count, 2 * slots_.size()));
+        slotsMade_ = slots_.size();
+    }
+    [[gnu::noinline]] void CountersMade(size_t count)
+    {
+        counters_.resize(std::max(count, 2 * counters_.size()));
+        countersMade_ = counters_.size();
+    }
+    // The frame of a call whose values fit its parameters as they are,
+    // pushed in place where the slots, counters and frames made hold it
+    // and its body writes each slot before it reads it: false otherwise
+    // (EnterDirect pushes it then).
+    [[gnu::always_inline]] bool EnterInPlace(const eCode& code, size_t argAt, size_t count, size_t ret)
+    {
+        const size_t base = top_;
+        const size_t slots = base + code.slots;
+        const size_t counters = countersTop_ + code.counters;
+        if (code.fresh || slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity())
+            [[unlikely]]
+            return false;
+        xRix::eValue* values = slots_.data();
+        // One value, the most frequent, without the loop's set-up.
+        if (count == 1)
+            Copy(values[base], values[argAt]);
+        else
+            for (size_t k = 0; k < count; ++k)
+                Copy(values[base + k], values[argAt + k]);
+        stack_.VarsCounted(count);
+        top_ = slots;
+        countersTop_ = counters;
+        frames_.push_back({&code, code.ops.data(), base, counters - code.counters, ret, -1});
+        return true;
     }
     // The frame pushed, its slots above the parameters empty unless the
     // body writes each before reading it.
@@ -724,7 +778,7 @@ private:
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
         At(op);
-        if (op.code == opArith2 || op.code == opArith2Slots) {
+        if (op.code == opArith2 || op.code == opArith2Slots || op.code == opArith2Int) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
             void* dataOut = nullptr;
@@ -976,6 +1030,9 @@ private:
     std::vector<eLoopData> loops_;
     size_t top_ = 0;          // slots in use by the frames
     size_t countersTop_ = 0;  // counters in use
+    // The slots and counters made (their vectors' sizes).
+    size_t slotsMade_ = 0;
+    size_t countersMade_ = 0;
     size_t turns_ = 0;
     // The values of calls by name, kept between them.
     std::vector<eFunction::eArg> named_;
@@ -1057,26 +1114,30 @@ void eRun::TextLoop(xRix::eValue* result)
 
 // One turn of a "for" (opForTurn): the variable takes the counter's value
 // and the counter moves on; false once the turns are done.
-[[gnu::always_inline]] inline bool ForTurned(const eOp& op, int32_t* n, xRix::eValue* s)
+[[gnu::always_inline]] inline bool ForTurnedAt(int32_t* turn, xRix::eValue& variable)
 {
-    int32_t* turn = n + op.c;  // current, step, end
+    // turn: current, step, end
     const int32_t current = turn[0];
     const int32_t step = turn[1];
     // Short of the end, the counter moves on with no check of the range.
     if ((step > 0 && current < turn[2]) || (step < 0 && turn[2] < current)) [[likely]] {
-        xRix::Pack(int(current), &s[op.b]);
+        xRix::Pack(int(current), &variable);
         turn[0] = current + step;
         return true;
     }
     if (step == 0 || (step > 0 && turn[2] < current) || (step < 0 && current < turn[2]))
         return false;
-    xRix::Pack(int(current), &s[op.b]);
+    xRix::Pack(int(current), &variable);
     // A turn at the end of the int range is the last.
     if ((step > 0 && current == INT_MAX) || (step < 0 && current == INT_MIN))
         turn[1] = 0;
     else
         turn[0] = current + step;
     return true;
+}
+[[gnu::always_inline]] inline bool ForTurned(const eOp& op, int32_t* n, xRix::eValue* s)
+{
+    return ForTurnedAt(n + op.c, s[op.b]);
 }
 
 // Each instruction's handler ends by going to the next one's through the
@@ -1113,32 +1174,33 @@ void eRun::Loop(xRix::eValue* result)
         &&doStop, &&doCallStop,
         &&doCold,      // opKept
         &&doCold,      // opEach
-        &&doForNext, &&doArith2Slots,
+        &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
     };
     static_assert(std::size(kHandlers) == opCount);
 
-    eCodeFrame* frame = &frames_.back();
-    const eCode* code = frame->code;
-    const eOp* ops = code->ops.data();
-    const xRix::eValue* constants = code->constants.data();
-    const eOp* pc = frame->pc;
+    // What the loop holds of the frame on top; the frame itself (its code
+    // among the rest) is read where a handler needs it, so that the hot
+    // handlers keep their registers.
+    const eOp* ops = nullptr;
+    const xRix::eValue* constants = nullptr;
+    const eOp* pc = nullptr;
     const eOp* op = nullptr;
-    xRix::eValue* s = slots_.data() + frame->base;
-    int32_t* n = counters_.data() + frame->counters;
+    xRix::eValue* s = nullptr;
+    int32_t* n = nullptr;
     // The value an instruction reads: a slot, or a constant of the code.
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? constants[ref & ~kConstantBit] : s[ref];
     };
     // The frame on top goes on at its pc (at: from its first instruction).
     const auto resume = [&](bool at) {
-        frame = &frames_.back();
-        code = frame->code;
-        ops = code->ops.data();
-        constants = code->constants.data();
-        pc = at ? ops : frame->pc;
-        s = slots_.data() + frame->base;
-        n = counters_.data() + frame->counters;
+        const eCodeFrame& frame = frames_.back();
+        ops = frame.code->ops.data();
+        constants = frame.code->constants.data();
+        pc = at ? ops : frame.pc;
+        s = slots_.data() + frame.base;
+        n = counters_.data() + frame.counters;
     };
+    resume(false);
 
     VARN_NEXT_OP();
 
@@ -1157,20 +1219,48 @@ doErr:
 doArith2: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
-    if (!ArithInline(eArithKind(op->kind), left, right, s[op->a]))
+    if (!ArithInline(eArithKind(op->kind), left, right, s[op->a])) [[unlikely]]
         Pair(*op, left, right, s[op->a]);
     VARN_NEXT_OP();
 }
 doArith2Slots:
-    if (!ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a]))
+    if (!ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
         Pair(*op, s[op->b], s[op->c], s[op->a]);
     VARN_NEXT_OP();
+doArith2Int: {
+    // An int beside the constant at once; anything else as opArith2.
+    const xRix::eValue& left = s[op->b];
+    if (NumberKind(left) == 1 && ArithInts(eArithKind(op->kind), Boxed<int32_t>(left), op->other, s[op->a]))
+        [[likely]]
+        VARN_NEXT_OP();
+    if (!ArithInline(eArithKind(op->kind), left, V(op->c), s[op->a])) [[unlikely]]
+        Pair(*op, left, V(op->c), s[op->a]);
+    VARN_NEXT_OP();
+}
+doCompare2Int:
+doCompareTestInt: {
+    // An int beside the constant at once; anything else as opCompare2 or
+    // opCompareTest.
+    const xRix::eValue& left = s[op->b];
+    bool holds = false;
+    if (NumberKind(left) == 1) [[likely]] {
+        holds = Holds(eCompareKind(op->kind), Boxed<int32_t>(left), op->other);
+    } else if (!CompareInline(eCompareKind(op->kind), left, V(op->c), &holds)) [[unlikely]] {
+        Pair(*op, left, V(op->c), s[op->a]);
+        VARN_NEXT_OP();
+    }
+    if (op->code == opCompareTestInt)
+        pc = holds ? pc + 1 : ops + pc->target;
+    else
+        Put(s[op->a], holds);
+    VARN_NEXT_OP();
+}
 doCompare2:
 doCompareTest: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
     bool holds = false;
-    if (!CompareInline(eCompareKind(op->kind), left, right, &holds)) {
+    if (!CompareInline(eCompareKind(op->kind), left, right, &holds)) [[unlikely]] {
         Pair(*op, left, right, s[op->a]);
         VARN_NEXT_OP();
     }
@@ -1183,7 +1273,7 @@ doCompareTest: {
 }
 doStep: {
     int value = 0;
-    if (!IntOf(V(op->b), &value)) {
+    if (!IntOf(V(op->b), &value)) [[unlikely]] {
         AtCold(*op);
         const bool fits = ArgGet(&value, V(op->b), *op->atom, "");
         OffCold();
@@ -1209,7 +1299,7 @@ doJump:
     VARN_NEXT_OP();
 doTest: {
     bool holds = false;
-    if (!TestOf(V(op->a), &holds)) {
+    if (!TestOf(V(op->a), &holds)) [[unlikely]] {
         AtCold(*op);
         const bool fits = ArgGet(&holds, V(op->a), *op->atom, "");
         OffCold();
@@ -1267,15 +1357,18 @@ doForBounds: {
     }
     VARN_NEXT_OP();
 }
+doForSettled:
+    Spend();
+    pc = op + (ForTurnedAt(n + op->c, s[op->a]) ? op->other : op->target);
+    VARN_NEXT_OP();
 doForNext: {
     int bound = 0;
-    if (op->kind == 3 ||
-        (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound)))) [[likely]] {
+    if (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound))) [[likely]] {
         // The next turn at once, as its opForTurn would run it.
         Spend();
         const eOp& turn = ops[op->other];
         pc = ForTurned(turn, n, s) ? &turn + 1 : ops + turn.target;
-    } else if (Bounds(*op, V(op->a), V(op->b))) {
+    } else if (Bounds(*op, V(op->a), V(op->b))) [[unlikely]] {
         Spend();
         pc = ops + op->other;
     } else {
@@ -1287,19 +1380,27 @@ doCall: {
     Spend();
     const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op->atom);
     const eFunction* function = nullptr;
-    const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, s + op->b + op->c, &function);
+    bool direct = false;
+    const eCode* callee =
+        call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, op->c, &function, &direct);
     if (!callee) [[unlikely]] {
         if (CallFound(*op, pc, s))
             resume(true);
         VARN_NEXT_OP();
     }
-    frame->pc = pc;
-    Enter(*function, *callee, nullptr, frame->base + op->b, op->c, true, frame->base + op->a);
+    eCodeFrame& frame = frames_.back();
+    frame.pc = pc;
+    const size_t argAt = frame.base + op->b;
+    const size_t ret = frame.base + op->a;
+    if (!direct)
+        Enter(*function, *callee, nullptr, argAt, op->c, true, ret);
+    else if (!EnterInPlace(*callee, argAt, op->c, ret)) [[unlikely]]
+        EnterDirect(*callee, argAt, op->c, ret);
     resume(true);
     VARN_NEXT_OP();
 }
 doStop:
-    if (Stop(*op, *code, s))
+    if (Stop(*op, *frames_.back().code, s))
         return;
     VARN_NEXT_OP();
 doCallStop:
@@ -1307,34 +1408,38 @@ doCallStop:
         resume(true);
     VARN_NEXT_OP();
 doCold:
-    if (const int32_t target = Cold(*op, *code, s); target >= 0)
+    if (const int32_t target = Cold(*op, *frames_.back().code, s); target >= 0)
         pc = ops + target;
     VARN_NEXT_OP();
 doReturn: {
     // The value (none for an empty return) comes from the frame left.
     xRix::eValue* own = op->code == opReturn && !(op->a & kConstantBit) ? &s[op->a] : nullptr;
     const xRix::eValue* from = own ? own : op->code == opReturn ? &V(op->a) : nullptr;
-    const eCodeFrame done = *frame;
+    const eCodeFrame& done = frames_.back();
+    const size_t base = done.base;
+    const size_t counters = done.counters;
+    const size_t ret = done.ret;
+    const int contexts = done.contexts;
     frames_.pop_back();
     // The contexts the call pushed ("with" left by a break or a
     // return) end with it, as they end with a call record.
-    if (done.contexts >= 0) [[unlikely]] {
-        while (stack_.ContextCount() > done.contexts)
+    if (contexts >= 0) [[unlikely]] {
+        while (stack_.ContextCount() > contexts)
             stack_.ContextPop();
         while (!loops_.empty() && loops_.back().frame > frames_.size())
             Release();
     }
-    top_ = done.base;
-    countersTop_ = done.counters;
-    xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
+    top_ = base;
+    countersTop_ = counters;
+    xRix::eValue& to = frames_.empty() ? *result : slots_[ret];
     // A heap block in a slot moves; a few bytes copy inline.
-    if (!from)
+    if (!from) [[unlikely]]
         to = xRix::eValue();
-    else if (own && own->OnHeap())
+    else if (own && own->OnHeap()) [[unlikely]]
         to = std::move(*own);
     else
         Copy(to, *from);
-    if (frames_.empty())
+    if (frames_.empty()) [[unlikely]]
         return;
     resume(false);
     VARN_NEXT_OP();

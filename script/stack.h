@@ -268,9 +268,10 @@ public:
     SCRIPT_LOCAL int32_t IdCounter() const { return idCounter_; }
     SCRIPT_LOCAL void VarsCounted(size_t count)
     {
-        for (size_t i = 0; i < count; ++i)
-            if (++idCounter_ == 0)
-                ++idCounter_;
+        // Ids wrap past the largest and skip 0: a count that crosses it
+        // takes one more.
+        const uint64_t after = uint64_t(uint32_t(idCounter_)) + count;
+        idCounter_ = int32_t(uint32_t(after + (after >> 32 != 0 ? 1 : 0)));
     }
     SCRIPT_LOCAL eCodeBuffers& CodeBuffers();
     // The call records below the root frame: one for a body run from

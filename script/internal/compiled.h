@@ -100,6 +100,13 @@ enum eOpCode : uint8_t {
                     // constant, or a slot nothing writes in a body that never stops), bit 1
                     // (2): the bound at b
     opArith2Slots,  // opArith2 whose operands are both slots
+    opForSettled,   // opForNext whose bounds need no check (kind 3): the next turn at once, its
+                    // variable s[a] and counters n[c] as its opForTurn gives them, going on
+                    // past that turn (other), or to its target once the turns are done
+                    // (target), both counted from this instruction
+    opArith2Int,    // opArith2 over a slot (b) and an int constant (c), whose value other holds
+    opCompare2Int,  // the same for opCompare2
+    opCompareTestInt,  // the same for opCompareTest
     opCount
 };
 

@@ -82,6 +82,39 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
         Run(text);
 }
 
+// Arithmetic and comparisons of a local beside an int constant: ints at
+// once, anything else (a float, a text, a division that warns) as the
+// operator itself computes it.
+TEST_F(BothWays, CompiledArithmeticBesideAnIntConstant)
+{
+    AddModules({{"m", "{divide func {x}}{{return {/ x 0}}}"
+                      "{negate func {x}}{{return {/ x -1}}}"
+                      "{step func {x}}{{return {- {* x 3} 1}}}"
+                      "{less func {x}}{{if {< x 3} {return 1}} {return 2}}"
+                      "{same func {x}}{{if {== x 3} {return 1}} {return 2}}"
+                      "{below func {x}}{{return {< x 3}}}"}});
+    Check({
+        {"{divide 7}", "error", "/: division by zero\n"},
+        {"{negate 6}", "int -6", ""},
+        {"{negate {- -2147483647 1}}", "error", "/: division overflow\n"},
+        {"{step 2}", "int 5", ""},
+        {"{step 2.5}", "float 6.5", ""},
+        {"{step 2147483647}", "int 2147483644", ""},
+        {"{less 2}", "int 1", ""},
+        {"{less 2.5}", "int 1", ""},
+        {"{less 3.5}", "int 2", ""},
+        {"{same 3}", "int 1", ""},
+        {"{same 3.0}", "int 1", ""},
+        {"{same 4}", "int 2", ""},
+        {"{below 2}", "bool 1", ""},
+        {"{below 2.5}", "bool 1", ""},
+        {"{below 4}", "bool 0", ""},
+    });
+    // What the tree gives, whatever it is: the fixture compares both ways.
+    for (const char* text : {"{step \"a\"}", "{less \"a\"}", "{same {== 1 1}}", "{below \"a\"}"})
+        Run(text);
+}
+
 // A compiled "switch" evaluates its operand again before each further case
 // and before the default, compares with the first value in the common
 // type, and ends with the statements' value, as the tree's turns do.

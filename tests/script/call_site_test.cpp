@@ -62,6 +62,31 @@ TEST_F(CallSites, OneCallWithArgumentsOfChangingTypes)
     });
 }
 
+// A call that keeps its function gives each parameter its value as it
+// is only where the value has the parameter's type (or the parameter has
+// none) and every parameter gets one: a value of another type is converted
+// and a missing one takes its default, on each turn of the same call (the
+// first finds the function, the others keep it).
+TEST_F(CallSites, OneCallGivesEachParameterItsValueConvertedDefaultedOrAsItIs)
+{
+    AddModules({{"m", "{half func {x float}}{{return {/ x 2}}}"
+                      "{plus func {x} {y int 7}}{{return {+ x y}}}"
+                      "{halves func {v}}{{var s 0.0} {for i 1 3 {+= s {half v}}} {return s}}"
+                      "{adds func {v}}{{var s 0.0} {for i 1 3 {+= s {plus v}}} {return s}}"
+                      "{pairs func {v}}{{var s 0.0} {for i 1 3 {+= s {plus v v}}} {return s}}"
+                      "{depth func {n int}}{{if {< n 1} {return 0}} {return {+ 1 {depth {- n 1}}}}}"}});
+    Check({
+        {"{halves 3}", "float 4.5", ""},
+        {"{halves 3.0}", "float 4.5", ""},
+        {"{adds 1}", "float 24", ""},
+        {"{adds 1.5}", "float 25.5", ""},
+        {"{pairs 2}", "float 12", ""},
+        {"{pairs 1.5}", "float 7.5", ""},
+        // Deep enough that the run's slots and frames grow while it runs.
+        {"{depth 300}", "int 300", ""},
+    });
+}
+
 TEST_F(CallSites, OneCallOnInstancesOfDifferentTables)
 {
     const xScript::eModule* one = LoadModule("one", "{f func {x int}}{{return 1}}");
