@@ -1,6 +1,7 @@
 // The audio library's process-wide state: its settings, the provider in
 // use, the shared voices and the audibility handler.
 #include "audio/audibility.h"
+#include "audio/audio_startup.h"
 #include "audio/internal/audio_settings.h"
 #include "audio/provider_dummy.h"
 #include "audio/internal/voice_candidate.h"
@@ -17,6 +18,8 @@ namespace {
 // The music manager, made on demand.
 eGlobalModule::eRegistrator musicManager(
     "mod", &xMusic::eManager::static_id, []() -> eGlobalModule* { return new xMusic::eManager; }, {1, 0});
+// The audio comes up and goes down with the shell's modules.
+eGlobalModule::eRegistrator audioStart("app", &StartAudio, &StopAudio, 0);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "audio/internal/audio_settings.h"
 #include "base/console.h"
 #include "base/debug.h"
+#include "base/string.h"
 #include "io/repository.h"
 #include "io/stream.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kFile = "sound_buffer";
 constexpr xDebug::eWhere kNoData{kFile, 30};
 constexpr xDebug::eWhere kNoSample{kFile, 31};
+constexpr xDebug::eWhere kNotRead{kFile, 32};
 
 void Release(eBuffer::eSoundFile*& file)
 {
@@ -51,8 +53,13 @@ bool eBuffer::Create(const string& name)
     file->data = Provider().CreateSoundData();
     if (file->data == 0)
         xDebug::Warning(0, kNoData, "eBuffer::eSoundFile: error allocating sound buffer");
-    if (!Read(*file))
+    // A sound file missing or damaged (cut short, not a wave) is named; the
+    // buffer stays without sound.
+    if (!Read(*file)) {
+        if (file->data != 0)
+            xDebug::Warning(0, kNotRead, "Sound file \"" + name + "\" cannot be read");
         Release(file);
+    }
     return file != nullptr;
 }
 

@@ -31,6 +31,7 @@
 #include "scene_quant_floor.h"
 #include "tests/game/support/base_only_task.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ struct OpenEntity : xEntity::eEntity {
 struct BehaviourWorld {
     explicit BehaviourWorld(int units, bool deaf = false) : units(units)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         static const xEntity::eEntity* prototype = new xEntity::eEntity;

@@ -27,6 +27,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ struct OpenEntity : xEntity::eEntity {
 struct HeroWorld {
     explicit HeroWorld(int count)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         const Game::KingdomDescriptor north{eTag("north")};

@@ -38,6 +38,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_clippers.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -57,10 +58,9 @@ void Load(eResource& resource, const std::string& text)
 struct World {
     World()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
+        StartGameOnce();
         static const xEntity::eFactoryEntry nationality("bench_motives_nationality", &MakeNationality);
         static const xEntity::eFactoryEntry classes("bench_motives_classes", &MakeClasses);
-        (void)started;
         scene.Create();
         scene.GameMode(true);
         xScene::eClipperManager* clippers = xScene::eClipperManager::Get();

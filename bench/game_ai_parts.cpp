@@ -13,6 +13,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ constexpr uint32_t kStepMs = 16;
 struct PartiesWorld {
     explicit PartiesWorld(int parties)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         observer = Game::AI::PartsObserver::Get();

@@ -41,6 +41,7 @@
 #include "game_knight.h"
 #include "game_spawned_entity.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ constexpr CommodityType kTypes[] = {Game::Trading::kPotion, Game::Trading::kWeap
 struct Shopping {
     Shopping()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         hero = Entity({"unit", "bench_inventory", "actionmanager", "bench_nationality"});
         DressKnight(hero);
@@ -259,8 +259,7 @@ std::string DecorationFile()
 
 void BM_GameAiPurchase_DecorationFile(benchmark::State& state)
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
     const std::string text = DecorationFile();
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{}, bare{};

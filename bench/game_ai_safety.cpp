@@ -28,6 +28,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_clippers.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -111,9 +112,8 @@ xEntity::eExtender* MakeNationality() { return new Game::EntityNationality; }
 struct World {
     World(int kingdoms, int side, const std::vector<Source>& sources)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
+        StartGameOnce();
         static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
-        (void)started;
         scene.Create();
         xScene::eClipperManager* clippers = xScene::eClipperManager::Get();
         static_cast<xScene::eClipperItem*>(clippers->Items().front())->clipper.Init(Vec2(kMapSide, kMapSide));

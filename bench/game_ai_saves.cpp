@@ -45,6 +45,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -96,8 +97,7 @@ struct SavesWorld {
     // are as made, for a load.
     SavesWorld(int count, bool seeded)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         // The actions' records, for every world of the program: the units

@@ -45,6 +45,7 @@
 #include "tests/support/start_modules.h"
 
 #include "bench/game_kingdom_units.h"
+#include "bench/game_start.h"
 
 #if __has_include(<boost/geometry/index/rtree.hpp>)
 #include <boost/geometry.hpp>
@@ -65,8 +66,7 @@ using Game::Diplomacy;
 // The modules and the game's registrations, once for every benchmark here.
 void Start()
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
 }
 
 // Kingdom 0 allied with 1, at war with 2, neutral to 3; 1 at war with 3.

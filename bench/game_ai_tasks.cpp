@@ -42,6 +42,7 @@
 #include "scene/scene/scene.h"
 #include "tests/game/support/base_only_task.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -171,8 +172,7 @@ struct OpenEntity : xEntity::eEntity {
 struct WalkersWorld {
     WalkersWorld()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         // The timers fire in game mode only.
         scene.GameMode(true);

@@ -57,6 +57,7 @@
 #include "quant_beside_floor.h"
 #include "scene/helper/helper_waypoints.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -75,13 +76,7 @@ struct OpenEntity : xEntity::eEntity {
 struct ThinkWorld {
     explicit ThinkWorld(int candidates)
     {
-        static const bool started = [] {
-            xTest::CreateStartModules();
-            Game::RegisterAll();
-            Game::Application::Instance().CreateGlobalObjects();
-            return true;
-        }();
-        (void)started;
+        StartGameWithGlobalsOnce();
         scene.Create();
         kingdoms = CreateKingdoms(2);
         Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::enemy);

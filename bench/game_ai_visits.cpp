@@ -30,6 +30,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ struct Visitor {
 struct Visits {
     explicit Visits(int units)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
+        StartGameOnce();
         static const xEntity::eFactoryEntry building("bench_visits_building", &MakeBuilding);
-        (void)started;
         scene.Create();
         savedTime = eQuantImpl::current;
         savedDelta = eQuantImpl::delta;

@@ -29,6 +29,7 @@
 #include "tests/support/start_modules.h"
 
 #include "bench/game_kingdom_units.h"
+#include "bench/game_start.h"
 
 #if __has_include(<nanoflann.hpp>)
 #include <nanoflann.hpp>
@@ -47,8 +48,7 @@ using Game::Diplomacy;
 struct World {
     explicit World(int units)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         Game::Application::Instance().CreateGlobalObjects();
         scene.Create();
         kingdoms = CreateKingdoms(kKingdoms);

@@ -30,6 +30,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ struct OpenEntity : xEntity::eEntity {
 struct PeasantWorld {
     explicit PeasantWorld(int count)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         Game::Kingdoms::Get()->AddKingdom(north);

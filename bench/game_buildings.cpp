@@ -41,6 +41,7 @@
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ struct BuildingFloor {
 struct Town {
     Town()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         const Game::KingdomDescriptor kingdoms[] = {Game::KingdomDescriptor(eTag("north")),
@@ -202,8 +202,7 @@ constexpr int kPieces = 250;
 struct PiecedHouse {
     PiecedHouse()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         house = Entity();
         for (const char* name : {"building", "health", "upgrades", "structure", "placer"})
@@ -309,8 +308,7 @@ constexpr int kFading = 2000;
 struct FadingTown {
     FadingTown()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         house = Entity();

@@ -46,6 +46,7 @@
 #include "scene/scene/scene_clippers.h"
 #include "scene_quant_floor.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ struct UnitWorld {
     // every quant; without, it was made and waits.
     explicit UnitWorld(bool fading)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         static const xEntity::eEntity* prototype = new xEntity::eEntity;
@@ -152,8 +152,7 @@ struct OpenEntity : xEntity::eEntity {
 struct AnimatedWorld {
     AnimatedWorld()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         prototype = std::make_unique<Game::Animation::AnimationsFSM>();
@@ -218,8 +217,7 @@ struct BuildingFloor {
 struct BuildingWorld {
     BuildingWorld()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         static const xEntity::eEntity* entityPrototype = new xEntity::eEntity;
@@ -379,8 +377,7 @@ xBone::eBone* Carrier(xScene::eScene& scene, const xEntity::eEntity* prototype, 
 struct CreatureWorld {
     explicit CreatureWorld(bool stepping = false) : moving(stepping)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         if (xScene::eClipperManager* clippers = xScene::eClipperManager::Get())
@@ -482,8 +479,7 @@ constexpr int kTexted = 1000;
 
 void BM_GameExtenders_DebugTexts(benchmark::State& state)
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
     xScene::eScene scene;
     scene.Create();
     static const xEntity::eEntity* prototype = new xEntity::eEntity;

@@ -39,6 +39,7 @@
 #include "scene/scene/scene.h"
 #include "scene/view/view_big_mesh.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ constexpr int kBreakingPieces = 250;
 struct BreakingHouse {
     BreakingHouse()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         house = SpawnedEntity(scene, {"building", "health", "structure", "placer"});
         Game::Extender<Game::Health>(house)->SetValue(Utility::ValueBounds<float>(95.0f, 0.0f, 100.0f), true);

@@ -35,6 +35,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d)
 
 void Start()
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
 }
 
 // A scene whose player rules the north; the camera looks down from 100.

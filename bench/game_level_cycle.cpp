@@ -30,6 +30,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ struct FloorCycle {
 
 void BM_LevelCycle(benchmark::State& state)
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
     eMapFolder folder;
     OursCycle ours;
     FloorCycle floor;

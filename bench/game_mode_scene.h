@@ -14,12 +14,12 @@
 #include "loombase/quant.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 struct GameModeScene {
     explicit GameModeScene(uint32_t stepMs) : stepMs(stepMs)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         scene.GameMode(true);
         eQuantImpl::delta = float(stepMs) * 0.001f;

@@ -47,6 +47,7 @@
 #include "scene/spatial/spatial_storage.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ void LoadZones(xEntity::eEntity* entity, const std::string& text)
 struct City {
     explicit City(int count)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene.Create();
         xSpatial::eSpatialExtender::Get()->Main().Create({Vec2(-2000, -2000), Vec2(2000, 2000)}, 8000);
         auto* clippers = xScene::eClipperManager::Get();

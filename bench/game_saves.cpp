@@ -33,6 +33,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ constexpr uint16_t kFirstId = 0x100;
 struct War {
     War()
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
+        StartGameOnce();
         scene = std::make_unique<xScene::eScene>();
         scene->Create();
         static const xEntity::eEntity* prototype = new xEntity::eEntity;

@@ -25,6 +25,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ using clock_type = std::chrono::steady_clock;
 
 void Start()
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
 }
 
 xEntity::eEntity* MakeEntity(xScene::eScene& scene, const char* extender)

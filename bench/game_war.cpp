@@ -36,6 +36,7 @@
 #include "instruction_counter.h"
 #include "loombase/quant.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ using Ratings = IdRatings;
 struct WarWorld {
     explicit WarWorld(int count) : side(std::sqrt(float(count) * kAreaPerUnit))
     {
-        static const bool started = [] {
-            xTest::CreateStartModules();
-            Game::RegisterAll();
-            Game::Application::Instance().CreateGlobalObjects();
-            return true;
-        }();
-        (void)started;
+        StartGameWithGlobalsOnce();
         scene.Create();
         kingdoms = CreateKingdoms(kKingdoms);
         for (int a = 0; a < kKingdoms; ++a)

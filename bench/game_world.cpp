@@ -28,6 +28,7 @@
 #include "scene/entity/entity_api.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_start.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ BENCHMARK(BM_GameWorld_StoreBits);
 
 void BM_GameWorld_SmartVectorDeletion(benchmark::State& state)
 {
-    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-    (void)started;
+    StartGameOnce();
     const int units = int(state.range(0));
     const int deleted = units / 10;
     static const xEntity::eEntity* prototype = new xEntity::eEntity;

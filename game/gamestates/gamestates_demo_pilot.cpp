@@ -5,6 +5,7 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_select_mission.h"
 #include "game/gamestates/gamestates_state_manager.h"
+#include "game/gui/gui_multiplayer_windows.h"
 #include "scene/scene/scene_location.h"
 
 namespace GameStates {
@@ -16,11 +17,13 @@ namespace {
 constexpr const char* kProfileState = ".\\GameStateMain\\GameStateProfile";
 constexpr const char* kMenuState = ".\\GameStateMain\\GameStateMainMenu";
 constexpr const char* kSelectState = ".\\GameStateMain\\GameStateSingleGame\\GameStateSelectMission";
+constexpr const char* kLevelState = ".\\GameStateMain\\GameStateSingleGame\\GameStateLevel";
 
 enum : uint32_t {
     kProfileLeft = 1u << 0,
     kSingleGameOpened = 1u << 1,
     kMissionStarted = 1u << 2,
+    kPlayShown = 1u << 3,
 };
 
 // The mission window's two clicks: the mission chosen, then started.
@@ -43,7 +46,7 @@ bool DemoPilot::Finished() const { return (taken & kMissionStarted) != 0; }
 
 void DemoPilot::HandleEvent(eEvent& event)
 {
-    if (event != kEventGameFrame || Finished() || DemoPilotSettings::vhDemoLevel.empty())
+    if (event != kEventGameFrame || (taken & kPlayShown) || DemoPilotSettings::vhDemoLevel.empty())
         return;
     string active;
     manager.GetActiveStateName(active);
@@ -62,6 +65,12 @@ void DemoPilot::HandleEvent(eEvent& event)
     } else if (active == kSelectState && !(taken & kMissionStarted)) {
         taken |= kMissionStarted;
         StartMission(DemoPilotSettings::vhDemoLevel);
+    } else if (active == kLevelState && Finished()) {
+        // The play's interface as the front end shows it when a level
+        // starts: the game window on top, which lets the camera take the
+        // keys and the mouse.
+        taken |= kPlayShown;
+        Game::Ui::SwitchGameWorkspace(true);
     }
 }
 

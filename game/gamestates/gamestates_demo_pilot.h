@@ -3,7 +3,8 @@
 // pilot does on the game's frames what the player's clicks would until the
 // front end's windows take clicks: it leaves the profile screen for the
 // menu, opens the single game from the menu and starts the named mission
-// from the mission selection, each once in the process, each on a frame
+// from the mission selection, and shows the play's interface (the game
+// window) once the level runs, each once in the process, each on a frame
 // after the state had one of its own. With the setting empty it does
 // nothing.
 //
@@ -34,9 +35,9 @@ public:
     DemoPilot(const DemoPilot&) = delete;
     DemoPilot& operator=(const DemoPilot&) = delete;
 
-    // The frame: at most one of the three steps.
+    // The frame: at most one of the four steps.
     void HandleEvent(eEvent& event) override;
-    // Whether the mission was started (the pilot acts no more).
+    // Whether the mission was started.
     bool Finished() const;
 
 private:

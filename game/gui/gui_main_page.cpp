@@ -2,6 +2,7 @@
 #include "game/gui/gui_main_page.h"
 
 #include "app/scene_view.h"
+#include "game/gui/gui_entity_selection_control.h"
 
 namespace Game {
 namespace {
@@ -25,6 +26,8 @@ void guiMainPage::Create()
     eDialog::Create();
     if (xSceneControl::View() == nullptr)
         xSceneControl::ViewCreate(this);
+    // The level's input goes to the game's own control.
+    xSceneControl::Current(GameEntitySelectionControl::ir_info.key);
 }
 
 bool guiMainPage::IsEditorShown() { return editorShown; }

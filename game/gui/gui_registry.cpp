@@ -3,6 +3,7 @@
 
 #include "base/set.h"
 #include "game/gui/gui_building_user_action.h"
+#include "game/gui/gui_entity_selection_control.h"
 #include "game/gui/gui_gather_party_user_action.h"
 #include "game/gui/gui_main_page.h"
 #include "game/gui/internal/gui_interface_atoms.h"
@@ -22,6 +23,11 @@ constexpr Utility::ConsoleCommand kAtoms[] = {
 };
 
 }  // namespace
+
+// The scene control of a played level, by the name the main page makes
+// current.
+xSceneControl::eSceneControlKind GameEntitySelectionControl::ir_info(
+    "vh_entity_manager", []() -> xSceneControl::eSceneControl* { return new GameEntitySelectionControl; });
 
 void RegisterGui()
 {

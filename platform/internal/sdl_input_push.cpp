@@ -80,6 +80,15 @@ void Focus(const eWindow* window, bool gained)
     Push(event);
 }
 
+void Close(const eWindow* window)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = Id(window);
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    Push(event);
+}
+
 void Clock(uint32_t (*milliseconds)()) { xSdl::InputTable().clock = milliseconds; }
 
 void AcquireAnswer(int32_t answer) { xSdl::InputTable().acquireAnswer = answer; }

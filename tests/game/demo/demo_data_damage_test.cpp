@@ -2,11 +2,15 @@
 // goes on, or fails with one error naming it; none takes the program down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "audio/provider_output.h"
+#include "audio/sound_buffer.h"
+#include "app/msw_window.h"
 #include "base/global_module.h"
 #include "demo_data_fixture.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
@@ -16,6 +20,7 @@
 #include "render/bitmap/bitmap.h"
 #include "render/device/render_device.h"
 #include "render/mesh/mesh.h"
+#include "render/material/shader.h"
 #include "render/mesh/mesh_container.h"
 #include "render/surface/surface_format.h"
 #include "render/text/text_font.h"
@@ -63,6 +68,26 @@ void ReadFonts()
     xRender::xText::FindFont(10, "", 0);
 }
 
+// A tone, read as the sound manager reads it, into the headless output.
+void ReadTone()
+{
+    xAudio::eProviderOutput output;
+    output.Init(nullptr, nullptr, 16, 44100);
+    xAudio::SetProvider(&output);
+    xAudio::xSound::eBuffer().Create("/sound/demo/demo_hit.wav");
+    xAudio::SetProvider(nullptr);
+}
+
+// A shader of the set's, made as the render makes one.
+void ReadShader()
+{
+    xRender::xShader::Init();
+    const xRender::xShader::eDefineItem defines[] = {{"TEXCOORDS", "1"}, {}};
+    if (IDirect3DVertexShader9* shader = xRender::xShader::CreateVertexShader("simple_vs", "VS", defines))
+        shader->Release();
+    xRender::xShader::Release();
+}
+
 const DamageRow kRows[] = {
     {"font", "interface/font/demo_sans_10.bin", ReadFonts, "demo_sans_10", "interface/font/demo_sans_10.font"},
     {"mesh", "models/demo/hero_demo/.mesh", ReadMesh, "hero_demo"},
@@ -74,6 +99,8 @@ const DamageRow kRows[] = {
      "unit_actions.xml"},
     {"play lists", "sound/snd_playlists.xml", [] { Game::Sound::GlobalSoundDesc().InitLoad(); },
      "snd_playlists.xml"},
+    {"sound", "sound/demo/demo_hit.wav", ReadTone, "demo_hit.wav"},
+    {"shader", "shader/simple_vs.glsl", ReadShader, "simple_vs.glsl"},
 };
 
 class DemoDataDamage : public DemoDataSet {
@@ -142,6 +169,28 @@ TEST_F(DemoDataDamage, APackageCutInHalfIsRefused)
     xIo::xRepository::Clear();
     const std::string outcome = Outcome([this] { MountPackage(temp / "cut"); });
     EXPECT_NE(outcome.find("resource.pak"), std::string::npos) << outcome;
+}
+
+// The splash picture, read from the program's folder before anything is
+// mounted: missing or cut in half, the splash window says so in one line
+// and the start-up goes on without its picture.
+TEST_F(DemoDataDamage, ASplashMissingOrCutInHalfIsOneLine)
+{
+    const std::string whole = ReadFileBytes(temp / ("bin/" + std::string(DemoData::kSplashPath)));
+    ASSERT_GT(whole.size(), 100u);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut in half" : "missing");
+        const std::string path = temp / (cut ? "cut/splash.bmp" : "missing/splash.bmp");
+        if (cut)
+            WriteFileBytes(path, whole.substr(0, whole.size() / 2));
+        const xTest::eSetting<string> splash("g_splash_name", path);
+        const std::string outcome = Outcome([] {
+            if (const xApp::xMsw::HWND window = xApp::xMsw::Create("splash"))
+                xApp::xMsw::Destroy(window);
+        });
+        EXPECT_EQ(outcome.rfind("Image for splash window not created (", 0), 0u) << outcome;
+        EXPECT_EQ(std::count(outcome.begin(), outcome.end(), '\n'), 1) << outcome;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/global_module.h"
 #include "game/gui/gui_front_end_start.h"
 #include "game/gui/gui_menu_windows.h"
 #include "game/guikit/guikit_loom_render.h"
@@ -16,6 +17,9 @@ TEST(FrontEndStartTest, TheOneTimeStepsActOnTheirFirstCallOnly)
     Game::StartupSetEditorMode(false);
     Game::StartupSetEditorMode(true);
     EXPECT_FALSE(Game::IsStartupEditorMode());
+    // The page shown made the scene controls' list, which goes with the
+    // shell's modules.
+    GlobalDestroy("app");
 
     Game::LoadDynamicGUIOnce();
     Game::LoadDynamicGUIOnce();
