@@ -33,10 +33,11 @@ void Error(const char* file, int line, const char* text)
     string message = ErrorText(file, line, text);
     message += xCheckPoint::eStack::Get().Unwind();
 
-    xConsole::eWriter(1) << "============== Handled exception ===============" << xConsole::endl
-                         << message
-                         << "------------------------------------------------" << xConsole::endl
-                         << "================================================" << xConsole::endl;
+    if (!InsideOutsideRead())
+        xConsole::eWriter(1) << "============== Handled exception ===============" << xConsole::endl
+                             << message
+                             << "------------------------------------------------" << xConsole::endl
+                             << "================================================" << xConsole::endl;
     CurrentHandler().Error(message);
     if (CurrentHandler().UnderDebugger())
         xPlatform::BreakIntoDebugger();

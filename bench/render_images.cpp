@@ -4,7 +4,8 @@
 // BMP and JPG, libsquish for the blocks of DXT1 and DXT5 DDS files.
 // "speed" is the peer's time over ours (target: at least 0.8), both on one
 // thread (libsquish's OpenMP loops are held to one); the JPG is
-// also run beside libjpeg-turbo used directly. Then the packer on 10, 100
+// also run beside libjpeg-turbo used directly, and a progressive JPG of
+// 2048 on a side beside libjpeg-turbo's own decode. Then the packer on 10, 100
 // and 1000 rectangles beside stb_rect_pack trying the same candidate sizes
 // in the same order; each reports the atlas area it found.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -231,28 +233,96 @@ void Decode(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * side * side * 4);
 }
 
+// libjpeg-turbo's own decode of the file into memory, BGRA as ours.
+void DirectDecode(const std::string& file, int side, std::vector<uint32_t>& texels)
+{
+    jpeg_decompress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(texels.data() + size_t(info.output_scanline) * size_t(side));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    benchmark::DoNotOptimize(texels.data());
+}
+
 void JpegDirect(benchmark::State& state)
 {
     const std::string& file = File(kJpg, kJpegSide);
     std::vector<uint32_t> texels(size_t(kJpegSide) * kJpegSide);
-    for (auto _ : state) {
-        jpeg_decompress_struct info;
-        jpeg_error_mgr error;
-        info.err = jpeg_std_error(&error);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_EXT_BGRA;
-        jpeg_start_decompress(&info);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(texels.data() + size_t(info.output_scanline) * kJpegSide);
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(texels.data());
-    }
+    for (auto _ : state)
+        DirectDecode(file, kJpegSide, texels);
     state.SetBytesProcessed(int64_t(state.iterations()) * kJpegSide * kJpegSide * 4);
+}
+
+// The picture as a progressive JPEG of libjpeg-turbo's standard scan
+// script, as image editors write one.
+std::string ProgressiveJpg(int side)
+{
+    const std::vector<uint32_t> texels = Picture(side);
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(side);
+    info.image_height = JDIMENSION(side);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(
+            reinterpret_cast<const unsigned char*>(texels.data() + size_t(info.next_scanline) * size_t(side)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return file;
+}
+
+// A progressive JPEG of 2048 on a side through our reader, then through
+// libjpeg-turbo's own decode, in one loop; "ratio" is our time over its
+// (target: at most 1.1).
+void JpegProgressive(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    constexpr int kSide = 2048;
+    eHeadlessDevice headless;
+    static const std::string file = ProgressiveJpg(kSide);
+    auto* surface = new eSurface({kSide, kSide}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    std::vector<uint32_t> texels(size_t(kSide) * kSide);
+    clock::duration ours{}, peer{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        std::unique_ptr<eImage> image = CreateImage(".jpg", std::make_unique<xIo::eBufferStream>(file.data(), file.size()));
+        image->Name("bench");
+        if (!image->ReadHeader() || !image->Load(surface, {0, 0, kSide, kSide}))
+            state.SkipWithError("not decoded");
+        image.reset();
+        const auto t1 = clock::now();
+        DirectDecode(file, kSide, texels);
+        peer += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    surface->Release();
+    const double runs = double(state.iterations());
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(ours).count() / runs;
+    state.counters["peer_ms"] = std::chrono::duration<double, std::milli>(peer).count() / runs;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peer).count();
 }
 
 // The JPG through our reader alone, at the same side, beside the run above.
@@ -327,5 +397,6 @@ BENCHMARK(Decode)->ArgsProduct({benchmark::CreateDenseRange(0, kKinds - 1, 1), {
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpegDirect)->Unit(benchmark::kMillisecond);
+BENCHMARK(JpegProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackOurs)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PackStb)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

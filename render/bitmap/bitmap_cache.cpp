@@ -7,6 +7,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/outside_read.h"
 #include "io/repository.h"
 #include "io/sdl_reader.h"
 #include "base/console.h"
@@ -25,6 +26,7 @@ constexpr xDebug::eWhere kNotSdl{"bitmap_api", 201};
 constexpr xDebug::eWhere kUnknownSignature{"bitmap_api", 213};
 constexpr xDebug::eWhere kNoChecker{"bitmap_api", 229};
 constexpr xDebug::eWhere kCycle{"bitmap_api", 240};
+constexpr xDebug::eWhere kRefusedDescription{"bitmap_api", 250};
 const char* const kDescriptionExtensions[] = {".ebm", ".tex"};
 const char* const kCheckerName = "/texture/[checker]";
 
@@ -215,6 +217,7 @@ eBitmap* Get(const string& name, bool create)
     if (search.Any() && state.checkerHandler != nullptr && state.checkerHandler(search.found))
         search = eSearch{resolved, {}, {}};
     eBitmap* bitmap = nullptr;
+    bool refused = false;
     if (!search.descriptions.empty()) {
         const string& file = search.descriptions.front();
         if (std::find(state.reading.begin(), state.reading.end(), file) != state.reading.end()) {
@@ -223,19 +226,23 @@ eBitmap* Get(const string& name, bool create)
         }
         state.reading.push_back(file);
         try {
-            bitmap = FromDescription(xIo::eResourceName(file));
+            // A damaged description is the map's or the mod's: reported,
+            // and the bitmap is the checker a missing one gets.
+            refused = !xDebug::ReadOutside(kRefusedDescription, file.c_str(),
+                                           [&] { bitmap = FromDescription(xIo::eResourceName(file)); });
         } catch (...) {
             state.reading.pop_back();
             throw;
         }
         state.reading.pop_back();
-        if (bitmap == nullptr)
+        if (!refused && bitmap == nullptr)
             return nullptr;
     } else if (!search.images.empty()) {
         bitmap = FromImages(resolved, search.images);
-    } else if (!create) {
-        return nullptr;
-    } else {
+    }
+    if (bitmap == nullptr) {
+        if (!create)
+            return nullptr;
         eBitmap* checker = Checker();
         xConsole::eWriter(3) << "Cannot find bitmap: " << resolved << xConsole::endl;
         bitmap = new eBitmap(resolved);

@@ -6,12 +6,14 @@
 #include "base/debug.h"
 #include "base/event.h"
 #include "loombase/text_local.h"
+#include "render/bitmap/bitmap.h"
 #include "render/context/camera.h"
 #include "render/device/internal/device_report.h"
 #include "render/device/internal/device_settings.h"
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
 #include "render/device/vertex_declaration.h"
+#include "render/surface/texture.h"
 
 namespace xRender {
 
@@ -24,6 +26,10 @@ constexpr uint32_t kMinimumMemory = 40000000;
 constexpr uint32_t kEventDeviceFound = 11019;
 constexpr uint32_t kEventDeviceLost = 11020;
 constexpr uint32_t kBiasedStages = 3;
+const char* const kDummyName = "/texture/[dummy]";
+
+// The texture of the dummy bitmap, from start-up to shut-down.
+eTexture* dummy = nullptr;
 
 std::array<eDeviceHooks, static_cast<size_t>(eDeviceModule::Count)> hooks{};
 
@@ -67,6 +73,8 @@ eDeviceHooks SetDeviceHooks(eDeviceModule module, eDeviceHooks replacement)
     return old;
 }
 
+const eTexture* DummyTexture() { return dummy; }
+
 void DeviceStartup()
 {
     dev->Init();
@@ -85,6 +93,8 @@ void DeviceStartup()
                                  eDeviceModule::FogMap, eDeviceModule::Lights, eDeviceModule::OcclusionQueries,
                                  eDeviceModule::Water})
         Found(module);
+    if (dummy == nullptr && xBitmap::Find(kDummyName) != nullptr)
+        dummy = new eTexture(xIo::eResourceName(kDummyName), eSurfaceFormat{ST_MANAGED_TEXTURE, 0});
     frameDoneQuery0 = MakeEventQuery();
     frameDoneQuery1 = MakeEventQuery();
     eEvent(kEventDeviceFound).Send();
@@ -104,6 +114,8 @@ void DeviceShutdown(bool final)
     Lost(eDeviceModule::CommonTarget, final);
     ReleaseQuery(frameDoneQuery0);
     ReleaseQuery(frameDoneQuery1);
+    delete dummy;
+    dummy = nullptr;
     dev->Done();
 }
 

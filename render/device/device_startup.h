@@ -42,11 +42,18 @@ RENDER_API eDeviceHooks SetDeviceHooks(eDeviceModule module, eDeviceHooks hooks)
 
 // Init of the device, the sampler biases and anisotropy, dithering, the
 // memory check ("fail_minimum_memory" below 40,000,000 bytes), the
-// cameras' viewports, the hooks, the frame-done queries; last event 11019.
+// cameras' viewports, the hooks, the dummy texture, the frame-done
+// queries; last event 11019.
 RENDER_API void DeviceStartup();
-// Event 11020 first, then the hooks, the declarations, the queries, and
-// Done of the device.
+// Event 11020 first, then the hooks, the declarations, the queries, the
+// dummy texture, and Done of the device.
 RENDER_API void DeviceShutdown(bool final);
+
+class eTexture;
+// The texture of the bitmap "/texture/[dummy]", made by the start-up when
+// that bitmap exists and kept until the shut-down: what stands for a
+// texture that failed to load. Null otherwise.
+RENDER_API const eTexture* DummyTexture();
 
 // The event queries the application issues after each frame, made by the
 // start-up; null while no device runs.

@@ -35,6 +35,16 @@ struct eState {
     eFogmap map;
 } state;
 
+// The image file of a fog map's name: the name as given when it has an
+// extension, else with ".tga" added, for the store and the load alike.
+xIo::eResourceName ImageName(const string& name)
+{
+    const xIo::eResourceName given(name);
+    if (!xIo::GetItem(given, xIo::eItemExtension).empty())
+        return given;
+    return xIo::eResourceName(name + ".tga");
+}
+
 eFogmap& Updated()
 {
     if (state.clearPending) {
@@ -139,7 +149,7 @@ void FogmapStore(const string& name)
     xInternal::ReadAccumulative(map);
     const std::vector<uint8_t> image = xInternal::EncodeTga(map);
     const std::unique_ptr<xIo::eStream> stream(
-        xIo::GetStream(xIo::eResourceName(name), xIo::eModeWrite | xIo::eModeCreate, xIo::defaultBufferSize));
+        xIo::GetStream(ImageName(name), xIo::eModeWrite | xIo::eModeCreate, xIo::defaultBufferSize));
     if (stream)
         stream->Write(image.data(), int(image.size()));
 }
@@ -148,7 +158,7 @@ void FogmapLoad(const string& name)
 {
     if (!useAccumulativeFogmap.Value())
         return;
-    const xIo::eResourceName file(name + ".tga");
+    const xIo::eResourceName file = ImageName(name);
     // The image is opened and decoded aside: the map changes only for a
     // good one, a missing or bad one is reported and leaves it as it was.
     if (!xIo::xRepository::Exist(file)) {

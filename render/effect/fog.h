@@ -9,7 +9,8 @@
 //     xRender::paintTargets = xRender::PT_FOGMAP;
 //     mesh->Render(parameters);                      // revealed texels marked
 //     xRender::xFog::FogmapStore("/save/slot1/fogmap.tga");
-//     xRender::xFog::FogmapLoad("/save/slot1/fogmap"); // ".tga" is added
+//     xRender::xFog::FogmapLoad("/save/slot1/fogmap.tga");
+//     xRender::xFog::FogmapLoad("/save/slot1/fogmap");   // the same: ".tga" is added
 //     if (xRender::eSurface* copy = xRender::xFog::SystemMemoryFogmap()) ...
 #include <cstdint>
 #include <vector>
@@ -53,11 +54,13 @@ RENDER_API bool Enabled();
 // Asks for a clear map at the next update (the next drawing, store, load
 // or read of the map).
 RENDER_API void ClearAccumulativeFogmap();
-// Writes the map under the resource name as an 8-bit grey TGA; nothing
+// Writes the map under the resource name as an 8-bit grey TGA (".tga"
+// added when the name has no extension); nothing
 // while r_useAccumulativeFogmap is off. With the device's accumulative map
 // the map is read back from it first.
 RENDER_API void FogmapStore(const string& name);
-// Reads the map from the resource name with ".tga" added; nothing while
+// Reads the map from the resource name, with ".tga" added when it has no
+// extension (as the store writes it); nothing while
 // r_useAccumulativeFogmap is off. A missing image, or one that is no 8-bit
 // grey or 32-bit TGA or whose sizes do not fit the file, is a warning
 // naming the file, with the map left as it was. A good image is also

@@ -4,6 +4,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/named_enum.h"
+#include "base/outside_read.h"
 #include "base/text.h"
 #include "io/name.h"
 #include "io/repository.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr xDebug::eWhere kAlreadyLoaded{"material_load", 30};
 constexpr xDebug::eWhere kNoLibrary{"material_load", 91};
+constexpr xDebug::eWhere kRefusedLibrary{"material_load", 80};
 constexpr uint16_t kUnknownBlend = 7;
 
 }  // namespace
@@ -73,7 +75,12 @@ eMaterial* LoadFromLibrary(const char* name)
     const xIo::eResourceName library(xIo::GetItem(resource, xIo::eItemFolder) + ".material");
     // Held until the library is read: an error later in it loses nothing.
     std::unique_ptr<eMaterial, void (*)(eMaterial*)> found(nullptr, [](eMaterial* m) { ReleaseReference(m); });
-    if (xIo::xRepository::Exist(library)) {
+    // A damaged library or a name that reaches outside the resources is the
+    // map's or the mod's: reported, and the material is the one a missing
+    // library gives.
+    const bool whole = xDebug::ReadOutside(kRefusedLibrary, library.c_str(), [&] {
+        if (!xIo::xRepository::Exist(library))
+            return;
         const xIo::eResourceName folder(xIo::GetItem(xIo::xRepository::Name(library), xIo::eItemFolder));
         xIo::xSdl::eReader reader;
         reader.Open(xIo::xRepository::Name(library), 0);
@@ -94,10 +101,13 @@ eMaterial* LoadFromLibrary(const char* name)
             found.reset(Create(kind.c_str()));
             found->Load(reader);
         }
-    }
+    });
+    if (!whole)
+        found.reset();
     if (found == nullptr) {
         found.reset(Create("vertex_color"));
-        xDebug::Warning(0, kNoLibrary, format("%1%: material library not found") % library);
+        if (whole)
+            xDebug::Warning(0, kNoLibrary, format("%1%: material library not found") % library);
     }
     return found.release();
 }

@@ -8,6 +8,7 @@
 #include "base/check_point.h"
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/outside_read.h"
 #include "io/buffer_stream.h"
 #include "io/repository.h"
 #include "io/stream.h"
@@ -25,6 +26,7 @@ constexpr xDebug::eWhere kBadTable{"mesh_serialize", 75};
 constexpr xDebug::eWhere kNotFound{"mesh_serialize", 101};
 constexpr xDebug::eWhere kBadHeader{"mesh_serialize", 111};
 constexpr xDebug::eWhere kUnknownType{"mesh_serialize", 116};
+constexpr xDebug::eWhere kRefused{"mesh_serialize", 150};
 constexpr int kReadBuffer = 32768;
 // A table entry takes at least its name's length byte and its offset.
 constexpr int kLeastEntry = 5;
@@ -154,12 +156,20 @@ eMesh* Load(const xIo::eName<xIo::eResourceNameTag>& name)
 {
     const xIo::eName<xIo::eResourceNameTag> file(Folder(name) + ".mesh");
     const xIo::eName<xIo::eResourceNameTag> resolved = xIo::xRepository::Name(file);
-    if (!cache.container || resolved != cache.name) {
-        cache.container.reset();
-        cache.name = resolved;
-        cache.container = std::make_unique<eMeshContainer>(file);
-    }
-    return cache.container->Find(Title(name));
+    const string title = Title(name);
+    eMesh* mesh = nullptr;
+    // A damaged container or record is the map's or the mod's: it is
+    // reported and refused, and the caller goes on without the mesh.
+    const string what = format("mesh '%1%' in \"%2%\"") % title % file;
+    xDebug::ReadOutside(kRefused, what.c_str(), [&] {
+        if (!cache.container || resolved != cache.name) {
+            cache.container.reset();
+            cache.name = resolved;
+            cache.container = std::make_unique<eMeshContainer>(file);
+        }
+        mesh = cache.container->Find(title);
+    });
+    return mesh;
 }
 
 void Store(xIo::eStream& stream, uint32_t type, const eTag& name, const eMesh& mesh)

@@ -55,7 +55,8 @@ private:
 
 // The mesh of a resource name: the entry named by the title in the
 // container of the name's folder. The caller owns the mesh; null when the
-// container has no such entry. The last container read is kept while
+// container has no such entry or when the container or the record is
+// damaged (reported as a warning with the mesh and its file). The last container read is kept while
 // requests come from its folder.
 RENDER_API eMesh* Load(const xIo::eName<xIo::eResourceNameTag>& name);
 // Writes a container of one entry: the name, the kind and the mesh's body.

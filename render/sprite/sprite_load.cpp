@@ -2,6 +2,7 @@
 // and the description blocks of views and effects.
 #include <memory>
 
+#include "base/outside_read.h"
 #include "base/text.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -17,6 +18,7 @@ namespace xRender::xSprite {
 namespace {
 
 constexpr const char* kMaterialExtension = ".mtl";
+constexpr xDebug::eWhere kRefusedMaterial{"sprite", 540};
 // Sprites of this surface format blend at least.
 constexpr uint8_t kBlendingType = ST_MANAGED_TEXTURE;
 constexpr uint16_t kBlendingFlags = 0x141;
@@ -62,8 +64,14 @@ xMaterial::eMaterial* BitmapMaterial(const xIo::eResourceName& name, const eForm
 
 void eSprite::Create(const xIo::eResourceName& name, const eFormat& format)
 {
-    std::unique_ptr<xMaterial::eMaterial> material(IsMaterialFile(name) ? ReadMaterial(name)
-                                                                        : BitmapMaterial(name, format));
+    std::unique_ptr<xMaterial::eMaterial> material;
+    if (IsMaterialFile(name)) {
+        // A damaged material file is the map's or the mod's: reported, and
+        // the sprite shows the checker a missing bitmap of its name gets.
+        xDebug::ReadOutside(kRefusedMaterial, name.c_str(), [&] { material.reset(ReadMaterial(name)); });
+    }
+    if (!material)
+        material.reset(BitmapMaterial(name, format));
     flags_ = static_cast<uint16_t>(format.flags & ~F_NO_TEXTURES);
     if (!(format.flags & F_NO_TEXTURES))
         material->LoadTextures();

@@ -9,6 +9,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/outside_read.h"
 #include "io/repository.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr xDebug::eWhere kCantCreate{"text_font", 166};
 constexpr xDebug::eWhere kNoFonts{"text_font", 181};
+constexpr xDebug::eWhere kRefusedFont{"text_font", 175};
 constexpr xDebug::eWhere kRefused{"text_font", 90};
 
 // Little-endian reads from checked places.
@@ -160,20 +162,24 @@ void eFonts::GM_Create()
     using namespace xIo::xSdl;
     for (xIo::xRepository::eSelect s(xIo::eResourceName("/interface/font/"), xIo::eResourceName(".font")); s.Valid();
          s.Next()) {
-        eReader r(s.Name(), 0);
-        r.GetToken(lexBlockStart);
-        const string kind = r.GetIdent(true);
+        // A damaged description is the mod's: reported, and that font is
+        // left out.
         std::unique_ptr<eFont> font;
-        if (kind == "font")
-            font = std::make_unique<eFontMono>();
-        else if (kind == "font_hq")
-            font = std::make_unique<eFontHQ>();
-        else
-            xDebug::Error(kCantCreate, format("Can't create font from \"%1%\"") % s.Name());
-        font->fileName = s.Name();
-        font->Load(r);
-        r.GetToken(lexBlockEnd);
-        if (font->Valid())
+        const bool whole = xDebug::ReadOutside(kRefusedFont, s.Name().c_str(), [&] {
+            eReader r(s.Name(), 0);
+            r.GetToken(lexBlockStart);
+            const string kind = r.GetIdent(true);
+            if (kind == "font")
+                font = std::make_unique<eFontMono>();
+            else if (kind == "font_hq")
+                font = std::make_unique<eFontHQ>();
+            else
+                xDebug::Error(kCantCreate, format("Can't create font from \"%1%\"") % s.Name());
+            font->fileName = s.Name();
+            font->Load(r);
+            r.GetToken(lexBlockEnd);
+        });
+        if (whole && font->Valid())
             Insert(std::move(font));
     }
     if (fonts.empty())

@@ -129,9 +129,12 @@ void eView::LoadLocal(xIo::xSdl::eReaderIterator& item)
             const string name = it.Token().text;
             const eFlagId id = eViewExternalParams::Definition().Find(name.c_str());
             const bool value = reader.GetBool();
-            if (id == eViewExternalParams::None)
-                xDebug::Error(kInvalidParam, format("%1%: Invalid flag for %2%") % name %
-                                                 xDebug::TypeName(typeid(eViewExternalParams)));
+            // The mod's name: told, its value read, and nothing set.
+            if (id == eViewExternalParams::None) {
+                xDebug::Warning(0, kInvalidParam, format("%1%: Invalid flag for %2%") % name %
+                                                      xDebug::TypeName(typeid(eViewExternalParams)));
+                continue;
+            }
             externalParams_.Flag(id, value);
         }
         return;

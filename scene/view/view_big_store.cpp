@@ -9,6 +9,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/outside_read.h"
 #include "io/buffer_stream.h"
 #include "io/name.h"
 #include "io/repository.h"
@@ -299,8 +300,13 @@ bool eBigMesh::LoadChunk(xIo::eStream& stream, uint32_t id)
         xIo::eMemoryStream text(256, -1);
         text.CopyFrom(stream, length);
         text.Reset();
-        xIo::xSdl::eReader reader(&text);
-        LoadMaterials(reader);
+        // A material text the reader cannot read refuses the body as any
+        // other damaged chunk does.
+        if (!xDebug::ReadOutside(kCorrupt, "BigMesh materials", [&] {
+                xIo::xSdl::eReader reader(&text);
+                LoadMaterials(reader);
+            }))
+            return Refuse(stream, "materials");
     } else if (id == ChunkId("INDX")) {
         // An older index chunk, read as absent.
     } else if (id == ChunkId("LEND")) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "base/text.h"
 #include "io/repository.h"
 #include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_groups.h"
@@ -12,6 +13,7 @@
 #include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
+#include "support/default_handler_child.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 
@@ -161,6 +163,39 @@ TEST_F(eBitmapCache, AMissingBitmapShowsTheCheckerAndIsToldOnce)
     EXPECT_NE(reports.Text().find("/maps/bad.tga: Unknown Targa image type"), string::npos) << reports.Text();
     ReleaseReference(checker);
     ReleaseReference(refused);
+}
+
+// A description the reader cannot read (a word where a number belongs, a
+// file cut short) is reported with its file and line and its bitmap shows
+// the checker, under the handler a program has when it installs none.
+TEST_F(eBitmapCache, ADamagedDescriptionIsReportedAndShowsTheChecker)
+{
+    Mount("/texture/[checker].tga", GreyTga(4, 4, 200));
+    const struct {
+        const char* name;
+        const char* bytes;
+        const char* report;
+    } cases[] = {
+        {"/fx/Word", "{bitmap {axis 3 -4} {cursor one}}",
+         "\"/fx/word.tex\", 1: SDL: integer expected"},
+        {"/fx/cut", "{bitmap {frame \"a.tga\" 10", "\"/fx/cut.tex\", 1: SDL: "},
+    };
+    for (const auto& c : cases) {
+        string file = c.name;
+        AsciiLower(&file);
+        Mount(file + ".tex", c.bytes);
+        const ChildRun child = RunUnderDefaultHandler([&] {
+            xTest::eConsoleCapture capture;
+            eBitmap* bitmap = Get(c.name, true);
+            const bool checker = bitmap != nullptr && (bitmap->Flags() & eBitmap::kChecker) != 0;
+            ReleaseReference(bitmap);
+            return string(checker ? "checker|" : "other|") + capture.Text();
+        });
+        EXPECT_EQ(child.exitCode, 0) << c.name;
+        EXPECT_EQ(child.text.rfind("checker|", 0), 0u) << c.name << ": " << child.text;
+        EXPECT_NE(child.text.find(c.report), string::npos) << c.name << ": " << child.text;
+        EXPECT_NE(child.text.find("(bitmap_api, 250)"), string::npos) << c.name << ": " << child.text;
+    }
 }
 
 TEST_F(eBitmapCache, NamesResolveThroughPresetsAndDefaultFolders)

@@ -128,6 +128,16 @@ TEST_F(FogmapTest, AStoredMapLoadsBackAsItWas)
     xFog::FogmapLoad("/save/slot/FOGMAP");
     EXPECT_EQ(xFog::Fogmap().width, 256);
     EXPECT_EQ(xFog::Fogmap().texels, drawn);
+    // The store and the load take one name alike, with its extension or
+    // without.
+    for (const char* name : {"/save/Slot/fogmap.tga", "/save/Slot/other"}) {
+        xFog::FogmapStore(name);
+        xFog::ClearAccumulativeFogmap();
+        EXPECT_EQ(xFog::Fogmap().texels, std::vector<uint8_t>(drawn.size(), 0)) << name;
+        xFog::FogmapLoad(name);
+        EXPECT_EQ(xFog::Fogmap().texels, drawn) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(folder / "save/slot/other.tga").size(), 18u + 256 * 256);
 }
 
 TEST_F(FogmapTest, AMissingOrBadImageIsReportedAndLeavesTheMapAsItWas)

@@ -10,6 +10,7 @@
 #include "render/surface/surface_iterator.h"
 #include "render/text/text_font.h"
 #include "support/console_capture.h"
+#include "support/default_handler_child.h"
 #include "support/throwing_handler.h"
 #include "tests/render/font_fixture.h"
 
@@ -151,13 +152,33 @@ TEST_F(Font, RepeatedGlyphFileItemsGiveTheFirstItemsAnswer)
     EXPECT_EQ(capture.Lines().size(), 4u) << text;
 }
 
-TEST_F(Font, NoFontOrAnUnknownKindIsAnError)
+// No font at all is an error; a description of an unknown kind is the
+// mod's: reported with its file and left out.
+TEST_F(Font, NoFontIsAnErrorAndAnUnknownKindIsLeftOut)
 {
     EXPECT_NE(xTest::ErrorTextOf([] { FindFont(8, "", 0); }).find("No fonts found in /interface/font"), string::npos);
     GlobalDestroy("mod");
     fonts.Mount("/interface/font/odd.font", "{bitmapfont {size 8}}");
-    EXPECT_NE(xTest::ErrorTextOf([] { FindFont(8, "", 0); }).find("Can't create font from \"/interface/font/odd.font\""),
-              string::npos);
+    xTest::eConsoleCapture capture;
+    EXPECT_NE(xTest::ErrorTextOf([] { FindFont(8, "", 0); }).find("No fonts found in /interface/font"), string::npos);
+    EXPECT_NE(capture.Text().find("\"/interface/font/odd.font\", 1: Can't create font from "
+                                  "\"/interface/font/odd.font\" (text_font, 166) (text_font, 175)\n"),
+              string::npos)
+        << capture.Text();
+    // Beside a good font, and a description cut short, under the handler a
+    // program has when it installs none: the game goes on with the good one.
+    GlobalDestroy("mod");
+    Add("good", 8, "good", 0);
+    fonts.Mount("/interface/font/cut.font", "{font {name \"cut\"} {size");
+    const ChildRun child = RunUnderDefaultHandler([] {
+        xTest::eConsoleCapture reports;
+        const eFont* font = FindFont(8, "", 0);
+        return (font ? font->familyName : "none") + "|" + reports.Text();
+    });
+    EXPECT_EQ(child.exitCode, 0);
+    EXPECT_EQ(child.text.rfind("good|", 0), 0u) << child.text;
+    EXPECT_NE(child.text.find("/interface/font/odd.font\", 1: Can't create font"), string::npos) << child.text;
+    EXPECT_NE(child.text.find("\"/interface/font/cut.font\", 1: SDL: "), string::npos) << child.text;
 }
 
 // Glyphs drawn into a 16 x 16 sprite surface.

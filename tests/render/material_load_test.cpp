@@ -7,6 +7,7 @@
 #include "render/material/material_kinds.h"
 #include "render/material/material_registry.h"
 #include "support/console_capture.h"
+#include "support/default_handler_child.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 
@@ -55,12 +56,34 @@ TEST_F(MaterialLibrary, EntriesByLowerCasedName)
     ReleaseReference(plain);
 }
 
-// A library that breaks after the entry was read: the error reaches the
-// caller and the material made is let go (the leak checker sees to it).
-TEST_F(MaterialLibrary, AnErrorAfterTheEntryLosesNothing)
+// A library that breaks after the entry was read, or a name that reaches
+// outside the resources: reported with the library, and the material is a
+// new "vertex_color"; the material made is let go (the leak checker sees to
+// it). Under the handler a program has when it installs none.
+TEST_F(MaterialLibrary, DamagedLibrariesAndBadNamesGiveVertexColor)
 {
-    xTest::eThrowingHandlerGuard guard;
-    EXPECT_ANY_THROW(LoadFromLibrary("/mats/cut/first"));
+    const struct {
+        const char* name;
+        const char* report;
+    } cases[] = {
+        {"/mats/cut/first",
+         "\"/mats/cut/.material\", 2: SDL: block terminator expected (sdl_reader, 276) (material_load, 80)\n"},
+        {"@x/y", "@x/.material: @x/.material: Wrong resource name syntax"},
+        {"../x", "../.material: ../.material: Attempting to reach path outside resources (repository, 443) "
+                 "(material_load, 80)\n"},
+    };
+    for (const auto& c : cases) {
+        const ChildRun child = RunUnderDefaultHandler([&] {
+            xTest::eConsoleCapture console;
+            eMaterial* m = LoadFromLibrary(c.name);
+            const std::string kind = m->IR_Info().name;
+            ReleaseReference(m);
+            return kind + "|" + console.Text();
+        });
+        EXPECT_EQ(child.exitCode, 0) << c.name;
+        EXPECT_EQ(child.text.rfind("vertex_color|", 0), 0u) << c.name << ": " << child.text;
+        EXPECT_NE(child.text.find(c.report), std::string::npos) << c.name << ": " << child.text;
+    }
 }
 
 // Another folder's entry, an entry of an unknown class, a folder without a

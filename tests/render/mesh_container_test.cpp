@@ -12,6 +12,8 @@
 #include "render/mesh/poly_mesh.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
+#include "support/console_capture.h"
+#include "support/default_handler_child.h"
 #include "support/poly_mesh_body.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
@@ -225,16 +227,23 @@ TEST_F(MeshContainer, DamagedFilesAreRefused)
         const std::string folder = "/damaged" + std::to_string(n++) + "/";
         Put(folder + ".mesh", c.bytes);
         const std::string first = c.bytes.size() > 20 && c.what != std::string("offsets not ascending") ? "m" : "a";
-        EXPECT_EQ(xTest::ErrorTextOf([&] {
-                      xMesh::eMesh* mesh = xMesh::Load(xIo::eResourceName(folder + first));
-                      ReleaseReference(mesh);
-                  }),
-                  c.text)
-            << c.what << ": " << c.text;
+        // Under the handler a program has when it installs none, the
+        // damaged file is reported and refused and the process goes on.
+        const ChildRun child = RunUnderDefaultHandler([&] {
+            xTest::eConsoleCapture capture;
+            xMesh::eMesh* mesh = xMesh::Load(xIo::eResourceName(folder + first));
+            ReleaseReference(mesh);
+            return std::string(mesh == nullptr ? "null|" : "mesh|") + capture.Text();
+        });
+        EXPECT_EQ(child.exitCode, 0) << c.what;
+        const std::string report = "mesh '" + first + "' in \"" + folder + ".mesh\": " +
+                                   c.text.substr(0, c.text.size() - 1) + " (mesh_serialize, 150)\n";
+        EXPECT_EQ(child.text.rfind("null|", 0), 0u) << c.what << ": " << child.text;
+        EXPECT_TRUE(child.text.ends_with(report)) << c.what << ": " << child.text;
     }
 }
 
-// A body's error names the mesh and its container.
+// A body's refusal names the mesh and its container.
 TEST_F(MeshContainer, BodyErrorsNameTheMeshAndItsFile)
 {
     xTest::eBody body;
@@ -247,12 +256,12 @@ TEST_F(MeshContainer, BodyErrorsNameTheMeshAndItsFile)
     out << int32_t(0) << ChunkId("MESH") << ChunkId("PM01");
     out.Write(body.bytes.data(), int(body.bytes.size()));
     Put("/models/Flat/.mesh", Bytes(out));
-    const std::string error = xTest::ErrorTextOf([] {
-        xMesh::eMesh* mesh = xMesh::Load("/models/flat/flat");
-        ReleaseReference(mesh);
-    });
-    EXPECT_EQ(error.rfind("Mesh body corrupt: vertices without positions (poly_mesh, 188)\n", 0), 0u) << error;
-    EXPECT_NE(error.find("> mesh 'flat' in \"/models/flat/.mesh\"\n"), std::string::npos) << error;
+    xTest::eConsoleCapture capture;
+    EXPECT_EQ(xMesh::Load("/models/flat/flat"), nullptr);
+    EXPECT_NE(capture.Text().find("mesh 'flat' in \"/models/flat/.mesh\": Mesh body corrupt: vertices without "
+                                  "positions (poly_mesh, 188) (mesh_serialize, 150)\n"),
+              std::string::npos)
+        << capture.Text();
 }
 
 }  // namespace

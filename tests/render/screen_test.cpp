@@ -8,7 +8,9 @@
 #include "base/event.h"
 #include "base/global_module.h"
 #include "loombase/console_script.h"
+#include "io/repository.h"
 #include "platform/render_recorder.h"
+#include "render/bitmap/bitmap.h"
 #include "render/device/device_startup.h"
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
@@ -16,7 +18,9 @@
 #include "render/device/screen_options.h"
 #include "render/surface/surface.h"
 #include "render/surface/surface_format.h"
+#include "render/surface/texture.h"
 #include "support/console_capture.h"
+#include "support/temp_folder.h"
 #include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 
@@ -210,6 +214,33 @@ TEST_F(Screen, AResetRunsInItsOrder)
     screen.Destroy();
     EXPECT_EQ(happened, (std::vector<std::string>{"11020", "gone water 1", "lost materials 1", "lost shaders 1"}));
     EXPECT_EQ(xRender::frameDoneQuery0, nullptr);
+}
+
+// The dummy bitmap's texture lives from the device's start-up to its
+// shut-down, when the bitmap exists.
+TEST_F(Screen, TheDummyTextureLivesWithTheDevice)
+{
+    Start();
+    ASSERT_TRUE(SetCurrentMode());
+    EXPECT_EQ(xRender::DummyTexture(), nullptr);
+    screen.Destroy();
+    factory_ = new xPlatform::eRecordingFactory();  // the screen let the first go
+    TempFolder temp;
+    std::string tga(18, '\0');
+    tga[2] = 3;
+    tga[12] = tga[14] = 1;
+    tga[16] = 8;
+    WriteFileBytes(temp / "dummy.tga", tga + "x");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "dummy.tga"), xIo::eResourceName("/Texture/[Dummy].tga"), 0);
+    Start();
+    ASSERT_TRUE(SetCurrentMode());
+    ASSERT_NE(xRender::DummyTexture(), nullptr);
+    ASSERT_NE(xRender::DummyTexture()->Bitmap(), nullptr);
+    EXPECT_EQ(string(xRender::DummyTexture()->Bitmap()->Name()), "/texture/[dummy]");
+    screen.Destroy();
+    EXPECT_EQ(xRender::DummyTexture(), nullptr);
+    xIo::xRepository::Clear();
+    GlobalDestroy("mod");
 }
 
 // A lost device comes back only while the window is in front.

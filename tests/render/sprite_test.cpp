@@ -270,20 +270,29 @@ TEST_F(Sprite, MaterialFilesNameTheirClass)
     EXPECT_EQ(sprite->FrameIndex(), 0);
     ReleaseReference(sprite);
 
-    eSprite failed;
-    EXPECT_EQ(xTest::ErrorTextOf([&] { failed.Create(xIo::eResourceName("/icons/Sky.MTL"), icon); })
-                  .rfind("Unknown material \"sky\"", 0),
-              0u);
-    EXPECT_EQ(failed.Material(), nullptr);
-    EXPECT_NE(xTest::ErrorTextOf([&] { failed.Create(xIo::eResourceName("/icons/none.mtl"), icon); }), "");
-    // A file cut short fails at its end, after the material was read: the
-    // material goes with the error.
+    // A damaged or missing material file is reported with its name and the
+    // sprite shows the checker a missing bitmap gets; a file cut short
+    // fails at its end, after the material was read: that material goes.
     WriteFileBytes(temp / "cut.mtl", "{simple");
     xIo::xRepository::Mount(xIo::eFileName(temp / "cut.mtl"), "/icons/Cut.mtl", 0);
-    const string cut = xTest::ErrorTextOf([&] { failed.Create(xIo::eResourceName("/icons/cut.mtl"), icon); });
-    EXPECT_EQ(cut.rfind("SDL: block terminator expected (sdl_reader, 678)\n", 0), 0u) << cut;
-    EXPECT_NE(cut.find("\"/icons/cut.mtl\""), string::npos) << cut;
-    EXPECT_EQ(failed.Material(), nullptr);
+    const struct {
+        const char* name;
+        const char* report;
+    } damaged[] = {
+        {"/icons/Sky.MTL", "\"/icons/sky.mtl\", 1: Unknown material \"sky\" (material, 41) (sprite, 540)"},
+        {"/icons/none.mtl", "/icons/none.mtl: File not found - /icons/none.mtl (repository, 386) (sprite, 540)"},
+        {"/icons/cut.mtl", "\"/icons/cut.mtl\", 1: SDL: block terminator expected (sdl_reader, 678) (sprite, 540)"},
+    };
+    for (const auto& c : damaged) {
+        xTest::eConsoleCapture capture;
+        eSprite failed;
+        failed.Create(xIo::eResourceName(c.name), icon);
+        ASSERT_NE(failed.Material(), nullptr) << c.name;
+        EXPECT_STREQ(failed.Material()->IR_Info().name, "simple") << c.name;
+        EXPECT_TRUE(failed.Material()->Bitmap(0)->Flags() & xBitmap::eBitmap::kChecker) << c.name;
+        const std::string text = capture.Text();
+        EXPECT_NE(text.find(c.report), std::string::npos) << c.name << ": " << text;
+    }
     xIo::xRepository::Clear();
 }
 

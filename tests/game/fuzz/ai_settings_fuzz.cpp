@@ -27,7 +27,7 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/units/units_entity_classes.h"
 #include "io/repository.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 #include "tests/support/start_modules.h"

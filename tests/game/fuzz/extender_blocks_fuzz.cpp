@@ -105,6 +105,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/scene/scene.h"
+#include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 #include "tests/support/start_modules.h"
@@ -353,6 +354,23 @@ const Game::Animation::WorkTable* Table(const xEntity::eExtender& extender)
 
 }  // namespace
 
+// The extenders read as any extender's, by their names.
+const char* const kExtenders[] = {
+    "SoftDeleter", "health", "mana", "level", "fsm.animationsfsm", "ideath.unitdeath",
+    "ideath.buildingdeath", "visialstatemanager", "home", "jailer", "name",
+    "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
+    "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
+    "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
+    "safety_emitter", "mover.footmover", "unit", "vhsensor", "attacker",
+    "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
+    "fxattachment", "motivator", "motivationmodifier", "parts_builder",
+    "vhtexmodmanager",
+    // Graves, treasures and loot.
+    "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
+    // Buildings.
+    "building", "upgrades", "buildingpiece", "sewers",
+    "buildground"};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     xFuzz::InstallHandler();
@@ -365,20 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
     const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;
     const size_t second = cut != bytes.end() ? first + 1 : first;
-    for (const char* name : {"SoftDeleter", "health", "mana", "level", "fsm.animationsfsm", "ideath.unitdeath",
-                             "ideath.buildingdeath", "visialstatemanager", "home", "jailer", "name",
-                             "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
-                             "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
-                             "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
-                             "safety_emitter", "mover.footmover", "unit", "vhsensor", "attacker",
-                             "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
-                             "fxattachment", "motivator", "motivationmodifier", "parts_builder",
-                             "vhtexmodmanager",
-                             // Graves, treasures and loot.
-                             "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
-                             // Buildings.
-                             "building", "upgrades", "buildingpiece", "sewers",
-                             "buildground"}) {
+    for (const char* name : kExtenders) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -465,6 +470,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadManager<Game::AI::PeasantTargetManager>(bytes.data(), first);
     ReadManager<Game::AI::HeroTargetManager>(bytes.data() + second, bytes.size() - second);
     ReadManager<Game::AI::HeroMonsterTargetManager>(bytes.data() + second, bytes.size() - second);
+    // Each extender's save block as a save's load reads it.
+    gameFuzz::OnceAsSaved([&] {
+        for (const char* name : kExtenders) {
+            std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
+            std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
+            instance->MakeInstance(prototype.get(), 0);
+            gameFuzz::ReadsAsSaved(bytes.data() + second, bytes.size() - second,
+                                   [&](xIo::xSdl::eReader& reader) { instance->Load(reader); });
+        }
+    });
     eTagCache::The().Optimize();
     return 0;
 }

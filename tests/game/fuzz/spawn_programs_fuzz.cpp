@@ -157,6 +157,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (ReadPrograms(again, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
                 Check(StoredPrograms(again) == text);
         }
+        // The save's blocks as a save's load reads them.
+        gameFuzz::OnceAsSaved([&] {
+            for (const char* name : {"entityspawner", "keeppopulation"}) {
+                std::unique_ptr<xEntity::eExtender> definition(xEntity::eExtender::Create(name));
+                std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
+                instance->MakeInstance(definition.get(), 0);
+                gameFuzz::ReadsAsSaved(bytes.data() + second, bytes.size() - second,
+                                       [&](xIo::xSdl::eReader& reader) { instance->Load(reader); });
+            }
+            Game::SpawnProgramCollectionBase saved;
+            gameFuzz::ReadsAsSaved(data, size, [&](xIo::xSdl::eReader& reader) { xRix::xService::Load(&saved, reader); });
+        });
         scene.Destroy();
     }
     GlobalDestroy("mod");

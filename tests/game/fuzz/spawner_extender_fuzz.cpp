@@ -83,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 Check(Stored(again) == text);
         }
     }
+    gameFuzz::OnceAsSaved([&] {
+        Game::SpawnerExtender spawner;
+        gameFuzz::ReadsAsSaved(data, size, [&](xIo::xSdl::eReader& reader) { spawner.Load(reader); });
+    });
     eTagCache::The().Optimize();
     return 0;
 }

@@ -66,6 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             again->Stop();
             task->Stop();
         }
+        gameFuzz::OnceAsSaved([&] {
+            for (const string& name : Game::AI::TaskFactory::instance->Names()) {
+                std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask(name));
+                task->Init(unit, nullptr, nullptr);
+                gameFuzz::ReadsAsSaved(data, size, [&](xIo::xSdl::eReader& reader) { task->Load(reader); });
+                task->Stop();
+            }
+        });
         scene.Destroy();
     }
     GlobalDestroy("mod");

@@ -12,7 +12,7 @@
 #include "game/stdlib/stdlib_debug.h"
 #include "io/folders.h"
 #include "test_paths.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 
 namespace {
 

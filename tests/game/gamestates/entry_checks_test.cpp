@@ -6,7 +6,7 @@
 
 #include "game/gamestates/gamestates_startup_checks.h"
 #include "game/stdlib/stdlib_debug.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 
 namespace {
 

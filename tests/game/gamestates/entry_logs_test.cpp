@@ -5,7 +5,7 @@
 
 #include "game/gamestates/gamestates_app_logger.h"
 #include "game/gamestates/gamestates_init_logs.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 #include "tests/game/support/log_capture.h"
 #include "io/folders.h"
 

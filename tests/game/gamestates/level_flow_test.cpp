@@ -3,6 +3,9 @@
 // to it from its options, and the ways a load goes back to the menu.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "app/camera_control.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_init_helpers.h"
@@ -18,6 +21,8 @@
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/guikit/guikit_logic_window.h"
+#include "io/repository.h"
+#include "io/stream.h"
 #include "support/manual_clock.h"
 #include "level_flow_fixture.h"
 #include "scene/scene/scene.h"
@@ -244,6 +249,47 @@ TEST_F(LevelFlowTest, ASavedGameLoadsItsThreeFilesInOneFrameAndTakesItsLocation)
     ReportRecorder reports;
     EXPECT_EQ(Game::SaveLoad::SaveLoadManager().Load(Game::SaveLoad::SaveLoadInfo()), 0);
     EXPECT_EQ(reports.lines.size(), 1u);
+}
+
+// A save whose state file was cut short is reported with the save and the
+// load goes back to the menu it was asked from.
+TEST_F(LevelFlowTest, ASavedGameCutShortIsReportedAndGoesBackToTheMenu)
+{
+    xScene::eManager(xScene::eManager::M_LOAD).Prepare(xScene::eLocation("Map1:Mis")).Process();
+    {
+        xScene::eManager store(xScene::eManager::M_STORE);
+        store.MapFile(xIo::eResourceName("/Save/Slot2/map.sav"));
+        store.MissionFile(xIo::eResourceName("/Save/Slot2/mission.sav"));
+        store.StateFile(xIo::eResourceName("/Save/Slot2/state.sav"));
+        store.Process();
+    }
+    xScene::Close();
+    {
+        const std::string cut = "{base {active}\r\n\t{status";
+        const std::unique_ptr<xIo::eStream> state(xIo::GetStream(xIo::eResourceName("/Save/Slot2/state.sav"),
+                                                                 xIo::eModeWrite | xIo::eModeCreate,
+                                                                 xIo::defaultBufferSize));
+        ASSERT_NE(state, nullptr);
+        state->Write(cut.data(), int(cut.size()));
+    }
+    Game::SaveLoad::SaveLoadInfo save;
+    save.name = "Slot2";
+    save.folder = "/save/slot2";
+    save.location = xScene::eLocation("Map1:Mis");
+    Game::SaveLoad::SaveLoadInfo* pSaveInfo = &save;
+    eEventValue<Game::SaveLoad::SaveLoadInfo*> data(&pSaveInfo);
+
+    ReportRecorder reports;
+    Send(evSingleGame);
+    SendValue(evLoadMissionDlg, GDOM_FROM_MENU);
+    eEvent(evLoadSelectedGame, &data).Send();
+    ASSERT_EQ(Active(), kLoad);
+    Frame();
+    EXPECT_EQ(Active(), kMenu);
+    EXPECT_EQ(xScene::eScene::the, nullptr);
+    ASSERT_EQ(reports.lines.size(), 2u);
+    EXPECT_NE(reports.lines[0].find("\"/save/slot2/state.sav\", 2: SDL: "), std::string::npos) << reports.lines[0];
+    EXPECT_NE(reports.lines[1].find("The level could not be loaded"), std::string::npos) << reports.lines[1];
 }
 
 TEST(FlowEventDataTest, AnEventSentAgainWithoutDataCarriesTheEmptyText)

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "game/stdlib/stdlib_outside_data.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/throwing_handler.h"
 

@@ -14,8 +14,10 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "game/stdlib/stdlib_outside_data.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
+#include "tests/support/fuzz_default_handler.h"
 #include "tests/support/fuzz_input.h"
 #include "tests/support/start_modules.h"
 
@@ -75,6 +77,28 @@ bool Reads(const uint8_t* data, size_t size, Read&& read)
     } catch (const xFuzz::eFuzzError&) {
         return false;
     }
+}
+
+// Reads the bytes as a save's load reads a block: inside the game's
+// outside-data guard, where an error is reported and that read fails.
+template <class Read>
+bool ReadsAsSaved(const uint8_t* data, size_t size, Read&& read)
+{
+    constexpr xDebug::eWhere kSaveBlock{"Fuzz/SaveBlock", 0};
+    return Game::OutsideData::Run(kSaveBlock, "save block", [&] {
+        xIo::eBufferStream stream(data, size);
+        xIo::xSdl::eReader reader(&stream);
+        read(reader);
+    });
+}
+
+// Runs reads once more in a child under the handler a program has when it
+// installs none, as a save's load runs them: a block that breaks is
+// reported and the process goes on.
+template <class Reads>
+void OnceAsSaved(Reads&& reads)
+{
+    xFuzz::OnceUnderDefaultHandler([&] { reads(); });
 }
 
 template <class Stored>

@@ -15,7 +15,7 @@
 #include "game/utility/utility_settings_file.h"
 #include "io/repository.h"
 #include "io/sdl_reader.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/throwing_handler.h"

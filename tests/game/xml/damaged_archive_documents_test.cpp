@@ -10,7 +10,7 @@
 #include "game/ai/ai_emotions.h"
 #include "game/units/units_unit_decour.h"
 #include "io/repository.h"
-#include "tests/game/support/default_handler_child.h"
+#include "tests/support/default_handler_child.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/setting_guard.h"

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "render/effect/fog.h"
+#include "tests/support/fuzz_default_handler.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 
@@ -33,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!unchanged())
             std::abort();
     }
+    // Under the handler a program has when it installs none: a bad image
+    // is reported and the process goes on.
+    xFuzz::OnceUnderDefaultHandler([] { xRender::xFog::FogmapLoad("/fuzz/fogmap"); });
     return 0;
 }
 

@@ -14,6 +14,8 @@
 #include "render/device/render_device.h"
 #include "render/sprite/sprite.h"
 #include "render/text/text_font.h"
+#include "tests/render/font_bytes.h"
+#include "tests/support/fuzz_default_handler.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 
@@ -41,6 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } catch (const xFuzz::eFuzzError&) {
     }
+    // The fonts as the program reads them, beside one good font, under the
+    // handler a program has when it installs none: a damaged description
+    // is left out, the process goes on.
+    xFuzz::OnceUnderDefaultHandler([] {
+        const xFuzz::eInputFile good("/interface/font/good.font");
+        const xFuzz::eInputFile goodGlyphs("/interface/font/good.bin");
+        const std::string text = xTest::FontText("font", "good", 8, 10, 0, "/interface/font/good.bin");
+        const std::string bits = xTest::MonoGlyphs(10, 7);
+        good.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        goodGlyphs.Write(reinterpret_cast<const uint8_t*>(bits.data()), bits.size());
+        good.Remount();
+        goodGlyphs.Remount();
+        GlobalDestroy("mod");
+        if (xRender::xText::FindFont(8, "", 0) == nullptr)
+            __builtin_trap();
+    });
     return 0;
 }
 

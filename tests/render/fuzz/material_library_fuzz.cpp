@@ -12,6 +12,7 @@
 
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
+#include "tests/support/fuzz_default_handler.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 
@@ -33,6 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const xFuzz::eFuzzError&) {
         }
     }
+    // As the program reads it, under the handler a program has when it
+    // installs none: a damaged library gives vertex_color, the process goes on.
+    xFuzz::OnceUnderDefaultHandler([] {
+        for (const xRender::xMaterial::eStaticInfo& record : xRender::xMaterial::eStaticInfo::Instances()) {
+            xRender::xMaterial::eMaterial* m =
+                xRender::xMaterial::LoadFromLibrary((std::string("/fuzz/") + record.name).c_str());
+            ReleaseReference(m);
+        }
+    });
     return 0;
 }
 

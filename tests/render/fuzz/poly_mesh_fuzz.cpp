@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "io/buffer_stream.h"
@@ -16,6 +17,8 @@
 #include "render/mesh/mesh_container.h"
 #include "render/mesh/mesh_vertices.h"
 #include "render/mesh/poly_mesh.h"
+#include "tests/support/fuzz_default_handler.h"
+#include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 
 namespace {
@@ -64,11 +67,13 @@ void Use(eMesh& mesh)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     xFuzz::InstallHandler();
+    std::vector<std::string> names;
     try {
         // The container's own copy has exactly the input's size, so that a
         // read past it is seen.
         const xRender::xMesh::eMeshContainer container("/fuzz/.mesh", std::vector<uint8_t>(data, data + size));
         for (const xRender::xMesh::eMeshContainer::eEntry& entry : container.Entries()) {
+            names.push_back(entry.name.str());
             try {
                 eHeld mesh(container.Find(entry.name.str()));
                 if (mesh.mesh != nullptr)
@@ -78,6 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } catch (const xFuzz::eFuzzError&) {
     }
+    // The same file as a map brings it, under the handler a program has
+    // when it installs none: a damaged one is refused, the process goes on.
+    static xFuzz::eInputFile file("/fuzz/.mesh");
+    file.Write(data, size);
+    file.Remount();
+    if (names.empty())
+        names.push_back("m");
+    xFuzz::OnceUnderDefaultHandler([&] {
+        for (const std::string& name : names)
+            if (eMesh* mesh = xRender::xMesh::Load(xIo::eResourceName("/fuzz/" + name)))
+                ReleaseReference(mesh);
+    });
     // The names the input brought are forgotten as the engine forgets them
     // when its scene ends.
     eTagCache::The().Optimize();

@@ -16,6 +16,7 @@
 #include "loombase/tag.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/sprite_types.h"
+#include "tests/support/fuzz_default_handler.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 
@@ -88,6 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ReleaseReference(sprite);
     } catch (const xFuzz::eFuzzError&) {
     }
+    // The material file as the program reads it, under the handler a
+    // program has when it installs none: a damaged one shows the checker,
+    // the process goes on.
+    xFuzz::OnceUnderDefaultHandler([] {
+        auto* sprite = new eSprite;
+        sprite->Create(xIo::eResourceName("/fuzz/sprite.mtl"), {{xRender::ST_MANAGED_TEXTURE, 1}, 0x8});
+        if (sprite->Material() == nullptr)
+            __builtin_trap();
+        ReleaseReference(sprite);
+    });
     // The names the input brought are forgotten as the engine forgets them
     // when its scene ends.
     eTagCache::The().Optimize();

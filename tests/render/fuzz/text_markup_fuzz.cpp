@@ -16,8 +16,12 @@
 #include "render/sprite/sprite.h"
 #include "render/text/text_parser.h"
 #include "tests/render/font_bytes.h"
+#include "tests/support/fuzz_default_handler.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
+
+// The bound of one input's run under the default handler.
+constexpr unsigned kSecondsAnInput = 10;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -66,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)Format(text, "s(12)", 1, AL_RIGHT, false);
     } catch (const xFuzz::eFuzzError&) {
     }
+    // Under the handler a program has when it installs none, within a time
+    // bound: no markup ends the process or takes out of proportion long.
+    xFuzz::OnceUnderDefaultHandler(
+        [&] {
+            eParser parser("");
+            parser.Parse(text).Draw(sprite, eRect{3, 2, 250, 60});
+            (void)Format(text, "", 100, AL_CENTER, true);
+        },
+        kSecondsAnInput);
     return 0;
 }
 

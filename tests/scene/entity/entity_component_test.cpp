@@ -281,13 +281,16 @@ TEST_F(Component, AnIconIsASpriteOfTheMaterialFileSharedByCopies)
     EXPECT_EQ(icon->ReferenceCount(), 1);
 }
 
-TEST_F(Component, AnIconFileNamingNoMaterialClassIsAnErrorAndLeavesNoIcon)
+// The mod's icon file is reported with its name and the icon shows the
+// checker a missing bitmap gets.
+TEST_F(Component, AnIconFileNamingNoMaterialClassIsReportedAndShowsTheChecker)
 {
     const std::string file = Write("icons/tower.mtl", "{marble}\n");
     xIo::xRepository::Mount(xIo::eFileName(file), "/interface/icons/tower.mtl", 0);
     eComponent* tower = ComponentFind(castle.get(), eTag("tower"));
-    EXPECT_THAT(xTest::ErrorTextOf([&] { tower->View("/interface/icons"); }), HasSubstr("Unknown material \"marble\""));
-    EXPECT_EQ(tower->View("/interface/icons"), nullptr);
+    xTest::eConsoleCapture capture;
+    EXPECT_NE(tower->View("/interface/icons"), nullptr);
+    EXPECT_THAT(capture.Text(), HasSubstr("\"/interface/icons/tower.mtl\", 1: Unknown material \"marble\""));
 }
 
 }  // namespace

@@ -84,10 +84,10 @@ std::string PolySky()
 // file as the test wrote it.
 void ForgetLastContainer()
 {
-    xTest::ErrorTextOf([] {
-        eMesh* none = xRender::xMesh::Load(xIo::eResourceName("/no/container/here"));
-        ReleaseReference(none);
-    });
+    // The missing container is reported and refused, and the one kept goes.
+    xTest::eConsoleCapture quiet;
+    eMesh* none = xRender::xMesh::Load(xIo::eResourceName("/no/container/here"));
+    ReleaseReference(none);
 }
 
 class SkyTest : public xTest::eEnvironmentFixture {
@@ -146,7 +146,8 @@ TEST_F(SkyTest, AContainerWithoutTheSkyIsAnError)
     EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
 }
 
-// The container's own checks refuse a damaged file before the sky sees it.
+// The container's own checks refuse a damaged file (reported with the
+// file) before the sky sees it; a sky without its mesh is the error.
 TEST_F(SkyTest, DamagedContainersAreErrorsNotCrashes)
 {
     const std::string good = Container({{"Sky", "MESHMESH"}});
@@ -169,8 +170,11 @@ TEST_F(SkyTest, DamagedContainersAreErrorsNotCrashes)
     for (const auto& test : cases) {
         ForgetLastContainer();
         File("Interface/Scene/Sky/.mesh", test.bytes);
+        xTest::eConsoleCapture capture;
         const std::string text = xTest::ErrorTextOf([] { eSky::Get(); });
-        EXPECT_EQ(text.rfind(test.text, 0), 0u) << text;
+        EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
+        EXPECT_NE(capture.Text().find("mesh 'sky' in \"/interface/scene/sky/.mesh\": " + test.text), string::npos)
+            << capture.Text();
         EXPECT_EQ(eSky::SE_Find(), nullptr);
     }
 }

@@ -17,6 +17,7 @@
 #include "tests/support/sdl_text.h"
 #include "support/big_mesh_ground.h"
 #include "support/console_capture.h"
+#include "support/default_handler_child.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 
@@ -209,6 +210,22 @@ TEST_F(BigMeshStore, DamagedBodiesAreRefused)
         EXPECT_EQ(back->SubMeshes().back().faceCount, 0u);
         EXPECT_LE(back->Grid().faceInfo.size(), size_t(back->FaceCount()));
         EXPECT_NE(capture.Text().find("BigMesh body corrupt"), string::npos);
+    }
+    // A material text the reader cannot read refuses the body, under the
+    // handler a program has when it installs none.
+    for (const std::string text : {"{simple \"a\" {blend", "{simple {alpharef x}}"}) {
+        const std::string body = run(0, 1) + vertex + face + Word<uint32_t>(2) + Tag("MTLS") +
+                                 Word<int32_t>(int32_t(text.size())) + text;
+        const ChildRun child = RunUnderDefaultHandler([&] {
+            xTest::eConsoleCapture capture;
+            const auto back = Loaded(body);
+            back->Create();
+            return std::to_string(back->FaceCount()) + "|" + capture.Text();
+        });
+        EXPECT_EQ(child.exitCode, 0) << text;
+        EXPECT_EQ(child.text.rfind("0|", 0), 0u) << child.text;
+        EXPECT_NE(child.text.find("BigMesh body corrupt: materials (view_polybig_mesh, 210)"), string::npos)
+            << child.text;
     }
 }
 

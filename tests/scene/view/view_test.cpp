@@ -22,6 +22,7 @@
 #include "scene/view/view_poly.h"
 #include "scene/view/view_polygons.h"
 #include "scene/view/view_render_info.h"
+#include "support/console_capture.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
 
@@ -258,13 +259,19 @@ TEST(ViewDeathTest, PaintWithTheSyncedGeneratorIsAFault)
 }
 #endif
 
-TEST(View, UnknownExternalParameterIsReported)
+// An unknown name is the mod's: told, its value read, nothing set, and the
+// names after it are read.
+TEST(View, UnknownExternalParameterIsReportedAndSkipped)
 {
     xTest::eThrowingHandlerGuard guard;
-    xTest::eTextReader r("{external_params {glow 1}}");
+    xTest::eTextReader r("{external_params {glow 1} {state 1}}");
     eView view;
-    EXPECT_THAT(xTest::ErrorTextOf([&] { view.Load(r.reader); }),
+    xTest::eConsoleCapture capture;
+    view.Load(r.reader);
+    EXPECT_THAT(capture.Text(),
                 testing::StartsWith("glow: Invalid flag for xFlexibleFlags::eFlexibleFlags<eViewExternalParamsTag"));
+    EXPECT_EQ(capture.Lines().size(), 1u) << capture.Text();
+    EXPECT_TRUE(view.ExternalParam(eView::EP_STATE));
 }
 
 TEST(View, InstanceCopiesFlagsLayerNameAndParametersButNotTheBone)

@@ -2,7 +2,8 @@
 // Runs a piece of a test in a forked child under the engine's default error
 // handler, the one a program has when it installs none: where the code
 // under test reaches the process-ending path, the child ends with exit code
-// 1 and the test sees it, while the test program goes on.
+// 1 and the test sees it, while the test program goes on. With a bound in
+// seconds the child is ended by SIGALRM when it runs longer (exit code -1).
 //
 //     const ChildRun run = RunUnderDefaultHandler([] { return Describe(LoadSomething()); });
 //     EXPECT_EQ(run.exitCode, 0);
@@ -23,7 +24,7 @@ struct ChildRun {
     std::string text;
 };
 
-inline ChildRun RunUnderDefaultHandler(const std::function<std::string()>& run)
+inline ChildRun RunUnderDefaultHandler(const std::function<std::string()>& run, unsigned seconds = 0)
 {
     ChildRun result;
     int channel[2];
@@ -34,6 +35,8 @@ inline ChildRun RunUnderDefaultHandler(const std::function<std::string()>& run)
     if (child == 0) {
         ::close(channel[0]);
         xDebug::DoneHandler();
+        if (seconds != 0)
+            ::alarm(seconds);
         const std::string text = run();
         for (size_t written = 0; written < text.size();) {
             const ssize_t n = ::write(channel[1], text.data() + written, text.size() - written);
