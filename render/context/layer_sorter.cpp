@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/material/material.h"
 
@@ -67,7 +68,9 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
     std::fill(slots_.begin(), slots_.end(), 0u);
     entries_.clear();
     // The group's index first, its rank once every group is known.
-    for (ePrimitive* p : queue) {
+    for (size_t i = 0; i < queue.size(); ++i) {
+        PrefetchAhead(queue, i);
+        ePrimitive* p = queue[i];
         const xMaterial::eMaterial* material = p->GetMaterial();
         const uint64_t flags = material != nullptr ? material->Flags() : 0;
         const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
@@ -94,8 +97,10 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
     entries_.clear();
-    for (ePrimitive* p : queue)
-        entries_.push_back({~DepthBits(p->depth) & 0xFFFFFFFFu, p});
+    for (size_t i = 0; i < queue.size(); ++i) {
+        PrefetchAhead(queue, i);
+        entries_.push_back({~DepthBits(queue[i]->depth) & 0xFFFFFFFFu, queue[i]});
+    }
     SortEntries(queue);
 }
 

@@ -24,6 +24,7 @@ namespace xRender {
 class eSurface;
 namespace xInternal {
 struct eDeviceCache;
+struct ePrimitiveBlock;
 }
 
 class RENDER_API eRenderDevice {
@@ -71,6 +72,10 @@ public:
     // vertex c0..c255, pixel c0..c31.
     void SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count);
     void SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count);
+    // A material's per-primitive state (device/internal/primitive_block.h),
+    // as its own setters would send it; a part equal to the last block's,
+    // and written by nobody else since, is not set again.
+    void SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block);
 
     // Straight to the device.
     // With "r_useDepthBias" on: the depth bias of a level, (2 - level) x

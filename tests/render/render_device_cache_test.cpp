@@ -84,6 +84,39 @@ TEST(eRenderDeviceCache, ConstantsGoAsOneRange)
     EXPECT_EQ(record.vertexConstants.size(), 1u);
 }
 
+// A block whose outer registers hold their values already widens the
+// range over the inner ones only; a block equal to what is held, over
+// none.
+TEST(eRenderDeviceCache, ABlockSendsOnlyTheRegistersItChanged)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    std::vector<float> block = Registers(5, 0.0f);
+    block[4 * 1 + 2] = 2.0f;
+    block[4 * 3] = 3.0f;
+    dev->SetVertexShaderConstant(40, block.data(), 5);
+    dev->SetPixelShaderConstant(0, block.data(), 5);
+    Draw();
+    ASSERT_EQ(record.vertexConstants.size(), 1u);
+    EXPECT_EQ(record.vertexConstants[0].firstRegister, 41u);
+    EXPECT_EQ(record.vertexConstants[0].values,
+              (std::vector<float>{0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 0}));
+    ASSERT_EQ(record.pixelConstants.size(), 1u);
+    EXPECT_EQ(record.pixelConstants[0].firstRegister, 1u);
+    EXPECT_EQ(record.pixelConstants[0].values.size(), 3u * 4);
+
+    dev->SetVertexShaderConstant(40, block.data(), 5);
+    block[4 * 4 + 3] = 4.0f;
+    dev->SetPixelShaderConstant(0, block.data(), 5);
+    Draw();
+    EXPECT_EQ(record.vertexConstants.size(), 1u);
+    ASSERT_EQ(record.pixelConstants.size(), 2u);
+    EXPECT_EQ(record.pixelConstants[1].firstRegister, 4u);
+    EXPECT_EQ(record.pixelConstants[1].values, (std::vector<float>{0, 0, 0, 4}));
+}
+
 // Without a vertex shader the constants wait; the first draw with one
 // sends them with the later changes, as one range.
 TEST(eRenderDeviceCache, ConstantsWaitForAVertexShader)
