@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 
@@ -109,18 +110,35 @@ void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
     const size_t n = entries_.size();
     if (n == 0)
         return;
-    // Every byte's counts in one pass; a byte that all keys share needs no
-    // pass of its own.
+    // Only the bits some keys differ in need passes: the digits start at
+    // the lowest of them, eight bits each, up to the highest.
+    uint64_t all = entries_[0].key, any = entries_[0].key;
+    for (const eEntry& e : entries_) {
+        all &= e.key;
+        any |= e.key;
+    }
+    const uint64_t varying = all ^ any;
+    if (varying == 0) {
+        for (size_t i = 0; i < n; ++i)
+            queue[i] = entries_[i].primitive;
+        return;
+    }
+    const int low = std::countr_zero(varying);
+    const int digits = (64 - std::countl_zero(varying) - low + 7) / 8;
     std::array<std::array<uint32_t, 256>, 8> counts{};
-    for (const eEntry& e : entries_)
-        for (int b = 0; b < 8; ++b)
-            ++counts[size_t(b)][(e.key >> (8 * b)) & 0xFF];
+    for (const eEntry& e : entries_) {
+        const uint64_t bits = e.key >> low;
+        for (int d = 0; d < digits; ++d)
+            ++counts[size_t(d)][(bits >> (8 * d)) & 0xFF];
+    }
     scratch_.resize(n);
     eEntry* from = entries_.data();
     eEntry* to = scratch_.data();
-    for (int b = 0; b < 8; ++b) {
-        std::array<uint32_t, 256>& count = counts[size_t(b)];
-        if (count[(from[0].key >> (8 * b)) & 0xFF] == n)
+    for (int d = 0; d < digits; ++d) {
+        const int shift = low + 8 * d;
+        std::array<uint32_t, 256>& count = counts[size_t(d)];
+        // A digit that all keys share needs no pass of its own.
+        if (count[(from[0].key >> shift) & 0xFF] == n)
             continue;
         uint32_t sum = 0;
         for (uint32_t& c : count) {
@@ -129,7 +147,7 @@ void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
             sum += here;
         }
         for (size_t i = 0; i < n; ++i)
-            to[count[(from[i].key >> (8 * b)) & 0xFF]++] = from[i];
+            to[count[(from[i].key >> shift) & 0xFF]++] = from[i];
         std::swap(from, to);
     }
     for (size_t i = 0; i < n; ++i)
