@@ -110,6 +110,26 @@ void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t s
     }
 }
 
+void eRenderDevice::ResetBindings()
+{
+    if (!Caching()) {
+        SetPixelShader(0);
+        SetVertexShader(0);
+        SetVertices(nullptr, 0);
+        SetIndices(nullptr, 0);
+        SetVertexFormat(0);
+        return;
+    }
+    eDeviceCache& c = *cache_;
+    c.pixelShader = 0;
+    c.vertexShader = 0;
+    c.streams[0] = nullptr;
+    c.strides[0] = 0;
+    baseVertex_ = 0;
+    c.indices = nullptr;
+    SetVertexFormat(0);
+}
+
 void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
     if (xInternal::ePrimitiveBlock::TouchesVertexPart(startRegister, count))

@@ -68,6 +68,10 @@ public:
     // Vertices at offset 0 with the stride; stream 0, or any other number
     // for stream 1. Null unbinds.
     void SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream = 0);
+    // What a primitive leaves after its draw, in one call: as
+    // SetPixelShader(0), SetVertexShader(0), SetVertices(null, 0),
+    // SetIndices(null, 0) and SetVertexFormat(0) in that order.
+    void ResetBindings();
     // count registers of four floats from data, from the start register;
     // vertex c0..c255, pixel c0..c31.
     void SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count);

@@ -176,6 +176,36 @@ TEST(eRenderDeviceCache, SwitchingTheCacheOffStartsOverOnce)
     }
 }
 
+// After a primitive's draw the bindings go back to none in one call, as
+// the five setters would leave them, with the cache on and off.
+TEST(eRenderDeviceCache, ResettingTheBindingsLeavesNone)
+{
+    for (const bool caching : {true, false}) {
+        SCOPED_TRACE(caching);
+        xRender::eHeadlessDevice headless;
+        const auto& d = headless.Device();
+        xTest::eSetting<bool> setting("r_stateOptimize", caching);
+        dev->SetVertexShader(0x10);
+        dev->SetPixelShader(0x20);
+        dev->SetVertices(reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30), 12);
+        dev->SetIndices(reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40), 5);
+        dev->SetVertexFormat(0x3);
+        dev->ApplyChanges();
+        dev->ResetBindings();
+        dev->ApplyChanges();
+        EXPECT_EQ(d.VertexShader(), 0u);
+        EXPECT_EQ(d.PixelShader(), 0u);
+        EXPECT_EQ(d.VertexDeclaration(), xRender::eVertexDeclarations::Get(0));
+        Draw();
+        ASSERT_FALSE(d.Record().primitives.empty());
+        const auto& drawn = d.Record().primitives.back();
+        EXPECT_EQ(drawn.vertices, nullptr);
+        EXPECT_EQ(drawn.indices, nullptr);
+        EXPECT_EQ(drawn.baseVertex, 0);
+        xRender::eVertexDeclarations::ReleaseAll();
+    }
+}
+
 TEST(eRenderDeviceCache, VertexSizeByFormat)
 {
     const struct {
