@@ -7,6 +7,7 @@
 #include "loombase/resource.h"
 #include "render/context/context.h"
 #include "render/context/internal/layer_sorter.h"
+#include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"
@@ -51,6 +52,7 @@ void eLayer::Render()
     RenderBefore();
     // By index: a material's hooks may queue more into this layer.
     for (size_t i = 0; i < queue_.size(); ++i) {
+        xInternal::PrefetchAhead(queue_, i);
         RenderPrepare(queue_[i]);
         queue_[i]->Execute();
     }

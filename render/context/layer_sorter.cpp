@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 
+#include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/material/material.h"
 
@@ -67,7 +69,9 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
     std::fill(slots_.begin(), slots_.end(), 0u);
     entries_.clear();
     // The group's index first, its rank once every group is known.
-    for (ePrimitive* p : queue) {
+    for (size_t i = 0; i < queue.size(); ++i) {
+        PrefetchAhead(queue, i);
+        ePrimitive* p = queue[i];
         const xMaterial::eMaterial* material = p->GetMaterial();
         const uint64_t flags = material != nullptr ? material->Flags() : 0;
         const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
@@ -94,8 +98,10 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
     entries_.clear();
-    for (ePrimitive* p : queue)
-        entries_.push_back({~DepthBits(p->depth) & 0xFFFFFFFFu, p});
+    for (size_t i = 0; i < queue.size(); ++i) {
+        PrefetchAhead(queue, i);
+        entries_.push_back({~DepthBits(queue[i]->depth) & 0xFFFFFFFFu, queue[i]});
+    }
     SortEntries(queue);
 }
 
@@ -104,18 +110,35 @@ void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
     const size_t n = entries_.size();
     if (n == 0)
         return;
-    // Every byte's counts in one pass; a byte that all keys share needs no
-    // pass of its own.
+    // Only the bits some keys differ in need passes: the digits start at
+    // the lowest of them, eight bits each, up to the highest.
+    uint64_t all = entries_[0].key, any = entries_[0].key;
+    for (const eEntry& e : entries_) {
+        all &= e.key;
+        any |= e.key;
+    }
+    const uint64_t varying = all ^ any;
+    if (varying == 0) {
+        for (size_t i = 0; i < n; ++i)
+            queue[i] = entries_[i].primitive;
+        return;
+    }
+    const int low = std::countr_zero(varying);
+    const int digits = (64 - std::countl_zero(varying) - low + 7) / 8;
     std::array<std::array<uint32_t, 256>, 8> counts{};
-    for (const eEntry& e : entries_)
-        for (int b = 0; b < 8; ++b)
-            ++counts[size_t(b)][(e.key >> (8 * b)) & 0xFF];
+    for (const eEntry& e : entries_) {
+        const uint64_t bits = e.key >> low;
+        for (int d = 0; d < digits; ++d)
+            ++counts[size_t(d)][(bits >> (8 * d)) & 0xFF];
+    }
     scratch_.resize(n);
     eEntry* from = entries_.data();
     eEntry* to = scratch_.data();
-    for (int b = 0; b < 8; ++b) {
-        std::array<uint32_t, 256>& count = counts[size_t(b)];
-        if (count[(from[0].key >> (8 * b)) & 0xFF] == n)
+    for (int d = 0; d < digits; ++d) {
+        const int shift = low + 8 * d;
+        std::array<uint32_t, 256>& count = counts[size_t(d)];
+        // A digit that all keys share needs no pass of its own.
+        if (count[(from[0].key >> shift) & 0xFF] == n)
             continue;
         uint32_t sum = 0;
         for (uint32_t& c : count) {
@@ -124,7 +147,7 @@ void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
             sum += here;
         }
         for (size_t i = 0; i < n; ++i)
-            to[count[(from[i].key >> (8 * b)) & 0xFF]++] = from[i];
+            to[count[(from[i].key >> shift) & 0xFF]++] = from[i];
         std::swap(from, to);
     }
     for (size_t i = 0; i < n; ++i)

@@ -130,11 +130,7 @@ void ePrimitive::Execute()
         if (material_ != nullptr)
             material_->PassEnd(pass, *this);
     }
-    dev->SetPixelShader(0);
-    dev->SetVertexShader(0);
-    dev->SetVertices(nullptr, 0);
-    dev->SetIndices(nullptr, 0);
-    dev->SetVertexFormat(0);
+    dev->ResetBindings();
 }
 
 }  // namespace xRender

@@ -4,10 +4,12 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "render/device/internal/device_cache.h"
 #include "render/device/internal/device_settings.h"
 #include "render/device/vertex_declaration.h"
+#include "render/internal/shader_constants.h"
 
 namespace xRender {
 
@@ -51,6 +53,8 @@ void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, ui
 
 void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
 {
+    if (stage == 0)
+        cache_->block.texture = false;
     if (Caching())
         cache_->textures.Set(stage, texture);
     else
@@ -106,8 +110,30 @@ void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t s
     }
 }
 
+void eRenderDevice::ResetBindings()
+{
+    if (!Caching()) {
+        SetPixelShader(0);
+        SetVertexShader(0);
+        SetVertices(nullptr, 0);
+        SetIndices(nullptr, 0);
+        SetVertexFormat(0);
+        return;
+    }
+    eDeviceCache& c = *cache_;
+    c.pixelShader = 0;
+    c.vertexShader = 0;
+    c.streams[0] = nullptr;
+    c.strides[0] = 0;
+    baseVertex_ = 0;
+    c.indices = nullptr;
+    SetVertexFormat(0);
+}
+
 void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
+    if (xInternal::ePrimitiveBlock::TouchesVertexPart(startRegister, count))
+        cache_->block.vertex = false;
     if (Caching())
         cache_->vertexConstants.Set(startRegister, static_cast<const float*>(data), count);
     else
@@ -116,10 +142,50 @@ void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* 
 
 void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
+    if (xInternal::ePrimitiveBlock::TouchesPixelPart(startRegister, count))
+        cache_->block.pixel = false;
     if (Caching())
         cache_->pixelConstants.Set(startRegister, static_cast<const float*>(data), count);
     else
         device_->SetPixelShaderConstantF(startRegister, static_cast<const float*>(data), count);
+}
+
+void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
+{
+    using xInternal::ePrimitiveBlock;
+    xInternal::eBlockInForce& last = cache_->block;
+    // Straight through, part by part, in the order the setters went.
+    if (!Caching()) {
+        last.Forget();
+        float rows[12];
+        xInternal::TransposeRows(block.uv, 2, rows);
+        device_->SetVertexShaderConstantF(ePrimitiveBlock::kUvRegister, rows, 2);
+        xInternal::TransposeRows(block.world, rows);
+        device_->SetVertexShaderConstantF(ePrimitiveBlock::kWorldRegister, rows, 3);
+        device_->SetTexture(0, block.texture);
+        device_->SetPixelShaderConstantF(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1);
+        return;
+    }
+    if (!last.vertex || !block.SameVertexPart(last.block)) {
+        float rows[12];
+        xInternal::TransposeRows(block.uv, 2, rows);
+        cache_->vertexConstants.Set(ePrimitiveBlock::kUvRegister, rows, 2);
+        xInternal::TransposeRows(block.world, rows);
+        cache_->vertexConstants.Set(ePrimitiveBlock::kWorldRegister, rows, 3);
+        last.block.uv = block.uv;
+        last.block.world = block.world;
+        last.vertex = true;
+    }
+    if (!last.texture || block.texture != last.block.texture) {
+        cache_->textures.Set(0, block.texture);
+        last.block.texture = block.texture;
+        last.texture = true;
+    }
+    if (!last.pixel || !block.SamePixelPart(last.block)) {
+        cache_->pixelConstants.Set(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1);
+        std::memcpy(last.block.luminosity, block.luminosity, sizeof block.luminosity);
+        last.pixel = true;
+    }
 }
 
 void eRenderDevice::SetDepthBias(int level)

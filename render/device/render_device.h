@@ -24,6 +24,7 @@ namespace xRender {
 class eSurface;
 namespace xInternal {
 struct eDeviceCache;
+struct ePrimitiveBlock;
 }
 
 class RENDER_API eRenderDevice {
@@ -67,10 +68,18 @@ public:
     // Vertices at offset 0 with the stride; stream 0, or any other number
     // for stream 1. Null unbinds.
     void SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream = 0);
+    // What a primitive leaves after its draw, in one call: as
+    // SetPixelShader(0), SetVertexShader(0), SetVertices(null, 0),
+    // SetIndices(null, 0) and SetVertexFormat(0) in that order.
+    void ResetBindings();
     // count registers of four floats from data, from the start register;
     // vertex c0..c255, pixel c0..c31.
     void SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count);
     void SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count);
+    // A material's per-primitive state (device/internal/primitive_block.h),
+    // as its own setters would send it; a part equal to the last block's,
+    // and written by nobody else since, is not set again.
+    void SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block);
 
     // Straight to the device.
     // With "r_useDepthBias" on: the depth bias of a level, (2 - level) x

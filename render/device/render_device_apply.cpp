@@ -69,6 +69,7 @@ void eRenderDevice::ApplyChanges()
 void eRenderDevice::Clear()
 {
     xInternal::eDeviceCache& c = *cache_;
+    c.block.Forget();
     c.vertexShader = c.pixelShader = c.declaration = 0;
     c.appliedVertexShader = c.appliedPixelShader = c.appliedDeclaration = 0;
     c.fvf = c.appliedFvf = 0;

@@ -8,10 +8,16 @@ namespace xRender::xInternal {
 void TransposedRows(uint32_t startRegister, const Matrix44& m, int rows)
 {
     float values[16];
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 4; ++c)
-            values[r * 4 + c] = m.e[c * 4 + r];
-    dev->SetVertexShaderConstant(startRegister, values, static_cast<uint32_t>(rows));
+    const int count = rows < 0 ? 0 : rows > 4 ? 4 : rows;
+    TransposeRows(m, count, values);
+    dev->SetVertexShaderConstant(startRegister, values, static_cast<uint32_t>(count));
+}
+
+void TransposedRows(uint32_t startRegister, const Matrix34& m)
+{
+    float values[12];
+    TransposeRows(m, values);
+    dev->SetVertexShaderConstant(startRegister, values, 3);
 }
 
 }  // namespace xRender::xInternal

@@ -14,6 +14,7 @@
 #include "render/material/material_registry.h"
 #include "render/context/primitive.h"
 #include "render/device/filtering.h"
+#include "render/device/internal/primitive_block.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
@@ -228,12 +229,7 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
 {
     if (pass == 0) {
         LoadTextures();
-        SetupUVTransform(UVTM());
-        SetupWorldTransform(primitive.transform);
-        dev->SetTexture(0, textures_.empty() ? nullptr : textures_[0].Texture());
-        float luminosity[4];
-        xInternal::ColorFloats(luminosity_, luminosity);
-        dev->SetPixelShaderConstant(13, luminosity, 1);
+        SetupPrimitiveBlock(primitive);
         if (BlendMode() == TEST_EQUAL || BlendMode() == TEST)
             dev->SetRenderState(D3DRS_ALPHAREF, (primitive.params & P_FORCE_BLEND) ? 0 : AlphaRef());
         if (P_SHADOW_TYPE.Get(primitive.params) != 0)
@@ -248,6 +244,20 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
         xInternal::ColorFloats(primitive.colorFactor, factor);
         dev->SetPixelShaderConstant(2, factor, 1);
     }
+}
+
+void eMaterial::SetupPrimitiveBlock(const ePrimitive& primitive) const
+{
+    // The one place the first pass's per-primitive registers are set: the
+    // texture transform (c7-c8), the placement (c13-c15), the texture of
+    // stage 0 and the luminosity (pixel c13), sent only where they differ
+    // from the last primitive's.
+    xInternal::ePrimitiveBlock block;
+    block.uv = UVTM();
+    block.world = primitive.transform;
+    block.texture = textures_.empty() ? nullptr : textures_[0].Texture();
+    xInternal::ColorFloats(luminosity_, block.luminosity);
+    dev->SetPrimitiveBlock(block);
 }
 
 void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)
@@ -373,6 +383,6 @@ void eMaterial::SetupBlend(bool force) const
 
 void eMaterial::SetupUVTransform(const Matrix44& m) { xInternal::TransposedRows(7, m, 2); }
 
-void eMaterial::SetupWorldTransform(const Matrix34& m) { xInternal::TransposedRows(13, Matrix44(m), 3); }
+void eMaterial::SetupWorldTransform(const Matrix34& m) { xInternal::TransposedRows(13, m); }
 
 }  // namespace xRender::xMaterial

@@ -152,6 +152,12 @@ public:
     // Device blend and alpha-test state of the blend mode; forced, the
     // modes below BLEND blend.
     void SetupBlend(bool force) const;
+    // The first pass's per-primitive state as one block: the texture
+    // transform (UVTM), the placement, slot 0's texture and the
+    // luminosity, each as SetupUVTransform, SetupWorldTransform, SetTexture
+    // and pixel c13 would set it; parts equal to the last primitive's are
+    // not sent again.
+    void SetupPrimitiveBlock(const ePrimitive& primitive) const;
     // Vertex-shader constants c7-c8: the first two rows of the transposed
     // matrix.
     static void SetupUVTransform(const Matrix44& m);

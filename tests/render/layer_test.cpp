@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -174,6 +176,44 @@ TEST_F(LayerTest, OpaqueGroupsByFlagsAndBitsThenDepthAndKeepsTies)
     EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 11),
               (std::vector<std::string>{"9", "2", "6", "5", "8", "1", "7", "3", "4", "0", "49"}));
     EXPECT_EQ(order.back(), "10");
+}
+
+// Depths and bits that differ only in bits that no byte boundary lines up
+// with, many of them equal, come out as a stable sort on the same keys
+// puts them.
+TEST_F(LayerTest, BothOrdersMatchAStableSortOfTheirKeys)
+{
+    xTest::eSetting<bool> setting("r_useZPassLayer", false);
+    struct eQueued {
+        int tag;
+        float depth;
+        uint32_t params;
+    };
+    std::vector<eQueued> alpha, opaque;
+    for (int i = 0; i < 600; ++i) {
+        // 1024 to 1042 in halves: only mantissa bits 12 to 18 vary.
+        const float depth = 1024.0f + 0.5f * float((i * 29) % 37);
+        alpha.push_back({i, depth, 0});
+        opaque.push_back({600 + i, depth, uint32_t((i * 7) % 3) << 9});
+    }
+    for (const eQueued& q : alpha)
+        Queue(L_ALPHA, first, q.tag, q.depth, q.params);
+    for (const eQueued& q : opaque)
+        Queue(L_OPAQUE, first, q.tag, q.depth, q.params);
+    context.Render();
+    std::stable_sort(alpha.begin(), alpha.end(), [](const eQueued& a, const eQueued& b) { return a.depth > b.depth; });
+    std::stable_sort(opaque.begin(), opaque.end(), [](const eQueued& a, const eQueued& b) {
+        return a.params != b.params ? a.params < b.params : a.depth < b.depth;
+    });
+    std::vector<std::string> expected;
+    for (const auto* list : {&opaque, &alpha})
+        for (const eQueued& q : *list)
+            expected.push_back(std::to_string(q.tag));
+    std::vector<std::string> order;
+    for (const std::string& call : calls)
+        if (call.find(' ') == std::string::npos)
+            order.push_back(call);
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(LayerTest, WireframeTurnsOnlyTheThreeDimensionalLayers)

@@ -191,6 +191,25 @@ TEST(Material, PassZeroSetsAndRenderEndResets)
     s->Release();
 }
 
+// The placement goes to c13-c15 as the first three rows of its transposed
+// 4 x 4 form: each register one column of the rotation over the position.
+TEST(Material, WorldTransformRowsAreTheTransposedPlacement)
+{
+    eHeadlessDevice headless;
+    auto& d = headless.Device();
+    Matrix34 m;
+    for (int i = 0; i < 12; ++i)
+        m.e[i] = float(i + 1);
+    eMaterial::SetupWorldTransform(m);
+    dev->SetVertexShader(1);
+    dev->ApplyChanges();
+    EXPECT_EQ(Floats(d.VertexConstant(13), 3), (std::vector<float>{1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}));
+    Matrix44 uv = Matrix44(m);
+    eMaterial::SetupUVTransform(uv);
+    dev->ApplyChanges();
+    EXPECT_EQ(Floats(d.VertexConstant(7), 2), (std::vector<float>{1, 4, 7, 10, 2, 5, 8, 11}));
+}
+
 // Forced blending draws an alpha-tested material with reference 0.
 TEST(Material, ForcedBlendTestsAgainstZero)
 {

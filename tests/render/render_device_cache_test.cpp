@@ -84,6 +84,39 @@ TEST(eRenderDeviceCache, ConstantsGoAsOneRange)
     EXPECT_EQ(record.vertexConstants.size(), 1u);
 }
 
+// A block whose outer registers hold their values already widens the
+// range over the inner ones only; a block equal to what is held, over
+// none.
+TEST(eRenderDeviceCache, ABlockSendsOnlyTheRegistersItChanged)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    std::vector<float> block = Registers(5, 0.0f);
+    block[4 * 1 + 2] = 2.0f;
+    block[4 * 3] = 3.0f;
+    dev->SetVertexShaderConstant(40, block.data(), 5);
+    dev->SetPixelShaderConstant(0, block.data(), 5);
+    Draw();
+    ASSERT_EQ(record.vertexConstants.size(), 1u);
+    EXPECT_EQ(record.vertexConstants[0].firstRegister, 41u);
+    EXPECT_EQ(record.vertexConstants[0].values,
+              (std::vector<float>{0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 0}));
+    ASSERT_EQ(record.pixelConstants.size(), 1u);
+    EXPECT_EQ(record.pixelConstants[0].firstRegister, 1u);
+    EXPECT_EQ(record.pixelConstants[0].values.size(), 3u * 4);
+
+    dev->SetVertexShaderConstant(40, block.data(), 5);
+    block[4 * 4 + 3] = 4.0f;
+    dev->SetPixelShaderConstant(0, block.data(), 5);
+    Draw();
+    EXPECT_EQ(record.vertexConstants.size(), 1u);
+    ASSERT_EQ(record.pixelConstants.size(), 2u);
+    EXPECT_EQ(record.pixelConstants[1].firstRegister, 4u);
+    EXPECT_EQ(record.pixelConstants[1].values, (std::vector<float>{0, 0, 0, 4}));
+}
+
 // Without a vertex shader the constants wait; the first draw with one
 // sends them with the later changes, as one range.
 TEST(eRenderDeviceCache, ConstantsWaitForAVertexShader)
@@ -140,6 +173,36 @@ TEST(eRenderDeviceCache, SwitchingTheCacheOffStartsOverOnce)
         // Uncached, a state goes at once.
         dev->SetRenderState(D3DRS_ZENABLE, 1);
         EXPECT_EQ(record.renderStates.back().state, D3DRS_ZENABLE);
+    }
+}
+
+// After a primitive's draw the bindings go back to none in one call, as
+// the five setters would leave them, with the cache on and off.
+TEST(eRenderDeviceCache, ResettingTheBindingsLeavesNone)
+{
+    for (const bool caching : {true, false}) {
+        SCOPED_TRACE(caching);
+        xRender::eHeadlessDevice headless;
+        const auto& d = headless.Device();
+        xTest::eSetting<bool> setting("r_stateOptimize", caching);
+        dev->SetVertexShader(0x10);
+        dev->SetPixelShader(0x20);
+        dev->SetVertices(reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30), 12);
+        dev->SetIndices(reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40), 5);
+        dev->SetVertexFormat(0x3);
+        dev->ApplyChanges();
+        dev->ResetBindings();
+        dev->ApplyChanges();
+        EXPECT_EQ(d.VertexShader(), 0u);
+        EXPECT_EQ(d.PixelShader(), 0u);
+        EXPECT_EQ(d.VertexDeclaration(), xRender::eVertexDeclarations::Get(0));
+        Draw();
+        ASSERT_FALSE(d.Record().primitives.empty());
+        const auto& drawn = d.Record().primitives.back();
+        EXPECT_EQ(drawn.vertices, nullptr);
+        EXPECT_EQ(drawn.indices, nullptr);
+        EXPECT_EQ(drawn.baseVertex, 0);
+        xRender::eVertexDeclarations::ReleaseAll();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/render_device.h"
 #include "render/device/internal/device_constants.h"
+#include "render/device/internal/primitive_block.h"
 #include "render/device/internal/device_state_table.h"
 
 namespace xRender::xInternal {
@@ -39,6 +40,9 @@ struct eDeviceCache {
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
     // Bit s: sampler stage s has changes to send.
     uint32_t samplerStagesChanged = 0;
+
+    // The last primitive block and the parts nobody else wrote since.
+    eBlockInForce block;
 
     const IDirect3DIndexBuffer9* indices = nullptr;
     const IDirect3DVertexBuffer9* streams[2] = {nullptr, nullptr};

@@ -23,19 +23,20 @@ public:
         if (start >= N)
             return;
         count = std::min(count, N - start);
-        for (uint32_t k = 0; k < count; ++k, data += 4) {
-            float* cached = registers_[start + k].data();
-            if (std::memcmp(cached, data, sizeof(float) * 4) == 0)
-                continue;
-            std::memcpy(cached, data, sizeof(float) * 4);
-            const int32_t r = static_cast<int32_t>(start + k);
-            if (first_ < 0) {
-                first_ = last_ = r;
-            } else {
-                first_ = std::min(first_, r);
-                last_ = std::max(last_, r);
-            }
-        }
+        // Most sets repeat what the registers hold: the first register that
+        // differs, if any, and the last.
+        uint32_t first = 0;
+        while (first < count && Same(start + first, data + 4 * first))
+            ++first;
+        if (first == count)
+            return;
+        uint32_t last = count - 1;
+        while (Same(start + last, data + 4 * last))
+            --last;
+        // Registers between the two that already matched are copied over
+        // with their own values.
+        std::memcpy(registers_[start + first].data(), data + 4 * first, sizeof(float) * 4 * (last - first + 1));
+        Widen(static_cast<int32_t>(start + first), static_cast<int32_t>(start + last));
     }
 
     bool Dirty() const { return first_ >= 0; }
@@ -52,6 +53,22 @@ public:
     }
 
 private:
+    // Bit for bit, as the device would hold them.
+    bool Same(uint32_t index, const float* data) const
+    {
+        return std::memcmp(registers_[index].data(), data, sizeof(float) * 4) == 0;
+    }
+    void Widen(int32_t first, int32_t last)
+    {
+        if (first_ < 0) {
+            first_ = first;
+            last_ = last;
+        } else {
+            first_ = std::min(first_, first);
+            last_ = std::max(last_, last);
+        }
+    }
+
     std::array<std::array<float, 4>, N> registers_{};
     int32_t first_ = -1;
     int32_t last_ = -1;

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/device/internal/primitive_block.h"
+#include "render/device/render_device.h"
+#include "support/setting_guard.h"
+
+namespace {
+
+using xRender::dev;
+using xRender::xInternal::ePrimitiveBlock;
+
+std::vector<float> Floats(const float* first, uint32_t registers) { return {first, first + 4 * registers}; }
+
+const IDirect3DTexture9* FakeTexture(uintptr_t n) { return reinterpret_cast<const IDirect3DTexture9*>(n); }
+
+// A block with a turned and moved placement, a shifted texture transform,
+// a texture and a luminosity.
+ePrimitiveBlock Block()
+{
+    ePrimitiveBlock block;
+    for (int i = 0; i < 12; ++i)
+        block.world.e[i] = float(i + 1);
+    block.uv.e[12] = 0.5f;
+    block.texture = FakeTexture(0x40);
+    block.luminosity[0] = 0.25f;
+    block.luminosity[3] = 1;
+    return block;
+}
+
+// What the block's parts leave on the device.
+void ExpectOnDevice(const xPlatform::eRecordingDevice& d, const ePrimitiveBlock& block)
+{
+    EXPECT_EQ(Floats(d.VertexConstant(7), 2), (std::vector<float>{1, 0, 0, block.uv.e[12], 0, 1, 0, 0}));
+    EXPECT_EQ(Floats(d.VertexConstant(13), 3), (std::vector<float>{1, 4, 7, 10, 2, 5, 8, 11, 3, 6, 9, 12}));
+    EXPECT_EQ(d.GetTexture(0), block.texture);
+    EXPECT_EQ(Floats(d.PixelConstant(13), 1), Floats(block.luminosity, 1));
+}
+
+// A block again after someone else wrote one of its parts sends that part
+// again, so the device never keeps the intruder's value; an equal block
+// with nothing written between sends nothing at all.
+TEST(ePrimitiveBlock, APartWrittenByOthersIsSentAgain)
+{
+    const std::vector<float> other(4 * 3, 9.0f);
+    struct eCase {
+        const char* name;
+        void (*intrude)(const float* values);
+    };
+    const eCase cases[] = {
+        {"texture transform", [](const float* v) { dev->SetVertexShaderConstant(8, v, 1); }},
+        {"placement", [](const float* v) { dev->SetVertexShaderConstant(12, v, 2); }},
+        {"texture", [](const float*) { dev->SetTexture(0, FakeTexture(0x80)); }},
+        {"luminosity", [](const float* v) { dev->SetPixelShaderConstant(11, v, 3); }},
+        {"clear", [](const float*) { dev->Clear(); }},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        const ePrimitiveBlock block = Block();
+        dev->SetVertexShader(0x10);
+        dev->SetPixelShader(0x20);
+        dev->SetPrimitiveBlock(block);
+        dev->ApplyChanges();
+        ExpectOnDevice(d, block);
+        d.ClearRecord();
+        dev->SetPrimitiveBlock(block);
+        dev->ApplyChanges();
+        EXPECT_TRUE(d.Record().vertexConstants.empty());
+        EXPECT_TRUE(d.Record().pixelConstants.empty());
+        EXPECT_TRUE(d.Record().textures.empty());
+
+        c.intrude(other.data());
+        dev->SetVertexShader(0x10);
+        dev->SetPixelShader(0x20);
+        dev->ApplyChanges();
+        dev->SetPrimitiveBlock(block);
+        dev->ApplyChanges();
+        ExpectOnDevice(d, block);
+    }
+}
+
+// Writes beside the parts (the view-projection in c9-c12, lights from
+// pixel c14, other texture stages) leave the block's mark alone; a changed
+// part of a block goes, the others stay unsent.
+TEST(ePrimitiveBlock, OnlyWhatDiffersGoes)
+{
+    xRender::eHeadlessDevice headless;
+    auto& d = headless.Device();
+    ePrimitiveBlock block = Block();
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    dev->SetPrimitiveBlock(block);
+    dev->ApplyChanges();
+    EXPECT_TRUE(ePrimitiveBlock::TouchesVertexPart(6, 2));
+    EXPECT_FALSE(ePrimitiveBlock::TouchesVertexPart(9, 4));
+    EXPECT_FALSE(ePrimitiveBlock::TouchesVertexPart(16, 4));
+    EXPECT_TRUE(ePrimitiveBlock::TouchesVertexPart(0, 256));
+    EXPECT_FALSE(ePrimitiveBlock::TouchesPixelPart(14, 16));
+    EXPECT_FALSE(ePrimitiveBlock::TouchesPixelPart(1, 12));
+    d.ClearRecord();
+    block.luminosity[1] = 0.5f;
+    dev->SetPrimitiveBlock(block);
+    dev->ApplyChanges();
+    EXPECT_TRUE(d.Record().vertexConstants.empty());
+    EXPECT_TRUE(d.Record().textures.empty());
+    ASSERT_EQ(d.Record().pixelConstants.size(), 1u);
+    EXPECT_EQ(d.Record().pixelConstants[0].firstRegister, 13u);
+    ExpectOnDevice(d, block);
+}
+
+// With the cache off the block goes straight through, every part, every
+// time.
+TEST(ePrimitiveBlock, UncachedItGoesStraightThrough)
+{
+    xRender::eHeadlessDevice headless;
+    auto& d = headless.Device();
+    xTest::eSetting<bool> off("r_stateOptimize", false);
+    const ePrimitiveBlock block = Block();
+    for (int time = 0; time < 2; ++time) {
+        d.ClearRecord();
+        dev->SetPrimitiveBlock(block);
+        EXPECT_EQ(d.Record().vertexConstants.size(), 2u);
+        EXPECT_EQ(d.Record().pixelConstants.size(), 1u);
+        EXPECT_EQ(d.Record().textures.size(), 1u);
+        ExpectOnDevice(d, block);
+    }
+}
+
+}  // namespace
