@@ -23,6 +23,11 @@ namespace xIo::xSdl {
 
 class eReaderIterator;
 
+namespace xLex {
+// How a token starts (io/internal/sdl_lex_table.h).
+enum eLead : uint8_t;
+}
+
 class IO_API eParser : public xDebug::xCheckPoint::eInformer {
 public:
     // The text is everything left in the stream, read at once; name is the
@@ -140,7 +145,16 @@ private:
     };
     // Next, telling what was read; the reader's loop calls it for every token.
     // It makes no call: a token it leaves to the table is read by ReadByTable.
+    // A token that starts as kLikely says is tested for first (leadOther:
+    // none is; leadDigit: a sign as well).
+    template <xLex::eLead kLikely>
     IO_LOCAL eRead Read();
+    // Read's direct reading of a token that starts with a byte of the lead
+    // at p, the blanks before it passed; what Read answers.
+    template <xLex::eLead kLead>
+    IO_LOCAL eRead ReadLead(eSlot& slot, const unsigned char* p);
+    // Leaves the token that starts there to the table.
+    IO_LOCAL eRead ToTable(eParserState& to, const unsigned char* start);
     IO_LOCAL void ReadByTable();
     // The kind of the token that follows, told from its first character
     // without reading it: lexIdent, lexBlockEnd, or lexEos when it cannot be

@@ -223,14 +223,15 @@ inline __attribute__((always_inline)) bool eReader::Plain(eParser& parser) const
     }
 }
 
-void eReader::Get()
+template <xLex::eLead kLikely>
+inline __attribute__((always_inline)) void eReader::GetHere()
 {
     // The common token is read and taken here without a call, so that this
     // path keeps its values in the registers a call would not keep.
     eParser::eRead read = eParser::readOther;
     if (top_) {
         eParser& parser = *top_;
-        read = parser.Read();
+        read = parser.Read<kLikely>();
         if (read == eParser::readAsIs)
             return;
         // A block without a tag, after blocks without one, changes no tag.
@@ -239,6 +240,11 @@ void eReader::Get()
             return;
     }
     GetOn(read);
+}
+
+void eReader::Get()
+{
+    GetHere<xLex::leadOther>();
 }
 
 void eReader::GetOn(eParser::eRead read)
@@ -332,7 +338,7 @@ eToken& eReader::Converted(eParser& parser)
 
 const eToken& eReader::GetToken(eLexType kind)
 {
-    Get();
+    GetHere<xLex::leadOther>();
     if (kind != lexEos && Token().kind != kind)
         Fail(581, defaultError);
     return Token();
@@ -340,7 +346,7 @@ const eToken& eReader::GetToken(eLexType kind)
 
 const string& eReader::GetIdent(bool lower)
 {
-    Get();
+    GetHere<xLex::leadName>();
     // The kind alone: a name lower-cased below is copied out only when it
     // holds a capital.
     if (Peek().kind != lexIdent)
@@ -352,7 +358,7 @@ const string& eReader::GetIdent(bool lower)
 
 const string& eReader::GetString()
 {
-    Get();
+    GetHere<xLex::leadQuote>();
     if (Token().kind != lexString)
         Fail(324, "SDL: string expected");
     return Token().text;
@@ -360,7 +366,7 @@ const string& eReader::GetString()
 
 const string& eReader::GetString1()
 {
-    Get();
+    GetHere<xLex::leadOther>();
     if (Token().kind != lexString1)
         Fail(332, "SDL: single-quoted string expected");
     return Token().text;
@@ -368,7 +374,7 @@ const string& eReader::GetString1()
 
 int eReader::GetInt()
 {
-    Get();
+    GetHere<xLex::leadDigit>();
     if (Peek().kind != lexInt)
         Fail(305, "SDL: integer expected");
     return Peek().integer;
@@ -376,7 +382,7 @@ int eReader::GetInt()
 
 float eReader::GetFloat()
 {
-    Get();
+    GetHere<xLex::leadDigit>();
     const eToken& token = Peek();
     if (token.kind != lexFloat && token.kind != lexInt)
         Fail(296, "SDL: number expected");
@@ -385,7 +391,7 @@ float eReader::GetFloat()
 
 bool eReader::GetBool()
 {
-    Get();
+    GetHere<xLex::leadDigit>();
     if (Peek().kind == lexInt)
         return Peek().integer != 0;
     StepBack();
@@ -394,7 +400,7 @@ bool eReader::GetBool()
 
 bool eReader::Check(eLexType kind)
 {
-    Get();
+    GetHere<xLex::leadOther>();
     const eLexType read = Peek().kind;
     return read == kind || (kind == lexFloat && read == lexInt);
 }
@@ -409,7 +415,7 @@ bool eReader::Test(eLexType kind)
             return coming == lexBlockEnd;
         }
     }
-    Get();
+    GetHere<xLex::leadOther>();
     const eLexType read = Peek().kind;
     StepBack();
     return read == kind || (kind == lexFloat && read == lexInt);
@@ -441,7 +447,7 @@ void eReader::SkipBlock(bool keepTerminator)
     } raw(rawDepth_);
     int level = 0;
     for (;;) {
-        Get();
+        GetHere<xLex::leadOther>();
         const eLexType kind = Peek().kind;
         if (kind == lexEos || kind == lexError)
             Fail(276, "SDL: block terminator expected");
@@ -566,7 +572,7 @@ eReaderIterator& eReaderIterator::operator++()
     if (depth_ > 0) {
         if (!matched_)
             xDebug::Error(kItemNotTaken, eReader::defaultError);
-        r.Get();
+        r.GetHere<xLex::leadBlockEnd>();
         if (r.Peek().kind != lexBlockEnd)
             xDebug::Error(kNoBlockEnd, "SDL: block terminator expected");
     }
@@ -579,13 +585,13 @@ eReaderIterator& eReaderIterator::operator++()
     }
     // The test for a block start and begb in one read: a token that is no
     // block start is stepped back over.
-    r.Get();
+    r.GetHere<xLex::leadBlockStart>();
     if (r.Peek().kind == lexBlockStart) {
         // The depth counts the items walked; it stays at its largest value
         // rather than wrap into the end marker.
         if (depth_ < INT16_MAX)
             ++depth_;
-        r.Get();
+        r.GetHere<xLex::leadName>();
         ReadName();
         matched_ = 0;
     } else {
@@ -597,7 +603,7 @@ eReaderIterator& eReaderIterator::operator++()
 
 eReaderIterator& eReaderIterator::GetToken()
 {
-    reader_->Get();
+    reader_->GetHere<xLex::leadName>();
     ReadName();
     return *this;
 }

@@ -134,6 +134,13 @@ private:
     struct eSource;
 
     IO_LOCAL void Get();
+    // Get, inline in the reader's own typed reads (sdl_reader.cpp alone),
+    // so that each read has its own copy of the token's dispatch, which
+    // then mostly goes the way that read's tokens go.
+    // kLikely is the lead of the token that read mostly meets (leadOther:
+    // none).
+    template <xLex::eLead kLikely>
+    IO_LOCAL inline void GetHere();
     // The rest of Get for the token Read just read as read (or for none when
     // no source is open): finishes it, and reads on until a token is
     // delivered.

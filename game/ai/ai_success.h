@@ -6,8 +6,11 @@
 //     Game::AI::Success* best = manager.ChooseBestTask(choices, index);   // the caller owns it
 //     if (best && best->score > 50.0f) ...
 //     Game::AI::AttackEntitySuccess attack(100.0f, "AttackEntityTask", path, enemy);
+#include <cstddef>
+
 #include "base/string.h"
 #include "game/ai/ai_paths_finder.h"
+#include "game/ai/ai_task_name.h"
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
@@ -18,11 +21,15 @@ namespace Game::AI {
 class GAME_API Success {
 public:
     Success() = default;
-    Success(float score, string taskName) : score(score), taskName(std::move(taskName)) {}
+    Success(float score, TaskName taskName) : score(score), taskName(std::move(taskName)) {}
     virtual ~Success();
+    // Records are made and dropped at every target choice: their blocks
+    // are kept for the next ones (ai_success_blocks.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     float score = 0.0f;
-    string taskName;
+    TaskName taskName;
 };
 
 // The record of a task that chose an entity to go to: the entity and the
@@ -30,7 +37,7 @@ public:
 class GAME_API TargetPathSuccess : public Success {
 public:
     TargetPathSuccess() = default;
-    TargetPathSuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
+    TargetPathSuccess(float score, TaskName taskName, const PathInfo& path, xEntity::eEntity* target)
         : Success(score, std::move(taskName)), path(path), target(target)
     {
     }
@@ -50,7 +57,7 @@ public:
 class GAME_API ProtectEntitySuccess : public Success {
 public:
     ProtectEntitySuccess() = default;
-    ProtectEntitySuccess(float score, string taskName, xEntity::eEntity* target)
+    ProtectEntitySuccess(float score, TaskName taskName, xEntity::eEntity* target)
         : Success(score, std::move(taskName)), target(target)
     {
     }
@@ -63,7 +70,7 @@ public:
 class GAME_API GoSafetyBuildingSuccess : public Success {
 public:
     GoSafetyBuildingSuccess() = default;
-    GoSafetyBuildingSuccess(float score, string taskName, xEntity::eEntity* building)
+    GoSafetyBuildingSuccess(float score, TaskName taskName, xEntity::eEntity* building)
         : Success(score, std::move(taskName)), building(building)
     {
     }
@@ -76,7 +83,7 @@ public:
 class GAME_API RepairBuildingSuccess : public Success {
 public:
     RepairBuildingSuccess() = default;
-    RepairBuildingSuccess(float score, string taskName, xEntity::eEntity* building)
+    RepairBuildingSuccess(float score, TaskName taskName, xEntity::eEntity* building)
         : Success(score, std::move(taskName)), building(building)
     {
     }

@@ -191,7 +191,8 @@ GAME_API Task* CreateTask(const string& name);
 GAME_API const char* GetTaskId(const string& name);
 
 // The shared candidate list of the target choices: made at start-up with
-// room for 64, gone at shutdown.
+// room for 64, gone at shutdown; with it the kept blocks of the success
+// records.
 GAME_API void CreateCandidateList();
 GAME_API void DestroyCandidateList();
 

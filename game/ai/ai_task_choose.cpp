@@ -13,6 +13,7 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/internal/ai_success_blocks.h"
 
 namespace Game::AI {
 namespace {
@@ -57,6 +58,7 @@ private:
 
 void CreateCandidateList()
 {
+    xInternal::CreateSuccessBlocks();
     if (!sharedCandidates) {
         sharedCandidates = new CandidateList;
         sharedCandidates->reserve(64);
@@ -73,6 +75,7 @@ void DestroyCandidateList()
     sharedCandidates = nullptr;
     delete sharedRanking;
     sharedRanking = nullptr;
+    xInternal::DestroySuccessBlocks();
 }
 
 Success* Task::FindSuccess(StaticParams* params)

@@ -69,6 +69,34 @@ void BaseParser::AdvancePos(int num_chars)
     }
 }
 
+int BaseParser::AdvanceWhile(const uint8_t (&classes)[256], uint8_t mask)
+{
+    const auto accepted = [&](char c) { return (classes[static_cast<unsigned char>(c)] & mask) != 0; };
+    int end = position.offset;
+    while (!AtEnd() && accepted(*current)) {
+        // Within a stated length, the accepted bytes up to the last one
+        // before a line break or the end are passed in one move: each
+        // would add one to the offset and the column.
+        if (remaining > 1) {
+            const char* const limit = current + (remaining - 1);
+            const char* p = current;
+            while (p < limit && accepted(*p) && p[1] != '\r' && p[1] != '\n')
+                ++p;
+            const int32_t moved = static_cast<int32_t>(p - current);
+            current = p;
+            position.offset += moved;
+            position.column += moved;
+            remaining -= moved;
+            end = position.offset;
+            if (moved > 0)
+                continue;
+        }
+        end = position.offset + 1;
+        AdvancePos(1);
+    }
+    return end;
+}
+
 bool BaseParser::IsNext(const char* literal) const
 {
     if (!literal || AtEnd())

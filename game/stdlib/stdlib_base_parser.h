@@ -46,6 +46,11 @@ public:
     void AdvancePos(int n);
     // Whether the text at the cursor begins with the literal; no move.
     bool IsNext(const char* literal) const;
+    // Moves on while the byte under the cursor has a bit of mask in its
+    // entry of classes and the text goes on, as AdvancePos(1) for each
+    // such byte would; the offset just past the last byte moved over (the
+    // cursor's offset when none was).
+    int AdvanceWhile(const uint8_t (&classes)[256], uint8_t mask);
     // Also at the end of an empty text, and of a text without stated length
     // on its zero, so that nothing past a text is ever read.
     bool AtEnd() const { return atEnd || !current || remaining == 0 || (remaining < 0 && *current == 0); }

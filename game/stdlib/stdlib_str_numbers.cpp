@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -151,7 +152,26 @@ bool StrToFloat(const char* text, int length, float& out)
         return false;
     // At most length characters, never past the text's zero.
     const int limit = LengthOf(text, length);
-    const string bounded(text, strnlen(text, static_cast<size_t>(limit)));
+    const size_t size = strnlen(text, static_cast<size_t>(limit));
+    // A plain decimal number (no blank, plus sign or hexadecimal prefix
+    // before it) is read in place: both readings round correctly, so they
+    // give the same float. Anything else goes the scanner's way: a value
+    // out of range, and a number followed by an exponent mark that starts
+    // no exponent ("1e"), which the scanner refuses.
+    const bool digitFirst = size > 0 && text[0] >= '0' && text[0] <= '9';
+    const bool minusDigit = size > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
+    const char* digits = minusDigit ? text + 1 : text;
+    const bool hex = digits + 1 < text + size && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    if ((digitFirst || minusDigit) && !hex) {
+        float value = 0.0f;
+        const std::from_chars_result read = std::from_chars(text, text + size, value);
+        const bool openExponent = read.ptr < text + size && (*read.ptr == 'e' || *read.ptr == 'E');
+        if (read.ec == std::errc() && !openExponent) {
+            out = value;
+            return true;
+        }
+    }
+    const string bounded(text, size);
     StdLib::Internal::CLocaleScope locale;
     return std::sscanf(bounded.c_str(), "%f", &out) == 1;
 }

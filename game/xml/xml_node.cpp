@@ -253,6 +253,22 @@ void Node::ShrinkToFit()
     values_.shrink_to_fit();
 }
 
+void Node::TakeValues(std::vector<Value>& staged)
+{
+    values_.reserve(values_.size() + staged.size());
+    for (Value& value : staged)
+        values_.push_back(std::move(value));
+    staged.clear();
+}
+
+void Node::TakeAttributes(std::vector<Attribute>& staged)
+{
+    attributes_.reserve(attributes_.size() + staged.size());
+    for (Attribute& attribute : staged)
+        attributes_.push_back(std::move(attribute));
+    staged.clear();
+}
+
 void Node::ReserveNodes(int count)
 {
     if (count > 0)

@@ -116,6 +116,11 @@ public:
     // Gives the three lists their exact sizes (a reader, once a node is
     // whole).
     void ShrinkToFit();
+    // Moves the staged values, or attributes, in after the node's own, in
+    // their order, each list then of its exact size; the staged list is
+    // left empty (a reader that gathers a node's lists before it is whole).
+    void TakeValues(std::vector<Value>& staged);
+    void TakeAttributes(std::vector<Attribute>& staged);
 
     // Values.
     int ValueCount() const { return static_cast<int>(values_.size()); }

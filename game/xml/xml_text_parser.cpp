@@ -46,40 +46,59 @@ void DOMTextParser::Load(Node*& root)
     std::vector<char>().swap(ownText_);
 }
 
+DOMTextParser::Staged& DOMTextParser::StagedAt(int depth)
+{
+    while (staged_.size() < static_cast<size_t>(depth))
+        staged_.emplace_back();
+    Staged& staged = staged_[static_cast<size_t>(depth - 1)];
+    // What a node that threw left behind.
+    staged.attributes.clear();
+    staged.values.clear();
+    return staged;
+}
+
 void DOMTextParser::ReadNode(Node& node, const StdLib::BaseParser::Position& start, int depth)
 {
     if (depth > maxReadDepth)
         ThrowErrorAt("nodes nest too deep", start);
+    // A deque's elements stay where they are as deeper levels are added.
+    Staged& staged = StagedAt(depth);
     for (;;) {
         SkipSpaces();
-        if (parser.IsNext("/>")) {
+        const char c = Peek();
+        if (c == '/' && parser.IsNext("/>")) {
             parser.AdvancePos(2);
+            node.TakeAttributes(staged.attributes);
             node.ShrinkToFit();
             return;
         }
-        if (parser.IsNext(">")) {
+        if (c == '>') {
             parser.AdvancePos(1);
             break;
         }
         const StdLib::RefString name = ReadIdentifier();
         const StdLib::RefString raw = ReadAttributeValue();
         const int length = ConvertDataString(raw);
-        node.AddAttrString(NameText(name), ValueBuffer(), length);
+        Attribute& attribute = staged.attributes.emplace_back();
+        AssignName(attribute.name, name);
+        attribute.value.assign(ValueBuffer(), length > 0 ? static_cast<size_t>(length) : 0);
     }
+    node.TakeAttributes(staged.attributes);
     for (;;) {
         SkipSpaces();
-        if (parser.IsNext("</")) {
+        if (Peek() == '<' && parser.IsNext("</")) {
             parser.AdvancePos(2);
             const StdLib::RefString closing = ReadIdentifier();
             SkipSpaces();
-            if (parser.GetChar() == '>' && NameText(closing) == node.GetName()) {
+            if (parser.GetChar() == '>' && NameIs(closing, node.GetName())) {
+                node.TakeValues(staged.values);
                 node.ShrinkToFit();
                 return;
             }
             ThrowError(StrUtils::Format("'</%s>' expected to close DXML::Node at %s", node.GetName().c_str(),
                                         start.ToText(parser.GetFileName()).c_str()));
         }
-        if (!parser.IsNext("<"))
+        if (Peek() != '<')
             ThrowError("unexpected symbol - DXML::Value or DXML::Node declaration expected");
         const StdLib::BaseParser::Position elementStart = parser.GetPosition();
         parser.AdvancePos(1);
@@ -96,8 +115,10 @@ void DOMTextParser::ReadNode(Node& node, const StdLib::BaseParser::Position& sta
         const int prefixLength = GetValueParsingData(type)->prefixLength;
         if (name.len == prefixLength)
             ThrowErrorAt("DXML::Value - non-empty name expected", elementStart);
-        valueName = NameText({name.str + prefixLength, name.len - prefixLength});
-        AddValue(node, type, valueText, components, elementStart);
+        Value& value = staged.values.emplace_back();
+        AssignName(valueName, {name.str + prefixLength, name.len - prefixLength});
+        value.SetName(valueName);
+        SetValue(value, type, valueText, components, elementStart);
     }
 }
 
@@ -108,31 +129,33 @@ StdLib::RefString DOMTextParser::ReadValueElement(const StdLib::RefString& name,
     const ValueParsingData& row = *GetValueParsingData(type);
     for (int i = 0; i < row.componentCount; ++i) {
         const char* component = row.components[i].name;
-        const string missing = StrUtils::Format("attribute '%s' expected", component);
+        // The message is made only for the error.
+        const auto missing = [component] { return StrUtils::Format("attribute '%s' expected", component); };
         SkipSpaces();
-        if (parser.IsNext("/>") || parser.IsNext(">")) {
+        if (const char c = Peek(); (c == '/' && parser.IsNext("/>")) || c == '>') {
             parser.AdvancePos(parser.IsNext("/>") ? 2 : 1);
-            ThrowError(missing);
+            ThrowError(missing());
         }
         const StdLib::RefString id = ReadIdentifier();
         if (id.len != static_cast<int>(std::strlen(component)) || std::memcmp(id.str, component, id.len) != 0)
-            ThrowError(missing);
+            ThrowError(missing());
         components[i] = ReadAttributeValue();
     }
     SkipSpaces();
-    if (parser.IsNext("/>")) {
+    if (Peek() == '/' && parser.IsNext("/>")) {
         parser.AdvancePos(2);
         return {};
     }
     if (row.componentCount > 0)
         return {};
-    if (!parser.IsNext(">"))
+    if (Peek() != '>')
         ThrowError("'>' expected");
     const int start = parser.GetPosition().offset + 1;
     parser.AdvancePos(1);
     StdLib::BaseParser::Position closeStart;
     for (;;) {
-        if (parser.IsNext("</")) {
+        SkipToAngle();
+        if (Peek() == '<' && parser.IsNext("</")) {
             closeStart = parser.GetPosition();
             parser.AdvancePos(2);
             break;
@@ -152,68 +175,67 @@ StdLib::RefString DOMTextParser::ReadValueElement(const StdLib::RefString& name,
     return valueText;
 }
 
-void DOMTextParser::AddValue(Node& node, int type, const StdLib::RefString& raw,
+void DOMTextParser::SetValue(Value& value, int type, const StdLib::RefString& raw,
                              const StdLib::RefString (&components)[4],
                              const StdLib::BaseParser::Position& elementStart)
 {
-    const char* name = valueName.c_str();
     auto integer = [&](const StdLib::RefString& text, const char* what) {
-        int value = 0;
-        if (!StrUtils::StrToInt(text.str, text.len, value))
+        int read = 0;
+        if (!StrUtils::StrToInt(text.str, text.len, read))
             ThrowErrorAt(what, elementStart);
-        return value;
+        return read;
     };
     auto real = [&](const StdLib::RefString& text, const char* what) {
-        float value = 0;
-        if (!StrUtils::StrToFloat(text.str, text.len, value))
+        float read = 0;
+        if (!StrUtils::StrToFloat(text.str, text.len, read))
             ThrowErrorAt(what, elementStart);
-        return value;
+        return read;
     };
     switch (type) {
-    case TYPE_INT: node.AddInt(name, raw.str ? integer(raw, "int value expected") : 0); break;
-    case TYPE_FLOAT: node.AddFloat(name, raw.str ? real(raw, "float value expected") : 0.0f); break;
+    case TYPE_INT: value.SetInt(raw.str ? integer(raw, "int value expected") : 0); break;
+    case TYPE_FLOAT: value.SetFloat(raw.str ? real(raw, "float value expected") : 0.0f); break;
     case TYPE_STRING: {
         const int length = raw.str ? ConvertDataString(raw) : 0;
-        node.AddString(name, raw.str ? ValueBuffer() : "", length);
+        value.SetString(raw.str ? ValueBuffer() : "", length > 0 ? static_cast<size_t>(length) : 0);
         break;
     }
-    case TYPE_BOOL: node.AddBool(name, raw.str && raw.len > 0 && StrUtils::StrToBool(raw.str, raw.len)); break;
+    case TYPE_BOOL: value.SetBool(raw.str && raw.len > 0 && StrUtils::StrToBool(raw.str, raw.len)); break;
     case TYPE_BYTEARRAY:
         bytes_.clear();
         if (raw.str && raw.len > 0)
             converter.Base64Decode(raw.str, raw.len, bytes_);
-        node.AddByteArray(name, bytes_);
+        value.SetByteArray(bytes_);
         break;
     case TYPE_IPOINT2:
-        node.AddIPoint2(name, {integer(components[0], "'x' - int value expected"),
-                               integer(components[1], "'y' - int value expected")});
+        value.SetIPoint2({integer(components[0], "'x' - int value expected"),
+                          integer(components[1], "'y' - int value expected")});
         break;
     case TYPE_POINT2:
-        node.AddPoint2(name, {real(components[0], "'x' - float value expected"),
-                              real(components[1], "'y' - float value expected")});
+        value.SetPoint2({real(components[0], "'x' - float value expected"),
+                         real(components[1], "'y' - float value expected")});
         break;
     case TYPE_POINT3:
-        node.AddPoint3(name, {real(components[0], "'x' - float value expected"),
-                              real(components[1], "'y' - float value expected"),
-                              real(components[2], "'z' - float value expected")});
+        value.SetPoint3({real(components[0], "'x' - float value expected"),
+                         real(components[1], "'y' - float value expected"),
+                         real(components[2], "'z' - float value expected")});
         break;
     case TYPE_COLOR: {
         const uint32_t r = static_cast<uint32_t>(integer(components[0], "'r' - int value expected")) & 0xff;
         const uint32_t g = static_cast<uint32_t>(integer(components[1], "'g' - int value expected")) & 0xff;
         const uint32_t b = static_cast<uint32_t>(integer(components[2], "'b' - int value expected")) & 0xff;
         const uint32_t a = static_cast<uint32_t>(integer(components[3], "'a' - int value expected")) & 0xff;
-        node.AddColor(name, (a << 24) | (r << 16) | (g << 8) | b);
+        value.SetColor((a << 24) | (r << 16) | (g << 8) | b);
         break;
     }
     case TYPE_SIZE:
-        node.AddSize(name, {integer(components[0], "'w' - int value expected"),
-                            integer(components[1], "'h' - int value expected")});
+        value.SetSize({integer(components[0], "'w' - int value expected"),
+                       integer(components[1], "'h' - int value expected")});
         break;
     case TYPE_RECT: {
         const int x = integer(components[0], "'x' - int value expected");
         const int y = integer(components[1], "'y' - int value expected");
         const int w = integer(components[2], "'w' - int value expected");
-        node.AddRect(name, {x, y, w, integer(components[3], "'h' - int value expected")});
+        value.SetRect({x, y, w, integer(components[3], "'h' - int value expected")});
         break;
     }
     default: break;

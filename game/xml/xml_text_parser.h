@@ -7,6 +7,7 @@
 //     StdLib::FileStreamIn file("units.xml");
 //     DXML::Node* root = nullptr;
 //     DXML::DOMTextParser(file, "units.xml").Load(root);
+#include <deque>
 #include <vector>
 
 #include "base/string.h"
@@ -16,6 +17,8 @@
 #include "game/stdlib/stdlib_grow_char_buffer.h"
 #include "game/stdlib/stdlib_ref_string.h"
 #include "game/xml/xml_io.h"
+#include "game/xml/xml_node.h"
+#include "game/xml/xml_value.h"
 
 namespace StdLib {
 class IStreamIn;
@@ -40,6 +43,8 @@ public:
     void SkipSpaces();
     StdLib::RefString ReadIdentifier();
     StdLib::RefString ReadAttributeValue();
+    // Moves on to the next '<', or to the end.
+    void SkipToAngle();
     void ReadHeader();
 
     [[noreturn]] void ThrowError(const string& message) const;
@@ -48,6 +53,13 @@ public:
 protected:
     // Decodes the entities of a name read raw; the name as a string.
     string NameText(const StdLib::RefString& raw) const;
+    // NameText into a string kept for it, and NameText compared with a
+    // name, each without a string made for a name without entities.
+    void AssignName(string& to, const StdLib::RefString& raw) const;
+    bool NameIs(const StdLib::RefString& raw, const string& name) const;
+    // The byte under the cursor, 0 at the end (the cursor's PeekChar, told
+    // inline): a literal is looked for only where its first byte stands.
+    char Peek() const { return parser.AtEnd() ? 0 : *parser.Current(); }
 
     StdLib::IStreamIn* in;
     StdLib::BaseParser parser;
@@ -71,9 +83,20 @@ private:
     StdLib::RefString ReadValueElement(const StdLib::RefString& name, int type,
                                        const StdLib::BaseParser::Position& elementStart,
                                        StdLib::RefString (&components)[4]);
-    void AddValue(Node& node, int type, const StdLib::RefString& text, const StdLib::RefString (&components)[4],
+    // Gives the value of the element its type and payload.
+    void SetValue(Value& value, int type, const StdLib::RefString& text, const StdLib::RefString (&components)[4],
                   const StdLib::BaseParser::Position& elementStart);
 
+    // The attributes and values of a node being read, by depth, kept from
+    // node to node: a node takes them once whole, each list allocated once
+    // at its size.
+    struct Staged {
+        std::vector<Attribute> attributes;
+        std::vector<Value> values;
+    };
+    Staged& StagedAt(int depth);
+
+    std::deque<Staged> staged_;
     string valueName;
     std::vector<char> ownText_;
     std::vector<uint8_t> bytes_;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 
 #include "game/stdlib/stdlib_str_utils.h"
@@ -26,21 +27,41 @@ const Entity* EntityAt(const char* at, int left)
     return nullptr;
 }
 
-bool IsSpace(char c)
+constexpr bool IsSpace(char c)
 {
     return c == '\t' || c == ' ' || c == '\r' || c == '\n';
 }
 
-bool IsNameStart(char c)
+constexpr bool IsNameStart(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
 }
 
-bool IsNameChar(char c)
+constexpr bool IsNameChar(char c)
 {
     return IsNameStart(c) || c == '-' || c == '.' || c == ':';
 }
+
+// Byte classes for the cursor's runs.
+enum : uint8_t { kSpace = 1, kName = 2, kNotQuote = 4, kNotAngle = 8 };
+
+struct Classes {
+    uint8_t of[256];
+};
+
+constexpr Classes MakeClasses()
+{
+    Classes classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char b = static_cast<char>(c);
+        classes.of[c] = static_cast<uint8_t>((IsSpace(b) ? kSpace : 0) | (IsNameChar(b) ? kName : 0) |
+                                             (b != '"' ? kNotQuote : 0) | (b != '<' ? kNotAngle : 0));
+    }
+    return classes;
+}
+
+constexpr Classes classes = MakeClasses();
 
 } // namespace
 
@@ -65,7 +86,8 @@ void TextSyntaxParser::ThrowErrorAt(const string& message, const StdLib::BasePar
 void TextSyntaxParser::SkipSpaces()
 {
     for (;;) {
-        if (parser.IsNext("<!--")) {
+        const char c = Peek();
+        if (c == '<' && parser.IsNext("<!--")) {
             const StdLib::BaseParser::Position start = parser.GetPosition();
             parser.AdvancePos(4);
             while (!parser.IsNext("-->")) {
@@ -76,9 +98,9 @@ void TextSyntaxParser::SkipSpaces()
             parser.AdvancePos(3);
             continue;
         }
-        if (parser.AtEnd() || !IsSpace(parser.PeekChar()))
+        if (c == 0 || !IsSpace(c))
             return;
-        parser.AdvancePos(1);
+        parser.AdvanceWhile(classes.of, kSpace);
     }
 }
 
@@ -88,22 +110,27 @@ StdLib::RefString TextSyntaxParser::ReadIdentifier()
     if (parser.AtEnd())
         ThrowError("identifier expected");
     auto tokenWidth = [this]() -> int {
-        const char c = parser.PeekChar();
+        const char c = Peek();
         if (c == '&') {
             const Entity* entity = EntityAt(parser.Current(), textLength - parser.GetPosition().offset);
             return entity ? entity->length : 0;
         }
         return IsNameChar(c) ? 1 : 0;
     };
-    const char first = parser.PeekChar();
+    const char first = Peek();
     const int firstWidth = tokenWidth();
     if (firstWidth == 0 || (first != '&' && !IsNameStart(first)))
         ThrowError("unexpected character in identifier");
     const int start = parser.GetPosition().offset;
     int finish = start;
     for (int width = firstWidth;;) {
-        finish = parser.GetPosition().offset + width;
-        parser.AdvancePos(width);
+        if (width == 1) {
+            // A run of plain name characters in one move.
+            finish = parser.AdvanceWhile(classes.of, kName);
+        } else {
+            finish = parser.GetPosition().offset + width;
+            parser.AdvancePos(width);
+        }
         if (parser.AtEnd())
             ThrowError("incomplete identifier");
         width = tokenWidth();
@@ -127,13 +154,17 @@ StdLib::RefString TextSyntaxParser::ReadAttributeValue()
     // The value runs from the byte after the quote to the closing quote,
     // line breaks included.
     const int start = quote.offset + 1;
-    for (;;) {
-        if (parser.AtEnd())
-            ThrowErrorAt("incomplete string", quote);
-        const int before = parser.GetPosition().offset;
-        if (parser.GetChar() == '"')
-            return {text + start, before - start};
-    }
+    parser.AdvanceWhile(classes.of, kNotQuote);
+    if (parser.AtEnd())
+        ThrowErrorAt("incomplete string", quote);
+    const int before = parser.GetPosition().offset;
+    parser.AdvancePos(1);
+    return {text + start, before - start};
+}
+
+void TextSyntaxParser::SkipToAngle()
+{
+    parser.AdvanceWhile(classes.of, kNotAngle);
 }
 
 void TextSyntaxParser::ReadHeader()
@@ -184,7 +215,15 @@ int TextSyntaxParser::ConvertDataString(const StdLib::RefString& raw)
         i += entity->length;
     }
     out[length] = 0;
-    if (utf8 && length > 0) {
+    // A value of ASCII characters (no zero among them) reads the same in
+    // UTF-8 and in every ANSI code page: it needs no conversion.
+    const auto ascii = [](const char* bytes, int count) {
+        for (int i = 0; i < count; ++i)
+            if (static_cast<unsigned char>(bytes[i]) - 1u >= 0x7Fu)
+                return false;
+        return true;
+    };
+    if (utf8 && length > 0 && !ascii(valueBuffer.Data(), length)) {
         StdLib::GrowCharBuffer<char>& converted = converter.Narrow();
         int convertedLength = 0;
         converter.UTF8ToANSI(valueBuffer.Data(), length, StdLib::Encoding::CP_THREAD_ACP, converted,
@@ -195,6 +234,21 @@ int TextSyntaxParser::ConvertDataString(const StdLib::RefString& raw)
         length = convertedLength;
     }
     return length;
+}
+
+void TextSyntaxParser::AssignName(string& to, const StdLib::RefString& raw) const
+{
+    if (std::memchr(raw.str, '&', static_cast<size_t>(raw.len)))
+        to = NameText(raw);
+    else
+        to.assign(raw.str, static_cast<size_t>(raw.len));
+}
+
+bool TextSyntaxParser::NameIs(const StdLib::RefString& raw, const string& name) const
+{
+    if (std::memchr(raw.str, '&', static_cast<size_t>(raw.len)))
+        return NameText(raw) == name;
+    return name.size() == static_cast<size_t>(raw.len) && std::memcmp(name.data(), raw.str, name.size()) == 0;
 }
 
 string TextSyntaxParser::NameText(const StdLib::RefString& raw) const

@@ -47,7 +47,9 @@ int GetTypeFromPrefix(const char* text, int length)
         return TYPE_NODE;
     for (int code = 0; code < __TYPE_COUNT; ++code) {
         const ValueParsingData& row = table[code];
-        if (row.prefix && row.prefixLength <= length && std::memcmp(text, row.prefix, row.prefixLength) == 0)
+        // The first byte first: most rows differ there.
+        if (row.prefix && row.prefixLength <= length && row.prefix[0] == text[0] &&
+            std::memcmp(text, row.prefix, row.prefixLength) == 0)
             return code;
     }
     return TYPE_NODE;

@@ -19,6 +19,98 @@ inline __attribute__((always_inline)) void eParser::Take(eSlot& to, eLexType kin
     to.pending = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
 }
 
+template <xLex::eLead kLead>
+inline __attribute__((always_inline)) eParser::eRead eParser::ReadLead(eSlot& slot, const unsigned char* p)
+{
+    eParserState& to = slot.state;
+    eToken& token = to.token;
+    const unsigned char* const start = p;
+    if constexpr (kLead == xLex::leadName) {
+        // Whether the name holds a capital is noted on the way, so that
+        // lower-casing it later need not look again.
+        unsigned seen = xLex::names.of[*p];
+        for (unsigned c; (c = xLex::names.of[*++p]) & xLex::nameChar;)
+            seen |= c;
+        Take(slot, lexIdent, start, p, p);
+        slot.pending.upper = (seen & xLex::capital) != 0;
+        token.number = 0;
+        token.integer = 0;
+        return readAsIs;
+    } else if constexpr (kLead == xLex::leadSign || kLead == xLex::leadDigit) {
+        if constexpr (kLead == xLex::leadSign) {
+            if (!xLex::IsDigit(p[1]))
+                return ToTable(to, start);
+            ++p;
+        }
+        if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
+            return ToTable(to, start);
+        // The digits, as one integer while they fit, for the conversions
+        // (the table's digits are the ASCII ones, tested by a subtraction).
+        const unsigned char* const digits = p;
+        uint64_t mantissa = 0;
+        for (unsigned d; (d = unsigned(*p) - '0') < 10; ++p)
+            mantissa = mantissa * 10 + d;
+        const bool negative = *start == '-';
+        if (*p == '.') {
+            const unsigned char* const point = p;
+            for (unsigned d; (d = unsigned(*++p) - '0') < 10;)
+                mantissa = mantissa * 10 + d;
+            if (*p == 'e' || *p == 'E')
+                return ToTable(to, start);
+            // The digits before and after the point.
+            if (p - digits - 1 > xNumber::maxExactDigits)
+                return ToTable(to, start);
+            Take(slot, lexFloat, start, p, p);
+            token.number = xNumber::ExactFloat(mantissa, static_cast<int>(p - point - 1), negative);
+            token.integer = xNumber::Truncated(token.number);
+            return readAsIs;
+        }
+        if (*p == 'e' || *p == 'E')
+            return ToTable(to, start);
+        if (p - digits > 9)
+            return ToTable(to, start);
+        Take(slot, lexInt, start, p, p);
+        token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
+        // "-0" is how a negative zero is written: it keeps its sign.
+        token.number = negative && mantissa == 0 ? -0.0f : static_cast<float>(token.integer);
+        return readAsIs;
+    } else if constexpr (kLead == xLex::leadQuote) {
+        const unsigned char* q = xScan::PlainStringEnd(p + 1);
+        if (*q != '"')
+            return ToTable(to, start);
+        // Without a backslash it has no escapes to convert.
+        slot.converted = true;
+        Take(slot, lexString, p + 1, q, q + 1);
+        token.number = 0;
+        token.integer = 0;
+        return readAsIs;
+    } else if constexpr (kLead == xLex::leadBlockStart || kLead == xLex::leadBlockEnd) {
+        if constexpr (kLead == xLex::leadBlockStart) {
+            if (p[1] == '#')
+                return ToTable(to, start);
+        }
+        // "{" or "}": the text is the character.
+        constexpr bool opens = kLead == xLex::leadBlockStart;
+        to.cptr = reinterpret_cast<const char*>(p + 1);
+        token.kind = opens ? lexBlockStart : lexBlockEnd;
+        to.depth += opens ? 1 : -1;
+        slot.pending = {reinterpret_cast<const char*>(p), 1};
+        token.number = 0;
+        token.integer = 0;
+        return opens ? readBlockStart : readAsIs;
+    } else {
+        return ToTable(to, start);
+    }
+}
+
+inline __attribute__((always_inline)) eParser::eRead eParser::ToTable(eParserState& to, const unsigned char* start)
+{
+    // The table goes on from the token's start, kept as the position.
+    to.cptr = reinterpret_cast<const char*>(start);
+    return readTable;
+}
+
+template <xLex::eLead kLikely>
 inline __attribute__((always_inline)) eParser::eRead eParser::Read()
 {
     const eParserState& from = at_->state;
@@ -35,7 +127,6 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
     // The line is counted when it is asked for.
     to.line = 0;
     to.depth = from.depth;
-    eToken& token = to.token;
     slot.converted = false;
     slot.lowered = false;
     linked_ = true;
@@ -55,89 +146,34 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
         while (*p && *p != '\n' && *p != '\r')
             ++p;
     }
-    const unsigned char* const start = p;
-    switch (xLex::leads.of[*p]) {
-    case xLex::leadName: {
-        // Whether the name holds a capital is noted on the way, so that
-        // lower-casing it later need not look again.
-        unsigned seen = xLex::names.of[*p];
-        for (unsigned c; (c = xLex::names.of[*++p]) & xLex::nameChar;)
-            seen |= c;
-        Take(slot, lexIdent, start, p, p);
-        slot.pending.upper = (seen & xLex::capital) != 0;
-        token.number = 0;
-        token.integer = 0;
-        return readAsIs;
-    }
-    case xLex::leadSign:
-        if (!xLex::IsDigit(p[1]))
-            break;
-        ++p;
-        [[fallthrough]];
-    case xLex::leadDigit: {
-        if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
-            break;
-        // The digits, as one integer while they fit, for the conversions
-        // (the table's digits are the ASCII ones, tested by a subtraction).
-        const unsigned char* const digits = p;
-        uint64_t mantissa = 0;
-        for (unsigned d; (d = unsigned(*p) - '0') < 10; ++p)
-            mantissa = mantissa * 10 + d;
-        const bool negative = *start == '-';
-        if (*p == '.') {
-            const unsigned char* const point = p;
-            for (unsigned d; (d = unsigned(*++p) - '0') < 10;)
-                mantissa = mantissa * 10 + d;
-            if (*p == 'e' || *p == 'E')
-                break;
-            // The digits before and after the point.
-            if (p - digits - 1 > xNumber::maxExactDigits)
-                break;
-            Take(slot, lexFloat, start, p, p);
-            token.number = xNumber::ExactFloat(mantissa, static_cast<int>(p - point - 1), negative);
-            token.integer = xNumber::Truncated(token.number);
-            return readAsIs;
+    const xLex::eLead lead = xLex::leads.of[*p];
+    // The kind the caller mostly meets is tested first, by a branch of its
+    // own, before the dispatch over every kind.
+    if constexpr (kLikely != xLex::leadOther) {
+        if (lead == kLikely)
+            return ReadLead<kLikely>(slot, p);
+        // A number may be signed.
+        if constexpr (kLikely == xLex::leadDigit) {
+            if (lead == xLex::leadSign)
+                return ReadLead<xLex::leadSign>(slot, p);
         }
-        if (*p == 'e' || *p == 'E')
-            break;
-        if (p - digits > 9)
-            break;
-        Take(slot, lexInt, start, p, p);
-        token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
-        // "-0" is how a negative zero is written: it keeps its sign.
-        token.number = negative && mantissa == 0 ? -0.0f : static_cast<float>(token.integer);
-        return readAsIs;
     }
-    case xLex::leadQuote: {
-        const unsigned char* q = xScan::PlainStringEnd(p + 1);
-        if (*q != '"')
-            break;
-        // Without a backslash it has no escapes to convert.
-        slot.converted = true;
-        Take(slot, lexString, p + 1, q, q + 1);
-        token.number = 0;
-        token.integer = 0;
-        return readAsIs;
-    }
+    switch (lead) {
+    case xLex::leadName:
+        return ReadLead<xLex::leadName>(slot, p);
+    case xLex::leadSign:
+        return ReadLead<xLex::leadSign>(slot, p);
+    case xLex::leadDigit:
+        return ReadLead<xLex::leadDigit>(slot, p);
+    case xLex::leadQuote:
+        return ReadLead<xLex::leadQuote>(slot, p);
     case xLex::leadBlockStart:
-        if (p[1] == '#')
-            break;
-        [[fallthrough]];
+        return ReadLead<xLex::leadBlockStart>(slot, p);
     case xLex::leadBlockEnd:
-        // "{" or "}": the text is the character.
-        to.cptr = reinterpret_cast<const char*>(p + 1);
-        token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
-        to.depth += token.kind == lexBlockStart ? 1 : -1;
-        slot.pending = {reinterpret_cast<const char*>(p), 1};
-        token.number = 0;
-        token.integer = 0;
-        return token.kind == lexBlockStart ? readBlockStart : readAsIs;
+        return ReadLead<xLex::leadBlockEnd>(slot, p);
     default:
-        break;
+        return ToTable(to, p);
     }
-    // The table goes on from the token's start, kept as the position.
-    to.cptr = reinterpret_cast<const char*>(start);
-    return readTable;
 }
 
 inline eLexType eParser::Coming() const
@@ -168,7 +204,7 @@ inline void eParser::ReadByTable()
 
 inline __attribute__((always_inline)) bool eParser::Next()
 {
-    if (Read() == readTable)
+    if (Read<xLex::leadOther>() == readTable)
         ReadByTable();
     return at_->state.token.kind != lexEos;
 }

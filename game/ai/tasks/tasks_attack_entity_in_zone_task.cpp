@@ -149,7 +149,7 @@ Success* AttackEntityInZoneTask::MakeSuccess(PathsFinder& finder, float allure, 
     PathInfo path;
     if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, candidate, path))
         return nullptr;
-    return new AttackEntitySuccess(allure, kId, path, candidate);
+    return new AttackEntitySuccess(allure, TaskName::Id(kId), path, candidate);
 }
 
 bool AttackEntityInZoneTask::ChooseNewTarget()

@@ -38,7 +38,7 @@ float AttackEntityTask::resetDistance = 25.0f;
 AttackEntitySuccess& AttackEntityTask::Record()
 {
     if (!success_)
-        success_ = std::make_unique<AttackEntitySuccess>(0.0f, kId, PathInfo(), nullptr);
+        success_ = std::make_unique<AttackEntitySuccess>(0.0f, TaskName::Id(kId), PathInfo(), nullptr);
     return *success_;
 }
 

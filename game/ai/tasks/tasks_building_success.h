@@ -13,7 +13,7 @@ namespace Game::AI {
 class GAME_API BuildingSuccess : public Success {
 public:
     BuildingSuccess() = default;
-    BuildingSuccess(float score, string taskName, xEntity::eEntity* building)
+    BuildingSuccess(float score, TaskName taskName, xEntity::eEntity* building)
         : Success(score, std::move(taskName)), building(building)
     {
     }

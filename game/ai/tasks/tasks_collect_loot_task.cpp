@@ -125,7 +125,7 @@ Success* CollectLootTask::MakeSuccess(PathsFinder& finder, float allure, xEntity
     PathInfo path;
     if (!finder.FindPathToEntity(candidate, path))
         return nullptr;
-    return new CollectLootSuccess(allure, kId, path, candidate);
+    return new CollectLootSuccess(allure, TaskName::Id(kId), path, candidate);
 }
 
 bool CollectLootTask::CanInterrupt()

@@ -194,7 +194,7 @@ bool HealEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
     if (Task* loaded = LoadSubTask(*this, item, subs)) {
         currentTask_ = loaded;
     } else if (item.IsKey("target")) {
-        success_ = std::make_unique<HealEntitySuccess>(0.0f, kId, nullptr);
+        success_ = std::make_unique<HealEntitySuccess>(0.0f, TaskName::Id(kId), nullptr);
         Utility::LoadEntityLink(item, success_->target, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("is_finish")) {
         item >> isFinish_;

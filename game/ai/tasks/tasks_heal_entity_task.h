@@ -24,7 +24,7 @@ namespace Game::AI {
 class GAME_API HealEntitySuccess : public Success {
 public:
     HealEntitySuccess() = default;
-    HealEntitySuccess(float score, string taskName, xEntity::eEntity* target)
+    HealEntitySuccess(float score, TaskName taskName, xEntity::eEntity* target)
         : Success(score, std::move(taskName)), target(target)
     {
     }

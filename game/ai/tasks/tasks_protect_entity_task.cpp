@@ -261,7 +261,7 @@ bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
         currentTask_ = loaded;
     } else if (item.IsKey("target")) {
         Utility::LoadEntityLink(item, target_, kLoadWhere, kTargetNotFound);
-        success_ = std::make_unique<ProtectEntitySuccess>(0.0f, kId, target_.Get());
+        success_ = std::make_unique<ProtectEntitySuccess>(0.0f, TaskName::Id(kId), target_.Get());
     } else if (item.IsKey("limit_timer")) {
         limit_.FromSecondsLeft(reader.GetFloat());
     } else if (item.IsKey("dir")) {

@@ -53,7 +53,7 @@ public:
     class GAME_API PursueSuccess : public Success {
     public:
         PursueSuccess() = default;
-        PursueSuccess(float score, string taskName, const PathInfo& pathInfo, xEntity::eEntity* target)
+        PursueSuccess(float score, TaskName taskName, const PathInfo& pathInfo, xEntity::eEntity* target)
             : Success(score, std::move(taskName)), pathInfo(pathInfo), target(target)
         {
         }

@@ -147,7 +147,7 @@ Success* RepairBuildingTask::MakeSuccess(PathsFinder& finder, float allure, xEnt
                     "Door point \"door_p\" for building [" + Utility::DescribeEntity(candidate) + "] not found!");
     if (Settings::checkExactPath && !finder.FindPath(candidate, path))
         return nullptr;
-    return new RepairBuildingSuccess(allure, kId, candidate);
+    return new RepairBuildingSuccess(allure, TaskName::Id(kId), candidate);
 }
 
 void RepairBuildingTask::OnInit()

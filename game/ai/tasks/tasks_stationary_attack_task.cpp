@@ -87,7 +87,7 @@ Success* StationaryAttackTask::MakeSuccess(PathsFinder& finder, float allure, xE
 {
     if (Answers())
         return TaskOf::MakeSuccess(finder, allure, candidate);
-    return new StationaryAttackSuccess(allure, kId, candidate);
+    return new StationaryAttackSuccess(allure, TaskName::Id(kId), candidate);
 }
 
 void StationaryAttackTask::OnStart()

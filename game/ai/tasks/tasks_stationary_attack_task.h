@@ -18,7 +18,7 @@ namespace Game::AI {
 class GAME_API StationaryAttackSuccess : public Success {
 public:
     StationaryAttackSuccess() = default;
-    StationaryAttackSuccess(float score, string taskName, xEntity::eEntity* target)
+    StationaryAttackSuccess(float score, TaskName taskName, xEntity::eEntity* target)
         : Success(score, std::move(taskName)), target(target)
     {
     }

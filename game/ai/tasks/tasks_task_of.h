@@ -74,12 +74,12 @@ protected:
     // attack's with an empty path: the test seam plans none).
     Success* NewSuccess(float allure, xEntity::eEntity* candidate) override
     {
-        if constexpr (std::is_constructible_v<Record, float, string, const PathInfo&, xEntity::eEntity*>)
-            return new Record(allure, C::kId, PathInfo(), candidate);
-        else if constexpr (std::is_constructible_v<Record, float, string, xEntity::eEntity*>)
-            return new Record(allure, C::kId, candidate);
+        if constexpr (std::is_constructible_v<Record, float, TaskName, const PathInfo&, xEntity::eEntity*>)
+            return new Record(allure, TaskName::Id(C::kId), PathInfo(), candidate);
+        else if constexpr (std::is_constructible_v<Record, float, TaskName, xEntity::eEntity*>)
+            return new Record(allure, TaskName::Id(C::kId), candidate);
         else
-            return new Record(allure, C::kId);
+            return new Record(allure, TaskName::Id(C::kId));
     }
 
     Params params_;

@@ -127,7 +127,7 @@ Success* TheftTask::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEnt
     }
     if (!finder.FindPath(candidate, path))
         return nullptr;
-    return new TheftSuccess(allure, kId, path, candidate);
+    return new TheftSuccess(allure, TaskName::Id(kId), path, candidate);
 }
 
 void TheftTask::OnInit()

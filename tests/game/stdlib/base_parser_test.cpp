@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game/stdlib/stdlib_base_parser.h"
@@ -106,3 +107,48 @@ TEST(BaseParserDeathTest, ANullTextStopsTheProgram)
 }
 
 } // namespace
+
+namespace {
+
+// A run over a byte class ends where steps of one, taken while the byte
+// under the cursor is of the class, would end: the same place, line,
+// column and end, and the same offset past the last byte passed.
+TEST(BaseParser, ARunEndsWhereStepsOfOneEnd)
+{
+    uint8_t classes[256] = {};
+    for (const char c : std::string("ab \t\r\n"))
+        classes[static_cast<unsigned char>(c)] = 1;
+    struct Run {
+        std::string text;
+        int length;
+        int start;
+    };
+    const Run runs[] = {
+        {"aab x", 5, 0},          {"ab\r\nab\nx", 8, 0}, {"ab\r\n", 4, 0},   {"abab", 4, 0},
+        {"xab", 3, 0},            {"xab", 3, 1},         {"a\rb\r\rbx", 7, 0}, {std::string("ab\0ab", 5), 5, 0},
+        {std::string("ab\0ab", 5), -1, 0}, {"ab \t ab", -1, 0}, {"a", 1, 0},     {"\r\nab\r\n\r\nb x", 12, 0},
+        {"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbx", 38, 2},
+    };
+    for (const Run& r : runs) {
+        StdLib::BaseParser stepped, run;
+        stepped.SetInputStream(r.text.data(), r.length, "Run.txt");
+        run.SetInputStream(r.text.data(), r.length, "Run.txt");
+        if (r.start) {
+            stepped.AdvancePos(r.start);
+            run.AdvancePos(r.start);
+        }
+        int end = stepped.GetPosition().offset;
+        while (!stepped.AtEnd() && classes[static_cast<unsigned char>(stepped.PeekChar())]) {
+            end = stepped.GetPosition().offset + 1;
+            stepped.AdvancePos(1);
+        }
+        EXPECT_EQ(run.AdvanceWhile(classes, 1), end) << r.text;
+        EXPECT_EQ(run.GetPosition().line, stepped.GetPosition().line) << r.text;
+        EXPECT_EQ(run.GetPosition().column, stepped.GetPosition().column) << r.text;
+        EXPECT_EQ(run.GetPosition().offset, stepped.GetPosition().offset) << r.text;
+        EXPECT_EQ(run.AtEnd(), stepped.AtEnd()) << r.text;
+        EXPECT_EQ(run.PeekChar(), stepped.PeekChar()) << r.text;
+    }
+}
+
+}  // namespace

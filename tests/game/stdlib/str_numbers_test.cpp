@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include <climits>
 
 #include "game/stdlib/stdlib_str_utils.h"
@@ -47,6 +50,25 @@ TEST(StrNumbers, StrToIntKeepsThePartialValue)
                                 : StrUtils::StrToInt(c.text, c.length, out);
         EXPECT_EQ(ok, c.ok) << c.text;
         EXPECT_EQ(out, c.out) << c.text;
+    }
+}
+
+TEST(StrNumbers, FloatsReadAsTheCScannerReadsThem)
+{
+    // Every form, the direct reading's and the scanner's, against what
+    // the C library's scanner gives in the C locale, bit for bit.
+    const char* const texts[] = {"0.1", "-0", "-0.0", "2.5", "12.", ".5", "-.5", "3.4028235e38", "1e39", "-1e39",
+                                 "1e-46", "1.17549435e-38", "0.1e1", "7e+2", "7E-2", "1e", "1.5E+", "2ex", "1.5x",
+                                 "1.5.3", "0x1p3", "-0x10", "00x1", " 1.5", "+2", "-", "nan", "inf",
+                                 "123456789.123456789", "0.30000000000000000000001", "16777217"};
+    for (const char* text : texts) {
+        float expected = -1.0f;
+        const bool scanned = std::sscanf(text, "%f", &expected) == 1;
+        float out = -1.0f;
+        EXPECT_EQ(StrUtils::StrToFloat(text, -1, out), scanned) << text;
+        if (scanned) {
+            EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << text << ": " << out << " for " << expected;
+        }
     }
 }
 
