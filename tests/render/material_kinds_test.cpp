@@ -89,9 +89,9 @@ TEST_F(MaterialShaders, ReceiverDefinesAndMap)
         int type;
         eNames defined, absent;
     } cases[] = {
-        {1, {"SHADOW"}, {"CROSS_SHADOW", "FILTER", "NV"}},
-        {2, {"SHADOW", "CROSS_SHADOW"}, {"FILTER", "NV"}},
-        {3, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"NV"}},
+        {1, {"SHADOW"}, {"CROSS_SHADOW", "FILTER", "DEPTH_TEXTURE"}},
+        {2, {"SHADOW", "CROSS_SHADOW"}, {"FILTER", "DEPTH_TEXTURE"}},
+        {3, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"DEPTH_TEXTURE"}},
     };
     eMaterial* m = Made("simple");
     for (const auto& c : cases) {
