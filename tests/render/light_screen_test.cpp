@@ -17,6 +17,8 @@
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
+#include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
 #include "tests/support/library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
@@ -88,16 +90,20 @@ eLayerId Layer(const char* name)
 
 // Draws the triangles with the material in every pass the lights ask for;
 // the pass count.
-int DrawLit(const char* layer, const std::vector<eVertex>& triangles, xLight::eEffectives* lights)
+int DrawLit(const char* layer, const std::vector<eVertex>& triangles, xLight::eEffectives* lights,
+            eMaterial* m = nullptr, uint32_t extra = 0)
 {
-    eMaterial* m = Create("simple");
+    if (m == nullptr)
+        m = Create("simple");
+    else
+        m->AddReference();
     ePrimitive p;
     p.layer = Layer(layer);
     p.vertexFormat = VF_POSITION | VF_NORMAL | VF_COLOR1;
     p.params = P_VCOLOR;
     p.EffectiveLights(lights);
     m->SetupPrimitive(p);
-    p.params &= ~P_HAZE;
+    p.params = (p.params & ~P_HAZE) | extra;
     m->RenderBegin(p.params);
     for (int pass = 0; pass < p.passCount; ++pass) {
         m->PassBegin(pass, p);
@@ -212,6 +218,40 @@ TEST_F(LightScreen, LitMeshEqualRadii)
     // The right face turns away from it.
     EXPECT_TRUE(xTest::Near(At(shot, 0.3f, 0), 32, 40, 64)) << "turned away";
     EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/light_mesh.png", "light_mesh"));
+}
+
+// Every kind's shaders link in a lit, fogged and hazed run: each draws
+// its passes over the black screen.
+TEST_F(LightScreen, EveryKindDrawsLitFoggedAndHazed)
+{
+    lights.Add(xLight::LT_POINT, Vec3(0, 0, 0.2f), 0.5f, 2.0f, Vec3(1, 1, 1));
+    eSurface* texture = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    {
+        eSurfaceIterator texel(texture);
+        for (int y = 0; y < 8; ++y) {
+            texel(0, y);
+            for (int x = 0; x < 8; ++x, ++texel)
+                texel.RGBA(0xFFC0C0C0u);
+        }
+    }
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    std::vector<eVertex> quad;
+    for (const auto& c : corners)
+        quad.push_back({c[0], c[1], 0.5f, 0, 0, -1, 0xFF808080u});
+    uint32_t fogged = 0;
+    P_FOGOFWAR_TYPE.Set(fogged, 1);
+    for (const char* kind : {"simple", "blend", "bump", "envmap", "morph", "multiply", "vertex_color", "water"}) {
+        SCOPED_TRACE(kind);
+        dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        eMaterial* m = Create(kind);
+        for (int slot = 0; slot < 3; ++slot)
+            m->Texture(eTexture(texture), slot);
+        EXPECT_GT(DrawLit("ground", quad, lights.Set(), m, fogged | P_BOUNDARY_HAZE), 1);
+        ReleaseReference(m);
+        const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
+        EXPECT_NE(At(shot, 0, 0) & 0xFFFFFFu, 0u);
+    }
+    texture->Release();
 }
 
 }  // namespace
