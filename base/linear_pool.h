@@ -71,6 +71,55 @@ public:
     // The number of objects the pool holds.
     size_t Size() const { return size_; }
     int Step() const { return step_; }
+    // The objects Alloc hands out before the pool grows: those never handed
+    // out and those given back.
+    Index Avail() const { return Index(size_ - next_ + free_.size()); }
+    // The blocks the objects live in.
+    size_t Blocks() const { return blocks_.size(); }
+
+    // Room for at least count objects, by whole growth steps (none beyond
+    // the index type's range); a smaller count gives back the blocks that
+    // lie wholly past both it and the objects handed out. The first block
+    // always stays.
+    void Resize(int count)
+    {
+        const size_t wanted = count > 0 ? std::min(size_t(count), kMaxSize) : 0;
+        while (size_ < wanted && Grow()) {
+        }
+        Trim(std::max(wanted, next_));
+    }
+
+    // Compacts: the objects handed out last move, in order from the end,
+    // into the given-back places below them, each told to moved(object,
+    // its new index); the given-back list empties, the next object handed
+    // out comes right after the last one kept, and the blocks past it go.
+    // Pointers to the moved objects are no longer theirs.
+    template <class Moved>
+    void Optimize(Moved moved)
+    {
+        std::vector<Index> holes = free_;
+        std::sort(holes.begin(), holes.end());
+        holes.erase(std::unique(holes.begin(), holes.end()), holes.end());
+        // [hole, top) are the places still given back, below last.
+        size_t last = next_, hole = 0, top = holes.size();
+        for (;;) {
+            while (top > hole && size_t(holes[top - 1]) + 1 == last) {
+                --last;
+                --top;
+            }
+            if (hole == top)
+                break;
+            const size_t to = size_t(holes[hole++]);
+            T& from = At(--last);
+            At(to) = std::move(from);
+            std::destroy_at(&from);
+            std::construct_at(&from);
+            moved(At(to), Index(to));
+        }
+        next_ = last;
+        free_.clear();
+        Trim(next_);
+    }
 
 private:
     // Indices must fit the index type.
@@ -99,6 +148,15 @@ private:
             return blocks_[0][index];
         index -= first_;
         return blocks_[1 + index / size_t(step_)][index % size_t(step_)];
+    }
+
+    // Gives back the trailing blocks that lie wholly at or past keep.
+    void Trim(size_t keep)
+    {
+        while (blocks_.size() > 1 && size_ - size_t(step_) >= keep) {
+            blocks_.pop_back();
+            size_ -= size_t(step_);
+        }
     }
 
     bool Grow()

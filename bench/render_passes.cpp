@@ -13,9 +13,7 @@
 #include <memory>
 
 #include "base/set.h"
-#include "io/repository.h"
-#include "platform/render_factory.h"
-#include "platform/render_held.h"
+#include "bench/render_gl_frame.h"
 #include "render/context/context.h"
 #include "render/device/render_device.h"
 #include "render/effect/fog.h"
@@ -23,7 +21,6 @@
 #include "render/effect/internal/post_process_state.h"
 #include "render/effect/post_process.h"
 #include "render/effect/screen_effects.h"
-#include "render/material/shader.h"
 #include "render/surface/surface.h"
 
 namespace {
@@ -37,56 +34,24 @@ T& Setting(const char* name)
     return static_cast<xSet::eSet<T>*>(xSet::Search(name, &typeid(T)))->Value();
 }
 
-// A GL device of the size with the library's device over it, its shaders
-// and the post-process objects; current while it lives.
+// A GL frame of the size with the post-process objects; current while it
+// lives.
 class eGlScene {
 public:
     bool Open(uint32_t width, uint32_t height)
     {
-        factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
-        if (factory_ == nullptr)
+        if (!frame_.Open(width, height))
             return false;
-        D3DPRESENT_PARAMETERS parameters;
-        parameters.BackBufferWidth = width;
-        parameters.BackBufferHeight = height;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.Windowed = 1;
-        parameters.EnableAutoDepthStencil = 1;
-        parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-        IDirect3DDevice9* made = nullptr;
-        if (factory_->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &parameters, &made) != D3D_OK)
-            return false;
-        device_.reset(made);
-        IDirect3DQuery9* query = nullptr;
-        device_->CreateQuery(D3DQUERYTYPE_EVENT, &query);
-        done_.reset(query);
-        wrapper_ = std::make_unique<eRenderDevice>(device_.get());
-        previous_ = dev;
-        dev = wrapper_.get();
-        dev->Init();
-        xIo::xRepository::Mount(xIo::eFileName(VARN_SHADER_DIR), "/shader/", 0);
-        xShader::Init();
         xPostProcess::CreateDeviceObjects();
+        open_ = true;
         return true;
     }
     ~eGlScene()
     {
-        if (wrapper_ == nullptr)
-            return;
-        xPostProcess::ReleaseDeviceObjects();
-        xShader::Release();
-        xIo::xRepository::Unmount("/shader/");
-        dev->Done();
-        wrapper_.reset();
-        dev = previous_;
+        if (open_)
+            xPostProcess::ReleaseDeviceObjects();
     }
-    // Waits until the GPU has done what was sent.
-    void Finish()
-    {
-        done_->Issue(D3DISSUE_END);
-        while (done_->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE) {
-        }
-    }
+    void Finish() { frame_.Finish(); }
     // One full-screen pass of the source's texture onto the target.
     static void PlainPass(eSurface* source, eSurface* target)
     {
@@ -94,11 +59,8 @@ public:
     }
 
 private:
-    xPlatform::eHeld<IDirect3D9> factory_;
-    xPlatform::eHeld<IDirect3DDevice9> device_;
-    xPlatform::eHeld<IDirect3DQuery9> done_;
-    std::unique_ptr<eRenderDevice> wrapper_;
-    eRenderDevice* previous_ = nullptr;
+    xBench::eGlFrame frame_;
+    bool open_ = false;
 };
 
 // Times the pass and the plain pass alternately; the ratio of their means.

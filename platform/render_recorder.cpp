@@ -382,7 +382,7 @@ void eRecordingDevice::ClearRecord()
     const auto empty = [](auto&... lists) { (lists.clear(), ...); };
     empty(r.samplerStates, r.renderStates, r.stageStates, r.textures, r.vertexConstants, r.pixelConstants,
           r.primitives, r.draws, r.texts, r.paintTargets, r.clears, r.viewports, r.scissors, r.renderTargets,
-          r.depthSurfaces, r.resets, r.issues, r.softwareVertexProcessing);
+          r.depthSurfaces, r.resets, r.issues, r.softwareVertexProcessing, r.clipPlanes);
     r.scenesBegun = r.scenesEnded = r.presents = r.evictions = r.creations = 0;
 }
 
@@ -452,6 +452,15 @@ void eRecordingDevice::SetPixelShaderConstantF(uint32_t firstRegister, const flo
 void eRecordingDevice::SetSoftwareVertexProcessing(bool software)
 {
     record_.softwareVertexProcessing.push_back(software);
+}
+
+void eRecordingDevice::SetClipPlane(uint32_t index, const float* plane)
+{
+    eDeviceRecord::eClipPlane call{index, {plane[0], plane[1], plane[2], plane[3]}};
+    record_.clipPlanes.push_back(call);
+    // A plane past the caps is recorded as told but holds no state.
+    if (index < kClipPlanes)
+        std::copy(plane, plane + 4, clipPlanes_[index]);
 }
 
 D3DRESULT eRecordingDevice::SetRenderTarget(uint32_t index, IDirect3DSurface9* target)

@@ -91,6 +91,11 @@ struct eDeviceRecord {
         float z;
         uint32_t stencil;
     };
+    // A user clip plane set: its index and (a, b, c, d) in clip space.
+    struct eClipPlane {
+        uint32_t index;
+        float plane[4];
+    };
     // A query issued: its type and the issue flags.
     struct eIssue {
         D3DQUERYTYPE type;
@@ -118,6 +123,7 @@ struct eDeviceRecord {
     std::vector<D3DPRESENT_PARAMETERS> resets;
     std::vector<eIssue> issues;
     std::vector<bool> softwareVertexProcessing;
+    std::vector<eClipPlane> clipPlanes;
     uint32_t scenesBegun = 0;
     uint32_t scenesEnded = 0;
     uint32_t presents = 0;
@@ -178,6 +184,10 @@ public:
     // A register's four floats as last set.
     const float* VertexConstant(uint32_t index) const { return vertexConstants_[index % 256]; }
     const float* PixelConstant(uint32_t index) const { return pixelConstants_[index % 32]; }
+    // A user clip plane as last set (index below kClipPlanes), zero when
+    // never set.
+    const float* ClipPlane(uint32_t index) const { return clipPlanes_[index % kClipPlanes]; }
+    static constexpr uint32_t kClipPlanes = 6;
     const D3DPRESENT_PARAMETERS& PresentParameters() const { return parameters_; }
 
     using IDirect3DDevice9::CreateDepthStencilSurface;
@@ -232,7 +242,7 @@ public:
     void SetVertexShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count) override;
     void SetPixelShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count) override;
     void SetSoftwareVertexProcessing(bool software) override;
-    void SetClipPlane(uint32_t, const float*) override {}
+    void SetClipPlane(uint32_t index, const float* plane) override;
 
     D3DRESULT SetRenderTarget(uint32_t index, IDirect3DSurface9* target) override;
     D3DRESULT SetDepthStencilSurface(IDirect3DSurface9* depth) override;
@@ -292,6 +302,7 @@ private:
     uintptr_t pixelShader_ = 0;
     uint32_t paintTargets_ = 0;
     float vertexConstants_[256][4] = {};
+    float clipPlanes_[kClipPlanes][4] = {};
     float pixelConstants_[32][4] = {};
     eMemorySurface* backBuffer_ = nullptr;
     eMemorySurface* autoDepth_ = nullptr;

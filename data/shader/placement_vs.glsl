@@ -29,3 +29,19 @@ vec4 PlacedPosition(vec3 position)
     return WorldPosition(position);
 #endif
 }
+
+// The normal turned as PlacedPosition places the vertex, not unified.
+vec3 PlacedNormal(vec3 normal)
+{
+    vec4 n = vec4(normal, 0.0);
+#if defined(SKIN_2B)
+    float w = iBlendWeight.x;
+    return w * BoneSlot(iBlendIndices.x, n) + (1.0 - w) * BoneSlot(iBlendIndices.y, n);
+#elif defined(SKIN_3B)
+    vec2 w = iBlendWeight.xy;
+    return w.x * BoneSlot(iBlendIndices.x, n) + w.y * BoneSlot(iBlendIndices.y, n) +
+           (1.0 - w.x - w.y) * BoneSlot(iBlendIndices.z, n);
+#else
+    return vec3(dot(n, vc[13]), dot(n, vc[14]), dot(n, vc[15]));
+#endif
+}

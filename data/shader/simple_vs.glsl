@@ -1,28 +1,15 @@
 // The vertex shader of the materials: placement (or the skin's bone
-// slots), camera, vertex colour and up to two texture-coordinate sets.
-// World sprites also carry, for the pixel shader, how clear of the
-// boundary haze they are (BOUNDARY_HAZE) and where they lie on the fog map
-// (FOGMAP).
+// slots), camera, vertex colour and up to two texture-coordinate sets; for
+// the pixel shader also the world's fog and, in a pass of local lights,
+// the world position and normal.
 #include "vertex_common.glsl"
 #include "placement_vs.glsl"
+#include "local_lights_vs.glsl"
+#include "world_fog_vs.glsl"
 
 out vec4 vColor;
 out vec2 vUV0;
 out vec2 vUV1;
-#if defined(BOUNDARY_HAZE) || defined(FOGMAP)
-out vec3 vFog;
-#endif
-
-#ifdef BOUNDARY_HAZE
-// 1 inside the playable rectangle (c5: min x, min y, max x, max y), down
-// to 0 across the boundary width (c4.z) outside it.
-float BoundaryClearness(vec4 world)
-{
-    vec2 outside = max(vc[5].xy - world.xy, world.xy - vc[5].zw);
-    float beyond = max(max(outside.x, outside.y), 0.0);
-    return vc[4].z > 0.0 ? clamp(1.0 - beyond / vc[4].z, 0.0, 1.0) : 1.0;
-}
-#endif
 
 void VS()
 {
@@ -48,15 +35,10 @@ void VS()
 #else
     vUV1 = vUV0;
 #endif
-#if defined(BOUNDARY_HAZE) || defined(FOGMAP)
-    vFog = vec3(1.0, 0.0, 0.0);
-#endif
-#ifdef BOUNDARY_HAZE
-    vFog.x = BoundaryClearness(world);
-#endif
-#ifdef FOGMAP
-    // The fog map covers the world's x, y: c17 holds its scale (xy) and
-    // offset (zw).
-    vFog.yz = world.xy * vc[17].xy + vc[17].zw;
+    FogOutputs(world);
+#ifdef NO_NORMAL
+    LightOutputs(world, vec3(0.0, 0.0, 1.0));
+#else
+    LightOutputs(world, PlacedNormal(iNormal));
 #endif
 }

@@ -23,6 +23,7 @@
 #include "game/magic/magic_rpg_module.h"
 #include "game/spawn/spawn_entity_spawner.h"
 #include "game/spawn/spawn_keep_population.h"
+#include "game/spawn/spawn_spawner_extender.h"
 #include "game/units/units_fx_attachment.h"
 #include "game/units/units_treasures_generator.h"
 #include "game/utility/utility_build_area.h"
@@ -46,7 +47,7 @@ const Vec2 kCopyPlace(100000.0f, 0.0f);
 const int kNotFogable = xEntity::xFlags::Register("not_fogable", 0, nullptr);
 
 // The game logic a copy must not run, taken off in this order. The sounds
-// and the spawner extender join the list with their classes.
+// join the list with their extender class.
 void StripGameLogic(xEntity::eEntity* entity)
 {
     using Utility::DeleteExtender;
@@ -68,6 +69,7 @@ void StripGameLogic(xEntity::eEntity* entity)
     DeleteExtender<Trading::EntitySeller>(entity);
     DeleteExtender<TreasuresGenerator>(entity);
     DeleteExtender<ZoneLinker>(entity);
+    DeleteExtender<SpawnerExtender>(entity);
     DeleteExtender<FXAttachment>(entity);
 }
 

@@ -8,6 +8,7 @@
 #include "game/buildings/buildings_building_section.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/weapon/weapon_missile.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
@@ -128,6 +129,11 @@ void BuildingPiece::OnNotify(xEntity::eNotify& notify)
         xEntity::eEntity* a = overlap.a ? overlap.a->Owner() : nullptr;
         xEntity::eEntity* b = overlap.b ? overlap.b->Owner() : nullptr;
         OnOverlap(a == Owner() ? b : a);
+    } else if (Notify<xEntity::NC_DownlinkDetach>()) {
+        // An effect or part linked to the piece came off: the building's
+        // manager drops or re-seeks the entries that ran on it.
+        if (VisialStateManager* states = Extender<VisialStateManager>(BuildingEntity()))
+            states->PieceLinkDetached(static_cast<const xEntity::NC_DownlinkDetach&>(notify).entity);
     } else if (Notify<xEntity::NC_Visible>()) {
         shown_ = Owner() && Owner()->Visible();
     } else if (Notify<xEntity::NC_Delete>()) {

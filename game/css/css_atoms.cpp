@@ -1,10 +1,13 @@
 // The console atoms of the screen fader and the cut-scene runner.
 #include "game/ai/ai_load_time_settings.h"
+#include "base/console.h"
 #include "base/convert.h"
+#include "game/css/css_data_base.h"
 #include "game/css/css_manager.h"
 #include "game/css/css_screen_fader.h"
 #include "game/css/internal/css_atoms.h"
 #include "game/css/internal/css_exec.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/gui/gui_main_game_window.h"
 #include "loombase/console_script.h"
 #include "render/context/camera.h"
@@ -68,6 +71,15 @@ void SendCSSFinishEvent()
     const CSSManager* css = CSSManager::Get();
     xEntity::eEntityEventData data(css ? css->ScriptEntity() : nullptr);
     eEvent(CSSManager::kEventFinished, &data).Send();
+}
+
+void EnumAllCSS()
+{
+    const CSSDataBase* css = Application::Instance().GetGlobalCSSDataBase();
+    if (!css)
+        return;
+    for (const string& name : css->Names())
+        xConsole::eWriter(0) << "css entity {name = " << name << "}" << xConsole::endl;
 }
 
 }  // namespace Game::Internal

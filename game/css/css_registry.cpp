@@ -28,6 +28,7 @@ constexpr Utility::ConsoleCommand kAtoms[] = {
     {"vhRestoreGameSpeed", &MakePlainAtom<&Internal::RestoreGameSpeed>},
     {"vhClipCam", &MakeArgAtom<bool, &Internal::ClipCam>},
     {"vhSendCSSFinishEvent", &MakePlainAtom<&Internal::SendCSSFinishEvent>},
+    {"vhEnumAllCSS", &MakePlainAtom<&Internal::EnumAllCSS>},
 };
 
 }  // namespace

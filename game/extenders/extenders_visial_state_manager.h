@@ -83,6 +83,9 @@ public:
     // The entity is the target of an entry, or a description refers to its
     // prototype name.
     bool IsManagedPiece(const xEntity::eEntity* entity) const;
+    // An entity linked below one of the building's pieces came off: as a
+    // detach from the building itself.
+    void PieceLinkDetached(const xEntity::eEntity* entity) { Detached(entity); }
     // A piece was shown or hidden: waiting entries look for it again.
     void PiecesChanged()
     {

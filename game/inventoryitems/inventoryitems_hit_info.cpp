@@ -64,7 +64,8 @@ bool InBuilding(xEntity::eEntity* target)
 
 // The record's damage off the target's health, the archer gaining the
 // experience: a splash on a hurt unit, the notification of the blow (79
-// when no health is left) and its sound.
+// when no health is left) telling it relative to the maximum, in percent,
+// and its sound.
 void Damage(const HitInfo& hit, xEntity::eEntity* target)
 {
     xEntity::eEntity* archer = hit.archer.Get();
@@ -77,10 +78,12 @@ void Damage(const HitInfo& hit, xEntity::eEntity* target)
     }
     if (Health* health = Health::Get(target)) {
         health->SetHealth(health->Current() - hit.targetDamage, false);
+        // A health without a maximum has no share to tell: the blow as it is.
+        const float told = health->Max() > 0.0f ? hit.targetDamage * (100.0f / health->Max()) : hit.targetDamage;
         if (health->Current() <= 0.0f)
-            NC_HealthZero(archer, hit.targetDamage).Send(target);
+            NC_HealthZero(archer, told).Send(target);
         else
-            NC_Damaged(archer, hit.targetDamage).Send(target);
+            NC_Damaged(archer, told).Send(target);
     }
     Sound::PlayHitSound(target, archer);
 }

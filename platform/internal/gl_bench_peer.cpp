@@ -114,7 +114,8 @@ ePlainFrame::ePlainFrame(const std::vector<eBenchMaterial>& materials, uint32_t 
     const GLsizeiptr sizes[3] = {256 * 16, 32 * 16, sizeof(eReserved)};
     eReserved reserved{{1.0f / float(size), -1.0f / float(size), s.context->ClipControl() ? 1.0f : -1.0f,
                         s.context->ClipControl() ? 0.0f : 1.0f},
-                       {0, 0, 0, 0}};
+                       {0, 0, 0, 0},
+                       {}};
     for (GLuint b = 0; b < 3; ++b) {
         glBindBuffer(GL_UNIFORM_BUFFER, s.blocks[b]);
         glBufferData(GL_UNIFORM_BUFFER, sizes[b], b == kReserved ? &reserved : nullptr, GL_DYNAMIC_DRAW);

@@ -76,6 +76,8 @@ eDevice::eDevice(std::shared_ptr<eContext> context, eWindow* window, const D3DPR
     caps_.VertexShaderVersion = D3DVS_VERSION(3, 0);
     caps_.MaxVertexShaderConst = 256;
     caps_.PixelShaderVersion = D3DPS_VERSION(3, 0);
+    caps_.MaxUserClipPlanes = kClipPlanes;
+    SendClipPlanes();
 
     if (context_->ClipControl())
         glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
@@ -731,6 +733,12 @@ void eDevice::ApplyRenderState(uint32_t state)
         break;
     case D3DRS_COLORWRITEENABLE: glColorMask((v & 1) != 0, (v & 2) != 0, (v & 4) != 0, (v & 8) != 0); break;
     case D3DRS_SCISSORTESTENABLE: toggle(GL_SCISSOR_TEST, v != 0); break;
+    case D3DRS_CLIPPLANEENABLE:
+        for (uint32_t i = 0; i < kClipPlanes; ++i)
+            toggle(GLenum(GL_CLIP_DISTANCE0 + i), (v & (1u << i)) != 0);
+        calls_ += kClipPlanes - 1;
+        SendClipPlanes();
+        break;
     case D3DRS_STENCILENABLE: toggle(GL_STENCIL_TEST, v != 0); break;
     case D3DRS_FILLMODE:
         glPolygonMode(GL_FRONT_AND_BACK, v == D3DFILL_POINT ? GL_POINT : v == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
@@ -784,6 +792,29 @@ void eDevice::ApplySampler(uint32_t stage, uint32_t state)
     case D3DSAMP_MAXMIPLEVEL: glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(s[state])); break;
     default: --calls_; break;
     }
+}
+
+void eDevice::SetClipPlane(uint32_t index, const float* plane)
+{
+    // A plane past the caps clips nothing, as no enable bit reaches it.
+    if (index >= kClipPlanes)
+        return;
+    std::copy(plane, plane + 4, clipPlanes_[index]);
+    SendClipPlanes();
+}
+
+void eDevice::SendClipPlanes()
+{
+    // A disabled plane goes to the shaders as one that keeps every vertex
+    // in front of the eye: some drivers clip at every distance written,
+    // enabled or not.
+    static constexpr float kKeep[4] = {0, 0, 0, 1};
+    const uint32_t enabled = renderStates_[D3DRS_CLIPPLANEENABLE];
+    for (uint32_t i = 0; i < kClipPlanes; ++i) {
+        const float* plane = (enabled & (1u << i)) != 0 ? clipPlanes_[i] : kKeep;
+        std::copy(plane, plane + 4, reserved_.clipPlanes[i]);
+    }
+    reservedDirty_ = true;
 }
 
 void eDevice::SendReserved()

@@ -91,7 +91,7 @@ public:
     void SetVertexShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count) override;
     void SetPixelShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count) override;
     void SetSoftwareVertexProcessing(bool) override {}
-    void SetClipPlane(uint32_t, const float*) override {}
+    void SetClipPlane(uint32_t index, const float* plane) override;
 
     D3DRESULT SetRenderTarget(uint32_t index, IDirect3DSurface9* target) override;
     D3DRESULT SetDepthStencilSurface(IDirect3DSurface9* depth) override;
@@ -138,6 +138,8 @@ private:
     void ApplyLayout(GLuint userBuffer, uintptr_t userOffset, uint32_t userStride);
     void ApplyCull();
     void SendReserved();
+    // The user clip planes into the reserved constants, as enabled.
+    void SendClipPlanes();
     // The registers waiting in the dirty range, to their block.
     void SendRegisters(GLuint block, const float* file, int32_t* dirty);
     // Binds the framebuffer there with the surfaces' levels attached.
@@ -197,6 +199,8 @@ private:
     float pixelConstants_[32][4] = {};
     int32_t pixelDirty_[2] = {-1, -1};
     eReserved reserved_ = {};
+    // The user clip planes as the engine set them.
+    float clipPlanes_[kClipPlanes][4] = {};
     bool reservedDirty_ = true;
 
     D3DVIEWPORT9 viewport_;

@@ -27,7 +27,7 @@ constexpr std::string_view kCommon = R"(#version 330 core
 #define frac fract
 #define tex2D texture
 #define mul(a, b) ((a) * (b))
-layout(std140) uniform Reserved { vec4 dxEpilogue; vec4 dxAlphaTest; };
+layout(std140) uniform Reserved { vec4 dxEpilogue; vec4 dxAlphaTest; vec4 dxClipPlanes[6]; };
 )";
 
 constexpr std::string_view kVertexPrelude = R"(layout(std140) uniform VertexRegisters { vec4 vc[256]; };
@@ -46,6 +46,7 @@ layout(location = 11) in vec4 iTexCoord5;
 layout(location = 12) in vec4 iTexCoord6;
 layout(location = 13) in vec4 iTexCoord7;
 layout(location = 14) in vec4 iTangent;
+out float gl_ClipDistance[6];
 #define main vsMain
 #line 1
 )";
@@ -56,6 +57,10 @@ void main()
 {
     vsMain();
     vec4 p = gl_Position;
+    // The user clip planes lie in the engine's clip space; only the planes
+    // enabled clip.
+    for (int i = 0; i < 6; ++i)
+        gl_ClipDistance[i] = dot(p, dxClipPlanes[i]);
     p.xy += dxEpilogue.xy * p.w;
     p.y *= dxEpilogue.z;
     if (dxEpilogue.w != 0.0)

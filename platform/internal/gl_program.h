@@ -15,6 +15,9 @@ constexpr GLuint kVertexRegisters = 0;
 constexpr GLuint kPixelRegisters = 1;
 constexpr GLuint kReserved = 2;
 
+// The user clip planes the vertex epilogue writes.
+constexpr uint32_t kClipPlanes = 6;
+
 // The reserved constants, as the block lays them out.
 struct eReserved {
     // x, y: the half pixel in clip units; z: the sign of y; w: 1 when depth
@@ -22,6 +25,9 @@ struct eReserved {
     float epilogue[4];
     // x: the reference (0..255); y: the comparison (0: none).
     float alphaTest[4];
+    // The user clip planes (a, b, c, d) in the engine's clip space: a
+    // vertex p is kept where a p.x + b p.y + c p.z + d p.w >= 0.
+    float clipPlanes[kClipPlanes][4];
 };
 
 // Fixed attribute locations by declaration usage.

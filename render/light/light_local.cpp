@@ -106,7 +106,9 @@ float eLight::Attenuation(const Vec3& point) const
 {
     Vec3 u = desc.position - point;
     const float d = u.Norm();
-    const float t = std::clamp(1 - (d - desc.radius0) / (desc.radius - desc.radius0), 0.0f, 1.0f);
+    // Equal radii (or crossed ones) make the falloff a step at the radius.
+    const float width = desc.radius - desc.radius0;
+    const float t = width > 0 ? std::clamp(1 - (d - desc.radius0) / width, 0.0f, 1.0f) : (d < desc.radius ? 1.0f : 0.0f);
     const float a = desc.intensity * t;
     if (!(a > 0) || desc.type != LT_SPOT)
         return a;

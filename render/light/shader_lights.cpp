@@ -1,6 +1,7 @@
 // Light passes and their shader registers.
 #include "render/light/shader_lights.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,15 @@ void AddAmbient(const xLight::eDesc& light, float* sum)
         sum[c] += light.ambient[c] * light.intensity;
 }
 
+// The width of a ramp that ends at `end`: equal bounds (or crossed ones)
+// make it a step there, as steep as the numbers allow, never a division by
+// zero that would fill the registers with infinities.
+float RampWidth(float width, float end)
+{
+    const float narrowest = std::max(std::fabs(end), 1.0f) * 1e-6f;
+    return width > narrowest ? width : narrowest;
+}
+
 // The four registers of one light shining along direction.
 void LightRegisters(const xLight::eDesc& light, const Vec3& direction, float* r)
 {
@@ -76,11 +86,11 @@ void LightRegisters(const xLight::eDesc& light, const Vec3& direction, float* r)
     float third[4] = {0, 0, 0, 0};
     if (light.type == xLight::LT_POINT || light.type == xLight::LT_SPOT) {
         // Distance attenuation x * d + y: 1 at the inner radius, 0 at the outer.
-        third[0] = -1 / (light.radius - light.radius0);
+        third[0] = -1 / RampWidth(light.radius - light.radius0, light.radius);
         third[1] = -third[0] * light.radius;
         if (light.type == xLight::LT_SPOT) {
             const float outer = std::cos(light.angle / 2);
-            third[2] = 1 / (std::cos(light.angle0 / 2) - outer);
+            third[2] = 1 / RampWidth(std::cos(light.angle0 / 2) - outer, 1);
             third[3] = -third[2] * outer;
         }
     }

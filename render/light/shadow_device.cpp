@@ -41,7 +41,7 @@ void CasterDefines(xShader::eParams& params, bool vertex, uint32_t geometry, boo
         return;
     const bool depthTexture = map.depthTexture != nullptr;
     params.Add("CROSS");
-    params.Add(depthTexture ? "NV" : "");
+    params.Add(depthTexture ? "DEPTH_TEXTURE" : "");
     params.Add(depthTexture || xShadow::type == 3 ? "SOFT" : "");
     params.Add(shadowSingleSize < 1024 ? "LOW_RESOLUTION" : "");
 }

@@ -10,6 +10,7 @@
 #include "render/effect/haze.h"
 #include "render/internal/render_settings.h"
 #include "render/internal/shader_constants.h"
+#include "render/material/internal/material_states.h"
 #include "render/material/internal/shader_cache.h"
 #include "render/material/material_registry.h"
 #include "render/context/primitive.h"
@@ -214,15 +215,17 @@ void eMaterial::OnRenderBegin(uint32_t flags)
         dev->SetRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALPHA);
     SetupBlend((flags & P_FORCE_BLEND) != 0);
     xRender::SetFiltering(0, Filtering());
+    xInternal::xMaterialStates::FogBegin(flags);
 }
 
-void eMaterial::OnRenderEnd(uint32_t)
+void eMaterial::OnRenderEnd(uint32_t flags)
 {
     if (WriteAlphaOnly())
         dev->SetRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALL);
     dev->SetTexture(0, nullptr);
     dev->SetPixelShader(0);
     dev->SetVertexShader(0);
+    xInternal::xMaterialStates::FogEnd(flags);
 }
 
 void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
@@ -304,7 +307,7 @@ void eMaterial::OnShaderInit(xShader::eParams& params, uint32_t flags, uint8_t p
             params.Add("CROSS_SHADOW");
         // The one depth-texture path is the hardware one.
         if (xShadow::DepthTexture())
-            params.Add("NV");
+            params.Add("DEPTH_TEXTURE");
         if (xShadow::type == 3)
             params.Add("FILTER");
     }

@@ -7,7 +7,10 @@
 #include "render/context/shader_setup.h"
 #include "render/device/filtering.h"
 #include "render/effect/haze.h"
+#include "render/bitmap/bitmap.h"
 #include "render/light/light.h"
+#include "render/light/light_local.h"
+#include "render/light/shader_lights.h"
 #include "render/light/shadow_device.h"
 #include "render/material/internal/material_states.h"
 #include "render/material/material_kinds.h"
@@ -49,7 +52,14 @@ void eBumpSpecularMaterial::MakeInstance(const eResource* source, unsigned long 
     }
 }
 
-void eBumpSpecularMaterial::OnTexturesChanged() { TangentSpace(HasSlot(1)); }
+void eBumpSpecularMaterial::OnTexturesChanged()
+{
+    TangentSpace(HasSlot(1));
+    // The bump bitmap asks to be loaded; loading its image clears the mark.
+    if (TangentSpace())
+        if (xBitmap::eBitmap* bump = Bitmap(1))
+            bump->Flags(uint16_t(bump->Flags() | xBitmap::eBitmap::kLoadRequest));
+}
 
 bool eBumpSpecularMaterial::UsedAsSimple() const
 {
@@ -60,6 +70,9 @@ bool eBumpSpecularMaterial::UsedAsSimple() const
 void eBumpSpecularMaterial::OnSetupPrimitive(ePrimitive& primitive)
 {
     eMaterial::OnSetupPrimitive(primitive);
+    // Per-pixel lights take one light a pass below shader model 3.0.
+    if (primitive.EffectiveLights() != nullptr)
+        primitive.passCount = static_cast<uint16_t>(GetPassCount(primitive.EffectiveLights(), LightsPerPass(), true));
     const eOpBumpSpecular& option = BumpSpecularOption();
     if (HasSlot(1) && option.bump)
         primitive.params |= P_BUMP;
@@ -76,6 +89,7 @@ void eBumpSpecularMaterial::OnRenderBegin(uint32_t flags)
     if (flags & P_SPEC)
         Address(4, Tile());
     SetupBlend((flags & P_FORCE_BLEND) != 0);
+    FogBegin(flags);
 }
 
 void eBumpSpecularMaterial::Specular(const eRGBAColor& light) const
@@ -112,7 +126,7 @@ void eBumpSpecularMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
         if (primitive.params & P_SPEC)
             dev->SetTexture(4, Slot(2).Texture());
     } else {
-        Specular(xLight::Diffuse());
+        Specular(PassLightColor(pass, primitive));
         if (pass == 1) {
             haze.ApplyColor(xColors::BLACK);
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, true);
@@ -121,7 +135,25 @@ void eBumpSpecularMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
             dev->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCCOLOR);
         }
     }
-    ShaderSetup(primitive, pass, xShader::ShaderVersionEffective() < 30 ? 1 : 3);
+    ShaderSetup(primitive, pass, LightsPerPass());
+}
+
+int eBumpSpecularMaterial::LightsPerPass() { return xShader::ShaderVersionEffective() < 30 ? 1 : 3; }
+
+eRGBAColor eBumpSpecularMaterial::PassLightColor(int pass, const ePrimitive& primitive)
+{
+    // The pass's local light: entry pass - 1 of the effective lights, in
+    // the visible list; black where there is none.
+    const xLight::eEffectives* lights = primitive.EffectiveLights();
+    const size_t entry = size_t(pass - 1);
+    if (lights == nullptr || entry >= lights->indices.size())
+        return xColors::BLACK;
+    const uint16_t id = lights->indices[entry];
+    if (id >= xLight::visibles.size() || xLight::visibles[id] == nullptr)
+        return xColors::BLACK;
+    const float* diffuse = xLight::visibles[id]->desc.diffuse;
+    return eRGBAColor(xLight::ChannelToByte(diffuse[0]), xLight::ChannelToByte(diffuse[1]),
+                      xLight::ChannelToByte(diffuse[2]), 255);
 }
 
 void eBumpSpecularMaterial::OnRenderEnd(uint32_t flags)
@@ -134,6 +166,7 @@ void eBumpSpecularMaterial::OnRenderEnd(uint32_t flags)
         dev->SetTexture(4, nullptr);
     if (P_SHADOW_TYPE.Get(flags) != 0)
         xShadow::EndReception();
+    FogEnd(flags);
 }
 
 uint32_t eBumpSpecularMaterial::RIX_Handle()

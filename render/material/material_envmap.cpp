@@ -57,6 +57,7 @@ void eEnvmapMaterial::OnRenderBegin(uint32_t flags)
         Constant(3, amount, amount, amount, amount);
     }
     SetupBlend((flags & P_FORCE_BLEND) != 0);
+    FogBegin(flags);
 }
 
 void eEnvmapMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
@@ -69,13 +70,14 @@ void eEnvmapMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
         dev->SetTexture(6, Slot(2).Texture());
 }
 
-void eEnvmapMaterial::OnRenderEnd(uint32_t)
+void eEnvmapMaterial::OnRenderEnd(uint32_t flags)
 {
     dev->SetTexture(0, nullptr);
     dev->SetTexture(5, nullptr);
     if (TexCount() > 2 && Present(Slot(2)))
         dev->SetTexture(6, nullptr);
     dev->SetPixelShader(0);
+    FogEnd(flags);
 }
 
 }  // namespace xRender::xMaterial

@@ -119,6 +119,10 @@ protected:
 private:
     bool HasSlot(int n) const { return Bitmap(n) != nullptr || Surface(n) != nullptr; }
     void Specular(const eRGBAColor& light) const;
+    // One light a pass below shader model 3.0, else three.
+    static int LightsPerPass();
+    // The colour of the local light that pass (1 on) draws.
+    static eRGBAColor PassLightColor(int pass, const ePrimitive& primitive);
 };
 
 // Reflects slot 1, or the global environment map without one; slot 2

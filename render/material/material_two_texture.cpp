@@ -30,12 +30,13 @@ void eTwoTextureBlendMaterial::OnRenderBegin(uint32_t flags)
     if (!SecondPresent()) {
         // Forced blending is not honoured by this kind.
         SetupBlend(false);
-        return;
+    } else {
+        dev->SetRenderState(D3DRS_ALPHATESTENABLE, false);
+        dev->SetRenderState(D3DRS_ALPHABLENDENABLE, false);
+        Address(1, Tile());
+        SetFiltering(1, Filtering());
     }
-    dev->SetRenderState(D3DRS_ALPHATESTENABLE, false);
-    dev->SetRenderState(D3DRS_ALPHABLENDENABLE, false);
-    Address(1, Tile());
-    SetFiltering(1, Filtering());
+    FogBegin(flags);
 }
 
 void eTwoTextureBlendMaterial::OnRenderEnd(uint32_t flags)
@@ -43,6 +44,7 @@ void eTwoTextureBlendMaterial::OnRenderEnd(uint32_t flags)
     dev->SetTexture(0, nullptr);
     if (SecondPresent())
         dev->SetTexture(1, nullptr);
+    FogEnd(flags);
 }
 
 void eTwoTextureBlendMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
@@ -70,13 +72,15 @@ void eTwoTextureMorphMaterial::OnRenderBegin(uint32_t flags)
     SetupBlend((flags & P_FORCE_BLEND) != 0);
     Address(0, true);
     Address(1, true);
+    FogBegin(flags);
 }
 
-void eTwoTextureMorphMaterial::OnRenderEnd(uint32_t)
+void eTwoTextureMorphMaterial::OnRenderEnd(uint32_t flags)
 {
     dev->SetTexture(0, nullptr);
     dev->SetTexture(1, nullptr);
     dev->SetPixelShader(0);
+    FogEnd(flags);
 }
 
 void eTwoTextureMorphMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
@@ -114,13 +118,15 @@ void eTwoTextureMultiplyMaterial::OnRenderBegin(uint32_t flags)
     SetFiltering(0, Filtering());
     SetFiltering(1, Filtering());
     SetupBlend((flags & P_FORCE_BLEND) != 0);
+    FogBegin(flags);
 }
 
-void eTwoTextureMultiplyMaterial::OnRenderEnd(uint32_t)
+void eTwoTextureMultiplyMaterial::OnRenderEnd(uint32_t flags)
 {
     dev->SetTexture(0, nullptr);
     dev->SetTexture(1, nullptr);
     dev->SetPixelShader(0);
+    FogEnd(flags);
 }
 
 void eTwoTextureMultiplyMaterial::OnPassBegin(int pass, const ePrimitive& primitive)

@@ -3,6 +3,7 @@
 // that sets no state of its own.
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/material/internal/material_states.h"
 #include "render/material/material_kinds.h"
 #include "render/material/render_flags.h"
 
@@ -23,7 +24,7 @@ void eMaterialVertexColor::OnSetupPrimitive(ePrimitive& primitive)
     P_TEX_COORDS.Set(primitive.params, 0);
 }
 
-void eMaterialVertexColor::OnRenderBegin(uint32_t)
+void eMaterialVertexColor::OnRenderBegin(uint32_t flags)
 {
     if (BlendMode() <= TEST) {
         dev->SetRenderState(D3DRS_ALPHABLENDENABLE, false);
@@ -31,9 +32,16 @@ void eMaterialVertexColor::OnRenderBegin(uint32_t)
     } else {
         SetupBlend(false);
     }
+    // Its shaders sample the fog map like every kind's that draws in the
+    // world.
+    xInternal::xMaterialStates::FogBegin(flags);
 }
 
-void eMaterialVertexColor::OnRenderEnd(uint32_t) { dev->SetPixelShader(0); }
+void eMaterialVertexColor::OnRenderEnd(uint32_t flags)
+{
+    dev->SetPixelShader(0);
+    xInternal::xMaterialStates::FogEnd(flags);
+}
 
 eZPassMaterial::eZPassMaterial(const eStaticInfo& info) : eMaterial(info) { BlendMode(NONE); }
 

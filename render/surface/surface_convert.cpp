@@ -126,7 +126,12 @@ eSurface* eSurface::GetSurface(eSurfaceType type)
         Capture();
         return this;
     }
-    eSurface* copy = new eSurface(size_, {type, format_.flags});
+    // A wrapped block texture's flags name no kind to make: its copy is
+    // decoded into texels with alpha.
+    uint16_t flags = format_.flags;
+    if (Compressed() && (flags & SF_KIND_MASK) == 0)
+        flags = uint16_t((flags & ~SF_DXT) | SF_ALPHA);
+    eSurface* copy = new eSurface(size_, {type, flags});
     if (!Compressed())
         copy->CopyFrom(this, {0, 0, size_.x, size_.y}, {0, 0});
     else if (copy->surface_ != nullptr && surface_ != nullptr)

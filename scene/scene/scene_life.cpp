@@ -6,7 +6,9 @@
 #include "loombase/tag.h"
 #include "render/effect/haze.h"
 #include "render/light/light.h"
+#include "render/device/render_device.h"
 #include "render/draw/preload.h"
+#include "render/mesh/group_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"
@@ -45,6 +47,7 @@ void eScene::Create()
     for (uint32_t id : handled)
         SetHandler(id);
     xRender::xLight::SetDefaults();
+    xRender::xGroupMesh::ScenePhaze(xRender::xGroupMesh::SP_LOADING);
     entityIds_.Create(65535, false);
     actorIds_.Create(32768, true);
 }
@@ -104,6 +107,7 @@ void eScene::Init()
     }
     io_progress.Increment("loading/resources_to_vidmem", 1);
     xRender::PreloadStart();
+    xRender::xGroupMesh::Preload();
     for (xEntity::eEntity* entity : loaded)
         if (eSkeleton* skeleton = entity->Skeleton())
             skeleton->Preload();
@@ -114,6 +118,7 @@ void eScene::Init()
     control->InsideQuantPop();
     state.Spawning(false);
     state.Stage(SS_READY);
+    xRender::xGroupMesh::ScenePhaze(xRender::xGroupMesh::SP_RUNNING);
     eEvent(EVENT_READY).Send();
 }
 
@@ -157,6 +162,11 @@ void eScene::Destroy()
     state.Stage(SS_NONE);
     xRender::haze.Enable(false);
     eEvent(EVENT_DESTROYED).Send();
+    // The groups go with the map: their parts were the entities' meshes.
+    xRender::xGroupMesh::ScenePhaze(xRender::xGroupMesh::SP_LOADING);
+    xRender::xGroupMesh::Clear();
+    if (xRender::dev != nullptr)
+        xRender::dev->ResourceManagerDiscardBytes(0);
     entityIds_.Destroy();
     actorIds_.Destroy();
     RemoveHandlers();

@@ -107,11 +107,13 @@ float eHaloView::Target(const Vec3& position, const Vec3& centre) const
         const xRender::eRenderRandom scope;
         nextTrace_ = now + kTracePeriod * (xRnd::randomizer->Next() / 16777216.0);
         tracing_ = true;
+        ++traces_;
         return TracedVisibility(centre);
     }
     if (now < nextTrace_)
         return target_;
     nextTrace_ += kTracePeriod;
+    ++traces_;
     return TracedVisibility(centre);
 }
 

@@ -9,6 +9,8 @@
 // screen's edges.
 //
 //     {view "halo" {sprite ...} {screen_occlusion_radius 2}}
+#include <cstdint>
+
 #include "scene/view/view_sprite.h"
 
 namespace xRender::xOcclusion {
@@ -44,6 +46,8 @@ public:
 
     float Intensity() const { return intensity_; }
     float ScreenOcclusionRadius() const { return screenOcclusionRadius_; }
+    // How many times the centre was traced (without occlusion queries).
+    uint32_t Traces() const { return traces_; }
     // The visibility of a world point by a ray to the camera: 1 unless
     // something visible that stops bullets lies more than 0.002 along it.
     static float TracedVisibility(const Vec3& point);
@@ -59,5 +63,6 @@ private:
     // first evaluation.
     mutable double nextTrace_ = 0;
     mutable bool tracing_ = false;
+    mutable uint32_t traces_ = 0;
     xRender::xOcclusion::eDetector* detector_ = nullptr;
 };

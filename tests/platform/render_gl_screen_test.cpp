@@ -211,6 +211,44 @@ TEST_F(GlScreen, StatesDecideWhichPixelsADrawReaches)
     }
 }
 
+// A user clip plane in clip space keeps the side its normal faces, only
+// while its enable bit is set; the device offers six.
+TEST_F(GlScreen, UserClipPlaneKeepsTheSideItFaces)
+{
+    Open(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    D3DCAPS9 caps;
+    ASSERT_EQ(device_->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.MaxUserClipPlanes, 6u);
+    device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    const std::vector<eVertex> cover = {{-1, -1, 0.5f, 0xFFFFFFFF}, {-1, 3, 0.5f, 0xFFFFFFFF}, {3, -1, 0.5f, 0xFFFFFFFF}};
+    const float keepRight[4] = {1, 0, 0, 0};
+    const float keepBelowMiddle[4] = {0, -1, 0, 0};
+    device_->SetClipPlane(0, keepRight);
+    device_->SetClipPlane(2, keepBelowMiddle);
+    const struct {
+        const char* name;
+        uint32_t enabled;
+        uint32_t left, right, top;  // at (8, 40), (56, 40), (56, 8)
+    } cases[] = {
+        {"no plane enabled", 0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"plane 0 drops the left half", 1, kClear, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"planes 0 and 2 keep the lower right quarter", 5, kClear, 0xFFFFFFFF, kClear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+        device_->SetRenderState(D3DRS_CLIPPLANEENABLE, c.enabled);
+        Draw(cover);
+        const xTest::eScreen shot = Shot();
+        EXPECT_EQ(shot.At(8, 40) | 0xFF000000u, c.left);
+        EXPECT_EQ(shot.At(56, 40) | 0xFF000000u, c.right);
+        EXPECT_EQ(shot.At(56, 8) | 0xFF000000u, c.top);
+    }
+    device_->SetRenderState(D3DRS_CLIPPLANEENABLE, 0);
+}
+
 TEST_F(GlScreen, ScissorKeepsDrawsInside)
 {
     Open(64);

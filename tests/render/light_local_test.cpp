@@ -195,6 +195,12 @@ TEST(eLight, Attenuation)
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.light->Attenuation(c.at), c.expected, 1e-5f) << c.at.x << "," << c.at.y << "," << c.at.z;
+    // Equal radii: a step at the radius, never a division by zero.
+    eLight step = point;
+    step.desc.radius0 = step.desc.radius = 10;
+    EXPECT_FLOAT_EQ(step.Attenuation(Vec3(9.99f, 0, 0)), 0.8f);
+    EXPECT_FLOAT_EQ(step.Attenuation(Vec3(10, 0, 0)), 0);
+    EXPECT_FLOAT_EQ(step.Attenuation(Vec3(0, 0, 0)), 0.8f);
     // Between the cones the light fades.
     const float between = spot.Attenuation(Vec3(6, 6 * std::tan(0.375f), 0));
     EXPECT_GT(between, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "platform/render_recorder.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/bitmap/bitmap.h"
+#include "render/effect/fog.h"
+#include "render/light/light_local.h"
 #include "render/light/shadow.h"
 #include "render/light/shadow_device.h"
 #include "render/material/material_kinds.h"
@@ -15,6 +19,7 @@
 #include "render/material/shader.h"
 #include "render/surface/surface.h"
 #include "support/console_capture.h"
+#include "support/drawn_constants.h"
 #include "support/setting_guard.h"
 
 namespace {
@@ -79,6 +84,37 @@ TEST_F(MaterialShaders, PassDefines)
     m->RenderEnd(p.params);
 }
 
+// Every kind that draws in the world begins the fog map for a run whose
+// flags sample it (stage 10, the world-to-map rows from c96, the fog's
+// amount in c12) and its shaders take the define.
+TEST_F(MaterialShaders, EveryKindBeginsTheFogMap)
+{
+    eSurface* texture = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    for (const char* kind : {"simple", "blend", "bump", "envmap", "morph", "multiply", "vertex_color"}) {
+        SCOPED_TRACE(kind);
+        eMaterial* m = Create(kind);
+        for (int slot = 0; slot < 3; ++slot)
+            m->Texture(eTexture(texture), slot);
+        const float zeros[4] = {0, 0, 0, 0};
+        dev->SetPixelShaderConstant(12, zeros, 1);
+        dev->SetVertexShaderConstant(96, zeros, 1);
+        ePrimitive p;
+        p.vertexFormat = VF_POSITION | VF_NORMAL | (1u << 4);
+        m->SetupPrimitive(p);
+        P_FOGOFWAR_TYPE.Set(p.params, 1);
+        m->RenderBegin(p.params);
+        m->PassBegin(0, p);
+        EXPECT_NE(PixelSource().find("#define FOGMAP\n"), std::string::npos);
+        const xPlatform::eRecordingDevice& device = xTest::Drawn(headless);
+        EXPECT_FLOAT_EQ(device.PixelConstant(12)[0], 0.7f);
+        EXPECT_FLOAT_EQ(device.VertexConstant(96)[0], xFog::WorldToFogmap().e[0]);
+        m->PassEnd(0, p);
+        m->RenderEnd(p.params);
+        ReleaseReference(m);
+    }
+    texture->Release();
+}
+
 // A receiver's first pass binds the map on stage 11 and its shaders take
 // the defines of the shadow type; the pass's end unbinds the map.
 TEST_F(MaterialShaders, ReceiverDefinesAndMap)
@@ -89,9 +125,9 @@ TEST_F(MaterialShaders, ReceiverDefinesAndMap)
         int type;
         eNames defined, absent;
     } cases[] = {
-        {1, {"SHADOW"}, {"CROSS_SHADOW", "FILTER", "NV"}},
-        {2, {"SHADOW", "CROSS_SHADOW"}, {"FILTER", "NV"}},
-        {3, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"NV"}},
+        {1, {"SHADOW"}, {"CROSS_SHADOW", "FILTER", "DEPTH_TEXTURE"}},
+        {2, {"SHADOW", "CROSS_SHADOW"}, {"FILTER", "DEPTH_TEXTURE"}},
+        {3, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"DEPTH_TEXTURE"}},
     };
     eMaterial* m = Made("simple");
     for (const auto& c : cases) {
@@ -117,6 +153,48 @@ TEST_F(MaterialShaders, ReceiverDefinesAndMap)
         xShadow::ReleaseDeviceObjects();
     }
     xShadow::type = savedType;
+}
+
+// The bump bitmap is marked for loading (bit 13 of its flags); each pass
+// after the first takes its highlight in its own local light's colour
+// (each channel truncated to a byte),
+// pass 0 in the main light's.
+TEST_F(MaterialShaders, BumpMarksItsBitmapAndLightsPassesInTheirColour)
+{
+    auto* bitmap = new xBitmap::eBitmap(xIo::eResourceName("/texture/Bumps"));
+    auto* m = static_cast<eBumpSpecularMaterial*>(Made("bump"));
+    m->Texture(eTexture(bitmap), 1);
+    EXPECT_EQ(bitmap->Flags() & 0x2000, 0x2000);
+    m->specularColor = eRGBAColor(255, 255, 255, 255);
+    std::vector<std::unique_ptr<xLight::eLight>> lights;
+    auto* set = new xLight::eEffectives;
+    for (const float red : {0.5f, 1.0f}) {
+        auto light = std::make_unique<xLight::eLight>();
+        light->index = int32_t(lights.size());
+        light->desc.type = xLight::LT_POINT;
+        light->desc.radius = 10;
+        light->desc.diffuse[0] = red;
+        xLight::visibles.push_back(light.get());
+        set->indices.push_back(uint16_t(lights.size()));
+        lights.push_back(std::move(light));
+    }
+    xShader::ShaderVersionEffective(xShader::eShaderVersion(20));
+    ePrimitive p;
+    p.vertexFormat = VF_POSITION | VF_NORMAL | (1u << 4);
+    p.EffectiveLights(set);
+    m->SetupPrimitive(p);
+    // One light a pass below shader model 3.0: the global light's, then one each.
+    EXPECT_EQ(p.passCount, 3);
+    m->RenderBegin(p.params);
+    for (int pass = 1; pass < 3; ++pass) {
+        m->PassBegin(pass, p);
+        EXPECT_NEAR(xTest::Drawn(headless).PixelConstant(31)[0], pass == 1 ? 127 / 255.0f : 1.0f, 1e-6f) << pass;
+        m->PassEnd(pass, p);
+    }
+    m->RenderEnd(p.params);
+    set->Release();
+    xLight::visibles.clear();
+    ReleaseReference(bitmap);
 }
 
 // With the bump option off and no specular map the kind draws as simple;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -131,6 +132,28 @@ TEST(ShaderLights, PassesLoadTheirLights)
     // Past the last pass: no light.
     EXPECT_EQ(xRender::SetupShaderLights(2, *lights.primitive, 0, 2, &count), -1);
     EXPECT_EQ(count, 0);
+}
+
+// Equal radii and equal cone angles load finite ramps that step at the
+// radius and at the cone: full light just inside, none on the bound.
+TEST(ShaderLights, EqualBoundsStepWithoutInfinities)
+{
+    xRender::eHeadlessDevice headless;
+    eLights lights({LT_SPOT});
+    eDesc& desc = xRender::xLight::visibles[0]->desc;
+    desc.radius0 = desc.radius = 20;
+    desc.angle0 = desc.angle = 1.0f;
+    int count = 0;
+    EXPECT_EQ(xRender::SetupShaderLights(0, *lights.primitive, 0, 1, &count), LT_SPOT);
+    const float* third = xTest::Drawn(headless).PixelConstant(16);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_TRUE(std::isfinite(third[c])) << c;
+    const auto ramp = [](float a, float b, float at) { return std::clamp(a * at + b, 0.0f, 1.0f); };
+    EXPECT_FLOAT_EQ(ramp(third[0], third[1], 19.9f), 1);
+    EXPECT_FLOAT_EQ(ramp(third[0], third[1], 20), 0);
+    const float cone = std::cos(0.5f);
+    EXPECT_FLOAT_EQ(ramp(third[2], third[3], cone + 1e-3f), 1);
+    EXPECT_FLOAT_EQ(ramp(third[2], third[3], cone), 0);
 }
 
 TEST(ShaderLights, GlobalLightTurnedIntoTheObject)

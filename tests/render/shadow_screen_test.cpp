@@ -78,7 +78,7 @@ TEST(ShadowScreen, ReceiverShadersBuild)
     ASSERT_TRUE(gl.Open(64, xTest::kScreenVertexShader, xTest::kColorPixelShader));
     const xTest::eLibraryShaders shaders;
     const std::vector<std::vector<const char*>> receivers = {
-        {"SHADOW"}, {"SHADOW", "CROSS_SHADOW"}, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"SHADOW", "CROSS_SHADOW", "NV"}};
+        {"SHADOW"}, {"SHADOW", "CROSS_SHADOW"}, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"SHADOW", "CROSS_SHADOW", "DEPTH_TEXTURE"}};
     for (const auto& defines : receivers) {
         xShader::eParams params;
         params.Add("VCOLOR");

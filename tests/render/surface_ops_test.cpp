@@ -114,6 +114,34 @@ TEST_F(eSurfaceOps, ReadableCompressedAndCounts)
     EXPECT_EQ(eSurface::RendertargetBytes(), 0);
 }
 
+// A wrapped block texture has no kind of its own: a surface of another type
+// made from it holds its texels decoded.
+TEST_F(eSurfaceOps, AnotherTypeOfAWrappedBlockTextureIsDecoded)
+{
+    IDirect3DTexture9* dxt = headless.Device().CreateTexture(4, 4, 1, 0, D3DFMT_DXT1, D3DPOOL_MANAGED);
+    {
+        IDirect3DSurface9* level = nullptr;
+        ASSERT_TRUE(dxt->GetSurfaceLevel(0, &level));
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+        // Both end colours pure red (0xF800), every index 0.
+        const uint8_t block[8] = {0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
+        std::memcpy(locked.pBits, block, sizeof block);
+        level->UnlockRect();
+        level->Release();
+    }
+    eOwned wrapped{eSurface::FromDXTexture(dxt, {4, 4}, true)};
+    ASSERT_TRUE(wrapped->Compressed());
+    eOwned image{wrapped->GetSurface(ST_IMAGE)};
+    ASSERT_NE(image->Surface(), nullptr);
+    EXPECT_EQ(image->Type(), ST_IMAGE);
+    EXPECT_FALSE(image->Compressed());
+    EXPECT_EQ(FormatOf(image->Surface()), D3DFMT_A8R8G8B8);
+    eSurfaceIterator texel(image.s);
+    texel(2, 3);
+    EXPECT_EQ(texel.RGBA(), 0xFFFF0000u);
+}
+
 TEST_F(eSurfaceOps, DepthClearsFollowTheStencilKind)
 {
     const struct {

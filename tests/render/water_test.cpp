@@ -12,6 +12,7 @@
 #include "render/device/screen.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/water.h"
+#include "render/effect/water_layers.h"
 #include "render/effect/water_material.h"
 #include "render/light/light_local.h"
 #include "render/light/shader_lights.h"
@@ -125,6 +126,42 @@ TEST_F(Water, TheReflectionDrawsInTheContextsLayerOrder)
     for (const ePrimitive* p : Reflected())
         drawn.push_back(p->extra);
     EXPECT_EQ(drawn, (std::vector<int>{1, 3, 0, 2}));
+}
+
+// The reflection is drawn with user clip plane 0 at the water plane, in
+// the reflection camera's clip space.
+TEST_F(Water, TheReflectionIsClippedAtTheWaterPlane)
+{
+    eTarget* target = xInternal::xWaterState::target;
+    target->Create({64, 64}, eTarget::T_COLOR | eTarget::T_DEPTH);
+    xWater::reflectionPlane = {Vec3(0, 0, 1), -2};
+    eCamera camera;
+    camera.SetView(Vec3(0, -40, 30), Vec3(0, 0, 0), 0, false);
+    *xWater::reflectionCamera = camera;
+    xWater::reflectionCamera->MakeReflective(xWater::reflectionPlane);
+    const ePrimitive opaque = Primitive(L_OPAQUE);
+    xWater::AddPrimitive(&opaque);
+    const xPlatform::eRecordingDevice& device = headless.Device();
+    headless.Device().ClearRecord();
+    L_WATER_REFLECTION(nullptr)->Render();
+
+    float expected[4];
+    xWater::ClipPlane(xWater::reflectionPlane, xWater::reflectionCamera->UnxformMatrix(), expected);
+    ASSERT_EQ(device.Record().clipPlanes.size(), 1u);
+    EXPECT_EQ(device.Record().clipPlanes[0].index, 0u);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FLOAT_EQ(device.ClipPlane(0)[c], expected[c]) << c;
+    // A world point above the plane is kept, one below it dropped.
+    const auto side = [&](const Vec3& p) {
+        const Matrix44& m = xWater::reflectionCamera->XFormMatrix();
+        float clip[4];
+        for (int j = 0; j < 4; ++j)
+            clip[j] = p.x * m.e[0 * 4 + j] + p.y * m.e[1 * 4 + j] + p.z * m.e[2 * 4 + j] + m.e[3 * 4 + j];
+        return clip[0] * expected[0] + clip[1] * expected[1] + clip[2] * expected[2] + clip[3] * expected[3];
+    };
+    EXPECT_GT(side(Vec3(3, 5, 4)), 0);
+    EXPECT_LT(side(Vec3(3, 5, 0)), 0);
+    xWater::reflectionPlane = {Vec3(0, 0, 1), 0};
 }
 
 // Without an automatic depth format there is no target, so nothing draws

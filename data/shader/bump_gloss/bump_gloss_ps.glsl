@@ -1,7 +1,8 @@
 // The bump material's pixel shader: the normal bent by the bump map
 // (stage 3, BUMP, scaled by c3.x), a specular highlight of colour c31.rgb
 // and power c31.w, masked by the specular map (stage 4, SPEC); the eye in
-// c4.
+// c4. In a pass of local lights the bent normal takes their light and the
+// highlight (then in the pass light's colour) is weighted by their reach.
 #include "pixel_common.glsl"
 
 in vec3 vNormal;
@@ -21,6 +22,12 @@ void PS()
 #ifdef SPEC
     specular *= texture(s4, vUV0).rgb;
 #endif
+#ifdef LOCAL_LIGHTS
+    color.rgb *= LocalLights(normal);
+    color.rgb += specular * LocalWeight(normal);
+    oColor = Shade(color);
+#else
     color.rgb += specular;
     oColor = Finish(color);
+#endif
 }

@@ -1,6 +1,8 @@
 // The bump material's vertex shader: the simple one's outputs, the normal
-// and the world position for the per-pixel light.
+// and the world position for the per-pixel light, and the world's fog.
 #include "vertex_common.glsl"
+#include "world_fog_vs.glsl"
+#include "local_lights_vs.glsl"
 
 out vec4 vColor;
 out vec2 vUV0;
@@ -15,6 +17,8 @@ void VS()
     ShadowProject(world);
     vWorld = world.xyz;
     vNormal = vec3(dot(iNormal, vc[13].xyz), dot(iNormal, vc[14].xyz), dot(iNormal, vc[15].xyz));
+    FogOutputs(world);
+    LightOutputs(world, vNormal);
 #ifdef VCOLOR
     vColor = iColor0;
 #else

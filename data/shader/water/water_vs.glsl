@@ -1,7 +1,10 @@
 // The water's vertex shader: the surface's texture coordinates, the world
 // position and normal for the reflection and the light, and where the
-// animated bumps are sampled (the phase of the period in c21.x).
+// animated bumps are sampled (the phase of the period in c21.x); the
+// shadow received, the world's fog and the local lights as every material's.
 #include "vertex_common.glsl"
+#include "world_fog_vs.glsl"
+#include "local_lights_vs.glsl"
 
 out vec4 vColor;
 out vec2 vUV0;
@@ -14,8 +17,11 @@ void VS()
 {
     vec4 world = WorldPosition(iPosition.xyz);
     gl_Position = ScreenPosition(world);
+    ShadowProject(world);
     vWorld = world.xyz;
     vNormal = vec3(dot(iNormal, vc[13].xyz), dot(iNormal, vc[14].xyz), dot(iNormal, vc[15].xyz));
+    FogOutputs(world);
+    LightOutputs(world, vNormal);
     vColor = vec4(1.0);
 #if TEXCOORDS > 0
     vUV0 = TransformedUV(iTexCoord0.xy);

@@ -20,5 +20,8 @@ GAME_LOCAL void RestoreGameSpeed();
 GAME_LOCAL void ClipCam(bool on);
 // "vhSendCSSFinishEvent": 7000476 with the runner's script entity.
 GAME_LOCAL void SendCSSFinishEvent();
+// "vhEnumAllCSS": one console line "css entity {name = <name>}" for each
+// entity of the application's cut-scene data base, in its order.
+GAME_LOCAL void EnumAllCSS();
 
 }  // namespace Game::Internal

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "render/device/render_device.h"
+#include "render/effect/fog.h"
+#include "render/material/render_flags.h"
 #include "render/render_api.h"
 #include "render/surface/texture.h"
 
@@ -25,6 +27,19 @@ inline void Constant(uint32_t reg, float x, float y, float z, float w)
 {
     const float values[4] = {x, y, z, w};
     dev->SetPixelShaderConstant(reg, values, 1);
+}
+
+// The fog map bound for a run whose flags sample it, and unbound after.
+inline void FogBegin(uint32_t flags)
+{
+    if (P_FOGOFWAR_TYPE.Get(flags) != 0)
+        xFog::RenderBegin();
+}
+
+inline void FogEnd(uint32_t flags)
+{
+    if (P_FOGOFWAR_TYPE.Get(flags) != 0)
+        xFog::RenderEnd();
 }
 
 }  // namespace xRender::xInternal::xMaterialStates

@@ -10,6 +10,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/spawn/spawn_entity_spawner.h"
 #include "game/spawn/spawn_keep_population.h"
+#include "game/spawn/spawn_spawner_extender.h"
 #include "game/utility/utility_entity.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -68,7 +69,8 @@ protected:
     static void House(std::initializer_list<const char*> parts)
     {
         xEntity::eEntity* house =
-            Prototype("house", {"building", "health", "entityspawner", "keeppopulation", "test_spawn_drawer"});
+            Prototype("house", {"building", "health", "entityspawner", "keeppopulation", "spawner_extender",
+                                "test_spawn_drawer"});
         auto* zones = static_cast<xEntity::eZones*>(house->ExtenderCreate("zones"));
         xTest::eTextReader r("{area \"build_area\" {static} {obb2 {center 1 2} {axis 0 1} {extent 3 4}}}");
         for (auto it = r.reader.begin(); it != r.reader.end(); ++it)
@@ -143,6 +145,7 @@ TEST_F(BuildingCopiesTest, ACopyWithoutPlacerKeepsItsBuildAreaAndLosesItsLogicAn
     EXPECT_EQ(Game::Extender<Game::Health>(copy), nullptr);
     EXPECT_EQ(Game::Extender<Game::EntitySpawner>(copy), nullptr);
     EXPECT_EQ(Game::Extender<Game::KeepPopulation>(copy), nullptr);
+    EXPECT_EQ(Game::Extender<Game::SpawnerExtender>(copy), nullptr);
     EXPECT_EQ(copy->ExtenderFind(xEntity::eZones::FastId()), nullptr);
     EXPECT_EQ(copy->ExtenderFind(xEntity::xLinkage::ePlacer::FastId()), nullptr);
     const auto* storage = Game::Extender<Game::BuildAreaStorage>(copy);

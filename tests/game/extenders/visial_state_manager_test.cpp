@@ -160,23 +160,32 @@ protected:
         scene = std::make_unique<ExtenderScene>();
     }
 
+    // A building whose manager puts smoke on the chimney of its roof piece,
+    // one quant on.
+    VisialStateManager* SmokingRoof(xEntity::eEntity** building, xEntity::eEntity** roof)
+    {
+        *building = scene->Entity({"visialstatemanager", "test_building"}, false);
+        ExtenderScene::Bones(*building, {"slot"});
+        auto* states = Game::Extender<VisialStateManager>(*building);
+        xTest::eTextReader reader("{desc {enable IDLE} {effect} {ref chimney} {name smoke}}");
+        states->Load(reader.reader);
+        (*building)->Spawn();
+        *roof = scene->Entity({"test_building_piece"});
+        ExtenderScene::Bones(*roof, {"chimney"});
+        {
+            xEntity::eLinking link(xEntity::UT_PLAIN, *roof, (*building)->Skeleton()->Find(eTag("slot")));
+        }
+        scene->Step(40);
+        return states;
+    }
+
     std::unique_ptr<ExtenderScene> scene;
 };
 
 TEST_F(VisualEffectTest, AnEffectStandsAtItsPieceInTheNeutralManagerAndGoesWithAnUnloopedPiece)
 {
-    xEntity::eEntity* building = scene->Entity({"visialstatemanager", "test_building"}, false);
-    ExtenderScene::Bones(building, {"slot"});
-    auto* states = Game::Extender<VisialStateManager>(building);
-    xTest::eTextReader reader("{desc {enable IDLE} {effect} {ref chimney} {name smoke}}");
-    states->Load(reader.reader);
-    building->Spawn();
-    xEntity::eEntity* roof = scene->Entity({"test_building_piece"});
-    ExtenderScene::Bones(roof, {"chimney"});
-    {
-        xEntity::eLinking link(xEntity::UT_PLAIN, roof, building->Skeleton()->Find(eTag("slot")));
-    }
-    scene->Step(40);
+    xEntity::eEntity *building = nullptr, *roof = nullptr;
+    VisialStateManager* states = SmokingRoof(&building, &roof);
     ASSERT_EQ(states->Entries().size(), 1u);
     const eSoftLink<xEntity::eEntity> effect(states->Entries()[0].effect.Get());
     ASSERT_NE(effect.Get(), nullptr);
@@ -188,6 +197,20 @@ TEST_F(VisualEffectTest, AnEffectStandsAtItsPieceInTheNeutralManagerAndGoesWithA
     // Detached, the piece takes the unlooped effect's entry with it.
     xEntity::Linker(roof)->Detach();
     EXPECT_TRUE(states->Entries().empty());
+}
+
+// The effect linked below a piece comes off the piece: the piece hands the
+// detach to the building's manager, which drops the unlooped entry.
+TEST_F(VisualEffectTest, AnEffectDetachedFromItsPieceReachesTheManager)
+{
+    xEntity::eEntity *building = nullptr, *roof = nullptr;
+    VisialStateManager* states = SmokingRoof(&building, &roof);
+    ASSERT_EQ(states->Entries().size(), 1u);
+    xEntity::eEntity* effect = states->Entries()[0].effect.Get();
+    ASSERT_NE(effect, nullptr);
+    xEntity::Linker(effect)->Detach();
+    EXPECT_TRUE(states->Entries().empty());
+    EXPECT_EQ(xEntity::Linker(roof)->Uplink(), building);
 }
 
 }  // namespace

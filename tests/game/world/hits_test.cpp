@@ -158,6 +158,21 @@ TEST(HitsTest, AppliedHitsHurtOnlyALivingTargetOutsideAndPayTheAttacker)
     }
 }
 
+// The blow is told relative to the target's maximum health, in percent.
+TEST(HitsTest, TheBlowIsToldAsAShareOfTheMaximumHealth)
+{
+    Duel duel;
+    Game::Health::Get(duel.orc)->SetValue({200.0f, 0.0f, 200.0f}, true);
+    Game::HitInfo hit;
+    Game::ComputeHit(duel.knight, duel.orc, 2.0f, Game::kMeleeDamage, 1.5f, hit);
+    EXPECT_TRUE(Game::ApplyHit(hit));
+    EXPECT_EQ(Duel::Health(duel.orc), 185.0f);
+    EXPECT_EQ(duel.probe->damages, std::vector<float>{7.5f});
+    hit.targetDamage = 400.0f;
+    EXPECT_TRUE(Game::ApplyHit(hit));
+    EXPECT_EQ(duel.probe->exhausted, std::vector<float>{200.0f});
+}
+
 TEST(HitsTest, TheftEmptiesTheVictimsPursesIntoTheThiefs)
 {
     ExtenderScene scene;

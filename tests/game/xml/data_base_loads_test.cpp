@@ -7,7 +7,9 @@
 #include <string>
 
 #include "game/css/css_data_base.h"
+#include "game/css/css_registry.h"
 #include "game/css/css_trajectories.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/inventions/inventions_db.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
@@ -17,6 +19,8 @@
 #include "game/magic/magic_rpg_params_db.h"
 #include "game/magic/magic_spell_library.h"
 #include "io/repository.h"
+#include "loombase/console_script.h"
+#include "support/console_capture.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/repository_fixture.h"
 
@@ -192,6 +196,16 @@ TEST_F(DataBaseLimitsTest, CutScenesAreListedSortedAndTrajectoriesFoundOrReporte
     EXPECT_EQ(css.Names(), (std::vector<string>{"bridge", "intro", "outro"}));
     EXPECT_TRUE(flights.Loaded());
     EXPECT_TRUE(reports.lines.empty());
+
+    // The console lists the application's data base, one line a name.
+    Game::Application::Instance().CreateGlobalObjects();
+    Game::Application::Instance().GetGlobalCSSDataBase()->Load();
+    Game::RegisterCSS();
+    xTest::eConsoleCapture console;
+    xConsole::ExecString("{vhEnumAllCSS}", nullptr);
+    // The command's own answer follows its lines.
+    const std::string lines = "css entity {name = bridge}\ncss entity {name = intro}\ncss entity {name = outro}\n";
+    EXPECT_EQ(std::string(console.Text().c_str()).substr(0, lines.size()), lines);
 }
 
 }  // namespace

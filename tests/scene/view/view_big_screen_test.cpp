@@ -66,12 +66,13 @@ void Light(const Vec3& at, float r, float g, float b)
     xLight::visibles.back()->radiusSquared = 50 * 50;
 }
 
-// Every vertex's colour: the grey lit by the ground lights.
-void Illuminate(xBigMesh::eBigMesh& mesh)
+// Every vertex's colour: the grey lit by the main light and, with
+// withLocal, the ground lights.
+void Illuminate(xBigMesh::eBigMesh& mesh, bool withLocal = true)
 {
     for (int v = 0; v < mesh.VertexCount(); ++v) {
         eRGBAColor c(kGrey, kGrey, kGrey, 255);
-        xLight::Illuminate(c, mesh.Position(v), Vec3(0, 0, 1), true, true);
+        xLight::Illuminate(c, mesh.Position(v), Vec3(0, 0, 1), true, withLocal);
         const D3DCOLOR packed = D3DCOLOR(c.a) << 24 | D3DCOLOR(c.r) << 16 | D3DCOLOR(c.g) << 8 | c.b;
         std::memcpy(mesh.VertexData(v) + 12, &packed, sizeof packed);
     }
@@ -80,7 +81,7 @@ void Illuminate(xBigMesh::eBigMesh& mesh)
 // The ground: a square of two faces per cell, turning counter-clockwise
 // seen from above (the side the ground's draws keep), in one sub-mesh of
 // the material.
-xBigMesh::eBigMesh* Ground(xMaterial::eMaterial* material)
+xBigMesh::eBigMesh* Ground(xMaterial::eMaterial* material, bool withLocal = true)
 {
     auto* mesh = new xBigMesh::eBigMesh(sizeof(eVertex), kFormat);
     mesh->Grid().cellSize = 2 * kHalf / kCells;
@@ -97,7 +98,7 @@ xBigMesh::eBigMesh* Ground(xMaterial::eMaterial* material)
         }
     mesh->AddSubMesh({kFormat, 0, uint32_t(kCells * kCells * 2), material});
     mesh->Create();
-    Illuminate(*mesh);
+    Illuminate(*mesh, withLocal);
     return mesh;
 }
 
@@ -120,6 +121,35 @@ xTest::eScreen Shot(const xTest::eGlRenderDevice& gl, xBigMesh::eBigPolyView& vi
     return xTest::BackBufferShot(gl.Device());
 }
 
+// A dim main light from above and two ground lights, a warm one and a
+// cold one, in the unmanaged mode, the scene painted without haze at the
+// world's edge (the test scene has no clipper); all as it was afterwards.
+class eTwoLights {
+public:
+    eTwoLights()
+    {
+        xLight::ManagedState(false);
+        xLight::Direction(Vec3(0, 0, -1));
+        xLight::Diffuse(eRGBAColor(40, 40, 50, 255));
+        Light(Vec3(-40, -25, 0), 1.0f, 0.63f, 0.25f);
+        Light(Vec3(35, 30, 0), 0.38f, 0.75f, 1.0f);
+        paintTargets = PT_SCENE;
+        haze.EnableBoundary(false);
+    }
+    ~eTwoLights()
+    {
+        paintTargets = 0;
+        haze.EnableBoundary(boundary_);
+        xLight::ManagedState(true);
+        xLight::UpdateHighlights();
+    }
+    eTwoLights(const eTwoLights&) = delete;
+    eTwoLights& operator=(const eTwoLights&) = delete;
+
+private:
+    const bool boundary_ = haze.EnableBoundary();
+};
+
 TEST(BigMeshScreen, AGroundLitByTwoLightsThenCut)
 {
     xTest::eGlRenderDevice gl;
@@ -127,18 +157,9 @@ TEST(BigMeshScreen, AGroundLitByTwoLightsThenCut)
     ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
     const xTest::eLibraryShaders shaders;
     const xTest::eThrowingHandlerGuard guard;
-    xLight::ManagedState(false);
-    xLight::Direction(Vec3(0, 0, -1));
-    xLight::Diffuse(eRGBAColor(40, 40, 50, 255));
-    Light(Vec3(-40, -25, 0), 1.0f, 0.63f, 0.25f);  // a warm light
-    Light(Vec3(35, 30, 0), 0.38f, 0.75f, 1.0f);    // a cold one
-    paintTargets = PT_SCENE;
-    // No haze at the world's edge: the test scene has no clipper.
-    const bool boundary = haze.EnableBoundary();
-    haze.EnableBoundary(false);
-    // The library's materials have no local-light path: a lit run would
-    // only draw its vertex colours once more per pass of lights. The ground
-    // takes its local lights through the vertex colours alone.
+    const eTwoLights lights;
+    // Here the ground takes its local lights through the vertex colours
+    // alone, with no passes of local lights.
     const xTest::eSetting<bool> plain("r_allowMultipleLightsGround", false);
     {
         xTest::eSceneFixture scene;
@@ -176,10 +197,38 @@ TEST(BigMeshScreen, AGroundLitByTwoLightsThenCut)
         EXPECT_TRUE(
             xTest::MatchesScreen(cut, std::string(VARN_TEST_DATA) + "/screens/big_mesh_cut.png", "big_mesh_cut"));
     }
-    paintTargets = 0;
-    haze.EnableBoundary(boundary);
-    xLight::ManagedState(true);
-    xLight::UpdateHighlights();
+}
+
+// The ground's vertices baked with the main light alone; the lights of
+// its cells reach it in its material's additive passes, so the warm light
+// shows beside it and nothing is added beyond both radii.
+TEST(BigMeshScreen, AGroundLitInItsPassesOfLocalLights)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    const xTest::eLibraryShaders shaders;
+    const xTest::eThrowingHandlerGuard guard;
+    const eTwoLights lights;
+    const xTest::eSetting<bool> lit("r_allowMultipleLightsGround", true);
+    {
+        xTest::eSceneFixture scene;
+        const xTest::eLookDown look(Vec3(0, 0, 0));
+        cameraPerspective->FarZOverride(400);
+        cameraPerspective->Update(nullptr);
+        xBigMesh::eBigPolyView view;
+        xMaterial::eMaterial* simple = xMaterial::Create("simple");
+        xBigMesh::eBigMesh* mesh = Ground(simple, false);
+        ReleaseReference(simple);
+        view.Mesh(mesh);
+        const xTest::eScreen ground = Shot(gl, view);
+        // Under the warm light, within its inner radius: its colour in full
+        // over the main light's grey; beyond both radii the main light alone.
+        EXPECT_TRUE(Near(Under(ground, -40, -25), 255, 171, 93));
+        EXPECT_TRUE(Near(Under(ground, 90, -90), 31, 31, 39));
+        EXPECT_TRUE(xTest::MatchesScreen(ground, std::string(VARN_TEST_DATA) + "/screens/big_mesh_lit_passes.png",
+                                         "big_mesh_lit_passes"));
+    }
 }
 
 }  // namespace

@@ -160,21 +160,27 @@ TEST(HaloTraces, FifteenASecondOfQuantTime)
     xRnd::eRandomizer* const previous = xRnd::randomizer;
     xRnd::randomizer = &xRnd::synced;
     eHaloView halo;
-    // No scene: every trace answers visible. Count the answers by the
-    // intensity's rise between frames of 10 ms over 3 seconds.
-    int rises = 0;
-    float last = 0;
+    // No scene: every trace answers visible. Frames of 10 ms over 3
+    // seconds; the traces of the second second counted alone.
+    uint32_t atSecond = 0, atThird = 0;
     for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 100)
+            atSecond = halo.Traces();
+        if (frame == 200)
+            atThird = halo.Traces();
         Matrix34 m = Matrix34::ID;
         Matrix34* extra = nullptr;
         halo.GetMatrix(&m, extra);
-        rises += halo.Intensity() > last;
-        last = halo.Intensity();
         eQuantImpl::current += 10;
     }
     EXPECT_EQ(xRnd::synced.count, synced);
     xRnd::randomizer = previous;
-    EXPECT_EQ(rises, 4);  // the first trace's answer holds between traces
+    EXPECT_EQ(atThird - atSecond, 15u);
+    // The first at the first evaluation, then 15 a second from a start
+    // less than one period on.
+    EXPECT_GE(halo.Traces(), 45u);
+    EXPECT_LE(halo.Traces(), 46u);
+    EXPECT_GT(halo.Intensity(), 0.0f);
     xRender::xOcclusion::cullingAvailable = culling;
     eQuantImpl::current = now;
 }
