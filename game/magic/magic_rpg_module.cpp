@@ -7,8 +7,6 @@
 
 namespace Game {
 
-EffectorParamsAccess::~EffectorParamsAccess() = default;
-
 int RPGModule::FastId()
 {
     static const int id = xEntity::NextFastId();
