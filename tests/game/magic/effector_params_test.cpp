@@ -13,6 +13,9 @@
 #include "game/xml/xml_exceptions.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
+#include "rix/server.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/log_capture.h"
 
@@ -239,6 +242,42 @@ TEST(EffectorParamsTest, ListItemsPastThreeAreReportedAndSkipped)
     EXPECT_EQ(params.GetStamina(), 2.0f);
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_EQ(reports.lines[0], "Magic/EffectorParams(1) : \"dps\": more than three items, the rest skipped.");
+}
+
+// Reflection shows the current values; an edit goes through the setter, so
+// the target hears it once.
+class ParamsServer : public xRix::eServer {
+public:
+    void RIX_Handle() override
+    {
+        params.Reflect(&target);
+        xRix::eServer::RIX_Handle();
+    }
+    EffectorParams params;
+    ChangeRecorder target;
+};
+
+TEST(EffectorParamsTest, ReflectedEditsGoThroughTheSetters)
+{
+    ParamsServer server;
+    server.params.SetDefence(2, 3.0f, nullptr, false);
+    xRix::eValue value;
+    xRix::Pack(5.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(&server, "defence/magic", value, &typeid(float)));
+    xRix::Pack(2.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(&server, "movement", value, &typeid(float)));
+    EXPECT_EQ(server.params.GetDefence(2), 5.0f);
+    EXPECT_EQ(server.params.GetMovement(), 2.0f);
+    ASSERT_EQ(server.target.sent.size(), 2u);
+    EXPECT_EQ(server.target.sent[0].id, EffectorChangeEvent::kDefence);
+    EXPECT_EQ(server.target.sent[0].value, 2.0f);
+    EXPECT_EQ(server.target.sent[0].index, 2);
+    EXPECT_EQ(server.target.sent[1].id, EffectorChangeEvent::kMovement);
+    xRix::eValue got;
+    ASSERT_TRUE(xRix::xService::Get(&server, "maxHealth", &got, &typeid(float)));
+    float read = -1.0f;
+    xRix::Unpack(&read, got);
+    EXPECT_EQ(read, 0.0f);
 }
 
 }  // namespace
