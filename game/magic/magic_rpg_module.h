@@ -68,6 +68,15 @@ public:
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);
 
+    // Draws the hero's class bonuses from the generator in force, for
+    // agility, strength, stamina and intellect in that order: each an
+    // integer from -5 to 5, never below the integer part of 1 - the type's
+    // value, so that a type attribute of at least 1 stays at least 1.
+    void RandomizeClass();
+    // The unit type's row of the RPG parameters table; a constructed row
+    // until one is given.
+    const EffectorValues& Row() const;
+
     // How close the unit fights: the reach it strikes from and the limit
     // it keeps, for blows and for shots, in world units.
     float meleeReach = 0.0f;
@@ -86,6 +95,13 @@ public:
     // walks the larger.
     float adventureDistanceMin = 15.0f;
     float adventureDistanceMax = 15.0f;
+
+    // The unit type's row, kept for the unit's life; null until loaded.
+    const EffectorValues* row = nullptr;
+    // The class bonuses: only the four attributes are used.
+    EffectorValues classRandomization;
+    // True until the class bonuses are drawn or loaded.
+    bool randomizationPending = true;
 
     // What equipment and the perks' skill, resistance and speed effects add:
     // dps and defence by combat kind, the movement and frequency factors.
