@@ -253,8 +253,12 @@ struct HitWorld {
                 entity->ExtenderCreate(name);
             entity->Spawn();
             Game::RPGModule* rpg = Game::RPGModule::Get(entity);
-            rpg->params.skill = {float(i % 7 + 1), float(i % 5 + 1), float(i % 3 + 1)};
-            rpg->params.resistance = {float(i % 11) * 10.0f, float(i % 13) * 5.0f, float(i % 17) * 20.0f};
+            const float dps[] = {float(i % 7 + 1), float(i % 5 + 1), float(i % 3 + 1)};
+            const float defence[] = {float(i % 11) * 10.0f, float(i % 13) * 5.0f, float(i % 17) * 20.0f};
+            for (int32_t kind = 0; kind < Game::kDamageKinds; ++kind) {
+                rpg->cash.SetDps(kind, dps[kind], nullptr, false);
+                rpg->cash.SetDefence(kind, defence[kind], nullptr, false);
+            }
             // No experience changes the levels while the hits land.
             Game::Extender<Game::Level>(entity)->Lock(true);
             fighters.push_back(entity);
@@ -282,9 +286,9 @@ struct HitWorld {
             if (!own || !other || !ownLevel || !otherLevel)
                 continue;
             Game::HitInfo& hit = floor[i];
-            const float raw = own->params.skill[size_t(p.kind)] * own->params.attackRate * 1.0f / 1.5f;
+            const float raw = own->GetDps(p.kind) * own->GetFrequencyFactor() * 1.0f / 1.5f;
             hit.targetDamageWithoutDefence = raw;
-            hit.targetDamage = Game::ResistanceFactor(other->params.resistance[size_t(p.kind)]) * raw;
+            hit.targetDamage = Game::ResistanceFactor(other->GetDefence(p.kind)) * raw;
             const float levels =
                 std::max(float(otherLevel->CurrentLevel() - ownLevel->CurrentLevel()) * 0.1f + 1.0f, 1.0f);
             const Game::Animation::AnimationsFSM* fsm = Game::Animation::AnimationsFSM::Get(p.attacker);

@@ -96,7 +96,7 @@ void Health::MaxFromRpg()
         return;
     // Without an RPG module the definition's maximum stays.
     if (const RPGModule* rpg = RPGModule::Get(Owner()))
-        SetMaxHealth(rpg->MaxHealth());
+        SetMaxHealth(rpg->GetMaxHealth());
 }
 
 void Health::OnNotify(xEntity::eNotify& notify)
@@ -180,7 +180,7 @@ void Health::LoadNew(xIo::xSdl::eReader& reader)
         if (item.IsKey("rpg_building") || item.IsKey("rpg_unit")) {
             const bool building = item.IsKey("rpg_building");
             if (const RPGModule* rpg = RPGModule::Get(Owner()))
-                value_.SetMax(rpg->MaxHealth());
+                value_.SetMax(rpg->GetMaxHealth());
             value_.SetValue(building ? 0.1f * value_.max : value_.max);
             valueGiven_ = true;
         } else if (item.IsKey("max")) {

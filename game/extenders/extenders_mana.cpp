@@ -84,7 +84,7 @@ void Mana::OnNotify(xEntity::eNotify& notify)
         SetMaxMana(static_cast<const NC_SetMaxMana&>(notify).maximum);
     } else if (Notify<xEntity::NC_Spawn>() || Notify<NC_LevelChanged>()) {
         if (const RPGModule* rpg = RPGModule::Get(Owner()))
-            SetMaxMana(rpg->MaxMana());
+            SetMaxMana(rpg->GetMaxMana());
     } else if (Notify<xEntity::NC_Rix>()) {
     }
 }

@@ -19,7 +19,7 @@
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_db.h"
-#include "game/magic/magic_rpg_params_db.h"
+#include "game/magic/magic_rpg_params_table.h"
 #include "game/sound/sound_common_groups.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_vh_music.h"

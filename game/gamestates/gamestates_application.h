@@ -38,7 +38,7 @@ class GlobalSpawnProgramsDB;
 class InfrequentQuantManager;
 class InventionsDB;
 class PerksDB;
-class RPGParamsDB;
+class RpgParamsTable;
 class Trajectories;
 class VisorFactory;
 class VisualPatchesDatabase;
@@ -79,7 +79,7 @@ public:
     CampaignsManager* GetCampaignsManager() const { return campaigns_.get(); }
     Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return sounds_.get(); }
     UnitActions::ActionsDB& GetUnitActionsDB() { return *actions_; }
-    RPGParamsDB* GetRPGParamsDB() const { return rpgParams_.get(); }
+    RpgParamsTable* GetRPGParamsDB() const { return rpgParams_.get(); }
     InventionsDB* GetInventionsDB() const { return inventions_.get(); }
     PerksDB* GetPerksDB() const { return perks_.get(); }
     // The elixirs by name.
@@ -135,7 +135,7 @@ private:
     std::unique_ptr<Sound::GlobalSoundDesc> sounds_;
     std::unique_ptr<CampaignsManager> campaigns_;
     std::unique_ptr<UnitActions::ActionsDB> actions_;
-    std::unique_ptr<RPGParamsDB> rpgParams_;
+    std::unique_ptr<RpgParamsTable> rpgParams_;
     std::unique_ptr<InventionsDB> inventions_;
     std::unique_ptr<PerksDB> perks_;
     std::unique_ptr<ElixirTable> elixirs_;

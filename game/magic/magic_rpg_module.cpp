@@ -2,12 +2,14 @@
 // building ends.
 #include "game/magic/magic_rpg_module.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/extenders/extenders_extender.h"
 #include "game/world/world_effect_appliers.h"
+#include "loombase/randomizer.h"
 
 namespace Game {
-
-EffectorParamsAccess::~EffectorParamsAccess() = default;
 
 int RPGModule::FastId()
 {
@@ -16,6 +18,27 @@ int RPGModule::FastId()
 }
 
 RPGModule* RPGModule::Get(const xEntity::eEntity* entity) { return Extender<RPGModule>(entity); }
+
+namespace {
+
+// The row of a module that has none of its type.
+const EffectorValues kConstructedRow;
+
+}  // namespace
+
+const EffectorValues& RPGModule::Row() const { return row ? *row : kConstructedRow; }
+
+void RPGModule::RandomizeClass()
+{
+    const EffectorValues& type = Row();
+    float EffectorValues::*const attributes[] = {&EffectorValues::agility, &EffectorValues::strength,
+                                                 &EffectorValues::stamina, &EffectorValues::intellect};
+    for (float EffectorValues::*attribute : attributes) {
+        const float r = float(int32_t(xRnd::randomizer->Next() % 11u) - 5);
+        // In floats: a type value of any size bounds it without overflow.
+        classRandomization.*attribute = std::max(r, std::trunc(1.0f - type.*attribute));
+    }
+}
 
 void RPGModule::ApplyPerk(const eTag& perk, const EffectSet& effects, bool isInBuildingTerminated)
 {

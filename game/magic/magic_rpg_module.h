@@ -3,52 +3,43 @@
 // It holds the maxima of health and mana that the health and mana
 // extenders read through EffectorParamsAccess, the perks applied (and
 // whether entering a building ends each), the unit's reaches and limits of
-// attack, its effector parameters (skills and resistances by damage kind,
-// attack rate, speed), its approach distance and turning tolerances, and
+// attack, its effector cash (dps and defence by combat kind, frequency and
+// movement factors), its approach distance and turning tolerances, and
 // the stun, kicked and fearless counters that effects raise and lower.
 //
 //     rpg->ApplyPerk(eTag("haste"), true);
 //     rpg->EndInBuildingEffects();   // haste is gone, the other perks stay
-//     rpg->params.skill[Game::kMeleeDamage] = 12.0f;
-#include <array>
+//     rpg->cash.SetDps(Game::kMeleeDamage, 12.0f, nullptr, false);
 #include <cstdint>
 #include <vector>
 
 #include "game/game_api.h"
 #include "game/magic/magic_effect_set.h"
+#include "game/magic/magic_effector_params.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game {
 
-class GAME_API EffectorParamsAccess {
-public:
-    virtual ~EffectorParamsAccess();
-    virtual float MaxHealth() const = 0;
-    virtual float MaxMana() const = 0;
-};
-
-// The kinds of damage a hit deals; skills and resistances are kept by kind.
-enum DamageKind : int32_t { kMeleeDamage = 0, kMissileDamage = 1, kMagicDamage = 2, kDamageKinds = 3 };
-
-// What effects change on a unit: its skill and resistance for each damage
-// kind, the rate of its attacks and the factor of its speed.
-struct GAME_API EffectorParams {
-    std::array<float, kDamageKinds> resistance{};
-    std::array<float, kDamageKinds> skill{};
-    float attackRate = 1.0f;
-    float speed = 1.0f;
-};
-
 class GAME_API RPGModule : public xEntity::eExtender, public EffectorParamsAccess {
 public:
     static int FastId();
     int GetFastId() const override { return FastId(); }
-    const char* Name() const override { return "rpg_module"; }
+    const char* Name() const override { return "rpgmodule"; }
     eResource* NewObject(unsigned long) const override { return new RPGModule; }
 
-    float MaxHealth() const override { return maxHealth; }
-    float MaxMana() const override { return maxMana; }
+    // The unit's totals. The maxima are the module's own for now; the other
+    // values are the effector cash's.
+    float GetStrength() const override { return cash.GetStrength(); }
+    float GetAgility() const override { return cash.GetAgility(); }
+    float GetIntellect() const override { return cash.GetIntellect(); }
+    float GetStamina() const override { return cash.GetStamina(); }
+    float GetMaxHealth() const override { return maxHealth; }
+    float GetMaxMana() const override { return maxMana; }
+    float GetMovement() const override { return cash.GetMovement(); }
+    float GetDps(int32_t index) const override { return cash.GetDps(index); }
+    float GetDefence(int32_t index) const override { return cash.GetDefence(index); }
+    float GetFrequencyFactor() const override { return cash.GetFrequencyFactor(); }
 
     // A perk on the unit; isInBuildingTerminated ends it when the unit
     // enters a building.
@@ -77,6 +68,15 @@ public:
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);
 
+    // Draws the hero's class bonuses from the generator in force, for
+    // agility, strength, stamina and intellect in that order: each an
+    // integer from -5 to 5, never below the integer part of 1 - the type's
+    // value, so that a type attribute of at least 1 stays at least 1.
+    void RandomizeClass();
+    // The unit type's row of the RPG parameters table; a constructed row
+    // until one is given.
+    const EffectorValues& Row() const;
+
     // How close the unit fights: the reach it strikes from and the limit
     // it keeps, for blows and for shots, in world units.
     float meleeReach = 0.0f;
@@ -96,7 +96,16 @@ public:
     float adventureDistanceMin = 15.0f;
     float adventureDistanceMax = 15.0f;
 
-    EffectorParams params;
+    // The unit type's row, kept for the unit's life; null until loaded.
+    const EffectorValues* row = nullptr;
+    // The class bonuses: only the four attributes are used.
+    EffectorValues classRandomization;
+    // True until the class bonuses are drawn or loaded.
+    bool randomizationPending = true;
+
+    // What equipment and the perks' skill, resistance and speed effects add:
+    // dps and defence by combat kind, the movement and frequency factors.
+    EffectorParams cash;
     // Raised by each effect that stuns or petrifies, kicks, makes fearless;
     // lowered by its removal, never below 0.
     int32_t stunCount = 0;

@@ -44,20 +44,25 @@ void Raise(int32_t* count)
         ++*count;
 }
 
-// The resistance or skill of the tag, or null for another tag.
-float* ParamOf(const EffectTags& tags, const eTag& tag, EffectorParams* params)
+// Adds the change to the cash's defence (the resistances) or dps (the
+// skills) of the tag's combat kind; false for another tag.
+bool AddToCash(const EffectTags& tags, const eTag& tag, float change, EffectorParams* cash)
 {
-    if (!params)
-        return nullptr;
+    if (!cash)
+        return false;
     const eTag* resistances[] = {&tags.meleeResistance, &tags.missileResistance, &tags.magicResistance};
     const eTag* skills[] = {&tags.meleeSkill, &tags.missileSkill, &tags.magicSkill};
-    for (size_t kind = 0; kind < kDamageKinds; ++kind) {
-        if (tag == *resistances[kind])
-            return &params->resistance[kind];
-        if (tag == *skills[kind])
-            return &params->skill[kind];
+    for (int32_t kind = 0; kind < kDamageKinds; ++kind) {
+        if (tag == *resistances[kind]) {
+            cash->SetDefence(kind, cash->GetDefence(kind) + change, nullptr, false);
+            return true;
+        }
+        if (tag == *skills[kind]) {
+            cash->SetDps(kind, cash->GetDps(kind) + change, nullptr, false);
+            return true;
+        }
     }
-    return nullptr;
+    return false;
 }
 
 void ChangeHealth(const Effect& effect, const EffectTarget& target)
@@ -139,8 +144,7 @@ void Carry(const Effect& effect, const EffectTarget& target, bool apply)
 {
     const EffectTags& tags = EffectTags::Get();
     const eTag& tag = effect.tag;
-    if (float* param = ParamOf(tags, tag, target.params)) {
-        *param += apply ? effect.value : -effect.value;
+    if (AddToCash(tags, tag, apply ? effect.value : -effect.value, target.params)) {
     } else if (tag == tags.healthChange) {
         if (apply)
             ChangeHealth(effect, target);
@@ -157,8 +161,10 @@ void Carry(const Effect& effect, const EffectTarget& target, bool apply)
             SpeedProperty::ApplyFactor(effect.value, target.entity);
         else
             SpeedProperty::RemoveFactor(effect.value, target.entity);
-        if (target.params)
-            target.params->speed = apply ? target.params->speed * effect.value : target.params->speed / effect.value;
+        if (target.params) {
+            const float movement = target.params->GetMovement();
+            target.params->SetMovement(apply ? movement * effect.value : movement / effect.value, nullptr, false);
+        }
     } else if (tag == tags.roots) {
         if (apply)
             SpeedProperty::ApplyFactor(kRooted, target.entity);
@@ -198,7 +204,7 @@ EffectTarget EffectTarget::Of(xEntity::eEntity* unit, xEntity::eEntity* source)
 {
     EffectTarget target;
     if (RPGModule* rpg = RPGModule::Get(unit)) {
-        target.params = &rpg->params;
+        target.params = &rpg->cash;
         target.kickedCount = &rpg->kickedCount;
         target.stunCount = &rpg->stunCount;
         target.fearlessCount = &rpg->fearlessCount;

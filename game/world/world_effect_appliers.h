@@ -18,7 +18,7 @@ class eEntity;
 namespace Game {
 
 class EffectSet;
-struct EffectorParams;
+class EffectorParams;
 class FogVisor;
 class Health;
 class Mana;

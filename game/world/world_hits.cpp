@@ -31,9 +31,9 @@ void ComputeHit(xEntity::eEntity* attacker, xEntity::eEntity* target, float inte
     const Level* otherLevel = CheckedExtender<Level>(target);
     if (!own || !other || !ownLevel || !otherLevel || !(interval > kLeastHitInterval))
         return;
-    const float raw = own->params.skill[size_t(kind)] * own->params.attackRate * multiplier / interval;
+    const float raw = own->GetDps(kind) * own->GetFrequencyFactor() * multiplier / interval;
     hit.targetDamageWithoutDefence = raw;
-    hit.targetDamage = ResistanceFactor(other->params.resistance[size_t(kind)]) * raw;
+    hit.targetDamage = ResistanceFactor(other->GetDefence(kind)) * raw;
     const float levels = std::max(float(otherLevel->CurrentLevel() - ownLevel->CurrentLevel()) * 0.1f + 1.0f, 1.0f);
     const Animation::AnimationsFSM* fsm = Animation::AnimationsFSM::Get(attacker);
     const float strike = fsm ? fsm->GetWorkDuration() : 0.0f;
@@ -53,7 +53,7 @@ bool Strike(xEntity::eEntity* attacker, xEntity::eEntity* target, float interval
 float AttackRate(const xEntity::eEntity* entity)
 {
     const RPGModule* rpg = RPGModule::Get(entity);
-    return rpg ? rpg->params.attackRate : 1.0f;
+    return rpg ? rpg->GetFrequencyFactor() : 1.0f;
 }
 
 }  // namespace Game

@@ -14,7 +14,7 @@
 #include "base/global_module.h"
 #include "demo_data_fixture.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
-#include "game/magic/magic_rpg_params_db.h"
+#include "game/magic/magic_rpg_params_table.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "io/repository.h"
 #include "render/bitmap/bitmap.h"
@@ -94,7 +94,7 @@ const DamageRow kRows[] = {
     {"texture", "textures/demo/castle_demo.tga", ReadTexture, "castle_demo"},
     {"heightmap", "map/demo/.heightmap",
      [] { xScene::xLand::eHeightmap().Load(xIo::eResourceName("/map/demo/.heightmap")); }, ".heightmap"},
-    {"rpg table", "gamedata/units/rpg_params.xml", [] { Game::RPGParamsDB().Load(); }, "rpg_params.xml"},
+    {"rpg table", "gamedata/units/rpg_params.xml", [] { Game::RpgParamsTable().Load(); }, "rpg_params.xml"},
     {"actions table", "gamedata/units/unit_actions.xml", [] { Game::UnitActions::ActionsDB().LoadDB(); },
      "unit_actions.xml"},
     {"play lists", "sound/snd_playlists.xml", [] { Game::Sound::GlobalSoundDesc().InitLoad(); },

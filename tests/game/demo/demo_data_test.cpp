@@ -16,7 +16,7 @@
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
-#include "game/magic/magic_rpg_params_db.h"
+#include "game/magic/magic_rpg_params_table.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_groups.h"
 #include "game/sound/sound_vh_music.h"
@@ -321,10 +321,10 @@ TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
     EXPECT_TRUE(actions.LoadDB());
     EXPECT_NE(actions.Find(eTag("hero_demo_strike")), nullptr);
     EXPECT_NE(actions.Find(eTag("monster_demo_claw")), nullptr);
-    Game::RPGParamsDB rpg;
+    Game::RpgParamsTable rpg;
     rpg.Load();
-    EXPECT_TRUE(rpg.Entries().Has("hero_demo"));
-    EXPECT_TRUE(rpg.Entries().Has("monster_demo"));
+    EXPECT_EQ(rpg.Find(eTag("hero_demo")).maxhealth, 100.0f);
+    EXPECT_EQ(rpg.Find(eTag("monster_demo")).maxhealth, 100.0f);
     Game::GlobalSpawnProgramsDB spawns;
     spawns.Load();
     const int found = spawns.Item_Find("demo_monsters");

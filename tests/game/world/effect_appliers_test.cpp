@@ -52,19 +52,19 @@ TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
     xEntity::eEntity* unit = scene.Entity({"rpgmodule", "test_fog_visor", "ideath.unitdeath"});
     Game::RPGModule& rpg = *Game::RPGModule::Get(unit);
     Game::FogVisor& visor = *Game::Extender<Game::FogVisor>(unit);
-    rpg.params.resistance = {5.0f, 6.0f, 7.0f};
+    for (int32_t kind = 0; kind < Game::kDamageKinds; ++kind)
+        rpg.cash.SetDefence(kind, 5.0f + float(kind), nullptr, false);
     const struct {
         const char* tag;
         float value;
-        float Game::EffectorParams::*figure;
         float applied;
     } cases[] = {
-        {"meleeresistance", 10.0f, nullptr, 15.0f},
-        {"missileskill", 3.0f, nullptr, 3.0f},
-        {"speed", 2.0f, &Game::EffectorParams::speed, 2.0f},
-        {"speed", 0.0000005f, &Game::EffectorParams::speed, 1.0f},
-        {"visor", 2.0f, nullptr, 2.0f},
-        {"visor", 0.0f, nullptr, 1.0f},
+        {"meleeresistance", 10.0f, 15.0f},
+        {"missileskill", 3.0f, 3.0f},
+        {"speed", 2.0f, 2.0f},
+        {"speed", 0.0000005f, 1.0f},
+        {"visor", 2.0f, 2.0f},
+        {"visor", 0.0f, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.value));
@@ -73,12 +73,12 @@ TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
         auto read = [&] {
             const std::string tag = c.tag;
             if (tag == "meleeresistance")
-                return rpg.params.resistance[Game::kMeleeDamage];
+                return rpg.cash.GetDefence(Game::kMeleeDamage);
             if (tag == "missileskill")
-                return rpg.params.skill[Game::kMissileDamage];
+                return rpg.cash.GetDps(Game::kMissileDamage);
             if (tag == "visor")
                 return visor.rangeFactor;
-            return rpg.params.*c.figure;
+            return rpg.cash.GetMovement();
         };
         const float before = read();
         Game::ApplyEffects(set, target);
@@ -87,7 +87,7 @@ TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
         EXPECT_FLOAT_EQ(read(), before);
         EXPECT_TRUE(std::isfinite(read()));
     }
-    EXPECT_EQ(rpg.params.resistance[Game::kMissileDamage], 6.0f);
+    EXPECT_EQ(rpg.cash.GetDefence(Game::kMissileDamage), 6.0f);
 }
 
 TEST(EffectAppliersTest, CountersNeverGoBelowZero)

@@ -33,8 +33,8 @@ struct Duel {
         knight = Fighter(3);
         orc = Fighter(3);
         probe = NoticeProbe::On(orc);
-        Rpg(knight).params.skill[Game::kMeleeDamage] = 10.0f;
-        Rpg(knight).params.attackRate = 2.0f;
+        Rpg(knight).cash.SetDps(Game::kMeleeDamage, 10.0f, nullptr, false);
+        Rpg(knight).cash.SetFrequencyFactor(2.0f, nullptr, false);
     }
     xEntity::eEntity* Fighter(int level)
     {
@@ -82,7 +82,7 @@ TEST(HitsTest, DamageGoesThroughResistanceAndExperienceGrowsWithTheTargetsLevel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Duel duel;
-        Duel::Rpg(duel.orc).params.resistance[Game::kMeleeDamage] = c.resistance;
+        Duel::Rpg(duel.orc).cash.SetDefence(Game::kMeleeDamage, c.resistance, nullptr, false);
         // SetLevel leaves level 1 as it is.
         if (c.orcLevel != 3)
             Game::Level::SetLevelOf(Game::Extender<Game::Level>(duel.orc), c.orcLevel);

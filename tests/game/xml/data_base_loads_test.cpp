@@ -16,7 +16,6 @@
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_db.h"
-#include "game/magic/magic_rpg_params_db.h"
 #include "game/magic/magic_spell_library.h"
 #include "io/repository.h"
 #include "loombase/console_script.h"
@@ -45,9 +44,6 @@ std::string Entries(const std::string& names)
 }
 
 const DataBaseCase kCases[] = {
-    {"RpgParams", "GameData/Units/RPG_Params.xml",
-     "Magic/RPGParamsDB(0) : Cannot load \"/gamedata/units/rpg_params.xml\" document.",
-     [] { Game::RPGParamsDB db; db.Load(); return db.Entries().Names().size(); }},
     {"Perks", "GameData/Units/Unit_Perks.xml",
      "Magic/PerksDB(0) : Cannot load \"/gameData/units/unit_perks.xml\" document.",
      [] { Game::PerksDB db; db.Load(); return db.Entries().Names().size(); }},

@@ -1,0 +1,55 @@
+// Fuzz target for the readers of the game's data tables: any input that the
+// XML library reads as a document (text or binary form) is read into the
+// RPG parameters table or reported, never a crash, a hang or a leak; the
+// table holds at most its capacity, every row's angle block is marked as
+// angles and its distance block is not, and a type that is found is found
+// again with the same row.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "game/magic/magic_rpg_params_table.h"
+#include "game/stdlib/stdlib_stream_memory.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_exceptions.h"
+#include "game/xml/xml_node.h"
+#include "game/xml/xml_value_types.h"
+#include "tests/game/support/fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    gameFuzz::QuietLogs();
+    StdLib::MemoryStreamIn in(static_cast<int>(size), data);
+    DXML::Document document;
+    try {
+        document.Load(in, DXML::LOAD_DETECT, "rpg_params.xml");
+    } catch (const DXML::DXMLException&) {
+        return 0;
+    }
+    Game::RpgParamsTable table;
+    table.Build(document.GetRoot());
+    gameFuzz::Check(table.Size() <= Game::RpgParamsTable::kCapacity);
+    const DXML::Node& root = document.GetRoot();
+    for (int g = 0; g < root.GetNodeCount(); ++g) {
+        const DXML::Node& group = root.GetNode(g);
+        for (int r = 0; r < group.GetNodeCount(); ++r) {
+            const DXML::Node& row = group.GetNode(r);
+            if (row.GetValueType("type") != DXML::TYPE_STRING)
+                continue;
+            const eTag type(row.GetString("type"));
+            try {
+                const Game::EffectorValues& found = table.Find(type);
+                gameFuzz::Check(&found == &table.Find(type));
+                gameFuzz::Check(found.Angle.isAngle == 1 && found.Distance.isAngle == 0);
+            } catch (const std::runtime_error&) {
+                // A row that did not read whole, or one past the capacity.
+            }
+        }
+    }
+    return 0;
+}
+
+#endif

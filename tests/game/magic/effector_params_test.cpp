@@ -1,0 +1,283 @@
+// An effector's parameters: the constructed and reset rows, the row read
+// from a data node, the setters' events and the stored form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/magic/magic_effector_change_event.h"
+#include "game/magic/magic_effector_params.h"
+#include "game/xml/xml_exceptions.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
+#include "rix/server.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "support/sdl_text.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+using Game::EffectorChangeEvent;
+using Game::EffectorParams;
+using Game::EffectorValues;
+
+constexpr float kRad = Game::kDegreesToRadians;
+
+std::unique_ptr<DXML::Node> Xml(const std::string& text)
+{
+    return std::unique_ptr<DXML::Node>(
+        DXML::Node::LoadFromXML(std::vector<uint8_t>(text.begin(), text.end()), DXML::LOAD_TEXT));
+}
+
+struct Sent {
+    uint32_t id;
+    float value;
+    int32_t index;
+};
+
+class ChangeRecorder : public eEventable {
+public:
+    void HandleEvent(eEvent& event) override
+    {
+        const auto* change = static_cast<const EffectorChangeEvent*>(event.Data());
+        sent.push_back({uint32_t(event), change->value, change->index});
+    }
+    std::vector<Sent> sent;
+};
+
+std::string Stored(const EffectorParams& params)
+{
+    return xTest::Written([&](xIo::xSdl::eWriter& writer) { params.Store(writer); });
+}
+
+void Load(EffectorParams& params, const std::string& text)
+{
+    xTest::eTextReader reader(text);
+    params.Load(reader.reader);
+}
+
+TEST(EffectorValuesTest, AnglesAreHeldInRadiansOnceAndDistancesAsGiven)
+{
+    EffectorValues row;
+    row.strength = 4.0f;
+    row.movement = 3.0f;
+    row.minDistance = 7.0f;
+    // Resets (both blocks of an item, a preview) never convert twice.
+    row.Reset();
+    row.Reset();
+    EXPECT_EQ(row.strength, 0.0f);
+    EXPECT_EQ(row.movement, 1.0f);
+    EXPECT_EQ(row.minDistance, 7.0f);
+    EXPECT_EQ(row.Angle.isAngle, 1);
+    EXPECT_FLOAT_EQ(row.Angle.h2hDa, 1.0f * kRad);
+    EXPECT_FLOAT_EQ(row.Angle.dstDe, 15.0f * kRad);
+    EXPECT_EQ(row.Distance.isAngle, 0);
+    EXPECT_EQ(row.Distance.h2hDa, 1.0f);
+    EXPECT_EQ(row.Distance.dstDe, 15.0f);
+
+    const auto node = Xml("<row><f_strength>3</f_strength><f_dps_magic>6</f_dps_magic>"
+                          "<Distance><f_h2hDa>90</f_h2hDa><f_h2hDe>2</f_h2hDe><f_dstDa>3</f_dstDa><f_dstDe>4</f_dstDe>"
+                          "</Distance><Angle><f_h2hDa>90</f_h2hDa><f_h2hDe>45</f_h2hDe><f_dstDa>0</f_dstDa>"
+                          "<f_dstDe>180</f_dstDe></Angle><AIParams><SearchAdventureTask><f_minDistance>5</f_minDistance>"
+                          "<f_maxDistance>25</f_maxDistance></SearchAdventureTask></AIParams></row>");
+    ASSERT_NE(node, nullptr);
+    row.agility = 2.0f;
+    row.ReadXml(*node);
+    EXPECT_EQ(row.strength, 3.0f);
+    EXPECT_EQ(row.agility, 2.0f);  // absent: kept
+    EXPECT_EQ(row.dps[Game::kMagicDamage], 6.0f);
+    EXPECT_EQ(row.Distance.h2hDa, 90.0f);
+    EXPECT_FLOAT_EQ(row.Angle.h2hDa, float(M_PI / 2));
+    EXPECT_FLOAT_EQ(row.Angle.dstDe, float(M_PI));
+    EXPECT_EQ(row.minDistance, 5.0f);
+    EXPECT_EQ(row.maxDistance, 25.0f);
+}
+
+TEST(EffectorValuesTest, PresentReachAndSearchNodesMustBeWhole)
+{
+    for (const char* text : {"<row><AIParams/></row>", "<row><Angle><f_h2hDa>1</f_h2hDa></Angle></row>",
+                             "<row><AIParams><SearchAdventureTask><f_minDistance>1</f_minDistance>"
+                             "</SearchAdventureTask></AIParams></row>"}) {
+        SCOPED_TRACE(text);
+        const auto node = Xml(text);
+        ASSERT_NE(node, nullptr);
+        EffectorParams params;
+        EXPECT_THROW(params.LoadFromXml(*node), DXML::DXMLException);
+        // Nothing of a failed read is kept.
+        EXPECT_FLOAT_EQ(params.Reference().Angle.h2hDa, kRad);
+        EXPECT_FLOAT_EQ(params.Current().Angle.h2hDa, kRad);
+    }
+}
+
+TEST(EffectorParamsTest, SettersSendOnAnExactChangeWithTheirPayloads)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        void (*set)(EffectorParams&, eEventable*);
+        std::vector<Sent> sent;
+    };
+    const Case cases[] = {
+        {"movement 1.5 on 1.5",
+         [](EffectorParams& p, eEventable* t) {
+             p.SetMovement(1.5f, nullptr, false);
+             p.SetMovement(1.5f, t, true);
+         },
+         {}},
+        {"movement 2 on 1", [](EffectorParams& p, eEventable* t) { p.SetMovement(2.0f, t, true); },
+         {{EffectorChangeEvent::kMovement, 2.0f, 0}}},
+        // A second movement item is the ratio, so receivers that multiply it
+        // in hold 3, not 6.
+        {"movement 2 then 3",
+         [](EffectorParams& p, eEventable* t) {
+             p.SetMovement(2.0f, t, true);
+             p.SetMovement(3.0f, t, true);
+         },
+         {{EffectorChangeEvent::kMovement, 2.0f, 0}, {EffectorChangeEvent::kMovement, 1.5f, 0}}},
+        {"frequency 2 on 1", [](EffectorParams& p, eEventable* t) { p.SetFrequencyFactor(2.0f, t, true); },
+         {{EffectorChangeEvent::kFrequencyFactor, 2.0f, 0}}},
+        {"defence 5 on 3 of magic",
+         [](EffectorParams& p, eEventable* t) {
+             p.SetDefence(2, 3.0f, nullptr, true);
+             p.SetDefence(2, 5.0f, t, true);
+         },
+         {{EffectorChangeEvent::kDefence, 2.0f, 2}}},
+        {"dps -1 of distance", [](EffectorParams& p, eEventable* t) { p.SetDps(1, -1.0f, t, true); },
+         {{EffectorChangeEvent::kDps, -1.0f, 1}}},
+        {"the six differences",
+         [](EffectorParams& p, eEventable* t) {
+             p.SetStrength(1.0f, t, true);
+             p.SetAgility(2.0f, t, true);
+             p.SetIntellect(3.0f, t, true);
+             p.SetStamina(4.0f, t, true);
+             p.SetMaxHealth(5.0f, t, true);
+             p.SetMaxMana(6.0f, t, true);
+         },
+         {{EffectorChangeEvent::kStrength, 1.0f, 0},
+          {EffectorChangeEvent::kAgility, 2.0f, 0},
+          {EffectorChangeEvent::kIntellect, 3.0f, 0},
+          {EffectorChangeEvent::kStamina, 4.0f, 0},
+          {EffectorChangeEvent::kMaxHealth, 5.0f, 0},
+          {EffectorChangeEvent::kMaxMana, 6.0f, 0}}},
+        {"without notify", [](EffectorParams& p, eEventable* t) { p.SetStrength(1.0f, t, false); }, {}},
+        {"an unordered value twice",
+         [](EffectorParams& p, eEventable* t) {
+             p.SetStamina(std::numeric_limits<float>::quiet_NaN(), nullptr, false);
+             p.SetStamina(std::numeric_limits<float>::quiet_NaN(), t, true);
+         },
+         {{EffectorChangeEvent::kStamina, nan, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectorParams params;
+        ChangeRecorder target;
+        c.set(params, &target);
+        ASSERT_EQ(target.sent.size(), c.sent.size());
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            EXPECT_EQ(target.sent[i].id, c.sent[i].id);
+            EXPECT_TRUE(target.sent[i].value == c.sent[i].value ||
+                        (std::isnan(target.sent[i].value) && std::isnan(c.sent[i].value)));
+            EXPECT_EQ(target.sent[i].index, c.sent[i].index);
+        }
+    }
+    EffectorParams params;
+    params.SetDefence(2, 5.0f, nullptr, true);
+    params.SetMovement(2.0f, nullptr, true);
+    EXPECT_EQ(params.GetDefence(2), 5.0f);
+    EXPECT_EQ(params.GetMovement(), 2.0f);
+}
+
+TEST(EffectorParamsTest, AnEqualBlockStoresTwoListsOfEmptyStrings)
+{
+    EffectorParams params;
+    const auto node = Xml("<item><f_strength>3</f_strength><f_dps_hth>4</f_dps_hth></item>");
+    ASSERT_NE(node, nullptr);
+    params.LoadFromXml(*node);
+    EXPECT_EQ(params.GetStrength(), 3.0f);
+    EXPECT_EQ(params.GetDps(0), 4.0f);
+    const std::string equal = Stored(params);
+    EXPECT_EQ(equal, Stored(EffectorParams()));
+    EXPECT_EQ(equal, xTest::Written([](xIo::xSdl::eWriter& w) {
+                  w["dps"] << "" << "" << "";
+                  w["defence"] << "" << "" << "";
+              }));
+}
+
+TEST(EffectorParamsTest, StoredValuesReadBackAndEmptyItemsKeepTheirs)
+{
+    EffectorParams params;
+    params.SetMaxHealth(50.0f, nullptr, false);
+    params.SetMovement(1.25f, nullptr, false);
+    params.SetDps(1, 7.5f, nullptr, false);
+    params.SetDefence(0, -2.0f, nullptr, false);
+    params.SetFrequencyFactor(0.5f, nullptr, false);
+    params.SetStrength(0.0000005f, nullptr, false);  // below the stored precision
+    const std::string text = Stored(params);
+    EXPECT_EQ(text.find("strength"), std::string::npos);
+
+    EffectorParams back;
+    back.SetDps(0, 9.0f, nullptr, false);  // an empty item leaves it
+    Load(back, "{x}" + text);
+    EXPECT_EQ(back.GetMaxHealth(), 50.0f);
+    EXPECT_EQ(back.GetMovement(), 1.25f);
+    EXPECT_EQ(back.GetDps(0), 9.0f);
+    EXPECT_EQ(back.GetDps(1), 7.5f);
+    EXPECT_EQ(back.GetDefence(0), -2.0f);
+    EXPECT_EQ(back.GetFrequencyFactor(), 0.5f);
+    EXPECT_EQ(back.GetStrength(), 0.0f);
+}
+
+TEST(EffectorParamsTest, ListItemsPastThreeAreReportedAndSkipped)
+{
+    ReportRecorder reports;
+    EffectorParams params;
+    Load(params, "{dps 1 2 3 4 5}{defence \"\" 6}{stamina 2}");
+    EXPECT_EQ(params.GetDps(2), 3.0f);
+    EXPECT_EQ(params.GetDefence(0), 0.0f);
+    EXPECT_EQ(params.GetDefence(1), 6.0f);
+    EXPECT_EQ(params.GetStamina(), 2.0f);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_EQ(reports.lines[0], "Magic/EffectorParams(1) : \"dps\": more than three items, the rest skipped.");
+}
+
+// Reflection shows the current values; an edit goes through the setter, so
+// the target hears it once.
+class ParamsServer : public xRix::eServer {
+public:
+    void RIX_Handle() override
+    {
+        params.Reflect(&target);
+        xRix::eServer::RIX_Handle();
+    }
+    EffectorParams params;
+    ChangeRecorder target;
+};
+
+TEST(EffectorParamsTest, ReflectedEditsGoThroughTheSetters)
+{
+    ParamsServer server;
+    server.params.SetDefence(2, 3.0f, nullptr, false);
+    xRix::eValue value;
+    xRix::Pack(5.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(&server, "defence/magic", value, &typeid(float)));
+    xRix::Pack(2.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(&server, "movement", value, &typeid(float)));
+    EXPECT_EQ(server.params.GetDefence(2), 5.0f);
+    EXPECT_EQ(server.params.GetMovement(), 2.0f);
+    ASSERT_EQ(server.target.sent.size(), 2u);
+    EXPECT_EQ(server.target.sent[0].id, EffectorChangeEvent::kDefence);
+    EXPECT_EQ(server.target.sent[0].value, 2.0f);
+    EXPECT_EQ(server.target.sent[0].index, 2);
+    EXPECT_EQ(server.target.sent[1].id, EffectorChangeEvent::kMovement);
+    xRix::eValue got;
+    ASSERT_TRUE(xRix::xService::Get(&server, "maxHealth", &got, &typeid(float)));
+    float read = -1.0f;
+    xRix::Unpack(&read, got);
+    EXPECT_EQ(read, 0.0f);
+}
+
+}  // namespace
