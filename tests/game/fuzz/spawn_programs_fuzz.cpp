@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 Check(StoredPrograms(again) == text);
         }
         // The save's blocks as a save's load reads them.
-        gameFuzz::OnceAsSaved([&] {
+        gameFuzz::OnceAsSaved([&, second = second] {
             for (const char* name : {"entityspawner", "keeppopulation"}) {
                 std::unique_ptr<xEntity::eExtender> definition(xEntity::eExtender::Create(name));
                 std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
