@@ -13,6 +13,7 @@
 #include "render/bitmap/bitmap_store.h"
 #include "render/device/render_device.h"
 #include "render/surface/surface.h"
+#include "render/surface/surface_debug_info.h"
 #include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
@@ -448,9 +449,11 @@ TEST_F(eImages, DdsCubeMapsAndVolumesAreReadWhole)
         std::string bytes;
         D3DRESOURCETYPE type;
         uint32_t layers, depth;
+        const char* shown;
+        int32_t infoBytes;
     } cases[] = {
-        {"Sky.Cube.dds", cube.s, D3DRTYPE_CUBETEXTURE, 6, 1},
-        {"Fog.Volume.dds", volume.s, D3DRTYPE_VOLUMETEXTURE, 1, 3},
+        {"Sky.Cube.dds", cube.s, D3DRTYPE_CUBETEXTURE, 6, 1, "CUBE", 6 * (16 + 4) * 4},
+        {"Fog.Volume.dds", volume.s, D3DRTYPE_VOLUMETEXTURE, 1, 3, "VOLUME", (24 + 2) * 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -468,6 +471,10 @@ TEST_F(eImages, DdsCubeMapsAndVolumesAreReadWhole)
         EXPECT_EQ(made.depth, c.depth);
         EXPECT_EQ(made.levels, 2u);
         EXPECT_EQ(s->Size().x, 4);
+        eSurfaceDebugInfo info;
+        s->GetInfo(&info);
+        EXPECT_STREQ(info.Type(), c.shown);
+        EXPECT_EQ(info.bytes, c.infoBytes);
         for (uint32_t layer = 0; layer < c.layers; ++layer) {
             for (uint32_t level = 0; level < 2; ++level) {
                 IDirect3DSurface9* surface = nullptr;
