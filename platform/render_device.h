@@ -72,6 +72,26 @@ public:
     // The level's surface with a reference for the caller; null and false
     // for a level beyond the chain.
     virtual bool GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) = 0;
+    // D3DRTYPE_TEXTURE, D3DRTYPE_CUBETEXTURE or D3DRTYPE_VOLUMETEXTURE.
+    virtual D3DRESOURCETYPE GetType() const { return D3DRTYPE_TEXTURE; }
+    // The surface of one face (0 to 5: +x, -x, +y, -y, +z, -z) of a cube's
+    // level, with a reference for the caller; a plain texture or a volume
+    // has face 0 only (its GetSurfaceLevel).
+    virtual bool GetCubeMapSurface(uint32_t face, uint32_t level, IDirect3DSurface9** surface)
+    {
+        if (face == 0)
+            return GetSurfaceLevel(level, surface);
+        *surface = nullptr;
+        return false;
+    }
+    // The slices of a volume's level (1 for the other kinds). A volume's
+    // level surface holds its slices one under the other: width x
+    // (height x depth) texels, slice s from row s x height.
+    virtual uint32_t GetLevelDepth(uint32_t level) const
+    {
+        (void)level;
+        return 1;
+    }
 };
 
 // Shaders made from GLSL 330 core text (a shared prelude goes first: the
@@ -126,6 +146,14 @@ public:
     // D3DERR_OUTOFVIDEOMEMORY when the memory is used up.
     virtual D3DRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
                                     D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture) = 0;
+    // A cube of six square faces of edge texels, each face a chain of levels.
+    virtual D3DRESULT CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                        IDirect3DTexture9** texture) = 0;
+    // A volume of depth slices, each level halving all three sides (at
+    // least 1); uncompressed formats only.
+    virtual D3DRESULT CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                                          uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                          IDirect3DTexture9** texture) = 0;
     virtual D3DRESULT CreateOffscreenPlainSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DPOOL pool,
                                                   IDirect3DSurface9** surface) = 0;
     virtual D3DRESULT CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format,

@@ -111,26 +111,87 @@ eMemoryTexture::eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels,
 }
 
 eMemoryTexture::eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, const eLevelMaker& make)
+    : eMemoryTexture({}, width, height, levels,
+                     [&](uint32_t level, uint32_t, uint32_t w, uint32_t h) { return make(level, w, h); })
 {
-    for (const auto& [w, h] : LevelSizes(width, height, levels))
-        levels_.push_back(make(static_cast<uint32_t>(levels_.size()), w, h));
+}
+
+eMemoryTexture::eMemoryTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels,
+                               uint32_t usage, D3DFORMAT format, D3DPOOL pool)
+    : eMemoryTexture(shape, width, height, levels, [&](uint32_t, uint32_t, uint32_t w, uint32_t rows) {
+          return new eMemorySurface(w, rows, format, usage, pool);
+      })
+{
+}
+
+eMemoryTexture::eMemoryTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels,
+                               const eFaceMaker& make)
+    : shape_(shape), faces_(shape.type == D3DRTYPE_CUBETEXTURE ? 6 : 1)
+{
+    if (shape.type != D3DRTYPE_VOLUMETEXTURE)
+        shape_.depth = 1;
+    uint32_t level = 0;
+    for (const auto& [w, h, d] : VolumeLevelSizes(width, height, shape_.depth, levels)) {
+        for (uint32_t face = 0; face < faces_; ++face)
+            surfaces_.push_back(make(level, face, w, h * d));
+        ++level;
+    }
 }
 
 eMemoryTexture::~eMemoryTexture()
 {
-    for (IDirect3DSurface9* level : levels_)
-        level->Release();
+    for (IDirect3DSurface9* surface : surfaces_)
+        surface->Release();
+}
+
+IDirect3DSurface9* eMemoryTexture::Face(uint32_t face, uint32_t level) const
+{
+    const size_t index = size_t(level) * faces_ + face;
+    return face < faces_ && index < surfaces_.size() ? surfaces_[index] : nullptr;
 }
 
 bool eMemoryTexture::GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface)
 {
-    if (level >= levels_.size()) {
-        *surface = nullptr;
+    return GetCubeMapSurface(0, level, surface);
+}
+
+bool eMemoryTexture::GetCubeMapSurface(uint32_t face, uint32_t level, IDirect3DSurface9** surface)
+{
+    *surface = Face(face, level);
+    if (*surface == nullptr)
         return false;
-    }
-    *surface = levels_[level];
     (*surface)->AddRef();
     return true;
+}
+
+uint32_t eMemoryTexture::GetLevelDepth(uint32_t level) const
+{
+    return std::max(shape_.depth >> std::min(level, 31u), 1u);
+}
+
+std::vector<std::array<uint32_t, 3>> VolumeLevelSizes(uint32_t width, uint32_t height, uint32_t depth,
+                                                      uint32_t levels)
+{
+    std::vector<std::array<uint32_t, 3>> sizes;
+    uint32_t w = std::max(width, 1u), h = std::max(height, 1u), d = std::max(depth, 1u);
+    for (;;) {
+        sizes.push_back({w, h, d});
+        if (sizes.size() == levels || (w == 1 && h == 1 && d == 1))
+            return sizes;
+        w = std::max(w / 2, 1u);
+        h = std::max(h / 2, 1u);
+        d = std::max(d / 2, 1u);
+    }
+}
+
+uint64_t TextureBytes(eTextureShape shape, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels)
+{
+    const uint64_t faces = shape.type == D3DRTYPE_CUBETEXTURE ? 6 : 1;
+    const uint32_t depth = shape.type == D3DRTYPE_VOLUMETEXTURE ? shape.depth : 1;
+    uint64_t bytes = 0;
+    for (const auto& [w, h, d] : VolumeLevelSizes(width, height, depth, levels))
+        bytes += FormatBytes(format, w, h) * d * faces;
+    return bytes;
 }
 
 bool KnownFormat(D3DFORMAT format)
@@ -140,6 +201,17 @@ bool KnownFormat(D3DFORMAT format)
     case D3DFMT_A1R5G5B5: case D3DFMT_A4R4G4B4: case D3DFMT_D15S1: case D3DFMT_D24S8: case D3DFMT_D24X8:
     case D3DFMT_D16: case D3DFMT_D32: case D3DFMT_D24X4S4: case D3DFMT_D16_LOCKABLE: case D3DFMT_R16F:
     case D3DFMT_R32F: case D3DFMT_DXT1: case D3DFMT_DXT2: case D3DFMT_DXT3: case D3DFMT_DXT4: case D3DFMT_DXT5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool VolumeFormat(D3DFORMAT format)
+{
+    switch (format) {
+    case D3DFMT_A8R8G8B8: case D3DFMT_X8R8G8B8: case D3DFMT_R5G6B5: case D3DFMT_X1R5G5B5: case D3DFMT_A1R5G5B5:
+    case D3DFMT_A4R4G4B4: case D3DFMT_R16F: case D3DFMT_R32F:
         return true;
     default:
         return false;

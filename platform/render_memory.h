@@ -6,6 +6,7 @@
 //     xPlatform::eMemoryTexture* texture = new xPlatform::eMemoryTexture(64, 32, 0, 0, D3DFMT_A8R8G8B8,
 //                                                                          D3DPOOL_MANAGED);
 //     texture->GetLevelCount();   // 7: 64 x 32 down to 1 x 1
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,29 +60,59 @@ private:
     bool locked_ = false;
 };
 
+// What a texture is beyond its chain: its kind and, for a volume, the
+// slices of its top level.
+struct eTextureShape {
+    D3DRESOURCETYPE type = D3DRTYPE_TEXTURE;
+    uint32_t depth = 1;
+};
+
 class PLATFORM_API eMemoryTexture : public IDirect3DTexture9 {
 public:
     // Makes the surface of one level (numbered from 0) at its size.
     using eLevelMaker = std::function<IDirect3DSurface9*(uint32_t level, uint32_t width, uint32_t height)>;
-    // levels 0 makes the full chain down to 1 x 1.
+    // Makes the surface of one face (0 but for a cube) of one level; rows
+    // is the level's height times its slices.
+    using eFaceMaker = std::function<IDirect3DSurface9*(uint32_t level, uint32_t face, uint32_t width, uint32_t rows)>;
+    // levels 0 makes the full chain down to 1 x 1 (x 1).
     eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool);
     eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, const eLevelMaker& make);
-    uint32_t GetLevelCount() const override { return static_cast<uint32_t>(levels_.size()); }
+    eMemoryTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                   D3DFORMAT format, D3DPOOL pool);
+    eMemoryTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels, const eFaceMaker& make);
+    uint32_t GetLevelCount() const override { return static_cast<uint32_t>(surfaces_.size() / faces_); }
     bool GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) override;
-    // The level without a new reference; null beyond the chain.
-    IDirect3DSurface9* Level(uint32_t level) const { return level < levels_.size() ? levels_[level] : nullptr; }
+    D3DRESOURCETYPE GetType() const override { return shape_.type; }
+    bool GetCubeMapSurface(uint32_t face, uint32_t level, IDirect3DSurface9** surface) override;
+    uint32_t GetLevelDepth(uint32_t level) const override;
+    // The level (face 0) without a new reference; null beyond the chain.
+    IDirect3DSurface9* Level(uint32_t level) const { return Face(0, level); }
+    // The face's level without a new reference; null beyond the faces or the chain.
+    IDirect3DSurface9* Face(uint32_t face, uint32_t level) const;
 
 protected:
     ~eMemoryTexture() override;
 
 private:
-    std::vector<IDirect3DSurface9*> levels_;
+    eTextureShape shape_;
+    uint32_t faces_ = 1;
+    // Level by level, the faces of each level together.
+    std::vector<IDirect3DSurface9*> surfaces_;
 };
 
 // The surface for the caller, with a reference; missing when there is none.
 PLATFORM_API D3DRESULT HandOut(IDirect3DSurface9* surface, IDirect3DSurface9** out, D3DRESULT missing);
 // The sides of each level of a chain of levels (0: the full chain).
 PLATFORM_API std::vector<std::pair<uint32_t, uint32_t>> LevelSizes(uint32_t width, uint32_t height, uint32_t levels);
+// The sides and slices of each level of a volume's chain (0: the full chain).
+PLATFORM_API std::vector<std::array<uint32_t, 3>> VolumeLevelSizes(uint32_t width, uint32_t height, uint32_t depth,
+                                                                   uint32_t levels);
+// Bytes of every level (and face or slice) of a texture of that shape.
+PLATFORM_API uint64_t TextureBytes(eTextureShape shape, D3DFORMAT format, uint32_t width, uint32_t height,
+                                   uint32_t levels);
+// True for the formats a volume takes on every back end: the known
+// uncompressed colour formats.
+PLATFORM_API bool VolumeFormat(D3DFORMAT format);
 // True for the formats every back end knows.
 PLATFORM_API bool KnownFormat(D3DFORMAT format);
 // Bytes a resource of that format and size takes on the device.

@@ -31,9 +31,9 @@ namespace {
 
 class eRecordedTexture : public eMemoryTexture {
 public:
-    eRecordedTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
-                     D3DPOOL pool, std::unique_ptr<eMemoryShare> share)
-        : eMemoryTexture(width, height, levels, usage, format, pool), share_(std::move(share))
+    eRecordedTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                     D3DFORMAT format, D3DPOOL pool, std::unique_ptr<eMemoryShare> share)
+        : eMemoryTexture(shape, width, height, levels, usage, format, pool), share_(std::move(share))
     {
     }
 
@@ -282,12 +282,33 @@ D3DRESULT eRecordingDevice::Made(bool valid, D3DRESULT refusal, D3DPOOL pool, ui
 D3DRESULT eRecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
                                           D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
 {
-    uint64_t bytes = 0;
-    for (const auto& [w, h] : LevelSizes(width, height, levels))
-        bytes += FormatBytes(format, w, h);
-    return Made(width > 0 && height > 0 && KnownFormat(format), D3DERR_INVALIDCALL, pool, bytes, texture,
+    return MadeTexture({}, width, height, levels, usage, format, pool, texture);
+}
+
+D3DRESULT eRecordingDevice::CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, D3DFORMAT format,
+                                              D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    return MadeTexture({D3DRTYPE_CUBETEXTURE, 1}, edge, edge, levels, usage, format, pool, texture);
+}
+
+D3DRESULT eRecordingDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                                                uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                                IDirect3DTexture9** texture)
+{
+    return MadeTexture({D3DRTYPE_VOLUMETEXTURE, depth}, width, height, levels, usage, format, pool, texture);
+}
+
+D3DRESULT eRecordingDevice::MadeTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels,
+                                        uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    const bool volume = shape.type == D3DRTYPE_VOLUMETEXTURE;
+    const bool valid = width > 0 && height > 0 && shape.depth > 0 && KnownFormat(format) &&
+                       (!volume || VolumeFormat(format)) &&
+                       (shape.type == D3DRTYPE_TEXTURE || !IsDepthFormat(format));
+    record_.texturesMade.push_back({shape.type, width, height, shape.depth, levels, format});
+    return Made(valid, D3DERR_INVALIDCALL, pool, TextureBytes(shape, format, width, height, levels), texture,
                 [&](std::unique_ptr<eMemoryShare> share) {
-                    return new eRecordedTexture(width, height, levels, usage, format, pool, std::move(share));
+                    return new eRecordedTexture(shape, width, height, levels, usage, format, pool, std::move(share));
                 });
 }
 

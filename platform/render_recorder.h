@@ -24,6 +24,7 @@
 namespace xPlatform {
 
 class eMemorySurface;
+struct eTextureShape;
 
 // What the recording device was told, in the order it was told.
 struct eDeviceRecord {
@@ -96,6 +97,12 @@ struct eDeviceRecord {
         uint32_t index;
         float plane[4];
     };
+    // A texture asked for, of any kind (depth 1 but for a volume).
+    struct eTextureMade {
+        D3DRESOURCETYPE type;
+        uint32_t width, height, depth, levels;
+        D3DFORMAT format;
+    };
     // A query issued: its type and the issue flags.
     struct eIssue {
         D3DQUERYTYPE type;
@@ -124,6 +131,7 @@ struct eDeviceRecord {
     std::vector<eIssue> issues;
     std::vector<bool> softwareVertexProcessing;
     std::vector<eClipPlane> clipPlanes;
+    std::vector<eTextureMade> texturesMade;
     uint32_t scenesBegun = 0;
     uint32_t scenesEnded = 0;
     uint32_t presents = 0;
@@ -211,6 +219,10 @@ public:
 
     D3DRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
                             D3DPOOL pool, IDirect3DTexture9** texture) override;
+    D3DRESULT CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                IDirect3DTexture9** texture) override;
+    D3DRESULT CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, uint32_t usage,
+                                  D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture) override;
     D3DRESULT CreateOffscreenPlainSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DPOOL pool,
                                           IDirect3DSurface9** surface) override;
     D3DRESULT CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample,
@@ -275,6 +287,9 @@ private:
     // Counts a creation; false (and the failure in result) while failures
     // are asked for, or when bytes of default-pool memory are not there.
     bool Creatable(D3DPOOL pool, uint64_t bytes, D3DRESULT* result);
+    // A texture of any kind, recorded and made through Made.
+    D3DRESULT MadeTexture(eTextureShape shape, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                          D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture);
     // A creation: refused when not valid, counted, and made (given the
     // share of memory it holds in the default pool) when Creatable.
     template <class T, class eMake>

@@ -268,6 +268,34 @@ D3DRESULT eDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t level
     return D3D_OK;
 }
 
+D3DRESULT eDevice::CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                     IDirect3DTexture9** texture)
+{
+    *texture = nullptr;
+    if (edge == 0 || edge > caps_.MaxTextureWidth || edge > caps_.MaxTextureHeight || !KnownFormat(format) ||
+        IsDepth(format))
+        return D3DERR_INVALIDCALL;
+    const eTextureShape shape{D3DRTYPE_CUBETEXTURE, 1};
+    const uint32_t count = uint32_t(LevelSizes(edge, edge, levels).size());
+    *texture = new eTexture(std::make_shared<eImage>(context_, format, edge, edge, count, shape), edge, edge, count,
+                            usage, pool, shape);
+    return D3D_OK;
+}
+
+D3DRESULT eDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                                       uint32_t usage, D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    *texture = nullptr;
+    if (width == 0 || height == 0 || depth == 0 || width > caps_.MaxTextureWidth ||
+        height > caps_.MaxTextureHeight || depth > caps_.MaxTextureWidth || !VolumeFormat(format))
+        return D3DERR_INVALIDCALL;
+    const eTextureShape shape{D3DRTYPE_VOLUMETEXTURE, depth};
+    const uint32_t count = uint32_t(VolumeLevelSizes(width, height, depth, levels).size());
+    *texture = new eTexture(std::make_shared<eImage>(context_, format, width, height, count, shape), width, height,
+                            count, usage, pool, shape);
+    return D3D_OK;
+}
+
 D3DRESULT eDevice::CreateOffscreenPlainSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DPOOL pool,
                                                IDirect3DSurface9** surface)
 {
@@ -911,7 +939,10 @@ bool eDevice::Apply()
         const auto stage = uint32_t(std::countr_zero(texturesDirty_));
         const auto* texture = static_cast<const eTexture*>(textures_[stage].Get());
         glActiveTexture(GL_TEXTURE0 + stage);
-        glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->Image().Name() : 0);
+        if (texture != nullptr)
+            glBindTexture(texture->Image().Target(), texture->Image().Name());
+        else
+            glBindTexture(GL_TEXTURE_2D, 0);
         calls_ += 2;
     }
     return true;

@@ -60,6 +60,10 @@ public:
 
     D3DRESULT CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
                             D3DPOOL pool, IDirect3DTexture9** texture) override;
+    D3DRESULT CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                                IDirect3DTexture9** texture) override;
+    D3DRESULT CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, uint32_t usage,
+                                  D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture) override;
     D3DRESULT CreateOffscreenPlainSurface(uint32_t width, uint32_t height, D3DFORMAT format, D3DPOOL pool,
                                           IDirect3DSurface9** surface) override;
     D3DRESULT CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample,

@@ -69,10 +69,16 @@ eFormat FormatOf(D3DFORMAT format, bool s3tc)
 
 // Images.
 
-eImage::eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels)
+eImage::eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels,
+               eTextureShape shape)
     : context_(std::move(context)), deviceFormat_(format), format_(FormatOf(format, context_->S3tc())),
-      width_(width), height_(height), levels_(levels)
+      width_(width), height_(height), levels_(levels), shape_(shape),
+      target_(shape.type == D3DRTYPE_CUBETEXTURE     ? GL_TEXTURE_CUBE_MAP
+              : shape.type == D3DRTYPE_VOLUMETEXTURE ? GL_TEXTURE_3D
+                                                     : GL_TEXTURE_2D)
 {
+    if (target_ != GL_TEXTURE_3D)
+        shape_.depth = 1;
 }
 
 eImage::~eImage()
@@ -82,6 +88,11 @@ eImage::~eImage()
         glDeleteTextures(1, &name_);
 }
 
+GLenum eImage::FaceTarget(uint32_t face) const
+{
+    return target_ == GL_TEXTURE_CUBE_MAP ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face) : target_;
+}
+
 GLuint eImage::Name()
 {
     if (name_ != 0)
@@ -89,101 +100,123 @@ GLuint eImage::Name()
     context_->MakeCurrent();
     glGenTextures(1, &name_);
     glActiveTexture(kWorkUnit);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    const auto sizes = LevelSizes(width_, height_, levels_);
-    for (size_t level = 0; level < sizes.size(); ++level) {
-        const auto [w, h] = sizes[level];
-        if (format_.compressed) {
-            xImage::eBlockFormat block{};
-            Blocks(deviceFormat_, &block);
-            const auto bytes = static_cast<GLsizei>(xImage::ImageBytes(block, w, h));
-            std::vector<uint8_t> zero(size_t(bytes), 0);
-            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(level), format_.internal, GLsizei(w), GLsizei(h), 0, bytes,
-                                   zero.data());
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, GLint(level), GLint(format_.internal), GLsizei(w), GLsizei(h), 0,
-                         format_.format, format_.type, nullptr);
-        }
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(sizes.size() - 1));
+    glBindTexture(target_, name_);
+    MakeStorage();
     return name_;
 }
 
-void eImage::Upload(uint32_t level, uint32_t width, uint32_t height, const uint32_t* texels, int32_t pitch)
+void eImage::MakeStorage()
+{
+    const auto sizes = VolumeLevelSizes(width_, height_, shape_.depth, levels_);
+    const uint32_t faces = target_ == GL_TEXTURE_CUBE_MAP ? 6 : 1;
+    for (size_t level = 0; level < sizes.size(); ++level) {
+        const auto [w, h, d] = sizes[level];
+        for (uint32_t face = 0; face < faces; ++face) {
+            const GLenum target = FaceTarget(face);
+            if (target == GL_TEXTURE_3D) {
+                glTexImage3D(target, GLint(level), GLint(format_.internal), GLsizei(w), GLsizei(h), GLsizei(d), 0,
+                             format_.format, format_.type, nullptr);
+            } else if (format_.compressed) {
+                xImage::eBlockFormat block{};
+                Blocks(deviceFormat_, &block);
+                const auto bytes = static_cast<GLsizei>(xImage::ImageBytes(block, w, h));
+                std::vector<uint8_t> zero(size_t(bytes), 0);
+                glCompressedTexImage2D(target, GLint(level), format_.internal, GLsizei(w), GLsizei(h), 0, bytes,
+                                       zero.data());
+            } else {
+                glTexImage2D(target, GLint(level), GLint(format_.internal), GLsizei(w), GLsizei(h), 0, format_.format,
+                             format_.type, nullptr);
+            }
+        }
+    }
+    glTexParameteri(target_, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(target_, GL_TEXTURE_MAX_LEVEL, GLint(sizes.size() - 1));
+}
+
+void eImage::Upload(uint32_t level, uint32_t width, uint32_t rows, const uint32_t* texels, int32_t pitch,
+                    uint32_t face)
 {
     if (format_.depth)
         return;
     context_->MakeCurrent();
     const GLuint name = Name();
+    const GLenum target = FaceTarget(face);
     glActiveTexture(kWorkUnit);
-    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(target_, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     xImage::eBlockFormat block{};
     if (Blocks(deviceFormat_, &block)) {
         // A row of blocks a pitch, gathered without the padding.
         const size_t rowBytes = size_t(xImage::BlockBytes(block)) * ((width + 3) / 4);
-        const size_t rows = (height + 3) / 4;
-        std::vector<uint8_t> packed(rowBytes * rows);
-        for (size_t r = 0; r < rows; ++r)
+        const size_t blockRows = (rows + 3) / 4;
+        std::vector<uint8_t> packed(rowBytes * blockRows);
+        for (size_t r = 0; r < blockRows; ++r)
             std::memcpy(packed.data() + r * rowBytes, reinterpret_cast<const uint8_t*>(texels) + r * size_t(pitch),
                         std::min(rowBytes, size_t(pitch)));
         if (format_.compressed) {
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height),
-                                      format_.internal, GLsizei(packed.size()), packed.data());
+            glCompressedTexSubImage2D(target, GLint(level), 0, 0, GLsizei(width), GLsizei(rows), format_.internal,
+                                      GLsizei(packed.size()), packed.data());
         } else {
-            std::vector<uint32_t> decoded(size_t(width) * height);
-            xImage::DecodeBlocks(block, packed.data(), width, height, decoded.data());
-            glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height), GL_BGRA,
-                            GL_UNSIGNED_BYTE, decoded.data());
+            std::vector<uint32_t> decoded(size_t(width) * rows);
+            xImage::DecodeBlocks(block, packed.data(), width, rows, decoded.data());
+            glTexSubImage2D(target, GLint(level), 0, 0, GLsizei(width), GLsizei(rows), GL_BGRA, GL_UNSIGNED_BYTE,
+                            decoded.data());
         }
         return;
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / int32_t(TexelBytes(deviceFormat_)));
-    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height), format_.format,
-                    format_.type, texels);
+    if (target == GL_TEXTURE_3D) {
+        // The slices lie one under the other, a level's height apart.
+        const uint32_t depth = VolumeLevelSizes(width_, height_, shape_.depth, levels_).at(level)[2];
+        glTexSubImage3D(target, GLint(level), 0, 0, 0, GLsizei(width), GLsizei(rows / depth), GLsizei(depth),
+                        format_.format, format_.type, texels);
+    } else {
+        glTexSubImage2D(target, GLint(level), 0, 0, GLsizei(width), GLsizei(rows), format_.format, format_.type,
+                        texels);
+    }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void eImage::Download(uint32_t level, uint32_t, uint32_t, uint32_t* texels)
+void eImage::Download(uint32_t level, uint32_t, uint32_t, uint32_t* texels, uint32_t face)
 {
     // Blocks and depth stay as they were written: only texels come back.
     if (format_.compressed || format_.decoded || format_.depth || name_ == 0)
         return;
     context_->MakeCurrent();
     glActiveTexture(kWorkUnit);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    // Rows come back four-byte aligned, as the memory's pitch is.
+    glBindTexture(target_, name_);
+    // Rows come back four-byte aligned, as the memory's pitch is; a
+    // volume's slices follow each other as the memory holds them.
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glGetTexImage(GL_TEXTURE_2D, GLint(level), format_.format, format_.type, texels);
+    glGetTexImage(FaceTarget(face), GLint(level), format_.format, format_.type, texels);
 }
 
 // Surfaces and textures.
 
 eSurface::eSurface(std::shared_ptr<eImage> image, uint32_t level, uint32_t width, uint32_t height, D3DFORMAT format,
-                   uint32_t usage, D3DPOOL pool)
-    : eMemorySurface(width, height, format, usage, pool), image_(std::move(image)), level_(level)
+                   uint32_t usage, D3DPOOL pool, uint32_t face)
+    : eMemorySurface(width, height, format, usage, pool), image_(std::move(image)), level_(level), face_(face)
 {
 }
 
 void eSurface::Locking(uint32_t flags)
 {
     if ((Desc().Usage & D3DUSAGE_RENDERTARGET) != 0 || (flags & D3DLOCK_READONLY) != 0)
-        image_->Download(level_, Desc().Width, Desc().Height, Texels());
+        image_->Download(level_, Desc().Width, Desc().Height, Texels(), face_);
 }
 
 void eSurface::Unlocked(uint32_t flags)
 {
     if ((flags & D3DLOCK_READONLY) == 0)
-        image_->Upload(level_, Desc().Width, Desc().Height, Texels(), Pitch());
+        image_->Upload(level_, Desc().Width, Desc().Height, Texels(), Pitch(), face_);
 }
 
 eTexture::eTexture(std::shared_ptr<eImage> image, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
-                   D3DPOOL pool)
-    : eMemoryTexture(width, height, levels,
-                     [&](uint32_t level, uint32_t w, uint32_t h) -> IDirect3DSurface9* {
-                         return new eSurface(image, level, w, h, image->DeviceFormat(), usage, pool);
+                   D3DPOOL pool, eTextureShape shape)
+    : eMemoryTexture(shape, width, height, levels,
+                     [&](uint32_t level, uint32_t face, uint32_t w, uint32_t rows) -> IDirect3DSurface9* {
+                         return new eSurface(image, level, w, rows, image->DeviceFormat(), usage, pool, face);
                      }),
       image_(std::move(image))
 {

@@ -31,7 +31,8 @@ eFormat FormatOf(D3DFORMAT format, bool s3tc);
 // One GL texture and its chain of levels.
 class eImage {
 public:
-    eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels);
+    eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels,
+           eTextureShape shape = {});
     ~eImage();
     eImage(const eImage&) = delete;
     eImage& operator=(const eImage&) = delete;
@@ -40,14 +41,25 @@ public:
     const eFormat& Format() const { return format_; }
     D3DFORMAT DeviceFormat() const { return deviceFormat_; }
     uint32_t Levels() const { return levels_; }
-    void Upload(uint32_t level, uint32_t width, uint32_t height, const uint32_t* texels, int32_t pitch);
-    void Download(uint32_t level, uint32_t width, uint32_t height, uint32_t* texels);
+    // GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP or GL_TEXTURE_3D.
+    GLenum Target() const { return target_; }
+    // A level's texels (of one cube face; a volume's slices one under the
+    // other, rows = height x slices) sent, or read back.
+    void Upload(uint32_t level, uint32_t width, uint32_t rows, const uint32_t* texels, int32_t pitch,
+                uint32_t face = 0);
+    void Download(uint32_t level, uint32_t width, uint32_t rows, uint32_t* texels, uint32_t face = 0);
 
 private:
+    // The GL target of one face's level.
+    GLenum FaceTarget(uint32_t face) const;
+    void MakeStorage();
+
     std::shared_ptr<eContext> context_;
     D3DFORMAT deviceFormat_;
     eFormat format_;
     uint32_t width_, height_, levels_;
+    eTextureShape shape_;
+    GLenum target_;
     GLuint name_ = 0;
 };
 
@@ -55,7 +67,7 @@ private:
 class eSurface : public eMemorySurface {
 public:
     eSurface(std::shared_ptr<eImage> image, uint32_t level, uint32_t width, uint32_t height, D3DFORMAT format,
-             uint32_t usage, D3DPOOL pool);
+             uint32_t usage, D3DPOOL pool, uint32_t face = 0);
     eImage& Image() const { return *image_; }
     uint32_t Level() const { return level_; }
 
@@ -66,12 +78,13 @@ protected:
 private:
     std::shared_ptr<eImage> image_;
     uint32_t level_;
+    uint32_t face_;
 };
 
 class eTexture : public eMemoryTexture {
 public:
     eTexture(std::shared_ptr<eImage> image, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
-             D3DPOOL pool);
+             D3DPOOL pool, eTextureShape shape = {});
     eImage& Image() const { return *image_; }
 
 protected:

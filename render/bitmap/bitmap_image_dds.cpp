@@ -87,8 +87,11 @@ public:
         }
         if (chosen == D3DFMT_UNKNOWN && !cube && !volume)
             xDebug::Warning(0, kUnsupported, format("%1%: Unsupported DDS pixel format!") % name_);
-        if (chosen == D3DFMT_UNKNOWN || cube || volume)
+        // A volume of blocks has no device form: its first slice is decoded.
+        if (chosen == D3DFMT_UNKNOWN || (volume && (pf.flags & ddpfFourCC) != 0))
             return Decoded();
+        if (cube || volume)
+            return Layered(chosen, cube);
         return OwnLevels(chosen, (surfaceFormat.flags & SF_NO_QUALITY) != 0 ? 0 : qualityLevel);
     }
 
@@ -167,7 +170,7 @@ private:
                                                   levels, 0, chosen, D3DPOOL_MANAGED, &texture, true))
             return nullptr;
         for (uint32_t level = 0; level < levels; ++level) {
-            if (!ReadLevel(texture, level, rows(), rowBytes(), compressed, level + 1 == levels)) {
+            if (!ReadLevel(texture, 0, level, rows(), rowBytes(), compressed, level + 1 == levels)) {
                 texture->Release();
                 return nullptr;
             }
@@ -177,13 +180,63 @@ private:
         return eSurface::FromReducedTexture(texture, Size());
     }
 
-    // One level's rows, one locked pitch apart; the last row of the last
-    // level may be cut short by the file's end.
-    bool ReadLevel(IDirect3DTexture9* texture, uint32_t level, uint32_t rows, uint32_t rowBytes, bool compressed,
-                   bool last)
+    // A cube map's six faces or a volume's slices, every level of each, as
+    // the file holds them: face by face, each face's chain of levels; a
+    // volume level by level, each level's slices one after the other.
+    // Every byte is checked against the file before the texture is made.
+    eSurface* Layered(D3DFORMAT chosen, bool cube)
+    {
+        const eDdsPixelFormat& pf = header_.format;
+        const bool compressed = (pf.flags & ddpfFourCC) != 0;
+        const uint32_t block = pf.fourCC == FourCCOf("DXT1") ? 8 : 16;
+        const uint32_t wanted = (header_.caps & kMipMapCaps) != 0 ? std::max(1u, header_.mipMapCount) : 1;
+        const uint32_t depth = cube ? 1 : std::max(1u, header_.depth);
+        if ((cube && header_.width != header_.height) || depth > kMostImageSide) {
+            Invalid();
+            return nullptr;
+        }
+        const auto sizes = xPlatform::VolumeLevelSizes(header_.width, header_.height, depth, wanted);
+        const auto rows = [&](uint32_t h) { return compressed ? std::max(1u, (h + 3) / 4) : h; };
+        const auto rowBytes = [&](uint32_t w) {
+            return compressed ? std::max(1u, (w + 3) / 4) * block : (pf.rgbBitCount * w / 8 + 3) / 4 * 4;
+        };
+        const uint32_t faces = cube ? 6 : 1;
+        uint64_t need = 0;
+        for (const auto& [w, h, d] : sizes)
+            need += uint64_t(rows(h)) * rowBytes(w) * d * faces;
+        stream_->Seek(kDataStart, xIo::eSeekBegin);
+        if (need > uint64_t(stream_->Left())) {
+            Invalid();
+            return nullptr;
+        }
+        const auto levels = uint32_t(sizes.size());
+        IDirect3DTexture9* texture = nullptr;
+        const bool made = dev != nullptr &&
+                          (cube ? dev->CreateCubeTexture(header_.width, levels, chosen, D3DPOOL_MANAGED, &texture)
+                                : dev->CreateVolumeTexture(header_.width, header_.height, depth, levels, chosen,
+                                                           D3DPOOL_MANAGED, &texture));
+        if (!made)
+            return nullptr;
+        for (uint32_t face = 0; face < faces; ++face) {
+            for (uint32_t level = 0; level < levels; ++level) {
+                const auto& [w, h, d] = sizes[level];
+                if (!ReadLevel(texture, face, level, rows(h) * d, rowBytes(w), compressed, false)) {
+                    texture->Release();
+                    return nullptr;
+                }
+            }
+        }
+        return eSurface::FromDXTexture(texture, Size(), true);
+    }
+
+    // One level's rows (of a cube's face; a volume's slices one after the
+    // other), one locked pitch apart; the last row of the last level may be
+    // cut short by the file's end.
+    bool ReadLevel(IDirect3DTexture9* texture, uint32_t face, uint32_t level, uint32_t rows, uint32_t rowBytes,
+                   bool compressed, bool last)
     {
         IDirect3DSurface9* surface = nullptr;
-        if (!texture->GetSurfaceLevel(level, &surface))
+        if (!texture->GetCubeMapSurface(face, level, &surface))
             return Refuse(kLevel, format("%1%: the texture has no level %2%") % name_ % level);
         D3DLOCKED_RECT locked;
         if (!surface->LockRect(&locked, nullptr, D3DLOCK_NOSYSLOCK)) {

@@ -123,6 +123,13 @@ public:
     // fail answers false instead of reporting.
     bool CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
                        D3DPOOL pool, IDirect3DTexture9** texture, bool mayFail);
+    // A cube of six edge x edge faces, or a volume of depth slices, each a
+    // chain of levels, with one reference for the caller; false (not
+    // reported) when the device refuses it.
+    bool CreateCubeTexture(uint32_t edge, uint32_t levels, D3DFORMAT format, D3DPOOL pool,
+                           IDirect3DTexture9** texture);
+    bool CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, D3DFORMAT format,
+                             D3DPOOL pool, IDirect3DTexture9** texture);
     // The format code is not passed on.
     void CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool,
                             IDirect3DVertexBuffer9** buffer);

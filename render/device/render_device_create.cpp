@@ -87,6 +87,26 @@ bool eRenderDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t leve
     return !FAILED(WithRetry(device_, pool == D3DPOOL_DEFAULT ? 2 : 1, create));
 }
 
+bool eRenderDevice::CreateCubeTexture(uint32_t edge, uint32_t levels, D3DFORMAT format, D3DPOOL pool,
+                                      IDirect3DTexture9** texture)
+{
+    AcquireIfScreens(device_);
+    *texture = nullptr;
+    return !FAILED(WithRetry(device_, pool == D3DPOOL_DEFAULT ? 2 : 1, [&] {
+        return device_->CreateCubeTexture(edge, levels, 0, format, pool, texture);
+    }));
+}
+
+bool eRenderDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                                        D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    AcquireIfScreens(device_);
+    *texture = nullptr;
+    return !FAILED(WithRetry(device_, pool == D3DPOOL_DEFAULT ? 2 : 1, [&] {
+        return device_->CreateVolumeTexture(width, height, depth, levels, 0, format, pool, texture);
+    }));
+}
+
 void eRenderDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t, D3DPOOL pool,
                                        IDirect3DVertexBuffer9** buffer)
 {

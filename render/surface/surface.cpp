@@ -52,10 +52,16 @@ uint8_t TypeOf(const D3DSURFACE_DESC& desc)
     return type;
 }
 
+// A cube's surface is its +x face; a volume's, its top level with every
+// slice one under the other.
 void TopLevel(IDirect3DTexture9* texture, IDirect3DSurface9** surface)
 {
-    if (!texture->GetSurfaceLevel(0, surface))
+    if (texture->GetType() == D3DRTYPE_CUBETEXTURE) {
+        if (!texture->GetCubeMapSurface(0, 0, surface))
+            xDebug::Error(kLevelFailed, format("GetCubeMapSurface: %1%") % GetErrorDesc(D3DERR_INVALIDCALL));
+    } else if (!texture->GetSurfaceLevel(0, surface)) {
         xDebug::Error(kLevelFailed, format("GetSurfaceLevel: %1%") % GetErrorDesc(D3DERR_INVALIDCALL));
+    }
 }
 
 }  // namespace

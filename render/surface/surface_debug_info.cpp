@@ -76,8 +76,10 @@ void eSurface::GetInfo(eSurfaceDebugInfo* info) const
     info->Clear();
     D3DSURFACE_DESC desc;
     if (texture_ != nullptr) {
-        // The device makes two-dimensional textures only.
-        info->type = D3DRTYPE_TEXTURE;
+        // A cube's levels count six faces; a volume's level surfaces hold
+        // every slice already.
+        info->type = texture_->GetType();
+        const int32_t faces = info->type == D3DRTYPE_CUBETEXTURE ? 6 : 1;
         info->levels = static_cast<int32_t>(texture_->GetLevelCount());
         for (uint32_t i = 0; i < texture_->GetLevelCount(); ++i) {
             IDirect3DSurface9* level = nullptr;
@@ -85,7 +87,7 @@ void eSurface::GetInfo(eSurfaceDebugInfo* info) const
                 continue;
             level->GetDesc(&desc);
             level->Release();
-            info->bytes += LevelBytes(desc.Format, desc.Width, desc.Height);
+            info->bytes += faces * LevelBytes(desc.Format, desc.Width, desc.Height);
             info->format = desc.Format;
         }
     } else if (surface_ != nullptr) {

@@ -345,6 +345,87 @@ TEST_P(RenderDeviceContract, RefusesWhatItCannotMake)
     EXPECT_EQ(query, nullptr);
 }
 
+// Every face of a cube and every slice of a volume is a texture of its
+// own: all are written first, then each reads back as written (a back end
+// sending a face or slice to the wrong place fails here).
+TEST_P(RenderDeviceContract, CubeFacesAndVolumeSlicesReadBackAsWritten)
+{
+    const auto texel = [](uint32_t layer, uint32_t level, uint32_t x, uint32_t row) {
+        return 0xFF000000u | layer << 20 | level << 16 | row << 8 | x;
+    };
+    // Writes (or checks) the surface's texels; rows count a volume's slices.
+    const auto visit = [&](IDirect3DSurface9* surface, uint32_t layer, uint32_t level, bool write) {
+        D3DSURFACE_DESC desc;
+        surface->GetDesc(&desc);
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(surface->LockRect(&locked, nullptr, write ? 0 : D3DLOCK_READONLY));
+        for (uint32_t row = 0; row < desc.Height; ++row) {
+            auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + row * locked.Pitch);
+            for (uint32_t x = 0; x < desc.Width; ++x) {
+                if (write)
+                    line[x] = texel(layer, level, x, row);
+                else
+                    EXPECT_EQ(line[x], texel(layer, level, x, row)) << layer << " " << level << " " << x << ", " << row;
+            }
+        }
+        surface->UnlockRect();
+    };
+    IDirect3DTexture9* raw = nullptr;
+    ASSERT_EQ(device_->CreateCubeTexture(8, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &raw), D3D_OK);
+    eHeld<IDirect3DTexture9> cube(raw);
+    EXPECT_EQ(cube->GetType(), D3DRTYPE_CUBETEXTURE);
+    ASSERT_EQ(cube->GetLevelCount(), 4u);
+    for (const bool write : {true, false}) {
+        for (uint32_t face = 0; face < 6; ++face) {
+            for (uint32_t level = 0; level < 4; ++level) {
+                IDirect3DSurface9* surface = nullptr;
+                ASSERT_TRUE(cube->GetCubeMapSurface(face, level, &surface));
+                eHeld<IDirect3DSurface9> held(surface);
+                D3DSURFACE_DESC desc;
+                held->GetDesc(&desc);
+                EXPECT_EQ(desc.Width, 8u >> level);
+                EXPECT_EQ(desc.Height, 8u >> level);
+                visit(held.get(), face, level, write);
+            }
+        }
+    }
+    IDirect3DSurface9* none = nullptr;
+    EXPECT_FALSE(cube->GetCubeMapSurface(6, 0, &none));
+    EXPECT_EQ(none, nullptr);
+
+    ASSERT_EQ(device_->CreateVolumeTexture(4, 2, 3, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &raw), D3D_OK);
+    eHeld<IDirect3DTexture9> volume(raw);
+    EXPECT_EQ(volume->GetType(), D3DRTYPE_VOLUMETEXTURE);
+    // 4 x 2 x 3, 2 x 1 x 1, 1 x 1 x 1.
+    ASSERT_EQ(volume->GetLevelCount(), 3u);
+    const uint32_t depths[] = {3, 1, 1}, heights[] = {2, 1, 1};
+    for (const bool write : {true, false}) {
+        for (uint32_t level = 0; level < 3; ++level) {
+            EXPECT_EQ(volume->GetLevelDepth(level), depths[level]);
+            IDirect3DSurface9* surface = nullptr;
+            ASSERT_TRUE(volume->GetSurfaceLevel(level, &surface));
+            eHeld<IDirect3DSurface9> held(surface);
+            D3DSURFACE_DESC desc;
+            held->GetDesc(&desc);
+            EXPECT_EQ(desc.Height, heights[level] * depths[level]);
+            visit(held.get(), 7, level, write);
+        }
+    }
+    EXPECT_FALSE(volume->GetCubeMapSurface(1, 0, &none));
+}
+
+TEST_P(RenderDeviceContract, RefusesCubesAndVolumesItCannotMake)
+{
+    IDirect3DTexture9* texture = nullptr;
+    EXPECT_EQ(device_->CreateCubeTexture(0, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device_->CreateCubeTexture(8, 1, 0, D3DFMT_D24S8, D3DPOOL_MANAGED, &texture), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device_->CreateVolumeTexture(8, 8, 0, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture),
+              D3DERR_INVALIDCALL);
+    // Volumes take no blocks.
+    EXPECT_EQ(device_->CreateVolumeTexture(8, 8, 2, 1, 0, D3DFMT_DXT1, D3DPOOL_MANAGED, &texture), D3DERR_INVALIDCALL);
+    EXPECT_EQ(texture, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, RenderDeviceContract, ::testing::Values("headless", "gl"),
                          [](const auto& info) { return std::string(info.param); });
 

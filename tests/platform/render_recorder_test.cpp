@@ -43,6 +43,39 @@ TEST(RenderRecorder, DefaultPoolCreationsFailPastTheMemorySet)
     EXPECT_EQ(device.UsedTextureMem(), 0u);
 }
 
+// Every texture asked for is recorded with its kind and shape, refused
+// ones included; a default-pool cube or volume holds every face's and
+// slice's bytes, and gives them back when it goes.
+TEST(RenderRecorder, TexturesOfEveryKindAreRecordedWithTheirBytes)
+{
+    xPlatform::eRecordingDevice device;
+    IDirect3DTexture9* cube = nullptr;
+    IDirect3DTexture9* volume = nullptr;
+    IDirect3DTexture9* refused = nullptr;
+    ASSERT_EQ(device.CreateCubeTexture(16, 2, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &cube), D3D_OK);
+    EXPECT_EQ(device.UsedTextureMem(), 6u * (16 * 16 + 8 * 8) * 4);
+    ASSERT_EQ(device.CreateVolumeTexture(8, 4, 4, 0, 0, D3DFMT_R5G6B5, D3DPOOL_DEFAULT, &volume), D3D_OK);
+    // 8 x 4 x 4, 4 x 2 x 2, 2 x 1 x 1, 1 x 1 x 1 at two bytes a texel.
+    EXPECT_EQ(device.UsedTextureMem(), 6u * (16 * 16 + 8 * 8) * 4 + (128 + 16 + 2 + 1) * 2);
+    EXPECT_EQ(volume->GetLevelCount(), 4u);
+    EXPECT_EQ(device.CreateVolumeTexture(8, 8, 2, 1, 0, D3DFMT_DXT5, D3DPOOL_MANAGED, &refused), D3DERR_INVALIDCALL);
+    const auto& made = device.Record().texturesMade;
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0].type, D3DRTYPE_CUBETEXTURE);
+    EXPECT_EQ(made[0].width, 16u);
+    EXPECT_EQ(made[0].levels, 2u);
+    EXPECT_EQ(made[1].type, D3DRTYPE_VOLUMETEXTURE);
+    EXPECT_EQ(made[1].depth, 4u);
+    EXPECT_EQ(made[1].format, D3DFMT_R5G6B5);
+    EXPECT_EQ(made[2].format, D3DFMT_DXT5);
+    EXPECT_EQ(device.Record().creations, 3u);
+    device.SetTexture(3, cube);
+    EXPECT_EQ(device.Record().textures.back().texture, cube);
+    cube->Release();
+    volume->Release();
+    EXPECT_EQ(device.UsedTextureMem(), 0u);
+}
+
 TEST(RenderRecorder, CreationsFailAsOftenAsAsked)
 {
     eRecordingDevice device;

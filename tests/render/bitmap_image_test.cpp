@@ -13,6 +13,7 @@
 #include "render/bitmap/bitmap_store.h"
 #include "render/device/render_device.h"
 #include "render/surface/surface.h"
+#include "render/surface/surface_debug_info.h"
 #include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
@@ -65,6 +66,18 @@ eBytes Dds(int width, int height, int levels, const char* fourCC = nullptr)
     else
         b.u32(0x41).u32(0).u32(32).u32(0xFF0000).u32(0xFF00).u32(0xFF).u32(0xFF000000);
     return b.u32(levels > 1 ? 0x401008 : 0x1000).u32(0).u32(0).u32(0).u32(0);
+}
+
+// A DDS header made a cube map (caps2 0x200 with its six face bits) or,
+// with a depth, a volume (caps2 0x200000).
+eBytes Layered(eBytes dds, uint32_t depth = 0)
+{
+    const uint32_t caps2 = depth == 0 ? 0xFE00u : 0x200000u;
+    for (int i = 0; i < 4; ++i) {
+        dds.s[size_t(4 + 108 + i)] = char(caps2 >> (8 * i) & 0xFF);
+        dds.s[size_t(4 + 20 + i)] = char(depth >> (8 * i) & 0xFF);
+    }
+    return dds;
 }
 
 // A progressive grey 8 x 8 JPEG: its DC scan, then the first AC scan
@@ -347,6 +360,12 @@ TEST_F(eImages, MalformedHeadersAreRefusedWithOneReport)
         {"cutlevel.dds", Dds(64, 64, 2).fill(64 * 64 * 4, 0).s, "is not a valid DDS image", false},
         {"huge.dds", Dds(4096, 4096, 1).s, "is not a valid DDS image", true},
         {"hugedxt.dds", Dds(4096, 4096, 13, "DXT1").fill(1000, 0).s, "is not a valid DDS image", true},
+        // Cube maps and volumes are read whole: every face and slice must be there.
+        {"cutcube.dds", Layered(Dds(4, 4, 1)).fill(5 * 64, 0).s, "is not a valid DDS image", false},
+        {"flatcube.dds", Layered(Dds(4, 2, 1)).fill(6 * 32, 0).s, "is not a valid DDS image", false},
+        {"cutvolume.dds", Layered(Dds(4, 2, 1), 3).fill(2 * 32, 0).s, "is not a valid DDS image", false},
+        {"deepvolume.dds", Layered(Dds(1, 1, 1), 0x7FFFFFFF).fill(64, 0).s, "is not a valid DDS image", false},
+        {"cutmips.dds", Layered(Dds(4, 4, 3)).fill(6 * 84 - 4, 0).s, "is not a valid DDS image", false},
         {"junk.jpg", "not a jpeg at all", "is not a JPG image", true},
     };
     for (const auto& c : cases) {
@@ -406,17 +425,92 @@ TEST_F(eImages, DdsLevelsSkippedByQualityKeepTheFullSize)
     }
 }
 
+// A cube map's six faces and a volume's slices, with their levels, come
+// back as the file holds them, whatever the texture quality: face by face
+// each face's chain; level by level each level's slices.
+TEST_F(eImages, DdsCubeMapsAndVolumesAreReadWhole)
+{
+    const auto texel = [](uint32_t layer, uint32_t level, uint32_t i) {
+        return 0xFF000000u | layer << 16 | level << 8 | i;
+    };
+    eBytes cube = Layered(Dds(4, 4, 2));
+    for (uint32_t face = 0; face < 6; ++face)
+        for (uint32_t level = 0, side = 4; level < 2; ++level, side /= 2)
+            for (uint32_t i = 0; i < side * side; ++i)
+                cube.u32(texel(face, level, i));
+    // 4 x 2 x 3, then 2 x 1 x 1.
+    eBytes volume = Layered(Dds(4, 2, 2), 3);
+    for (uint32_t i = 0; i < 4 * 2 * 3; ++i)
+        volume.u32(texel(i / 8, 0, i % 8));
+    for (uint32_t i = 0; i < 2; ++i)
+        volume.u32(texel(0, 1, i));
+    const struct {
+        const char* file;
+        std::string bytes;
+        D3DRESOURCETYPE type;
+        uint32_t layers, depth;
+        const char* shown;
+        int32_t infoBytes;
+    } cases[] = {
+        {"Sky.Cube.dds", cube.s, D3DRTYPE_CUBETEXTURE, 6, 1, "CUBE", 6 * (16 + 4) * 4},
+        {"Fog.Volume.dds", volume.s, D3DRTYPE_VOLUMETEXTURE, 1, 3, "VOLUME", (24 + 2) * 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::unique_ptr<eImage> image = OpenImage(Mounted(c.file, c.bytes), eOpenRead);
+        ASSERT_TRUE(image && image->HasOwnTexture());
+        xTest::eConsoleCapture capture;
+        eOwned s{image->CreateOwnTexture({ST_MANAGED_TEXTURE, SF_ALPHA}, 3)};
+        ASSERT_NE(s.s, nullptr);
+        EXPECT_TRUE(capture.Lines().empty()) << capture.Text();
+        IDirect3DTexture9* texture = s->Texture();
+        EXPECT_EQ(texture->GetType(), c.type);
+        ASSERT_EQ(texture->GetLevelCount(), 2u);
+        const auto& made = headless.Device().Record().texturesMade.back();
+        EXPECT_EQ(made.type, c.type);
+        EXPECT_EQ(made.depth, c.depth);
+        EXPECT_EQ(made.levels, 2u);
+        EXPECT_EQ(s->Size().x, 4);
+        eSurfaceDebugInfo info;
+        s->GetInfo(&info);
+        EXPECT_STREQ(info.Type(), c.shown);
+        EXPECT_EQ(info.bytes, c.infoBytes);
+        for (uint32_t layer = 0; layer < c.layers; ++layer) {
+            for (uint32_t level = 0; level < 2; ++level) {
+                IDirect3DSurface9* surface = nullptr;
+                ASSERT_TRUE(texture->GetCubeMapSurface(layer, level, &surface));
+                D3DSURFACE_DESC desc;
+                surface->GetDesc(&desc);
+                D3DLOCKED_RECT locked;
+                ASSERT_TRUE(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+                // A volume's level holds its slices one under the other.
+                const uint32_t sliceRows = desc.Height / texture->GetLevelDepth(level);
+                for (uint32_t y = 0; y < desc.Height; ++y) {
+                    const auto* row =
+                        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch);
+                    for (uint32_t x = 0; x < desc.Width; ++x)
+                        EXPECT_EQ(row[x], texel(layer + y / sliceRows, level, y % sliceRows * desc.Width + x))
+                            << layer << " " << level << " " << x << ", " << y;
+                }
+                surface->UnlockRect();
+                surface->Release();
+            }
+        }
+    }
+}
+
 TEST_F(eImages, DdsWithoutADeviceFormatIsDecodedWithAWarning)
 {
-    // 24-bit: no device format, decoded to 32 bits; a cube map quietly so.
+    // 24-bit: no device format, decoded to 32 bits; a cube map made whole
+    // (its six square faces) without a warning.
     eBytes rgb;
     rgb.u32(0x20534444).u32(124).u32(0x1007).u32(1).u32(2).u32(0).u32(0).u32(0).fill(44, 0);
     rgb.u32(32).u32(0x40).u32(0).u32(24).u32(0xFF0000).u32(0xFF00).u32(0xFF).u32(0).u32(0x1000).fill(16, 0);
-    eBytes cube = Dds(2, 1, 1);
+    eBytes cube = Dds(2, 2, 1);
     cube.s[4 + 108] = 0x00;
     cube.s[4 + 109] = 0x02;  // caps2 0x200
     rgb.raw("\x01\x02\x03\x04\x05\x06");
-    cube.u32(0x80010203).u32(0xFF040506);
+    cube.u32(0x80010203).u32(0xFF040506).fill(2 * 4 + 5 * 4 * 4, 0);
     const struct {
         const char* file;
         std::string bytes;
