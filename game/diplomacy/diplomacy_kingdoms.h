@@ -217,10 +217,6 @@ public:
     const std::vector<std::unique_ptr<Kingdom>>& List() const { return kingdoms_; }
     // Moves on with every kingdom added or removed.
     uint32_t Revision() const { return revision_; }
-    // The current player's kingdom by its descriptor; the empty one for
-    // no player.
-    void SetCurrent(const KingdomDescriptor& descriptor) { current_ = descriptor; }
-    const KingdomDescriptor& Current() const { return current_; }
 
     xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_Mission; }
     // One "kingdom" block per kingdom, in order.
@@ -234,7 +230,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<Kingdom>> kingdoms_;
-    KingdomDescriptor current_;
     uint32_t revision_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/world/world_player_manager.h"
 #include "game/stdlib/stdlib_report.h"
 
 namespace Game {
@@ -99,10 +100,12 @@ std::ostream& operator<<(std::ostream& stream, const Kingdoms& kingdoms)
 
 Kingdom* GetCurrentKingdom()
 {
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (!kingdoms || kingdoms->Current().tag.empty())
+    const PlayerManager* players = PlayerManager::SE_Find();
+    const Player* player = players ? players->GetCurrentPlayer() : nullptr;
+    const Kingdoms* kingdoms = Kingdoms::SE_Find();
+    if (!player || !kingdoms || player->fatherland.tag.empty())
         return nullptr;
-    return kingdoms->FindKingdom(kingdoms->Current().tag);
+    return kingdoms->FindKingdom(player->fatherland.tag);
 }
 
 void BrowseKingdomNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)

@@ -19,6 +19,7 @@
 #include "tests/game/support/notice_probe.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
+#include "tests/game/support/current_player.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     EXPECT_EQ(names.items, (strings{"south", "north"}));
 
     EXPECT_EQ(Game::GetCurrentKingdom(), nullptr);
-    kingdoms->SetCurrent(KingdomDescriptor(eTag("south")));
+    MakeCurrentPlayer(KingdomDescriptor(eTag("south")));
     EXPECT_EQ(Game::GetCurrentKingdom(), south);
 
     south->SetGoldMultiplier(2.5f, 1.0f);
