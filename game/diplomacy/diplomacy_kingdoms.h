@@ -188,6 +188,10 @@ public:
         }
     };
 
+    // The description of a reflected value that names a kingdom: a choice
+    // among the kingdoms' names (GetKingdoms).
+    static const xRix::eValueInfo KingdomValueInfo;
+
     Kingdoms();
     ~Kingdoms() override;
 
@@ -240,9 +244,9 @@ GAME_API std::ostream& operator<<(std::ostream& stream, const Kingdoms& kingdoms
 GAME_API Kingdom* GetCurrentKingdom();
 // The names of the scene's kingdoms, in creation order: the choices of a
 // text parameter.
-GAME_API void BrowseKingdomNames(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
+GAME_API void GetKingdoms(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
 // The same with a blank entry " " first.
-GAME_API void BrowseKingdomNamesWithSpace(xRix::eBrowseItems& items, const void* selector,
+GAME_API void GetKingdomsWithSpace(xRix::eBrowseItems& items, const void* selector,
                                           xRix::eGetItemsReason reason);
 
 }  // namespace Game

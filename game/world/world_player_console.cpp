@@ -4,7 +4,6 @@
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/world/world_player_manager.h"
-#include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/conversion.h"
 
@@ -25,7 +24,7 @@ string Text(const eValue* begin, const eValue* end, size_t index, const xScript:
 
 class CreatePlayerAtom : public xScript::eStandaloneAtom {
 public:
-    const eAtom* Eval(eValue* result, const eValue* begin, const eValue* end, void*, void**) const override
+    const eAtom* Eval(eValue*, const eValue* begin, const eValue* end, void*, void**) const override
     {
         const string player = Text(begin, end, 0, *this);
         const string kingdom = Text(begin, end, 1, *this);
@@ -35,28 +34,24 @@ public:
         // The player is made all the same; its fatherland then names no kingdom.
         if (PlayerManager* players = PlayerManager::Get())
             players->CreatePlayer(player, KingdomDescriptor(eTag(kingdom)));
-        if (result)
-            xRix::Pack(int32_t(0), result);
         return nullptr;
     }
 };
 
 class SetCurrentPlayerAtom : public xScript::eStandaloneAtom {
 public:
-    const eAtom* Eval(eValue* result, const eValue* begin, const eValue* end, void*, void**) const override
+    const eAtom* Eval(eValue*, const eValue* begin, const eValue* end, void*, void**) const override
     {
         const string player = Text(begin, end, 0, *this);
         if (PlayerManager* players = PlayerManager::Get())
             players->SetCurrentPlayer(players->FindPlayerByName(player));
-        if (result)
-            xRix::Pack(int32_t(0), result);
         return nullptr;
     }
 };
 
 class GetCurrentPlayerAtom : public xScript::eStandaloneAtom {
 public:
-    const eAtom* Eval(eValue* result, const eValue*, const eValue*, void*, void**) const override
+    const eAtom* Eval(eValue*, const eValue*, const eValue*, void*, void**) const override
     {
         const PlayerManager* players = PlayerManager::Get();
         const Player* current = players ? players->GetCurrentPlayer() : nullptr;
@@ -64,8 +59,6 @@ public:
             xConsole::eWriter(0) << "Current player : " << current->name << xConsole::endl;
         else
             xConsole::eWriter(0) << "Current player is NULL" << xConsole::endl;
-        if (result)
-            xRix::Pack(int32_t(0), result);
         return nullptr;
     }
 };

@@ -43,7 +43,9 @@ void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader)
             if (id < 1 || id > kScenePlayerIds) {
                 // A number past the pool would grow the list without bound.
                 ReportError(kBadNumberWhere, "Invalid player number " + std::to_string(id) + " skipped");
-                SkipItem(item);
+                // Read through and dropped, taking no scene player id.
+                Player skipped;
+                skipped.Load(item.Reader());
                 continue;
             }
             std::unique_ptr<Player> player = MakePlayer();
@@ -63,16 +65,18 @@ void PlayerManager::LoadIt(xIo::xSdl::eReaderIterator& item)
         return;
     if (item.IsKey("players")) {
         LoadPlayers(item.Reader());
-    } else if (item.IsKey("currentplayer") && !Multiplayer::Initialized()) {
+    } else if (item.IsKey("currentplayer")) {
         int32_t id = 0;
         item >> id;
+        // In a multiplayer game the kingdoms choose the client's player.
+        if (Multiplayer::Initialized())
+            return;
         current_ = uint32_t(id);
         if (current_ != 0 && !GetPlayer(current_))
             ReportError(kLoadCurrentWhere,
                         "Can't load current player. Player with id " + std::to_string(id) + " not exist");
     } else {
-        // "playerid", a multiplayer game's "currentplayer" (the kingdoms
-        // choose the client's player) and unknown items.
+        // "playerid" and unknown items.
         SkipItem(item);
     }
 }

@@ -64,8 +64,13 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     EXPECT_EQ(kingdoms->FindKingdom(eTag("SOUTH")), south);
     EXPECT_EQ(kingdoms->FindByName("west"), nullptr);
     xRix::eBrowseItems names;
-    Game::BrowseKingdomNames(names, nullptr, xRix::eItemsDefault);
+    Game::GetKingdoms(names, nullptr, xRix::eItemsDefault);
     EXPECT_EQ(names.items, (strings{"south", "north"}));
+    xRix::eBrowseItems spaced;
+    Game::GetKingdomsWithSpace(spaced, nullptr, xRix::eItemsDefault);
+    EXPECT_EQ(spaced.items, (strings{" ", "south", "north"}));
+    // A reflected kingdom parameter chooses among the same names.
+    EXPECT_EQ(Game::Kingdoms::KingdomValueInfo.source, reinterpret_cast<const void*>(&Game::GetKingdoms));
 
     EXPECT_EQ(Game::GetCurrentKingdom(), nullptr);
     MakeCurrentPlayer(KingdomDescriptor(eTag("south")));
