@@ -57,8 +57,7 @@ struct World {
         scene.Location(xScene::eLocation("map:mission"));
         const Game::KingdomDescriptor north{eTag("north")};
         Game::Kingdoms::Get()->AddKingdom(north);
-        Game::Kingdoms::Get()->SetCurrent(north);
-        Game::PlayerManager::Get()->Add("Ann", north);
+        Game::PlayerManager::Get()->CreatePlayer("Ann", north);
         Game::PlayerManager::Get()->SetCurrentPlayer(1);
         xRender::eCamera& camera = *xRender::cameraPerspective;
         camera.DisableUpdate(true);

@@ -23,6 +23,7 @@
 #include "io/sdl_writer.h"
 #include "rix/serve_param.h"
 #include "scene/entity/entity.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game {
 namespace {
@@ -73,8 +74,7 @@ bool KingdomFor(bool flag, const xEntity::eEntity* entity, KingdomDescriptor& ki
     }
     if (!flag)
         return false;
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    kingdom = kingdoms ? kingdoms->Current() : KingdomDescriptor();
+    kingdom = CurrentPlayerFatherland();
     return true;
 }
 

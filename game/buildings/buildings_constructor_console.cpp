@@ -6,6 +6,7 @@
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/conversion.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game {
 namespace {
@@ -23,10 +24,9 @@ public:
         string raw;
         if (begin != end)
             xScript::ArgGet(&raw, *begin, *this, "1");
-        const Kingdoms* kingdoms = Kingdoms::SE_Find();
         if (BuildingConstructor* constructor = BuildingConstructor::Get())
             constructor->SetPattern(xEntity::xRaw::eId(raw), TreasureKeeper(),
-                                    kingdoms ? kingdoms->Current() : KingdomDescriptor());
+                                    CurrentPlayerFatherland());
         return nullptr;
     }
 };

@@ -1,23 +1,18 @@
-// The current player's kingdom.
+// The entities of the current player.
 #include "game/diplomacy/diplomacy_current_kingdom.h"
 
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game {
-namespace {
-
-int currentPlayerKingdom = EntityNationality::kNoKingdom;
-
-}  // namespace
-
-int GetCurrentPlayerKingdom() { return currentPlayerKingdom; }
-
-void SetCurrentPlayerKingdom(int kingdom) { currentPlayerKingdom = kingdom; }
 
 bool IsOfCurrentPlayer(const xEntity::eEntity* entity)
 {
-    const int kingdom = EntityNationality::KingdomOf(entity);
-    return kingdom != EntityNationality::kNoKingdom && kingdom == currentPlayerKingdom;
+    const EntityNationality* nationality = entity ? Extender<EntityNationality>(entity) : nullptr;
+    const KingdomDescriptor& current = CurrentPlayerFatherland();
+    return nationality && nationality->IsHaveFatherLand() && !current.tag.empty() &&
+           nationality->fatherland.tag == current.tag;
 }
 
 }  // namespace Game

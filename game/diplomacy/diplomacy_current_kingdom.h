@@ -1,8 +1,8 @@
 #pragma once
-// The kingdom of the player at this machine, by the number the nationality
-// extender gives kingdoms; none until the game flow sets it.
+// Whether an entity belongs to the player at this machine: its fatherland
+// is the current player's.
 //
-//     if (Game::EntityNationality::KingdomOf(unit) == Game::GetCurrentPlayerKingdom()) ...
+//     if (Game::IsOfCurrentPlayer(unit)) Game::Ui::SelectEntity(unit, 2, 2, false);
 #include "game/game_api.h"
 
 namespace xEntity {
@@ -11,11 +11,8 @@ class eEntity;
 
 namespace Game {
 
-// The current player's kingdom; `EntityNationality::kNoKingdom` when none.
-GAME_API int GetCurrentPlayerKingdom();
-// Makes the kingdom the current player's; kNoKingdom for none.
-GAME_API void SetCurrentPlayerKingdom(int kingdom);
-// The entity belongs to the current player's kingdom (never without one).
+// The entity's fatherland is the current player's (never without a current
+// player, a fatherland or a nationality).
 GAME_API bool IsOfCurrentPlayer(const xEntity::eEntity* entity);
 
 }  // namespace Game

@@ -23,19 +23,12 @@ int EntityNationality::FastId()
     return id;
 }
 
-int EntityNationality::KingdomOf(const xEntity::eEntity* entity)
-{
-    const EntityNationality* nationality = Extender<EntityNationality>(entity);
-    return nationality ? nationality->kingdom : kNoKingdom;
-}
-
 void EntityNationality::MakeInstance(const eResource* source, unsigned long key)
 {
     eExtender::MakeInstance(source, key);
     const auto* prototype = static_cast<const EntityNationality*>(source);
     fatherland = prototype->fatherland;
     hasFatherLand = prototype->hasFatherLand;
-    kingdom = prototype->kingdom;
 }
 
 void EntityNationality::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const

@@ -55,7 +55,6 @@ struct NationalityChanged : eEventData {
 
 class GAME_API EntityNationality : public xEntity::eExtender, public xScene::eEventable {
 public:
-    static constexpr int kNoKingdom = -1;
     static constexpr const char* kMissing = "Cannot find 'EntityNationality' extender. Check '.def' file for errors";
     static constexpr xDebug::eWhere kMissingWhere{"Game/Nationality/EntityNationality", 83};
     static constexpr const char* kNoFatherLand = "Entity has no fatherland. Check 'EntityNationality' extender for errors";
@@ -80,16 +79,12 @@ public:
     void SetNationality(const KingdomDescriptor& to);
     // The older name of the same.
     void SetKingdom(const KingdomDescriptor& to) { SetNationality(to); }
-    // Moves the owner to the kingdom of that number.
-    void SetNationality(int kingdomId) { kingdom = kingdomId; }
     // Writes the fatherland in place, as a map gives it: nobody is told of
     // a change (a unit told would drop its task, party and owner building);
     // only the owner's building reads it again (Building::PartChanged).
     void SetKingdomInPlace(const KingdomDescriptor& to);
     // Registers the owner with its kingdom again.
     void RegisterInKingdom() { ++registrations; }
-    // The entity's kingdom number; kNoKingdom without a nationality extender.
-    static int KingdomOf(const xEntity::eEntity* entity);
 
     // The owner (a structure: what its placer holds) in the kingdom's
     // colour, while the fatherland's kingdom exists.
@@ -107,7 +102,6 @@ public:
 
     KingdomDescriptor fatherland;
     bool hasFatherLand = false;
-    int kingdom = kNoKingdom;
     int registrations = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "loombase/tag.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game::Flags {
 
@@ -36,8 +37,7 @@ void Flag::HandleEvent(eEvent& event)
 
 void Flag::ResetPriceFor(const Kingdom& kingdom)
 {
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (kingdoms && kingdom.Descriptor() == kingdoms->Current())
+    if (kingdom.Descriptor() == CurrentPlayerFatherland())
         price_ = 0.0f;
 }
 

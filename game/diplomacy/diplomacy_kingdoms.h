@@ -188,6 +188,10 @@ public:
         }
     };
 
+    // The description of a reflected value that names a kingdom: a choice
+    // among the kingdoms' names (GetKingdoms).
+    static const xRix::eValueInfo KingdomValueInfo;
+
     Kingdoms();
     ~Kingdoms() override;
 
@@ -217,10 +221,6 @@ public:
     const std::vector<std::unique_ptr<Kingdom>>& List() const { return kingdoms_; }
     // Moves on with every kingdom added or removed.
     uint32_t Revision() const { return revision_; }
-    // The current player's kingdom by its descriptor; the empty one for
-    // no player.
-    void SetCurrent(const KingdomDescriptor& descriptor) { current_ = descriptor; }
-    const KingdomDescriptor& Current() const { return current_; }
 
     xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_Mission; }
     // One "kingdom" block per kingdom, in order.
@@ -234,7 +234,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<Kingdom>> kingdoms_;
-    KingdomDescriptor current_;
     uint32_t revision_ = 0;
 };
 
@@ -245,9 +244,9 @@ GAME_API std::ostream& operator<<(std::ostream& stream, const Kingdoms& kingdoms
 GAME_API Kingdom* GetCurrentKingdom();
 // The names of the scene's kingdoms, in creation order: the choices of a
 // text parameter.
-GAME_API void BrowseKingdomNames(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
+GAME_API void GetKingdoms(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
 // The same with a blank entry " " first.
-GAME_API void BrowseKingdomNamesWithSpace(xRix::eBrowseItems& items, const void* selector,
+GAME_API void GetKingdomsWithSpace(xRix::eBrowseItems& items, const void* selector,
                                           xRix::eGetItemsReason reason);
 
 }  // namespace Game

@@ -3,7 +3,9 @@
 
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/world/world_player_manager.h"
 #include "game/stdlib/stdlib_report.h"
+#include "rix/serve_param.h"
 
 namespace Game {
 
@@ -97,15 +99,19 @@ std::ostream& operator<<(std::ostream& stream, const Kingdoms& kingdoms)
     return stream;
 }
 
+const xRix::eValueInfo Kingdoms::KingdomValueInfo = xRix::MakeSelectInfo(&GetKingdoms, nullptr);
+
 Kingdom* GetCurrentKingdom()
 {
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (!kingdoms || kingdoms->Current().tag.empty())
+    const PlayerManager* players = PlayerManager::SE_Find();
+    const Player* player = players ? players->GetCurrentPlayer() : nullptr;
+    const Kingdoms* kingdoms = Kingdoms::SE_Find();
+    if (!player || !kingdoms || player->fatherland.tag.empty())
         return nullptr;
-    return kingdoms->FindKingdom(kingdoms->Current().tag);
+    return kingdoms->FindKingdom(player->fatherland.tag);
 }
 
-void BrowseKingdomNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+void GetKingdoms(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
 {
     const Kingdoms* kingdoms = Kingdoms::Get();
     if (!kingdoms)
@@ -115,10 +121,10 @@ void BrowseKingdomNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsR
         items.items.push_back(kingdom->Descriptor().Name());
 }
 
-void BrowseKingdomNamesWithSpace(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason)
+void GetKingdomsWithSpace(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason)
 {
     items.items.push_back(" ");
-    BrowseKingdomNames(items, selector, reason);
+    GetKingdoms(items, selector, reason);
 }
 
 }  // namespace Game

@@ -124,7 +124,7 @@ xEntity::eEntity* DelayedUnitUpgrade::Upgrade(xEntity::eEntity* old)
         if (!to)
             to = dynamic_cast<EntityNationality*>(upgraded->ExtenderCreate("entitynationality"));
         if (to)
-            to->SetNationality(from->kingdom);
+            to->SetNationality(from->fatherland);
     }
     Unit::SetOwnerBuilding(upgraded, ownerGuild_.Get());
     NameExtender* newName = Extender<NameExtender>(upgraded);

@@ -12,14 +12,13 @@ namespace {
 // Whether the players have a current one; without a scene they are none.
 bool HasCurrentPlayer(const Game::PlayerManager* players)
 {
-    return players && players->GetCurrentPlayer();
+    return players && players->HasCurrentPlayer();
 }
 
 bool MakeSimulatedPlayer(Game::PlayerManager& players, const Game::Kingdom& kingdom)
 {
     const Game::KingdomDescriptor& descriptor = kingdom.Descriptor();
-    const Game::Player* player = players.Add("simulated_player_" + descriptor.Name(), descriptor);
-    players.SetCurrentPlayer(player->Id());
+    players.SetCurrentPlayer(players.CreatePlayer("simulated_player_" + descriptor.Name(), descriptor));
     return true;
 }
 

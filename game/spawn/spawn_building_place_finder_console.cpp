@@ -13,6 +13,7 @@
 #include "scene/scene/scene_state.h"
 #include "script/atom.h"
 #include "script/conversion.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game {
 namespace {
@@ -26,7 +27,7 @@ public:
         const Kingdoms* kingdoms = Kingdoms::SE_Find();
         if (EntityNationality* nationality = building ? Extender<EntityNationality>(building) : nullptr;
             nationality && kingdoms)
-            nationality->SetKingdom(kingdoms->Current());
+            nationality->SetKingdom(CurrentPlayerFatherland());
     }
 };
 
@@ -48,9 +49,8 @@ public:
         if (!observer || !finder || observer->Buildings().empty())
             return nullptr;
         static DummyBSPFI spawner;
-        const Kingdoms* kingdoms = Kingdoms::SE_Find();
         finder->RequestPlace(xEntity::xRaw::eId(raw), observer->Buildings().front()->Position(), 0.0f, &spawner,
-                             kingdoms ? kingdoms->Current() : KingdomDescriptor(), true, 0.0f);
+                             CurrentPlayerFatherland(), true, 0.0f);
         return nullptr;
     }
 };

@@ -80,9 +80,8 @@ void GraveExtender::RIX_Handle()
     Utility::ServeFunction(
         "Ressurect", &typeid(void),
         [&] {
-            static const xRix::eValueInfo kingdoms = xRix::MakeSelectInfo(&BrowseKingdomNames, nullptr);
             static const xRix::eValueInfo units = xRix::MakeSelectInfo(&Utility::GetRawUnits, nullptr);
-            xRix::Param("Kingdom", kingdom, &kingdoms);
+            xRix::Param("Kingdom", kingdom, &Kingdoms::KingdomValueInfo);
             xRix::Param("Unit", unit, &units);
         },
         [&] { ResurrectByName(kingdom, unit); });

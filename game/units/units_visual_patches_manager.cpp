@@ -12,14 +12,14 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game {
 namespace {
 
 eTag CurrentKingdomTag()
 {
-    const Kingdoms* kingdoms = Kingdoms::SE_Find();
-    return kingdoms ? kingdoms->Current().tag : eTag();
+    return CurrentPlayerFatherland().tag;
 }
 
 eTag KingdomTagOf(const xEntity::eEntity* entity)

@@ -1,21 +1,52 @@
-// The players by id and the current one.
+// The players by id, their scene player ids and the current one.
 #include "game/world/world_player_manager.h"
 
+#include <algorithm>
+
 #include "game/stdlib/stdlib_report.h"
+#include "base/event_value.h"
 #include "scene/scene/scene_players.h"
 
 namespace Game {
 
-Player* PlayerManager::Add(const string& name, const KingdomDescriptor& fatherland)
+PlayerManager::PlayerManager() { players_.reserve(4); }
+
+PlayerManager::~PlayerManager() = default;
+
+std::unique_ptr<Player> PlayerManager::MakePlayer()
 {
-    const auto id = uint8_t(players_.size() + 1);
-    players_.push_back(std::make_unique<Player>(name, fatherland, id));
-    return players_.back().get();
+    unsigned long id = 0;
+    if (!sceneIds_.Alloc(id))
+        // The pool's "none" (all bits of its 32-bit id) is reported; the
+        // player then holds no scene player id.
+        ReportError(kNoIdWhere, "Invalid player ID: " + std::to_string(uint32_t(id)));
+    return std::make_unique<Player>(id < kScenePlayerIds ? uint8_t(id) : Player::kNoId);
+}
+
+uint32_t PlayerManager::CreatePlayer(const string& name, const KingdomDescriptor& fatherland)
+{
+    if (FindPlayerByName(name) != 0)
+        ReportError(kDuplicateWhere, "Player with name " + name + " already exist");
+    std::unique_ptr<Player> player = MakePlayer();
+    player->name = name;
+    player->fatherland = fatherland;
+    players_.push_back(std::move(player));
+    const auto id = uint32_t(players_.size());
+    const PlayerCreated data{players_.back().get(), id};
+    eEvent(kPlayerCreated, &data).Send();
+    return id;
 }
 
 Player* PlayerManager::GetPlayer(uint32_t id) const
 {
     return id >= 1 && id <= players_.size() ? players_[id - 1].get() : nullptr;
+}
+
+uint32_t PlayerManager::FindPlayerByName(const string& name) const
+{
+    const auto found = std::find_if(players_.begin(), players_.end(),
+                                    [&](const std::unique_ptr<Player>& player) { return player && player->name == name; });
+    return found == players_.end() ? 0 : uint32_t(found - players_.begin() + 1);
 }
 
 void PlayerManager::SetCurrentPlayer(uint32_t id)
@@ -24,8 +55,27 @@ void PlayerManager::SetCurrentPlayer(uint32_t id)
         current_ = id;
     else
         ReportError(kNoPlayerWhere, "Player with id " + std::to_string(id) + " not exist");
-    if (xScene::ePlayers* players = xScene::ePlayers::Get())
-        players->User(xScene::ePlayerId(GetCurrentPlayer() ? GetCurrentPlayer()->Id() : Player::kNoId));
+    xScene::ePlayers* scenePlayers = xScene::ePlayers::Get();
+    if (scenePlayers && HasCurrentPlayer())
+        scenePlayers->User(xScene::ePlayerId(GetCurrentPlayer()->Id()));
+}
+
+xScene::eExtender::eQuantInfo PlayerManager::QuantInfo() const { return {xScene::ESQO_AfterEntities, 0}; }
+
+void PlayerManager::Quant() { sceneIds_.Quant(); }
+
+void PlayerManager::Destroy()
+{
+    players_.clear();
+    current_ = 0;
+}
+
+const KingdomDescriptor& CurrentPlayerFatherland()
+{
+    static const KingdomDescriptor none;
+    const PlayerManager* players = PlayerManager::SE_Find();
+    const Player* player = players ? players->GetCurrentPlayer() : nullptr;
+    return player ? player->fatherland : none;
 }
 
 }  // namespace Game

@@ -1,43 +1,91 @@
 #pragma once
 // The players of the scene (scene extender "player_manager"), under 1-based
-// ids in the order added, and which of them the local user commands.
+// ids in the order created, each with a scene player id from a pool of 18,
+// and which of them sits at this machine (the current player).
 //
 //     Game::PlayerManager* players = Game::PlayerManager::Get();
-//     players->Add("Ann", Game::KingdomDescriptor(eTag("north")));   // id 1
-//     players->SetCurrentPlayer(1);                                   // also the engine's user
+//     uint32_t ann = players->CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north")));   // 1
+//     players->SetCurrentPlayer(ann);   // also the engine's user player
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/debug.h"
+#include "base/event.h"
 #include "game/game_api.h"
 #include "game/world/world_player.h"
+#include "loombase/uid_manager.h"
 #include "scene/scene/scene_extender.h"
 
 namespace Game {
 
 class GAME_API PlayerManager : public xScene::eExtender {
 public:
-    static constexpr xDebug::eWhere kNoPlayerWhere{"Game/PlayerManager", 1};
+    // Sent with a PlayerCreated record when a player is created.
+    static constexpr uint32_t kPlayerCreated = 7000268;
+    // The scene player ids handed out.
+    static constexpr int kScenePlayerIds = 18;
+    static constexpr xDebug::eWhere kNoPlayerWhere{"Game/PlayerManagement/PlayerManager.h", 84};
+    static constexpr xDebug::eWhere kDuplicateWhere{"PlayerManagement/PlayerManager", 204};
+    static constexpr xDebug::eWhere kNoIdWhere{"PlayerManagement/PlayerManager", 231};
+    static constexpr xDebug::eWhere kLoadCurrentWhere{"PlayerManagement/PlayerManager", 123};
 
-    // Appends a player with the next id; the player.
-    Player* Add(const string& name, const KingdomDescriptor& fatherland);
-    // The player of the id; null for 0 and past the last.
+    // The event record of kPlayerCreated.
+    struct PlayerCreated : eEventData {
+        PlayerCreated(Player* player, uint32_t id) : player(player), id(id) {}
+        Player* player;
+        uint32_t id;
+    };
+
+    PlayerManager();
+    ~PlayerManager() override;
+
+    // Creates a player of the name and fatherland with the next scene player
+    // id (a name held already and an exhausted pool are reported, and the
+    // player is made all the same), sends 7000268; its 1-based id.
+    uint32_t CreatePlayer(const string& name, const KingdomDescriptor& fatherland);
+    // The player of the 1-based id; null for 0, past the last and for a gap.
     Player* GetPlayer(uint32_t id) const;
     // The player of the current id; null while none is.
     Player* GetCurrentPlayer() const { return GetPlayer(current_); }
+    // A current player exists.
+    bool HasCurrentPlayer() const { return GetCurrentPlayer() != nullptr; }
+    // The 1-based id of the first player of exactly the name; 0 for none.
+    uint32_t FindPlayerByName(const string& name) const;
     // Makes the id's player current ("Player with id N not exist" reported
-    // and the current id kept when there is none), then hands the current
-    // id to the engine as its user player in every case.
+    // and the current id kept when there is none); then, while a current
+    // player exists, the engine's user player is its scene player id.
     void SetCurrentPlayer(uint32_t id);
     uint32_t CurrentId() const { return current_; }
+    // Positions in the list, gaps included.
     size_t Count() const { return players_.size(); }
+
+    xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_Mission; }
+    // A "players" block of one "playerdata" per player, then "currentplayer".
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // "players" ("playerdata" appended, "player" N put at N), "currentplayer"
+    // (skipped in a multiplayer game); "playerid" is passed over.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    eQuantInfo QuantInfo() const override;
+    // Advances the scene player ids' clock.
+    void Quant() override;
+    // Destroys every player.
+    void Destroy() override;
 
     SCENE_EXTENDER_KIND(PlayerManager);
 
 private:
+    // A fresh player holding the next scene player id.
+    std::unique_ptr<Player> MakePlayer();
+    void LoadPlayers(xIo::xSdl::eReader& reader);
+
     std::vector<std::unique_ptr<Player>> players_;
     uint32_t current_ = 0;
+    eUIDManager sceneIds_{kScenePlayerIds};
 };
+
+// The current player's fatherland; the empty descriptor without a current
+// player or scene.
+GAME_API const KingdomDescriptor& CurrentPlayerFatherland();
 
 }  // namespace Game

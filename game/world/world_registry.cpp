@@ -3,16 +3,20 @@
 
 #include <vector>
 
+#include "base/console.h"
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
 #include "game/magic/magic_rpg_module.h"
+#include "game/world/internal/world_player_console.h"
 #include "game/world/world_effect_tags.h"
 #include "game/world/world_nature_tree.h"
 #include "game/world/world_player_manager.h"
 #include "game/world/world_preload_manager.h"
 #include "game/world/world_settings.h"
+#include "loombase/console_script.h"
 #include "loombase/tag.h"
+#include "script/base.h"
 
 namespace Game {
 namespace {
@@ -21,6 +25,17 @@ namespace {
 constexpr ExtenderRow kExtenders[] = {
     {"rpgmodule", &MakeExtender<RPGModule>},
     {"tree", &MakeExtender<Nature::Tree>},
+};
+
+struct CommandRow {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr CommandRow kCommands[] = {
+    {"q4CreatePlayer", &PlayerConsole::MakeCreatePlayerCommand},
+    {"q4SetCurrentPlayer", &PlayerConsole::MakeSetCurrentPlayerCommand},
+    {"q4GetCurrentPlayer", &PlayerConsole::MakeGetCurrentPlayerCommand},
 };
 
 }  // namespace
@@ -35,6 +50,12 @@ void RegisterWorld()
 {
     static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
     (void)entries;
+    static const bool registered = [] {
+        for (const CommandRow& row : kCommands)
+            xConsole::StaticBase().AtomRegister(row.name, row.make);
+        return true;
+    }();
+    (void)registered;
     using S = WorldSettings;
     static const xSet::eSet<float> settings[] = {
         {"vhUpgradeCostCoefficient_1", xSet::eOver(), S::upgradeCostCoefficient1},

@@ -11,6 +11,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/gui/gui_gather_party_user_action.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "game/world/world_player_manager.h"
 
 namespace Game::AI {
 
@@ -173,9 +174,8 @@ void PartsBuilder::OnNotify(xEntity::eNotify&)
         if (!hasCasting_)
             return;
         const EntityNationality* nation = Extender<EntityNationality>(Owner());
-        const Kingdoms* kingdoms = Kingdoms::Get();
-        if (!nation || !nation->IsHaveFatherLand() || !kingdoms || kingdoms->Current().tag.empty() ||
-            nation->fatherland != kingdoms->Current())
+        const KingdomDescriptor& current = CurrentPlayerFatherland();
+        if (!nation || !nation->IsHaveFatherLand() || current.tag.empty() || nation->fatherland != current)
             return;
         // The flag is set again by the action itself.
         hasCasting_ = false;

@@ -19,6 +19,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/next_quant.h"
+#include "tests/game/support/current_player.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST(PartsObserverTest, ASpawnedGatheringOfThePlayersKingdomIsActiveAgain)
 {
     for (const char* player : {"Norland", "Sudmark"}) {
         PartyWorld world;
-        Game::Kingdoms::Get()->SetCurrent(Game::KingdomDescriptor(eTag(player)));
+        MakeCurrentPlayer(Game::KingdomDescriptor(eTag(player)));
         xEntity::eEntity* hall = world.scene.Entity({"test_nationality", "parts_builder"}, false);
         auto* nation = Game::Extender<Game::EntityNationality>(hall);
         nation->SetKingdom(kNorland);

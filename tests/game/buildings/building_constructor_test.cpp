@@ -13,6 +13,7 @@
 #include "script/atom.h"
 #include "support/console_capture.h"
 #include "tests/game/buildings/placing_support.h"
+#include "tests/game/support/current_player.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(BuildingConstructorTest, ReleasingLeavesTheConstructorEmpty)
 
 TEST_F(BuildingConstructorTest, TheConsoleSetsAPatternOnlyOutsideAMultiplayerGame)
 {
-    Game::Kingdoms::Get()->SetCurrent(north);
+    MakeCurrentPlayer(north);
     const std::unique_ptr<xScript::eAtom> set(Game::BuildingConstructor::MakeSetPatternCommand());
     const std::unique_ptr<xScript::eAtom> release(Game::BuildingConstructor::MakeReleasePatternCommand());
     xRix::eValue raw;

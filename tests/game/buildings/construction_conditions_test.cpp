@@ -18,6 +18,7 @@
 #include "scene/scene/scene_fog.h"
 #include "support/console_capture.h"
 #include "tests/game/buildings/placing_support.h"
+#include "tests/game/support/current_player.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(ConstructionConditionsTest, MoneyIsTheGivenKingdomsAndIgnoredByPlaceFinde
     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
     kingdoms->AddKingdom(north)->SetGold(50);
     kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("south")))->SetGold(1000);
-    kingdoms->SetCurrent(Game::KingdomDescriptor(eTag("south")));
+    MakeCurrentPlayer(Game::KingdomDescriptor(eTag("south")));
     world.Prototype("house", 2);
     auto* constructor = Game::BuildingConstructor::Get();
     constructor->SetPattern(xEntity::xRaw::eId("house"), Game::Cost(100, 0), north);

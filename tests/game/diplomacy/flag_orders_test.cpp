@@ -16,6 +16,7 @@
 #include "scene/scene/scene_fog.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "tests/game/support/current_player.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(FlagPlacingTest, ThePriceFollowsTheCurrentKingdomAtTheLevelsStartAndEachD
     flag.price = 12.0f;
     eEvent(Game::Flags::EVENT_LEVEL_STARTED).Send();
     EXPECT_EQ(flag.Price(), 0.0f);  // no current kingdom yet
-    Game::Kingdoms::Get()->SetCurrent(kingdom->Descriptor());
+    MakeCurrentPlayer(kingdom->Descriptor());
     eEvent(Game::Flags::EVENT_LEVEL_STARTED).Send();
     EXPECT_EQ(flag.Price(), 12.0f);
     flag.price = -3.0f;

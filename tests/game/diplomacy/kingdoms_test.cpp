@@ -19,6 +19,7 @@
 #include "tests/game/support/notice_probe.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
+#include "tests/game/support/current_player.h"
 
 namespace {
 
@@ -63,11 +64,16 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     EXPECT_EQ(kingdoms->FindKingdom(eTag("SOUTH")), south);
     EXPECT_EQ(kingdoms->FindByName("west"), nullptr);
     xRix::eBrowseItems names;
-    Game::BrowseKingdomNames(names, nullptr, xRix::eItemsDefault);
+    Game::GetKingdoms(names, nullptr, xRix::eItemsDefault);
     EXPECT_EQ(names.items, (strings{"south", "north"}));
+    xRix::eBrowseItems spaced;
+    Game::GetKingdomsWithSpace(spaced, nullptr, xRix::eItemsDefault);
+    EXPECT_EQ(spaced.items, (strings{" ", "south", "north"}));
+    // A reflected kingdom parameter chooses among the same names.
+    EXPECT_EQ(Game::Kingdoms::KingdomValueInfo.source, reinterpret_cast<const void*>(&Game::GetKingdoms));
 
     EXPECT_EQ(Game::GetCurrentKingdom(), nullptr);
-    kingdoms->SetCurrent(KingdomDescriptor(eTag("south")));
+    MakeCurrentPlayer(KingdomDescriptor(eTag("south")));
     EXPECT_EQ(Game::GetCurrentKingdom(), south);
 
     south->SetGoldMultiplier(2.5f, 1.0f);

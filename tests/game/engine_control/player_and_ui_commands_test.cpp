@@ -90,7 +90,7 @@ TEST_F(CommandsTest, TheSpellAndAdvisorCommandsNeedACurrentPlayer)
         EXPECT_TRUE(events.order.empty());
     }
     Game::PlayerManager* players = Game::PlayerManager::Get();
-    players->Add("Ann", Game::KingdomDescriptor(eTag("north")));
+    players->CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north")));
     players->SetCurrentPlayer(1);
     xTest::eConsoleCapture capture;
     // The global spell library holds no spells here.

@@ -112,7 +112,7 @@ TEST_F(TreasureCommandsTest, ThePlayersGoldNeedsACurrentPlayer)
     EXPECT_TRUE(capture.Lines().empty());
 
     Game::PlayerManager* players = Game::PlayerManager::Get();
-    players->Add("Ann", north->Descriptor());
+    players->CreatePlayer("Ann", north->Descriptor());
     players->SetCurrentPlayer(1);
     Run("vhSetPlayerGold 5");
     RunNextQuant();

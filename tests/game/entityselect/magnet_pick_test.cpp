@@ -45,9 +45,8 @@ protected:
     {
         Game::Kingdoms::Get()->AddKingdom(north);
         Game::Kingdoms::Get()->AddKingdom(south);
-        Game::Kingdoms::Get()->SetCurrent(north);
         Game::Diplomacy::Get()->SetRelation(north, south, Game::Diplomacy::enemy);
-        Game::PlayerManager::Get()->Add("Ann", north);
+        Game::PlayerManager::Get()->CreatePlayer("Ann", north);
         Game::PlayerManager::Get()->SetCurrentPlayer(1);
     }
 
@@ -172,7 +171,8 @@ TEST_F(MagnetWorld, ThePickDropsAUnitInABuildingAndOrdersByKindThenRoundedDepthK
     EXPECT_EQ(Game::MagnetPick(alone, {50, 50}, nullptr), nullptr);
     // Without a current kingdom the list is emptied.
     std::vector<SelectCandidate> list{Candidate(a)};
-    Game::Kingdoms::Get()->SetCurrent(KingdomDescriptor());
+    Game::PlayerManager* players = Game::PlayerManager::Get();
+    players->SetCurrentPlayer(players->CreatePlayer("Nobody", KingdomDescriptor()));
     EXPECT_EQ(Game::MagnetPick(list, {50, 50}, nullptr), nullptr);
     EXPECT_TRUE(list.empty());
 }

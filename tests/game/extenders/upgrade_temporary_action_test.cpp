@@ -5,13 +5,14 @@
 
 #include "../support/action_records.h"
 #include "../support/event_recorder.h"
+#include "../support/current_player.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "base/global_module.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/user/user_campaign_statistics.h"
 #include "game/death/death_death.h"
-#include "game/diplomacy/diplomacy_current_kingdom.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
@@ -54,7 +55,7 @@ protected:
         extender->SetMaxLevel(8);
         if (level > 1)
             extender->SetLevel(level);
-        Game::Extender<Game::EntityNationality>(unit)->SetNationality(2);
+        Homeland(unit, "north");
         xEntity::Tags(unit, {eTag("vanguard")});
         return unit;
     }
@@ -90,7 +91,7 @@ TEST_F(UpgradeTest, WithoutDelayTheUnitIsReplacedOnTheFirstQuantAndKeepsWhatItHa
     EXPECT_EQ(old.Get(), nullptr);
     EXPECT_EQ(Game::Level::LevelOf(paladin), 5);
     EXPECT_EQ(Game::Extender<Game::Level>(paladin)->MaxLevel(), 10);
-    EXPECT_EQ(Game::EntityNationality::KingdomOf(paladin), 2);
+    EXPECT_EQ(Game::EntityKingdomDescriptor(paladin).Name(), "north");
     EXPECT_EQ(xEntity::Tags(paladin), (std::vector<eTag>{eTag("vanguard")}));
     const Game::Unit* unit = Game::Extender<Game::Unit>(paladin);
     EXPECT_EQ(unit->OwnerBuilding(), guild);
@@ -107,17 +108,19 @@ TEST_F(UpgradeTest, WithoutDelayTheUnitIsReplacedOnTheFirstQuantAndKeepsWhatItHa
 TEST_F(UpgradeTest, OnlyTheCurrentPlayersNewUnitIsSelected)
 {
     struct Case {
-        int current;
+        const char* current;
         bool selected;
     };
-    for (const Case& c : {Case{2, true}, Case{3, false}, Case{Game::EntityNationality::kNoKingdom, false}}) {
-        SCOPED_TRACE(c.current);
-        Game::SetCurrentPlayerKingdom(c.current);
+    for (const Case& c : {Case{"north", true}, Case{"south", false}, Case{nullptr, false}}) {
+        SCOPED_TRACE(c.current ? c.current : "no player");
+        Game::PlayerManager* players = Game::PlayerManager::Get();
+        players->Destroy();
+        if (c.current)
+            MakeCurrentPlayer(Game::KingdomDescriptor(eTag(c.current)));
         EventRecorder<Game::Ui::SelectEntityData> selected{Game::Ui::EVENT_SELECT_ENTITY};
         EventRecorder<Game::eUnitUpgraded> upgraded(Game::EVENT_UNIT_UPGRADED);
         Upgrade(Knight(1), 0.0f);
         scene->Step(40);
-        Game::SetCurrentPlayerKingdom(Game::EntityNationality::kNoKingdom);
         ASSERT_EQ(upgraded.records.size(), 1u);
         ASSERT_EQ(selected.records.size(), c.selected ? 1u : 0u);
         if (c.selected) {

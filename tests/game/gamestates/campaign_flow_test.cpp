@@ -157,8 +157,9 @@ TEST_F(CampaignFlowTest, TheSecondUpdateGrantsTheCrownsNotHiddenInTheLevel)
     Frame();
     Manager().CurrentLevelName("n01");
     Game::PlayerManager& players = *Game::PlayerManager::Get();
-    Game::Player* ann = players.Add("Ann", Game::KingdomDescriptor(eTag("north")));
-    players.SetCurrentPlayer(ann->Id());
+    const uint32_t annId = players.CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north")));
+    players.SetCurrentPlayer(annId);
+    Game::Player* ann = players.GetPlayer(annId);
     ann->Book().spells.push_back(eTag("crown_c"));
     Frame();
     EXPECT_EQ(ann->Book().spells.size(), 1u);

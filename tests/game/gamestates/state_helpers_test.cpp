@@ -132,7 +132,7 @@ TEST_F(CurrentPlayerTest, TheNamedKingdomGetsTheSimulatedPlayer)
 
 TEST_F(CurrentPlayerTest, ACurrentPlayerIsKeptWhateverTheName)
 {
-    Players().Add("Ann", west);
+    Players().CreatePlayer("Ann", west);
     Players().SetCurrentPlayer(1);
     EXPECT_TRUE(SetCurrentPlayer("north"));
     EXPECT_TRUE(SetCurrentPlayer("nowhere"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -24,10 +25,10 @@ using Game::Unit;
 // A unit of a kingdom and buildings of kingdoms, in the scene's order.
 class UnitSliceTest : public testing::Test {
 protected:
-    xEntity::eEntity* Member(const char* extender, int kingdom)
+    xEntity::eEntity* Member(const char* extender, const char* kingdom)
     {
         xEntity::eEntity* entity = scene.Entity({extender, "test_nationality"});
-        Game::Extender<Game::EntityNationality>(entity)->SetNationality(kingdom);
+        Homeland(entity, kingdom);
         return entity;
     }
 
@@ -36,9 +37,9 @@ protected:
 
 TEST_F(UnitSliceTest, AnOwnerBuildingTakesTheUnitAndIsForgottenWhenGone)
 {
-    xEntity::eEntity* hero = Member("test_unit", 1);
+    xEntity::eEntity* hero = Member("test_unit", "north");
     Unit* unit = Game::Extender<Unit>(hero);
-    xEntity::eEntity* guild = Member("test_building", 2);
+    xEntity::eEntity* guild = Member("test_building", "south");
     Unit::SetOwnerBuilding(hero, guild);
     EXPECT_EQ(unit->OwnerBuilding(), guild);
     EXPECT_EQ(Game::Extender<Game::Building>(guild)->Members(), std::vector<xEntity::eEntity*>{hero});
@@ -54,7 +55,7 @@ TEST_F(UnitSliceTest, WithoutAUnitExtenderTheOwnerBuildingIsLoggedAndTheMissingO
     xEntity::eEntity* plain = scene.Entity({});
     {
         xTest::eConsoleCapture console;
-        Unit::SetOwnerBuilding(plain, Member("test_building", 1));
+        Unit::SetOwnerBuilding(plain, Member("test_building", "north"));
         EXPECT_NE(console.Text().find("Can't set owner building \"\" for entity \"\". \"Unit\" extender not found."),
                   std::string::npos)
             << console.Text();

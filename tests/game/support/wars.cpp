@@ -8,6 +8,7 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "scene/scene/scene_events.h"
+#include "tests/game/support/current_player.h"
 
 const char* const kUnitMachine =
     "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"} {to \"dying\"}}"
@@ -25,7 +26,7 @@ void DeclareWars(std::initializer_list<const char*> kingdoms)
         sides.emplace_back(eTag(name));
     }
     if (!sides.empty())
-        Game::Kingdoms::Get()->SetCurrent(sides.front());
+        MakeCurrentPlayer(sides.front());
     for (size_t a = 0; a < sides.size(); ++a)
         for (size_t b = a + 1; b < sides.size(); ++b)
             Game::Diplomacy::Get()->SetRelation(sides[a], sides[b], Game::Diplomacy::enemy);

@@ -26,8 +26,8 @@ TEST(PlayerManagerTest, PlayersAreFoundByOneBasedIdAndABadIdKeepsTheCurrentOne)
     ExtenderScene scene;
     Game::PlayerManager* players = Game::PlayerManager::Get();
     ASSERT_NE(players, nullptr);
-    Game::Player* ann = players->Add("Ann", Game::KingdomDescriptor(eTag("north")));
-    Game::Player* bob = players->Add("Bob", Game::KingdomDescriptor(eTag("south")));
+    Game::Player* ann = players->GetPlayer(players->CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north"))));
+    Game::Player* bob = players->GetPlayer(players->CreatePlayer("Bob", Game::KingdomDescriptor(eTag("south"))));
     EXPECT_EQ(players->GetPlayer(0), nullptr);
     EXPECT_EQ(players->GetPlayer(1), ann);
     EXPECT_EQ(players->GetPlayer(2), bob);
@@ -37,11 +37,11 @@ TEST(PlayerManagerTest, PlayersAreFoundByOneBasedIdAndABadIdKeepsTheCurrentOne)
     ReportRecorder reports;
     players->SetCurrentPlayer(2);
     EXPECT_EQ(players->GetCurrentPlayer(), bob);
-    EXPECT_EQ(xScene::ePlayers::Get()->User(), xScene::ePlayerId(2));
+    EXPECT_EQ(xScene::ePlayers::Get()->User(), xScene::ePlayerId(bob->Id()));
     EXPECT_TRUE(reports.lines.empty());
     players->SetCurrentPlayer(3);
     EXPECT_EQ(players->GetCurrentPlayer(), bob);
-    EXPECT_EQ(xScene::ePlayers::Get()->User(), xScene::ePlayerId(2));
+    EXPECT_EQ(xScene::ePlayers::Get()->User(), xScene::ePlayerId(bob->Id()));
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("Player with id 3 not exist"), std::string::npos) << reports.lines[0];
 }
