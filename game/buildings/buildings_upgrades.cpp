@@ -58,7 +58,7 @@ void UpgradeLevel::Pay(xEntity::eEntity* owner, bool pay) const
     if (!pay)
         return;
     if (Kingdom* kingdom = TreasuryKingdom(owner))
-        kingdom->treasury.PayTo(cost, nullptr, false);
+        kingdom->treasury.Subtract(cost, nullptr, false);
 }
 
 void UpgradeLevel::ApplyEffects(xEntity::eEntity* owner) const

@@ -21,8 +21,13 @@ struct GAME_API CashCard {
     // "tax" or "personal".
     static const char* KindName(int kind) { return kind == kPersonal ? "personal" : "tax"; }
 
-    CashCard() = default;
-    CashCard(Kind kind, float satietyBarrier) : kind(kind), satietyBarrier(satietyBarrier) {}
+    // Money switched on at 0.
+    CashCard() { keeper.SetUsed(0, true); }
+    CashCard(Kind kind, float satietyBarrier) : CashCard()
+    {
+        this->kind = kind;
+        this->satietyBarrier = satietyBarrier;
+    }
 
     // "cangetfromcard" and "canputtocard" (bare, when set),
     // "satietybarrier", "classes" (when any) and "treasurekeeper".

@@ -107,7 +107,15 @@ private:
         watcher_.Tell();
     }
 
-    TreasureKeeper keeper_;
+    // An account deals in money from the start.
+    static TreasureKeeper MoneyAccount()
+    {
+        TreasureKeeper account;
+        account.SetUsed(0, true);
+        return account;
+    }
+
+    TreasureKeeper keeper_ = MoneyAccount();
     std::array<std::vector<eTag>, 2> accepted_;
     uint32_t changes_ = 0;
     Watcher watcher_;

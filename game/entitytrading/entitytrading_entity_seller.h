@@ -35,7 +35,7 @@ struct GAME_API TradeOrder {
     void Start() { started = true; }
 
     Commodity* commodity = nullptr;
-    int32_t payer = TreasureKeeper::kNoId;
+    uint32_t payer = TreasureKeeper::kUnregistered;
     string id;
     CommodityType type = CommodityType(0);
     eSoftLink<xEntity::eEntity> buyer{};

@@ -1,127 +1,147 @@
-// The treasure keeper's arithmetic, registry and stored form.
+// The treasure keeper's arithmetic and its shared keepers.
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
-#include <map>
-#include <stdexcept>
-
-#include "game/extenders/extenders_extender.h"
-#include "io/sdl_iterator.h"
-#include "io/sdl_writer.h"
 
 namespace Game {
-namespace {
-
-struct Registry {
-    std::map<int32_t, TreasureKeeper*> keepers;
-    int32_t next = 0;
-};
-
-Registry& Keepers()
-{
-    static Registry registry;
-    return registry;
-}
-
-}  // namespace
 
 TreasureKeeper& TreasureKeeper::operator=(const TreasureKeeper& other)
 {
-    amounts_ = other.amounts_;
+    treasures_ = other.treasures_;
     used_ = other.used_;
     return *this;
 }
 
-void TreasureKeeper::Unregister() { Keepers().keepers.erase(id_); }
-
-const TreasureKeeper& TreasureKeeper::Infinite()
+void TreasureKeeper::SetSlot(int kind, float amount)
 {
-    static const TreasureKeeper infinite = [] {
-        TreasureKeeper made;
-        for (int kind = 0; kind < kKinds; ++kind)
-            made.Set(kind, std::numeric_limits<float>::max());
-        return made;
-    }();
-    return infinite;
+    if (!Known(kind))
+        return;
+    Treasure& slot = treasures_[size_t(kind)];
+    slot.kind = uint32_t(kind);
+    slot.SetAmount(amount);
 }
 
-TreasureKeeper* TreasureKeeper::FindRegistered(int32_t id)
-{
-    const auto found = Keepers().keepers.find(id);
-    return found == Keepers().keepers.end() ? nullptr : found->second;
-}
-
-int32_t TreasureKeeper::RegisteredId()
-{
-    if (id_ == kNoId) {
-        id_ = Keepers().next++;
-        Keepers().keepers[id_] = this;
-    }
-    return id_;
-}
-
-void TreasureKeeper::Add(int kind, float amount)
+void TreasureKeeper::Set(int kind, float amount)
 {
     if (Known(kind))
-        Put(kind, amounts_[size_t(kind)] + amount);
+        treasures_[size_t(kind)].SetAmount(amount);
 }
 
-void TreasureKeeper::Add(const TreasureKeeper& other)
+void TreasureKeeper::Add(int kind, float delta)
 {
-    for (int kind = 0; kind < kKinds; ++kind)
-        if (other.Used(kind))
-            Add(kind, other.Get(kind));
-}
-
-bool TreasureKeeper::PayTo(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise)
-{
-    if (!CanPay(cost)) {
-        if (raise)
-            throw std::runtime_error(kCannotPay);
-        return false;
-    }
-    Pay(cost);
-    if (receiver)
-        receiver->Add(cost);
-    return true;
+    if (Known(kind))
+        treasures_[size_t(kind)].AddAmount(delta);
 }
 
 bool TreasureKeeper::CanPay(const TreasureKeeper& cost) const
 {
     for (int kind = 0; kind < kKinds; ++kind)
-        if (cost.Used(kind) && cost.Get(kind) > 0.0f && (!Used(kind) || Get(kind) < cost.Get(kind)))
+        if (cost.IsUsed(kind) && cost.Get(kind) > 0.0f && (!IsUsed(kind) || Get(kind) < cost.Get(kind)))
             return false;
     return true;
 }
 
-void TreasureKeeper::Pay(const TreasureKeeper& cost)
+bool TreasureKeeper::Subtract(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise)
 {
-    for (int kind = 0; kind < kKinds; ++kind)
-        if (cost.Used(kind))
-            Add(kind, -cost.Get(kind));
-}
-
-void TreasureKeeper::Store(xIo::xSdl::eWriter& writer) const
-{
-    for (int kind = 0; kind < kKinds; ++kind)
-        if (Used(kind))
-            writer[KindName(kind)] << Get(kind);
-}
-
-void TreasureKeeper::Load(xIo::xSdl::eReader& reader)
-{
-    for (auto item = reader.begin(); item != reader.end(); ++item) {
-        float amount = 0.0f;
-        if (item.IsKey("money")) {
-            item >> amount;
-            Put(0, amount);
-        } else if (item.IsKey("wood")) {
-            item >> amount;
-            Put(1, amount);
-        } else {
-            SkipItem(item);
-        }
+    if (!CanPay(cost)) {
+        if (raise)
+            throw ENotEnoughTreasures();
+        return false;
     }
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (!cost.IsUsed(kind))
+            continue;
+        Add(kind, -cost.Get(kind));
+        if (receiver)
+            receiver->Add(kind, cost.Get(kind));
+    }
+    return true;
+}
+
+TreasureKeeper& TreasureKeeper::Pay(const TreasureKeeper& cost)
+{
+    Subtract(cost, nullptr, true);
+    return *this;
+}
+
+void TreasureKeeper::Transfer(TreasureKeeper& source, int kind, float amount)
+{
+    if (kind == kKinds) {
+        for (int each = 0; each < kKinds; ++each)
+            if (IsUsed(each))
+                Transfer(source, each, -1.0f);
+        return;
+    }
+    if (!source.IsUsed(kind))
+        return;
+    const float held = source.Get(kind);
+    const float moved = amount < 0.0f ? held : std::min(amount, held);
+    Add(kind, moved);
+    source.Add(kind, -moved);
+}
+
+TreasureKeeper& TreasureKeeper::Add(const TreasureKeeper& other)
+{
+    for (int kind = 0; kind < kKinds; ++kind)
+        if (IsUsed(kind) && other.IsUsed(kind))
+            Add(kind, other.Get(kind));
+    return *this;
+}
+
+void TreasureKeeper::Scale(float factor)
+{
+    for (int kind = 0; kind < kKinds; ++kind)
+        Set(kind, Get(kind) * factor);
+}
+
+TreasureKeeper TreasureKeeper::operator*(float factor) const
+{
+    TreasureKeeper scaled(*this);
+    scaled.Scale(factor);
+    return scaled;
+}
+
+TreasureKeeper TreasureKeeper::RoundedTo(float step) const
+{
+    // Amounts beyond what 64 bits hold (the infinite keeper) clamp before
+    // converting, where a plain cast would be undefined.
+    constexpr double kLimit = 9.2e18;
+    TreasureKeeper rounded(*this);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const double q = double(Get(kind) * (1.0f / step));
+        const double r = std::clamp(q > 0.0 ? q + 0.5 : q - 0.5, -kLimit, kLimit);
+        rounded.SetSlot(kind, float(double(int64_t(std::isnan(r) ? 0.0 : r)) * double(step)));
+    }
+    return rounded;
+}
+
+const TreasureKeeper& TreasureKeeper::Infinite()
+{
+    static TreasureKeeper infinite;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        infinite.SetUsed(kind, true);
+        infinite.SetSlot(kind, std::numeric_limits<float>::max());
+    }
+    return infinite;
+}
+
+const TreasureKeeper& TreasureKeeper::Zero()
+{
+    static TreasureKeeper zero;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        zero.SetUsed(kind, true);
+        zero.SetSlot(kind, 0.0f);
+    }
+    return zero;
+}
+
+TreasureKeeper TreasureKeeper::Money(float amount)
+{
+    TreasureKeeper money(Zero());
+    money.SetSlot(0, amount);
+    return money;
 }
 
 int TreasureKeeper::KindFromName(const string& name)

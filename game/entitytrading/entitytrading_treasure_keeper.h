@@ -1,11 +1,15 @@
 #pragma once
 // Amounts of treasure per kind (0 "money", 1 "wood"), each with a flag
-// telling whether the kind is used. A keeper that others must find again
-// (a trade order's payer) takes an id in the global keeper registry.
+// telling whether the keeper deals in the kind. Every change a keeper's own
+// compound operations make goes through the virtual Set and Add, so a derived
+// keeper (a kingdom's treasury) sees each one. A keeper that others must find
+// again (a trade order's payer, a castle's account) takes an id in the global
+// keeper registry.
 //
 //     Game::Cost price;
 //     price.Set(0, 120.0f);
 //     if (purse.CanPay(price)) purse.Pay(price);
+//     till.Transfer(purse, Game::TreasureKeeper::kKinds, -1.0f);  // everything
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,107 +23,147 @@ namespace Game {
 
 class GAME_API TreasureKeeper {
 public:
-    static constexpr int kKinds = 2;
+    static constexpr int kKinds = 2;  // also "every kind" where an operation takes it
     static constexpr int kUnknownKind = 2;
-    static constexpr int32_t kNoId = -1;
+    static constexpr uint32_t kUnregistered = 0xFFFFFFFFu;
+    static constexpr const char* kNegativeValue = "Negative value of treasures set";
+    static constexpr const char* kCannotPay = "TreasureKeeper: Can't pay (not enough treasures)";
 
-    // Set's refusal of a negative amount.
+    // A negative amount reached a slot (it stays stored).
     class GAME_API ENegativeValue : public std::runtime_error {
     public:
         ENegativeValue() : std::runtime_error(kNegativeValue) {}
     };
-    static constexpr const char* kNegativeValue = "Negative value of treasures set";
+    // A payment the payer cannot afford; other subsystems give texts of their own.
+    class GAME_API ENotEnoughTreasures : public std::runtime_error {
+    public:
+        explicit ENotEnoughTreasures(const string& text = kCannotPay) : std::runtime_error(text) {}
+    };
 
-    TreasureKeeper() = default;
-    // A copy holds the amounts, not the registered id.
-    TreasureKeeper(const TreasureKeeper& other) : amounts_(other.amounts_), used_(other.used_) {}
+    // One kind's amount; SetAmount stores the value, then refuses it when negative.
+    struct Treasure {
+        float amount = 0.0f;
+        uint32_t kind = kKinds;
+        void SetAmount(float value)
+        {
+            amount = value;
+            if (value < 0.0f)
+                throw ENegativeValue();
+        }
+        void AddAmount(float delta) { SetAmount(amount + delta); }
+    };
+
+    // Both amounts 0, no kind used, unregistered.
+    TreasureKeeper() : treasures_{Treasure{0.0f, 0}, Treasure{0.0f, 1}} {}
+    // A copy holds the amounts and flags, never the registered id.
+    TreasureKeeper(const TreasureKeeper& other) : treasures_(other.treasures_), used_(other.used_) {}
+    // Assignment keeps this keeper's own id.
     TreasureKeeper& operator=(const TreasureKeeper& other);
-    // Leaves the registry. Inline, as prices are copied by the hundred.
-    ~TreasureKeeper()
+    // Leaves the registry.
+    virtual ~TreasureKeeper()
     {
-        if (id_ != kNoId)
+        if (id_ != kUnregistered)
             Unregister();
     }
 
-    // The largest float of every kind: it pays any price, and as a cost no
-    // real treasury pays it.
-    static const TreasureKeeper& Infinite();
-    // The keeper of a registered id, or null.
-    static TreasureKeeper* FindRegistered(int32_t id);
-    // The keeper's id in the registry, registering it first.
-    int32_t RegisteredId();
+    // Reads a keeper in either stored layout (a counted block or a flat list).
+    virtual void Load(xIo::xSdl::eReader& reader);
+    // The used kinds with their amounts, then "id" when registered.
+    virtual void Store(xIo::xSdl::eWriter& writer) const;
+    // Sets one kind's amount; nothing outside the table.
+    virtual void Set(int kind, float amount);
+    // Adds to one kind's amount; nothing outside the table.
+    virtual void Add(int kind, float delta);
 
-    // 0 for a kind outside the table.
-    float Get(int kind) const { return Known(kind) ? amounts_[size_t(kind)] : 0.0f; }
-    // The amount, and the kind counts as used; nothing outside the table.
-    // A negative amount throws ENegativeValue and changes nothing.
-    void Set(int kind, float amount)
-    {
-        if (amount < 0.0f)
-            throw ENegativeValue();
-        Put(kind, amount);
-    }
-    bool Used(int kind) const { return Known(kind) && used_[size_t(kind)]; }
-    // Whether the kind counts in the keeper; nothing outside the table.
+    // The amount of the kind, used or not; 0 outside the table.
+    float Get(int kind) const { return Known(kind) ? treasures_[size_t(kind)].amount : 0.0f; }
+    // Whether the keeper deals in the kind.
+    bool IsUsed(int kind) const { return Known(kind) && used_[size_t(kind)]; }
+    // Switches a kind on or off; nothing outside the table.
     void SetUsed(int kind, bool used)
     {
         if (Known(kind))
             used_[size_t(kind)] = used;
     }
-    // The amount added to the kind, which becomes used.
-    void Add(int kind, float amount);
-    // The other keeper's used amounts added kind by kind.
-    void Add(const TreasureKeeper& other);
-    // For every kind the cost uses with a positive amount, this keeper uses
-    // it and holds at least that much.
+
+    // For every kind the cost uses with a positive amount, this keeper uses it and holds at least that much.
     bool CanPay(const TreasureKeeper& cost) const;
-    // The cost's used amounts taken away.
-    void Pay(const TreasureKeeper& cost);
-    // When this keeper can pay: the cost taken away and given to the
-    // receiver (when there is one), true. Otherwise false, or with
-    // raise the exception "TreasureKeeper: Can't pay (not enough treasures)".
-    bool PayTo(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise);
-    static constexpr const char* kCannotPay = "TreasureKeeper: Can't pay (not enough treasures)";
+    // When payable: each kind the cost uses taken from this keeper and given to the receiver, true.
+    // Otherwise nothing changes and false, or with raise ENotEnoughTreasures.
+    bool Subtract(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise);
+    // Subtract without receiver, raising.
+    TreasureKeeper& Pay(const TreasureKeeper& cost);
+    // Moves up to amount (negative: all) of the kind from the source; kKinds: every kind this keeper uses, all of it.
+    void Transfer(TreasureKeeper& source, int kind, float amount);
+    // The other keeper's amounts added for each kind both use.
+    TreasureKeeper& Add(const TreasureKeeper& other);
+    // Both amounts, used or not, multiplied by the factor.
+    void Scale(float factor);
+    // A scaled copy.
+    TreasureKeeper operator*(float factor) const;
+    // A copy whose amounts are the nearest multiples of the step (halves away from zero).
+    TreasureKeeper RoundedTo(float step) const;
 
-    // "money" and "wood" with their amounts, for the used kinds.
-    void Store(xIo::xSdl::eWriter& writer) const;
-    void Load(xIo::xSdl::eReader& reader);
+    // The keeper's id, registering it first.
+    uint32_t RegisteredId();
+    // The keeper of a registered id, or null (also for kUnregistered).
+    static TreasureKeeper* Find(uint32_t id);
+    // Enters the keeper under the requested id when free, else under 1 or the largest id + 1; the id given.
+    static uint32_t Register(uint32_t id, TreasureKeeper* keeper);
 
+    // A shared keeper of the largest float in both kinds, rewritten at each call.
+    static const TreasureKeeper& Infinite();
+    // A shared keeper of 0 in both used kinds, rewritten at each call.
+    static const TreasureKeeper& Zero();
+    // Zero with the given money.
+    static TreasureKeeper Money(float amount);
+
+    // "money" for 0, "wood" for 1.
     static const char* KindName(int kind) { return kind == 0 ? "money" : "wood"; }
-    // 0 for "money", 1 for "wood", kUnknownKind for any other text (the
-    // case counts).
+    // 0 for "money", 1 for "wood", kUnknownKind for any other text (the case counts).
     static int KindFromName(const string& name);
 
+protected:
+    // Sets a slot directly, bypassing the virtual Set.
+    void SetSlot(int kind, float amount);
+    // Takes a loaded id: registered under it when free (the earlier id released), else the id stays.
+    void TakeLoadedId(uint32_t id);
+    // Whether the keeper holds an id present in the registry.
+    bool Registered() const;
+    // The id as held, registered or not.
+    uint32_t StoredId() const { return id_; }
+
 private:
-    // Set without the sign's check: sums and stored amounts as they come.
-    void Put(int kind, float amount)
-    {
-        if (!Known(kind))
-            return;
-        amounts_[size_t(kind)] = amount;
-        used_[size_t(kind)] = true;
-    }
     void Unregister();
     static bool Known(int kind) { return kind >= 0 && kind < kKinds; }
 
-    std::array<float, kKinds> amounts_{};
+    std::array<Treasure, kKinds> treasures_;
     std::array<bool, kKinds> used_{};
-    int32_t id_ = kNoId;
+    uint32_t id_ = kUnregistered;
 };
 
-// A price: both kinds in use.
+// A price: both kinds in use from the start, stored with a line per kind.
 class GAME_API Cost : public TreasureKeeper {
 public:
+    // Both kinds used at 0.
     Cost()
     {
         SetUsed(0, true);
         SetUsed(1, true);
     }
-    Cost(float money, float wood)
+    // Both kinds used at the amounts.
+    Cost(float money, float wood) : Cost()
     {
         Set(0, money);
         Set(1, wood);
     }
+    // A list of kind names with amounts and an id block, up to the block's end.
+    void Load(xIo::xSdl::eReader& reader) override;
+    // Both kinds with their amounts, then an id block when registered.
+    void Store(xIo::xSdl::eWriter& writer) const override;
 };
+
+// Declares the keeper under the sub-level name to the current reflection request.
+GAME_API void ServeTreasureKeeper(const char* name, TreasureKeeper& keeper);
 
 }  // namespace Game

@@ -194,6 +194,7 @@ xEntity::eEntity* SpawnProgramData::SpawnForCity(xEntity::eEntity* owner, const 
     xEntity::eEntity* spawned = type ? type->Spawn(owner, place) : nullptr;
     if (TreasureKeeperExtender* treasures = TreasureKeeperExtender::FindOrCreate(spawned)) {
         TreasureKeeper money;
+        money.SetUsed(0, true);
         money.Set(0, gold);
         static_cast<TreasureKeeper&>(*treasures) = money;
     }

@@ -158,7 +158,7 @@ TreasureKeeper GraveManager::GetResurrectionCost(xEntity::eEntity* hero)
     const float levels = level ? float(level->CurrentLevel()) : 1.0f;
     const float factor = costCoefficient1 * ((levels - 1.0f) * costCoefficient2 + 1.0f);
     for (int kind = 0; kind < TreasureKeeper::kKinds; ++kind)
-        if (cost.Used(kind))
+        if (cost.IsUsed(kind))
             cost.Set(kind, cost.Get(kind) * factor);
     return cost;
 }

@@ -27,7 +27,7 @@ void TreasureKeeperExtender::OnNotify(xEntity::eNotify& notify)
 void TreasureKeeperExtender::RIX_Handle()
 {
     for (int kind = 0; kind < kKinds; ++kind) {
-        if (!Used(kind))
+        if (!IsUsed(kind))
             continue;
         float amount = Get(kind);
         if (xRix::Param(KindName(kind), amount) & xRix::eServeChanged)

@@ -72,8 +72,10 @@ void CampaignStatistics::RestoreUnit(const UnitRecord& record, xEntity::eEntity*
         health->SetMaxHealth(record.maxHealth);
     if (Mana* mana = Extender<Mana>(unit))
         mana->SetMaxMana(record.maxMana);
-    if (Unit* own = Extender<Unit>(unit))
+    if (Unit* own = Extender<Unit>(unit)) {
+        own->purse.SetUsed(0, true);
         own->purse.Set(0, record.gold);
+    }
     if (UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(unit))
         for (const eTag& id : record.actions)
             actions->AddAction(id);

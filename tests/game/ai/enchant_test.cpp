@@ -98,9 +98,11 @@ TEST_F(EnchantTest, AWeaponHoldsFiveDifferentPerksAndASwapRemove)
 TEST_F(EnchantTest, TheStoredFormLoadsBackAndTheCloneIsEqual)
 {
     auto enchant = MakeEnchant("enchant_buff", "");
+    enchant->cost.SetUsed(0, true);
     enchant->cost.Set(0, 40.0f);
     const std::string text = xTest::Written([&](auto& w) { enchant->Store(w); });
     Enchant loaded;
+    loaded.cost.SetUsed(0, true);  // loading reads amounts, not the flags
     xTest::eTextReader in(text);
     loaded.Load(in.reader);
     EXPECT_EQ(loaded.name, eTag("fire_blade"));

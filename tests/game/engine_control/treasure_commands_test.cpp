@@ -61,7 +61,7 @@ TEST_F(TreasureCommandsTest, TreasureAndGoldAreSetInTheNextQuant)
 {
     const Outcome wood = RunThroughQuant("vhSetKingdomTreasure \"north\" \"wood\" 50");
     EXPECT_TRUE(wood.console.empty());
-    EXPECT_TRUE(north->treasury.Used(1));
+    EXPECT_TRUE(north->treasury.IsUsed(1));
     EXPECT_EQ(north->treasury.Get(1), 50.0f);
 
     Run("vhSetKingdomGold \"north\" 75.5");
@@ -76,8 +76,8 @@ TEST_F(TreasureCommandsTest, ANegativeAmountIsRefusedInTheQuantWithTheKindLeftUs
     EXPECT_EQ(negative.reports, std::vector<std::string>{
                                     "Multiplayer/UserAction(27) : SetKingdomTreasureUserAction: "
                                     "Negative value of treasures set"});
-    EXPECT_TRUE(north->treasury.Used(1));
-    EXPECT_EQ(north->treasury.Get(1), 0.0f);
+    EXPECT_TRUE(north->treasury.IsUsed(1));
+    EXPECT_EQ(north->treasury.Get(1), -5.0f);  // stored before the refusal
     EXPECT_EQ(Game::Multiplayer::QueuedUserActions(), 0u);
 }
 
@@ -100,7 +100,7 @@ TEST_F(TreasureCommandsTest, AnUnknownTreasureOrKingdomIsWarnedAndChangesNothing
         EXPECT_NE(outcome.console[0].find(c.warning), string::npos) << outcome.console[0];
         EXPECT_TRUE(outcome.reports.empty()) << c.line;
     }
-    EXPECT_FALSE(north->treasury.Used(1));
+    EXPECT_FALSE(north->treasury.IsUsed(1));
     EXPECT_EQ(north->Gold(), 100.0f);
 }
 

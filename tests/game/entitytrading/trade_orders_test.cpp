@@ -39,6 +39,7 @@ public:
     {
         Game::Extender<Game::EntityNationality>(smithy)->SetKingdom(Game::KingdomDescriptor(eTag("north")));
         shop.Add(std::make_unique<DearSword>());
+        purse.SetUsed(0, true);
         purse.Set(0, 100);
     }
     Game::Utils::CashMachine& Machine()

@@ -96,7 +96,7 @@ TEST_F(UpgradeTest, WithoutDelayTheUnitIsReplacedOnTheFirstQuantAndKeepsWhatItHa
     const Game::Unit* unit = Game::Extender<Game::Unit>(paladin);
     EXPECT_EQ(unit->OwnerBuilding(), guild);
     EXPECT_EQ(unit->purse.Get(0), 100);
-    EXPECT_TRUE(unit->purse.Used(0));
+    EXPECT_TRUE(unit->purse.IsUsed(0));
     EXPECT_EQ(unit->lordId, "Lord_Ulf");
     auto* statistics = &Game::Application::Instance().Statistics().GetCampaign("north");
     ASSERT_EQ(statistics->lords.size(), 1u);

@@ -198,7 +198,7 @@ TEST_F(SpawnerTypesTest, TheLairsGoldIsTheLeastAUnitCarries)
     ASSERT_NE(unit, nullptr);
     const Game::Unit* carried = Game::Extender<Game::Unit>(unit);
     ASSERT_NE(carried, nullptr);
-    EXPECT_TRUE(carried->purse.Used(0));
+    EXPECT_TRUE(carried->purse.IsUsed(0));
     EXPECT_EQ(carried->purse.Get(0), 40.0f);
 }
 
@@ -213,8 +213,8 @@ TEST_F(SpawnerTypesTest, ACityBuildingCarriesTheProgramsGoldAsItsTreasures)
     const Game::TreasureKeeperExtender* treasures = Game::TreasureKeeperExtender::Find(farm);
     ASSERT_NE(treasures, nullptr);
     EXPECT_EQ(treasures->Get(0), 15.0f);
-    EXPECT_TRUE(treasures->Used(0));
-    EXPECT_FALSE(treasures->Used(1));
+    EXPECT_TRUE(treasures->IsUsed(0));
+    EXPECT_FALSE(treasures->IsUsed(1));
 }
 
 TEST_F(SpawnerTypesTest, ABuildingWithoutTurnFacesLikeItsOwnerAndStandsWhole)

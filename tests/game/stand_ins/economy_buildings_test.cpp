@@ -31,6 +31,7 @@ using Game::Utils::CashMachine;
 TreasureKeeper Keeper(float money, float wood, bool woodUsed = true)
 {
     TreasureKeeper keeper;
+    keeper.SetUsed(0, true);
     keeper.Set(0, money);
     keeper.Set(1, wood);
     keeper.SetUsed(1, woodUsed);
@@ -45,6 +46,7 @@ TEST(EconomySlicesTest, KeepersPayWhatTheyHoldOfEveryKindTheCostUses)
         bool pays;
     };
     TreasureKeeper moneyOnly;
+    moneyOnly.SetUsed(0, true);
     moneyOnly.Set(0, 10);
     const Case cases[] = {
         {Keeper(10, 5), Cost(10, 5), true},
@@ -70,17 +72,17 @@ TEST(EconomySlicesTest, KeepersPayWhatTheyHoldOfEveryKindTheCostUses)
 
 TEST(EconomySlicesTest, ARegisteredKeeperIsFoundByItsIdUntilItGoes)
 {
-    int32_t id = TreasureKeeper::kNoId;
+    uint32_t id = TreasureKeeper::kUnregistered;
     {
         TreasureKeeper payer = Keeper(5, 0);
         id = payer.RegisteredId();
         EXPECT_EQ(payer.RegisteredId(), id);
-        EXPECT_EQ(TreasureKeeper::FindRegistered(id), &payer);
+        EXPECT_EQ(TreasureKeeper::Find(id), &payer);
         TreasureKeeper copy = payer;
         EXPECT_NE(copy.RegisteredId(), id);
-        EXPECT_EQ(TreasureKeeper::FindRegistered(id), &payer);
+        EXPECT_EQ(TreasureKeeper::Find(id), &payer);
     }
-    EXPECT_EQ(TreasureKeeper::FindRegistered(id), nullptr);
+    EXPECT_EQ(TreasureKeeper::Find(id), nullptr);
 }
 
 TEST(EconomySlicesTest, CashCardsKeepTheirKeys)
@@ -101,7 +103,7 @@ TEST(EconomySlicesTest, CashCardsKeepTheirKeys)
     EXPECT_EQ(read.satietyBarrier, 300.0f);
     EXPECT_EQ(read.classes, card.classes);
     EXPECT_EQ(read.keeper.Get(0), 25.0f);
-    EXPECT_FALSE(read.keeper.Used(1));
+    EXPECT_FALSE(read.keeper.IsUsed(1));
 }
 
 TEST(EconomySlicesTest, MachinesAcceptCardsByClassAndMoveMoney)

@@ -42,8 +42,8 @@ TEST(FirstSlicesTest, TreasureKindsOutsideTheTableAreNone)
     keeper.Set(1, 40);
     keeper.Set(2, 99);
     EXPECT_EQ(keeper.Get(1), 40);
-    EXPECT_TRUE(keeper.Used(1));
-    EXPECT_FALSE(keeper.Used(0));
+    EXPECT_TRUE(keeper.IsUsed(1));
+    EXPECT_FALSE(keeper.IsUsed(0));
     EXPECT_EQ(keeper.Get(2), 0);
     EXPECT_EQ(keeper.Get(-1), 0);
 }

@@ -100,7 +100,7 @@ TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
     EXPECT_EQ(GetPriceByRaw(xEntity::xRaw::eId("knight/axe"), north).Get(0), 60.0f);
     const Game::TreasureKeeper none = GetPriceByRaw(xEntity::xRaw::eId("dragon"), north);
     EXPECT_EQ(none.Get(0), 0.0f);
-    EXPECT_FALSE(none.Used(0));
+    EXPECT_FALSE(none.IsUsed(0));
 }
 
 TEST_F(TradingOffersTest, UpgradeOffersComeFromTheUnitsKingdomAtMostFour)

@@ -160,7 +160,7 @@ TEST_F(TreasuresTest, AnEntitysStoreIsMadeOnceAndLoadsItsAllowedKinds)
     xTest::eTextReader reader("{treasurekeeper {money 50}} {allowed \"wood\"}");
     static_cast<xEntity::eExtender*>(store)->Load(reader.reader);
     EXPECT_EQ(store->Get(0), 50.0f);
-    EXPECT_TRUE(store->Used(1));
+    EXPECT_TRUE(store->IsUsed(1));
     EXPECT_EQ(store->Get(1), 0.0f);
     EXPECT_EQ(xTest::Written([&](auto& w) { static_cast<xEntity::eExtender*>(store)->Store(w, nullptr); }),
               xTest::Written([&](auto& w) {

@@ -55,7 +55,7 @@ TEST_F(UnitDecourTest, TheFileFillsTheThreeTables)
     const UnitDecour::WeaponEntry* sword = UnitDecour::Find(eTag("items/sword"));
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->price.Get(0), 35.0f);
-    EXPECT_TRUE(sword->price.Used(1));
+    EXPECT_TRUE(sword->price.IsUsed(1));
     ASSERT_NE(dynamic_cast<const Game::Weapon*>(sword->item.get()), nullptr);
     EXPECT_EQ(sword->item->PrototypeId().Text(), "items/sword");
     EXPECT_EQ(UnitDecour::Find(eTag("axe")), nullptr);
