@@ -39,6 +39,7 @@ TEST(FirstSlicesTest, BoundedValuesClampWithTheLowerBoundWinning)
 TEST(FirstSlicesTest, TreasureKindsOutsideTheTableAreNone)
 {
     Game::TreasureKeeper keeper;
+    keeper.SetUsed(1, true);
     keeper.Set(1, 40);
     keeper.Set(2, 99);
     EXPECT_EQ(keeper.Get(1), 40);

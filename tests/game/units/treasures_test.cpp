@@ -141,7 +141,7 @@ TEST_F(TreasuresTest, ReflectionRefusesANegativeDailyAmountAndSetsAStoresKinds)
     EXPECT_NE(console.Text().find(TreasuresGenerator::kInvalid), std::string::npos) << console.Text();
 
     Game::TreasureKeeperExtender* store = Game::TreasureKeeperExtender::FindOrCreate(scene.Entity({}));
-    store->Set(0, 1.0f);
+    store->SetUsed(0, true);
     xRix::Pack(30.0f, &value);
     ASSERT_TRUE(xRix::xService::Set(store, "money", value, &typeid(float)));
     EXPECT_EQ(store->Get(0), 30.0f);
@@ -157,7 +157,7 @@ TEST_F(TreasuresTest, AnEntitysStoreIsMadeOnceAndLoadsItsAllowedKinds)
     EXPECT_EQ(Game::TreasureKeeperExtender::FindOrCreate(chest), store);
     EXPECT_EQ(Game::TreasureKeeperExtender::FindOrCreate(nullptr), nullptr);
 
-    xTest::eTextReader reader("{treasurekeeper {money 50}} {allowed \"wood\"}");
+    xTest::eTextReader reader("{allowed \"money\"} {treasurekeeper {money 50}} {allowed \"wood\"}");
     static_cast<xEntity::eExtender*>(store)->Load(reader.reader);
     EXPECT_EQ(store->Get(0), 50.0f);
     EXPECT_TRUE(store->IsUsed(1));
