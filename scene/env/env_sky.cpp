@@ -53,12 +53,14 @@ void TakeMaterial(xRender::xMesh::eMesh* mesh, xRender::eMaterialSky* material)
 
 eSky::eSky()
 {
-    // The mesh first: a failure is reported while nothing is held yet.
-    // Any kind the container names loads; names inside it are the folder's.
+    // The mesh first. Any kind the container names loads; names inside it
+    // are the folder's. A container that is damaged or holds no sky is
+    // reported, and the sky goes without a mesh, as without its folder: a
+    // bad file of a mod must not end the game.
     if (xIo::xRepository::Exist(xIo::eResourceName(string(kFolder) + ".mesh"))) {
         mesh_ = xRender::xMesh::Load(xIo::eResourceName(string(kFolder) + "sky"));
         if (!mesh_)
-            xDebug::Error(kNoMesh, format("Can't load sky mesh from %1%") % kFolder);
+            xDebug::Warning(0, kNoMesh, format("Can't load sky mesh from %1%") % kFolder);
     }
     // New objects: the sky is their one holder.
     material_ = static_cast<xRender::eMaterialSky*>(xRender::xMaterial::Create("sky"));

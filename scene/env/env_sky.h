@@ -31,7 +31,7 @@ public:
     static constexpr const char* kFolder = "/interface/scene/sky/";
 
     // Loads the mesh when the folder's container exists: "Can't load sky
-    // mesh from <folder>" when it holds none.
+    // mesh from <folder>" reported when it holds none, the sky left without.
     eSky();
     ~eSky() override;
 

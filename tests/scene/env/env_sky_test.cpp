@@ -138,17 +138,22 @@ TEST_F(SkyTest, WithoutItsFolderTheSkyHasNoMeshAndNeverDraws)
     EXPECT_TRUE(xRender::LayerQueue(xRender::L_BACKGROUND).empty());
 }
 
-TEST_F(SkyTest, AContainerWithoutTheSkyIsAnError)
+TEST_F(SkyTest, AContainerWithoutTheSkyIsReportedAndTheSkyNeverDraws)
 {
     File("Interface/Scene/Sky/.MESH", Container({{"Moon", "MESHMESH"}}));
     Start();
-    const std::string text = xTest::ErrorTextOf([] { eSky::Get(); });
-    EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
+    xTest::eConsoleCapture capture;
+    eSky& sky = *eSky::Get();
+    EXPECT_NE(capture.Text().find("Can't load sky mesh from /interface/scene/sky/"), string::npos) << capture.Text();
+    EXPECT_EQ(sky.Mesh(), nullptr);
+    sky.Setup(Parameter("/texture/sky/dusk"));
+    EXPECT_FALSE(sky.Enabled());
 }
 
 // The container's own checks refuse a damaged file (reported with the
-// file) before the sky sees it; a sky without its mesh is the error.
-TEST_F(SkyTest, DamagedContainersAreErrorsNotCrashes)
+// file) before the sky sees it; the sky reports that it has no mesh and
+// goes on without one.
+TEST_F(SkyTest, DamagedContainersAreReportsNotCrashes)
 {
     const std::string good = Container({{"Sky", "MESHMESH"}});
     std::string longCount = good;
@@ -171,12 +176,18 @@ TEST_F(SkyTest, DamagedContainersAreErrorsNotCrashes)
         ForgetLastContainer();
         File("Interface/Scene/Sky/.mesh", test.bytes);
         xTest::eConsoleCapture capture;
-        const std::string text = xTest::ErrorTextOf([] { eSky::Get(); });
-        EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
+        eMesh* mesh = xRender::xMesh::Load(xIo::eResourceName(std::string(eSky::kFolder) + "sky"));
+        EXPECT_EQ(mesh, nullptr);
+        ReleaseReference(mesh);
         EXPECT_NE(capture.Text().find("mesh 'sky' in \"/interface/scene/sky/.mesh\": " + test.text), string::npos)
             << capture.Text();
-        EXPECT_EQ(eSky::SE_Find(), nullptr);
     }
+    // The sky itself reports that it has no mesh and goes on without one.
+    ForgetLastContainer();
+    xTest::eConsoleCapture capture;
+    const eSky& sky = *eSky::Get();
+    EXPECT_NE(capture.Text().find("Can't load sky mesh from /interface/scene/sky/"), string::npos) << capture.Text();
+    EXPECT_EQ(sky.Mesh(), nullptr);
 }
 
 TEST_F(SkyTest, APolyMeshSkyIsDrawnPieceByPieceWithTheSkyMaterial)
