@@ -105,6 +105,13 @@ public:
     // After the base copy: the prototype's cash (both blocks), its row and
     // its three counts; the class bonuses are the new unit's own.
     void MakeInstance(const eResource* prototype, unsigned long key) override;
+    // Writes "effectorcash", "unitclassrandomization" (the bonuses against
+    // a constructed row) and the three counts, each count only without a
+    // prototype or when it differs from the prototype's.
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // Reads one item of the stored form; "unitclass", "alleffects" and
+    // unknown keys are skipped with their blocks.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
 
     // The unit type's row, kept for the unit's life; null until loaded.
     const EffectorValues* row = nullptr;

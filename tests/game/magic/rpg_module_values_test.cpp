@@ -139,4 +139,38 @@ TEST(RpgModuleValuesTest, ALoadedModuleTakesItsTypesRowAndAMissingTypeIsReported
     table.Build(DXML::Node("root"));
 }
 
+TEST(RpgModuleValuesTest, TheStoredFormKeepsCashBonusesAndCountsAndSkipsOldBlocks)
+{
+    ExtenderScene scene;
+    RPGModule* rpg = RPGModule::Get(scene.Entity({"test_rpg"}));
+    rpg->cash.SetDps(Game::kMagicDamage, 4.0f, nullptr, false);
+    rpg->cash.SetMovement(1.5f, nullptr, false);
+    rpg->classRandomization.agility = -3.0f;
+    rpg->randomizationPending = true;
+    rpg->kickedCount = 2;
+    rpg->stunCount = 1;
+    const std::string text = xTest::Written([&](auto& w) { rpg->Store(w, nullptr); });
+    const std::string defaults = xTest::Written([&](auto& w) { RPGModule().Store(w, nullptr); });
+    // Blocks equal to their reference keep their two lists of empty texts.
+    const std::string equal = "{dps \"\" \"\" \"\"}\r\n\t{defence \"\" \"\" \"\"}\r\n}\r\n";
+    EXPECT_EQ(defaults, "{effectorcash " + equal + "{unitclassrandomization " + equal +
+                            "{magic_blockers 0}\r\n{ai_lock 0}\r\n{fearless_count 0}\r\n");
+
+    RPGModule* back = RPGModule::Get(scene.Entity({"test_rpg"}));
+    xTest::eTextReader reader(text + "{unitclass {a 1} {b 2}}\r\n{alleffects {x}}\r\n");
+    back->Load(reader.reader);
+    EXPECT_EQ(back->cash.GetDps(Game::kMagicDamage), 4.0f);
+    EXPECT_EQ(back->cash.GetMovement(), 1.5f);
+    EXPECT_EQ(back->classRandomization.agility, -3.0f);
+    EXPECT_FALSE(back->randomizationPending);
+    EXPECT_EQ(back->kickedCount, 2);
+    EXPECT_EQ(back->stunCount, 1);
+    EXPECT_EQ(back->fearlessCount, 0);
+    EXPECT_EQ(xTest::Written([&](auto& w) { back->Store(w, nullptr); }), text);
+    // Counts equal to the prototype's are not written.
+    const std::string against = xTest::Written([&](auto& w) { back->Store(w, rpg); });
+    EXPECT_EQ(against.find("magic_blockers"), std::string::npos) << against;
+    EXPECT_EQ(against.find("fearless_count"), std::string::npos) << against;
+}
+
 }  // namespace
