@@ -16,14 +16,14 @@ float AttackDistance(const xEntity::eEntity* unit, bool ranged)
     const RPGModule* rpg = RPGModule::Get(unit);
     if (!rpg)
         return 0.0f;
-    const float limit = ranged ? rpg->rangedLimit : rpg->meleeLimit;
-    return limit > 0.0f ? limit : (ranged ? rpg->rangedReach : rpg->meleeReach);
+    const float limit = ranged ? rpg->RangedLimit() : rpg->MeleeLimit();
+    return limit > 0.0f ? limit : (ranged ? rpg->RangedReach() : rpg->MeleeReach());
 }
 
 float TurnTolerance(const xEntity::eEntity* unit, bool ranged)
 {
     const RPGModule* rpg = RPGModule::Get(unit);
-    return rpg ? (ranged ? rpg->rangedTurnTolerance : rpg->meleeTurnTolerance) : 0.0f;
+    return rpg ? (ranged ? rpg->RangedTurnTolerance() : rpg->MeleeTurnTolerance()) : 0.0f;
 }
 
 }  // namespace Game::AI

@@ -17,14 +17,14 @@ float RadiusOf(const xEntity::eEntity* entity)
 
 // The unit's own share, or the mean with the target's when the target has
 // an RPG module and is no building: two fighters meet halfway.
-float Shared(const xEntity::eEntity* unit, const xEntity::eEntity* target, float RPGModule::*field)
+float Shared(const xEntity::eEntity* unit, const xEntity::eEntity* target, float (RPGModule::*field)() const)
 {
     const RPGModule* own = RPGModule::Get(unit);
-    const float mine = own ? own->*field : 0.0f;
+    const float mine = own ? (own->*field)() : 0.0f;
     const RPGModule* other = RPGModule::Get(target);
     if (!other || EntityClasses::Has(target, buildingClass))
         return mine;
-    return (mine + other->*field) * 0.5f;
+    return (mine + (other->*field)()) * 0.5f;
 }
 
 }  // namespace
@@ -36,23 +36,23 @@ float GetRadii(const xEntity::eEntity* unit, const xEntity::eEntity* target)
 
 float GetMeleeDistance(const xEntity::eEntity* unit, const xEntity::eEntity* target)
 {
-    return GetRadii(unit, target) + Shared(unit, target, &RPGModule::meleeReach);
+    return GetRadii(unit, target) + Shared(unit, target, &RPGModule::MeleeReach);
 }
 
 float GetMeleeLimit(const xEntity::eEntity* unit, const xEntity::eEntity* target)
 {
-    return GetRadii(unit, target) + Shared(unit, target, &RPGModule::meleeLimit);
+    return GetRadii(unit, target) + Shared(unit, target, &RPGModule::MeleeLimit);
 }
 
 float GetRangedDistance(const xEntity::eEntity* unit, const xEntity::eEntity* target)
 {
-    return GetRadii(unit, target) + Shared(unit, target, &RPGModule::rangedReach);
+    return GetRadii(unit, target) + Shared(unit, target, &RPGModule::RangedReach);
 }
 
 float GetRangedLimit(const xEntity::eEntity* unit, const xEntity::eEntity* target)
 {
     const RPGModule* own = RPGModule::Get(unit);
-    return GetRadii(unit, target) + (own ? own->rangedLimit : 0.0f);
+    return GetRadii(unit, target) + (own ? own->RangedLimit() : 0.0f);
 }
 
 }  // namespace Game::AI

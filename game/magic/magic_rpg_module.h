@@ -1,15 +1,14 @@
 #pragma once
 // The RPG module of an entity: the parameters its level and perks give it.
-// It holds the maxima of health and mana that the health and mana
-// extenders read through EffectorParamsAccess, the perks applied (and
-// whether entering a building ends each), the unit's reaches and limits of
-// attack, its effector cash (dps and defence by combat kind, frequency and
-// movement factors), its approach distance and turning tolerances, and
-// the stun, kicked and fearless counters that effects raise and lower.
+// Its totals (EffectorParamsAccess) add the effector cash, the class
+// bonuses and the unit type's row; it holds the perks applied (and
+// whether entering a building ends each), its effector cash (dps and
+// defence by combat kind, frequency and movement factors), and the stun, kicked and fearless counters that effects raise and lower.
 //
 //     rpg->ApplyPerk(eTag("haste"), true);
 //     rpg->EndInBuildingEffects();   // haste is gone, the other perks stay
 //     rpg->cash.SetDps(Game::kMeleeDamage, 12.0f, nullptr, false);
+//     float reach = rpg->MeleeReach();   // the row's hand-to-hand distance
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +20,8 @@
 
 namespace Game {
 
+class Level;
+
 class GAME_API RPGModule : public xEntity::eExtender, public EffectorParamsAccess {
 public:
     static int FastId();
@@ -28,18 +29,20 @@ public:
     const char* Name() const override { return "rpgmodule"; }
     eResource* NewObject(unsigned long) const override { return new RPGModule; }
 
-    // The unit's totals. The maxima are the module's own for now; the other
-    // values are the effector cash's.
-    float GetStrength() const override { return cash.GetStrength(); }
-    float GetAgility() const override { return cash.GetAgility(); }
-    float GetIntellect() const override { return cash.GetIntellect(); }
-    float GetStamina() const override { return cash.GetStamina(); }
-    float GetMaxHealth() const override { return maxHealth; }
-    float GetMaxMana() const override { return maxMana; }
-    float GetMovement() const override { return cash.GetMovement(); }
-    float GetDps(int32_t index) const override { return cash.GetDps(index); }
-    float GetDefence(int32_t index) const override { return cash.GetDefence(index); }
-    float GetFrequencyFactor() const override { return cash.GetFrequencyFactor(); }
+    // The unit's totals: the cash, the class bonuses and the type's row;
+    // for a hero the row's health, mana and damage grow with the level.
+    float GetStrength() const override;
+    float GetAgility() const override;
+    float GetIntellect() const override;
+    float GetStamina() const override;
+    float GetMaxHealth() const override;
+    float GetMaxMana() const override;
+    float GetMovement() const override;
+    // Never below "vhMinDPS"; index 0 to 2.
+    float GetDps(int32_t index) const override;
+    // Never below 0; index 0 to 2.
+    float GetDefence(int32_t index) const override;
+    float GetFrequencyFactor() const override;
 
     // A perk on the unit; isInBuildingTerminated ends it when the unit
     // enters a building.
@@ -77,27 +80,43 @@ public:
     // until one is given.
     const EffectorValues& Row() const;
 
-    // How close the unit fights: the reach it strikes from and the limit
-    // it keeps, for blows and for shots, in world units.
-    float meleeReach = 0.0f;
-    float meleeLimit = 0.0f;
-    float rangedReach = 0.0f;
-    float rangedLimit = 0.0f;
-
+    // How close the unit fights, from its row: the reach it strikes from
+    // and the limit it keeps, for blows and for shots, in world units.
+    float MeleeReach() const { return Row().Distance.h2hDa; }
+    float MeleeLimit() const { return Row().Distance.h2hDe; }
+    float RangedReach() const { return Row().Distance.dstDa; }
+    float RangedLimit() const { return Row().Distance.dstDe; }
     // How near a unit goes to what it acts on without attacking (a thief
-    // to its victim), in world units.
-    float approachDistance = 0.0f;
+    // to its victim): its melee reach.
+    float ApproachDistance() const { return Row().Distance.h2hDa; }
     // The angle in radians from the unit's facing within which it strikes
     // (melee) or shoots (ranged) without turning first.
-    float meleeTurnTolerance = 0.5f;
-    float rangedTurnTolerance = 0.5f;
+    float MeleeTurnTolerance() const { return Row().Angle.h2hDa; }
+    float RangedTurnTolerance() const { return Row().Angle.dstDa; }
     // The two distances a hero goes looking for adventure; the search
     // walks the larger.
-    float adventureDistanceMin = 15.0f;
-    float adventureDistanceMax = 15.0f;
+    float AdventureDistanceMin() const { return Row().minDistance; }
+    float AdventureDistanceMax() const { return Row().maxDistance; }
+
+    // Gives the module its type's row from the application's table at the
+    // start of its stored block; a type without a row is reported and the
+    // module answers from a constructed row.
+    void Load(xIo::xSdl::eReader& reader) override;
+    // After the base copy: the prototype's cash (both blocks), its row and
+    // its three counts; the class bonuses are the new unit's own.
+    void MakeInstance(const eResource* prototype, unsigned long key) override;
+    // Writes "effectorcash", "unitclassrandomization" (the bonuses against
+    // a constructed row) and the three counts, each count only without a
+    // prototype or when it differs from the prototype's.
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // Reads one item of the stored form; "unitclass", "alleffects" and
+    // unknown keys are skipped with their blocks.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
 
     // The unit type's row, kept for the unit's life; null until loaded.
     const EffectorValues* row = nullptr;
+    // The owner's Level extender, found on first need.
+    mutable const Level* level = nullptr;
     // The class bonuses: only the four attributes are used.
     EffectorValues classRandomization;
     // True until the class bonuses are drawn or loaded.
@@ -112,11 +131,18 @@ public:
     int32_t kickedCount = 0;
     int32_t fearlessCount = 0;
 
-    float maxHealth = 100.0f;
-    float maxMana = 100.0f;
     std::vector<AppliedPerk> appliedPerks;
     // Above 0 the unit never takes flight (safety mode).
     int32_t safetyExemptions = 0;
+
+private:
+    struct Factors {
+        float health;
+        float damage;
+    };
+    // A hero's level factors of the row's health and mana and of its
+    // damage; 1 and 1 for every other owner.
+    Factors LevelFactors() const;
 };
 
 }  // namespace Game

@@ -56,7 +56,7 @@ void GuardTowerBehaviour::SetViewRadius()
     Vision::Sensor* sensor = Extender<Vision::Sensor>(tower);
     const RPGModule* rpg = RPGModule::Get(tower);
     if (sensor && rpg)
-        sensor->viewRadius = rpg->rangedReach;
+        sensor->viewRadius = rpg->RangedReach();
 }
 
 }  // namespace Game::AI

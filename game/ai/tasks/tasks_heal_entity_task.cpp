@@ -170,7 +170,7 @@ TaskStatus HealEntityTask::Step()
             const RPGModule* rpg = RPGModule::Get(Owner());
             PursueStaticParams params;
             params.target = patient;
-            params.pathInfo = PathInfo(patient->Position(), -1, rpg ? rpg->rangedReach : 0.0f);
+            params.pathInfo = PathInfo(patient->Position(), -1, rpg ? rpg->RangedReach() : 0.0f);
             StartPursuit(*this, pursueTask_, *attacker, params);
             resetPursueTask_ = false;
         } else if (resetPursueTask_ && status == Attacker::kTurn) {

@@ -47,7 +47,7 @@ void SearchAdventureTask::OnStart()
     if (!hero)
         return;
     const RPGModule* rpg = RPGModule::Get(hero);
-    const float distance = rpg ? std::max(rpg->adventureDistanceMin, rpg->adventureDistanceMax) : kDistance;
+    const float distance = rpg ? std::max(rpg->AdventureDistanceMin(), rpg->AdventureDistanceMax()) : kDistance;
     WalkTo(PointInRandomDirection(GroundOf(*hero), distance), -1.0f);
     static const eTag ask("search_adventure");
     Sound::AskManager::PlayAsk(hero, ask);

@@ -117,7 +117,7 @@ Success* TheftTask::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEnt
     if (Answers())
         return WalkingTaskOf::MakeSuccess(finder, allure, candidate);
     const RPGModule* rpg = RPGModule::Get(Owner());
-    PathInfo path(candidate->Position(), -1, rpg ? rpg->approachDistance : 0.0f);
+    PathInfo path(candidate->Position(), -1, rpg ? rpg->ApproachDistance() : 0.0f);
     if (IsBuildingVictim(candidate)) {
         if (const xBone::eBone* door = GetDoorPoint(candidate))
             path.point = door->Position();

@@ -20,6 +20,7 @@
 #include "game/localization/localization_localizer_text.h"
 #include "loombase/quant.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ protected:
                                 "test_entity_classes"});
         Place(fighter, 0, 0);
         auto* rpg = Game::Extender<Game::RPGModule>(fighter);
-        rpg->meleeReach = 1.5f;
-        rpg->meleeTurnTolerance = 0.5f;
+        Game::Test::OwnRow(rpg).Distance.h2hDa = 1.5f;
+        Game::Test::OwnRow(rpg).Angle.h2hDa = 0.5f;
         records.Add(ActionRecords::Melee("slash", 1.0f));
         Game::UnitActions::ActionManager::Of(fighter)->AddAction(eTag("slash"));
         target = scene.Entity({"test_unit"});

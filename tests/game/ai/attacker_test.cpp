@@ -25,6 +25,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ protected:
         fighter = scene.Entity({"test_rpg", "test_attacker", "test_unit", "actionmanager", "ideath"});
         Place(fighter, 0, 0, 1, 0);
         rpg = Game::Extender<Game::RPGModule>(fighter);
-        rpg->meleeReach = 1.5f;
-        rpg->meleeLimit = 2.0f;
-        rpg->meleeTurnTolerance = 0.5f;
+        Game::Test::OwnRow(rpg).Distance.h2hDa = 1.5f;
+        Game::Test::OwnRow(rpg).Distance.h2hDe = 2.0f;
+        Game::Test::OwnRow(rpg).Angle.h2hDa = 0.5f;
         records.Add(ActionRecords::Melee("slash", 1.0f));
         ActionRecord mend = ActionRecords::Melee("mend", 1.0f);
         mend.alignment = ActionRecord::Help;
@@ -107,7 +108,7 @@ TEST_F(AttackerTest, TheStatusByDistanceFacingAndLock)
         attacker->lockState = 0;
     }
     // A wider tolerance takes the 90 degrees.
-    rpg->meleeTurnTolerance = 1.6f;
+    Game::Test::OwnRow(rpg).Angle.h2hDa = 1.6f;
     EXPECT_EQ(StatusAt(0, 1.5f), Attacker::kAttacking);
 }
 

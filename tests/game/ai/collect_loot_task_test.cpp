@@ -29,6 +29,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(LootTest, AHeroArrivingSidewaysFromAfarTurnsFirst)
     xEntity::eEntity* hero = Hero();
     // The loot lies straight to the side (+y); the approach ends at 1.
     xEntity::eEntity* loot = Loot(0.0f, 3.0f);
-    Game::RPGModule::Get(hero)->meleeTurnTolerance = 0.5f;
+    Game::Test::OwnRow(Game::RPGModule::Get(hero)).Angle.h2hDa = 0.5f;
     std::unique_ptr<CollectLootTask> task = Going(hero, loot);
     EXPECT_EQ(task->Update(), TaskStatus::Working);
     Mover(hero).state = Game::AI::PathState_Done;

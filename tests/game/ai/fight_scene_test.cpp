@@ -22,6 +22,7 @@
 #include "scene/scene/scene_manager.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/scene_runner.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -110,11 +111,11 @@ protected:
     void Arm() const
     {
         auto* monster = Game::RPGModule::Get(Entity(kMonster));
-        monster->meleeReach = 1.5f;
+        Game::Test::OwnRow(monster).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(Entity(kMonster))->AddAction(eTag("claw"));
         auto* tower = Game::RPGModule::Get(Entity(kTower));
-        tower->rangedReach = 20.0f;
-        tower->rangedTurnTolerance = 7.0f;
+        Game::Test::OwnRow(tower).Distance.dstDa = 20.0f;
+        Game::Test::OwnRow(tower).Angle.dstDa = 7.0f;
         Game::UnitActions::ActionManager::Of(Entity(kTower))->AddAction(eTag("shoot"));
         for (uint16_t id : {kVictim, kPrey})
             Game::Health::Get(Entity(id))->SetValue({100.0f, 0.0f, 100.0f}, true);

@@ -28,6 +28,7 @@
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/notice_probe.h"
 #include "tests/support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST(GuardsTest, ATowerShootsOnlyOnceBuiltAndAlive)
                                             "test_rpg", "test_recording_mover", "behaviour.guardtowerbehaviour"},
                                            false);
     Homeland(tower, "north");
-    Game::RPGModule::Get(tower)->rangedReach = 24.0f;
+    Game::Test::OwnRow(Game::RPGModule::Get(tower)).Distance.dstDa = 24.0f;
     auto* building = Game::Extender<Game::Building>(tower);
     building->in_build = true;
     tower->Spawn();

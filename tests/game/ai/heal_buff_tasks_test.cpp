@@ -20,6 +20,7 @@
 #include "game/units/units_unit.h"
 #include "stored_id.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ protected:
                                "test_entity_classes", "vhsensor", "health", "ideath"});
         Place(healer, 0, 0);
         auto* rpg = Game::Extender<Game::RPGModule>(healer);
-        rpg->meleeReach = 1.5f;
-        rpg->rangedReach = 8.0f;
+        Game::Test::OwnRow(rpg).Distance.h2hDa = 1.5f;
+        Game::Test::OwnRow(rpg).Distance.dstDa = 8.0f;
         Game::Extender<Game::EntityClasses>(healer)->Add(eTag("cleric"));
         Game::UnitActions::ActionManager::Of(healer)->AddAction(eTag("mend"));
         Game::UnitActions::ActionManager::Of(healer)->AddAction(eTag("bless"));

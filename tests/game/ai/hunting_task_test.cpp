@@ -22,6 +22,7 @@
 #include "recording_mover.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
         records.Add(ActionRecords::Melee("slash", 1.0f));
         hunter = Armed("north", 3.0f, 4.0f);
-        Game::Extender<Game::RPGModule>(hunter)->meleeReach = 1.5f;
+        Game::Test::OwnRow(Game::Extender<Game::RPGModule>(hunter)).Distance.h2hDa = 1.5f;
         mover = Game::Extender<RecordingMover>(hunter);
         task.Init(hunter, nullptr, nullptr);
     }

@@ -21,6 +21,7 @@
 #include "scene/entity/entity_api.h"
 #include "scene/pp/pp_profiles.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -235,16 +236,16 @@ TEST_F(PathsFinderTest, FightersMeetHalfwayAndBuildingsAddNoReach)
     xEntity::eEntity* tower = Walker({"test_rpg", "test_entity_classes"});
     Game::Extender<Game::EntityClasses>(tower)->Add(eTag("building"));
     auto* own = Game::Extender<Game::RPGModule>(unit);
-    own->meleeReach = 2.0f;
-    own->meleeLimit = 1.0f;
-    own->rangedReach = 10.0f;
-    own->rangedLimit = 12.0f;
+    Game::Test::OwnRow(own).Distance.h2hDa = 2.0f;
+    Game::Test::OwnRow(own).Distance.h2hDe = 1.0f;
+    Game::Test::OwnRow(own).Distance.dstDa = 10.0f;
+    Game::Test::OwnRow(own).Distance.dstDe = 12.0f;
     auto* other = Game::Extender<Game::RPGModule>(enemy);
-    other->meleeReach = 4.0f;
-    other->meleeLimit = 3.0f;
-    other->rangedReach = 20.0f;
-    other->rangedLimit = 30.0f;
-    Game::Extender<Game::RPGModule>(tower)->meleeReach = 100.0f;
+    Game::Test::OwnRow(other).Distance.h2hDa = 4.0f;
+    Game::Test::OwnRow(other).Distance.h2hDe = 3.0f;
+    Game::Test::OwnRow(other).Distance.dstDa = 20.0f;
+    Game::Test::OwnRow(other).Distance.dstDe = 30.0f;
+    Game::Test::OwnRow(Game::Extender<Game::RPGModule>(tower)).Distance.h2hDa = 100.0f;
     struct Case {
         const char* name;
         float (*distance)(const xEntity::eEntity*, const xEntity::eEntity*);
@@ -269,8 +270,8 @@ TEST_F(PathsFinderTest, AnAttackPathTakesTheBestActionsDistance)
     xEntity::eEntity* archer = Walker({"test_rpg", "test_attacker", "test_unit", "actionmanager"});
     xEntity::eEntity* target = scene.Entity({});
     auto* rpg = Game::Extender<Game::RPGModule>(archer);
-    rpg->meleeReach = 1.0f;
-    rpg->rangedReach = 9.0f;
+    Game::Test::OwnRow(rpg).Distance.h2hDa = 1.0f;
+    Game::Test::OwnRow(rpg).Distance.dstDa = 9.0f;
     // Of kind 1 the shot weighs most; kind 2 has a melee action only, kind
     // 3 one that cannot act on the target (it serves its owner alone).
     ActionRecords records;

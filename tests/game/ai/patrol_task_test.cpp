@@ -21,6 +21,7 @@
 #include "game/units/units_units_observer.h"
 #include "recording_mover.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         tower = scene.Entity({"test_building", "guard_point", "test_nationality"});
         Homeland(tower, "north");
         guard = Unit("north", 0, 0, {"test_rpg", "test_attacker", "actionmanager", "test_recording_mover"});
-        Game::Extender<Game::RPGModule>(guard)->meleeReach = 1.5f;
+        Game::Test::OwnRow(Game::Extender<Game::RPGModule>(guard)).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(guard)->AddAction(eTag("slash"));
         Game::Unit::SetOwnerBuilding(guard, tower);
         task.Init(guard, nullptr, nullptr);

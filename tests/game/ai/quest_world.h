@@ -23,6 +23,7 @@
 #include "game/units/units_action_manager.h"
 #include "party_world.h"
 #include "recording_mover.h"
+#include "../support/rpg_rows.h"
 
 // Ratings by entity; 1 for any other.
 class Ratings : public Game::AI::TargetManager {
@@ -50,7 +51,7 @@ struct QuestWorld : PartyWorld {
     xEntity::eEntity* Fighter(const char* kingdom, Vec2 at)
     {
         xEntity::eEntity* unit = Unit(kingdom, at, {"test_rpg", "test_attacker", "actionmanager", "test_inventory"});
-        Game::RPGModule::Get(unit)->meleeReach = 1.5f;
+        Game::Test::OwnRow(Game::RPGModule::Get(unit)).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(unit)->AddAction(eTag("slash"));
         auto elixir = std::make_unique<Game::Elixir>();
         elixir->kind = 6;

@@ -34,6 +34,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         Homeland(unit, kingdom);
         if (*unitClass)
             Game::Extender<Game::EntityClasses>(unit)->Add(eTag(unitClass));
-        Game::Extender<Game::RPGModule>(unit)->meleeReach = 1.5f;
+        Game::Test::OwnRow(Game::Extender<Game::RPGModule>(unit)).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(unit)->AddAction(eTag("slash"));
         Place(unit, x, y);
         return unit;

@@ -15,6 +15,7 @@
 #include "game/sound/sound_ask_manager.h"
 #include "loombase/randomizer.h"
 #include "recording_mover.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ protected:
 TEST_F(AdventureTest, TheWalkGoesTheLargerAdventureDistanceAndSaysSo)
 {
     auto* rpg = Game::RPGModule::Get(hero);
-    rpg->adventureDistanceMin = 30.0f;
-    rpg->adventureDistanceMax = 25.0f;
+    Game::Test::OwnRow(rpg).minDistance = 30.0f;
+    Game::Test::OwnRow(rpg).maxDistance = 25.0f;
     for (const uint32_t seed : {3u, 77u, 4242u}) {
         SCOPED_TRACE(seed);
         const xRnd::eSeeded scope(seed);

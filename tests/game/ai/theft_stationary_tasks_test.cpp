@@ -28,6 +28,7 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_F(TheftStationaryTest, ARogueRobsEnemyBuildingsAndTheDeadInTheirGraves)
 TEST_F(TheftStationaryTest, AVictimIsTakenOnlyWithAPathToItsDoorOrPosition)
 {
     xEntity::eEntity* rogue = Watcher({"rogue"});
-    Game::RPGModule::Get(rogue)->approachDistance = 3.0f;
+    Game::Test::OwnRow(Game::RPGModule::Get(rogue)).Distance.h2hDa = 3.0f;
     xEntity::eEntity* doorless = Rich(Of("south", {"test_building", "ideath"}, {"building"}));
     doorless->RawId(xEntity::xRaw::eId("Tavern"));
     SensorOf(rogue).Seen(Sensor::kEnemies) = {doorless};

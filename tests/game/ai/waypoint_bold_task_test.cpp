@@ -24,6 +24,7 @@
 #include "scene/helper/helper_waypoints.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
         records.Add(ActionRecords::Melee("slash", 1.0f));
         walker = Armed("north", 0, 0);
-        Game::Extender<Game::RPGModule>(walker)->meleeReach = 1.5f;
+        Game::Test::OwnRow(Game::Extender<Game::RPGModule>(walker)).Distance.h2hDa = 1.5f;
         mover = Game::Extender<RecordingMover>(walker);
         auto* set = xHelper::xWaypoint::eWaypoints::Get();
         const float xs[] = {10.0f, 20.0f, 30.0f};

@@ -23,6 +23,7 @@
 #include "game/units/units_units_observer.h"
 #include "recording_mover.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
         records.Add(ActionRecords::Melee("slash", 1.0f));
         fighter = Unit("north", 0, 0, {"test_rpg", "test_attacker", "actionmanager", "test_recording_mover"});
-        Game::Extender<Game::RPGModule>(fighter)->meleeReach = 1.5f;
+        Game::Test::OwnRow(Game::Extender<Game::RPGModule>(fighter)).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(fighter)->AddAction(eTag("slash"));
         mover = Game::Extender<RecordingMover>(fighter);
         task.Init(fighter, nullptr, nullptr);

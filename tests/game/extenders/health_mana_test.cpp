@@ -16,6 +16,7 @@
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 #include "support/sdl_text.h"
+#include "../support/rpg_rows.h"
 
 namespace {
 
@@ -109,12 +110,12 @@ TEST_F(HealthManaTest, MaximaComeFromTheRpgModuleAtSpawnAndLevelChange)
 {
     xEntity::eEntity* unit = scene.Entity({"health", "mana", "test_rpg"}, false);
     Game::RPGModule* rpg = Game::RPGModule::Get(unit);
-    rpg->maxHealth = 300;
-    rpg->maxMana = 40;
+    Game::Test::OwnRow(rpg).maxhealth = 300;
+    Game::Test::OwnRow(rpg).maxmana = 40;
     unit->Spawn();
     EXPECT_EQ(Game::Extender<Health>(unit)->Max(), 300);
     EXPECT_EQ(Game::Extender<Mana>(unit)->Max(), 40);
-    rpg->maxHealth = 600;
+    Game::Test::OwnRow(rpg).maxhealth = 600;
     Game::NC_LevelChanged(2, false).Send(unit);
     EXPECT_EQ(Game::Extender<Health>(unit)->Max(), 600);
     Game::NC_SetMaxMana(80).Send(unit);
@@ -180,7 +181,7 @@ TEST_F(HealthManaTest, HealthBlocksLoadInTheirThreeForms)
              Case{"{local_lock 1} {unknown 1 2}", false, 1, 1},
          }) {
         xEntity::eEntity* entity = scene.Entity({"test_rpg"});
-        Game::RPGModule::Get(entity)->maxHealth = 500;
+        Game::Test::OwnRow(Game::RPGModule::Get(entity)).maxhealth = 500;
         if (c.building)
             entity->ExtenderCreate("test_building");
         entity->ExtenderCreate("health");

@@ -19,6 +19,7 @@
 #include "game/units/units_unit.h"
 #include "action_records.h"
 #include "notice_probe.h"
+#include "rpg_rows.h"
 #include "scene/entity/entity_extender_registry.h"
 
 namespace {
@@ -51,7 +52,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_state_probe", &Make<StateProbe>},
     {"test_building", &MakeBuilt},
     {"test_building_piece", &Make<Game::BuildingPiece>},
-    {"test_rpg", &Make<Game::RPGModule>},
+    {"test_rpg", &Game::Test::MakeTestRpg},
     {"test_inventory", &Make<Game::VhInventory>},
     {"test_nationality", &Make<Game::EntityNationality>},
     {"test_items_attachment", &Make<Game::ItemsAttachment>},

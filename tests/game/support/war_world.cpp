@@ -30,6 +30,7 @@
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/wars.h"
 #include "tests/support/scene_runner.h"
+#include "rpg_rows.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void WarWorld::Found()
         }
         if (member.raw != "Monster")
             Game::Unit::SetOwnerBuilding(entity, Entity(guild.at(member.kingdom)));
-        Game::RPGModule::Get(entity)->meleeReach = kMeleeReach;
+        Game::Test::OwnRow(Game::RPGModule::Get(entity)).Distance.h2hDa = kMeleeReach;
         Game::UnitActions::ActionManager::Of(entity)->AddAction(eTag(kClaw));
     }
 }
