@@ -38,7 +38,7 @@ struct Duel {
     }
     xEntity::eEntity* Fighter(int level)
     {
-        xEntity::eEntity* unit = scene.Entity({"unit", "health", "level", "rpgmodule", "ideath.unitdeath"});
+        xEntity::eEntity* unit = scene.Entity({"unit", "health", "level", "test_rpg", "ideath.unitdeath"});
         Game::Health::Get(unit)->SetValue({100.0f, 0.0f, 100.0f}, true);
         SetLevel(unit, level);
         return unit;
@@ -74,8 +74,9 @@ TEST(HitsTest, DamageGoesThroughResistanceAndExperienceGrowsWithTheTargetsLevel)
         {"resistance 50", 50.0f, 3, 15.0f * 0.45f, 1.0f},
         {"resistance 500 stops it", 500.0f, 3, 0.0f, 1.0f},
         {"resistance past 500 never heals", 900.0f, 3, 0.0f, 1.0f},
-        {"resistance -50 counts as -49", -50.0f, 3, 15.0f * 54.9f, 1.0f},
-        {"resistance far below", -1000.0f, 3, 15.0f * 54.9f, 1.0f},
+        // The module's defence never falls below 0.
+        {"resistance -50 counts as none", -50.0f, 3, 15.0f, 1.0f},
+        {"resistance far below counts as none", -1000.0f, 3, 15.0f, 1.0f},
         {"a target five levels below", 0.0f, 1, 15.0f, 1.0f},
         {"a target five levels above", 0.0f, 8, 15.0f, 1.5f},
     };
