@@ -23,6 +23,8 @@ public:
 
     // "treasurekeeper", the keeper's own block.
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // The keeper's own form, as its callers write it.
+    using TreasureKeeper::Store;
     void MakeInstance(const eResource* prototype, unsigned long key) override;
     // Also "allowed" with a kind name: that kind is used.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
