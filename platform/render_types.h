@@ -327,6 +327,9 @@ struct D3DCAPS9 {
     uint32_t VertexShaderVersion = 0;
     uint32_t MaxVertexShaderConst = 0;
     uint32_t PixelShaderVersion = 0;
+    // Not 0 where the pixel shaders read the vertex constant registers as
+    // well as their own (a back end of ours; a Direct3D 9 device never).
+    uint32_t PixelReadsVertexConstants = 0;
 };
 
 enum D3DSWAPEFFECT : uint32_t { D3DSWAPEFFECT_DISCARD = 1, D3DSWAPEFFECT_FLIP = 2, D3DSWAPEFFECT_COPY = 3 };

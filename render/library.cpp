@@ -755,11 +755,14 @@ eShaderCache vertexCache(eKind::Vertex, ".vertex");
 eShaderCache pixelCache(eKind::Pixel, ".pixel");
 xShader::eShaderVersion maximumVersion = 0;
 xShader::eShaderVersion effectiveVersion = 0;
+bool pixelReadsVertex = false;
 uint32_t startCount = 1;
 const eDeviceHooks shaderHooks = SetDeviceHooks(eDeviceModule::ShaderCache, {&xShader::Init, [](bool) { xShader::Release(); }});
 }  // namespace
 eShaderCache& Cache(eKind kind) { return kind == eKind::Vertex ? vertexCache : pixelCache; }
 void SetMaximum(xShader::eShaderVersion version) { maximumVersion = version; }
+bool PixelReadsVertexConstants() { return pixelReadsVertex; }
+void PixelReadsVertexConstants(bool reads) { pixelReadsVertex = reads; }
 uint32_t Starts() { return startCount; }
 void CountStart() { ++startCount; }
 }  // namespace xShaderCache

@@ -1,8 +1,9 @@
 // The vertex part of the local lights: where the vertex lies in the world
-// and its normal there, for the pixel shader's per-pixel light.
+// and its normal there, for the pixel shader's per-pixel light (in an
+// additive pass, or in the first that takes the local lights too).
 #include "pass_defines.glsl"
 
-#ifdef LOCAL_LIGHTS
+#ifdef LIGHT_INPUTS
 out vec3 vLightWorld;
 out vec3 vLightNormal;
 

@@ -2,4 +2,4 @@
 // lights and fogged as the world is (pixel_common.glsl).
 #include "pixel_common.glsl"
 
-void PS() { oColor = Finish(Diffuse()); }
+void PS() { oColor = FinishLit(Textured(FirstTint()), Textured(LocalTint())); }

@@ -3,9 +3,10 @@
 // (TEXMUL).
 #include "pixel_common.glsl"
 
-void PS()
+// Both textures under the tint.
+vec4 Surface(vec4 tint)
 {
-    vec4 color = Diffuse();
+    vec4 color = Textured(tint);
 #if defined(TEXMORPH)
     color = mix(texture(s1, vUV1), color, pc[30].x);
 #elif defined(TEXMUL)
@@ -18,5 +19,7 @@ void PS()
     vec4 over = texture(s1, vUV1);
     color.rgb = mix(color.rgb, over.rgb, over.a);
 #endif
-    oColor = Finish(color);
+    return color;
 }
+
+void PS() { oColor = FinishLit(Surface(FirstTint()), Surface(LocalTint())); }

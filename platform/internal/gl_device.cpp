@@ -76,6 +76,8 @@ eDevice::eDevice(std::shared_ptr<eContext> context, eWindow* window, const D3DPR
     caps_.VertexShaderVersion = D3DVS_VERSION(3, 0);
     caps_.MaxVertexShaderConst = 256;
     caps_.PixelShaderVersion = D3DPS_VERSION(3, 0);
+    // The pixel prelude declares the vertex registers' block too.
+    caps_.PixelReadsVertexConstants = 1;
     caps_.MaxUserClipPlanes = kClipPlanes;
     SendClipPlanes();
 

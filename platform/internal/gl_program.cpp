@@ -70,6 +70,7 @@ void main()
 )";
 
 constexpr std::string_view kPixelPrelude = R"(layout(std140) uniform PixelRegisters { vec4 pc[32]; };
+layout(std140) uniform VertexRegisters { vec4 vc[256]; };
 uniform sampler2D s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15;
 layout(location = 0) out vec4 oColor;
 #define main psMain

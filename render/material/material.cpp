@@ -20,6 +20,7 @@
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
 #include "render/context/operation_flags.h"
+#include "render/light/internal/one_pass_lights.h"
 #include "render/light/shader_lights.h"
 #include "render/light/shadow.h"
 #include "render/light/shadow_device.h"
@@ -36,6 +37,16 @@ bool AsksForLighting(const ePrimitive& primitive)
 {
     const eOperationDescription* layer = primitive.layer.Description();
     return layer != nullptr && layer->flags.Flag(OPF_LIGHTING);
+}
+
+// Whether the global light's pass takes the primitive's local lights too:
+// the device can, and the material draws opaque, so the light the shader
+// lays over is what the additive passes would have laid over the first.
+bool LightsInOnePass(const eMaterial& material, const ePrimitive& primitive)
+{
+    return AsksForLighting(primitive) && material.BlendMode() == NONE && (primitive.params & P_FORCE_BLEND) == 0 &&
+           !material.WriteAlphaOnly() && !xInternal::SkipPass0() &&
+           xInternal::LightsFitOnePass(primitive.EffectiveLights());
 }
 
 void Blending(bool on, D3DBLENDOP op, D3DBLEND source, D3DBLEND destination)
@@ -196,7 +207,9 @@ void eMaterial::OnSetupPrimitive(ePrimitive& primitive)
 {
     primitive.params |= id_;
     if (AsksForLighting(primitive) && primitive.EffectiveLights() != nullptr)
-        primitive.passCount = static_cast<uint16_t>(GetPassCount(primitive.EffectiveLights(), PassLevel(), true));
+        primitive.passCount = LightsInOnePass(*this, primitive)
+                                  ? uint16_t{1}
+                                  : static_cast<uint16_t>(GetPassCount(primitive.EffectiveLights(), PassLevel(), true));
     if (!haze.EnableBoundary())
         primitive.params &= ~P_BOUNDARY_HAZE;
     if ((primitive.vertexFormat & VF_NORMAL) == 0)
@@ -289,6 +302,11 @@ void eMaterial::OnShaderSetup(const ePrimitive& primitive, int pass, int level)
             PF_LIGHT_TYPE.Set(passFlags, static_cast<uint32_t>(type));
             PF_LIGHTS.Set(passFlags, static_cast<uint32_t>(count));
         }
+        // One pass where the rules give several: only the primitive set up
+        // so has lights and a single pass.
+        if (pass == 0 && count != 0 && primitive.passCount == 1 && LightsInOnePass(*this, primitive) &&
+            xInternal::SetupOnePassLights(primitive, level) > 0)
+            PF_LIGHT_TYPE.Set(passFlags, xInternal::kOnePassLightType);
     }
     if (pass > 0)
         passFlags |= PF_ADDITIVE_PASS;

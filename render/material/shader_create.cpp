@@ -129,6 +129,7 @@ void Init()
     }
     SetMaximum(maximum);
     xShader::ShaderVersionEffective(maximum);
+    PixelReadsVertexConstants(caps.PixelReadsVertexConstants != 0);
     if (maximum < 20)
         xDebug::Error(kMinimum, _LT("fail_minimum_reqirements"));
 

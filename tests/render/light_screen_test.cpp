@@ -1,8 +1,11 @@
 // Local lights drawn by the GL back end with the library's own shaders: a
 // night-dark ground lit by a point and a spot light, and a pyramid lit from
-// one side by a light whose radii are equal. The lights come in additive
-// passes after the global light's; the probes check the falloff, the cone,
-// the facing and the step at the radius.
+// one side by a light whose radii are equal. The GL back end takes the
+// lights in the global light's pass, laying each group the light rules
+// would give a pass of its own over the colour as that additive pass
+// would: the pictures are those the passes drew (the references were made
+// so). The probes check the falloff, the cone, the facing and the step at
+// the radius.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +141,18 @@ testing::AssertionResult Added(uint32_t texel, D3DCOLOR under, const Vec3& light
     return xTest::Near(texel, wanted[0], wanted[1], wanted[2]);
 }
 
+// The night ground under the lights, facing them: they stand nearer the
+// viewer.
+std::vector<eVertex> NightGround()
+{
+    std::vector<eVertex> ground;
+    const float corners[6][2] = {{-0.9f, -0.9f}, {0.9f, -0.9f}, {0.9f, 0.9f},
+                                 {-0.9f, -0.9f}, {0.9f, 0.9f},  {-0.9f, 0.9f}};
+    for (const auto& c : corners)
+        ground.push_back({c[0], c[1], 0.5f, 0, 0, -1, kNight});
+    return ground;
+}
+
 // A GL screen with the library's shaders, cleared black; the camera leaves
 // positions as they are; no depth, no culling.
 class LightScreen : public testing::Test {
@@ -167,14 +182,9 @@ TEST_F(LightScreen, LitGround)
     spot.desc.direction = Vec3(0, 0, 1);
     spot.desc.angle0 = 0.6f;
     spot.desc.angle = 1.0f;
-    // The ground faces the lights, which stand nearer the viewer.
-    std::vector<eVertex> ground;
-    const float corners[6][2] = {{-0.9f, -0.9f}, {0.9f, -0.9f}, {0.9f, 0.9f},
-                                 {-0.9f, -0.9f}, {0.9f, 0.9f},  {-0.9f, 0.9f}};
-    for (const auto& c : corners)
-        ground.push_back({c[0], c[1], 0.5f, 0, 0, -1, kNight});
-    // The global light's pass, the points', the spots'.
-    EXPECT_EQ(DrawLit("ground", ground, lights.Set()), 3);
+    const std::vector<eVertex> ground = NightGround();
+    // The global light's pass, the points' and the spots' laid over in it.
+    EXPECT_EQ(DrawLit("ground", ground, lights.Set()), 1);
 
     const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
     // Under the point light, 0.3 away: half way down its ramp.
@@ -209,7 +219,7 @@ TEST_F(LightScreen, LitMeshEqualRadii)
         for (const Vec3* v : {&a, &b, &apex})
             mesh.push_back({v->x, v->y, v->z, n.x, n.y, n.z, kNight});
     }
-    EXPECT_EQ(DrawLit("entity_opaque", mesh, lights.Set()), 2);
+    EXPECT_EQ(DrawLit("entity_opaque", mesh, lights.Set()), 1);
 
     const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
     // The left face at (-0.3, 0, 0.45): the light 0.56 away, at 0.8 of
@@ -221,7 +231,9 @@ TEST_F(LightScreen, LitMeshEqualRadii)
 }
 
 // Every kind's shaders link in a lit, fogged and hazed run: each draws
-// its passes over the black screen.
+// its passes over the black screen, one where the kind takes the lights
+// in the global light's pass, the bump kind its passes of the light rules
+// (water without a reflection draws as the simple material).
 TEST_F(LightScreen, EveryKindDrawsLitFoggedAndHazed)
 {
     lights.Add(xLight::LT_POINT, Vec3(0, 0, 0.2f), 0.5f, 2.0f, Vec3(1, 1, 1));
@@ -240,13 +252,18 @@ TEST_F(LightScreen, EveryKindDrawsLitFoggedAndHazed)
         quad.push_back({c[0], c[1], 0.5f, 0, 0, -1, 0xFF808080u});
     uint32_t fogged = 0;
     P_FOGOFWAR_TYPE.Set(fogged, 1);
-    for (const char* kind : {"simple", "blend", "bump", "envmap", "morph", "multiply", "vertex_color", "water"}) {
+    const struct {
+        const char* kind;
+        int passes;
+    } kinds[] = {{"simple", 1}, {"blend", 1},    {"bump", 2},         {"envmap", 1},
+                 {"morph", 1},  {"multiply", 1}, {"vertex_color", 1}, {"water", 1}};
+    for (const auto& [kind, passes] : kinds) {
         SCOPED_TRACE(kind);
         dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
         eMaterial* m = Create(kind);
         for (int slot = 0; slot < 3; ++slot)
             m->Texture(eTexture(texture), slot);
-        EXPECT_GT(DrawLit("ground", quad, lights.Set(), m, fogged | P_BOUNDARY_HAZE), 1);
+        EXPECT_EQ(DrawLit("ground", quad, lights.Set(), m, fogged | P_BOUNDARY_HAZE), passes);
         ReleaseReference(m);
         const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
         EXPECT_NE(At(shot, 0, 0) & 0xFFFFFFu, 0u);
@@ -255,3 +272,46 @@ TEST_F(LightScreen, EveryKindDrawsLitFoggedAndHazed)
 }
 
 }  // namespace
+
+namespace {
+
+// A night ground under seven lights in three groups of the light rules
+// (three points, two more points, two spots), some of them overlapping.
+std::vector<eVertex> LitByGroups(eLocalLights& lights)
+{
+    for (int i = 0; i < 5; ++i)
+        lights.Add(xLight::LT_POINT, Vec3(-0.7f + 0.3f * float(i), 0.4f * float(i % 2), 0.2f), 0.1f, 0.6f,
+                   Vec3(0.9f, 0.3f + 0.1f * float(i), 0.2f));
+    for (int i = 0; i < 2; ++i) {
+        eLight& spot = lights.Add(xLight::LT_SPOT, Vec3(-0.3f + 0.6f * float(i), -0.4f, 0.1f), 0.2f, 0.9f,
+                                  Vec3(0.2f, 0.7f, 1));
+        spot.desc.direction = Vec3(0, 0, 1);
+        spot.desc.angle0 = 0.5f;
+        spot.desc.angle = 1.1f;
+    }
+    return NightGround();
+}
+
+}  // namespace
+
+// The one pass draws what the passes of the light rules draw: the same
+// ground drawn opaque (one pass) and alpha-tested with every texel passing
+// the test (the global light's pass and three more) gives one picture.
+TEST_F(LightScreen, OnePassDrawsWhatThePassesDraw)
+{
+    const std::vector<eVertex> ground = LitByGroups(lights);
+    EXPECT_EQ(DrawLit("ground", ground, lights.Set()), 1);
+    const xTest::eScreen onePass = xTest::BackBufferShot(gl.Device());
+
+    dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    eMaterial* tested = Create("simple");
+    tested->BlendMode(TEST);
+    EXPECT_EQ(DrawLit("ground", ground, lights.Set(), tested), 4);
+    ReleaseReference(tested);
+    const xTest::eScreen passes = xTest::BackBufferShot(gl.Device());
+
+    const xTest::eScreenDifference difference = xTest::Compare(onePass, passes);
+    EXPECT_TRUE(difference.Matches()) << difference.offShare << " off, mean " << difference.mean;
+    // Where the lights overlap the picture is lit above the night.
+    EXPECT_NE(At(onePass, -0.4f, 0.4f), At(onePass, 0.8f, 0.8f));
+}

@@ -87,6 +87,10 @@ RENDER_LOCAL void CountStart();
 // The caches, the maximum version and the include folder.
 RENDER_LOCAL eShaderCache& Cache(eKind kind);
 RENDER_LOCAL void SetMaximum(xShader::eShaderVersion version);
+// Whether the device's pixel shaders read the vertex registers too, as its
+// caps said when the module started.
+RENDER_LOCAL bool PixelReadsVertexConstants();
+RENDER_LOCAL void PixelReadsVertexConstants(bool reads);
 RENDER_LOCAL extern const char* const kShaderFolder;  // "/shader"
 RENDER_LOCAL extern const char* const kCacheRoot;     // "@/shader_cache/"
 
