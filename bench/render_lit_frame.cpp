@@ -1,8 +1,8 @@
 // A lit frame on the GL back end, offscreen in software: 1,000 small quads
 // of the "simple" material on the ground layer, each reached by 8 local
-// point lights (the global light's pass, then the local passes of three
-// lights each), beside the same frame unlit (the global light's pass
-// alone). Target: the lit frame at most 1.5 times the unlit one.
+// point lights (which the GL back end takes in the global light's pass,
+// where the light rules give it three more passes of three lights each),
+// beside the same frame unlit (the global light's pass alone). Target: the lit frame at most 1.5 times the unlit one.
 // Milliseconds and the ratio are reported as counters.
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,8 @@
 // The vertex shader of the materials: placement (or the skin's bone
 // slots), camera, vertex colour and up to two texture-coordinate sets; for
-// the pixel shader also the world's fog and, in a pass of local lights,
-// the world position and normal.
+// the pixel shader also the world's fog, in a pass of local lights the
+// world position and normal, and for a cube environment (REFLECTION_CUBE)
+// the eye's ray (from c6) turned about the normal, in the world's axes.
 #include "vertex_common.glsl"
 #include "placement_vs.glsl"
 #include "local_lights_vs.glsl"
@@ -10,6 +11,9 @@
 out vec4 vColor;
 out vec2 vUV0;
 out vec2 vUV1;
+#ifdef REFLECTION_CUBE
+out vec3 vReflect;
+#endif
 
 void VS()
 {
@@ -37,8 +41,13 @@ void VS()
 #endif
     FogOutputs(world);
 #ifdef NO_NORMAL
-    LightOutputs(world, vec3(0.0, 0.0, 1.0));
+    vec3 normal = vec3(0.0, 0.0, 1.0);
 #else
-    LightOutputs(world, PlacedNormal(iNormal));
+    vec3 normal = PlacedNormal(iNormal);
+#endif
+    LightOutputs(world, normal);
+#ifdef REFLECTION_CUBE
+    float length2 = dot(normal, normal);
+    vReflect = reflect(world.xyz - vc[6].xyz, length2 > 1e-12 ? normal * inversesqrt(length2) : vec3(0.0, 0.0, 1.0));
 #endif
 }

@@ -72,6 +72,10 @@ void main()
 constexpr std::string_view kPixelPrelude = R"(layout(std140) uniform PixelRegisters { vec4 pc[32]; };
 layout(std140) uniform VertexRegisters { vec4 vc[256]; };
 uniform sampler2D s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15;
+uniform samplerCube sCube0, sCube1, sCube2, sCube3, sCube4, sCube5, sCube6, sCube7, sCube8, sCube9, sCube10, sCube11,
+    sCube12, sCube13, sCube14, sCube15;
+uniform sampler3D sVolume0, sVolume1, sVolume2, sVolume3, sVolume4, sVolume5, sVolume6, sVolume7, sVolume8, sVolume9,
+    sVolume10, sVolume11, sVolume12, sVolume13, sVolume14, sVolume15;
 layout(location = 0) out vec4 oColor;
 #define main psMain
 #line 1
@@ -162,11 +166,15 @@ GLuint Link(GLuint vertex, GLuint pixel, std::string* log)
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     glUseProgram(program);
+    // A stage's 2D, cube and volume samplers read its unit; a shader reads
+    // one of them, by the kind of texture the stage holds.
     for (int stage = 0; stage < 16; ++stage) {
-        const std::string name = "s" + std::to_string(stage);
-        const GLint location = glGetUniformLocation(program, name.c_str());
-        if (location >= 0)
-            glUniform1i(location, stage);
+        for (const char* kind : {"s", "sCube", "sVolume"}) {
+            const std::string name = kind + std::to_string(stage);
+            const GLint location = glGetUniformLocation(program, name.c_str());
+            if (location >= 0)
+                glUniform1i(location, stage);
+        }
     }
     glUseProgram(GLuint(current));
     return program;

@@ -1,10 +1,10 @@
 #pragma once
 // Shader text to GL programs: the prelude every stage gets (HLSL-like
 // helpers, the register files vc[256] and pc[32], the pixel stage reading
-// both, the samplers s0..s15 of the stages, the fixed attribute
-// locations), the epilogues (the vertex one maps depth, row order and the
-// half pixel from the reserved constants; the pixel one runs the alpha
-// test), and linking per pair.
+// both, the samplers of the stages: s0..s15 2D, sCube0..15 and
+// sVolume0..15, the fixed attribute locations), the epilogues (the vertex
+// one maps depth, row order and the half pixel from the reserved
+// constants; the pixel one runs the alpha test), and linking per pair.
 #include <epoxy/gl.h>
 
 #include <string>
