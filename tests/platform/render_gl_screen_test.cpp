@@ -478,3 +478,65 @@ TEST_F(GlScreen, BoundResourcesDrawAsThemselvesAfterTheirMakersLetGo)
 }
 
 }  // namespace
+
+namespace {
+
+// Samples stage 2's volume at the depth the vertex colour's red gives and
+// tints it by a vertex register, which the pixel stage reads too.
+constexpr const char* kVolumePixelShader = R"(in vec4 vColor;
+void main() { oColor = texture(sVolume2, vec3(0.5, 0.5, vColor.r)) * vc[1]; }
+)";
+
+}  // namespace
+
+// A stage holding a volume is read by its volume sampler: three strips,
+// each at the depth of one slice, show the slices' colours, green halved
+// by the vertex register the pixel shader reads.
+TEST_F(GlScreen, AVolumeIsSampledSliceBySliceWithTheVertexRegistersInReach)
+{
+    Open(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    D3DCAPS9 caps;
+    ASSERT_EQ(device_->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.PixelReadsVertexConstants, 1u);
+    IDirect3DPixelShader9* ps = nullptr;
+    ASSERT_EQ(device_->CreatePixelShader(kVolumePixelShader, &ps), D3D_OK);
+    pixelShader_.reset(ps);
+    IDirect3DTexture9* raw = nullptr;
+    ASSERT_EQ(device_->CreateVolumeTexture(1, 1, 3, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &raw), D3D_OK);
+    eHeld<IDirect3DTexture9> volume(raw);
+    constexpr uint32_t kSlices[3] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+    {
+        IDirect3DSurface9* surface = nullptr;
+        ASSERT_TRUE(volume->GetCubeMapSurface(0, 0, &surface));
+        eHeld<IDirect3DSurface9> slices(surface);
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(slices->LockRect(&locked, nullptr, 0));
+        // A volume's slices lie one under the other, a row each here.
+        for (uint32_t slice = 0; slice < 3; ++slice)
+            *reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + slice * locked.Pitch) = kSlices[slice];
+        slices->UnlockRect();
+    }
+    device_->SetTexture(2, volume.get());
+    const float tint[4] = {1, 0.5f, 1, 1};
+    device_->SetVertexShaderConstantF(1, tint, 1);
+    device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+    std::vector<eVertex> strips;
+    for (int slice = 0; slice < 3; ++slice) {
+        // The red channel at the slice's middle depth.
+        const auto depth = D3DCOLOR(uint32_t((float(slice) + 0.5f) / 3 * 255 + 0.5f) << 16 | 0xFF000000u);
+        const float left = -1 + float(slice) * 2 / 3, right = left + 2.0f / 3;
+        const eVertex corners[4] = {{left, -1, 0.5f, depth}, {right, -1, 0.5f, depth}, {right, 1, 0.5f, depth},
+                                    {left, 1, 0.5f, depth}};
+        strips.insert(strips.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    }
+    Draw(strips);
+    const xTest::eScreen shot = Shot();
+    EXPECT_EQ(shot.At(10, 32), 0xFFFF0000u);
+    EXPECT_NEAR(int(shot.At(32, 32) >> 8 & 0xFF), 128, 1) << std::hex << shot.At(32, 32);
+    EXPECT_EQ(shot.At(32, 32) & 0xFF00FFu, 0u);
+    EXPECT_EQ(shot.At(54, 32), 0xFF0000FFu);
+    device_->SetTexture(2, nullptr);
+}
