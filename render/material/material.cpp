@@ -45,8 +45,8 @@ bool AsksForLighting(const ePrimitive& primitive)
 bool LightsInOnePass(const eMaterial& material, const ePrimitive& primitive)
 {
     return AsksForLighting(primitive) && material.BlendMode() == NONE && (primitive.params & P_FORCE_BLEND) == 0 &&
-           !material.WriteAlphaOnly() && !xInternal::SkipPass0() &&
-           xInternal::LightsFitOnePass(primitive.EffectiveLights());
+           !material.WriteAlphaOnly() && xInternal::LightsFitOnePass(primitive.EffectiveLights()) &&
+           !xInternal::SkipPass0();
 }
 
 void Blending(bool on, D3DBLENDOP op, D3DBLEND source, D3DBLEND destination)

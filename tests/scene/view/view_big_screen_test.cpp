@@ -200,8 +200,9 @@ TEST(BigMeshScreen, AGroundLitByTwoLightsThenCut)
 }
 
 // The ground's vertices baked with the main light alone; the lights of
-// its cells reach it in its material's additive passes, so the warm light
-// shows beside it and nothing is added beyond both radii.
+// its cells reach it as its material's additive passes would add them (the
+// GL back end lays them over in the first pass), so the warm light shows
+// beside it and nothing is added beyond both radii.
 TEST(BigMeshScreen, AGroundLitInItsPassesOfLocalLights)
 {
     xTest::eGlRenderDevice gl;
