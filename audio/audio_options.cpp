@@ -48,7 +48,7 @@ void eOptSpeakerFreq::RIX_Handle()
     const xEnumWithNames::eItem* item = xEnumWithNames::Find(frequencyNames, frequency);
     string name = item ? item->name : "";
     const xRix::eValueInfo frequencies = xRix::MakeSelectInfo(&xInternal::TableNames, frequencyNames);
-    if (!(xRix::Param("frequency", name, &frequencies) & xRix::eServeChanged))
+    if (!xInternal::Served(xRix::Param("frequency", name, &frequencies), "frequency"))
         return;
     const xEnumWithNames::eItem* chosen = xEnumWithNames::Find(frequencyNames, name.c_str());
     frequency = chosen ? chosen->value : -1;

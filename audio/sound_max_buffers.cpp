@@ -30,7 +30,7 @@ void eOpMaxBuffers::RIX_Handle()
     const xEnumWithNames::eItem* names = xEnumWithNames::eDef<eMaxBuffers>::Get();
     const xRix::eValueInfo choice = xRix::MakeSelectInfoEx(&xInternal::TableNames, names);
     int position = xInternal::PositionOf(names, value);
-    if (!(xRix::Param("max_buffers", position, &choice) & xRix::eServeChanged))
+    if (!xInternal::Served(xRix::Param("max_buffers", position, &choice), "max_buffers"))
         return;
     const int chosen = xInternal::ValueAt(names, position);
     if (chosen == value)

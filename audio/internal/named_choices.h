@@ -1,6 +1,8 @@
 #pragma once
 // The names of a named-value table as the choices of an option.
 #include "base/named_enum.h"
+#include "rix/context.h"
+#include "rix/request.h"
 #include "rix/value_info.h"
 
 namespace xAudio::xInternal {
@@ -29,6 +31,19 @@ inline int ValueAt(const xEnumWithNames::eItem* table, int position)
         if (at == position)
             return table[at].value;
     return -1;
+}
+
+// What serving the named value did: true when a set changed it or a load
+// of the options file read it (a load tells no change of its own).
+inline bool Served(uint32_t served, const char* name)
+{
+    if (served & 1)
+        return true;
+    const xRix::eContext* c = xRix::eContext::current;
+    if (!c || !c->request || c->request->Kind() != xRix::xRequest::eKindLoadOne || !c->request->Done())
+        return false;
+    const xRix::eName* target = c->request->Target();
+    return target && !target->IsOpen() && target->Size() > 0 && target->Back().name == name;
 }
 
 }  // namespace xAudio::xInternal
