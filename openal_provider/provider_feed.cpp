@@ -35,7 +35,7 @@ eProvider::eStreamHandle eProviderOpenAL::OpenBufferedStream(const void* first, 
     if (device_.IsOpen() && bufferSize > 0) {
         s->feeder = xPlatform::eFeedDecoder::Open(type);
         const bool known = s->feeder || HeadFormat(first, count, &s->format);
-        if (known && (s->source = TakeSource()) != 0) {
+        if (known && (s->source = device_.MakeSource()) != 0) {
             s->bufferSize = bufferSize;
             device_.PlaceBeside(s->source, 0);
         }

@@ -108,7 +108,7 @@ eProvider::eStreamHandle eProviderOpenAL::OpenStream(const char* name)
     const string resource = StreamResourceName(name);
     if (device_.IsOpen()) {
         s->decoder = xPlatform::eSoundDecoder::Open(Extension(resource).c_str(), xOpenAL::OpenResource(resource));
-        if (s->decoder && (s->source = TakeSource()) != 0) {
+        if (s->decoder && (s->source = device_.MakeSource()) != 0) {
             s->format = s->decoder->Format();
             for (int i = 0; i < kQueueBuffers; ++i)
                 if (const uint32_t buffer = device_.MakeBuffer(s->format, nullptr, 0))
@@ -136,7 +136,7 @@ void eProviderOpenAL::CloseStream(eStreamHandle stream)
             device_.FreeBuffer(buffer);
         for (const uint32_t buffer : s.buffers)
             device_.FreeBuffer(buffer);
-        GiveSource(s.source);
+        device_.FreeSource(s.source);
     }
     streams_.erase(found);
 }

@@ -50,6 +50,9 @@ public:
     int Frequency() const { return frequency_; }
     // The sources made at the open.
     const std::vector<uint32_t>& Sources() const { return sources_; }
+    // A source of its own beyond those, for a stream; 0 when none is left.
+    uint32_t MakeSource();
+    void FreeSource(uint32_t source);
     // Loopback only: mixes frames of stereo floats into out.
     void Render(float* out, int frames);
 
@@ -92,6 +95,7 @@ private:
     bool loopback_ = false;
     int frequency_ = 0;
     std::vector<uint32_t> sources_;
+    std::vector<uint32_t> extraSources_;
     std::vector<uint32_t> buffers_;
     std::string describe_;
     std::string error_;

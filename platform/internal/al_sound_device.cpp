@@ -54,7 +54,7 @@ bool eSoundDevice::Open(const eLayout& layout, int frequency, int maxSources)
         attributes.insert(attributes.end(), {ALC_FREQUENCY, frequency});
     if (layout.headphones && alcIsExtensionPresent(device, "ALC_SOFT_HRTF"))
         attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_TRUE});
-    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, maxSources, 0});
+    attributes.push_back(0);
     context_ = alcCreateContext(device, attributes.data());
     return Finish(maxSources);
 }
@@ -75,8 +75,7 @@ bool eSoundDevice::OpenLoopback(int frequency, int maxSources)
     device_ = device;
     loopback_ = true;
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, LoopbackChannels(2), ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, frequency > 0 ? frequency : 44100, ALC_HRTF_SOFT, ALC_FALSE,
-                                 ALC_MONO_SOURCES, maxSources, 0};
+                                 ALC_FREQUENCY, frequency > 0 ? frequency : 44100, ALC_HRTF_SOFT, ALC_FALSE, 0};
     context_ = alcCreateContext(device, attributes);
     return Finish(maxSources);
 }
@@ -113,6 +112,7 @@ void eSoundDevice::Close()
             alSourceStop(source);
             alSourcei(source, AL_BUFFER, 0);
         }
+        sources_.insert(sources_.end(), extraSources_.begin(), extraSources_.end());
         if (!sources_.empty())
             alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
         if (!buffers_.empty())
@@ -123,11 +123,39 @@ void eSoundDevice::Close()
     if (device_)
         alcCloseDevice(Device(device_));
     sources_.clear();
+    extraSources_.clear();
     buffers_.clear();
     context_ = device_ = nullptr;
     loopback_ = false;
     frequency_ = 0;
     describe_.clear();
+}
+
+uint32_t eSoundDevice::MakeSource()
+{
+    if (!context_)
+        return 0;
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR)
+        return 0;
+    extraSources_.push_back(source);
+    return source;
+}
+
+void eSoundDevice::FreeSource(uint32_t source)
+{
+    for (size_t i = 0; context_ && i < extraSources_.size(); ++i) {
+        if (extraSources_[i] == source) {
+            extraSources_[i] = extraSources_.back();
+            extraSources_.pop_back();
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+            alDeleteSources(1, &source);
+            return;
+        }
+    }
 }
 
 void eSoundDevice::Render(float* out, int frames)
