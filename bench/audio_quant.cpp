@@ -58,18 +58,24 @@ void SoundQuant(benchmark::State& state)
         xAudio::xSound::ReleaseVoicePool();
         xAudio::xSound::eBuffer::maxBuffers = kVoices;
         xAudio::xSound::FillVoicePool();
+        int allocated = 0;
         for (int i = 0; i < kSounds; ++i) {
             const float angle = float(i) * 0.37f;
             const float radius = 5.f + float(i % 50);
-            sounds.Alloc("/sound/ch" + std::to_string(i % kChannels) + "/a", 3,
-                         Vec3(radius * std::cos(angle), radius * std::sin(angle), 0));
+            const xAudio::xSound::eHandle handle = sounds.Alloc(
+                "ch" + std::to_string(i % kChannels) + "/a", 3, Vec3(radius * std::cos(angle), radius * std::sin(angle), 0));
+            allocated += handle.value != uint32_t(-1);
         }
+        state.counters["sounds"] = allocated;
         float t = 0;
         const auto quant = [&] {
             t += 0.05f;
             sounds.Listener({Vec3(10 * std::cos(t), 10 * std::sin(t), 0), Vec3(std::cos(t), std::sin(t), 0),
                              Vec3(0, 0, 1)});
             sounds.Quant();
+            // The headless output records every call; its record keeps its
+            // room once warm.
+            provider.Output().ClearCalls();
         };
         for (int i = 0; i < 50; ++i)
             quant();  // the warm-up
