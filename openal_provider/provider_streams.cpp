@@ -7,6 +7,7 @@
 #include "io/name.h"
 #include "openal_provider/internal/provider_records.h"
 #include "openal_provider/internal/repository_source.h"
+#include "openal_provider/internal/stream_queue.h"
 #include "openal_provider/provider_openal.h"
 
 namespace xAudio {
@@ -14,70 +15,12 @@ namespace xAudio {
 namespace {
 
 constexpr int kQueueBuffers = 4;
-constexpr size_t kBufferFrames = 4096;
 
 // The file type by the name's extension.
 string Extension(const string& name)
 {
     const size_t dot = name.find_last_of("./");
     return dot == string::npos || name[dot] != '.' ? string() : name.substr(dot);
-}
-
-// Gives the played buffers back to the free list.
-void Reclaim(xPlatform::eSoundDevice& device, xOpenAL::eStream& s)
-{
-    while (const uint32_t buffer = device.Unqueue(s.source)) {
-        s.freeBuffers.push_back(buffer);
-        if (!s.queued.empty()) {
-            s.playedFrames += s.queued.front().frames;
-            s.queued.pop_front();
-        }
-    }
-}
-
-// Decodes into the free buffers; a looping stream goes on from its start
-// without a gap.
-void Refill(xPlatform::eSoundDevice& device, xOpenAL::eStream& s)
-{
-    const size_t channels = size_t(s.format.channels);
-    s.scratch.resize(kBufferFrames * channels);
-    while (!s.ended && !s.freeBuffers.empty()) {
-        const int64_t offset = s.decoder->ByteOffset();
-        size_t frames = 0;
-        bool rewound = false;
-        while (frames < kBufferFrames) {
-            const size_t got = s.decoder->Read(s.scratch.data() + frames * channels, kBufferFrames - frames);
-            frames += got;
-            if (got > 0) {
-                rewound = false;
-                continue;
-            }
-            // A file that gives nothing right after its start would loop
-            // for ever.
-            if (!s.loop || rewound || !s.decoder->Rewind()) {
-                s.ended = true;
-                break;
-            }
-            rewound = true;
-        }
-        if (frames == 0)
-            break;
-        const uint32_t buffer = s.freeBuffers.back();
-        if (!device.FillBuffer(buffer, s.format, s.scratch.data(), frames * channels * sizeof(int16_t))) {
-            s.ended = true;
-            break;
-        }
-        s.freeBuffers.pop_back();
-        device.Queue(s.source, buffer);
-        s.queued.push_back({buffer, offset, uint32_t(frames)});
-    }
-}
-
-// Keeps a stream that ran dry while it should play going again.
-void Keep(xPlatform::eSoundDevice& device, xOpenAL::eStream& s)
-{
-    if (s.started && !s.paused && !device.Playing(s.source) && device.Queued(s.source) > 0)
-        device.Play(s.source);
 }
 
 }  // namespace
@@ -96,9 +39,9 @@ void eProviderOpenAL::Pump()
         xOpenAL::eStream& s = *stream;
         if (s.source == 0 || s.fed)
             continue;
-        Reclaim(device_, s);
-        Refill(device_, s);
-        Keep(device_, s);
+        xOpenAL::Reclaim(device_, s);
+        xOpenAL::Refill(device_, s);
+        xOpenAL::Keep(device_, s);
     }
 }
 
@@ -149,7 +92,7 @@ void eProviderOpenAL::StartStream(eStreamHandle stream)
     s->started = true;
     s->paused = false;
     if (!s->fed)
-        Refill(device_, *s);
+        xOpenAL::Refill(device_, *s);
     device_.Play(s->source);
 }
 
@@ -195,9 +138,9 @@ bool eProviderOpenAL::IsStreamPlaying(eStreamHandle stream)
     if (!s || s->source == 0 || !s->started)
         return false;
     if (!s->fed) {
-        Reclaim(device_, *s);
-        Refill(device_, *s);
-        Keep(device_, *s);
+        xOpenAL::Reclaim(device_, *s);
+        xOpenAL::Refill(device_, *s);
+        xOpenAL::Keep(device_, *s);
     }
     // A paused stream still counts as playing; one played out does not.
     return s->paused || device_.Playing(s->source);
@@ -209,10 +152,10 @@ void eProviderOpenAL::SetStreamOffset(eStreamHandle stream, int offset)
     if (!s || s->source == 0 || s->fed)
         return;
     device_.Stop(s->source);
-    Reclaim(device_, *s);
+    xOpenAL::Reclaim(device_, *s);
     s->playedFrames = 0;
     s->ended = !s->decoder->SeekBytes(offset);
-    Refill(device_, *s);
+    xOpenAL::Refill(device_, *s);
     if (s->started && !s->paused)
         device_.Play(s->source);
 }
@@ -222,7 +165,7 @@ int eProviderOpenAL::StreamOffset(eStreamHandle stream)
     xOpenAL::eStream* s = Stream(stream);
     if (!s || s->source == 0 || s->fed)
         return 0;
-    Reclaim(device_, *s);
+    xOpenAL::Reclaim(device_, *s);
     const int64_t offset = s->queued.empty() ? s->decoder->ByteOffset() : s->queued.front().offset;
     return static_cast<int>(std::clamp<int64_t>(offset, 0, INT32_MAX));
 }
@@ -234,7 +177,7 @@ float eProviderOpenAL::StreamTime(eStreamHandle stream)
         return 0.f;
     if (s->fed)
         return FedStreamTime(*s);
-    Reclaim(device_, *s);
+    xOpenAL::Reclaim(device_, *s);
     return float(double(s->playedFrames) / double(s->format.rate)) + device_.SecondOffset(s->source);
 }
 

@@ -14,15 +14,6 @@ namespace {
 
 ALCdevice* Device(void* device) { return static_cast<ALCdevice*>(device); }
 
-ALenum BufferFormat(const ePcmFormat& format)
-{
-    if (format.channels == 1)
-        return format.bits == 8 ? AL_FORMAT_MONO8 : format.bits == 16 ? AL_FORMAT_MONO16 : AL_NONE;
-    if (format.channels == 2)
-        return format.bits == 8 ? AL_FORMAT_STEREO8 : format.bits == 16 ? AL_FORMAT_STEREO16 : AL_NONE;
-    return AL_NONE;
-}
-
 // The loopback device's channel configuration for a channel count.
 ALCint LoopbackChannels(int channels)
 {
@@ -131,33 +122,6 @@ void eSoundDevice::Close()
     describe_.clear();
 }
 
-uint32_t eSoundDevice::MakeSource()
-{
-    if (!context_)
-        return 0;
-    ALuint source = 0;
-    alGetError();
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR)
-        return 0;
-    extraSources_.push_back(source);
-    return source;
-}
-
-void eSoundDevice::FreeSource(uint32_t source)
-{
-    for (size_t i = 0; context_ && i < extraSources_.size(); ++i) {
-        if (extraSources_[i] == source) {
-            extraSources_[i] = extraSources_.back();
-            extraSources_.pop_back();
-            alSourceStop(source);
-            alSourcei(source, AL_BUFFER, 0);
-            alDeleteSources(1, &source);
-            return;
-        }
-    }
-}
-
 void eSoundDevice::Render(float* out, int frames)
 {
     static_assert(sizeof(float) == 4);
@@ -175,47 +139,6 @@ void eSoundDevice::SetListener(const float position[3], const float face[3], con
     const ALfloat orientation[6] = {face[0], face[1], face[2], up[0], up[1], up[2]};
     alListenerfv(AL_POSITION, position);
     alListenerfv(AL_ORIENTATION, orientation);
-}
-
-uint32_t eSoundDevice::MakeBuffer(const ePcmFormat& format, const void* pcm, size_t bytes)
-{
-    if (!context_ || BufferFormat(format) == AL_NONE)
-        return 0;
-    ALuint buffer = 0;
-    alGetError();
-    alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR)
-        return 0;
-    buffers_.push_back(buffer);
-    if (!FillBuffer(buffer, format, pcm, bytes)) {
-        FreeBuffer(buffer);
-        return 0;
-    }
-    return buffer;
-}
-
-bool eSoundDevice::FillBuffer(uint32_t buffer, const ePcmFormat& format, const void* pcm, size_t bytes)
-{
-    const ALenum kind = BufferFormat(format);
-    if (!context_ || kind == AL_NONE || bytes > size_t(INT32_MAX))
-        return false;
-    alGetError();
-    alBufferData(buffer, kind, pcm, static_cast<ALsizei>(bytes), format.rate);
-    return alGetError() == AL_NO_ERROR;
-}
-
-void eSoundDevice::FreeBuffer(uint32_t buffer)
-{
-    if (!context_ || buffer == 0)
-        return;
-    for (size_t i = 0; i < buffers_.size(); ++i) {
-        if (buffers_[i] == buffer) {
-            buffers_[i] = buffers_.back();
-            buffers_.pop_back();
-            alDeleteBuffers(1, &buffer);
-            return;
-        }
-    }
 }
 
 }  // namespace xPlatform
