@@ -94,6 +94,29 @@ TEST_F(OpenALSamples, PlayPositionsAreBytesAndSeconds)
     EXPECT_FALSE(p.IsSamplePlaying(voice));
 }
 
+// A restart of the device gives the data read before to the new one; a
+// frequency of -1 is the device's own.
+TEST_F(OpenALSamples, DataOutlivesARestart)
+{
+    xAudio::eProvider& p = device.provider;
+    const auto voice = Voice(WaveTone({}));
+    p.ReleaseSample(voice);
+    p.Shutdown();
+    EXPECT_STREQ(p.AdapterName(), "");
+    EXPECT_EQ(p.AllocSample(), 0u);
+    ASSERT_TRUE(p.Init(nullptr, nullptr, 16, -1));
+    EXPECT_EQ(device.provider.Device().Frequency(), kRate);
+    EXPECT_NE(std::string(p.AdapterName()).find("44100 Hz"), std::string::npos) << p.AdapterName();
+    EXPECT_EQ(p.MaxSamples(), xAudio::eProviderOpenAL::kMaxSources);
+    const auto again = p.AllocSample();
+    p.SetSampleData(again, data);
+    p.StartSample(again);
+    const eMix mix = device.Render(kRate / 4);
+    EXPECT_GT(Rms(mix, 0), 0.05);
+    p.FreeSoundData(data);
+    EXPECT_FALSE(p.IsSamplePlaying(again));
+}
+
 // Images that are no 8- or 16-bit PCM, or whose chunks run past their end,
 // are refused; nothing is read beyond them.
 TEST_F(OpenALSamples, ImagesOtherThanPcmAreRefused)
