@@ -140,6 +140,22 @@ TEST_F(AudioOptions, ATagInOtherCaseSetsTheSamePair)
     EXPECT_EQ(pairs, 1u);
 }
 
+// The speaker choices are the provider's layouts, each once; the frequency
+// choices the three names.
+TEST_F(AudioOptions, ChoicesComeFromTheProviderAndTheTable)
+{
+    struct eTwice : xAudio::eProviderOutput {
+        void EnumSpeakerTypes(strings& layouts) override { layouts.insert(layouts.end(), {"wide", "near", "wide"}); }
+    } provider;
+    xAudio::SetProvider(&provider);
+    xRix::eValue speaker, frequency;
+    ASSERT_TRUE(xRix::xService::Get(&options, "audio/speaker", &speaker, nullptr));
+    ASSERT_TRUE(xRix::xService::Get(&options, "audio/frequency", &frequency, nullptr));
+    EXPECT_EQ(speaker.info.Extract(xRix::eItemsDefault).items, (strings{"wide", "near"}));
+    EXPECT_EQ(frequency.info.Extract(xRix::eItemsDefault).items, (strings{"11_khz", "22_khz", "44_khz"}));
+    xAudio::SetProvider(nullptr);
+}
+
 // The channel volumes the user changed reach the managers as event 10020
 // with the pair; the first apply orders the list as the manager's channels
 // and drops tags it does not have.
