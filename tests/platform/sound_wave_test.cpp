@@ -8,6 +8,7 @@
 #include "platform/sound_decoder.h"
 #include "platform/sound_wave.h"
 #include "tests/audio/wave_bytes.h"
+#include "tests/support/memory_byte_source.h"
 
 namespace {
 
@@ -51,38 +52,12 @@ TEST(SoundWave, OnlyWellFormedPcmImagesAreTaken)
     }
 }
 
-// The bytes of a string as a file.
-class eStringSource final : public xPlatform::eByteSource {
-public:
-    explicit eStringSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    size_t Read(void* to, size_t count) override
-    {
-        const size_t n = std::min(count, bytes_.size() - at_);
-        bytes_.copy(static_cast<char*>(to), n, at_);
-        at_ += n;
-        return n;
-    }
-    bool Seek(int64_t offset) override
-    {
-        if (offset < 0 || size_t(offset) > bytes_.size())
-            return false;
-        at_ = size_t(offset);
-        return true;
-    }
-    int64_t Tell() const override { return int64_t(at_); }
-    int64_t Size() const override { return int64_t(bytes_.size()); }
-
-private:
-    std::string bytes_;
-    size_t at_ = 0;
-};
-
 // A WAV file decodes to 16 bits whatever its own width; other types or
 // damaged heads give no decoder.
 TEST(SoundDecoder, WavesDecodeTo16BitsAndOtherFilesAreRefused)
 {
     const std::string eight = Riff(Pcm(1, 8) + Chunk("data", std::string("\x80\xff\x00", 3)));
-    auto decoder = xPlatform::eSoundDecoder::Open(".WAV", std::make_unique<eStringSource>(eight));
+    auto decoder = xPlatform::eSoundDecoder::Open(".WAV", std::make_unique<xTest::eMemoryBytes>(eight));
     ASSERT_NE(decoder, nullptr);
     EXPECT_EQ(decoder->Format().bits, 16);
     int16_t frames[4] = {};
@@ -94,9 +69,9 @@ TEST(SoundDecoder, WavesDecodeTo16BitsAndOtherFilesAreRefused)
     ASSERT_TRUE(decoder->Rewind());
     EXPECT_EQ(decoder->Read(frames, 1), 1u);
     for (const char* type : {".ogg", ".mp3", ".wav"})
-        EXPECT_EQ(xPlatform::eSoundDecoder::Open(type, std::make_unique<eStringSource>("not a sound")), nullptr)
+        EXPECT_EQ(xPlatform::eSoundDecoder::Open(type, std::make_unique<xTest::eMemoryBytes>(std::string("not a sound"))), nullptr)
             << type;
-    EXPECT_EQ(xPlatform::eSoundDecoder::Open(".flac", std::make_unique<eStringSource>(eight)), nullptr);
+    EXPECT_EQ(xPlatform::eSoundDecoder::Open(".flac", std::make_unique<xTest::eMemoryBytes>(eight)), nullptr);
     EXPECT_EQ(xPlatform::eFeedDecoder::Open(".ogg"), nullptr);
     EXPECT_NE(xPlatform::eFeedDecoder::Open(".Mp3"), nullptr);
 }
