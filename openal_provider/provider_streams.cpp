@@ -142,8 +142,8 @@ bool eProviderOpenAL::IsStreamPlaying(eStreamHandle stream)
         xOpenAL::Refill(device_, *s);
         xOpenAL::Keep(device_, *s);
     }
-    // A paused stream still counts as playing; one played out does not.
-    return s->paused || device_.Playing(s->source);
+    // Neither a paused stream nor one played out plays.
+    return !s->paused && device_.Playing(s->source);
 }
 
 void eProviderOpenAL::SetStreamOffset(eStreamHandle stream, int offset)

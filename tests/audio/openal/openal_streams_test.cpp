@@ -63,11 +63,12 @@ TEST_F(OpenALStreams, ALoopingOggHasNoGapAndResumesWhereItPaused)
     const eMix paused = device.Render(kRate / 4);
     EXPECT_EQ(Rms(paused, 0), 0);
     EXPECT_FLOAT_EQ(p.StreamTime(stream), pausedAt);
-    EXPECT_TRUE(p.IsStreamPlaying(stream));  // paused is not finished
+    EXPECT_FALSE(p.IsStreamPlaying(stream));
     p.PauseStream(stream, false);
     const eMix resumed = device.Render(kRate / 4);
     EXPECT_GT(Rms(resumed, 0), 0.05);
     EXPECT_NEAR(p.StreamTime(stream), pausedAt + 0.25f, 0.05f);
+    EXPECT_TRUE(p.IsStreamPlaying(stream));
     p.CloseStream(stream);
 }
 
