@@ -8,9 +8,9 @@
 
 namespace xAudio {
 
-// Opens the current provider with the default output; a provider that does
-// not open leaves the sound off (snd_disable) with a warning. Event 10016
-// goes out either way.
+// Opens the current provider with the options' speaker layout and
+// frequency; a provider that does not open leaves the sound off
+// (snd_disable) with a warning. Event 10016 goes out either way.
 AUDIO_API void StartAudio();
 // Event 10017, then the provider's Shutdown.
 AUDIO_API void StopAudio();

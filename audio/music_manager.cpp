@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "audio/audio_options.h"
 #include "audio/internal/audio_settings.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -56,8 +57,7 @@ void eManager::Create()
                 }
             }
         }
-        for (const eChannel& channel : channels_)
-            SetVolume(channel.tag, channel.volume);
+        ApplyUserVolumes();
     }
     Listen(true);
     active_ = focused_ = false;
@@ -173,6 +173,15 @@ void eManager::SetVolume(const eTag& tag, float volume)
     for (const eMusicSample& record : records_)
         if (record.playing && record.stream && record.channel == channel)
             record.ApplyVolume();
+}
+
+void eManager::ApplyUserVolumes()
+{
+    std::vector<eVolumeList::ePair> channels;
+    channels.reserve(channels_.size());
+    for (const eChannel& channel : channels_)
+        channels.emplace_back(channel.tag, channel.volume);
+    Volumes().music.Apply(channels, [this](const eTag& tag, float volume) { SetVolume(tag, volume); });
 }
 
 float eManager::Volume(const eTag& tag) const

@@ -69,6 +69,8 @@ private:
     // The first free record, or a new one.
     AUDIO_LOCAL eMusicSample& FreeRecord();
     AUDIO_LOCAL void Activation(bool active, bool focused);
+    // The options' music volumes, matched to the channels on first use.
+    AUDIO_LOCAL void ApplyUserVolumes();
 
     std::vector<eMusicSample> records_;
     // Records point at their channel: a deque keeps the places.

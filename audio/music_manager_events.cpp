@@ -42,8 +42,7 @@ void eManager::HandleEvent(eEvent& event)
             record.Suspend();
         break;
     case volumesChangedEvent:
-        for (const eChannel& channel : channels_)
-            SetVolume(channel.tag, channel.volume);
+        ApplyUserVolumes();
         break;
     case focusEvent:
         Activation(active_, Payload(event, focused_));

@@ -188,6 +188,18 @@ void eBuffer::Position(const Vec3& p)
 
 bool eBuffer::Mixing() const { return sample != 0 && Provider().IsSamplePlaying(sample); }
 
+uint32_t eBuffer::Length() const { return file ? Provider().SoundDataLength(file->data) : 0; }
+
+uint32_t eBuffer::MixingPosition() const { return sample != 0 ? Provider().SampleOffset(sample) : 0; }
+
+uint32_t eBuffer::MixingPositionMs() const
+{
+    if (sample == 0)
+        return 0;
+    const float ms = Provider().SampleTime(sample) * 1000.f;
+    return ms > 0 ? static_cast<uint32_t>(ms) : 0;
+}
+
 string eBuffer::Dump() const
 {
     if (!file)

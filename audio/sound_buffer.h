@@ -31,6 +31,9 @@ struct AUDIO_API eBuffer {
         string origin;
     };
 
+    // What a buffer counts for itself in AllocatedBytes.
+    static constexpr uint32_t kOwnBytes = 36;
+
     // Voices reserved for positional sounds; set from the sound manager's
     // Init and then the number actually reserved.
     static int maxBuffers;
@@ -62,8 +65,31 @@ struct AUDIO_API eBuffer {
     void SetDistances(float minDistance, float maxDistance);
     void Position(const Vec3& p);
 
+    // The flags alone; the sound is not touched.
+    void Ambient(bool on) { ambient = on; }
+    void Loop(bool on) { loop = on; }
+    void Playing(bool on) { playing = on; }
+    // Panning, the playback rate and seeking are not offered: no effect.
+    void Pan(float) {}
+    void Frequency(int) {}
+    void Seek(int) {}
+
     bool Valid() const { return sample != 0; }
+    bool Ambient() const { return ambient; }
+    bool Loop() const { return loop; }
+    bool Playing() const { return playing; }
+    // Every buffer counts as a 3D one.
+    bool Is3D() const { return true; }
+    const Vec3& Position() const { return position; }
+    // In samples; 0 without a sound file.
+    uint32_t Length() const;
+    // The buffer's own 36 bytes and its sound's samples.
+    uint32_t AllocatedBytes() const { return kOwnBytes + Length(); }
     bool Mixing() const;
+    // The voice's play offset in bytes; 0 without a voice.
+    uint32_t MixingPosition() const;
+    // The voice's play position in whole milliseconds; 0 without a voice.
+    uint32_t MixingPositionMs() const;
     // The flags and the origin, for dumps.
     string Dump() const;
 

@@ -1,6 +1,7 @@
 // The sound manager's sounds by name: folders made on demand, the shared
 // sound data of each file, and the volume of each sound.
 #include "audio/audibility.h"
+#include "audio/audio_options.h"
 #include "audio/internal/audio_settings.h"
 #include "audio/sound_manager.h"
 #include "audio/sound_root.h"
@@ -131,10 +132,11 @@ void eManager::UpdateVolume()
 {
     // The user's volumes are applied through SetVolume; a channel without a
     // stored volume keeps its own.
-    for (size_t i = 0; i < channels_.size(); ++i) {
-        const eTag tag = channels_[i].tag;
-        SetVolume(tag, channels_[i].volume);
-    }
+    std::vector<eVolumeList::ePair> channels;
+    channels.reserve(channels_.size());
+    for (const eChannel& channel : channels_)
+        channels.emplace_back(channel.tag, channel.volume);
+    Volumes().sound.Apply(channels, [this](const eTag& tag, float volume) { SetVolume(tag, volume); });
 }
 
 void eManager::Preload(const string& name)

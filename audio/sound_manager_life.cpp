@@ -2,6 +2,7 @@
 // everything it holds.
 #include "audio/internal/audio_settings.h"
 #include "audio/sound_manager.h"
+#include "audio/sound_max_buffers.h"
 
 namespace xAudio::xSound {
 
@@ -50,6 +51,7 @@ void eManager::Init()
 {
     if (snd_disable)
         return;
+    eBuffer::maxBuffers = MaxBuffersOption();
     eProvider& provider = Provider();
     provider.SetDistanceFactor(1.0f);
     provider.SetRolloffFactor(snd_rolloff);

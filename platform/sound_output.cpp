@@ -2,18 +2,9 @@
 // change recorded.
 #include "platform/sound_output.h"
 
-#include <cstring>
+#include "platform/sound_wave.h"
 
 namespace xPlatform {
-
-namespace {
-
-uint32_t Little32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t Little16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-constexpr uint16_t pcmFormat = 1;
-
-}  // namespace
 
 eSoundOutput::~eSoundOutput() = default;
 
@@ -58,33 +49,12 @@ bool eSoundOutput::LoadWave(eHandle data, const void* bytes, size_t size)
     if (found == data_.end())
         return false;
     found->second = eData();
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
+    eWave wave;
+    if (!ReadWave(bytes, size, &wave))
         return false;
-    uint32_t frameBytes = 0;
-    for (size_t at = 12; size - at >= 8;) {
-        const uint32_t chunk = Little32(p + at + 4);
-        const size_t body = at + 8;
-        if (chunk > size - body)
-            return false;
-        if (std::memcmp(p + at, "fmt ", 4) == 0) {
-            if (chunk < 16 || Little16(p + body) != pcmFormat)
-                return false;
-            frameBytes = uint32_t(Little16(p + body + 2)) * (Little16(p + body + 14) / 8u);
-            if (frameBytes == 0)
-                return false;
-        } else if (std::memcmp(p + at, "data", 4) == 0) {
-            if (frameBytes == 0)
-                return false;  // the format comes first
-            found->second.samples.assign(p + body, p + body + chunk);
-            found->second.length = chunk / frameBytes;
-            return true;
-        }
-        at = body + chunk + (chunk & 1);  // chunks are padded to even sizes
-        if (at > size)
-            return false;
-    }
-    return false;
+    found->second.samples.assign(wave.samples, wave.samples + wave.bytes);
+    found->second.length = wave.frames;
+    return true;
 }
 
 uint32_t eSoundOutput::DataLength(eHandle data) const

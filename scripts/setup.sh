@@ -19,6 +19,7 @@ run_packages=(
   g++ cmake ninja-build ccache pkg-config
   zlib1g-dev libminizip-dev
   libsdl2-dev libepoxy-dev libjpeg62-turbo-dev
+  libopenal-dev libogg-dev libvorbis-dev libmpg123-dev
   libfreetype-dev fonts-dejavu-core
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libegl1
   xvfb xauth x11-apps netpbm
@@ -44,6 +45,7 @@ test_packages=(
   locales
   libpng-dev
   libstb-dev
+  libmp3lame-dev
 )
 
 packages=("${run_packages[@]}")

@@ -28,7 +28,6 @@ protected:
     SoundTest()
     {
         SndDisable() = false;
-        xAudio::xSound::eBuffer::maxBuffers = 4;
         for (const char* file : {"bell/ring.wav", "wind/a.wav", "wind/b.wav", "wind/c.wav", "drum/beat.wav",
                                  "drum/kit/x.wav", "drum/kit/y.wav", "drum/kit/z.wav", "hum/low.wav",
                                  "hum/high.wav"})
@@ -47,6 +46,8 @@ protected:
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
         xAudio::SetProvider(&provider);
         provider.Init(nullptr, nullptr, 16, 44100);
+        // Eight voices: the start reserves four for positional sounds.
+        provider.Output().SetMaxVoices(8);
         {
             xIo::xSdl::eReader reader(xIo::eName<xIo::eResourceNameTag>("/sound/sound.set"),
                                       xIo::xSdl::eReader::skipSignature);
