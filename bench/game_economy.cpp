@@ -4,10 +4,15 @@
 // kingdom's own (announced as 7000184). Beside it runs the floor: two-float
 // structs doing the same arithmetic with no keeper, no registry and no
 // announcement. Reported: the time per round and the heap allocations per
-// round.
+// round. Then 10,000 unit offers made and freed through a pool of 24 a
+// block beside new and delete of the class.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/utility/utility_object_pool.h"
 #include "heap_counting.h"
 #include "scene/scene/scene.h"
 #include "bench/game_start.h"
@@ -76,5 +81,41 @@ void BM_GameEconomy_KingdomPaymentsFloor(benchmark::State& state)
         benchmark::Counter(double(kRounds), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GameEconomy_KingdomPaymentsFloor)->Unit(benchmark::kMillisecond);
+
+constexpr int64_t kOffers = 10000;
+using Offer = Game::Trading::CommodityUnit;
+
+// Made in order, freed in order; the pool's blocks stay made between
+// iterations, as they do in the game.
+void BM_GameEconomy_OffersThroughAPool(benchmark::State& state)
+{
+    Utility::ObjectPool<Offer, 24> pool;
+    std::vector<Offer*> offers(kOffers);
+    const xEntity::xRaw::eId raw("hero");
+    xBench::eAllocationCount allocations(state, kOffers);
+    for (auto _ : state) {
+        for (Offer*& offer : offers)
+            offer = pool.Create(raw, 0);
+        for (Offer* offer : offers)
+            pool.Delete(offer);
+        benchmark::DoNotOptimize(offers.data());
+    }
+}
+BENCHMARK(BM_GameEconomy_OffersThroughAPool)->Unit(benchmark::kMicrosecond);
+
+void BM_GameEconomy_OffersThroughNew(benchmark::State& state)
+{
+    std::vector<Offer*> offers(kOffers);
+    const xEntity::xRaw::eId raw("hero");
+    xBench::eAllocationCount allocations(state, kOffers);
+    for (auto _ : state) {
+        for (Offer*& offer : offers)
+            offer = new Offer(raw, 0);
+        for (Offer* offer : offers)
+            delete offer;
+        benchmark::DoNotOptimize(offers.data());
+    }
+}
+BENCHMARK(BM_GameEconomy_OffersThroughNew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
