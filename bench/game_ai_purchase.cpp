@@ -69,7 +69,7 @@ struct Shopping {
         building = Entity({"bench_building", "entity_seller"});
         // A complete shop: it carries no health that would tell its spawn so.
         Game::Extender<Game::Building>(building)->in_build = false;
-        auto machine = std::make_unique<Game::Utils::CashMachine>();
+        auto machine = std::make_unique<Game::Utils::DefaultCashMachine>();
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));
         shop = std::make_unique<Game::Trading::Shop>(building);

@@ -416,10 +416,10 @@ struct UseScanWorld {
         Game::Extender<Game::EntityClasses>(building)->Add(eTag(i % 50 == 0 ? "castle" : "market"));
         auto* own = Game::Extender<Game::Building>(building);
         own->in_build = false;
-        auto machine = std::make_unique<Game::Utils::CashMachine>();
+        auto machine = std::make_unique<Game::Utils::DefaultCashMachine>();
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
-        machine->Keeper()->Set(0, i % 3 == 0 ? 5.0f : 0.0f);
+        machine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, i % 3 == 0 ? 5.0f : 0.0f);
         own->SetCashMachine(std::move(machine));
         auto& shop = shops.emplace_back(std::make_unique<Game::Trading::Shop>(building));
         const auto sell = [&](Game::Trading::CommodityType type, const char* name, float price) {

@@ -58,12 +58,12 @@ struct Visits {
         savedTime = eQuantImpl::current;
         savedDelta = eQuantImpl::delta;
         house = Entity({"bench_visits_building"});
-        Game::Extender<Game::Building>(house)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+        Game::Extender<Game::Building>(house)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
         for (int i = 0; i < units; ++i) {
             Visitor& v = visitors.emplace_back();
             v.unit = Entity({"unit"});
             Game::Utils::CashCard card(Game::Utils::CashCard::kTax, 0.0f);
-            card.canGet = card.canPut = true;
+            card.canGetFromCard = card.canPutToCard = true;
             Game::Extender<Game::Unit>(v.unit)->SetTaxCashCard(card);
             v.building = house;
             switch (i % kKinds) {
@@ -91,7 +91,7 @@ struct Visits {
     void Begin(Visitor& v)
     {
         Game::Extender<Game::Unit>(v.unit)->taxCard.keeper.Set(0, 10.0f);
-        Game::Extender<Game::Building>(house)->cashMachine->Keeper()->Set(0, 10.0f);
+        Game::Extender<Game::Building>(house)->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 10.0f);
         if (auto* home = dynamic_cast<Game::AI::GoHomeMovement*>(v.movement.get()))
             home->SetOrder(false);
         v.visit->Start(v.unit);

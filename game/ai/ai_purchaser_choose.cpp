@@ -276,7 +276,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       seller,
                       EntityKingdomDescriptor(hero),
                       gold,
-                      card && building->cashMachine->AcceptsCard(*card),
+                      card && building->cashMachine->Accepts(*card),
                       currentArmour_,
                       currentWeapon_,
                       prices_};

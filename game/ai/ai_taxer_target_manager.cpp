@@ -20,7 +20,7 @@ float Taxes(const xEntity::eEntity* building)
 {
     const Building* extender = CheckedExtender<Building>(building);
     const Utils::CashMachine* machine = extender ? extender->cashMachine.get() : nullptr;
-    const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
+    const TreasureKeeper* keeper = machine ? machine->GetAccount(Utils::CashCard::kTax) : nullptr;
     return keeper ? keeper->Get(0) : 0.0f;
 }
 

@@ -327,7 +327,7 @@ void Building::ShowFX(bool show) const
 void Building::BindCashMachine(const KingdomDescriptor& kingdom)
 {
     if (cashMachine)
-        cashMachine->BindKingdom(kingdom);
+        cashMachine->Bind(kingdom);
 }
 
 void Building::HandleEvent(eEvent& event)
@@ -361,8 +361,14 @@ bool HasSomethingToSteal(const xEntity::eEntity* entity)
         return unit->personalCard.keeper.Get(0) > 0.0f;
     const Building* building = Extender<Building>(entity);
     const Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
-    const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
-    return keeper && keeper->Get(0) > 0.0f;
+    if (!machine)
+        return false;
+    for (int kind = 0; kind < Utils::CashCard::kKinds; ++kind) {
+        const TreasureKeeper* account = machine->GetAccount(Utils::CashCard::Kind(kind));
+        if (account && account->Get(0) > 0.0f)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace Game

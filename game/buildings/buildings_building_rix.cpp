@@ -17,12 +17,11 @@ constexpr xDebug::eWhere kNegativeMoney{"Buildings/BuildingLogic", 77};
 
 void ServeMoney(Utils::CashMachine& machine)
 {
-    TreasureKeeper* keeper = machine.Keeper();
     for (int kind = 0; kind < Utils::CashCard::kKinds; ++kind) {
-        // The one account a machine keeps answers for every kind it has.
-        if (!keeper || !machine.GetAccount(Utils::CashCard::Kind(kind)) ||
+        if (!std::as_const(machine).GetAccount(Utils::CashCard::Kind(kind)) ||
             !xRix::SublevelBegin(Utils::CashCard::KindName(kind)))
             continue;
+        TreasureKeeper* keeper = machine.GetAccount(Utils::CashCard::Kind(kind));
         float money = keeper->Get(0);
         if (xRix::Param("money", money) & xRix::eServeChanged) {
             if (money >= 0.0f)

@@ -221,7 +221,7 @@ bool BuildingCondition_EnoughtMoney::Check(const xEntity::eEntity*, const Kingdo
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
     const Kingdom* payer = kingdoms ? kingdoms->FindKingdom(kingdom.tag) : nullptr;
     const BuildingConstructor* constructor = BuildingConstructor::SE_Find();
-    if (!payer || !payer->treasury.CanPay(constructor ? constructor->Cost() : TreasureKeeper()))
+    if (!payer || !payer->CanPay(constructor ? constructor->Cost() : TreasureKeeper()))
         return Failed(Name());
     return true;
 }

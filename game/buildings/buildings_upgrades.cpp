@@ -45,7 +45,7 @@ int UpgradeLevel::CheckConditions(xEntity::eEntity* owner, bool pay, bool flag) 
             return Upgrades::kNoFatherland;
         // A fatherland whose kingdom the scene does not know cannot pay.
         const Kingdom* kingdom = TreasuryKingdom(owner);
-        if (!kingdom || !kingdom->treasury.CanPay(cost))
+        if (!kingdom || !kingdom->CanPay(cost))
             return Upgrades::kCannotPay;
     }
     const UpgradeAllowed data(owner, flag);
@@ -58,7 +58,7 @@ void UpgradeLevel::Pay(xEntity::eEntity* owner, bool pay) const
     if (!pay)
         return;
     if (Kingdom* kingdom = TreasuryKingdom(owner))
-        kingdom->treasury.Subtract(cost, nullptr, false);
+        kingdom->Subtract(cost, nullptr, false);
 }
 
 void UpgradeLevel::ApplyEffects(xEntity::eEntity* owner) const

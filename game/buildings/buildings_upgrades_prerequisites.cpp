@@ -36,7 +36,7 @@ void Upgrades::CollectNextLevelPrerequisites(bool flag, PrerequsityDataArray& ar
     money.value = level.cost.Get(0);
     const Kingdoms* kingdoms = Kingdoms::Get();
     const Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(EntityKingdomDescriptor(Owner()).tag) : nullptr;
-    money.satisfied = kingdom && kingdom->treasury.CanPay(level.cost);
+    money.satisfied = kingdom && kingdom->CanPay(level.cost);
     array.Append(money);
     prerequisites.CollectData(flag, array, Owner());
 }

@@ -21,7 +21,7 @@ namespace Game {
 
 bool BuildingUseRecord::MachineAccepts(const Utils::CashCard& card) const
 {
-    return building->cashMachine->AcceptsCard(card);
+    return building->cashMachine->Accepts(card);
 }
 
 static_assert(sizeof(BuildingUseRecord) <= 128, "a use record is at most 128 bytes, what every scan tests in 64");
@@ -60,7 +60,7 @@ void Building::GatherUse() const
 
     const Utils::CashMachine* machine = cashMachine.get();
     use.hasMachine = machine != nullptr;
-    const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
+    const TreasureKeeper* keeper = machine ? machine->GetAccount(Utils::CashCard::kTax) : nullptr;
     use.keepsMoney = keeper != nullptr;
     use.money = keeper ? keeper->Get(0) : 0.0f;
     use.acceptedCounts = 0;

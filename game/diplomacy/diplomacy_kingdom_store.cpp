@@ -23,7 +23,7 @@ void Kingdom::Store(xIo::xSdl::eWriter& writer) const
     descriptor_.Store(writer, "kingdomdescriptor");
     {
         eWriter::eBlock block(writer, "kingdomtreasure");
-        treasury.Store(writer);
+        TreasureKeeper::Store(writer);
     }
     writer["color"] << color_;
     writer << begb << "defflagcosts" << flagPrices[0] << flagPrices[1] << flagPrices[2] << flagPrices[3] << endb
@@ -55,8 +55,8 @@ void Kingdom::Load(xIo::xSdl::eReader& reader)
             named.tag = eTag(name);
             SetDescriptor(named);
         } else if (item.IsKey("kingdomtreasure")) {
-            treasury.Load(item.Reader());
-            gold_ = treasury.Get(0);
+            TreasureKeeper::Load(item.Reader());
+            gold_ = Get(0);
             if (multiplayer)
                 Set(0, MultiplayerGameOptions::startGold);
         } else if (item.IsKey("color")) {

@@ -13,6 +13,9 @@ Kingdom::Kingdom() : Kingdom(KingdomDescriptor()) {}
 
 Kingdom::Kingdom(const KingdomDescriptor& descriptor) : fogmap_(std::make_unique<VhFogmap>())
 {
+    SetUsed(0, true);
+    SetUsed(1, true);
+    RegisteredId();
     SetDescriptor(descriptor);
 }
 
@@ -26,18 +29,18 @@ void Kingdom::SetDescriptor(const KingdomDescriptor& descriptor)
 
 void Kingdom::Set(int kind, float amount)
 {
-    const float change = amount - treasury.Get(kind);
+    const float change = amount - Get(kind);
     gold_ += change;
-    treasury.Set(kind, amount);
-    const KingdomTreasureEvent data(this, kind, treasury.Get(kind), change);
+    TreasureKeeper::Set(kind, amount);
+    const KingdomTreasureEvent data(this, kind, Get(kind), change);
     eEvent(kTreasureChanged, &data).Send();
 }
 
 void Kingdom::Add(int kind, float amount)
 {
     gold_ += amount;
-    treasury.Add(kind, amount);
-    const KingdomTreasureEvent data(this, kind, treasury.Get(kind), amount);
+    TreasureKeeper::Add(kind, amount);
+    const KingdomTreasureEvent data(this, kind, Get(kind), amount);
     eEvent(kTreasureChanged, &data).Send();
 }
 

@@ -56,7 +56,9 @@ namespace Flags {
 class Flag;
 }
 
-class GAME_API Kingdom {
+// A kingdom is the keeper of its own treasury (money and wood, both used),
+// registered from construction so that castle machines and saves can name it.
+class GAME_API Kingdom : public TreasureKeeper {
 public:
     static constexpr uint32_t kNoColor = 0xFFFFFFFF;
     static constexpr uint32_t kTreasureChanged = 7000184;
@@ -64,27 +66,29 @@ public:
 
     // An unnamed kingdom, as loading starts it.
     Kingdom();
-    // Named by the descriptor; its explored map made for it, nothing explored.
+    // Named by the descriptor; both kinds used at 0, registered; its explored
+    // map made for it, nothing explored.
     explicit Kingdom(const KingdomDescriptor& descriptor);
-    ~Kingdom();
+    ~Kingdom() override;
     Kingdom(const Kingdom&) = delete;
     Kingdom& operator=(const Kingdom&) = delete;
 
     const KingdomDescriptor& Descriptor() const { return descriptor_; }
 
+    using TreasureKeeper::Add;
     // The treasure of the kind becomes the amount; the spendable gold moves
     // by the change, whatever the kind; then 7000184.
-    void Set(int kind, float amount);
+    void Set(int kind, float amount) override;
     // The amount added to the treasure and to the spendable gold, whatever
     // the kind; then 7000184.
-    void Add(int kind, float amount);
+    void Add(int kind, float amount) override;
     // The spendable gold for kind 0, 0 for any other kind.
     float GetGold(int kind) const { return kind == 0 ? gold_ : 0.0f; }
     // A signed amount set aside (negative) or given back; the kind is not
     // looked at and the treasury is not touched.
     void AddGold(int kind, float amount);
     // The treasury's money (not the spendable gold).
-    float Gold() const { return treasury.Get(0); }
+    float Gold() const { return Get(0); }
     void SetGold(float gold) { Set(0, gold); }
 
     // The factor for the next seconds of quant time (truncated to whole ms).
@@ -106,17 +110,16 @@ public:
     void ChangeMinDutyMoney(float value);
     void ChangeMinCollectMoney(float value);
 
-    // "kingdomdescriptor", "kingdomtreasure", "color", "defflagcosts",
-    // "exist_statue", "min_duty_money", "min_collect_money" and, while more
-    // than a moment of it remains, "moneypercenttime" and "moneypercent".
-    void Store(xIo::xSdl::eWriter& writer) const;
+    // "kingdomdescriptor", "kingdomtreasure" (the keeper's form, with its
+    // id), "color", "defflagcosts", "exist_statue", "min_duty_money",
+    // "min_collect_money" and, while more than a moment of it remains,
+    // "moneypercenttime" and "moneypercent".
+    void Store(xIo::xSdl::eWriter& writer) const override;
     // Those items in any order, and the older "name"; others passed over.
-    void Load(xIo::xSdl::eReader& reader);
+    void Load(xIo::xSdl::eReader& reader) override;
 
     // The kingdom has its statue ("exist_statue").
     bool existStatue = false;
-    // What the kingdom's buildings pay in; its money is the kind 0.
-    Cost treasury;
     // The default cost of a flag of each kind (attack, protect, fear, explore).
     std::array<float, 4> flagPrices{};
     // The flags that flag views show now, and how many the kingdom may show
@@ -242,6 +245,9 @@ GAME_API std::ostream& operator<<(std::ostream& stream, const Kingdoms& kingdoms
 
 // The current player's kingdom; null without a current player or scene.
 GAME_API Kingdom* GetCurrentKingdom();
+// The current player's fatherland; without a current player "Cannot find
+// current player" is reported and the empty descriptor given.
+GAME_API const KingdomDescriptor& GetCurrentPlayerKingdom();
 // The names of the scene's kingdoms, in creation order: the choices of a
 // text parameter.
 GAME_API void GetKingdoms(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);

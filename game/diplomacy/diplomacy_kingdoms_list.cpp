@@ -11,6 +11,10 @@ namespace Game {
 
 Kingdoms::Kingdoms()
 {
+    // A scene's keepers are numbered afresh, so that its kingdoms take the
+    // ids a save gave them. Entries are found only through the registry,
+    // which checks them, so a keeper left out holds no stale entry.
+    TreasureKeeper::UnregisterAll();
     kingdoms_.reserve(Diplomacy::kMaxKingdoms);
 }
 
@@ -109,6 +113,16 @@ Kingdom* GetCurrentKingdom()
     if (!player || !kingdoms || player->fatherland.tag.empty())
         return nullptr;
     return kingdoms->FindKingdom(player->fatherland.tag);
+}
+
+const KingdomDescriptor& GetCurrentPlayerKingdom()
+{
+    static constexpr xDebug::eWhere kWhere{"Game/Kingdoms/GetCurrentPlayerKingdom", 0};
+    const PlayerManager* players = PlayerManager::SE_Find();
+    if (!players || !players->GetCurrentPlayer())
+        ReportError(kWhere, "Cannot find current player");
+    // The fatherland reader answers the empty descriptor in the same cases.
+    return CurrentPlayerFatherland();
 }
 
 void GetKingdoms(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)

@@ -73,8 +73,13 @@ float TakeUnitGoldForDie(xEntity::eEntity* entity)
 float TakeBuildingGoldForDie(xEntity::eEntity* entity)
 {
     Building* building = Extender<Building>(entity);
-    TreasureKeeper* keeper = building && building->cashMachine ? building->cashMachine->Keeper() : nullptr;
-    return keeper ? TakeShare(*keeper, 100.0f) : 0.0f;
+    Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
+    if (!machine)
+        return 0.0f;
+    TreasureKeeper* tax = machine->GetAccount(Utils::CashCard::kTax);
+    TreasureKeeper* personal = machine->GetAccount(Utils::CashCard::kPersonal);
+    // A castle answers its kingdom for both kinds: taken once.
+    return (tax ? TakeShare(*tax, 100.0f) : 0.0f) + (personal && personal != tax ? TakeShare(*personal, 100.0f) : 0.0f);
 }
 
 void SharePrize(const std::vector<xEntity::eEntity*>& heroes, float amount)

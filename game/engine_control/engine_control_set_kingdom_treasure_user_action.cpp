@@ -36,8 +36,8 @@ void SetKingdomTreasureUserAction::Execute()
     if (target.kingdom == nullptr)
         return;
     // Marked first: a refused amount leaves the kind in use.
-    target.kingdom->treasury.SetUsed(target.kind, true);
-    target.kingdom->treasury.Set(target.kind, amount);
+    target.kingdom->SetUsed(target.kind, true);
+    target.kingdom->Set(target.kind, amount);
 }
 
 void SetKingdomTreasureUserAction::Store(xIo::xSdl::eWriter& writer) const

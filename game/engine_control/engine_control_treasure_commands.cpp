@@ -34,7 +34,7 @@ void GetKingdomTreasure(const string& kingdom, const string& treasure)
 {
     const KingdomTreasure target = FindKingdomTreasure(kingdom, treasure);
     if (target.kingdom)
-        xConsole::eWriter(0) << target.kingdom->treasury.Get(target.kind) << xConsole::endl;
+        xConsole::eWriter(0) << target.kingdom->Get(target.kind) << xConsole::endl;
 }
 
 }  // namespace Game::EngineControl

@@ -1,4 +1,4 @@
-// The cash card's stored form.
+// The cash card's kinds and stored form.
 #include "game/entitytrading/entitytrading_cash_card.h"
 
 #include "game/extenders/extenders_extender.h"
@@ -7,12 +7,36 @@
 #include "io/sdl_writer.h"
 
 namespace Game::Utils {
+namespace {
+
+constexpr size_t kClassesReserved = 8;
+
+}  // namespace
+
+int CashCard::KindFromName(const string& name)
+{
+    if (name == KindName(kTax))
+        return kTax;
+    return name == KindName(kPersonal) ? kPersonal : kUnknownKind;
+}
+
+CashCard::CashCard()
+{
+    classes.reserve(kClassesReserved);
+    keeper.SetUsed(0, true);
+}
+
+CashCard::CashCard(Kind kind, float satietyBarrier) : CashCard()
+{
+    this->kind = kind;
+    this->satietyBarrier = satietyBarrier;
+}
 
 void CashCard::Store(xIo::xSdl::eWriter& writer) const
 {
-    if (canGet)
+    if (canGetFromCard)
         writer["cangetfromcard"];
-    if (canPut)
+    if (canPutToCard)
         writer["canputtocard"];
     writer["satietybarrier"] << satietyBarrier;
     if (!classes.empty()) {
@@ -28,13 +52,14 @@ void CashCard::Load(xIo::xSdl::eReader& reader)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("cangetfromcard")) {
-            canGet = true;
+            canGetFromCard = true;
         } else if (item.IsKey("canputtocard")) {
-            canPut = true;
+            canPutToCard = true;
         } else if (item.IsKey("satietybarrier")) {
             item >> satietyBarrier;
         } else if (item.IsKey("classes")) {
             classes.clear();
+            classes.reserve(kClassesReserved);
             while (!reader.End() && !reader.Test(xIo::xSdl::lexEos))
                 classes.emplace_back(reader.GetString());
         } else if (item.IsKey("treasurekeeper")) {

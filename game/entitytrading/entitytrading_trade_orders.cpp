@@ -33,7 +33,7 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityType type, Treasu
     // missing piece makes no order and takes no money.
     const Building* building = Extender<Building>(Owner());
     Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
-    TreasureKeeper* till = machine ? machine->Keeper() : nullptr;
+    TreasureKeeper* till = machine ? machine->GetAccount(Utils::CashCard::kTax) : nullptr;
     const char* missing = !commodity ? kNoCommodity
                           : !building ? kNoBuilding
                           : !buyer ? nullptr

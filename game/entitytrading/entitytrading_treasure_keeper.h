@@ -110,6 +110,9 @@ public:
     static TreasureKeeper* Find(uint32_t id);
     // Enters the keeper under the requested id when free, else under 1 or the largest id + 1; the id given.
     static uint32_t Register(uint32_t id, TreasureKeeper* keeper);
+    // Empties the registry (a new scene's kingdoms start it again); keepers
+    // entered before count as unregistered from now on.
+    static void UnregisterAll();
 
     // A shared keeper of the largest float in both kinds, rewritten at each call.
     static const TreasureKeeper& Infinite();

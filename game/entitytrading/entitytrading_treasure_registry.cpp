@@ -24,6 +24,8 @@ uint32_t TreasureKeeper::Register(uint32_t id, TreasureKeeper* keeper)
     return id;
 }
 
+void TreasureKeeper::UnregisterAll() { Keepers().clear(); }
+
 TreasureKeeper* TreasureKeeper::Find(uint32_t id)
 {
     if (id == kUnregistered)
@@ -43,7 +45,8 @@ bool TreasureKeeper::Registered() const { return id_ != kUnregistered && Find(id
 
 void TreasureKeeper::TakeLoadedId(uint32_t id)
 {
-    if (id == kUnregistered || id == id_ || Find(id) != nullptr)
+    // Held already, by this keeper or another.
+    if (id == kUnregistered || Find(id) != nullptr)
         return;
     // The earlier entry goes, so the registry never names this keeper twice
     // nor outlives it.

@@ -76,7 +76,7 @@ void TreasuresGenerator::PayDay()
     if (!kingdom)
         return;
     for (int kind = 0; kind < TreasureKeeper::kKinds; ++kind)
-        kingdom->treasury.Add(kind, GetPerDay(kind));
+        kingdom->Add(kind, GetPerDay(kind));
 }
 
 void TreasuresGenerator::AddPerDay(int kind, float amount)

@@ -21,8 +21,12 @@ Purses PursesOf(const xEntity::eEntity* entity)
 {
     if (Unit* unit = Extender<Unit>(entity))
         return {&unit->taxCard.keeper, &unit->personalCard.keeper};
-    if (Building* building = Extender<Building>(entity); building && building->cashMachine)
-        return {building->cashMachine->Keeper(), nullptr};
+    if (Building* building = Extender<Building>(entity); building && building->cashMachine) {
+        TreasureKeeper* tax = building->cashMachine->GetAccount(Utils::CashCard::kTax);
+        TreasureKeeper* personal = building->cashMachine->GetAccount(Utils::CashCard::kPersonal);
+        // A castle answers its kingdom for both kinds: one purse.
+        return {tax, personal == tax ? nullptr : personal};
+    }
     return {};
 }
 

@@ -34,7 +34,7 @@ void CollectDutyMovement::OnEnter(xEntity::eEntity* unit, xEntity::eEntity* buil
     Utils::CashCard* card = Unit::GetTaxCashCard(unit);
     Utils::CashMachine* machine = card ? Building::GetCashMachine(building) : nullptr;
     if (machine)
-        taxCollection_ = Utils::CashMachine::PutToCard(*machine, *card, -1.0f);
+        taxCollection_ = machine->PutToCard(*card, -1.0f);
 }
 
 void CollectDutyMovement::OnLeave(xEntity::eEntity* unit, xEntity::eEntity*)

@@ -57,7 +57,7 @@ void PayDutyMovement::PayInTaxCard(xEntity::eEntity* unit, xEntity::eEntity* bui
     Building* house = Extender<Building>(building);
     Utils::CashMachine* machine = house ? house->cashMachine.get() : nullptr;
     if (payer && payer->HasTaxCard() && machine)
-        Utils::CashMachine::GetFromCard(*machine, payer->taxCard, -1.0f, payer->HasLordId());
+        machine->GetFromCard(payer->taxCard, -1.0f, payer->HasLordId());
 }
 
 void PayDutyMovement::OnEnter(xEntity::eEntity* unit, xEntity::eEntity* building)

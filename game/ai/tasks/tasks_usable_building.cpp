@@ -78,7 +78,7 @@ bool OwnBuildings::UsableBuilding(const BuildingUseRecord& use)
 
 bool TakesCard(const Building& building, const Utils::CashCard& card)
 {
-    return building.cashMachine && building.cashMachine->AcceptsCard(card);
+    return building.cashMachine && building.cashMachine->Accepts(card);
 }
 
 RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule)

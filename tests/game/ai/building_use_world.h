@@ -48,8 +48,8 @@ protected:
         Game::Extender<Game::EntityClasses>(unit)->Add(eTag(kind));
         Of(unit, "Norland");
         Game::Utils::CashCard own(card, satiety);
-        own.canGet = true;
-        own.canPut = true;
+        own.canGetFromCard = true;
+        own.canPutToCard = true;
         own.classes = {eTag("taxer"), eTag("hero")};
         own.keeper.Set(0, gold);
         if (card == Game::Utils::CashCard::kTax)
@@ -76,7 +76,7 @@ protected:
         building->RawId(xEntity::xRaw::eId("Keep"));
         Game::Extender<Game::EntityClasses>(building)->Add(eTag(kind));
         Of(building, kingdom);
-        auto machine = std::make_unique<Game::Utils::CashMachine>();
+        auto machine = std::make_unique<Game::Utils::DefaultCashMachine>();
         machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));

@@ -26,12 +26,12 @@ protected:
     xEntity::eEntity* House(float gold, const char* kind = "market")
     {
         xEntity::eEntity* house = Castle("Norland", kind);
-        Game::Extender<Game::Building>(house)->cashMachine->Keeper()->Set(0, gold);
+        Game::Extender<Game::Building>(house)->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, gold);
         return house;
     }
     static float Gold(xEntity::eEntity* building)
     {
-        return Game::Extender<Game::Building>(building)->cashMachine->Keeper()->Get(0);
+        return Game::Extender<Game::Building>(building)->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Get(0);
     }
     static float Card(xEntity::eEntity* unit) { return Game::Extender<Game::Unit>(unit)->taxCard.keeper.Get(0); }
     // Runs the task from its choice to its end, the walks arriving at once.
@@ -91,8 +91,8 @@ TEST_F(CollectDutyTaskTest, WhatABuildingHoldsChangedBetweenTwoScansIsSeenAtTheN
         Change change;
         Change undo;
     } cases[] = {
-        {"money taken out and put back", [&](auto* house) { machine(house)->Keeper()->Set(0, 0.5f); },
-         [&](auto* house) { machine(house)->Keeper()->Set(0, 50.0f); }},
+        {"money taken out and put back", [&](auto* house) { machine(house)->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 0.5f); },
+         [&](auto* house) { machine(house)->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 50.0f); }},
         {"the kingdom written in place",
          [](auto* house) {
              Game::Extender<Game::EntityNationality>(house)->SetKingdomInPlace(Game::KingdomDescriptor(eTag("Sudmark")));
@@ -104,8 +104,8 @@ TEST_F(CollectDutyTaskTest, WhatABuildingHoldsChangedBetweenTwoScansIsSeenAtTheN
          [](auto* house) { Game::Extender<Game::EntityClasses>(house)->Remove(eTag("castle")); }},
         {"a machine that takes no tax card, then takes it",
          [](auto* house) {
-             auto other = std::make_unique<Game::Utils::CashMachine>();
-             other->Keeper()->Set(0, 50.0f);
+             auto other = std::make_unique<Game::Utils::DefaultCashMachine>();
+             other->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 50.0f);
              Game::Extender<Game::Building>(house)->SetCashMachine(std::move(other));
          },
          [&](auto* house) { machine(house)->Accept(Game::Utils::CashCard::kTax, eTag("taxer")); }},

@@ -105,7 +105,7 @@ TEST_F(PayDutyTaskTest, ATaxCollectorWalksInPaysItsCardIntoTheMachineAndComesOut
         status = task.Update();
     EXPECT_EQ(status, TaskStatus::Done);
     EXPECT_EQ(Game::Extender<Game::Unit>(taxer)->taxCard.keeper.Get(0), 0.0f);
-    EXPECT_EQ(Game::Extender<Game::Building>(keep)->cashMachine->Keeper()->Get(0), 140.0f);
+    EXPECT_EQ(Game::Extender<Game::Building>(keep)->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Get(0), 140.0f);
     EXPECT_FALSE(Game::Extender<Game::Home>(keep)->IsVisitor(taxer));
     EXPECT_FALSE(Game::Extender<Game::Unit>(taxer)->inBuilding);
     task.Stop();

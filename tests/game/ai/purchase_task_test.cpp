@@ -109,10 +109,10 @@ TEST_F(PurchaseTaskTest, TheBuildingThatBestMeetsTheLastNeedItMeetsIsTheOneCandi
 TEST_F(PurchaseTaskTest, AnEnchantmentIsFoundWhereTheMachineRefusesTheCardArmourNot)
 {
     xEntity::eEntity* armoury = Shop(10, "a");
-    Game::Extender<Game::Building>(armoury)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+    Game::Extender<Game::Building>(armoury)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
     EXPECT_TRUE(Found().empty());
     xEntity::eEntity* enchanter = Shop(20, "e");
-    Game::Extender<Game::Building>(enchanter)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+    Game::Extender<Game::Building>(enchanter)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
     EXPECT_EQ(Found(), Game::AI::CandidateList{enchanter});
     // Another kingdom's, or one without a cash machine, is no candidate.
     Forget();

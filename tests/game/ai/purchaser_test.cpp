@@ -58,7 +58,7 @@ protected:
         Inventory()->Add(1, std::move(armour));
         Money(60.0f);
         building = scene.Entity({"test_building", "entity_seller"});
-        Game::Extender<Game::Building>(building)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+        Game::Extender<Game::Building>(building)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
         shop = std::make_unique<Game::Trading::Shop>(building);
     }
     ~PurchaserTest() override { Game::UnitDecour::Clear(); }

@@ -43,7 +43,7 @@ TEST_F(SafetyTasksTest, ARetreatTakesRestItCanPayForWhereItsCardOrItsLordLetsItI
     Castle();
     // A tavern whose machine takes no card, and a hall of lords.
     xEntity::eEntity* tavern = Castle("Norland", "tavern");
-    Game::Extender<Game::Building>(tavern)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+    Game::Extender<Game::Building>(tavern)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
     SellsRest(tavern, 5.0f);
     xEntity::eEntity* hall = Castle("Norland", "hall_lords");
     SellsRest(hall, 5.0f);

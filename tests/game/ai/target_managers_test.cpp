@@ -63,8 +63,8 @@ public:
     {
         xEntity::eEntity* building = Placed(x, y, {"home", "test_building"});
         auto* extender = Game::Extender<Game::Building>(building);
-        extender->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
-        extender->cashMachine->Keeper()->Set(0, money);
+        extender->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
+        extender->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, money);
         return building;
     }
     static void Cost(xEntity::eEntity* entity, float cost)

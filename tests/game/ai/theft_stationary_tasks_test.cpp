@@ -82,7 +82,7 @@ protected:
         } else {
             Game::Building* building = Game::Extender<Game::Building>(entity);
             building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
-            building->cashMachine->Keeper()->Set(0, gold);
+            building->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, gold);
         }
         return entity;
     }
@@ -242,7 +242,7 @@ TEST_F(TheftStationaryTest, TheThiefWalksTurnsAndStealsAndStopsWhenThereIsNothin
         EXPECT_EQ(Mover(rogue).destination, Vec2(6, 0));
         EXPECT_EQ(theft.Update(), TaskStatus::Working);
         if (end == kPurseEmptied) {
-            building->cashMachine->Keeper()->Set(0, 0.0f);
+            building->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 0.0f);
             EXPECT_EQ(theft.Update(), TaskStatus::Done);
             continue;
         }

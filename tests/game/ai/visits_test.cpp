@@ -69,28 +69,30 @@ protected:
         xEntity::eEntity* unit = scene.Entity({"test_unit", "test_entity_classes"});
         unit->RawId(xEntity::xRaw::eId("Taxer"));
         Game::Utils::CashCard card(Game::Utils::CashCard::kTax, 0.0f);
-        card.canGet = true;
-        card.canPut = canPut;
+        card.canGetFromCard = true;
+        card.canPutToCard = canPut;
         card.classes = {eTag("taxer")};
         card.keeper.Set(0, gold);
         Game::Extender<Game::Unit>(unit)->SetTaxCashCard(card);
         return unit;
     }
     static Game::Utils::CashCard& TaxCard(xEntity::eEntity* unit) { return Game::Extender<Game::Unit>(unit)->taxCard; }
-    // A building whose cash machine holds the gold.
+    // A building whose cash machine holds the gold in its tax account and
+    // takes the taxers' cards.
     xEntity::eEntity* House(float gold, std::initializer_list<const char*> more = {})
     {
         xEntity::eEntity* building = scene.Entity({"test_building"});
         for (const char* name : more)
             building->ExtenderCreate(name);
-        auto machine = std::make_unique<Game::Utils::CashMachine>();
-        machine->Keeper()->Set(0, gold);
+        auto machine = std::make_unique<Game::Utils::DefaultCashMachine>();
+        machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
+        machine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, gold);
         Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));
         return building;
     }
     static float Gold(xEntity::eEntity* building)
     {
-        return Game::Extender<Game::Building>(building)->cashMachine->Keeper()->Get(0);
+        return Game::Extender<Game::Building>(building)->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Get(0);
     }
     // Runs the visit from the door, one quant an update; the milliseconds
     // it took, and how it ended (going on after ten seconds, or when the

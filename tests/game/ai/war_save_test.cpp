@@ -46,27 +46,6 @@ class WarSaveTest : public WarWorld {
 protected:
     const xScene::eLocation war{"War:Start"};
 
-    // The files of the game saved into the folder, one after the other.
-    std::string Saved(const xTest::eSceneRunner& runner, const char* folder) const
-    {
-        const std::string root = std::string("/save/") + folder + "/";
-        runner.Save(xIo::eResourceName(root));
-        std::string text;
-        for (const char* file : {"map", "game.mi", "state.sav"})
-            text += std::string("== ") + file + "\n" + Read(xIo::eResourceName(root + file));
-        return text;
-    }
-    // Loads the saved game as the menu does: its places told, so that the
-    // kingdoms are set out again.
-    static void Restore(const char* folder)
-    {
-        const std::string root = std::string("/save/") + folder + "/";
-        xScene::eManager load(0);
-        load.StateFile(xIo::eResourceName(root + "state.sav"));
-        load.Prepare(xScene::eLocation(root + "game.mi"));
-        load.Process();
-        xScene::eScene::the->GameMode(true);
-    }
     // Every stored entity link of the text ("{key 0x..}" of a link's key),
     // in its order, with the entity whose "entity" or "extenders" block
     // holds it.

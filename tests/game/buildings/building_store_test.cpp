@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "building_support.h"
@@ -53,15 +54,15 @@ TEST(BuildingStoreTest, TheKeysAreWrittenInTheirOrderAndReadBack)
     building->stampEntity = stamp;
     building->ownerguild = guild;
     building->sos_counter = 3;
-    auto machine = std::make_unique<Game::Utils::CastleCashMachine>();
+    auto machine = std::make_unique<Game::Utils::DefaultCashMachine>();
     machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
-    machine->Keeper()->Set(0, 75.0f);
+    machine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 75.0f);
     building->SetCashMachine(std::move(machine));
     building->forcePoints.AddUse(0);
     const std::string text = Stored(*building);
     EXPECT_EQ(Keys(text), (std::vector<std::string>{"brownie", "force_points", "lastupdatedhealthpercent",
                                                    "onepiecebuildhealthpercentprice", "stampset", "stamp",
-                                                   "castlecashmachine", "ownerguild", "guildentity", "guildentity",
+                                                   "cashmachine", "ownerguild", "guildentity", "guildentity",
                                                    "guildentity", "sos_counter", "in_build", "can_attack"}));
 
     Building read;
@@ -72,13 +73,14 @@ TEST(BuildingStoreTest, TheKeysAreWrittenInTheirOrderAndReadBack)
     EXPECT_EQ(read.ownerguild.Get(), guild);
     EXPECT_EQ(read.sos_counter, 3);
     EXPECT_FALSE(read.in_build);
-    ASSERT_NE(dynamic_cast<Game::Utils::CastleCashMachine*>(read.cashMachine.get()), nullptr);
-    EXPECT_EQ(read.cashMachine->Keeper()->Get(0), 75.0f);
-    EXPECT_EQ(read.cashMachine->Accepted(Game::Utils::CashCard::kTax), std::vector<eTag>{eTag("taxer")});
+    ASSERT_NE(dynamic_cast<Game::Utils::DefaultCashMachine*>(read.cashMachine.get()), nullptr);
+    EXPECT_EQ(read.cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Get(0), 75.0f);
+    // The accepted classes come from definitions only.
+    EXPECT_TRUE(read.cashMachine->Accepted(Game::Utils::CashCard::kTax).empty());
     EXPECT_EQ(Stored(read), text);
 
-    // A machine of neither kind is not written.
-    building->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+    // A building without a machine writes none.
+    building->SetCashMachine(nullptr);
     EXPECT_EQ(Stored(*building).find("cashmachine"), std::string::npos);
 }
 
@@ -86,7 +88,7 @@ TEST(BuildingStoreTest, EveryReplacedMachineIsCounted)
 {
     Building building;
     const uint32_t before = building.CashMachineChanges();
-    Read(building, "{cashmachine {personal \"Hero\"}}\n");
+    Read(building, "{cashmachine {base {acceptablecards {personal \"Hero\"}}}}\n");
     EXPECT_EQ(building.CashMachineChanges(), before + 1u);
     // Handed over to a building re-created for a new look: out, and in.
     Building::LogicState state = building.TakeLogicState();
@@ -106,7 +108,7 @@ TEST(BuildingStoreTest, DefinitionKeysAndUnknownIdsReadAsTheyShould)
     Building prototype;
     Read(prototype, "{sos 12}\n{has_static}\n{building_value 7.5}\n{version 3}\n{vismanager {a 1} {b 2}}\n"
                     "{attachedunit 1}\n{stampset 1}\n{guildentity 0xfff0}\n{guildentity " +
-                        std::to_string(int(member->Id())) + "}\n{cashmachine {personal \"Hero\"}}\n");
+                        std::to_string(int(member->Id())) + "}\n{cashmachine {base {acceptablecards {personal \"Hero\"}}}}\n");
     EXPECT_EQ(prototype.sos, 12.0f);
     EXPECT_TRUE(prototype.has_static);
     EXPECT_EQ(prototype.building_value, 7.5f);
@@ -128,10 +130,10 @@ TEST(BuildingStoreTest, DefinitionKeysAndUnknownIdsReadAsTheyShould)
     EXPECT_EQ(instance.Members(), prototype.Members());
     ASSERT_NE(instance.cashMachine, nullptr);
     EXPECT_NE(instance.cashMachine.get(), prototype.cashMachine.get());
-    Read(instance, "{castlecashmachine {personal \"thief\"} {treasurekeeper {money 5}}}");
+    Read(instance, "{castlecashmachine {base {acceptablecards {personal \"thief\"}}}}");
     ASSERT_NE(dynamic_cast<Game::Utils::CastleCashMachine*>(instance.cashMachine.get()), nullptr);
     EXPECT_EQ(instance.cashMachine->Accepted(Game::Utils::CashCard::kPersonal), std::vector<eTag>{eTag("hero")});
-    EXPECT_EQ(instance.cashMachine->Keeper()->Get(0), 5.0f);
+    EXPECT_EQ(std::as_const(*instance.cashMachine).GetAccount(Game::Utils::CashCard::kTax), nullptr);  // unbound
 }
 
 }  // namespace

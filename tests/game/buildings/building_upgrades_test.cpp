@@ -49,7 +49,7 @@ struct UpgradeWorld : BuildingWorld {
         }
         if (!north)
             north = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
-        north->treasury.Set(0, gold);
+        north->Set(0, gold);
         return house;
     }
     static Upgrades* Of(xEntity::eEntity* entity) { return Game::Extender<Upgrades>(entity); }
@@ -123,7 +123,7 @@ TEST(BuildingUpgradesTest, TheStatusesNameWhatKeepsTheNextLevelBack)
     UpgradeWorld world;
     xEntity::eEntity* poor = world.House(50.0f);
     EXPECT_EQ(UpgradeWorld::Of(poor)->CheckNextUpgrade(false), Upgrades::kCannotPay);
-    world.north->treasury.Set(0, 1000.0f);
+    world.north->Set(0, 1000.0f);
     EXPECT_EQ(UpgradeWorld::Of(poor)->CheckNextUpgrade(false), Upgrades::kMayStart);
     xEntity::eEntity* stateless = world.Building(100.0f, 100.0f, {"upgrades", "test_nationality"});
     UpgradeWorld::Of(stateless)->levelCount = 1;

@@ -28,8 +28,8 @@ protected:
     {
         Game::RegisterAll();
         north = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
-        north->treasury.SetUsed(1, false);
-        north->treasury.Set(0, 100.0f);
+        north->SetUsed(1, false);
+        north->Set(0, 100.0f);
     }
     ~TreasureCommandsTest() override { Game::Multiplayer::Done(); }
 
@@ -61,8 +61,8 @@ TEST_F(TreasureCommandsTest, TreasureAndGoldAreSetInTheNextQuant)
 {
     const Outcome wood = RunThroughQuant("vhSetKingdomTreasure \"north\" \"wood\" 50");
     EXPECT_TRUE(wood.console.empty());
-    EXPECT_TRUE(north->treasury.IsUsed(1));
-    EXPECT_EQ(north->treasury.Get(1), 50.0f);
+    EXPECT_TRUE(north->IsUsed(1));
+    EXPECT_EQ(north->Get(1), 50.0f);
 
     Run("vhSetKingdomGold \"north\" 75.5");
     EXPECT_EQ(north->Gold(), 100.0f);
@@ -76,8 +76,8 @@ TEST_F(TreasureCommandsTest, ANegativeAmountIsRefusedInTheQuantWithTheKindLeftUs
     EXPECT_EQ(negative.reports, std::vector<std::string>{
                                     "Multiplayer/UserAction(27) : SetKingdomTreasureUserAction: "
                                     "Negative value of treasures set"});
-    EXPECT_TRUE(north->treasury.IsUsed(1));
-    EXPECT_EQ(north->treasury.Get(1), -5.0f);  // stored before the refusal
+    EXPECT_TRUE(north->IsUsed(1));
+    EXPECT_EQ(north->Get(1), -5.0f);  // stored before the refusal
     EXPECT_EQ(Game::Multiplayer::QueuedUserActions(), 0u);
 }
 
@@ -100,7 +100,7 @@ TEST_F(TreasureCommandsTest, AnUnknownTreasureOrKingdomIsWarnedAndChangesNothing
         EXPECT_NE(outcome.console[0].find(c.warning), string::npos) << outcome.console[0];
         EXPECT_TRUE(outcome.reports.empty()) << c.line;
     }
-    EXPECT_FALSE(north->treasury.IsUsed(1));
+    EXPECT_FALSE(north->IsUsed(1));
     EXPECT_EQ(north->Gold(), 100.0f);
 }
 
@@ -121,7 +121,7 @@ TEST_F(TreasureCommandsTest, ThePlayersGoldNeedsACurrentPlayer)
 
 TEST_F(TreasureCommandsTest, TheAmountIsReadAtOnceAndAFailedLookUpWritesNoAmount)
 {
-    north->treasury.Set(1, 12.5f);
+    north->Set(1, 12.5f);
     struct Case {
         const char* line;
         const char* text;

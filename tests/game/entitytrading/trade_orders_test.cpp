@@ -45,7 +45,7 @@ public:
     Game::Utils::CashMachine& Machine()
     {
         auto* building = Game::Extender<Game::Building>(smithy);
-        building->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
+        building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
         return *building->cashMachine;
     }
     string Order(xEntity::eEntity* buyer)
@@ -69,7 +69,7 @@ TEST_F(TradeOrderTest, TheBuyerPaysItsPriceTheShopTakesItsOwnAndTheFirstOrderSta
     const string second = Order(hero);
 
     EXPECT_EQ(purse.Get(0), 20.0f);
-    EXPECT_EQ(machine.Keeper()->Get(0), 60.0f);
+    EXPECT_EQ(machine.GetAccount(Game::Utils::CashCard::kTax)->Get(0), 60.0f);
     const std::vector<TradeOrder>& orders = seller->Orders(kWeapon);
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(orders[0].id, first);

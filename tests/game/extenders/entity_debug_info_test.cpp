@@ -143,17 +143,15 @@ TEST(EntityDebugInfoTest, ABuildingShowsItsBrownieMoodAndTheMoneyOfItsCashMachin
     ASSERT_TRUE(info->ShowsBuildingInfo());
     EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
 
-    // The machine keeps one account for both kinds of card.
-    building->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
-    building->cashMachine->Keeper()->Set(0, 120.25f);
+    // An account for each kind of card.
+    building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
+    building->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 120.25f);
+    building->cashMachine->GetAccount(Game::Utils::CashCard::kPersonal)->Set(0, 3.0f);
     info->Compose();
-    EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nTax money: 120.25\nPersonal money: 120.25\nFatherLand : southmark\n");
+    EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nTax money: 120.25\nPersonal money: 3\nFatherLand : southmark\n");
 
-    // A machine that keeps no money shows none.
-    struct Moneyless : Game::Utils::CashMachine {
-        Game::TreasureKeeper* Till() override { return nullptr; }
-    };
-    building->SetCashMachine(std::make_unique<Moneyless>());
+    // An unbound castle machine answers no account and shows none.
+    building->SetCashMachine(std::make_unique<Game::Utils::CastleCashMachine>());
     info->Compose();
     EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
 

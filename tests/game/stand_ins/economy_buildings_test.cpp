@@ -27,6 +27,7 @@ using Game::Cost;
 using Game::TreasureKeeper;
 using Game::Utils::CashCard;
 using Game::Utils::CashMachine;
+using Game::Utils::DefaultCashMachine;
 
 TreasureKeeper Keeper(float money, float wood, bool woodUsed = true)
 {
@@ -88,7 +89,7 @@ TEST(EconomySlicesTest, ARegisteredKeeperIsFoundByItsIdUntilItGoes)
 TEST(EconomySlicesTest, CashCardsKeepTheirKeys)
 {
     CashCard card(CashCard::kPersonal, 300.0f);
-    card.canGet = true;
+    card.canGetFromCard = true;
     card.classes = {eTag("Hero"), eTag("guard")};
     card.keeper.Set(0, 25);
     const std::string text = xTest::Written([&](auto& w) { card.Store(w); });
@@ -98,8 +99,8 @@ TEST(EconomySlicesTest, CashCardsKeepTheirKeys)
     xTest::eTextReader source(text);
     CashCard read;
     read.Load(source.reader);
-    EXPECT_TRUE(read.canGet);
-    EXPECT_FALSE(read.canPut);
+    EXPECT_TRUE(read.canGetFromCard);
+    EXPECT_FALSE(read.canPutToCard);
     EXPECT_EQ(read.satietyBarrier, 300.0f);
     EXPECT_EQ(read.classes, card.classes);
     EXPECT_EQ(read.keeper.Get(0), 25.0f);
@@ -108,55 +109,56 @@ TEST(EconomySlicesTest, CashCardsKeepTheirKeys)
 
 TEST(EconomySlicesTest, MachinesAcceptCardsByClassAndMoveMoney)
 {
-    CashMachine machine;
+    DefaultCashMachine machine;
     machine.Accept(CashCard::kTax, eTag("taxer"));
     CashCard tax(CashCard::kTax, 0);
-    EXPECT_FALSE(machine.AcceptsCard(tax));  // no classes
+    EXPECT_FALSE(machine.Accepts(tax));  // no classes
     tax.classes = {eTag("peasant"), eTag("taxer")};
-    EXPECT_TRUE(machine.AcceptsCard(tax));
+    EXPECT_TRUE(machine.Accepts(tax));
     CashCard personal(CashCard::kPersonal, 0);
     personal.classes = {eTag("taxer")};
-    EXPECT_FALSE(machine.AcceptsCard(personal));
+    EXPECT_FALSE(machine.Accepts(personal));
 
-    machine.Keeper()->Set(0, 100);
-    EXPECT_FALSE(CashMachine::PutToCard(machine, tax, 10));  // the card takes no puts
-    tax.canPut = true;
-    EXPECT_TRUE(CashMachine::PutToCard(machine, tax, 30));
-    EXPECT_FALSE(CashMachine::PutToCard(machine, tax, 71));
+    machine.GetAccount(CashCard::kTax)->Set(0, 100);
+    EXPECT_FALSE(machine.PutToCard(tax, 10));  // the card takes no puts
+    tax.canPutToCard = true;
+    EXPECT_TRUE(machine.PutToCard(tax, 30));
     EXPECT_EQ(tax.keeper.Get(0), 30.0f);
-    EXPECT_FALSE(CashMachine::GetFromCard(machine, tax, 10, false));
-    EXPECT_TRUE(CashMachine::GetFromCard(machine, tax, 10, true));
-    tax.canGet = true;
-    EXPECT_TRUE(CashMachine::GetFromCard(machine, tax, -1, false));
+    EXPECT_FALSE(machine.GetFromCard(tax, 10, false));
+    EXPECT_FALSE(machine.GetFromCard(tax, 10, true));  // forcing never overrides the card
+    tax.canGetFromCard = true;
+    EXPECT_TRUE(machine.GetFromCard(tax, 10, true));
+    EXPECT_TRUE(machine.GetFromCard(tax, -1, false));
     EXPECT_EQ(tax.keeper.Get(0), 0.0f);
-    EXPECT_TRUE(CashMachine::PutToCard(machine, tax, -1));
+    EXPECT_TRUE(machine.PutToCard(tax, -1));
     EXPECT_EQ(tax.keeper.Get(0), 100.0f);
-    EXPECT_EQ(machine.Keeper()->Get(0), 0.0f);
+    EXPECT_EQ(machine.GetAccount(CashCard::kTax)->Get(0), 0.0f);
+    EXPECT_FALSE(machine.PutToCard(tax, 5));  // nothing left to give
 }
 
 // What may change the money or the classes counts as a change; reading
 // does not.
 TEST(EconomySlicesTest, AMachineCountsWhatMayChangeItsMoneyOrClasses)
 {
-    CashMachine machine;
+    DefaultCashMachine machine;
     CashCard tax(CashCard::kTax, 0);
-    tax.canPut = true;
+    tax.canPutToCard = true;
     const auto counted = [&machine](const char* what, const std::function<void()>& change, uint32_t more) {
         const uint32_t before = machine.Changes();
         change();
         EXPECT_EQ(machine.Changes(), before + more) << what;
     };
     counted("accepting", [&]() { machine.Accept(CashCard::kTax, eTag("taxer")); }, 1);
-    counted("money reached", [&]() { machine.Keeper()->Set(0, 5); }, 1);
-    counted("money read", [&]() { EXPECT_EQ(std::as_const(machine).Keeper()->Get(0), 5.0f); }, 0);
-    counted("account read", [&]() { EXPECT_EQ(machine.GetAccount(CashCard::kTax)->Get(0), 5.0f); }, 0);
-    counted("card test", [&]() { EXPECT_FALSE(machine.AcceptsCard(tax)); }, 0);
-    counted("put to a card", [&]() { EXPECT_TRUE(CashMachine::PutToCard(machine, tax, 2)); }, 1);
+    counted("money reached", [&]() { machine.GetAccount(CashCard::kTax)->Set(0, 5); }, 1);
+    counted("money read", [&]() { EXPECT_EQ(std::as_const(machine).GetAccount(CashCard::kTax)->Get(0), 5.0f); }, 0);
+    counted("card test", [&]() { EXPECT_FALSE(machine.Accepts(tax)); }, 0);
+    tax.classes = {eTag("taxer")};
+    counted("put to a card", [&]() { EXPECT_TRUE(machine.PutToCard(tax, 2)); }, 1);
     counted("loaded", [&]() {
-        xTest::eTextReader source("{tax \"taxer\"}");
+        xTest::eTextReader source("{base {acceptablecards {tax \"taxer\"}}}");
         machine.Load(source.reader);
     }, 1);
-    CashMachine other;
+    DefaultCashMachine other;
     counted("classes taken over", [&]() { machine.TakeAcceptedFrom(other); }, 1);
 }
 
@@ -196,8 +198,8 @@ TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
     EXPECT_NE(reports.lines.back().find("Game/Buildings/Building(315) : "), std::string::npos);
 
     EXPECT_FALSE(Game::HasSomethingToSteal(castle));
-    building->SetCashMachine(std::make_unique<CashMachine>());
-    building->cashMachine->Keeper()->Set(0, 1);
+    building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
+    building->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 1);
     EXPECT_TRUE(Game::HasSomethingToSteal(castle));
     xEntity::eEntity* unit = scene.Entity({"test_unit"});
     EXPECT_FALSE(Game::HasSomethingToSteal(unit));

@@ -28,6 +28,7 @@
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_quant_control.h"
 #include "tests/game/support/homeland.h"
+#include "tests/game/support/saved_games.h"
 #include "tests/game/support/wars.h"
 #include "tests/support/scene_runner.h"
 #include "rpg_rows.h"
@@ -165,6 +166,13 @@ std::string WarWorld::Map()
         Place("Monster", x, x < 40.0f ? 36.0f : 40.0f, "wild");
     return map_;
 }
+
+std::string WarWorld::Saved(const xTest::eSceneRunner& runner, const char* folder) const
+{
+    return SaveGame(runner, folder);
+}
+
+void WarWorld::Restore(const char* folder) { RestoreGame(folder); }
 
 xEntity::eEntity* WarWorld::Entity(uint16_t id) { return xEntity::Find(xEntity::eEntityId(id)); }
 

@@ -69,6 +69,13 @@ protected:
     // reached the milliseconds.
     void RunFor(xTest::eSceneRunner& run, uint32_t milliseconds);
 
+    // The files of the game saved into "/save/<folder>/", each after a line
+    // "== <file>".
+    std::string Saved(const xTest::eSceneRunner& runner, const char* folder) const;
+    // Loads the saved game as the menu does: its places told, so that the
+    // kingdoms are set out again.
+    static void Restore(const char* folder);
+
     static xEntity::eEntity* Entity(uint16_t id);
     // The ids of the map's entities of the kind, in map order.
     std::vector<uint16_t> Of(const char* raw) const;

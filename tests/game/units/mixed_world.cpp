@@ -15,6 +15,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/game/support/homeland.h"
+#include "tests/game/support/saved_games.h"
 #include "tests/game/support/wars.h"
 #include "tests/support/scene_runner.h"
 
@@ -202,22 +203,9 @@ void MixedWorld::Events(uint32_t quant) const
         Game::NC_Die().Send(Entity(kDyingGuard));
 }
 
-void MixedWorld::Restore(const char* folder)
-{
-    const std::string root = std::string("/save/") + folder + "/";
-    xScene::eManager load(0);
-    load.StateFile(xIo::eResourceName(root + "state.sav"));
-    load.Prepare(xScene::eLocation(root + "game.mi"));
-    load.Process();
-    xScene::eScene::the->GameMode(true);
-}
+void MixedWorld::Restore(const char* folder) { RestoreGame(folder); }
 
 std::string MixedWorld::Saved(const xTest::eSceneRunner& runner, const char* folder) const
 {
-    const std::string root = std::string("/save/") + folder + "/";
-    runner.Save(xIo::eResourceName(root));
-    std::string text;
-    for (const char* file : {"map", "game.mi", "state.sav"})
-        text += std::string("== ") + file + "\n" + Read(xIo::eResourceName(root + file));
-    return text;
+    return SaveGame(runner, folder);
 }

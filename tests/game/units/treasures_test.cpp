@@ -71,8 +71,8 @@ TEST_F(TreasuresTest, MoneyIsPaidOnlyUnderAGoldMultiplierAndWoodAlways)
 {
     TreasuresGenerator* generator = Generator(100.0f, 5.0f);
     NewDay();
-    EXPECT_EQ(north->treasury.Get(0), 0.0f);
-    EXPECT_EQ(north->treasury.Get(1), 5.0f);
+    EXPECT_EQ(north->Get(0), 0.0f);
+    EXPECT_EQ(north->Get(1), 5.0f);
 
     std::vector<xRix::eValue> arguments(3);
     xRix::Pack(string("north"), &arguments[0]);
@@ -85,8 +85,8 @@ TEST_F(TreasuresTest, MoneyIsPaidOnlyUnderAGoldMultiplierAndWoodAlways)
     RunCheat(arguments);
     EXPECT_EQ(generator->GetPerDay(0), 200.0f);
     NewDay();
-    EXPECT_EQ(north->treasury.Get(0), 200.0f);
-    EXPECT_EQ(north->treasury.Get(1), 10.0f);
+    EXPECT_EQ(north->Get(0), 200.0f);
+    EXPECT_EQ(north->Get(1), 10.0f);
 
     // Once the multiplier's time is over the money stops again.
     scene.Step(10001);
@@ -103,7 +103,7 @@ TEST_F(TreasuresTest, OnlyAFinishedLivingBuildingPays)
     Generator(0.0f, 11.0f, {"treasuresgenerator", "test_nationality"});
     xTest::eConsoleCapture console;
     NewDay();
-    EXPECT_EQ(north->treasury.Get(1), 0.0f);
+    EXPECT_EQ(north->Get(1), 0.0f);
     EXPECT_NE(console.Text().find("TreasuresGenerator: can't find building: "), std::string::npos) << console.Text();
 }
 

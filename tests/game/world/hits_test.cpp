@@ -211,7 +211,7 @@ TEST(HitsTest, ABuildingsPurseIsItsCashMachine)
     Game::Building* building = Game::Extender<Game::Building>(tavern);
     EXPECT_FALSE(Game::CarriedGold(tavern));
     building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
-    building->cashMachine->Keeper()->Set(0, 30.0f);
+    building->cashMachine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, 30.0f);
     EXPECT_TRUE(Game::CarriedGold(tavern));
     EXPECT_TRUE(Game::Theft(rogue, tavern));
     EXPECT_FALSE(Game::CarriedGold(tavern));
