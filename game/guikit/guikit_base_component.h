@@ -193,7 +193,7 @@ private:
     friend class LinkedProperty;
 
     void CheckNotFilled(const char* operation, const char* what) const;
-    bool SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops);
+    bool SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops, bool& cut);
     const PropertyValue& ValueWithin(int32_t id, int hops) const;
     void RegisterDescendant(BaseComponent& child);
     void UnregisterDescendant(const BaseComponent& child);

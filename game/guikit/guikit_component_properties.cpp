@@ -69,10 +69,11 @@ const PropertyValue& BaseComponent::ValueWithin(int32_t id, int hops) const
 
 bool BaseComponent::SetProperty(int32_t id, const PropertyValue& value, bool force)
 {
-    return SetPropertyWithin(id, value, force, Internal::kMaxLinkHops);
+    bool cut = false;
+    return SetPropertyWithin(id, value, force, Internal::kMaxLinkHops, cut);
 }
 
-bool BaseComponent::SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops)
+bool BaseComponent::SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops, bool& cut)
 {
     if (!force && lockedProperties_.count(id) != 0)
         return false;
@@ -81,12 +82,16 @@ bool BaseComponent::SetPropertyWithin(int32_t id, const PropertyValue& value, bo
         if (first != last) {
             if (hops <= 0) {
                 Internal::ReportLinkLoop(name_, id);
+                cut = true;
                 return false;
             }
             bool changed = false;
             for (auto link = first; link != last; ++link)
                 if (BaseComponent* target = link->second.component_)
-                    changed = target->SetPropertyWithin(link->second.propertyId_, value, force, hops - 1) || changed;
+                    changed = target->SetPropertyWithin(link->second.propertyId_, value, force, hops - 1, cut) || changed;
+            // A loop cut anywhere below refuses the whole set.
+            if (cut)
+                return false;
             if (changed && !needsUpdate_ && !childrenNeedUpdate_)
                 needsUpdate_ = true;
             return true;

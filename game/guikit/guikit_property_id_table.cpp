@@ -7,6 +7,7 @@
 
 #include "game/stdlib/stdlib_str_utils.h"
 #include "io/folders.h"
+#include "platform/file_system.h"
 
 namespace GUI {
 
@@ -45,7 +46,9 @@ bool PropertyIdTable::DumpToFile() const
 {
     // Into the profile folder, never the working folder, and written beside
     // the old dump first so that a failed write leaves the old one whole.
-    const std::filesystem::path file = std::filesystem::path(string(xIo::ProfilePath())) / "property_ids.txt";
+    // The engine lower-cases the folder's name: the disk's spelling is found.
+    const std::filesystem::path file =
+        std::filesystem::path(xPlatform::ResolvePath(string(xIo::ProfilePath()))) / "property_ids.txt";
     std::filesystem::path written = file;
     written += ".new";
     bool whole = false;
