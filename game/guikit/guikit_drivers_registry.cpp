@@ -76,6 +76,4 @@ void DriversRegistry::SetSoundManager(const string& name) { Select(sound_, name)
 void DriversRegistry::SetInputDriver(const string& name) { Select(input_, name); }
 void DriversRegistry::SetLocalizer(const string& name) { Select(localizer_, name); }
 
-SoundManagerInterface* GetSoundManager() { return &DriversRegistry::Instance().GetSoundManager(); }
-
 }  // namespace GUI

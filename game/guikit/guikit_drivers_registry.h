@@ -73,7 +73,4 @@ private:
     Kind<LocalizerInterface> localizer_;
 };
 
-// The current sound driver.
-GAME_API SoundManagerInterface* GetSoundManager();
-
 }  // namespace GUI

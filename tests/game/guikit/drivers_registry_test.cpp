@@ -59,7 +59,7 @@ TEST(DriversRegistry, UnknownNamesFallBackToTheNullDriver)
     string text = "#key";
     EXPECT_FALSE(drivers.GetLocalizer().Localize(text));
     EXPECT_EQ(text, "#key");
-    EXPECT_TRUE(GUI::GetSoundManager()->IsEnabled());
+    EXPECT_TRUE(drivers.GetSoundManager().IsEnabled());
     ASSERT_NE(drivers.GetInputDriver().GetKeyboard(), nullptr);
 }
 
