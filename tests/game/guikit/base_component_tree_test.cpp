@@ -2,6 +2,7 @@
 // children, unique names, the class registry, cloning and templates.
 #include <gtest/gtest.h>
 
+#include "../support/log_capture.h"
 #include "component_classes.h"
 #include "game/stdlib/stdlib_str_utils.h"
 
@@ -238,6 +239,37 @@ TEST_F(ComponentTreeDeathTest, ASecondFillIsFatal)
     EXPECT_EXIT(box->Initialize(), testing::ExitedWithCode(1),
                 "BaseComponent::FillProperties\\(\\) - The component's properties are being filled a second time\\. "
                 "Component Class Name = TestBox");
+}
+
+}  // namespace
+
+namespace {
+
+class ComponentTreeCreation : public GuiTest::ComponentTest {};
+
+TEST_F(ComponentTreeCreation, AChildOfAnUnknownClassIsLoggedAndNotAdded)
+{
+    auto root = MakeBox("root");
+    GUI::BaseComponent* made = root->CreateChild("TestBox", "made", false, true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetAlias(), "made");
+    EXPECT_EQ(root->FindChildByHash(StrUtils::StringHash("made")), made);
+
+    // The assertions' box answered Cancel: the calls go on.
+    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    EXPECT_EQ(root->CreateChild("NoSuchClass", "other", false, false), nullptr);
+    EXPECT_EQ(root->CreateChild("", "other", false, false), nullptr);
+    EXPECT_EQ(root->GetChildCount(), 1u);
+    ASSERT_FALSE(errors.Lines().empty());
+    EXPECT_NE(errors.Lines()[0].find("[GUI][CreateChild()] Cannot create child component: root NoSuchClass\r\n"),
+              std::string::npos)
+        << errors.Lines()[0];
+    bool emptyClass = false;
+    for (const std::string& line : errors.Lines())
+        emptyClass = emptyClass || line.find("AssertEx failed, !class_name_.empty(), Component class name is empty") !=
+                                       std::string::npos;
+    EXPECT_TRUE(emptyClass);
 }
 
 }  // namespace
