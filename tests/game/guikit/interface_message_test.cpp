@@ -64,6 +64,14 @@ TEST(InterfaceMessage, TheDumpWritesTypedParametersOnly)
     std::ostringstream out;
     message->Dump(out);
     EXPECT_EQ(out.str(), "*\nMT_PROPERTIES_CHANGE main_menu ok_button\nleft  int 5\n\n\n");
+
+    std::ostringstream failed;
+    failed.setstate(std::ios::badbit);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    message->Dump(failed);
+    EXPECT_EQ(failed.str(), "");
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_NE(errors.Lines()[0].find("[GUI][Dump()] Streaming error!\r\n"), std::string::npos) << errors.Lines()[0];
 }
 
 class InterfaceMessageTarget : public GuiTest::ComponentTest {};
