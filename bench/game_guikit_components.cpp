@@ -125,8 +125,7 @@ void RunSetAndGet(benchmark::State& state, bool changing)
         for (std::vector<GUI::PropertyValue>& slots : floor.values)
             for (int p = 0; p < kProperties; ++p) {
                 GUI::PropertyValue& slot = slots[size_t(p)];
-                if (!GUI::IsEqual(slot, values[p]))
-                    slot = values[p];
+                slot = values[p];
                 checksum += slot.intValue;
             }
         benchmark::ClobberMemory();

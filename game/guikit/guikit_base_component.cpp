@@ -9,11 +9,11 @@
 
 namespace GUI {
 
-BaseComponent::BaseComponent()
+BaseComponent::BaseComponent() : ids_(PropertyIdTable::Instance())
 {
     children_.reserve(10);
     localizableValues_.reserve(16);
-    values_.resize(static_cast<size_t>(PropertyIdTable::Instance().GetStaticIdCount()));
+    values_.resize(static_cast<size_t>(ids_.GetStaticIdCount()));
 }
 
 BaseComponent::~BaseComponent() { DeleteAllChildren(); }

@@ -30,6 +30,7 @@
 namespace GUI {
 
 class LocalizerInterface;
+class PropertyIdTable;
 class VisualWindow;
 
 using NamedValue = std::pair<string, PropertyValue>;
@@ -189,12 +190,31 @@ protected:
     string className_ = "BaseComponent";
 
 private:
+    // The id table every id refers to, held so that the static-id check of
+    // each property access is one load.
+    const PropertyIdTable& ids_;
+    // What every property access reads, together at the front.
+    // The slots by id; null: no such property.
+    std::vector<std::unique_ptr<PropertyValue>> values_;
+    std::set<int32_t> lockedProperties_;
+    bool hasLinks_ = false;
+    bool needsUpdate_ = true;
+    bool childrenNeedUpdate_ = false;
     friend class Application;
     friend class LinkedProperty;
 
     void CheckNotFilled(const char* operation, const char* what) const;
     bool SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops, bool& cut);
     const PropertyValue& ValueWithin(int32_t id, int hops) const;
+    // The own slot of a static id, or null.
+    PropertyValue* OwnSlot(int32_t id) const;
+    // Stores a changed value into the slot, marking the subtree.
+    bool StoreChanged(PropertyValue& slot, int32_t id, const PropertyValue& value, bool force);
+    // Marks this component and every descendant for the next update.
+    void MarkChanged();
+    bool SetOwnSlot(int32_t id, const PropertyValue& value, bool force);
+    bool SetPropertySlow(int32_t id, const PropertyValue& value, bool force);
+    const PropertyValue& GetPropertyValueSlow(int32_t id) const;
     void RegisterDescendant(BaseComponent& child);
     void UnregisterDescendant(const BaseComponent& child);
     std::unique_ptr<BaseComponent> TakeOut(size_t index);
@@ -208,16 +228,11 @@ private:
     std::multimap<int32_t, LinkedProperty> links_;
     bool isTemplateInstance_ = false;
     bool parentPointersStale_ = true;
-    bool needsUpdate_ = true;
-    bool childrenNeedUpdate_ = false;
     VisualWindow* window_ = nullptr;
-    std::set<int32_t> lockedProperties_;
     bool initialized_ = false;
     bool isSystemChild_ = false;
     bool isTemplatePart_ = false;
-    bool hasLinks_ = false;
     string templateName_;
-    std::vector<std::unique_ptr<PropertyValue>> values_;
     std::vector<PropertyValue*> localizableValues_;
     std::map<string, PropertyValue> returnedValues_;
     std::map<uint32_t, BaseComponent*> descendantIndex_;
@@ -226,3 +241,6 @@ private:
 };
 
 }  // namespace GUI
+
+// The per-frame accessors, inline.
+#include "game/guikit/internal/guikit_component_access.h"

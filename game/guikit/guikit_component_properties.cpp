@@ -6,6 +6,7 @@
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_property_id_table.h"
 #include "game/guikit/internal/guikit_link_hops.h"
+#include "game/guikit/internal/guikit_value_compare.h"
 
 namespace GUI {
 
@@ -45,11 +46,10 @@ bool BaseComponent::HasProperty(int32_t id) const
 {
     if (hasLinks_ && links_.count(id) != 0)
         return true;
-    return id >= 0 && id < PropertyIdTable::Instance().GetStaticIdCount() &&
-           static_cast<size_t>(id) < values_.size() && values_[static_cast<size_t>(id)];
+    return OwnSlot(id) != nullptr;
 }
 
-const PropertyValue& BaseComponent::GetPropertyValue(int32_t id) const
+const PropertyValue& BaseComponent::GetPropertyValueSlow(int32_t id) const
 {
     return ValueWithin(id, Internal::kMaxLinkHops);
 }
@@ -61,14 +61,41 @@ const PropertyValue& BaseComponent::ValueWithin(int32_t id, int hops) const
         if (link != links_.end())
             return link->second.ValueWithin(hops);
     }
-    if (id >= 0 && id < PropertyIdTable::Instance().GetStaticIdCount() && static_cast<size_t>(id) < values_.size() &&
-        values_[static_cast<size_t>(id)])
-        return *values_[static_cast<size_t>(id)];
-    return PropertyValue::Empty();
+    const PropertyValue* slot = OwnSlot(id);
+    return slot ? *slot : PropertyValue::Empty();
 }
 
-bool BaseComponent::SetProperty(int32_t id, const PropertyValue& value, bool force)
+bool BaseComponent::SetOwnSlot(int32_t id, const PropertyValue& value, bool force)
 {
+    PropertyValue* slot = OwnSlot(id);
+    if (!slot || slot == &value || Internal::SameValue(*slot, value))
+        return false;
+    return StoreChanged(*slot, id, value, force);
+}
+
+// Out of line: the unchanged sets that controls make every frame stay short.
+bool BaseComponent::StoreChanged(PropertyValue& slot, int32_t id, const PropertyValue& value, bool force)
+{
+    if (!needsUpdate_ || !childrenNeedUpdate_)
+        MarkChanged();
+    slot = value;
+    if (force)
+        lockedProperties_.insert(id);
+    return true;
+}
+
+void BaseComponent::MarkChanged()
+{
+    needsUpdate_ = true;
+    childrenNeedUpdate_ = true;
+    for (auto& child : children_)
+        child->SetNeedUpdate(true, true);
+}
+
+bool BaseComponent::SetPropertySlow(int32_t id, const PropertyValue& value, bool force)
+{
+    if (!force && lockedProperties_.count(id) != 0)
+        return false;
     bool cut = false;
     return SetPropertyWithin(id, value, force, Internal::kMaxLinkHops, cut);
 }
@@ -97,23 +124,7 @@ bool BaseComponent::SetPropertyWithin(int32_t id, const PropertyValue& value, bo
             return true;
         }
     }
-    if (id < 0 || id >= PropertyIdTable::Instance().GetStaticIdCount() || static_cast<size_t>(id) >= values_.size())
-        return false;
-    PropertyValue* slot = values_[static_cast<size_t>(id)].get();
-    if (!slot || slot == &value)
-        return false;
-    if (slot->type == value.type && IsEqual(*slot, value))
-        return false;
-    if (!needsUpdate_ || !childrenNeedUpdate_) {
-        needsUpdate_ = true;
-        childrenNeedUpdate_ = true;
-        for (auto& child : children_)
-            child->SetNeedUpdate(true, true);
-    }
-    *slot = value;
-    if (force)
-        lockedProperties_.insert(id);
-    return true;
+    return SetOwnSlot(id, value, force);
 }
 
 void BaseComponent::SetPropertyByName(const string& name, const PropertyValue& value)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/guikit/internal/guikit_number_text.h"
+#include "game/guikit/internal/guikit_value_compare.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_str_utils.h"
 
@@ -112,23 +113,7 @@ void Assign(PropertyValue& destination, const PropertyValue& source)
     Convert(destination, source);
 }
 
-bool IsEqual(const PropertyValue& a, const PropertyValue& b)
-{
-    if (a.type != b.type)
-        return false;
-    switch (a.type) {
-    case PT_INT:
-        return a.intValue == b.intValue;
-    case PT_BOOL:
-        return a.boolValue == b.boolValue;
-    case PT_FLOAT:
-        return a.floatValue == b.floatValue;  // a NaN compares unequal to everything
-    case PT_STRING:
-        return a.stringValue == b.stringValue;
-    default:
-        return true;
-    }
-}
+bool IsEqual(const PropertyValue& a, const PropertyValue& b) { return Internal::SameValue(a, b); }
 
 std::ostream& operator<<(std::ostream& stream, const PropertyValue& value)
 {
