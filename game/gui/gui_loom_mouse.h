@@ -16,7 +16,11 @@ public:
     // The program's driver.
     static GUI_LOOM_Mouse& Instance();
 
-    ePoint2Generic<int> GetPosition() const override { return locked_ ? held_ : position_; }
+    // The binding keeps its own position in engine points until its input
+    // driver feeds the interface's fields; this hides the interface's form.
+    ePoint2Generic<int> GetPosition() const { return locked_ ? held_ : position_; }
+    // Nothing to age yet: the platform's moves set the position directly.
+    bool Update(float) override { return true; }
     // The cursor moved to the point (in pixels).
     void SetPosition(const ePoint2Generic<int>& point)
     {
