@@ -10,7 +10,9 @@
 // input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again. Last it is read as
-// the kingdoms' and as the diplomacy's block and both are stored again.
+// the kingdoms', the diplomacy's and the player manager's block and all
+// three are stored again; the current player, when there is one, is one
+// of the list.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -26,6 +28,7 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_visual_patches_manager.h"
+#include "game/world/world_player_manager.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -145,11 +148,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int32_t relation = diplomacy->FindRelation(diplomacy->KingdomAt(a), diplomacy->KingdomAt(b));
             Check(relation >= 0 && relation <= 3);
         }
+    Game::PlayerManager* players = Game::PlayerManager::Get();
+    xIo::eBufferStream seventh(data, size);
+    try {
+        xIo::xSdl::eReader reader(&seventh);
+        players->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Check(!players->HasCurrentPlayer() || players->CurrentId() <= players->Count());
     {
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         kingdoms->Store(writer, nullptr);
         diplomacy->Store(writer, nullptr);
+        players->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

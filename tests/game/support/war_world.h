@@ -74,6 +74,8 @@ protected:
     std::vector<uint16_t> Of(const char* raw) const;
     const Member& At(uint16_t id) const { return members_.at(id); }
     const std::map<uint16_t, Member>& Members() const { return members_; }
+    // How often the kingdoms, wars and nationalities were set out.
+    int SetOuts() const { return dresser_.Runs(); }
 
     ActionRecords records;
     ReportRecorder reports;
