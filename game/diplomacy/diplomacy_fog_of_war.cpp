@@ -14,6 +14,4 @@ bool IsFogged(const Kingdom* kingdom, const Vec3& point)
            !kingdom->Fogmap().IsExplored(point.x, point.y);
 }
 
-void LoadLogicalFogmaps(Kingdoms&) {}
-
 }  // namespace Game::FogOfWar
