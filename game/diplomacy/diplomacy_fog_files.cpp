@@ -17,7 +17,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
 
-namespace Game::FogOfWar {
+namespace Game {
 namespace {
 
 constexpr int kFileBuffer = 32768;
@@ -57,7 +57,7 @@ void ReadMaps(Kingdoms& kingdoms, xIo::eStream& stream, const string& path, bool
 {
     for (size_t k = 0; k < kingdoms.Count(); ++k)
         if (!kingdoms.KingdomAt(k)->Fogmap().LoadBits(stream, highestBitFirst)) {
-            ReportError(kFogFilesWhere, "Logical fogmaps " + path + " hold no map for kingdom " +
+            ReportError(FogOfWar::kFogFilesWhere, "Logical fogmaps " + path + " hold no map for kingdom " +
                                             kingdoms.KingdomAt(k)->Descriptor().Name());
             return;
         }
@@ -65,7 +65,7 @@ void ReadMaps(Kingdoms& kingdoms, xIo::eStream& stream, const string& path, bool
 
 }  // namespace
 
-void LoadLogicalFogmaps(Kingdoms& kingdoms)
+void FogOfWar::LoadLogicalFogmaps(Kingdoms& kingdoms)
 {
     if (!xScene::WorkingManager())
         return;
@@ -79,7 +79,7 @@ void LoadLogicalFogmaps(Kingdoms& kingdoms)
     OutsideData::Run(kFogFilesWhere, path.c_str(), [&] {
         std::unique_ptr<xIo::eStream> stream(xIo::GetStream(path, xIo::eModeRead, kFileBuffer));
         if (!stream || !stream->IsOpen()) {
-            ReportError(kFogFilesWhere, "Can't load logical fogmaps " + path);
+            ReportError(FogOfWar::kFogFilesWhere, "Can't load logical fogmaps " + path);
             return;
         }
         if (isImage) {
@@ -91,7 +91,7 @@ void LoadLogicalFogmaps(Kingdoms& kingdoms)
     });
 }
 
-void SaveLogicalFogmaps(const Kingdoms& kingdoms)
+void FogOfWar::SaveLogicalFogmaps(const Kingdoms& kingdoms)
 {
     const xScene::eScene* scene = xScene::eScene::the;
     if (!xScene::WorkingManager() || !scene || !scene->GameMode())
@@ -101,7 +101,7 @@ void SaveLogicalFogmaps(const Kingdoms& kingdoms)
     // a failed write keeps the old maps.
     std::unique_ptr<xIo::eStream> stream(xIo::GetStream(path, xIo::eModeWrite | xIo::eModeCreate, kFileBuffer));
     if (!stream || !stream->IsOpen()) {
-        ReportError(kFogFilesWhere, "Can't save logical fogmaps " + path);
+        ReportError(FogOfWar::kFogFilesWhere, "Can't save logical fogmaps " + path);
         return;
     }
     const std::array<uint8_t, kHeaderSize> header = Header(kingdoms.Count());
@@ -115,7 +115,7 @@ void SaveLogicalFogmaps(const Kingdoms& kingdoms)
     else
         stream->Flush();
     if (stream->Enabled(xIo::eStateFailed))
-        ReportError(kFogFilesWhere, "Can't save logical fogmaps " + path);
+        ReportError(FogOfWar::kFogFilesWhere, "Can't save logical fogmaps " + path);
 }
 
-}  // namespace Game::FogOfWar
+}  // namespace Game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/set.h"
 #include "game/diplomacy/diplomacy_console.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -12,6 +13,8 @@
 #include "game/diplomacy/diplomacy_flag_user_actions.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/diplomacy/diplomacy_fog_manager.h"
+#include "game/diplomacy/diplomacy_fog_of_war.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_scene_kind.h"
@@ -49,6 +52,8 @@ const xScene::eExtender::eStaticInfo Diplomacy::static_info(
     "diplomacy", &MakeSceneExtender<Diplomacy>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo Flags::FlagsObserver::static_info(
     "FlagsObserver", &MakeSceneExtender<Flags::FlagsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo FogManager::static_info(
+    "fog_manager", &MakeSceneExtender<FogManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {
@@ -61,6 +66,12 @@ void RegisterDiplomacy()
     static const UserActionRegistrator<Flags::SetExploreFlagAction> setExploreFlag("SetExploreFlagAction");
     static const UserActionRegistrator<Flags::RemoveOrderAction> removeOrder("RemoveOrderAction");
     static const UserActionRegistrator<Flags::ChangeOrderAction> changeOrder("ChangeOrderAction");
+    static const xSet::eSet<bool> switches[] = {
+        {"vhProhibitFogOfWar", xSet::eOver(), FogOfWar::prohibit},
+    };
+    (void)switches;
+    // The scene's fog is the game's.
+    FogOfWar::Install();
     static const bool registered = [] {
         for (const Row& row : kCommands)
             xConsole::StaticBase().AtomRegister(row.name, row.make);

@@ -22,8 +22,8 @@
 
 namespace {
 
-using Game::FogOfWar::LoadLogicalFogmaps;
-using Game::FogOfWar::SaveLogicalFogmaps;
+constexpr auto LoadLogicalFogmaps = &Game::FogOfWar::LoadLogicalFogmaps;
+constexpr auto SaveLogicalFogmaps = &Game::FogOfWar::SaveLogicalFogmaps;
 
 constexpr size_t kBlock = Game::VhFogmap::kStoredBytes;
 
