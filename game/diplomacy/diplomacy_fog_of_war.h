@@ -88,6 +88,17 @@ public:
     // The current kingdom's map drawn into the render library's fog map.
     static void RestoreRenderFogmap();
 
+    // The console's error line for a request without its kingdom (UTF-8).
+    static constexpr const char* kNoKingdomLine =
+        "Попытка из триггера открыть туман войны для незаданного королевства!";
+    // Opens the fog at the point for the kingdom and its allies through a
+    // FogOfWarOpener, with its debug line; a kingdom that does not exist
+    // only writes kNoKingdomLine.
+    static void OpenFogOfWarForKingdom(const Vec3& centre, float radius, const KingdomDescriptor& kingdom);
+    // The same at the entity's place with its fog visor's radius (without
+    // multi); nothing for none or an entity without a visor.
+    static void OpenFogOfWarForKingdom(const xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
+
     // "vhProhibitFogOfWar": the fog never goes on.
     static bool prohibit;
 

@@ -6,14 +6,13 @@
 #include <cmath>
 
 #include "game/buildings/buildings_building.h"
-#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_fog_of_war.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_fog_sharing.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/utility/utility_build_area.h"
 #include "game/world/world_player_manager.h"
-#include "game/world/world_vh_fogmap.h"
 #include "geometry/obb2.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -24,13 +23,6 @@ namespace Game {
 namespace {
 
 float defaultRadius = 15.0f;
-
-bool SharesFog(const KingdomDescriptor& a, const KingdomDescriptor& b)
-{
-    const Diplomacy* diplomacy = Diplomacy::SE_Find();
-    const int32_t relation = diplomacy ? diplomacy->FindRelation(a, b) : -1;
-    return relation == Diplomacy::ally || relation == Diplomacy::same;
-}
 
 }  // namespace
 
@@ -150,15 +142,10 @@ void FogVisor::OpenFog()
     if (!enabled || kingdom_.tag.empty() || !xScene::FogEnabled())
         return;
     const xEntity::eEntity* owner = Owner();
-    const Kingdoms* kingdoms = Kingdoms::SE_Find();
-    if (!owner || !kingdoms)
+    if (!owner)
         return;
     const Vec3& at = owner->Position();
-    for (size_t k = 0; k < kingdoms->Count(); ++k) {
-        const Kingdom* other = kingdoms->KingdomAt(k);
-        if (SharesFog(kingdom_, other->Descriptor()))
-            other->Fogmap().RevealDisc(at.x, at.y, radius_ * multi_);
-    }
+    OpenForAllies(kingdom_, at.x, at.y, radius_ * multi_);
     if (area_)
         area_->Center(at);
 }
