@@ -5,49 +5,22 @@
 
 #include <string>
 
-#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_fog_of_war.h"
 #include "game/diplomacy/diplomacy_fog_visor.h"
-#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/world/world_vh_fogmap.h"
 #include "scene/entity/entity.h"
-#include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_events.h"
-#include "scene/scene/scene_fog.h"
-#include "tests/game/support/current_player.h"
-#include "tests/game/support/extender_scene.h"
+#include "tests/game/support/fog_world.h"
 #include "tests/support/console_capture.h"
 
 namespace {
 
 using Game::FogOfWar;
-using Game::KingdomDescriptor;
 
-class FogOpenerTest : public ::testing::Test {
+class FogOpenerTest : public FogWorld {
 protected:
-    FogOpenerTest()
-    {
-        auto* clippers = xScene::eClipperManager::Get();
-        static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Rect(xScene::eClipper::BOUND_WORLD) =
-            Vec4(0, 0, 512, 512);
-        clippers->Update();
-        for (const char* name : {"north", "south", "wild"})
-            kingdoms.AddKingdom(KingdomDescriptor(eTag(name), KingdomDescriptor::kHumanPlayer));
-        Game::Diplomacy::Get()->SetRelation(K("north"), K("south"), Game::Diplomacy::ally);
-        MakeCurrentPlayer(K("north"));
-        xScene::FogEnable(true);
-    }
-    static KingdomDescriptor K(const char* name) { return KingdomDescriptor(eTag(name)); }
-    bool Explored(const char* kingdom, float x, float y) const
-    {
-        return kingdoms.FindByName(kingdom)->Fogmap().IsExplored(x, y);
-    }
-    static size_t Circles() { return xScene::xFog::eFog::Get()->Areas().size(); }
     static void Quant() { eEvent(xScene::EVENT_QUANT).Send(); }
 
-    ExtenderScene scene;
-    Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
     xTest::eConsoleCapture console;
 };
 

@@ -4,18 +4,13 @@
 
 #include <string>
 
-#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_fog_visor.h"
-#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/world/world_vh_fogmap.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_zones.h"
-#include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_fog.h"
 #include "scene/scene/scene_fog_area.h"
-#include "tests/game/support/current_player.h"
-#include "tests/game/support/extender_scene.h"
+#include "tests/game/support/fog_world.h"
 #include "tests/game/support/homeland.h"
 #include "tests/support/sdl_text.h"
 
@@ -23,22 +18,8 @@ namespace {
 
 using Game::KingdomDescriptor;
 
-class FogVisorTest : public ::testing::Test {
+class FogVisorTest : public FogWorld {
 protected:
-    FogVisorTest()
-    {
-        // A map of 512 x 512, a cell a metre.
-        auto* clippers = xScene::eClipperManager::Get();
-        static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Rect(xScene::eClipper::BOUND_WORLD) =
-            Vec4(0, 0, 512, 512);
-        clippers->Update();
-        for (const char* name : {"north", "south", "wild"})
-            kingdoms.AddKingdom(KingdomDescriptor(eTag(name), KingdomDescriptor::kHumanPlayer));
-        Game::Diplomacy::Get()->SetRelation(K("north"), K("south"), Game::Diplomacy::ally);
-        MakeCurrentPlayer(K("north"));
-        xScene::FogEnable(true);
-    }
-    static KingdomDescriptor K(const char* name) { return KingdomDescriptor(eTag(name)); }
     Game::FogVisor* Visor(const char* kingdom, float x, float y, bool building = false)
     {
         xEntity::eEntity* entity = building ? scene.Entity({"test_building", "test_nationality"}, false)
@@ -55,13 +36,6 @@ protected:
         Homeland(entity, kingdom);
         return visor;
     }
-    bool Explored(const char* kingdom, float x, float y) const
-    {
-        return kingdoms.FindByName(kingdom)->Fogmap().IsExplored(x, y);
-    }
-
-    ExtenderScene scene;
-    Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
 };
 
 TEST_F(FogVisorTest, AnAllysVisorOpensBothMapsANeutralsOnlyItsOwn)
