@@ -26,6 +26,7 @@
 #include "game/world/world_vh_fogmap.h"
 #include "io/buffer_stream.h"
 #include "tests/game/support/fuzz_blocks.h"
+#include "tests/game/support/fogmap_checks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
@@ -53,14 +54,7 @@ void Map(const uint8_t* data, size_t size, bool highestBitFirst)
         Check(map.IsExplored(100.0f, 100.0f));
         return;
     }
-    for (int bi = 0; bi < Game::VhFogmap::kBlocks; ++bi)
-        for (int bj = 0; bj < Game::VhFogmap::kBlocks; ++bj) {
-            uint32_t cells = 0;
-            for (int i = 0; i < Game::VhFogmap::kBlock; ++i)
-                for (int j = 0; j < Game::VhFogmap::kBlock; ++j)
-                    cells += map.Cell(bi * Game::VhFogmap::kBlock + i, bj * Game::VhFogmap::kBlock + j);
-            Check(map.BlockCount(bi, bj) == cells);
-        }
+    gameFuzz::CheckCounts(map);
     if (highestBitFirst) {
         xIo::eMemoryStream stored(Game::VhFogmap::kStoredBytes, 256);
         map.StoreBits(stored);
