@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "base/set.h"
 #include "game/diplomacy/diplomacy_console.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
@@ -54,6 +55,8 @@ const xScene::eExtender::eStaticInfo Flags::FlagsObserver::static_info(
     "FlagsObserver", &MakeSceneExtender<Flags::FlagsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo FogManager::static_info(
     "fog_manager", &MakeSceneExtender<FogManager>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo DaysCounter::static_info(
+    "days_counter", &MakeSceneExtender<DaysCounter>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {

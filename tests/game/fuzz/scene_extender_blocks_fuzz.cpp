@@ -10,9 +10,9 @@
 // input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again. Last it is read as
-// the kingdoms', the diplomacy's and the player manager's block and all
-// three are stored again; the current player, when there is one, is one
-// of the list.
+// the kingdoms', the diplomacy's, the player manager's and the days
+// counter's block and all four are stored again; the current player, when
+// there is one, is one of the list.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -23,6 +23,7 @@
 #include "base/global_module.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -156,12 +157,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const xFuzz::eFuzzError&) {
     }
     Check(!players->HasCurrentPlayer() || players->CurrentId() <= players->Count());
+    Game::DaysCounter* days = Game::DaysCounter::Get();
+    xIo::eBufferStream eighth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&eighth);
+        days->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
     {
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         kingdoms->Store(writer, nullptr);
         diplomacy->Store(writer, nullptr);
         players->Store(writer, nullptr);
+        days->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;
