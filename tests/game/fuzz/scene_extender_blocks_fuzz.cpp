@@ -10,8 +10,8 @@
 // input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again. Last it is read as
-// the kingdoms', the diplomacy's, the player manager's and the days
-// counter's block and all four are stored again; the current player, when
+// the kingdoms', the diplomacy's, the player manager's, the days counter's
+// and the camera serializer's block and all five are stored again; the current player, when
 // there is one, is one of the list.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
@@ -27,6 +27,7 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_visual_patches_manager.h"
 #include "game/world/world_player_manager.h"
@@ -164,6 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         days->Load(reader);
     } catch (const xFuzz::eFuzzError&) {
     }
+    Game::CameraSerializer* camera = Game::CameraSerializer::Get();
+    xIo::eBufferStream ninth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&ninth);
+        camera->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
     {
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
@@ -171,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         diplomacy->Store(writer, nullptr);
         players->Store(writer, nullptr);
         days->Store(writer, nullptr);
+        camera->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;
