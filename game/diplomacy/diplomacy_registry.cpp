@@ -16,6 +16,7 @@
 #include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_fog_manager.h"
 #include "game/diplomacy/diplomacy_fog_of_war.h"
+#include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_scene_kind.h"
@@ -32,6 +33,7 @@ constexpr ExtenderRow kExtenders[] = {
     {"fearflag", &MakeExtender<Flags::FearFlagHolder>},
     {"exploreflag", &MakeExtender<Flags::ExploreFlagHolder>},
     {"flagview", &MakeExtender<Flags::FlagView>},
+    {"fogvisor", &MakeExtender<FogVisor>},
 };
 
 struct Row {
