@@ -185,7 +185,7 @@ void Carry(const Effect& effect, const EffectTarget& target, bool apply)
         apply ? Stun(target) : Unstun(target);
     } else if (tag == tags.visor) {
         if (target.fogVisor && Usable(effect.value))
-            target.fogVisor->rangeFactor *= apply ? effect.value : 1.0f / effect.value;
+            target.fogVisor->MultiplyRadius(apply ? effect.value : 1.0f / effect.value);
     } else if (tag == tags.fx) {
         apply ? AttachMarkers(effect, target) : DetachMarkers(effect, target);
     }

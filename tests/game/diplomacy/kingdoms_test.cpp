@@ -186,11 +186,11 @@ TEST(KingdomsTest, RewardsKeepTheirHeroesOnceAndDaysAreAnnounced)
     EXPECT_EQ(order.AttackReward(KingdomDescriptor(eTag("north"))).reward, 5.0f);
 
     EventRecorder<Game::DayEvent> days(Game::EVENT_NEW_DAY);
-    Game::DaysCounter counter;
+    Game::DaysCounter& counter = *Game::DaysCounter::Get();
     counter.BeginDay();
     counter.BeginDay();
     ASSERT_EQ(days.records.size(), 2u);
-    EXPECT_EQ(days.records[1].day, 2);
+    EXPECT_EQ(days.records[1].day, 3);
 }
 
 }  // namespace

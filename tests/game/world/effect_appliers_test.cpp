@@ -77,7 +77,7 @@ TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
             if (tag == "missileskill")
                 return rpg.cash.GetDps(Game::kMissileDamage);
             if (tag == "visor")
-                return visor.rangeFactor;
+                return visor.Multi();
             return rpg.cash.GetMovement();
         };
         const float before = read();
