@@ -42,8 +42,11 @@ Kingdom* Kingdoms::AddKingdom(const KingdomDescriptor& descriptor)
     return made;
 }
 
-bool Kingdoms::RemoveKingdom(const KingdomDescriptor& descriptor)
+bool Kingdoms::RemoveKingdom(const KingdomDescriptor& named)
 {
+    // A copy: the caller may name the kingdom by its own descriptor, which
+    // goes with it.
+    const KingdomDescriptor descriptor = named;
     for (auto it = kingdoms_.begin(); it != kingdoms_.end(); ++it)
         if ((*it)->Descriptor() == descriptor) {
             if (Diplomacy* diplomacy = Diplomacy::Get())

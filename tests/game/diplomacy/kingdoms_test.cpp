@@ -81,7 +81,8 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     scene.Step(1000);
     EXPECT_EQ(south->GetGoldMultiplier(), 0.0f);
 
-    EXPECT_TRUE(kingdoms->RemoveKingdom(KingdomDescriptor(eTag("south"))));
+    // The kingdom's own descriptor, which goes with it.
+    EXPECT_TRUE(kingdoms->RemoveKingdom(south->Descriptor()));
     EXPECT_FALSE(kingdoms->RemoveKingdom(KingdomDescriptor(eTag("south"))));
     ASSERT_EQ(removed.records.size(), 1u);
     EXPECT_EQ(removed.records[0].descriptor.Name(), "south");
