@@ -8,9 +8,9 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "../support/test_localizer.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/tasks/tasks_waiting_task.h"
-#include "tests/game/support/test_localizer.h"
 #include "game/utility/utility_describe.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"

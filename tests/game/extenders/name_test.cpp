@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/extender_scene.h"
+#include "../support/test_localizer.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_name.h"
-#include "tests/game/support/test_localizer.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "loombase/randomizer.h"

@@ -7,10 +7,11 @@
 
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "../support/test_localizer.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/gui/gui_localize.h"
 #include "game/gui/gui_select_entity.h"
-#include "tests/game/support/test_localizer.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ protected:
         texts.Set("#empty", "");
     }
 
+    // A lone '#' fails an assertion that goes on.
+    OutputFlagsGuard flags{Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG};
     TestLocalizer texts{TestLocalizer::kCurrent};
 };
 

@@ -7,12 +7,12 @@
 
 #include "../support/extender_scene.h"
 #include "base/global_module.h"
-#include "tests/game/support/test_localizer.h"
 #include "game/utility/utility_browse.h"
 #include "game/utility/utility_entities_selector.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "io/repository.h"
 #include "scene/entity/entity_api.h"
+#include "tests/game/support/test_localizer.h"
 #include "tests/support/repository_fixture.h"
 
 namespace {
