@@ -1,6 +1,7 @@
 // The localizer's lookups: keys, texts with keys, entity texts.
 #include "game/localization/localization_localizer_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/localization/internal/localization_reports.h"
@@ -55,10 +56,13 @@ bool LocalizerText::HasKey(const char* key, uint32_t len)
 void LocalizerText::LocalizeKey(const char* key, uint32_t len, string& out)
 {
     AssertEx(len > 1, "Key is too short");
-    if (!HasKey(key, len))
-        Report(Internal::NotFoundMessage(string(key, len)));
+    // HasKey's lookup, whose reference is kept: one probe of the pool.
+    KeyConvertForward(key, len, convertedKey_);
     const StringPool& pool = data_->pool;
-    const KeyRefString& ref = pool.GetEntry(pool.Find(convertedKey_.data(), uint32_t(convertedKey_.size())));
+    const StringPoolRef found = pool.Find(convertedKey_.data(), uint32_t(convertedKey_.size()));
+    if (found.IsEmpty())
+        Report(Internal::NotFoundMessage(string(key, len)));
+    const KeyRefString& ref = pool.GetEntry(found);
     AssertEx(ref.len > 1, "Empty key found!");
     if (ref.valueIdx == KeyRefString::noValue) {
         // A pooled text that is no key: the key without its '#' stands in.
@@ -90,7 +94,8 @@ void LocalizerText::LocalizeText(const string& text, string& out)
     keyValue_.clear();
     keyCount_ = 0;
     bool inKey = false;
-    for (const char c : text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (inKey && keyChar_[uint8_t(c)]) {
             Collect(c);
             continue;
@@ -110,9 +115,12 @@ void LocalizerText::LocalizeText(const string& text, string& out)
         if (c == '#') {
             Collect('#');
             inKey = true;
-        } else {
-            textResult_ += c;
+            continue;
         }
+        // The plain run up to the next key in one piece.
+        const size_t next = std::min(text.find('#', at), text.size());
+        textResult_.append(text, at, next - at);
+        at = next - 1;
     }
     if (inKey) {
         // The key that ends the text is not wrapped in the text report.
