@@ -6,6 +6,7 @@
 
 #include "game/gamestates/gamestates_application.h"
 #include "game/magic/magic_perks_database.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
 
@@ -37,3 +38,12 @@ std::string Perk(const std::string& name, const std::string& values, std::initia
 PerkTable::PerkTable(const std::string& perks) { BuildFrom(perks); }
 
 PerkTable::~PerkTable() { BuildFrom(""); }
+
+std::vector<eTag> HeldPerks(const xEntity::eEntity* unit)
+{
+    std::vector<eTag> names;
+    if (const Game::RPGModule* rpg = Game::RPGModule::Get(unit))
+        for (const auto& instance : rpg->perks)
+            names.push_back(instance->Description().name);
+    return names;
+}
