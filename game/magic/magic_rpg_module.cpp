@@ -94,12 +94,7 @@ void RPGModule::OnSpawn()
 void RPGModule::OnQuant()
 {
     xEntity::eEntity* owner = Owner();
-    if (effectsPending) {
-        // Indexed: a reactivation may park an instance, never add one.
-        for (size_t i = 0; i < perks.size(); ++i)
-            OnPerkReactivate(*perks[i]);
-        effectsPending = false;
-    }
+    ApplyPendingEffects();
     if (!IsAlive(owner) && !perks.empty()) {
         const PerkEffectContext context = Context(nullptr);
         for (const auto& instance : perks) {
@@ -112,6 +107,16 @@ void RPGModule::OnQuant()
     }
     pendingDeletion.clear();
     SetQuantUse(false);
+}
+
+void RPGModule::ApplyPendingEffects()
+{
+    if (!effectsPending)
+        return;
+    effectsPending = false;
+    // Indexed: a reactivation may park an instance, never add one.
+    for (size_t i = 0; i < perks.size(); ++i)
+        OnPerkReactivate(*perks[i]);
 }
 
 void RPGModule::DeleteAll()

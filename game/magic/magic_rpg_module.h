@@ -193,6 +193,9 @@ private:
     void SetQuantUse(bool on);
     void OnSpawn();
     void OnQuant();
+    // The effects of the perks held while they were pending (copied from a
+    // prototype), applied once.
+    void ApplyPendingEffects();
     // Every instance of both lists deleted, the timers stopped first.
     void DeleteAll();
     // The notifications of the changed totals of an item event.

@@ -33,6 +33,9 @@ void RPGModule::ApplyPerk(const eTag& perk, xEntity::eEntity* taunter)
     PerksStorage* storage = PerksStorage::SE_Find();
     if (!storage)
         return;
+    // Those held apply first, so that the next quant does not apply the
+    // new one a second time.
+    ApplyPendingEffects();
     std::unique_ptr<PerkInstance> fresh = storage->CreateInstance(perk, *this);
     const PerkEffectContext context = Context(taunter);
     for (const auto& existing : perks)
