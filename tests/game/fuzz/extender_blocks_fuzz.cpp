@@ -369,7 +369,9 @@ const char* const kExtenders[] = {
     "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
     // Buildings.
     "building", "upgrades", "buildingpiece", "sewers",
-    "buildground"};
+    "buildground",
+    // Units' strength and perks.
+    "rpgmodule"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -19,6 +19,7 @@
 #include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/magic/magic_rpg_notify.h"
+#include "game/units/units_entity_classes.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "support/sdl_text.h"
 
@@ -79,7 +80,9 @@ protected:
                 Perk("test_knockback", "", {Effect("knockback"), Effect("fx", "<s_headFX>Dust</s_headFX>")}) +
                 Perk("test_taunt", "", {Effect("taunted")}) +
                 Perk("silence", "", {Effect("kicked"), Effect("fearless")}) +
-                Perk("glow", "", {Effect("fx", "<s_headFX>Glow</s_headFX>")}))
+                Perk("glow", "", {Effect("fx", "<s_headFX>Glow</s_headFX>")}) +
+                Perk("regen", "<f_liveTime>10</f_liveTime><f_period>2</f_period>",
+                     {Effect("healthchange", "<f_value>5</f_value>"), Effect("meleeskill", "<f_value>1</f_value>")}))
     {
         world->scene.GameMode(true);
         unit = world->Entity({"test_rpg", "health", "ideath", "totals_probe"});
@@ -228,6 +231,56 @@ TEST_F(RpgModulePerksTest, StoredPerksComeBackWithoutTheirEffectsAppliedTwice)
         world->Step(100);
     EXPECT_EQ(HeldPerks(copy), std::vector<eTag>{eTag("silence")});
     EXPECT_EQ(back->cash.GetMovement(), 1.0f);
+}
+
+TEST_F(RpgModulePerksTest, AHeroWithATimedPerkAndAMovementItemIsStoredAndLoadedMidPerk)
+{
+    const auto quants = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            world->Step(100);
+    };
+    xEntity::eEntity* hero = world->Entity({"test_rpg", "health", "ideath", "level", "test_entity_classes", "totals_probe"});
+    Game::Extender<Game::EntityClasses>(hero)->Add(eTag("hero"));
+    RPGModule* module = RPGModule::Get(hero);
+    Game::Health* health = Game::Health::Get(hero);
+    health->SetValue({50.0f, 0.0f, 100.0f}, true);
+    auto* told = static_cast<TotalsProbe*>(hero->ExtenderFind("totals_probe"));
+    told->told.clear();
+
+    module->ApplyPerk(eTag("regen"));
+    Game::EffectorParams items;
+    items.SetMovement(1.5f, module, true);
+    EXPECT_FLOAT_EQ(health->Current(), 55.0f);
+    ASSERT_EQ(told->told.size(), 1u);
+    EXPECT_EQ(told->told[0], (TotalsProbe::Told{65, 1.5f, 0}));
+    quants(50);
+    EXPECT_FLOAT_EQ(health->Current(), 65.0f);
+    EXPECT_EQ(module->cash.GetDps(Game::kMeleeDamage), 3.0f);
+    const std::string mid = xTest::Written([&](auto& w) { module->Store(w, nullptr); });
+    EXPECT_NE(mid.find("{perkinstance \"regen\" {remove 5"), std::string::npos) << mid;
+
+    xEntity::eEntity* copy = world->Entity({"test_rpg", "health", "ideath", "level", "test_entity_classes"});
+    Game::Extender<Game::EntityClasses>(copy)->Add(eTag("hero"));
+    Game::Health::Get(copy)->SetValue({65.0f, 0.0f, 100.0f}, true);
+    RPGModule* loaded = RPGModule::Get(copy);
+    xTest::eTextReader reader(mid);
+    loaded->Load(reader.reader);
+    EXPECT_EQ(xTest::Written([&](auto& w) { loaded->Store(w, nullptr); }), mid);
+    EXPECT_FLOAT_EQ(loaded->GetMovement(), 1.5f);
+    // The next period comes a second later on both.
+    quants(10);
+    EXPECT_FLOAT_EQ(Game::Health::Get(copy)->Current(), 70.0f);
+    EXPECT_FLOAT_EQ(health->Current(), 70.0f);
+    EXPECT_EQ(xTest::Written([&](auto& w) { loaded->Store(w, nullptr); }),
+              xTest::Written([&](auto& w) { module->Store(w, nullptr); }));
+    // Four seconds of its time are left: it ends there, its skill taken off once.
+    quants(40);
+    EXPECT_FALSE(loaded->HasPerk(eTag("regen")));
+    EXPECT_FALSE(module->HasPerk(eTag("regen")));
+    EXPECT_EQ(loaded->cash.GetDps(Game::kMeleeDamage), 5.0f);
+    EXPECT_FLOAT_EQ(Game::Health::Get(copy)->Current(), 80.0f);
+    EXPECT_EQ(xTest::Written([&](auto& w) { loaded->Store(w, nullptr); }),
+              xTest::Written([&](auto& w) { module->Store(w, nullptr); }));
 }
 
 TEST_F(RpgModulePerksTest, APreviewShowsThePerksContributionsAlone)
