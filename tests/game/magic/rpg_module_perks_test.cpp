@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
+#include "../support/notice_probe.h"
 #include "../support/perk_table.h"
 #include "../support/rpg_rows.h"
 #include "game/extenders/extenders_codes.h"
@@ -21,6 +22,8 @@
 #include "game/magic/magic_rpg_notify.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -281,6 +284,34 @@ TEST_F(RpgModulePerksTest, AHeroWithATimedPerkAndAMovementItemIsStoredAndLoadedM
     EXPECT_FLOAT_EQ(Game::Health::Get(copy)->Current(), 80.0f);
     EXPECT_EQ(xTest::Written([&](auto& w) { loaded->Store(w, nullptr); }),
               xTest::Written([&](auto& w) { module->Store(w, nullptr); }));
+}
+
+TEST_F(RpgModulePerksTest, AnEditOfTheReflectedCashCountsOnceAndIsTold)
+{
+    xRix::eValue value;
+    xRix::Pack(4.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(rpg, "cash/defence/distance", value, &typeid(float)));
+    xRix::Pack(3.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(rpg, "cash/strength", value, &typeid(float)));
+    EXPECT_EQ(rpg->cash.GetDefence(Game::kMissileDamage), 4.0f);
+    EXPECT_EQ(rpg->cash.GetStrength(), 3.0f);
+    using T = TotalsProbe::Told;
+    const std::vector<T> expected = {{67, 4.0f, 1}, {60, 3.0f, 0}, {66, rpg->GetDps(0), 0}};
+    EXPECT_EQ(probe->told, expected);
+}
+
+TEST_F(RpgModulePerksTest, AHeroSpawnedDrawsItsClassAndRestatesItsLevel)
+{
+    xEntity::eEntity* hero = world->Entity({"test_rpg", "level", "test_entity_classes", "notice_probe"}, false);
+    Game::Extender<Game::EntityClasses>(hero)->Add(eTag("hero"));
+    RPGModule* module = RPGModule::Get(hero);
+    hero->Spawn();
+    EXPECT_FALSE(module->randomizationPending);
+    const NoticeProbe* notices = static_cast<const NoticeProbe*>(hero->ExtenderFind("notice_probe"));
+    EXPECT_EQ(notices->levels, (std::vector<std::pair<int, bool>>{{1, false}}));
+    // A unit that is no hero draws nothing.
+    xEntity::eEntity* plain = world->Entity({"test_rpg"});
+    EXPECT_TRUE(RPGModule::Get(plain)->randomizationPending);
 }
 
 TEST_F(RpgModulePerksTest, APreviewShowsThePerksContributionsAlone)
