@@ -6,7 +6,8 @@
 // Timers: one pass of the scene's timer storage over 10,000 running perk
 // timers, none due, beside a loop of deadline compares; "ratio" at most 2.
 // Perks: ApplyPerk then RemovePerk of one perk on a unit holding 10, the
-// parked instance deleted by the unit's next quant; "allocs" one per apply.
+// parked instance deleted by the unit's next quant (outside the timing);
+// "allocs" one per apply.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
