@@ -13,6 +13,7 @@
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_settings.h"
 #include "game/world/world_settings.h"
+#include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 
 namespace Game {
@@ -102,9 +103,14 @@ void RPGModule::MakeInstance(const eResource* prototype, unsigned long key)
         return;
     cash = source->cash;
     row = source->row;
-    stunCount = source->stunCount;
-    kickedCount = source->kickedCount;
+    effectsPending = source->effectsPending;
+    magicBlockers = source->magicBlockers;
+    aiLocks = source->aiLocks;
     fearlessCount = source->fearlessCount;
+    DeleteAll();
+    // A prototype's perks in their default states, a unit's as they run.
+    const xEntity::eEntity* sourceOwner = source->Owner();
+    PerkInstanceList::CopyFrom(source->perks, *this, perks, !sourceOwner || sourceOwner->Raw());
 }
 
 }  // namespace Game

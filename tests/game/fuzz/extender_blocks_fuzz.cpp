@@ -371,7 +371,9 @@ const char* const kExtenders[] = {
     "building", "upgrades", "buildingpiece", "sewers",
     "buildground",
     // The fog of war.
-    "fogvisor"};
+    "fogvisor",
+    // Units' strength and perks.
+    "rpgmodule"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
