@@ -21,6 +21,8 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
+#include "game/sceneextenders/sceneextenders_entity_opacity_helper.h"
+#include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
@@ -44,6 +46,7 @@ struct Row {
 constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
     {"vhDumpDiplomacy", &DiplomacyConsole::MakeDumpCommand},
+    {"vhPrintGameStatistic", &GameStatistic::MakePrintCommand},
 };
 
 }  // namespace
@@ -59,6 +62,8 @@ const xScene::eExtender::eStaticInfo FogManager::static_info(
     "fog_manager", &MakeSceneExtender<FogManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo DaysCounter::static_info(
     "days_counter", &MakeSceneExtender<DaysCounter>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo HealthManager::static_info(
+    "health_manager", &MakeSceneExtender<HealthManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {
@@ -73,6 +78,7 @@ void RegisterDiplomacy()
     static const UserActionRegistrator<Flags::ChangeOrderAction> changeOrder("ChangeOrderAction");
     static const xSet::eSet<bool> switches[] = {
         {"vhProhibitFogOfWar", xSet::eOver(), FogOfWar::prohibit},
+        {"vhEnableEntityOpacityHelper", xSet::eOver(), EntityOpacityHelper::enabled},
     };
     (void)switches;
     // The scene's fog is the game's.

@@ -10,9 +10,10 @@
 // input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again. Last it is read as
-// the kingdoms', the diplomacy's, the player manager's, the days counter's
-// and the camera serializer's block and all five are stored again; the current player, when
-// there is one, is one of the list.
+// the kingdoms', the diplomacy's, the player manager's, the days counter's,
+// the camera serializer's and the game statistic's block and all six are
+// stored again; the current player, when there is one, is one of the list,
+// and the statistic holds one record per named kingdom.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -28,6 +29,7 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
+#include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_visual_patches_manager.h"
 #include "game/world/world_player_manager.h"
@@ -172,6 +174,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         camera->Load(reader);
     } catch (const xFuzz::eFuzzError&) {
     }
+    // The statistic keeps at most one record per kingdom.
+    Game::GameStatistic* statistic = Game::GameStatistic::Get();
+    xIo::eBufferStream tenth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&tenth);
+        statistic->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    for (const auto& record : statistic->Records()) {
+        Check(!record->kingdom.tag.empty() && record->days_count != 0);
+        Check(statistic->Find(record->kingdom.tag) == record.get());
+    }
     {
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
@@ -180,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         players->Store(writer, nullptr);
         days->Store(writer, nullptr);
         camera->Store(writer, nullptr);
+        statistic->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;
