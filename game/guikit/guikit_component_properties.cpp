@@ -78,7 +78,7 @@ bool BaseComponent::StoreChanged(PropertyValue& slot, int32_t id, const Property
 {
     if (!needsUpdate_ || !childrenNeedUpdate_)
         MarkChanged();
-    slot = value;
+    Internal::CopyValue(slot, value);
     if (force)
         lockedProperties_.insert(id);
     return true;

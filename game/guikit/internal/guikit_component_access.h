@@ -31,7 +31,11 @@ inline bool BaseComponent::SetProperty(int32_t id, const PropertyValue& value, b
     // An unchanged value marks nothing: controls set every frame.
     if (!slot || slot == &value || Internal::SameValue(*slot, value))
         return false;
-    return StoreChanged(*slot, id, value, force);
+    // Marked already and not locking: the store is all there is to do.
+    if (force || !needsUpdate_ || !childrenNeedUpdate_)
+        return StoreChanged(*slot, id, value, force);
+    Internal::CopyValue(*slot, value);
+    return true;
 }
 
 }  // namespace GUI

@@ -58,6 +58,27 @@ TEST_F(ComponentProperties, AStringTurnsAnIntPropertyIntoAStringOne)
     EXPECT_EQ(box->GetPropertyValue(Id("width")).stringValue, "wide");
 }
 
+// Once marked, a component stores changed values without marking again:
+// every member of the value still arrives, strings emptied and replaced.
+TEST_F(ComponentProperties, SetsOnAMarkedComponentStoreTheWholeValue)
+{
+    auto box = MakeBox("box");
+    ASSERT_TRUE(box->SetProperty(Id("left"), Int(1), false));
+    ASSERT_TRUE(box->NeedsUpdate());
+    ASSERT_TRUE(box->ChildrenNeedUpdate());
+    const GUI::PropertyValue steps[] = {Text("a caption long enough to live outside the value"), Text(""), Int(4),
+                                        Text("short"), GUI::PropertyValue::Float(2.5f)};
+    for (const GUI::PropertyValue& step : steps) {
+        EXPECT_TRUE(box->SetProperty(Id("caption"), step, false));
+        const GUI::PropertyValue& stored = box->GetPropertyValue(Id("caption"));
+        EXPECT_EQ(stored.type, step.type);
+        EXPECT_EQ(stored.intValue, step.intValue);
+        EXPECT_EQ(stored.boolValue, step.boolValue);
+        EXPECT_EQ(stored.floatValue, step.floatValue);
+        EXPECT_EQ(stored.stringValue, step.stringValue);
+    }
+}
+
 TEST_F(ComponentProperties, IdsMadeAfterFreezingHaveNoSlot)
 {
     static int made = 0;
