@@ -20,8 +20,6 @@ namespace Game {
 
 namespace {
 
-// The row of a module that has none of its type.
-const EffectorValues kConstructedRow;
 // Room the two perk lists start with.
 constexpr size_t kPerksRoom = 10;
 
@@ -43,7 +41,7 @@ int RPGModule::FastId()
 
 RPGModule* RPGModule::Get(const xEntity::eEntity* entity) { return Extender<RPGModule>(entity); }
 
-const EffectorValues& RPGModule::Row() const { return row ? *row : kConstructedRow; }
+const EffectorValues RPGModule::constructedRow_;
 
 void RPGModule::RandomizeClass()
 {

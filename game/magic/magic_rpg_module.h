@@ -56,19 +56,20 @@ public:
     void RIX_Handle() override;
 
     // The unit's totals: the cash, the class bonuses and the type's row;
-    // for a hero the row's health, mana and damage grow with the level.
-    float GetStrength() const override;
-    float GetAgility() const override;
-    float GetIntellect() const override;
-    float GetStamina() const override;
-    float GetMaxHealth() const override;
-    float GetMaxMana() const override;
-    float GetMovement() const override;
+    // for a hero the row's health, mana and damage grow with the level
+    // (defined inline, internal/magic_rpg_module_totals.h).
+    float GetStrength() const final;
+    float GetAgility() const final;
+    float GetIntellect() const final;
+    float GetStamina() const final;
+    float GetMaxHealth() const final;
+    float GetMaxMana() const final;
+    float GetMovement() const final;
     // Never below "vhMinDPS"; index 0 to 2.
-    float GetDps(int32_t index) const override;
+    float GetDps(int32_t index) const final;
     // Never below 0; index 0 to 2.
-    float GetDefence(int32_t index) const override;
-    float GetFrequencyFactor() const override;
+    float GetDefence(int32_t index) const final;
+    float GetFrequencyFactor() const final;
 
     // A perk on the unit: one already on only has its remove timer
     // restarted; a new one is stripped by the immunities of those on, then
@@ -188,6 +189,11 @@ private:
     // A hero's level factors of the row's health and mana and of its
     // damage; 1 and 1 for every other owner.
     Factors LevelFactors() const;
+    // LevelFactors of a module with an owner; out of line and marked cold,
+    // so that the totals' callers keep their values in registers.
+    [[gnu::cold]] Factors OwnerLevelFactors() const;
+    // The row of a module that has none of its type.
+    static const EffectorValues constructedRow_;
     PerkEffectContext Context(xEntity::eEntity* taunter);
     // Quant updates on or off, touched only on a change.
     void SetQuantUse(bool on);
@@ -205,3 +211,5 @@ private:
 };
 
 }  // namespace Game
+
+#include "game/magic/internal/magic_rpg_module_totals.h"
