@@ -62,7 +62,11 @@ bool Kingdoms::RemoveKingdom(const KingdomDescriptor& named)
 
 void Kingdoms::RemoveAll()
 {
+    Diplomacy* diplomacy = Diplomacy::Get();
     for (const auto& kingdom : kingdoms_) {
+        // The diplomacy forgets them too, so that they can be added again.
+        if (diplomacy)
+            diplomacy->RemoveKingdom(kingdom->Descriptor());
         const KingdomEvent data(kingdom->Descriptor());
         eEvent(kRemoved, &data).Send();
     }

@@ -36,7 +36,9 @@ void GameStatistic::HandleEvent(eEvent& event)
         std::erase_if(records_, [&](const auto& record) { return record->kingdom.tag == kingdom.tag; });
         return;
     }
-    if (kingdom.IsHumanPlayer() && !Find(kingdom.tag))
+    // A kingdom without a name (a damaged save's) gets no record: records
+    // are found by the kingdom's name.
+    if (kingdom.IsHumanPlayer() && !kingdom.tag.empty() && !Find(kingdom.tag))
         records_.push_back(std::make_unique<KingdomStatistic>(kingdom));
 }
 

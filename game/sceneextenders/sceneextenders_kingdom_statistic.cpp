@@ -165,7 +165,9 @@ void KingdomStatistic::Load(xIo::xSdl::eReader& reader)
         else
             SkipItem(item);
     }
-    if (days_count == 0)
+    // A game counts from its first day: 0, or a count below it from a
+    // damaged save, reads as 1.
+    if (days_count < 1)
         days_count = 1;
 }
 
