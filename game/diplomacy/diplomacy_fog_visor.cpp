@@ -122,7 +122,10 @@ void FogVisor::Update()
 void FogVisor::UpdateArea()
 {
     xEntity::eEntity* owner = Owner();
-    const auto* nation = owner ? Extender<EntityNationality>(owner) : nullptr;
+    // A prototype stands nowhere: only what the scene holds sees.
+    if (!owner || owner->Raw())
+        return;
+    const auto* nation = Extender<EntityNationality>(owner);
     const PlayerManager* players = PlayerManager::SE_Find();
     if (!nation || !nation->IsHaveFatherLand() || !players || !players->HasCurrentPlayer())
         return;

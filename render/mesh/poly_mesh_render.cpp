@@ -110,8 +110,9 @@ void ePolyMesh::Render(const eRenderParameters& parameters)
     const bool shadows = xShadow::type >= 1;
     const bool casts = shadows && (parameters.flags & RP_CAST_SHADOW) != 0 && targets.shadowCaster != nullptr;
     const bool reflected = (paintTargets & PT_REFLECTION) != 0 && targets.reflection != nullptr;
+    const bool fogmap = (paintTargets & PT_FOGMAP) != 0;
     const bool scene = (paintTargets & PT_SCENE) != 0;
-    if (!casts && !reflected && !scene)
+    if (!casts && !reflected && !fogmap && !scene)
         return;
     for (size_t s = 0; s < subMeshes_.size(); ++s) {
         const eSubMesh& sub = subMeshes_[s];
@@ -162,10 +163,13 @@ void ePolyMesh::Render(const eRenderParameters& parameters)
         if ((paintTargets & PT_FOGOFWAR) != 0)
             P_FOGOFWAR_TYPE.Set(p.params, 1);
         // The scene's copy is prepared by its material as it goes in.
-        if ((casts || reflected) && material != nullptr)
+        if ((casts || reflected || fogmap) && material != nullptr)
             material->SetupPrimitive(p);
         if (casts)
             targets.shadowCaster(p);
+        // The fog map's layer draws the revealing outline on the device.
+        if (fogmap)
+            xFog::AddPrimitive(&p);
         if (reflected)
             targets.reflection(p);
         // The frame's pool holds the scene's copy; the queue owns it.

@@ -12,10 +12,12 @@
 #include "render/mesh/mesh_skin.h"
 #include "render/mesh/mesh_vertices.h"
 #include "render/context/paint_targets.h"
+#include "render/effect/fog.h"
 #include "render/mesh/poly_mesh.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
+#include "render/context/operation_id.h"
 #include "render/context/render_queue.h"
 #include "support/poly_mesh_body.h"
 #include "render/mesh/group_mesh.h"
@@ -643,6 +645,25 @@ TEST_F(PolyMeshTest, ShadowAndReflectionTakePrimitivesThroughTheirHooks)
     EXPECT_EQ(LayerQueue(L_OPAQUE).size(), 2u);
     xShadow::type = shadowType;
     SetPrimitiveTargets(saved);
+}
+
+// Drawn for the fog map, the mesh's outline goes to the "fogofwar" layer
+// (while the fog map is on) and to no scene layer.
+TEST_F(PolyMeshTest, TheFogMapTakesACopyOnItsLayer)
+{
+    const eLayerId fogLayer(static_cast<eLayerDescription*>(eOperationDescription::Find("fogofwar")));
+    eHeld mesh(Loaded(Square()));
+    eRenderParameters p;
+    p.layer = fogLayer;
+    paintTargets = PT_FOGMAP;
+    xFog::Enabled(true);
+    mesh->Render(p);
+    xFog::Enabled(false);
+    EXPECT_EQ(LayerQueue(fogLayer).size(), 2u);
+    EXPECT_TRUE(LayerQueue(L_OPAQUE).empty());
+    ClearLayers();
+    mesh->Render(p);  // the fog map off: nothing
+    EXPECT_TRUE(LayerQueue(fogLayer).empty());
 }
 
 }  // namespace

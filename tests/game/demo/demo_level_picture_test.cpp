@@ -86,6 +86,9 @@ TEST_F(DemoLevelPictureTest, TheLevelsPictureIsNotOfOneColour)
         xTest::SavePng(keep, shot);
     const std::set<uint32_t> colours(shot.texels.begin(), shot.texels.end());
     EXPECT_GT(colours.size(), 16u);
+    // The single game's fog of war is on: what the player's castle and its
+    // people see is open, the castle's grey in the middle.
+    EXPECT_GT(shot.At(shot.width / 2, shot.height / 2) & 0xFF, 100u);
 }
 
 // At 20 s of game time from the fixed start the camera over the castle sees

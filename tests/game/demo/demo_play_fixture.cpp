@@ -9,12 +9,16 @@
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_fog.h"
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_syncer.h"
 #include "support/manual_clock.h"
 
 void DemoPlay::Restart()
 {
+    // The single game switched the fog of war on; the scene loaded anew has
+    // it as the game left it.
+    const bool fog = xScene::FogEnabled();
     xScene::eManager(xScene::eManager::M_LOAD | xScene::eManager::M_CLOSE_FIRST)
         .Prepare(xScene::eLocation("demo:demo"))
         .Process();
@@ -24,6 +28,7 @@ void DemoPlay::Restart()
     xRnd::std.count = 0;
     if (xScene::eScene* scene = xScene::eScene::the; scene != nullptr && !scene->GameMode())
         scene->GameMode(true);
+    xScene::FogEnable(fog);
     SetCurrentPlayerForGame();
 }
 

@@ -118,4 +118,22 @@ TEST_F(FogVisorTest, StoredAsADeltaAgainstThePrototype)
     EXPECT_TRUE(copy.RadiusGiven());
 }
 
+// A type's prototype hears the fog switched on as its instances do, but it
+// stands nowhere: no circle, nothing opened where its placement says.
+TEST_F(FogVisorTest, APrototypesVisorSeesNothing)
+{
+    xEntity::eEntity type;
+    xEntity::eEntity* prototype = &type;
+    prototype->ExtenderCreate("test_nationality");
+    auto* visor = static_cast<Game::FogVisor*>(prototype->ExtenderCreate("test_fog_visor"));
+    Homeland(prototype, "north");
+    ASSERT_TRUE(prototype->Raw());
+    xScene::FogEnable(false);
+    xScene::FogEnable(true);
+    visor->Update();
+    EXPECT_EQ(visor->Area(), nullptr);
+    EXPECT_EQ(Circles(), 0u);
+    EXPECT_FALSE(Explored("north", 0, 0));
+}
+
 }  // namespace
