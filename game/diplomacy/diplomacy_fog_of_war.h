@@ -16,6 +16,10 @@
 #include "geometry/vec3.h"
 #include "scene/scene/scene_fog.h"
 
+namespace xHelper {
+class eZone;
+}
+
 namespace Game {
 
 class Kingdom;
@@ -98,6 +102,10 @@ public:
     // The same at the entity's place with its fog visor's radius (without
     // multi); nothing for none or an entity without a visor.
     static void OpenFogOfWarForKingdom(const xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
+    // The same at the zone's place with the radius of the circle around its
+    // area (a missing conversion is reported by the geometry tables);
+    // nothing for a zone without an area.
+    static void OpenFogOfWarForKingdom(const xHelper::eZone& zone, const KingdomDescriptor& kingdom);
 
     // "vhProhibitFogOfWar": the fog never goes on.
     static bool prohibit;

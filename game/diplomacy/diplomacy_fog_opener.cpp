@@ -11,6 +11,9 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/utility/utility_describe.h"
 #include "game/world/world_player_manager.h"
+#include "geometry/sphere.h"
+#include "geometry/dispatch.h"
+#include "scene/helper/helper_zone.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_fog_area.h"
@@ -77,6 +80,18 @@ void FogOfWar::OpenFogOfWarForKingdom(const xEntity::eEntity* entity, const King
     // The visor's own radius: its multi belongs to the entity's effects.
     OpenFogOfWarForKingdom(entity->Position(), visor->Radius(), kingdom);
     xConsole::eWriter(kDebugLine) << "OpenFogOfWarForKingdom " << Utility::DescribeEntity(entity)
+                                  << " kingdom = " << kingdom.Name() << xConsole::endl;
+}
+
+void FogOfWar::OpenFogOfWarForKingdom(const xHelper::eZone& zone, const KingdomDescriptor& kingdom)
+{
+    const xGeometry::eBoundingObject* area = zone.Area();
+    if (!area)
+        return;
+    xGeometry::eCircle2 around;
+    xGeometry::Construct(&around, *area);
+    OpenFogOfWarForKingdom(zone.Position(), around.radius, kingdom);
+    xConsole::eWriter(kDebugLine) << "OpenFogOfWarForKingdom zone = " << zone.Id().Name()
                                   << " kingdom = " << kingdom.Name() << xConsole::endl;
 }
 

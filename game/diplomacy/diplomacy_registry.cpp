@@ -6,6 +6,9 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "editor/panel_editor_info.h"
+#include "game/diplomacy/diplomacy_autofog_zone_manager_bar.h"
+#include "game/diplomacy/diplomacy_autofog_zones.h"
 #include "game/diplomacy/diplomacy_console.h"
 #include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
@@ -19,6 +22,7 @@
 #include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/diplomacy_open_fog_user_action.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
 #include "game/sceneextenders/sceneextenders_entity_opacity_helper.h"
@@ -64,6 +68,8 @@ const xScene::eExtender::eStaticInfo DaysCounter::static_info(
     "days_counter", &MakeSceneExtender<DaysCounter>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo HealthManager::static_info(
     "health_manager", &MakeSceneExtender<HealthManager>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo AutofogZones::static_info(
+    "autofog_zones", &MakeSceneExtender<AutofogZones>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {
@@ -76,6 +82,12 @@ void RegisterDiplomacy()
     static const UserActionRegistrator<Flags::SetExploreFlagAction> setExploreFlag("SetExploreFlagAction");
     static const UserActionRegistrator<Flags::RemoveOrderAction> removeOrder("RemoveOrderAction");
     static const UserActionRegistrator<Flags::ChangeOrderAction> changeOrder("ChangeOrderAction");
+    static const UserActionRegistrator<OpenFogOfWarUserAction> openFog("OpenFogOfWarUserAction");
+    static const xSceneControl::ePanelEditorInfo panels[] = {
+        {AutofogZoneManagerBar::kGroup, AutofogZoneManagerBar::kTitle, AutofogZoneManagerBar::kPath,
+         &AutofogZoneManagerBar::Make, AutofogZoneManagerBar::kOrder},
+    };
+    (void)panels;
     static const xSet::eSet<bool> switches[] = {
         {"vhProhibitFogOfWar", xSet::eOver(), FogOfWar::prohibit},
         {"vhEnableEntityOpacityHelper", xSet::eOver(), EntityOpacityHelper::enabled},

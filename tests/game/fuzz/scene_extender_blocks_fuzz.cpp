@@ -24,6 +24,7 @@
 #include "base/global_module.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/diplomacy/diplomacy_autofog_zones.h"
 #include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -185,6 +186,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& record : statistic->Records()) {
         Check(!record->kingdom.tag.empty() && record->days_count != 0);
         Check(statistic->Find(record->kingdom.tag) == record.get());
+    }
+    // The autofog: the mission's zones, then a state's closed ones, tested
+    // in a running game with a unit of the current kingdom nowhere near.
+    Game::AutofogZones* autofog = Game::AutofogZones::Get();
+    for (const xScene::eExtenderStorePlace place : {xScene::ESP_Mission, xScene::ESP_State}) {
+        xIo::eBufferStream block(data, size);
+        try {
+            xIo::xSdl::eReader reader(&block);
+            autofog->LoadFrom(reader, place);
+        } catch (const xFuzz::eFuzzError&) {
+        }
+    }
+    scene.GameMode(true);
+    for (int i = 0; i <= autofog->NotOpened().Size(); ++i)
+        autofog->Quant();
+    scene.GameMode(false);
+    {
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        autofog->StoreTo(writer, xScene::ESP_Mission);
+        autofog->StoreTo(writer, xScene::ESP_State);
     }
     {
         xIo::eMemoryStream stored(256, 256);
