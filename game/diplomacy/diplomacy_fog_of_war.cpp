@@ -16,11 +16,14 @@
 namespace Game {
 namespace {
 
-bool IsLandEntity(const xEntity::eEntity* entity)
+// The land's own entity, never fogged; null without a land.
+const xEntity::eEntity* LandEntity()
 {
     const xScene::xLand::eLand* land = xScene::xLand::eLand::SE_Find();
-    return land && land->Entity() == entity;
+    return land ? land->Entity() : nullptr;
 }
+
+bool IsLandEntity(const xEntity::eEntity* entity) { return entity == LandEntity(); }
 
 }  // namespace
 
@@ -74,10 +77,13 @@ bool FogOfWar::UsingFog(const xEntity::eEntity* judged) const
     auto* entity = const_cast<xEntity::eEntity*>(judged);
     const bool seen = entity->Flag(FogFlags::FogProcessed());
     entity->Flag(FogFlags::FogProcessed(), true);
-    if (entity->Flag(FogFlags::AlwaysFogVisible()) || IsLandEntity(entity))
+    // The land is asked after once: Fogable's own test of it is this one.
+    const bool land = entity == LandEntity();
+    if (entity->Flag(FogFlags::AlwaysFogVisible()) || land)
         return true;
     const bool wasInFog = entity->Flag(FogFlags::InFog());
-    if (!(Fogable(entity) && PositionFogged(entity->Position()))) {
+    const bool fogable = !entity->Flag(FogFlags::NotFogable());
+    if (!(fogable && PositionFogged(entity->Position()))) {
         if (wasInFog) {
             entity->Flag(FogFlags::InFog(), false);
             FogManager::Get()->FadeIn(entity, !seen);

@@ -7,21 +7,28 @@
 
 namespace Game {
 
-bool SharesFog(const KingdomDescriptor& a, const KingdomDescriptor& b)
+namespace {
+
+bool Shares(const Diplomacy* diplomacy, const KingdomDescriptor& a, const KingdomDescriptor& b)
 {
-    const Diplomacy* diplomacy = Diplomacy::SE_Find();
     const int32_t relation = diplomacy ? diplomacy->FindRelation(a, b) : -1;
     return relation == Diplomacy::ally || relation == Diplomacy::same;
 }
+
+}  // namespace
+
+bool SharesFog(const KingdomDescriptor& a, const KingdomDescriptor& b) { return Shares(Diplomacy::SE_Find(), a, b); }
 
 void OpenForAllies(const KingdomDescriptor& kingdom, float x, float y, float radius)
 {
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
     if (!kingdoms)
         return;
+    // Looked up once for the walk: a visor opens on every step it takes.
+    const Diplomacy* diplomacy = Diplomacy::SE_Find();
     for (size_t k = 0; k < kingdoms->Count(); ++k) {
         const Kingdom* other = kingdoms->KingdomAt(k);
-        if (SharesFog(kingdom, other->Descriptor()))
+        if (Shares(diplomacy, kingdom, other->Descriptor()))
             other->Fogmap().RevealDisc(x, y, radius);
     }
 }
