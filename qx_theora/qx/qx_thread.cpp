@@ -50,17 +50,26 @@ Thread::~Thread()
 {
     if (_thread == nullptr)
         return;
+    // The queued tasks run first; the whole wait is bounded, so that a
+    // worker stuck in a task cannot hold its owner for good.
     uint64_t start = nowMilliseconds();
+    bool stopQueued = false;
     bool stopped = false;
-    if (!isBusy(_stopWait) && queueTask(nullptr, nullptr, 0)) {
+    if (!isBusy(_stopWait)) {
+        stopQueued = queueTask(nullptr, nullptr, 0);
         uint64_t spent = nowMilliseconds() - start;
-        stopped = _shared->stopped.AcquireFor(spent >= _stopWait ? 0 : static_cast<uint32_t>(_stopWait - spent));
+        stopped = stopQueued &&
+                  _shared->stopped.AcquireFor(spent >= _stopWait ? 0 : static_cast<uint32_t>(_stopWait - spent));
     }
     if (stopped) {
         _thread->join();
         return;
     }
     logText(logError, __FILE_NAME__, __LINE__, "qx::Thread::~Thread", "Qx", "Can't terminate thread");
+    // Left on its own, the worker still ends once it reaches the stop task;
+    // what it shares with this object lives until then.
+    if (!stopQueued)
+        queueTask(nullptr, nullptr, 0);
     _thread->detach();
 }
 
