@@ -14,7 +14,8 @@
 // ones. Push and pop may run on different threads.
 #include <cstdint>
 
-#include "qx_theora/qx/qx_lock.h"
+#include <mutex>
+
 #include "qx_theora/qx/qx_memory.h"
 
 namespace qx {
@@ -52,10 +53,14 @@ private:
     void writeSize(int32_t position, int32_t size);
 
     int32_t _bufSize;
+    // The largest record, a third of the buffer, worked out once.
+    int32_t _maxRecord;
     unsigned char* _buffer;
     int32_t _head = 0;
     int32_t _tail = 0;
-    LockRecord _lock;
+    // Never taken again by its holder: push and pop call nothing that
+    // queues, and their one report on bad input is made after they let go.
+    std::mutex _lock;
     int32_t _count = 0;
 };
 

@@ -9,10 +9,14 @@ namespace {
 using qxTest::TestApplication;
 using Messages = std::vector<std::string>;
 
-// A record of size bytes, each byte its tag.
+// A record of size bytes: its tag, then each byte one more than the one
+// before, so that a byte out of place shows.
 std::vector<unsigned char> record(int32_t size, unsigned char tag)
 {
-    return std::vector<unsigned char>(size_t(size), tag);
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    for (int32_t i = 0; i < size; ++i)
+        bytes[size_t(i)] = static_cast<unsigned char>(tag + 8 * i);
+    return bytes;
 }
 
 bool push(qx::Queue& queue, int32_t size, unsigned char tag)
@@ -30,7 +34,7 @@ int popTag(qx::Queue& queue, int32_t expectedSize)
         return -1;
     EXPECT_EQ(size, expectedSize);
     for (int32_t i = 1; i < size; ++i)
-        EXPECT_EQ(received[i], received[0]);
+        EXPECT_EQ(received[i], static_cast<unsigned char>(received[0] + 8 * i)) << i;
     return received[0];
 }
 
@@ -106,6 +110,16 @@ TEST(QxQueue, ARefusedWrapLeavesTheQueueAsItWas)
     EXPECT_EQ(popTag(queue, 24), 3);
     EXPECT_EQ(popTag(queue, 0), -1);
     EXPECT_TRUE(application.reports.empty());
+}
+
+TEST(QxQueue, RecordsOfEverySizeComeBackWhole)
+{
+    TestApplication application;
+    qx::Queue queue(120);
+    for (int32_t size = 1; size <= 40; ++size) {
+        ASSERT_TRUE(push(queue, size, static_cast<unsigned char>(size)));
+        EXPECT_EQ(popTag(queue, size), size);
+    }
 }
 
 TEST(QxQueue, ASmallReceiverLosesTheRecord)
