@@ -107,6 +107,9 @@ void Application::fatalError(const char* message)
         box.text = text.getStr();
         xPlatform::ShowMessageBox(box);
     }
+    // The logs are flushed before the process goes.
+    for (ListEnumerator<ILogTracer> e(logTracers()); e.valid(); e.next())
+        e.get()->flush();
     _exit(255);
 }
 

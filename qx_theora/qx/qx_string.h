@@ -107,7 +107,6 @@ public:
     bool empty() const { return _size == 0; }
     static constexpr int32_t capacity() { return N; }
     void clear() { _data[0] = 0; _size = 0; }
-    bool operator==(const char* text) const { return text != nullptr && std::strcmp(_data, text) == 0; }
 
 private:
     void copyFrom(const char* text, int32_t length)
