@@ -155,7 +155,10 @@ TEST(QxAssertNesting, ASecondFailureInsideTheDialogIsNotShown)
     qx::clearAssertSites();
     qx::setAssertDialog(&dialog);
     qx::assertStartup();
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(application.qx::Application::onAssert("f.cpp", 1, "f", "e", "Outer"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Video module: Assertion failed\nSecond assert failed. All asserts disabled\n");
     EXPECT_EQ(dialog.shown, (std::vector<std::string>{"Outer#1"}));
     qx::setAssertDialog(nullptr);
     qx::clearAssertSites();

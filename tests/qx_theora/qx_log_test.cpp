@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "qx_test_application.h"
+#include "qx_theora/qx/internal/qx_crc32.h"
 #include "qx_theora/qx/qx_log.h"
 
 namespace {
@@ -14,6 +15,12 @@ protected:
     void TearDown() override { qx::clearLogChannels(); }
     TestApplication application_;
 };
+
+TEST(QxLogChannel, TagsAreHashedWithTheStandardCrc)
+{
+    EXPECT_EQ(qx::internal::crc32("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(qx::internal::crc32("", 0), 0u);
+}
 
 TEST_F(QxLog, ChannelsFallBackToTheTagBeforeTheColon)
 {
