@@ -94,16 +94,21 @@ function(varn_library name)
   varn_warnings(${name})
 endfunction()
 
-# varn_test(library DEPS lib... ENVIRONMENT NAME=value...): one GoogleTest
-# executable for a library, from every .cpp in tests/<library>/, registered
-# in CTest, its tests run with the environment given.
+# varn_test(library [LINKS target] DEPS lib... ENVIRONMENT NAME=value...): one
+# GoogleTest executable for a library, from every .cpp in tests/<library>/,
+# registered in CTest, its tests run with the environment given. LINKS names
+# the target linked in the library's place (a module's own code library).
 function(varn_test lib)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "LINKS" "DEPS;ENVIRONMENT" ${ARGN})
+  set(linked ${lib})
+  if(ARG_LINKS)
+    set(linked ${ARG_LINKS})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp)
   set(target ${lib}_tests)
   # Each program destroys the modules of the group "mod" after its last test.
   add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/module_teardown.cpp)
-  target_link_libraries(${target} PRIVATE ${lib} test_support ${ARG_DEPS}
+  target_link_libraries(${target} PRIVATE ${linked} test_support ${ARG_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
   # The folders a test reads from or loads from, in a header of the build's
   # own (test_paths.h), so that only the sources that name them depend on

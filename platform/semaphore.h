@@ -16,6 +16,12 @@ public:
     eSemaphore& operator=(const eSemaphore&) = delete;
 
     void Acquire();
+    // Takes one when the count is above zero; false, and nothing taken, when
+    // it is zero.
+    bool TryAcquire();
+    // Waits at most the given milliseconds for a count to take; false when
+    // none came in that time.
+    bool AcquireFor(uint32_t milliseconds);
     // Adds count (at most up to the maximum); false when it would exceed it,
     // in which case nothing is added.
     bool Release(int64_t count = 1);

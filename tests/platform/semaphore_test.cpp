@@ -36,3 +36,22 @@ TEST(Semaphore, ReleaseBeyondTheMaximumAddsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Neither form waits for a count that never comes, and neither takes more
+// than there is.
+TEST(Semaphore, TryAndBoundedAcquireTakeOnlyWhatIsThere)
+{
+    xPlatform::eSemaphore semaphore(1);
+    EXPECT_TRUE(semaphore.TryAcquire());
+    EXPECT_FALSE(semaphore.TryAcquire());
+    EXPECT_FALSE(semaphore.AcquireFor(0));
+    EXPECT_FALSE(semaphore.AcquireFor(5));
+    std::thread releaser([&] { semaphore.Release(); });
+    EXPECT_TRUE(semaphore.AcquireFor(60000));
+    releaser.join();
+    EXPECT_FALSE(semaphore.TryAcquire());
+}
+
+} // namespace
