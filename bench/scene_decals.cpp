@@ -10,7 +10,9 @@
 //   over a 400-unit square of which the camera, 100 above its middle looking
 //   down, sees about a quarter. Each iteration is one quant: every light
 //   updated, culled, listed and the list ordered. "per_light" is the time of
-//   one light's share.
+//   one light's share. Then 3,000 lights of which every other one left the
+//   pool again, the pool as they left it beside the pool compacted: its
+//   blocks and slots, and the quant no slower.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -243,7 +245,10 @@ void Look()
     camera.Update(nullptr);
 }
 
-void BM_ActiveLightsQuant(benchmark::State& state)
+// The lights' quant over `lights` light views scattered as above, every
+// one entered into the pool; with a leaving step above 1, every step-th
+// light then leaves again, and the pool is compacted first when asked.
+void ActiveLightsQuant(benchmark::State& state, int lights, int leaving, bool optimize)
 {
     xScene::eExtenders extenders;
     eEventRouter router;
@@ -268,7 +273,8 @@ void BM_ActiveLightsQuant(benchmark::State& state)
         skeleton.Owner(&entity);
         std::mt19937 random(106);
         std::uniform_real_distribution<float> at(-200, 200), turn(-1, 1);
-        for (int i = 0; i < kLights; ++i) {
+        std::vector<eLightView*> views;
+        for (int i = 0; i < lights; ++i) {
             const eLightView& source = *templates[i % 6];
             auto* view = static_cast<eLightView*>(source.GetInstance(source.GetCopyFlags()));
             auto* bone = new xBone::eBone;
@@ -279,22 +285,42 @@ void BM_ActiveLightsQuant(benchmark::State& state)
             bone->MatrixBase(place);
             bone->AddView(view);
             view->Animation(5);
+            views.push_back(view);
         }
-        xView::eActiveLights& lights = *xView::eActiveLights::Get();
+        xView::eActiveLights& pool = *xView::eActiveLights::Get();
+        int kept = lights;
+        if (leaving > 1)
+            for (size_t i = 0; i < views.size(); i += size_t(leaving), --kept)
+                views[i]->Animation(2);
+        if (optimize)
+            pool.Optimize();
         for (auto _ : state) {
             eQuantImpl::current += 40;
-            lights.Quant();
+            pool.Quant();
             benchmark::DoNotOptimize(xRender::xLight::visibles.data());
         }
-        state.counters["per_light"] = benchmark::Counter(double(state.iterations()) * kLights,
+        state.counters["per_light"] = benchmark::Counter(double(state.iterations()) * kept,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
         state.counters["listed"] = double(xRender::xLight::visibles.size());
+        state.counters["blocks"] = double(pool.Blocks());
+        state.counters["slots"] = double(pool.Count());
     }
     extenders.Delete();
     xScene::SetCurrent(nullptr, nullptr);
     eQuantImpl::current = savedClock;
     *xRender::cameraPerspective = savedCamera;
 }
+
+void BM_ActiveLightsQuant(benchmark::State& state) { ActiveLightsQuant(state, kLights, 0, false); }
 BENCHMARK(BM_ActiveLightsQuant)->Unit(benchmark::kMicrosecond);
+
+// 3,000 lights of which every other one left again, the pool as they left
+// it (Arg 0) and compacted (Arg 1): the same lights a quant, in fewer
+// blocks after the compaction, and no slower.
+void BM_ActiveLightsQuantHoled(benchmark::State& state)
+{
+    ActiveLightsQuant(state, 3000, 2, state.range(0) != 0);
+}
+BENCHMARK(BM_ActiveLightsQuantHoled)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

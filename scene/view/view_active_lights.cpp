@@ -50,6 +50,14 @@ void eActiveLights::Leave(eActiveLight* record)
     record->light = nullptr;
 }
 
+void eActiveLights::Optimize()
+{
+    eLinearPool::Optimize([](eActiveLight& record, unsigned long index) {
+        if (record.light)
+            record.light->index = int32_t(index);
+    });
+}
+
 void eActiveLights::Quant()
 {
     std::vector<xRender::xLight::eLight*>& list = xRender::xLight::visibles;
@@ -57,7 +65,12 @@ void eActiveLights::Quant()
     xRender::xLight::active_count = int(Size());
     // A light may leave the pool during its own update; slots stay put.
     const unsigned long top = Count();
+    constexpr unsigned long kAhead = 4;
     for (unsigned long i = 0; i < top; ++i) {
+        // The views lie where they were made, not in slot order: the one a
+        // few slots on is asked for while this one updates.
+        if (i + kAhead < top)
+            __builtin_prefetch((*this)[i + kAhead].view);
         eActiveLight& record = (*this)[i];
         if (!record.light || !record.view->Update())
             continue;

@@ -37,6 +37,10 @@ public:
     eActiveLight* Enter(eLightView* view);
     // Frees the record; its light becomes null.
     void Leave(eActiveLight* record);
+    // Compacts the pool: the last lights move into the freed slots below
+    // them, each light's index following its record, and the blocks past
+    // the last light go.
+    void Optimize();
 
     // Updates every light in slot order and lists the visible ones
     // (blinding with spots that shine into the eye), then orders the list.

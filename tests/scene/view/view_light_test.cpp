@@ -333,4 +333,35 @@ TEST_F(ActiveLights, ThePoolReusesFreedSlotsAndThenGrowsWithAWarning)
     EXPECT_EQ(pool.Live(), 1024u);
 }
 
+// Compacted, the lights still in the pool fill the freed slots from the end,
+// each light's index following it, and the blocks past them go; a light that
+// leaves afterwards frees its new slot.
+TEST_F(ActiveLights, OptimizeMovesTheLastLightsIntoTheFreedSlots)
+{
+    std::vector<std::unique_ptr<eLightView>> lights;
+    for (int i = 0; i < 1600; ++i) {
+        lights.push_back(std::make_unique<eLightView>());
+        lights.back()->Animation(5);
+    }
+    xView::eActiveLights& pool = *xView::eActiveLights::Get();
+    EXPECT_EQ(pool.Blocks(), 3u);
+    for (int i = 0; i < 1600; i += 2)
+        lights[size_t(i)]->Animation(2);
+    EXPECT_EQ(pool.Live(), 800u);
+    pool.Optimize();
+    EXPECT_EQ(pool.Count(), 800u);
+    EXPECT_EQ(pool.Avail(), 224u);
+    EXPECT_EQ(pool.Blocks(), 1u);
+    for (int i = 1; i < 1600; i += 2) {
+        const int32_t index = lights[size_t(i)]->Light().index;
+        ASSERT_GE(index, 0) << i;
+        ASSERT_LT(index, 800) << i;
+        EXPECT_EQ(pool[uint32_t(index)].light, &lights[size_t(i)]->Light()) << i;
+    }
+    lights[1599]->Animation(2);
+    EXPECT_EQ(pool.Live(), 799u);
+    lights.clear();
+    EXPECT_EQ(pool.Live(), 0u);
+}
+
 }  // namespace
