@@ -3,7 +3,10 @@
 // metres a unit): every unit steps along its heading (its placement set, as
 // a mover does), its sensor looks for enemies and fellows within 30 m, and
 // its zone attack around it (20 m) chooses a target among the enemies of
-// the units observer (rated by entity id, the best kept). Reported per unit
+// the units observer (rated by entity id, the best kept). One unit in 200
+// falls every quant and a fresh one of its kingdom takes its place (its
+// list loses it and gains it again at its end), as in a war where about
+// one unit in 200 falls and is replaced each quant. Reported per unit
 // and quant: the time ("ns_per_unit"), the instructions where the
 // processor's counter can be read ("instructions_per_unit", else -1) and
 // the heap allocations per quant ("allocs"). Beside it the floor: the same
@@ -24,6 +27,7 @@
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_codes.h"
@@ -46,6 +50,8 @@ constexpr float kView = 30.0f;
 constexpr float kZone = 20.0f;
 constexpr float kStep = 0.5f;
 constexpr uint32_t kQuantMs = 40;
+// One unit in this many falls and is replaced every quant.
+constexpr size_t kFallEvery = 200;
 
 using Game::Diplomacy;
 
@@ -104,11 +110,22 @@ struct WarWorld {
         }
         return next;
     }
+    // Unit i leaves its kingdom's list as its soul and joins it again at
+    // its end, as a fallen unit and its replacement would.
+    void Replace(size_t i)
+    {
+        for (int phase : {int(Game::DP_Soul), int(Game::DP_UnitResurrection)}) {
+            const Game::eEntityNumber death(units[i], phase);
+            eEvent(Game::UnitsObserver::kDeathPhase, &death).Send();
+        }
+    }
     void Quant()
     {
         eQuantImpl::current += kQuantMs;
         const Vec3 facing(1.0f, 0.0f, 0.0f);
         for (size_t i = 0; i < units.size(); ++i) {
+            if (i % kFallEvery == fallen_ % kFallEvery)
+                Replace(i);
             const Vec3 next = Stepped(i);
             units[i]->SetPlacement(&next, &facing);
             sensors[i]->Update();
@@ -116,6 +133,7 @@ struct WarWorld {
             std::unique_ptr<Game::AI::Success> chosen(zones[i]->FindSuccess(&zone));
             benchmark::DoNotOptimize(chosen.get());
         }
+        ++fallen_;
     }
 
     float side;
@@ -126,6 +144,7 @@ struct WarWorld {
     std::vector<Game::AI::Vision::Sensor*> sensors;
     Ratings ratings;
     std::vector<std::unique_ptr<Game::AI::AttackEntityInZoneTask>> zones;
+    size_t fallen_ = 0;
 };
 
 void BM_GameWar_Quant(benchmark::State& state)
