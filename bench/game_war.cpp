@@ -3,10 +3,13 @@
 // metres a unit): every unit steps along its heading (its placement set, as
 // a mover does), its sensor looks for enemies and fellows within 30 m, and
 // its zone attack around it (20 m) chooses a target among the enemies of
-// the units observer (rated by entity id, the best kept). One unit in 200
-// falls every quant and a fresh one of its kingdom takes its place (its
-// list loses it and gains it again at its end), as in a war where about
-// one unit in 200 falls and is replaced each quant. Reported per unit
+// the units observer (rated by entity id, the best kept). In each quant one
+// unit in 200 falls just before its turn (its soul leaves its kingdom's
+// list and the grave manager deletes it) and a fresh unit of its kingdom
+// takes its place (it joins the list at its end), as in a war where about
+// one unit in 200 falls and is replaced each quant, between the others'
+// look-ups; the allocations of the spawns themselves are not counted.
+// Reported per unit
 // and quant: the time ("ns_per_unit"), the instructions where the
 // processor's counter can be read ("instructions_per_unit", else -1) and
 // the heap allocations per quant ("allocs"). Beside it the floor: the same
@@ -110,14 +113,30 @@ struct WarWorld {
         }
         return next;
     }
-    // Unit i leaves its kingdom's list as its soul and joins it again at
-    // its end, as a fallen unit and its replacement would.
-    void Replace(size_t i)
+    // Unit i and its sensor and zone, made at the place.
+    void Make(size_t i, const Vec3& at)
     {
-        for (int phase : {int(Game::DP_Soul), int(Game::DP_UnitResurrection)}) {
-            const Game::eEntityNumber death(units[i], phase);
-            eEvent(Game::UnitsObserver::kDeathPhase, &death).Send();
-        }
+        xEntity::eEntity* unit = SpawnKingdomUnit(scene, kingdoms[i % kKingdoms], at);
+        unit->ExtenderCreate("ideath");
+        const Game::eEntityNumber spawned(unit, 0);
+        eEvent(Game::UnitsObserver::kUnitSpawned, &spawned).Send();
+        units[i] = unit;
+        auto* sensor = static_cast<Game::AI::Vision::Sensor*>(unit->ExtenderCreate("vhsensor"));
+        LoadText(*sensor, "{viewradius 30} {visors {EnemyVisor} {FellowVisor}}");
+        sensors[i] = sensor;
+        zones[i] = std::make_unique<Game::AI::AttackEntityInZoneTask>();
+        zones[i]->Init(unit, nullptr, &ratings);
+    }
+    // Unit i falls and a fresh one takes its place; what the spawn
+    // allocates is counted apart.
+    void Fall(size_t i)
+    {
+        const uint64_t before = xBench::Allocations();
+        const Vec3 at = units[i]->Position();
+        const Game::eEntityNumber soul(units[i], int(Game::DP_Soul));
+        eEvent(Game::UnitsObserver::kDeathPhase, &soul).Send();
+        Make(i, at);
+        spawnAllocations += xBench::Allocations() - before;
     }
     void Quant()
     {
@@ -125,7 +144,7 @@ struct WarWorld {
         const Vec3 facing(1.0f, 0.0f, 0.0f);
         for (size_t i = 0; i < units.size(); ++i) {
             if (i % kFallEvery == fallen_ % kFallEvery)
-                Replace(i);
+                Fall(i);
             const Vec3 next = Stepped(i);
             units[i]->SetPlacement(&next, &facing);
             sensors[i]->Update();
@@ -145,6 +164,7 @@ struct WarWorld {
     Ratings ratings;
     std::vector<std::unique_ptr<Game::AI::AttackEntityInZoneTask>> zones;
     size_t fallen_ = 0;
+    uint64_t spawnAllocations = 0;
 };
 
 void BM_GameWar_Quant(benchmark::State& state)
@@ -170,13 +190,13 @@ void BM_GameWar_Quant(benchmark::State& state)
     clock::duration ours{}, floorTime{};
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = xBench::Allocations();
+        const uint64_t before = xBench::Allocations() - world.spawnAllocations;
         counter.Start();
         const auto t0 = clock::now();
         world.Quant();
         const auto t1 = clock::now();
         counter.Stop();
-        allocations += xBench::Allocations() - before;
+        allocations += xBench::Allocations() - world.spawnAllocations - before;
         floor.Quant();
         benchmark::ClobberMemory();
         floorTime += clock::now() - t1;

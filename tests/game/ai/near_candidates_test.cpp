@@ -206,6 +206,38 @@ TEST_P(NearCandidatesTest, EveryPathFindsWhatAWalkOfTheListsFinds)
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
 }
 
+// A war's falls and arrivals, one at a time between look-ups: units that
+// leave their list as souls, come back at its end, fresh units that join
+// (past the short lists that are walked, and past what the first filing's
+// depth serves), and units that move after joining.
+TEST_P(NearCandidatesTest, FallsAndArrivalsBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    for (size_t i = 2; i < units.size() && i < 40; i += 9) {
+        const Game::eEntityNumber soul(units[i], Game::DP_Soul);
+        eEvent(Game::UnitsObserver::kDeathPhase, &soul).Send();
+        EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "unit " << i << " left";
+        if (i % 2 == 0) {
+            const Game::eEntityNumber back(units[i], Game::DP_UnitResurrection);
+            eEvent(Game::UnitsObserver::kDeathPhase, &back).Send();
+            EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "unit " << i << " came back";
+        }
+    }
+    Spread spread;
+    const char* const kingdoms[] = {"south", "east", "north"};
+    for (int i = 0; i < 300; ++i) {
+        Unit(kingdoms[i % 3], spread.Next(layout.side), spread.Next(layout.side));
+        if (i % 37 == 0 || i == 299) {
+            EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after " << i + 1 << " arrivals";
+        }
+    }
+    for (size_t i = units.size() - 300; i < units.size(); i += 4)
+        Place(units[i], spread.Next(layout.side / 2), spread.Next(layout.side / 2));
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "the arrivals moved";
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, NearCandidatesTest, testing::ValuesIn(kLayouts),
                          [](const testing::TestParamInfo<Layout>& info) {
                              std::string name = info.param.name;
