@@ -55,8 +55,8 @@ void Sensor::OnNotify(xEntity::eNotify&)
 void Sensor::Update()
 {
     // clear keeps each list's room for the next look.
-    for (Utility::EntitySmartVector& list : lists_)
-        list.entities.clear();
+    for (std::vector<xEntity::eEntity*>& list : seen_.lists)
+        list.clear();
     if (IsDead(Owner()))
         return;
     for (const std::unique_ptr<Visor>& visor : visors_)
@@ -163,8 +163,7 @@ void Sensor::MakeInstance(const eResource* prototype, unsigned long key)
     for (const std::unique_ptr<Visor>& visor : source->visors_)
         visors_.emplace_back(visor->Clone());
     updatePeriod = source->updatePeriod;
-    for (size_t i = 0; i < lists_.size(); ++i)
-        lists_[i].entities = source->lists_[i].entities;
+    seen_.lists = source->seen_.lists;
 }
 
 }  // namespace Game::AI::Vision
