@@ -63,8 +63,10 @@ public:
     // The held visor of that name, or null.
     Visor* FindVisor(const string& name) const;
 
-    std::vector<xEntity::eEntity*>& Seen(int list) { return seen_.lists[size_t(list)]; }
-    const std::vector<xEntity::eEntity*>& Seen(int list) const { return seen_.lists[size_t(list)]; }
+    // A list to be written (the visors' and tests' form); readers that
+    // only look take the const form.
+    std::vector<xEntity::eEntity*>& Seen(int list) { return seen_.Edit(size_t(list)); }
+    const std::vector<xEntity::eEntity*>& Seen(int list) const { return seen_.Get(size_t(list)); }
     const std::vector<std::unique_ptr<Visor>>& Visors() const { return visors_; }
 
     // A kingdom of `Game::Kingdoms` and the relation of the unit's kingdom
