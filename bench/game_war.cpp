@@ -8,11 +8,12 @@
 // list and the grave manager deletes it) and a fresh unit of its kingdom
 // takes its place (it joins the list at its end), as in a war where about
 // one unit in 200 falls and is replaced each quant, between the others'
-// look-ups; the allocations of the spawns themselves are not counted.
-// Reported per unit
-// and quant: the time ("ns_per_unit"), the instructions where the
-// processor's counter can be read ("instructions_per_unit", else -1) and
-// the heap allocations per quant ("allocs"). Beside it the floor: the same
+// look-ups; the allocations of the spawns themselves are not counted (no
+// scene quant runs, so the fallen stay in memory until the scene ends).
+// The floor has no falls. Reported per unit and quant: the time
+// ("ns_per_unit"), the instructions where the processor's counter can be
+// read ("instructions_per_unit", else -1) and the heap allocations per
+// quant ("allocs"). Beside it the floor: the same
 // steps, distance tests and ratings over plain arrays with a grid of the
 // positions built every quant ("floor_ns_per_unit", "ratio" = ours /
 // floor). The targets: time a unit at 5,000 within 1.5x of that at 200,
