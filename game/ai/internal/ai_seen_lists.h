@@ -13,6 +13,7 @@
 //     seen.Summarise();                    // after the visors looked
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/event.h"
