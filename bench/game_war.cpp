@@ -3,10 +3,17 @@
 // metres a unit): every unit steps along its heading (its placement set, as
 // a mover does), its sensor looks for enemies and fellows within 30 m, and
 // its zone attack around it (20 m) chooses a target among the enemies of
-// the units observer (rated by entity id, the best kept). Reported per unit
-// and quant: the time ("ns_per_unit"), the instructions where the
-// processor's counter can be read ("instructions_per_unit", else -1) and
-// the heap allocations per quant ("allocs"). Beside it the floor: the same
+// the units observer (rated by entity id, the best kept). In each quant one
+// unit in 200 falls just before its turn (its soul leaves its kingdom's
+// list and the grave manager deletes it) and a fresh unit of its kingdom
+// takes its place (it joins the list at its end), as in a war where about
+// one unit in 200 falls and is replaced each quant, between the others'
+// look-ups; the allocations of the spawns themselves are not counted (no
+// scene quant runs, so the fallen stay in memory until the scene ends).
+// The floor has no falls. Reported per unit and quant: the time
+// ("ns_per_unit"), the instructions where the processor's counter can be
+// read ("instructions_per_unit", else -1) and the heap allocations per
+// quant ("allocs"). Beside it the floor: the same
 // steps, distance tests and ratings over plain arrays with a grid of the
 // positions built every quant ("floor_ns_per_unit", "ratio" = ours /
 // floor). The targets: time a unit at 5,000 within 1.5x of that at 200,
@@ -24,6 +31,7 @@
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_codes.h"
@@ -46,6 +54,8 @@ constexpr float kView = 30.0f;
 constexpr float kZone = 20.0f;
 constexpr float kStep = 0.5f;
 constexpr uint32_t kQuantMs = 40;
+// One unit in this many falls and is replaced every quant.
+constexpr size_t kFallEvery = 200;
 
 using Game::Diplomacy;
 
@@ -104,11 +114,38 @@ struct WarWorld {
         }
         return next;
     }
+    // Unit i and its sensor and zone, made at the place.
+    void Make(size_t i, const Vec3& at)
+    {
+        xEntity::eEntity* unit = SpawnKingdomUnit(scene, kingdoms[i % kKingdoms], at);
+        unit->ExtenderCreate("ideath");
+        const Game::eEntityNumber spawned(unit, 0);
+        eEvent(Game::UnitsObserver::kUnitSpawned, &spawned).Send();
+        units[i] = unit;
+        auto* sensor = static_cast<Game::AI::Vision::Sensor*>(unit->ExtenderCreate("vhsensor"));
+        LoadText(*sensor, "{viewradius 30} {visors {EnemyVisor} {FellowVisor}}");
+        sensors[i] = sensor;
+        zones[i] = std::make_unique<Game::AI::AttackEntityInZoneTask>();
+        zones[i]->Init(unit, nullptr, &ratings);
+    }
+    // Unit i falls and a fresh one takes its place; what the spawn
+    // allocates is counted apart.
+    void Fall(size_t i)
+    {
+        const uint64_t before = xBench::Allocations();
+        const Vec3 at = units[i]->Position();
+        const Game::eEntityNumber soul(units[i], int(Game::DP_Soul));
+        eEvent(Game::UnitsObserver::kDeathPhase, &soul).Send();
+        Make(i, at);
+        spawnAllocations += xBench::Allocations() - before;
+    }
     void Quant()
     {
         eQuantImpl::current += kQuantMs;
         const Vec3 facing(1.0f, 0.0f, 0.0f);
         for (size_t i = 0; i < units.size(); ++i) {
+            if (i % kFallEvery == fallen_ % kFallEvery)
+                Fall(i);
             const Vec3 next = Stepped(i);
             units[i]->SetPlacement(&next, &facing);
             sensors[i]->Update();
@@ -116,6 +153,7 @@ struct WarWorld {
             std::unique_ptr<Game::AI::Success> chosen(zones[i]->FindSuccess(&zone));
             benchmark::DoNotOptimize(chosen.get());
         }
+        ++fallen_;
     }
 
     float side;
@@ -126,6 +164,8 @@ struct WarWorld {
     std::vector<Game::AI::Vision::Sensor*> sensors;
     Ratings ratings;
     std::vector<std::unique_ptr<Game::AI::AttackEntityInZoneTask>> zones;
+    size_t fallen_ = 0;
+    uint64_t spawnAllocations = 0;
 };
 
 void BM_GameWar_Quant(benchmark::State& state)
@@ -151,13 +191,13 @@ void BM_GameWar_Quant(benchmark::State& state)
     clock::duration ours{}, floorTime{};
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = xBench::Allocations();
+        const uint64_t before = xBench::Allocations() - world.spawnAllocations;
         counter.Start();
         const auto t0 = clock::now();
         world.Quant();
         const auto t1 = clock::now();
         counter.Stop();
-        allocations += xBench::Allocations() - before;
+        allocations += xBench::Allocations() - world.spawnAllocations - before;
         floor.Quant();
         benchmark::ClobberMemory();
         floorTime += clock::now() - t1;

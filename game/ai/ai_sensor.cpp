@@ -55,12 +55,12 @@ void Sensor::OnNotify(xEntity::eNotify&)
 void Sensor::Update()
 {
     // clear keeps each list's room for the next look.
-    for (Utility::EntitySmartVector& list : lists_)
-        list.entities.clear();
-    if (IsDead(Owner()))
-        return;
-    for (const std::unique_ptr<Visor>& visor : visors_)
-        visor->Look(*this);
+    for (size_t list = 0; list < SeenLists::kLists; ++list)
+        seen_.Edit(list).clear();
+    if (!IsDead(Owner()))
+        for (const std::unique_ptr<Visor>& visor : visors_)
+            visor->Look(*this);
+    seen_.Summarise();
 }
 
 void Sensor::AddVisor(const string& name)
@@ -163,8 +163,8 @@ void Sensor::MakeInstance(const eResource* prototype, unsigned long key)
     for (const std::unique_ptr<Visor>& visor : source->visors_)
         visors_.emplace_back(visor->Clone());
     updatePeriod = source->updatePeriod;
-    for (size_t i = 0; i < lists_.size(); ++i)
-        lists_[i].entities = source->lists_[i].entities;
+    seen_ = source->seen_;
+    seen_.Summarise();
 }
 
 }  // namespace Game::AI::Vision

@@ -16,7 +16,7 @@
 
 #include "base/debug.h"
 #include "game/ai/ai_visor.h"
-#include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/ai/internal/ai_seen_lists.h"
 #include "game/campaigns/campaigns_infrequent_quant_manager.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
@@ -27,6 +27,7 @@ namespace Game::AI::Vision {
 class GAME_API Sensor : public xEntity::eExtender, public InfrequentQuantSubscriber {
 public:
     enum List : int { kAllies = 0, kEnemies = 1, kNeutrals = 2, kFellows = 3, kLists = 4 };
+    static_assert(size_t(kLists) == SeenLists::kLists);
     // Where what goes wrong in the "visors" block or in a reflected call
     // is warned of.
     static constexpr xDebug::eWhere kWarnWhere{".\\AI\\Vision\\Sensor", 0};
@@ -62,8 +63,10 @@ public:
     // The held visor of that name, or null.
     Visor* FindVisor(const string& name) const;
 
-    std::vector<xEntity::eEntity*>& Seen(int list) { return lists_[size_t(list)].entities; }
-    const std::vector<xEntity::eEntity*>& Seen(int list) const { return lists_[size_t(list)].entities; }
+    // A list to be written (the visors' and tests' form); readers that
+    // only look take the const form.
+    std::vector<xEntity::eEntity*>& Seen(int list) { return seen_.Edit(size_t(list)); }
+    const std::vector<xEntity::eEntity*>& Seen(int list) const { return seen_.Get(size_t(list)); }
     const std::vector<std::unique_ptr<Visor>>& Visors() const { return visors_; }
 
     // A kingdom of `Game::Kingdoms` and the relation of the unit's kingdom
@@ -87,8 +90,9 @@ private:
 
     std::vector<std::unique_ptr<Visor>> visors_;
     // Kept for the definition's shape; nothing fills it.
-    Utility::EntitySmartVector unused_;
-    std::array<Utility::EntitySmartVector, kLists> lists_;
+    std::vector<xEntity::eEntity*> unused_;
+    // The four lists, which forget deleted entities.
+    SeenLists seen_;
     std::vector<KingdomRelation> relations_;
     KingdomDescriptor relationsOf_;
     // The extenders and their revisions the relations were read at.

@@ -1,6 +1,6 @@
 // The units filed by place: the buckets of the lists, their filing anew
 // after a change, the moved units filed again, and the look-up in list
-// order.
+// order (a unit joining or leaving alone: units_units_near_changes.cpp).
 #include "game/units/internal/units_units_near.h"
 
 #include <algorithm>
@@ -22,14 +22,6 @@ constexpr int32_t kMaxDepth = 7;
 constexpr float kRelativeSlack = 1.0e-4f;
 constexpr float kSlack = 1.0e-3f;
 
-int32_t DepthFor(size_t units)
-{
-    int32_t depth = 1;
-    for (size_t leaves = 1; leaves * kUnitsPerLeaf < units && depth < kMaxDepth; leaves *= 4)
-        ++depth;
-    return depth;
-}
-
 // Whether the pyramid's rectangle holds the box.
 bool Holds(const xSpatial::ePointPyramid& points, const xGeometry::eBox2& box)
 {
@@ -39,9 +31,17 @@ bool Holds(const xSpatial::ePointPyramid& points, const xGeometry::eBox2& box)
            box.max.y <= origin.y + size.y;
 }
 
-Vec2 GroundOf(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
-
 }  // namespace
+
+int32_t UnitsNear::DepthFor(size_t units)
+{
+    int32_t depth = 1;
+    for (size_t leaves = 1; leaves * kUnitsPerLeaf < units && depth < kMaxDepth; leaves *= 4)
+        ++depth;
+    return depth;
+}
+
+Vec2 UnitsNear::GroundOf(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
 
 UnitsNear::UnitsNear() = default;
 UnitsNear::~UnitsNear() = default;
@@ -77,6 +77,7 @@ void UnitsNear::Rebuild(const Lists& lists)
 {
     buckets_.resize(lists.size());
     slots_.clear();
+    free_.clear();
     byEntity_.clear();
     moved_.clear();
     uint32_t b = 0;
@@ -85,11 +86,13 @@ void UnitsNear::Rebuild(const Lists& lists)
         bucket.list = list.get();
         bucket.data = list->entities.data();
         bucket.size = list->entities.size();
+        bucket.slotAt.assign(bucket.size, kNoSlot);
         xGeometry::eBox2 box{Vec2(0, 0), Vec2(0, 0)};
         bool first = true;
         for (uint32_t i = 0; i < bucket.size; ++i)
             if (xEntity::eEntity* unit = list->entities[i]) {
                 const Vec2 at = GroundOf(*unit);
+                bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
                 slots_.push_back({unit, at, b, i});
                 // A unit off every finite place bounds nothing (and is
@@ -115,9 +118,9 @@ void UnitsNear::Rebuild(const Lists& lists)
         }
         ++b;
     }
-    // In its list's pyramid a unit goes by its index in the list.
-    for (const Slot& slot : slots_)
-        buckets_[slot.bucket].points->Insert(int32_t(slot.index), slot.filed);
+    // In its list's pyramid a unit goes by its slot.
+    for (size_t s = 0; s < slots_.size(); ++s)
+        buckets_[slots_[s].bucket].points->Insert(int32_t(s), slots_[s].filed);
     std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
 }
@@ -135,7 +138,7 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
         const Vec2 now = GroundOf(*entity);
         if (now.x == slot.filed.x && now.y == slot.filed.y)
             continue;
-        bucket.points->Move(int32_t(slot.index), slot.filed, now);
+        bucket.points->Move(int32_t(at->second), slot.filed, now);
         slot.filed = now;
     }
 }
@@ -172,7 +175,7 @@ void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list,
     // The list is as it was filed but for entries a deletion nulled.
     order_.clear();
     for (const xSpatial::Point::eItem& item : found_)
-        order_.push_back(uint32_t(item.id));
+        order_.push_back(slots_[size_t(item.id)].index);
     std::sort(order_.begin(), order_.end());
     for (uint32_t index : order_)
         if (xEntity::eEntity* unit = list.entities[index])

@@ -88,10 +88,12 @@ Utility::EntitySmartVector& UnitsObserver::Entry(const KingdomDescriptor& kingdo
 
 void UnitsObserver::AddUnit(const KingdomDescriptor& kingdom, xEntity::eEntity* unit)
 {
-    std::vector<xEntity::eEntity*>& list = Entry(kingdom).entities;
-    if (std::find(list.begin(), list.end(), unit) == list.end())
-        list.push_back(unit);
-    near_->ListsChanged();
+    Utility::EntitySmartVector& entry = Entry(kingdom);
+    std::vector<xEntity::eEntity*>& list = entry.entities;
+    if (std::find(list.begin(), list.end(), unit) != list.end())
+        return;
+    list.push_back(unit);
+    near_->Appended(units_, entry);
 }
 
 void UnitsObserver::RemoveUnit(const KingdomDescriptor& kingdom, const xEntity::eEntity* unit)
@@ -100,9 +102,11 @@ void UnitsObserver::RemoveUnit(const KingdomDescriptor& kingdom, const xEntity::
     if (!list)
         return;
     const auto found = std::find(list->entities.begin(), list->entities.end(), unit);
-    if (found != list->entities.end())
-        list->entities.erase(found);
-    near_->ListsChanged();
+    if (found == list->entities.end())
+        return;
+    const size_t index = size_t(found - list->entities.begin());
+    list->entities.erase(found);
+    near_->Erased(units_, *list, index);
 }
 
 void UnitsObserver::FindNear(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
@@ -162,10 +166,15 @@ void UnitsObserver::HandleEvent(eEvent& event)
         if (const EntityNationality* nation = NationWithFatherLand(unit); nation && !UnitDeath::IsSoul(unit))
             AddUnit(nation->fatherland, unit);
     } else if (event == kUnitDeleted) {
+        // A deleted unit that had left its list already changes nothing;
+        // one that a list held leaves a null there, which goes now.
         if (const EntityNationality* nation = NationWithFatherLand(EntityOf(event)))
-            if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->fatherland))
+            if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->fatherland)) {
+                const size_t before = list->entities.size();
                 list->RemoveNulls();
-        near_->ListsChanged();
+                if (list->entities.size() != before)
+                    near_->ListsChanged();
+            }
     } else if (event == kDeathPhase) {
         const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
         if (!data || !EntityNationality::CheckedFatherLand(data->entity))

@@ -51,7 +51,7 @@ void AttackEntityTask::CollectCandidates(CandidateList& candidates, StaticParams
     const auto* own = dynamic_cast<const AttackEntityStaticParams*>(params);
     const bool isCrazy = own && own->isCrazy;
     // Quietly: a unit without a sensor sees no one to attack.
-    Vision::Sensor* sensor = Extender<Vision::Sensor>(Owner());
+    const Vision::Sensor* sensor = Extender<Vision::Sensor>(Owner());
     const KingdomDescriptor* fatherland = EntityNationality::CheckedFatherLand(Owner());
     if (!sensor || !fatherland)
         return;

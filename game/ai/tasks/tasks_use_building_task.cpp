@@ -2,13 +2,13 @@
 // way out, and what a wrecked building changes.
 #include "game/ai/tasks/tasks_use_building_task.h"
 
+#include "game/ai/tasks/tasks_building_use_of.h"
 #include "game/ai/tasks/tasks_use_building_movement.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_door_point.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
-#include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "scene/bone/bone.h"
@@ -46,9 +46,10 @@ void UseBuildingTask::OnStart()
     const xBone::eBone* door = building ? GetDoorPoint(building) : nullptr;
     if (!door) {
         // Without a door there is nowhere to walk: the use fails rather than
-        // send the unit to the world's origin.
+        // send the unit to the world's origin. Each start asks again; the
+        // building is told of once.
         if (building)
-            ReportError(kNoDoorWhere, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
+            DoorOf(kNoDoorWhere, building);
         Status(TaskStatus::Failed);
         return;
     }

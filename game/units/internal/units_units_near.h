@@ -1,13 +1,16 @@
 #pragma once
 // The units observer's lists filed by where the units stand: one point
 // pyramid a list, so that "the units of a kingdom near a point" costs the
-// units near it, not the whole list. The lists stay the truth: a change of
-// a list files every list again on the next look-up, a unit that moved is
-// filed again at its new place on the next look-up, and an answer holds
-// only units that their list still holds, in the list's order.
+// units near it, not the whole list. The lists stay the truth: a unit that
+// joined a list at its end or left it is filed or unfiled alone, any other
+// change of a list files every list again on the next look-up, a unit that
+// moved is filed again at its new place on the next look-up, and an answer
+// holds only units that their list still holds, in the list's order.
 //
 //     Game::UnitsNear near;                   // the units observer holds one
-//     near.ListsChanged();                    // a unit joined or left
+//     near.Appended(lists, list);             // a unit joined at the end
+//     near.Erased(lists, list, 3);            // the fourth unit left
+//     near.ListsChanged();                    // anything else changed
 //     near.Moved(entity);                     // any entity that moved
 //     near.Find(lists, list, centre, 20.0f, found);
 #include <cstdint>
@@ -38,6 +41,14 @@ public:
 
     // A list gained, lost or reordered entries: every list is filed again.
     void ListsChanged() { stale_ = true; }
+    // The list gained one entry at its end, the rest as filed: that unit is
+    // filed alone (anything else, or a list grown past its pyramid's depth,
+    // files every list again).
+    void Appended(const Lists& lists, const Utility::EntitySmartVector& list);
+    // The list lost its entry at index, the rest kept in their order: that
+    // unit is unfiled and the later ones renumbered (anything else files
+    // every list again).
+    void Erased(const Lists& lists, const Utility::EntitySmartVector& list, size_t index);
     // The entity's placement changed; entities no list holds are skipped.
     void Moved(const xEntity::eEntity* entity);
     // Appends the units of list (one of lists) that may stand closer to
@@ -61,18 +72,32 @@ private:
         const void* data = nullptr;
         size_t size = 0;
         std::unique_ptr<xSpatial::ePointPyramid> points;
+        // The slot of each list entry (kNoSlot for a null one); a pyramid
+        // holds its units by slot.
+        std::vector<uint32_t> slotAt;
     };
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     // Files every list again when one changed, else each moved unit.
     void Refresh(const Lists& lists);
     bool Changed(const Lists& lists) const;
     void Rebuild(const Lists& lists);
     void Refile(const xEntity::eEntity* entity);
+    // The bucket of the list when every list is filed and the list is one
+    // of them with the size given; else null.
+    Bucket* FiledBucket(const Lists& lists, const Utility::EntitySmartVector& list, size_t size);
+    // A slot for the list's unit at index, filed in the bucket's pyramid.
+    uint32_t AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* unit);
+    // The pyramid's depth for a list of that many units.
+    static int32_t DepthFor(size_t units);
+    static Vec2 GroundOf(const xEntity::eEntity& entity);
 
     bool stale_ = true;
     bool walkAll_ = false;
     std::vector<Bucket> buckets_;
     std::vector<Slot> slots_;
+    // Slots of units that left their list, taken again first.
+    std::vector<uint32_t> free_;
     // (entity, slot) sorted by entity: a moved entity's slots by search.
     std::vector<std::pair<const xEntity::eEntity*, uint32_t>> byEntity_;
     std::vector<const xEntity::eEntity*> moved_;

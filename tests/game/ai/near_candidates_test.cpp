@@ -1,5 +1,7 @@
-// The units near a point, as the zone attack, the stationary attack and the
-// sensor's visors find them through the units observer's look-up by place:
+// The units near a point, as the zone attack (aggressive, and not
+// aggressive around a charge as the protection asks it), the stationary
+// attack and the sensor's visors find them through the units observer's
+// look-up by place:
 // the same entities in the same order as a walk of every list, over a
 // table of layouts (units on the zone's edge, kingdoms at war and at peace,
 // dead and fogged units, radii of 0 and beyond the map), also after units
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
+#include "../support/action_records.h"
 #include "../support/homeland.h"
 #include "base/event.h"
 #include "game/ai/ai_sensor.h"
@@ -23,6 +26,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/world/world_vh_fogmap.h"
+#include "game/units/units_action_manager.h"
 #include "game/units/units_units_observer.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -82,6 +86,7 @@ protected:
             xScene::FogEnable(true);
             Game::Kingdoms::Get()->FindKingdom(north.tag)->Fogmap().RevealDisc(0.0f, 0.0f, layout.side / 3);
         }
+        records.Add(ActionRecords::Melee("slash", 1.0f));
         Spread spread;
         for (int i = 0; i < layout.perKingdom; ++i)
             for (const char* kingdom : {"south", "north", "east"}) {
@@ -115,7 +120,10 @@ protected:
     }
     xEntity::eEntity* Unit(const char* kingdom, float x, float y)
     {
-        xEntity::eEntity* unit = scene.Entity({"test_unit", "test_nationality", "ideath"});
+        xEntity::eEntity* unit = scene.Entity({"test_unit", "test_nationality", "ideath", "actionmanager"});
+        // Every other unit armed: a zone that is not aggressive takes only those.
+        if (units.size() % 2 == 0)
+            Game::UnitActions::ActionManager::Of(unit)->AddAction(eTag("slash"));
         Homeland(unit, kingdom);
         Place(unit, x, y);
         const Game::eEntityNumber spawned(unit, 0);
@@ -143,6 +151,12 @@ protected:
                 zone.CollectCandidates(candidates, &params);
                 found.push_back(candidates);
             }
+            // The protection's zone around its charge (here the watcher).
+            Game::AI::AttackEntityInZoneStaticParams guard(false, GroundOf(watcher), radius / 2, radius);
+            Game::AI::CandidateList armed;
+            zone.CollectCandidates(armed, &guard);
+            armedFound += armed.size();
+            found.push_back(armed);
             Sensor* sensor = Game::Extender<Sensor>(watcher);
             sensor->Update();
             for (int list = 0; list < Sensor::kLists; ++list)
@@ -174,7 +188,10 @@ protected:
     }
 
     ExtenderScene scene;
+    ActionRecords records;
     Entities units;
+    // What the protection's zones found, over every look.
+    size_t armedFound = 0;
     Entities watchers;
 };
 
@@ -186,6 +203,10 @@ TEST_P(NearCandidatesTest, EveryPathFindsWhatAWalkOfTheListsFinds)
     EXPECT_EQ(Found(layout.radius), walked);
     if (layout.radius > 0.0f) {
         EXPECT_GT(Total(walked), watchers.size()) << "a layout where nothing is found shows nothing";
+        // Under the fog the watchers see too little for it.
+        if (!layout.fog) {
+            EXPECT_GT(armedFound, 0u) << "the protection's zones find nobody armed";
+        }
     }
 
     // Units move (some from far off into the zones, some out of them):
@@ -204,6 +225,38 @@ TEST_P(NearCandidatesTest, EveryPathFindsWhatAWalkOfTheListsFinds)
     const Game::eEntityNumber soul(units[7], Game::DP_Soul);
     eEvent(Game::UnitsObserver::kDeathPhase, &soul).Send();
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+}
+
+// A war's falls and arrivals, one at a time between look-ups: units that
+// leave their list as souls, come back at its end, fresh units that join
+// (past the short lists that are walked, and past what the first filing's
+// depth serves), and units that move after joining.
+TEST_P(NearCandidatesTest, FallsAndArrivalsBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    for (size_t i = 2; i < units.size() && i < 40; i += 9) {
+        const Game::eEntityNumber soul(units[i], Game::DP_Soul);
+        eEvent(Game::UnitsObserver::kDeathPhase, &soul).Send();
+        EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "unit " << i << " left";
+        if (i % 2 == 0) {
+            const Game::eEntityNumber back(units[i], Game::DP_UnitResurrection);
+            eEvent(Game::UnitsObserver::kDeathPhase, &back).Send();
+            EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "unit " << i << " came back";
+        }
+    }
+    Spread spread;
+    const char* const kingdoms[] = {"south", "east", "north"};
+    for (int i = 0; i < 300; ++i) {
+        Unit(kingdoms[i % 3], spread.Next(layout.side), spread.Next(layout.side));
+        if (i % 37 == 0 || i == 299) {
+            EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after " << i + 1 << " arrivals";
+        }
+    }
+    for (size_t i = units.size() - 300; i < units.size(); i += 4)
+        Place(units[i], spread.Next(layout.side / 2), spread.Next(layout.side / 2));
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "the arrivals moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NearCandidatesTest, testing::ValuesIn(kLayouts),

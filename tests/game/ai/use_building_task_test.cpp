@@ -239,6 +239,12 @@ TEST_F(UseBuildingTaskTest, WithoutADoorOrABuildingTheUseFailsWithoutWalking)
     EXPECT_EQ(reports.lines[0],
               "AI/Tasks/UseBuildingTask/UseBuildingTask(384) : Door point \"door_p\" for building [Shed] not found!");
     task.Stop();
+    // Started again at the same building: failed again, not told again.
+    Begin(movement, doorless);
+    EXPECT_EQ(task.Status(), TaskStatus::Failed);
+    EXPECT_FALSE(task.Walking());
+    EXPECT_EQ(reports.lines.size(), 1u);
+    task.Stop();
 
     UseBuildingTask bare;
     EXPECT_FALSE(bare.Validate());

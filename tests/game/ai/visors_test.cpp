@@ -2,6 +2,7 @@
 // far, and how visors are made by name, read and cloned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -288,6 +289,40 @@ TEST_F(VisorTest, TheSensorLooksAtSpawnThenEveryPeriodWhileItsUnitLives)
     xEntity::Delete(scout, xEntity::DM_PLAIN);
     scene.Step(1);
     EXPECT_EQ(manager.SubscriberCount(), subscribers);
+}
+
+// A deletion nulls the entity in every list of the sensor, whether the
+// visors saw it or a writer put it there after the look, in a copy too;
+// the lists keep everyone else.
+TEST_F(VisorTest, ADeletedEntityIsNulledInEveryListWhoeverWroteIt)
+{
+    Load(*sensor, "{visors {EnemyVisor} {AllyVisor} {FellowVisor}}");
+    std::vector<xEntity::eEntity*> enemies, allies;
+    for (int i = 0; i < 40; ++i) {
+        enemies.push_back(Unit(south, float(i % 8), float(i / 8)));
+        allies.push_back(Unit(east, float(i % 8), -float(i / 8)));
+    }
+    sensor->Update();
+    ASSERT_EQ(sensor->Seen(Sensor::kEnemies).size(), enemies.size());
+    xEntity::eEntity* late = Unit(west, 50, 50);
+    xEntity::eEntity* unseen = Unit(west, 60, 60);
+    sensor->Seen(Sensor::kNeutrals).push_back(late);
+    sensor->Seen(Sensor::kFellows).push_back(enemies[3]);
+    Sensor copy;
+    copy.MakeInstance(sensor, 0);
+
+    for (xEntity::eEntity* gone : {enemies[3], allies[0], late, unseen})
+        xEntity::Delete(gone, xEntity::DM_PLAIN);
+    for (const Sensor* eyes : {static_cast<const Sensor*>(sensor), static_cast<const Sensor*>(&copy)}) {
+        Entities expected = enemies;
+        expected[3] = nullptr;
+        EXPECT_EQ(eyes->Seen(Sensor::kEnemies), expected);
+        expected = allies;
+        expected[0] = nullptr;
+        EXPECT_EQ(eyes->Seen(Sensor::kAllies), expected);
+        EXPECT_EQ(eyes->Seen(Sensor::kNeutrals), Entities{nullptr});
+        EXPECT_EQ(std::count(eyes->Seen(Sensor::kFellows).begin(), eyes->Seen(Sensor::kFellows).end(), nullptr), 1);
+    }
 }
 
 TEST(VisorFactoryTest, MakesTheFourByTheirNamesInOrderAndOnlyOnce)
