@@ -47,6 +47,21 @@ char BaseParser::GetChar()
 void BaseParser::AdvancePos(int num_chars)
 {
     Assert(num_chars > 0);
+    // Within a stated length, a move over no line break onto a character
+    // that is none either adds the count to the offset and the column, as
+    // the steps below would one at a time.
+    if (!atEnd && remaining > num_chars && current) {
+        bool plain = true;
+        for (int i = 1; i <= num_chars && plain; ++i)
+            plain = current[i] != '\r' && current[i] != '\n';
+        if (plain) {
+            current += num_chars;
+            position.offset += num_chars;
+            position.column += num_chars;
+            remaining -= num_chars;
+            return;
+        }
+    }
     if (AtEnd())
         return;
     while (num_chars > 0 || *current == '\r') {

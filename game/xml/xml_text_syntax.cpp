@@ -142,12 +142,13 @@ StdLib::RefString TextSyntaxParser::ReadIdentifier()
 
 StdLib::RefString TextSyntaxParser::ReadAttributeValue()
 {
+    // One character each: told by the byte under the cursor (0 at the end).
     SkipSpaces();
-    if (!parser.IsNext("="))
+    if (Peek() != '=')
         ThrowError("'=' expected");
     parser.AdvancePos(1);
     SkipSpaces();
-    if (!parser.IsNext("\""))
+    if (Peek() != '"')
         ThrowError("'\"' expected");
     const StdLib::BaseParser::Position quote = parser.GetPosition();
     parser.AdvancePos(1);

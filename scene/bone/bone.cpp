@@ -143,12 +143,6 @@ void eBone::Enabled(bool on)
         child->Enabled(on);
 }
 
-void eBone::MatrixBase(const Matrix34& base)
-{
-    base_ = base;
-    FK_Invalidate();
-}
-
 const Matrix34& eBone::MatrixWorld() const
 {
     UpdateMatrixWorld();

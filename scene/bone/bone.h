@@ -112,8 +112,14 @@ public:
 
     // The frame relative to the parent.
     const Matrix34& MatrixBase() const { return base_; }
-    // Sets it and invalidates the bone's subtree.
-    void MatrixBase(const Matrix34& base);
+    // Sets it and invalidates the bone's subtree. Inline: a matrix made
+    // just before the call is stored straight into the bone, not written
+    // to the stack a float at a time and read back in wider pieces.
+    void MatrixBase(const Matrix34& base)
+    {
+        base_ = base;
+        FK_Invalidate();
+    }
     // The world matrix, brought up to date first.
     const Matrix34& MatrixWorld() const;
     const Vec3& Position() const { return MatrixWorld().Position(); }

@@ -30,6 +30,13 @@ TEST(BaseParser, LineBreaksGoWithTheCharacterBeforeThem)
         {std::string("ab\0c", 4), -1, 0, 2, 1, 1, 2, 0},  // the zero ends it
         {"abc", 3, 0, 5, 1, 2, 3, 0},
         {"a\r\n", 3, 0, 1, 2, 0, 3, 0},
+        // Moves that meet no break, beside ones that end at a break or at
+        // the end of the text.
+        {"abcd", 4, 1, 2, 1, 3, 3, 'd'},
+        {"abc\r\n", 5, 0, 2, 1, 2, 2, 'c'},
+        {"ab\ncd", 5, 1, 1, 2, 1, 3, 'c'},
+        {"ab", 2, 0, 2, 1, 1, 2, 0},
+        {"ab", 2, 0, 1, 1, 1, 1, 'b'},
     };
     for (const Walk& w : walks) {
         StdLib::BaseParser parser;
