@@ -1,0 +1,74 @@
+// The library's start-up: every name it enters into a registry, in order.
+// C++ orders static initialisation only within one file, so all of it is
+// here, in one object whose members are constructed top to bottom; at unload
+// they are destroyed bottom to top, and each record leaves its list.
+#include "base/debug.h"
+#include "base/set.h"
+#include "flowfx/channel.h"
+#include "flowfx/channel_operator.h"
+#include "flowfx/internal/library_settings.h"
+#include "flowfx/particle.h"
+
+namespace xParticleFlow {
+
+namespace {
+
+// A channel's three steps: its name with its description, the operator of
+// its name, and the library's own reference, found by name.
+struct eChannelStep {
+    eChannel registered;
+    eOperator::eInfo op;
+    eChannel found;
+};
+
+// The creator of the operator of channel i.
+template <size_t i>
+eOperator* CreateChannelOperator();
+
+struct eGroupsStep {
+    eGroupsStep() { FormChannelGroups(); }
+};
+
+struct eLibrary {
+    // 1.
+    xDebug::eRegisterLib registerLib{"loom", "flowfx"};
+    // 2. The channels, "effect.alpha" first.
+    eChannelStep channels[23] = {
+#define FLOWFX_CHANNEL(i) {eChannel(channelTable[i].name, &channelTable[i].info), \
+                           {channelTable[i].name, &CreateChannelOperator<i>}, eChannel::Find(channelTable[i].name)}
+        FLOWFX_CHANNEL(0),  FLOWFX_CHANNEL(1),  FLOWFX_CHANNEL(2),  FLOWFX_CHANNEL(3),  FLOWFX_CHANNEL(4),
+        FLOWFX_CHANNEL(5),  FLOWFX_CHANNEL(6),  FLOWFX_CHANNEL(7),  FLOWFX_CHANNEL(8),  FLOWFX_CHANNEL(9),
+        FLOWFX_CHANNEL(10), FLOWFX_CHANNEL(11), FLOWFX_CHANNEL(12), FLOWFX_CHANNEL(13), FLOWFX_CHANNEL(14),
+        FLOWFX_CHANNEL(15), FLOWFX_CHANNEL(16), FLOWFX_CHANNEL(17), FLOWFX_CHANNEL(18), FLOWFX_CHANNEL(19),
+        FLOWFX_CHANNEL(20), FLOWFX_CHANNEL(21), FLOWFX_CHANNEL(22),
+#undef FLOWFX_CHANNEL
+    };
+    // 3.
+    eGroupsStep groups;
+    // 6.
+    xSet::eSet<bool> showDirection{"dbg_flowfxShowDirection", false};
+    // 11.
+    xSet::eSet<int> maxParticles{"g_FLOWFXMaxParticles", 40000};
+    // 12.
+    eParticleFlags::eId2 localInited{"local_cs.inited"};
+    // 18.
+    xSet::eSet<bool> posCorrection{"g_flowfxPosCorrection", true};
+};
+
+eLibrary instance;
+
+template <size_t i>
+eOperator* CreateChannelOperator()
+{
+    return new eChannelOperator(instance.channels[i].op);
+}
+
+}  // namespace
+
+namespace xSettings {
+xSet::eSet<bool>& ShowDirection() { return instance.showDirection; }
+xSet::eSet<int>& MaxParticles() { return instance.maxParticles; }
+xSet::eSet<bool>& PosCorrection() { return instance.posCorrection; }
+}  // namespace xSettings
+
+}  // namespace xParticleFlow
