@@ -6,8 +6,11 @@
 #include "base/set.h"
 #include "flowfx/channel.h"
 #include "flowfx/channel_operator.h"
+#include "flowfx/internal/library_records.h"
 #include "flowfx/internal/library_settings.h"
+#include "flowfx/manager.h"
 #include "flowfx/particle.h"
+#include "flowfx/shape.h"
 
 namespace xParticleFlow {
 
@@ -29,6 +32,7 @@ struct eGroupsStep {
     eGroupsStep() { FormChannelGroups(); }
 };
 
+// Steps 1 to 12.
 struct eLibrary {
     // 1.
     xDebug::eRegisterLib registerLib{"loom", "flowfx"};
@@ -47,15 +51,32 @@ struct eLibrary {
     eGroupsStep groups;
     // 6.
     xSet::eSet<bool> showDirection{"dbg_flowfxShowDirection", false};
+    // 7.
+    eOperator::eInfo shapeNone{"shape.none", [] () -> eOperator* { return new eShapeNone; }};
+    eOperator::eInfo shapeDefault{"shape.default", [] () -> eOperator* { return new eShapeDefault; }};
     // 11.
     xSet::eSet<int> maxParticles{"g_FLOWFXMaxParticles", 40000};
     // 12.
     eParticleFlags::eId2 localInited{"local_cs.inited"};
+};
+
+// Steps 14 to 20.
+struct eLibraryEnd {
     // 18.
     xSet::eSet<bool> posCorrection{"g_flowfxPosCorrection", true};
 };
 
 eLibrary instance;
+
+}  // namespace
+
+// 13. Created with every scene.
+const xScene::eExtender::eStaticInfo eManager::static_info(
+    "flowfx.manager", [] () -> xScene::eExtender* { return new eManager; }, &xScene::eExtender::SE_Dummy, true);
+
+namespace {
+
+eLibraryEnd instanceEnd;
 
 template <size_t i>
 eOperator* CreateChannelOperator()
@@ -68,7 +89,12 @@ eOperator* CreateChannelOperator()
 namespace xSettings {
 xSet::eSet<bool>& ShowDirection() { return instance.showDirection; }
 xSet::eSet<int>& MaxParticles() { return instance.maxParticles; }
-xSet::eSet<bool>& PosCorrection() { return instance.posCorrection; }
+xSet::eSet<bool>& PosCorrection() { return instanceEnd.posCorrection; }
 }  // namespace xSettings
+
+namespace xRecords {
+const eOperator::eInfo& ShapeNone() { return instance.shapeNone; }
+const eOperator::eInfo& ShapeDefault() { return instance.shapeDefault; }
+}  // namespace xRecords
 
 }  // namespace xParticleFlow

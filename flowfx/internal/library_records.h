@@ -1,0 +1,11 @@
+#pragma once
+// The registration records the start-up table holds, for the classes that
+// answer their own record.
+#include "flowfx/operator.h"
+
+namespace xParticleFlow::xRecords {
+
+FLOWFX_LOCAL const eOperator::eInfo& ShapeNone();
+FLOWFX_LOCAL const eOperator::eInfo& ShapeDefault();
+
+}  // namespace xParticleFlow::xRecords
