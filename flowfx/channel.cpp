@@ -63,6 +63,8 @@ void WriteChannel(uint32_t id, float value)
     applied |= 1u << (id & 31);
 }
 
+bool ChannelSet(eChannelRowIndex row) { return (applied >> (ChannelId(row) & 31)) & 1u; }
+
 float ChannelValue(uint32_t id) { return values[id & 31]; }
 uint32_t AppliedChannels() { return applied; }
 void ClearAppliedChannels() { applied = 0; }

@@ -38,6 +38,19 @@ struct eChannelRow {
 };
 FLOWFX_API extern const eChannelRow channelTable[23];
 
+// The library's channels, by their row in the table.
+enum eChannelRowIndex : int32_t {
+    chAlpha, chRed, chGreen, chBlue,
+    chPrescaleX, chPrescaleY, chPrescaleZ, chScaleX, chScaleY, chScaleZ,
+    chPreshiftX, chPreshiftY, chPreshiftZ, chShiftX, chShiftY, chShiftZ,
+    chPrerotateX, chPrerotateY, chPrerotateZ, chRotateX, chRotateY, chRotateZ,
+    chFrame,
+};
+// The id the library's own reference to the channel found at start-up.
+FLOWFX_API uint32_t ChannelId(eChannelRowIndex row);
+// Whether the channel was written since the mask was cleared.
+FLOWFX_API bool ChannelSet(eChannelRowIndex row);
+
 // The channel groups, one bit per channel id, formed at start-up.
 struct eChannelGroups {
     uint32_t colour = 0;

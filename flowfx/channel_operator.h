@@ -5,14 +5,9 @@
 //     { effect.alpha 0.5 0.1 }    // 127.5 +- 25.5 of 255
 #include "flowfx/channel.h"
 #include "flowfx/operator.h"
+#include "flowfx/random.h"
 
 namespace xParticleFlow {
-
-// A value {centre, spread}, drawn as centre + spread * centred draw.
-struct eRandomValue {
-    float centre = 0;
-    float spread = 0;
-};
 
 class FLOWFX_API eChannelOperator : public eOperator {
 public:
@@ -36,9 +31,5 @@ private:
     const eChannelInfo* channelInfo_;
     eRandomValue value_;
 };
-
-// Reads {centre, spread}: a string of one number or of a minimum and a
-// maximum, or a number followed by an optional second number.
-FLOWFX_API eRandomValue LoadRandomValue(xIo::xSdl::eReader& reader);
 
 }  // namespace xParticleFlow

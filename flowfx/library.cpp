@@ -6,6 +6,8 @@
 #include "base/set.h"
 #include "flowfx/channel.h"
 #include "flowfx/channel_operator.h"
+#include "flowfx/effect_kinds.h"
+#include "flowfx/functional.h"
 #include "flowfx/internal/library_records.h"
 #include "flowfx/internal/library_settings.h"
 #include "flowfx/manager.h"
@@ -28,6 +30,17 @@ struct eChannelStep {
 template <size_t i>
 eOperator* CreateChannelOperator();
 
+struct eLibrary;
+using eEffectRecord = eEffectCustom::eInfo eLibrary::*;
+using eOperatorRecord = eOperator::eInfo eLibrary::*;
+
+// The creators of an effect and of the operator that applies it, which
+// answer the records they were made by.
+template <class T, eEffectRecord record>
+eEffectCustom* MakeEffect();
+template <class T, eOperatorRecord record, eEffectRecord effect>
+eOperator* MakeEffectOperator();
+
 struct eGroupsStep {
     eGroupsStep() { FormChannelGroups(); }
 };
@@ -49,6 +62,25 @@ struct eLibrary {
     };
     // 3.
     eGroupsStep groups;
+    // 4. Effects, each but the frame effects followed by its operator.
+#define FLOWFX_EFFECT(member, name, T) eEffectCustom::eInfo member{name, &MakeEffect<T, &eLibrary::member>};
+#define FLOWFX_EFFECT_OPERATOR(member, name, T)                                   \
+    FLOWFX_EFFECT(member, name, T)                                                \
+    eOperator::eInfo member##Operator{name, &MakeEffectOperator<T, &eLibrary::member##Operator, &eLibrary::member>};
+    FLOWFX_EFFECT(anmFrame, "effect.anm_frame", eEffect_Frame)
+    FLOWFX_EFFECT(autoFrame, "effect.anm_frame[auto]", eEffect_AutoFrame)
+    FLOWFX_EFFECT_OPERATOR(color, "effect.color", eEffect_Color)
+    FLOWFX_EFFECT_OPERATOR(brightness, "effect.brightness", eEffect_Brightness)
+    FLOWFX_EFFECT_OPERATOR(move, "effect.move", eEffect_Move)
+    FLOWFX_EFFECT_OPERATOR(acc, "effect.acc", eEffect_Acceleration)
+    FLOWFX_EFFECT_OPERATOR(accZ, "effect.acc_z", eEffect_AccelerationZ)
+    FLOWFX_EFFECT_OPERATOR(speed, "effect.speed", eEffect_Speed)
+    FLOWFX_EFFECT_OPERATOR(scaleXY, "effect.scale_xy", eEffect_ScaleXY)
+    FLOWFX_EFFECT_OPERATOR(scale, "effect.scale", eEffect_Scale)
+#undef FLOWFX_EFFECT_OPERATOR
+#undef FLOWFX_EFFECT
+    // 5. The curve names are the constant table curveNames.
+    eFunctional::eInfo power{"power", [] () -> eFunctional* { return new eFunctional_Power; }};
     // 6.
     xSet::eSet<bool> showDirection{"dbg_flowfxShowDirection", false};
     // 7.
@@ -78,6 +110,20 @@ namespace {
 
 eLibraryEnd instanceEnd;
 
+template <class T, eEffectRecord record>
+eEffectCustom* MakeEffect()
+{
+    auto* effect = new T;
+    effect->SetInfo(instance.*record);
+    return effect;
+}
+
+template <class T, eOperatorRecord record, eEffectRecord effect>
+eOperator* MakeEffectOperator()
+{
+    return new eEffectOperator<T>(instance.*record, instance.*effect);
+}
+
 template <size_t i>
 eOperator* CreateChannelOperator()
 {
@@ -92,9 +138,12 @@ xSet::eSet<int>& MaxParticles() { return instance.maxParticles; }
 xSet::eSet<bool>& PosCorrection() { return instanceEnd.posCorrection; }
 }  // namespace xSettings
 
+uint32_t ChannelId(eChannelRowIndex row) { return uint32_t(instance.channels[row].found.GetId()); }
+
 namespace xRecords {
 const eOperator::eInfo& ShapeNone() { return instance.shapeNone; }
 const eOperator::eInfo& ShapeDefault() { return instance.shapeDefault; }
+const eFunctional::eInfo& Power() { return instance.power; }
 }  // namespace xRecords
 
 }  // namespace xParticleFlow

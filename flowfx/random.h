@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "flowfx/flowfx_api.h"
+#include "io/sdl_fwd.h"
 
 namespace xParticleFlow {
 
@@ -43,6 +44,18 @@ enum eSourceNumber : int32_t {
     eGeneralSource = 2,   // seeded with the paint seed
     eSharedSource = 3,    // seeded with the shared seed in both passes
 };
+
+// A value {centre, spread}, drawn as centre + spread * centred draw.
+struct eRandomValue {
+    float centre = 0;
+    float spread = 0;
+
+    float Draw(eRandomSource& source) const { return source.Uniform(centre, spread); }
+};
+
+// Reads {centre, spread}: a string of one number or of a minimum and a
+// maximum, or a number followed by an optional second number.
+FLOWFX_API eRandomValue LoadRandomValue(xIo::xSdl::eReader& reader);
 
 // Source 1, 2 or 3.
 FLOWFX_API eRandomSource& Source(eSourceNumber number);

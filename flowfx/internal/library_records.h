@@ -1,11 +1,13 @@
 #pragma once
 // The registration records the start-up table holds, for the classes that
 // answer their own record.
+#include "flowfx/functional.h"
 #include "flowfx/operator.h"
 
 namespace xParticleFlow::xRecords {
 
 FLOWFX_LOCAL const eOperator::eInfo& ShapeNone();
 FLOWFX_LOCAL const eOperator::eInfo& ShapeDefault();
+FLOWFX_LOCAL const eFunctional::eInfo& Power();
 
 }  // namespace xParticleFlow::xRecords
