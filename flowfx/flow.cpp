@@ -28,7 +28,7 @@ uint8_t eFlow::RegisterStage(const char* name)
     if (stageNames_.size() >= size_t(maxStages)) {
         xDebug::Warning(0, kTooManyStages,
                         format("%1%: Can't register particle stage, too many stages per flow (max %2%)") % name %
-                            maxStages);
+                            int(maxStages));
         return 0;
     }
     stageNames_.push_back(name);
@@ -42,7 +42,7 @@ uint8_t eFlow::RegisterTag(const char* name)
             return uint8_t(1u << i);
     if (tags_.size() >= size_t(maxTags)) {
         xDebug::Warning(0, kTooManyTags,
-                        format("%1%: Tag will be not used, too many tags per flow (max %2%)") % name % maxTags);
+                        format("%1%: Tag will be not used, too many tags per flow (max %2%)") % name % int(maxTags));
         return 0;
     }
     tags_.push_back(name);

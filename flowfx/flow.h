@@ -27,8 +27,9 @@ struct eBlock {
 
 class FLOWFX_API eFlow : public eReferenced {
 public:
-    static constexpr int maxStages = 254;
-    static constexpr int maxTags = 8;
+    // An enumeration rather than static data: inline variables would be
+    // unique symbols, which keep the library from being unloaded.
+    enum : int { maxStages = 254, maxTags = 8 };
 
     ~eFlow() override;
 

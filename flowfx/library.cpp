@@ -2,6 +2,8 @@
 // C++ orders static initialisation only within one file, so all of it is
 // here, in one object whose members are constructed top to bottom; at unload
 // they are destroyed bottom to top, and each record leaves its list.
+#include <typeinfo>
+
 #include "base/debug.h"
 #include "base/set.h"
 #include "flowfx/channel.h"
@@ -45,8 +47,20 @@ struct eGroupsStep {
     eGroupsStep() { FormChannelGroups(); }
 };
 
+// Destroyed last: the library's registry types are forgotten, so that
+// nothing points into the unloaded library and a new load registers them.
+struct eWithdrawTypes {
+    ~eWithdrawTypes()
+    {
+        StaticUnchecker(typeid(eIntrusiveRegistrator<eIntrusiveRegInfo<eOperator, const char*>, eOperator>));
+        StaticUnchecker(typeid(eIntrusiveRegistrator<eIntrusiveRegInfo<eEffectCustom, const char*>, eEffectCustom>));
+        StaticUnchecker(typeid(eIntrusiveRegistrator<eIntrusiveRegInfo<eFunctional, const char*>, eFunctional>));
+    }
+};
+
 // Steps 1 to 12.
 struct eLibrary {
+    eWithdrawTypes withdraw;
     // 1.
     xDebug::eRegisterLib registerLib{"loom", "flowfx"};
     // 2. The channels, "effect.alpha" first.

@@ -1,0 +1,45 @@
+// The library loaded by name in a program of its own, as the module walk
+// loads it, then unloaded and loaded again.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "base/string.h"
+#include "test_paths.h"
+
+namespace {
+
+string OutputOf(const string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+    string text;
+    char buffer[4096];
+    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
+        text += buffer;
+    return text;
+}
+
+TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
+{
+    const string dir = VARN_BIN_DIR;
+    const string report = OutputOf(dir + "/flowfx_load_probe " + dir + "/libflowfx.so");
+    const string once =
+        "operators: effect.alpha effect.red effect.green effect.blue effect.prescale_x effect.prescale_y "
+        "effect.prescale_z effect.scale_x effect.scale_y effect.scale_z effect.preshift_x effect.preshift_y "
+        "effect.preshift_z effect.shift_x effect.shift_y effect.shift_z effect.prerotate_x effect.prerotate_y "
+        "effect.prerotate_z effect.rotate_x effect.rotate_y effect.rotate_z effect.frame effect.color "
+        "effect.brightness effect.move effect.acc effect.acc_z effect.speed effect.scale_xy effect.scale "
+        "shape.none shape.default\n"
+        "effects: effect.anm_frame effect.anm_frame[auto] effect.color effect.brightness effect.move effect.acc "
+        "effect.acc_z effect.speed effect.scale_xy effect.scale\n"
+        "functionals: power\n"
+        "effect.alpha=0\neffect.frame=22\nchannels=23\n"
+        "Shape.Sprite 0 Effect.Alpha 0 effect.alpha 1\n"
+        "dbg_flowfxShowDirection=0\ng_FLOWFXMaxParticles=40000\ng_flowfxPosCorrection=1\n"
+        "flowfx.manager 1\n"
+        "g_FLOWFXMaxParticles missing\nflowfx scene records 0\n";
+    EXPECT_EQ(report, "load 0\n" + once + "load 1\n" + once);
+}
+
+}  // namespace
