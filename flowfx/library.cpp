@@ -15,6 +15,7 @@
 #include "flowfx/manager.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
+#include "flowfx/view.h"
 
 namespace xParticleFlow {
 
@@ -110,6 +111,8 @@ struct eLibrary {
 struct eLibraryEnd {
     // 18.
     xSet::eSet<bool> posCorrection{"g_flowfxPosCorrection", true};
+    // 19. The view kind; its type number follows.
+    eViewRegInfo view{"particle_flow", [] () -> ::eView* { return new eView; }};
 };
 
 eLibrary instance;
@@ -123,6 +126,19 @@ const xScene::eExtender::eStaticInfo eManager::static_info(
 namespace {
 
 eLibraryEnd instanceEnd;
+
+}  // namespace
+
+const int eView::particle_type = eEnum<::eView, 0>::eDef::Get()++;
+
+// 20. Found among the scene's view flags, or appended.
+const eView::eFlagId eView::F_FROM_EDITOR = eViewFlags::eId2("from_editor");
+const eView::eFlagId eView::F_INITIALIZED = eViewFlags::eId2("initialized");
+const eView::eFlagId eView::F_AXIS_Z = eViewFlags::eId2("axis_z");
+const eView::eFlagId eView::F_OFFSET = eViewFlags::eId2("offset");
+const eView::eFlagId eView::F_LOCAL_CS = eViewFlags::eId2("local_cs");
+
+namespace {
 
 template <class T, eEffectRecord record>
 eEffectCustom* MakeEffect()
@@ -158,6 +174,7 @@ namespace xRecords {
 const eOperator::eInfo& ShapeNone() { return instance.shapeNone; }
 const eOperator::eInfo& ShapeDefault() { return instance.shapeDefault; }
 const eFunctional::eInfo& Power() { return instance.power; }
+const eViewRegInfo& ParticleFlowView() { return instanceEnd.view; }
 }  // namespace xRecords
 
 }  // namespace xParticleFlow

@@ -3,11 +3,13 @@
 // answer their own record.
 #include "flowfx/functional.h"
 #include "flowfx/operator.h"
+#include "scene/view/view.h"
 
 namespace xParticleFlow::xRecords {
 
 FLOWFX_LOCAL const eOperator::eInfo& ShapeNone();
 FLOWFX_LOCAL const eOperator::eInfo& ShapeDefault();
 FLOWFX_LOCAL const eFunctional::eInfo& Power();
+FLOWFX_LOCAL const eViewRegInfo& ParticleFlowView();
 
 }  // namespace xParticleFlow::xRecords
