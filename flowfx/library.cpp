@@ -12,10 +12,12 @@
 #include "flowfx/functional.h"
 #include "flowfx/internal/library_records.h"
 #include "flowfx/internal/library_settings.h"
+#include "flowfx/linear_mover.h"
 #include "flowfx/manager.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
 #include "flowfx/view.h"
+#include "scene/entity/entity_extender_registry.h"
 
 namespace xParticleFlow {
 
@@ -109,6 +111,9 @@ struct eLibrary {
 
 // Steps 14 to 20.
 struct eLibraryEnd {
+    // 16.
+    xEntity::eFactoryEntry linearMover{"flowfx.linear_mover",
+                                       [] () -> xEntity::eExtender* { return new xEntity::eLinearMover; }};
     // 18.
     xSet::eSet<bool> posCorrection{"g_flowfxPosCorrection", true};
     // 19. The view kind; its type number follows.
