@@ -38,7 +38,9 @@ TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
         "Shape.Sprite 0 Effect.Alpha 0 effect.alpha 1\n"
         "dbg_flowfxShowDirection=0\ng_FLOWFXMaxParticles=40000\ng_flowfxPosCorrection=1\n"
         "flowfx.manager 1\n"
-        "g_FLOWFXMaxParticles missing\nflowfx scene records 0\n";
+        "particle_flow 1 flowfx.linear_mover 1 flowfx scene records 1 view flags 2\n"
+        "g_FLOWFXMaxParticles missing\n"
+        "particle_flow 0 flowfx.linear_mover 0 flowfx scene records 0 view flags 2\n";
     EXPECT_EQ(report, "load 0\n" + once + "load 1\n" + once);
 }
 

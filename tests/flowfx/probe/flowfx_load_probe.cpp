@@ -11,7 +11,9 @@
 #include "flowfx/effect.h"
 #include "flowfx/functional.h"
 #include "flowfx/operator.h"
+#include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene_extender.h"
+#include "scene/view/view.h"
 
 namespace {
 
@@ -52,6 +54,23 @@ void PrintSetting(const char* name)
         std::printf("%s missing\n", name);
 }
 
+// The flowfx records in the scene library's own lists, and the view flags.
+void PrintSceneRecords()
+{
+    int views = 0, movers = 0, records = 0;
+    for (const auto& info : eView::IR_Infos())
+        views += std::string(info.key) == "particle_flow";
+    for (const auto& entry : xEntity::eFactoryEntry::Instances())
+        movers += std::string(entry.name) == "flowfx.linear_mover";
+    for (const auto& info : xScene::eExtender::IR_Infos())
+        records += std::string(info.name).rfind("flowfx.", 0) == 0;
+    int flags = 0;
+    for (const string& name : eViewFlags::eDef::Get().Names())
+        flags += name == "from_editor" || name == "local_cs";
+    std::printf("particle_flow %d flowfx.linear_mover %d flowfx scene records %d view flags %d\n", views, movers,
+                records, flags);
+}
+
 void Report(void* library)
 {
     using eOperators = eIntrusiveRegistrator<eIntrusiveRegInfo<xParticleFlow::eOperator, const char*>,
@@ -89,6 +108,7 @@ void Report(void* library)
         managers += std::string(info.name) == "flowfx.manager" &&
                     static_cast<const xScene::eExtender::eStaticInfo&>(info).autoCreate;
     std::printf("flowfx.manager %d\n", managers);
+    PrintSceneRecords();
 }
 
 }  // namespace
@@ -108,10 +128,7 @@ int main(int argc, char** argv)
         dlclose(library);
         // Gone: its settings and scene records left their lists with it.
         PrintSetting<int>("g_FLOWFXMaxParticles");
-        int records = 0;
-        for (const auto& info : xScene::eExtender::IR_Infos())
-            records += std::string(info.name).rfind("flowfx.", 0) == 0;
-        std::printf("flowfx scene records %d\n", records);
+        PrintSceneRecords();
     }
     return 0;
 }
