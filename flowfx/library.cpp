@@ -13,7 +13,9 @@
 #include "flowfx/internal/library_records.h"
 #include "flowfx/internal/library_settings.h"
 #include "flowfx/linear_mover.h"
+#include "flowfx/internal/operator_shell.h"
 #include "flowfx/manager.h"
+#include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
 #include "flowfx/view.h"
@@ -46,6 +48,10 @@ eEffectCustom* MakeEffect();
 template <class T, eOperatorRecord record, eEffectRecord effect>
 eOperator* MakeEffectOperator();
 
+// The creator of a shell that answers its record.
+template <eOperatorRecord record>
+eOperator* MakeShell();
+
 struct eGroupsStep {
     eGroupsStep() { FormChannelGroups(); }
 };
@@ -61,7 +67,9 @@ struct eWithdrawTypes {
     }
 };
 
-// Steps 1 to 12.
+#define FLOWFX_SHELL(member, name) eOperator::eInfo member{name, &MakeShell<&eLibrary::member>};
+
+// The steps in order.
 struct eLibrary {
     eWithdrawTypes withdraw;
     // 1.
@@ -103,36 +111,73 @@ struct eLibrary {
     // 7.
     eOperator::eInfo shapeNone{"shape.none", [] () -> eOperator* { return new eShapeNone; }};
     eOperator::eInfo shapeDefault{"shape.default", [] () -> eOperator* { return new eShapeDefault; }};
+    // 8. Made on a scene's first point.
+    xScene::eExtender::eStaticInfo pointRenderer{
+        "flowfx.shape.point", [] () -> xScene::eExtender* { return new ePointRenderer; }};
+    // 9.
+    eOperator::eInfo shapePoint{"shape.point", [] () -> eOperator* { return new eShapePoint; }};
+    FLOWFX_SHELL(shapeSkeleton, "shape.skeleton")
     // 11.
     xSet::eSet<int> maxParticles{"g_FLOWFXMaxParticles", 40000};
     // 12.
     eParticleFlags::eId2 localInited{"local_cs.inited"};
-};
-
-// Steps 14 to 20.
-struct eLibraryEnd {
+    // 13. Created with every scene.
+    xScene::eExtender::eStaticInfo manager{"flowfx.manager", [] () -> xScene::eExtender* { return new eManager; },
+                                           &xScene::eExtender::SE_Dummy, true};
+    // 14.
+    FLOWFX_SHELL(animate, "animate")
+    eParticleFlags::eId2 landInit{"collision.land.init"};
+    eParticleFlags::eId2 landCollided{"collision.land.collided"};
+    FLOWFX_SHELL(collideLand, "collide.land")
+    // 15.
+    FLOWFX_SHELL(damping, "force.damping")
+    FLOWFX_SHELL(wind, "force.wind")
+    FLOWFX_SHELL(attraction, "force.attraction")
+    FLOWFX_SHELL(tangentForce, "force.tangent")
+    FLOWFX_SHELL(sphere, "position.sphere")
+    FLOWFX_SHELL(cylinder, "position.cylinder")
+    FLOWFX_SHELL(processViews, "process_views")
+    FLOWFX_SHELL(radial, "speed.radial")
+    FLOWFX_SHELL(tangentSpeed, "speed.tangent")
+    FLOWFX_SHELL(cone, "speed.cone")
+    FLOWFX_SHELL(ownerSpeed, "speed.owner")
+    FLOWFX_SHELL(remove, "delete")
+    FLOWFX_SHELL(randomize, "randomize")
+    FLOWFX_SHELL(changeFlow, "change_flow")
+    FLOWFX_SHELL(stage, "stage")
+    FLOWFX_SHELL(tag, "tag")
+    FLOWFX_SHELL(untag, "untag")
+    FLOWFX_SHELL(tagged, "test.tagged")
+    FLOWFX_SHELL(notTagged, "test.not_tagged")
+    FLOWFX_SHELL(age, "test.age")
+    FLOWFX_SHELL(position, "test.position")
+    FLOWFX_SHELL(random, "test.random")
+    FLOWFX_SHELL(split, "split")
+    FLOWFX_SHELL(testSpeed, "test.speed")
+    FLOWFX_SHELL(testStage, "test.stage")
     // 16.
     xEntity::eFactoryEntry linearMover{"flowfx.linear_mover",
                                        [] () -> xEntity::eExtender* { return new xEntity::eLinearMover; }};
+    // 17. The centre names are a constant table of their operators.
     // 18.
     xSet::eSet<bool> posCorrection{"g_flowfxPosCorrection", true};
     // 19. The view kind; its type number follows.
     eViewRegInfo view{"particle_flow", [] () -> ::eView* { return new eView; }};
 };
+#undef FLOWFX_SHELL
 
 eLibrary instance;
 
-}  // namespace
-
-// 13. Created with every scene.
-const xScene::eExtender::eStaticInfo eManager::static_info(
-    "flowfx.manager", [] () -> xScene::eExtender* { return new eManager; }, &xScene::eExtender::SE_Dummy, true);
-
-namespace {
-
-eLibraryEnd instanceEnd;
+template <eOperatorRecord record>
+eOperator* MakeShell()
+{
+    return new eOperatorShell(instance.*record);
+}
 
 }  // namespace
+
+const xScene::eExtender::eStaticInfo& eManager::static_info = instance.manager;
+const xScene::eExtender::eStaticInfo& ePointRenderer::static_info = instance.pointRenderer;
 
 const int eView::particle_type = eEnum<::eView, 0>::eDef::Get()++;
 
@@ -170,7 +215,7 @@ eOperator* CreateChannelOperator()
 namespace xSettings {
 xSet::eSet<bool>& ShowDirection() { return instance.showDirection; }
 xSet::eSet<int>& MaxParticles() { return instance.maxParticles; }
-xSet::eSet<bool>& PosCorrection() { return instanceEnd.posCorrection; }
+xSet::eSet<bool>& PosCorrection() { return instance.posCorrection; }
 }  // namespace xSettings
 
 uint32_t ChannelId(eChannelRowIndex row) { return uint32_t(instance.channels[row].found.GetId()); }
@@ -178,8 +223,9 @@ uint32_t ChannelId(eChannelRowIndex row) { return uint32_t(instance.channels[row
 namespace xRecords {
 const eOperator::eInfo& ShapeNone() { return instance.shapeNone; }
 const eOperator::eInfo& ShapeDefault() { return instance.shapeDefault; }
+const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eFunctional::eInfo& Power() { return instance.power; }
-const eViewRegInfo& ParticleFlowView() { return instanceEnd.view; }
+const eViewRegInfo& ParticleFlowView() { return instance.view; }
 }  // namespace xRecords
 
 }  // namespace xParticleFlow

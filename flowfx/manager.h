@@ -50,7 +50,11 @@ public:
     int32_t TotalCount() const { return total_; }
     int32_t VisibleCount() const { return visible_; }
 
-    SCENE_EXTENDER_KIND(eManager);
+    // The kind's record lives in the library's start-up table.
+    const eStaticInfo& E_StaticInfo() const override { return static_info; }
+    static eManager* Get() { return static_cast<eManager*>(SE_Get(static_info)); }
+    static eManager* SE_Find() { return static_cast<eManager*>(::xScene::eExtender::SE_Find(static_info.id)); }
+    static const eStaticInfo& static_info;
 
 private:
     eParticlePool pool_;

@@ -3,9 +3,11 @@
 #include "flowfx/shape.h"
 
 #include "flowfx/channel.h"
+#include "flowfx/effect_channels.h"
 #include "flowfx/flow.h"
 #include "flowfx/internal/library_records.h"
 #include "flowfx/particle.h"
+#include "flowfx/point_renderer.h"
 #include "flowfx/random.h"
 
 namespace xParticleFlow {
@@ -31,6 +33,18 @@ void eShapeNone::Process(eParticle& particle) { particle.shape = nullptr; }
 
 const eOperator::eInfo* eShapeDefault::IR_Info() const { return &xRecords::ShapeDefault(); }
 const char* eShapeDefault::IR_Id() const { return "shape.default"; }
+
+const eOperator::eInfo* eShapePoint::IR_Info() const { return &xRecords::ShapePoint(); }
+const char* eShapePoint::IR_Id() const { return "shape.point"; }
+
+void eShapePoint::Paint(eParticle& particle)
+{
+    RenderEffects(particle);
+    eRGBAColor colour = xColors::WHITE;
+    if (AppliedChannels() & ChannelGroups().colour)
+        colour = ApplyColorChannels(colour);
+    PaintPoint(particle.position, colour);
+}
 
 eShape& DefaultShape()
 {

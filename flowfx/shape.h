@@ -41,6 +41,14 @@ public:
     const char* IR_Id() const override;
 };
 
+// "shape.point": one coloured point.
+class FLOWFX_API eShapePoint : public eShape {
+public:
+    const eInfo* IR_Info() const override;
+    const char* IR_Id() const override;
+    void Paint(eParticle& particle) override;
+};
+
 // The one default shape of the library.
 FLOWFX_API eShape& DefaultShape();
 

@@ -30,7 +30,10 @@ TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
         "effect.preshift_z effect.shift_x effect.shift_y effect.shift_z effect.prerotate_x effect.prerotate_y "
         "effect.prerotate_z effect.rotate_x effect.rotate_y effect.rotate_z effect.frame effect.color "
         "effect.brightness effect.move effect.acc effect.acc_z effect.speed effect.scale_xy effect.scale "
-        "shape.none shape.default\n"
+        "shape.none shape.default shape.point shape.skeleton animate collide.land force.damping force.wind "
+        "force.attraction force.tangent position.sphere position.cylinder process_views speed.radial speed.tangent "
+        "speed.cone speed.owner delete randomize change_flow stage tag untag test.tagged test.not_tagged test.age "
+        "test.position test.random split test.speed test.stage\n"
         "effects: effect.anm_frame effect.anm_frame[auto] effect.color effect.brightness effect.move effect.acc "
         "effect.acc_z effect.speed effect.scale_xy effect.scale\n"
         "functionals: power\n"
@@ -38,7 +41,7 @@ TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
         "Shape.Sprite 0 Effect.Alpha 0 effect.alpha 1\n"
         "dbg_flowfxShowDirection=0\ng_FLOWFXMaxParticles=40000\ng_flowfxPosCorrection=1\n"
         "flowfx.manager 1\n"
-        "particle_flow 1 flowfx.linear_mover 1 flowfx scene records 1 view flags 2\n"
+        "particle_flow 1 flowfx.linear_mover 1 flowfx scene records 2 view flags 2\n"
         "g_FLOWFXMaxParticles missing\n"
         "particle_flow 0 flowfx.linear_mover 0 flowfx scene records 0 view flags 2\n";
     EXPECT_EQ(report, "load 0\n" + once + "load 1\n" + once);
