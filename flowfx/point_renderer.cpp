@@ -32,7 +32,6 @@ ePointRenderer::ePointRenderer()
     material_->BlendMode(xRender::xMaterial::BLEND);
     eManager* manager = eManager::SE_Find();
     capacity_ = manager ? manager->Pool().Capacity() : 0;
-    mesh_->AddReference();
     if (capacity_ > 0)
         mesh_->Create(kPointFormat, int(capacity_), 0);
 }
