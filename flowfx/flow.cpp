@@ -16,6 +16,9 @@ constexpr xDebug::eWhere kTooManyTags{"flow", 55};
 
 eFlow::~eFlow()
 {
+    // The load state names no flow that is gone.
+    if (loading.flow == this)
+        loading.flow = nullptr;
     // The Part's order: the stage blocks first, then common and init.
     stages_.clear();
 }

@@ -18,8 +18,12 @@
 #include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
+#include "flowfx/sprite_kinds.h"
 #include "flowfx/view.h"
+#include "render/draw/batch.h"
 #include "scene/entity/entity_extender_registry.h"
+
+int32_t TST_SPRITE[7] = {-1, -1, -1, -1, -1, -1, -1};
 
 namespace xParticleFlow {
 
@@ -51,6 +55,17 @@ eOperator* MakeEffectOperator();
 // The creator of a shell that answers its record.
 template <eOperatorRecord record>
 eOperator* MakeShell();
+
+// Takes the sprites' stripe kinds and their batch kind.
+struct eSpriteKindsStep {
+    eSpriteKindsStep()
+    {
+        for (int32_t& kind : TST_SPRITE)
+            kind = eEnum<xRender::DBT_SORTING_STRIPE, 0>::eDef::Get()++;
+        batch = eEnum<xRender::eBatch, 0>::eDef::Get()++;
+    }
+    int32_t batch;
+};
 
 struct eGroupsStep {
     eGroupsStep() { FormChannelGroups(); }
@@ -117,6 +132,9 @@ struct eLibrary {
     // 9.
     eOperator::eInfo shapePoint{"shape.point", [] () -> eOperator* { return new eShapePoint; }};
     FLOWFX_SHELL(shapeSkeleton, "shape.skeleton")
+    // 10.
+    eSpriteKindsStep spriteKinds;
+    FLOWFX_SHELL(shapeSprite, "shape.sprite")
     // 11.
     xSet::eSet<int> maxParticles{"g_FLOWFXMaxParticles", 40000};
     // 12.
@@ -217,6 +235,8 @@ xSet::eSet<bool>& ShowDirection() { return instance.showDirection; }
 xSet::eSet<int>& MaxParticles() { return instance.maxParticles; }
 xSet::eSet<bool>& PosCorrection() { return instance.posCorrection; }
 }  // namespace xSettings
+
+int32_t SpriteBatchKind() { return instance.spriteKinds.batch; }
 
 uint32_t ChannelId(eChannelRowIndex row) { return uint32_t(instance.channels[row].found.GetId()); }
 

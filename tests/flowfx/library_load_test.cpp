@@ -30,7 +30,7 @@ TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
         "effect.preshift_z effect.shift_x effect.shift_y effect.shift_z effect.prerotate_x effect.prerotate_y "
         "effect.prerotate_z effect.rotate_x effect.rotate_y effect.rotate_z effect.frame effect.color "
         "effect.brightness effect.move effect.acc effect.acc_z effect.speed effect.scale_xy effect.scale "
-        "shape.none shape.default shape.point shape.skeleton animate collide.land force.damping force.wind "
+        "shape.none shape.default shape.point shape.skeleton shape.sprite animate collide.land force.damping force.wind "
         "force.attraction force.tangent position.sphere position.cylinder process_views speed.radial speed.tangent "
         "speed.cone speed.owner delete randomize change_flow stage tag untag test.tagged test.not_tagged test.age "
         "test.position test.random split test.speed test.stage\n"
@@ -45,6 +45,20 @@ TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
         "g_FLOWFXMaxParticles missing\n"
         "particle_flow 0 flowfx.linear_mover 0 flowfx scene records 0 view flags 2\n";
     EXPECT_EQ(report, "load 0\n" + once + "load 1\n" + once);
+}
+
+}  // namespace
+
+#include "flowfx/sprite_kinds.h"
+
+namespace {
+
+TEST(FlowfxLibrary, TheSpriteStripeKindsAreSevenConsecutiveOnes)
+{
+    EXPECT_GE(TST_SPRITE[0], 0);
+    for (int mode = 1; mode < 7; ++mode)
+        EXPECT_EQ(TST_SPRITE[mode], TST_SPRITE[0] + mode) << mode;
+    EXPECT_GE(xParticleFlow::SpriteBatchKind(), 0);
 }
 
 }  // namespace
