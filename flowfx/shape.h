@@ -34,11 +34,14 @@ public:
     void Process(eParticle& particle) override;
 };
 
-// "shape.default": what draws a particle whose lists name no shape.
+// "shape.default": what draws a particle whose lists name no shape, for
+// debugging: a small cross, or with "dbg_flowfxShowDirection" an arrow
+// along its velocity.
 class FLOWFX_API eShapeDefault : public eShape {
 public:
     const eInfo* IR_Info() const override;
     const char* IR_Id() const override;
+    void Paint(eParticle& particle) override;
 };
 
 // "shape.point": one coloured point.
