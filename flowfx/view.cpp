@@ -29,7 +29,8 @@ eView::~eView()
         ReleaseReference(birth_);
     }
     ReleaseReference(flow_);
-    if (State() != eOutside && xScene::state.SceneExist() && Distributor())
+    // Never makes a manager for a scene that is going.
+    if (State() != eOutside && xScene::state.SceneExist() && eManager::SE_Find())
         Leave();
 }
 
@@ -45,6 +46,10 @@ void eView::LoadIt(xIo::xSdl::eReaderIterator& item)
     }
     if (item.Flags() & xIo::xSdl::eReaderIterator::onItem) {
         xIo::xSdl::eReader& reader = item.Reader();
+        // "axis_z" and "offset" are view flag names too: the base view's
+        // reader would read a second boolean and set them whatever the
+        // file said, so it is left out of the items taken here.
+        bool taken = true;
         if (item.IsKey("axis_z")) {
             Flag(F_AXIS_Z, reader.GetBool());
         } else if (item.IsKey("offset")) {
@@ -54,9 +59,13 @@ void eView::LoadIt(xIo::xSdl::eReaderIterator& item)
             LoadBirth(reader);
         } else if (item.IsKey("local")) {
             Flag(F_LOCAL_CS, reader.GetBool());
-        } else if (flow_) {
-            flow_->LoadIt(item);
+        } else {
+            taken = false;
+            if (flow_)
+                flow_->LoadIt(item);
         }
+        if (taken)
+            return;
     }
     LoadLocal(item);
 }

@@ -10,6 +10,7 @@
 #include "flowfx/manager.h"
 #include "flowfx/quant_time.h"
 #include "loombase/quant.h"
+#include "loombase/tag.h"
 #include "scene/scene/scene.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
@@ -77,6 +78,11 @@ TEST(FlowView, TheDescriptionSetsFlagsBirthAndFlow)
     EXPECT_EQ(instance->Birth()->limit, 5);
     EXPECT_TRUE(instance->Flag(eView::F_LOCAL_CS));
     ReleaseReference(instance);
+    ReleaseReference(view);
+    // A flag key written false stays false, and the base view's keys still read.
+    view = Loaded("{axis_z 0} {offset 0 0 1} {name \"Sparks\"}");
+    EXPECT_FALSE(view->Flag(eView::F_AXIS_Z));
+    EXPECT_EQ(view->Name(), eTag("sparks"));
     ReleaseReference(view);
 }
 
