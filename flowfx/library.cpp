@@ -18,6 +18,7 @@
 #include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
+#include "flowfx/shape_sprite.h"
 #include "flowfx/sprite_kinds.h"
 #include "flowfx/view.h"
 #include "render/draw/batch.h"
@@ -134,7 +135,7 @@ struct eLibrary {
     FLOWFX_SHELL(shapeSkeleton, "shape.skeleton")
     // 10.
     eSpriteKindsStep spriteKinds;
-    FLOWFX_SHELL(shapeSprite, "shape.sprite")
+    eOperator::eInfo shapeSprite{"shape.sprite", [] () -> eOperator* { return new eShapeSprite; }};
     // 11.
     xSet::eSet<int> maxParticles{"g_FLOWFXMaxParticles", 40000};
     // 12.
@@ -244,6 +245,7 @@ namespace xRecords {
 const eOperator::eInfo& ShapeNone() { return instance.shapeNone; }
 const eOperator::eInfo& ShapeDefault() { return instance.shapeDefault; }
 const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
+const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
 }  // namespace xRecords

@@ -10,6 +10,7 @@ namespace xParticleFlow::xRecords {
 FLOWFX_LOCAL const eOperator::eInfo& ShapeNone();
 FLOWFX_LOCAL const eOperator::eInfo& ShapeDefault();
 FLOWFX_LOCAL const eOperator::eInfo& ShapePoint();
+FLOWFX_LOCAL const eOperator::eInfo& ShapeSprite();
 FLOWFX_LOCAL const eFunctional::eInfo& Power();
 FLOWFX_LOCAL const eViewRegInfo& ParticleFlowView();
 
