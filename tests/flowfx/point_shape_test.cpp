@@ -16,13 +16,13 @@
 #include "scene/scene/scene.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
-#include "support/start_modules.h"
+#include "start_once.h"
 
 namespace xParticleFlow {
 namespace {
 
 struct PointShape : ::testing::Test {
-    static void SetUpTestSuite() { xTest::CreateStartModules(); }
+    static void SetUpTestSuite() { xTestSupport::StartModulesOnce(); }
     PointShape()
     {
         xTest::eSetting<int> slots("g_FLOWFXMaxParticles", 4);

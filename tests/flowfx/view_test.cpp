@@ -14,7 +14,7 @@
 #include "scene/scene/scene.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
-#include "support/start_modules.h"
+#include "start_once.h"
 
 namespace xParticleFlow {
 namespace {
@@ -141,7 +141,7 @@ TEST(FlowView, ALocalViewBirthsAllAtTheFrame)
 
 TEST(FlowView, AnExpiredEmitterLeavesItsManagerAndAnEditorViewTakesItsParticles)
 {
-    xTest::CreateStartModules();
+    xTestSupport::StartModulesOnce();
     xScene::eScene scene;
     scene.Create();
     // Made with the scene.
