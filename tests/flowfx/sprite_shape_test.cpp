@@ -56,3 +56,54 @@ TEST(SpriteShape, TheFrameIsRecomputedOnlyWhenItsValueChanges)
 
 }  // namespace
 }  // namespace xParticleFlow
+
+#include "flowfx/particle.h"
+#include "render/device/render_device.h"
+#include "render/sprite/sprite.h"
+
+namespace xParticleFlow {
+namespace {
+
+// A shape over an 8 x 8 sprite made in place, and a particle of an empty flow.
+struct SpriteFill : ::testing::Test {
+    SpriteFill()
+    {
+        auto* made = new xRender::xSprite::eSprite;
+        made->Create({8, 8}, xRender::xSprite::eFormat{{xRender::ST_MANAGED_TEXTURE, xRender::SF_ALPHA}, 0});
+        shape.sprite = made;
+        const_cast<eOrientation&>(shape.Orientation()).mode = eOrientation::horizontal;
+        particle.flow = &flow;
+        particle.position = Vec3(1, 2, 3);
+        particle.opacity = 128;
+    }
+    const xRender::xSprite::eVertex* Fill()
+    {
+        xRender::xSprite::eBatch::buffer = vertices;
+        shape.Add(&particle);
+        EXPECT_EQ(xRender::xSprite::eBatch::buffer, vertices + 4);
+        return vertices;
+    }
+
+    xRender::eHeadlessDevice headless;
+    eShapeSprite shape;
+    eFlow flow;
+    eParticle particle;
+    xRender::xSprite::eVertex vertices[4];
+};
+
+TEST_F(SpriteFill, AHorizontalQuadIsRaisedAndColouredByOpacityAndBlendMode)
+{
+    ASSERT_NE(shape.sprite->Material(), nullptr);
+    shape.sprite->Material()->BlendMode(xRender::xMaterial::ADD);
+    const xRender::xSprite::eVertex* quad = Fill();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(quad[i].color, eRGBAColor(128, 128, 128, 128)) << i;
+        EXPECT_NEAR(quad[i].position.z, 3.05f, 1e-5f) << i;
+    }
+    shape.sprite->Material()->BlendMode(xRender::xMaterial::BLEND);
+    quad = Fill();
+    EXPECT_EQ(quad[0].color, eRGBAColor(255, 255, 255, 128));
+}
+
+}  // namespace
+}  // namespace xParticleFlow
