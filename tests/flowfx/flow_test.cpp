@@ -163,3 +163,31 @@ TEST(FlowBlocks, AnUnknownOperatorIsAnErrorAndLeavesThePassStackAsItWas)
 
 }  // namespace
 }  // namespace xParticleFlow
+
+namespace xParticleFlow {
+namespace {
+
+TEST(ChannelOperator, AValueWithoutSpreadIsWrittenAsItIsAndDrawsNothing)
+{
+    eFlow flow;
+    loading.flow = &flow;
+    xTest::eTextReader r("{common {\"effect.green\" 0.5} {\"effect.scale_z\" 2 1}}");
+    for (auto it = r.reader.begin(); it != r.reader.end(); ++it)
+        flow.LoadIt(it);
+    ASSERT_EQ(flow.Common().paint.Items().size(), 2u);
+    eParticle particle;
+    ClearAppliedChannels();
+    const uint32_t draws = Source(eGeneralSource).count;
+    flow.Common().paint.Items()[0]->Process(particle);
+    EXPECT_EQ(Source(eGeneralSource).count, draws);
+    EXPECT_EQ(ChannelValue(ChannelId(chGreen)), 127.5f);
+    flow.Common().paint.Items()[1]->Process(particle);
+    EXPECT_EQ(Source(eGeneralSource).count, draws + 1);
+    const float scale = ChannelValue(ChannelId(chScaleZ));
+    EXPECT_GT(scale, 1);
+    EXPECT_LT(scale, 3);
+    EXPECT_EQ(AppliedChannels(), (1u << ChannelId(chGreen)) | (1u << ChannelId(chScaleZ)));
+}
+
+}  // namespace
+}  // namespace xParticleFlow
