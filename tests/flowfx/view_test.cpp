@@ -164,6 +164,14 @@ TEST(FlowView, AnExpiredEmitterLeavesItsManagerAndAnEditorViewTakesItsParticles)
     view->Flag(eView::F_FROM_EDITOR, true);
     ReleaseReference(view);
     EXPECT_EQ(manager->Pool().Top(), 0u);
+
+    // Stopped with bits 1 and 2 together: dead and out at once.
+    view = Loaded("{birth {limit 1}}");
+    view->Animation(1);
+    view->Animation(6);
+    EXPECT_TRUE(view->Flag(::eView::F_DEAD));
+    EXPECT_EQ(view->State(), xScene::eQuantDistributor::eClient::eOutside);
+    ReleaseReference(view);
 }
 
 }  // namespace
