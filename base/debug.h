@@ -173,3 +173,6 @@ BASE_API void eAddDebugMessage(const string& text);
 // compiled into two libraries) is reported as an error.
 BASE_API void StaticChecker(const std::type_info* type);
 BASE_API void StaticChecker(const std::type_info& type);
+// Forgets a registry type again, for a library that is unloaded: its next
+// load registers it anew.
+BASE_API void StaticUnchecker(const std::type_info& type);

@@ -48,3 +48,13 @@ void StaticChecker(const std::type_info& type)
 {
     StaticChecker(&type);
 }
+
+void StaticUnchecker(const std::type_info& type)
+{
+    std::vector<const std::type_info*>& types = RegisteredTypes();
+    for (auto it = types.begin(); it != types.end(); ++it)
+        if (**it == type) {
+            types.erase(it);
+            return;
+        }
+}

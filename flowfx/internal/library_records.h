@@ -1,0 +1,17 @@
+#pragma once
+// The registration records the start-up table holds, for the classes that
+// answer their own record.
+#include "flowfx/functional.h"
+#include "flowfx/operator.h"
+#include "scene/view/view.h"
+
+namespace xParticleFlow::xRecords {
+
+FLOWFX_LOCAL const eOperator::eInfo& ShapeNone();
+FLOWFX_LOCAL const eOperator::eInfo& ShapeDefault();
+FLOWFX_LOCAL const eOperator::eInfo& ShapePoint();
+FLOWFX_LOCAL const eOperator::eInfo& ShapeSprite();
+FLOWFX_LOCAL const eFunctional::eInfo& Power();
+FLOWFX_LOCAL const eViewRegInfo& ParticleFlowView();
+
+}  // namespace xParticleFlow::xRecords
