@@ -95,6 +95,14 @@ void Application::Remove(LogicWindow& window, bool record)
         TopChanged();
 }
 
+LogicWindow* Application::FindOpenWindow(const string& name) const
+{
+    for (const Entry& entry : stack_)
+        if (entry.window->GetName() == name)
+            return entry.window;
+    return nullptr;
+}
+
 void Application::TopChanged() { topName_ = stack_.empty() ? string() : stack_.back().window->GetName(); }
 
 }  // namespace GUI

@@ -20,6 +20,8 @@
 
 namespace GUI {
 
+class InputMessagesSpy;
+
 class GAME_API LogicWindow {
 public:
     // Registers the window under the name; a second window of a name that
@@ -93,6 +95,21 @@ public:
     // A component of a tree is being deleted.
     void OnComponentDeleted(BaseComponent* component);
 
+    // The open window of the name (exact), or null.
+    LogicWindow* FindOpenWindow(const string& name) const;
+
+    // The layout editor's mode: components fire no events in it.
+    bool IsDesignMode() const { return designMode_; }
+    void SetDesignMode(bool designMode) { designMode_ = designMode; }
+
+    // Spies, not owned: a null one is ignored, one registered is kept once;
+    // activate makes it active.
+    void AddInputMessagesSpy(InputMessagesSpy* spy, bool activate);
+    // Takes the spy off the list.
+    void RemoveInputMessagesSpy(InputMessagesSpy* spy);
+    // Every active spy listing the type hears of it, in registration order.
+    void NotifyInputMessagesSpies(BaseComponent* target, int32_t type);
+
 private:
     friend class LogicWindow;
     struct Entry {
@@ -109,6 +126,8 @@ private:
     std::vector<WindowCall> calls_;
     string topName_;
     std::map<string, std::unique_ptr<ComponentClassRecord>> componentClasses_;
+    std::vector<InputMessagesSpy*> inputSpies_;
+    bool designMode_ = false;
 };
 
 // The program's GUI application.
