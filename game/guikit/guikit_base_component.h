@@ -35,6 +35,7 @@ class Action;
 class LocalizerInterface;
 struct InterfaceMessage;
 class PropertyIdTable;
+class VisualComponent;
 class VisualWindow;
 
 using NamedValue = std::pair<string, PropertyValue>;
@@ -51,6 +52,8 @@ public:
 
     // The registered class name.
     virtual string GetClassName() const { return className_; }
+    // This as a visual component, or null: the input walks skip the others.
+    virtual VisualComponent* AsVisualComponent() { return nullptr; }
     // Called on every component of a window when it opens and closes.
     virtual void OnWindowOpened() {}
     virtual void OnWindowClosed() {}
