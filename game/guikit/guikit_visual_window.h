@@ -76,6 +76,7 @@ public:
 
 private:
     int ProcessKey(const InputEvent& event);
+    void TabFocusNext();
     int ProcessMouse(const InputEvent& event);
     void ReportHover(VisualComponent* newHover);
     bool CanReportHover(const VisualComponent* component) const;

@@ -31,7 +31,7 @@ int VisualWindow::ProcessKey(const InputEvent& event)
     heldKey_ = event;
     heldKey_.flags |= InputEvent::kRepeat;
     if (!tabDisabled_ && event.Key() == InputEvent::kTabKey)
-        FocusNext();
+        TabFocusNext();
     return visualRoot_ ? visualRoot_->DispatchKey(event) : 0;
 }
 
@@ -97,6 +97,15 @@ int VisualWindow::ProcessMouse(const InputEvent& event)
     return answer;
 }
 
+void VisualWindow::TabFocusNext()
+{
+    // A focus change forgets the held key, but Tab's own move keeps it, so
+    // that a held Tab goes on moving the focus.
+    const InputEvent held = heldKey_;
+    FocusNext();
+    heldKey_ = held;
+}
+
 bool VisualWindow::CanReportHover(const VisualComponent* component) const
 {
     return (ignoredKinds_ & kPressedHoverOnly) == 0 || component == pressed_;
@@ -111,7 +120,7 @@ void VisualWindow::Update(float dt)
     repeatTimer_ += dt;
     if (repeatTimer_ > repeatDelay_) {
         if (!tabDisabled_ && heldKey_.Key() == InputEvent::kTabKey)
-            FocusNext();
+            TabFocusNext();
         if (visualRoot_)
             visualRoot_->DispatchKey(heldKey_);
         repeatTimer_ -= repeatInterval_;
