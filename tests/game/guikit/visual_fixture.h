@@ -52,19 +52,21 @@ inline GUI::InputEvent Key(uint32_t code, uint16_t flags)
     return event;
 }
 
+// A 200 x 100 root panel named "root".
+inline std::unique_ptr<GUI::BaseComponent> MakeRoot()
+{
+    RegisterControls();
+    std::unique_ptr<GUI::BaseComponent> made = GUI::GetApplication().CreateComponent("PANEL");
+    made->AssignName("root");
+    made->SetPropertyByName("width", GUI::PropertyValue::Int(200));
+    made->SetPropertyByName("height", GUI::PropertyValue::Int(100));
+    return made;
+}
+
 class VisualFixture : public ::testing::Test {
 protected:
     VisualFixture() : root(MakeRoot()), a(AddFocusable("a", 10)), b(AddFocusable("b", 100)), window(root.get()) {}
 
-    static std::unique_ptr<GUI::BaseComponent> MakeRoot()
-    {
-        RegisterControls();
-        std::unique_ptr<GUI::BaseComponent> made = GUI::GetApplication().CreateComponent("PANEL");
-        made->AssignName("root");
-        made->SetPropertyByName("width", GUI::PropertyValue::Int(200));
-        made->SetPropertyByName("height", GUI::PropertyValue::Int(100));
-        return made;
-    }
     GUI::VisualComponent* AddFocusable(const char* name, int x)
     {
         GUI::VisualComponent* panel = AddPanel(*root, name, x, 10, 50, 20);
