@@ -53,7 +53,7 @@ public:
     // The registered class name.
     virtual string GetClassName() const { return className_; }
     // This as a visual component, or null: the input walks skip the others.
-    virtual VisualComponent* AsVisualComponent() { return nullptr; }
+    VisualComponent* AsVisualComponent() const { return visual_; }
     // Called on every component of a window when it opens and closes.
     virtual void OnWindowOpened() {}
     virtual void OnWindowClosed() {}
@@ -229,6 +229,9 @@ protected:
     virtual void FillMessageHandlers() = 0;
 
     string className_ = "BaseComponent";
+    // Set by the visual component's constructor: a plain load where the
+    // input walks ask every child.
+    VisualComponent* visual_ = nullptr;
 
 private:
     // The id table every id refers to, held so that the static-id check of

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/guikit/guikit_action.h"
+#include "game/guikit/guikit_actions_manager.h"
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_interface_message.h"
 #include "game/guikit/guikit_logic_window.h"
@@ -83,7 +84,8 @@ bool BaseComponent::FireEvent(int32_t type, int argument)
     Application& application = GetApplication();
     if (application.IsDesignMode())
         return false;
-    application.NotifyInputMessagesSpies(this, type);
+    if (application.HasInputMessagesSpies())
+        application.NotifyInputMessagesSpies(this, type);
     EventActions* event = GetEventActions(type);
     return event && RunActions(*event, argument, nullptr);
 }
@@ -104,7 +106,14 @@ bool BaseComponent::RunActions(EventActions& event, int argument, const Interfac
         return false;
     // Collected first: an action may change the bindings while it runs.
     Action* actions[EventActions::kCapacity];
-    const int32_t count = event.CollectActions(actions);
+    int32_t count = 0;
+    for (int32_t i = 0; i < event.count; ++i) {
+        EventActionEntry& entry = event.entries[static_cast<size_t>(i)];
+        if (!entry.action)  // a name registered since it was bound
+            entry.action = ActionsManager::Instance().FindAction(entry.name);
+        if (entry.action)
+            actions[count++] = entry.action;
+    }
     BaseComponent* root = GetRoot();
     for (int32_t i = 0; i < count; ++i) {
         Action* action = actions[i];

@@ -153,6 +153,7 @@ public:
     void RemoveInputMessagesSpy(InputMessagesSpy* spy);
     // Every active spy listing the type hears of it, in registration order.
     void NotifyInputMessagesSpies(BaseComponent* target, int32_t type);
+    bool HasInputMessagesSpies() const { return !inputSpies_.empty(); }
 
 private:
     friend class LogicWindow;

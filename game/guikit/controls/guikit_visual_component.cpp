@@ -6,7 +6,7 @@
 
 namespace GUI {
 
-VisualComponent::VisualComponent() = default;
+VisualComponent::VisualComponent() { visual_ = this; }
 
 VisualComponent::~VisualComponent()
 {
@@ -63,12 +63,10 @@ ScreenRect VisualComponent::GetScreenRect() const
     return rect;
 }
 
-bool VisualComponent::ContainsPoint(const Point& point) const
+bool VisualComponent::InvalidateChildren()
 {
-    const ScreenRect r = GetScreenRect();
-    // Widened so that a huge rectangle from a file cannot overflow.
-    return r.width >= 1 && r.height >= 1 && point.x >= r.x && point.y >= r.y &&
-           int64_t{point.x} <= int64_t{r.x} + r.width - 1 && int64_t{point.y} <= int64_t{r.y} + r.height - 1;
+    rectKept_ = false;
+    return BaseComponent::InvalidateChildren();
 }
 
 bool VisualComponent::IsVisible() const { return Flag(visibleId_); }

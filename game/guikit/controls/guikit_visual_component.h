@@ -30,11 +30,16 @@ public:
     VisualComponent();
     ~VisualComponent() override;
 
-    VisualComponent* AsVisualComponent() override { return this; }
+    // The refresh of a marked component: its kept rectangle is recomputed
+    // on the next point test.
+    bool InvalidateChildren() override;
 
     // Own "left"/"top" plus every ancestor's, own "width"/"height".
     ScreenRect GetScreenRect() const;
-    // Whether the point lies in the screen rectangle, edges included.
+    // Whether the point lies in the screen rectangle, edges included. The
+    // rectangle is kept between refreshes: a changed left, top, width or
+    // height marks the component and its subtree, and a marked component
+    // computes it afresh.
     bool ContainsPoint(const Point& point) const;
     bool IsVisible() const;
     bool IsActive() const;
@@ -105,13 +110,24 @@ protected:
 
 private:
     int KeyWalk(const InputEvent& event, bool down);
+    int FireKeyEvent(int32_t type);
     int MouseWalk(const InputEvent& event, int walk, VisualComponent*& target);
     bool OnSetFocusMessage(const InterfaceMessage& message);
     bool OnLostFocusMessage(const InterfaceMessage& message);
     bool Flag(int32_t id) const { return GetPropertyValue(id).boolValue; }
     int32_t Number(int32_t id) const { return GetPropertyValue(id).intValue; }
 
+    const ScreenRect& KeptScreenRect() const;
+    // A leaf that is hidden or not under the point.
+    bool MissesAsLeaf(const Point& point) const;
+
     bool focused_ = false;
+    // The screen rectangle as of the last refresh, and the parent it was
+    // computed under.
+    mutable ScreenRect screenRect_;
+    mutable const BaseComponent* rectParent_ = nullptr;
+    mutable bool visibleNow_ = false;  // "visible" as of the same refresh
+    mutable bool rectKept_ = false;
 };
 
 }  // namespace GUI

@@ -22,6 +22,33 @@ int32_t ButtonEvent(uint32_t code, int32_t right, int32_t left, int32_t middle)
 
 }  // namespace
 
+const ScreenRect& VisualComponent::KeptScreenRect() const
+{
+    if (!rectKept_ || NeedsUpdate() || rectParent_ != GetParent()) {
+        screenRect_ = GetScreenRect();
+        visibleNow_ = IsVisible();
+        rectParent_ = GetParent();
+        rectKept_ = !NeedsUpdate();
+    }
+    return screenRect_;
+}
+
+bool VisualComponent::ContainsPoint(const Point& point) const
+{
+    const ScreenRect& r = KeptScreenRect();
+    // Widened so that a huge rectangle from a file cannot overflow.
+    return r.width >= 1 && r.height >= 1 && point.x >= r.x && point.y >= r.y &&
+           int64_t{point.x} <= int64_t{r.x} + r.width - 1 && int64_t{point.y} <= int64_t{r.y} + r.height - 1;
+}
+
+bool VisualComponent::MissesAsLeaf(const Point& point) const
+{
+    if (GetChildCount() != 0)
+        return false;
+    const bool inside = ContainsPoint(point);  // refreshes the kept visibility too
+    return !visibleNow_ || !inside;
+}
+
 int VisualComponent::DispatchKey(const InputEvent& event)
 {
     if (!IsVisible())
@@ -63,6 +90,10 @@ int VisualComponent::MouseWalk(const InputEvent& event, int walk, VisualComponen
         return 0;
     for (size_t i = GetChildCount(); i-- > 0;)
         if (VisualComponent* child = GetChild(i)->AsVisualComponent()) {
+            // A hidden leaf, or one the point misses, can take nothing: its
+            // walk would end without a target.
+            if (child->MissesAsLeaf(event.position))
+                continue;
             const int answer = child->MouseWalk(event, walk, target);
             if (target)
                 return answer;
@@ -160,24 +191,25 @@ void VisualComponent::EndDrag(const InputEvent& event)
 
 void VisualComponent::Release(const InputEvent& event) { OnRelease(event); }
 
+int VisualComponent::FireKeyEvent(int32_t type)
+{
+    // Handled when actions are bound to the key: they run now.
+    const EventActions* bound = GetEventActions(type);
+    const bool handled = bound && bound->count > 0;
+    FireEvent(type);
+    return handled ? 2 : 0;
+}
+
 int VisualComponent::OnKeyDown(const InputEvent& event)
 {
     InputControlSubscriber::OnKeyDown(event);
-    // Handled when actions are bound to the key: they run now.
-    const EventActions* bound = GetEventActions(MT_KEYDOWN);
-    const bool handled = bound && bound->count > 0;
-    FireEvent(MT_KEYDOWN);
-    return handled ? 2 : 0;
+    return FireKeyEvent(MT_KEYDOWN);
 }
 
 int VisualComponent::OnKeyUp(const InputEvent& event)
 {
     InputControlSubscriber::OnKeyUp(event);
-    // Handled when actions are bound to the key: they run now.
-    const EventActions* bound = GetEventActions(MT_KEYUP);
-    const bool handled = bound && bound->count > 0;
-    FireEvent(MT_KEYUP);
-    return handled ? 2 : 0;
+    return FireKeyEvent(MT_KEYUP);
 }
 
 #define GUIKIT_HANDLED(Handler, Type)                   \

@@ -34,6 +34,23 @@ TEST_F(VisualComponentTest, TheScreenRectangleAddsTheAncestorsOffsets)
     EXPECT_FALSE(inner->ContainsPoint({17, 14}));
 }
 
+TEST_F(VisualComponentTest, AMoveAfterAnUpdateIsSeenByThePointTest)
+{
+    window.Update(0.0f);  // the marks cleared, the rectangles kept
+    EXPECT_TRUE(a->ContainsPoint({12, 12}));
+    root->SetPropertyByName("left", GUI::PropertyValue::Int(100));
+    EXPECT_FALSE(a->ContainsPoint({12, 12}));
+    EXPECT_TRUE(a->ContainsPoint({112, 12}));
+    window.Update(0.0f);
+    a->SetPropertyByName("width", GUI::PropertyValue::Int(5));
+    window.Update(0.0f);
+    EXPECT_FALSE(a->ContainsPoint({116, 12}));
+    // Moved to another parent, it is measured there.
+    std::unique_ptr<GUI::BaseComponent> moved = root->DetachChild(a);
+    b->AddChild(std::move(moved), false);
+    EXPECT_TRUE(a->ContainsPoint({100 + 100 + 10, 10 + 10}));
+}
+
 TEST_F(VisualComponentTest, ThePickFindsTheDeepestVisibleComponent)
 {
     GUI::VisualComponent* inner = GuiTest::AddPanel(*a, "inner", 0, 0, 10, 10);
