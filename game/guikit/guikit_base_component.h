@@ -229,9 +229,6 @@ protected:
     virtual void FillMessageHandlers() = 0;
 
     string className_ = "BaseComponent";
-    // Set by the visual component's constructor: a plain load where the
-    // input walks ask every child.
-    VisualComponent* visual_ = nullptr;
 
 private:
     // The id table every id refers to, held so that the static-id check of
@@ -290,6 +287,11 @@ private:
     int32_t tabOrder_ = -1;
     EventTable events_;
     std::vector<MessageHandler> handlers_;
+
+protected:
+    // Set by the visual component's constructor: a plain load where the
+    // input walks ask every child. Last, away from the property fields.
+    VisualComponent* visual_ = nullptr;
 };
 
 }  // namespace GUI

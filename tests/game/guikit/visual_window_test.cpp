@@ -200,6 +200,30 @@ TEST_F(VisualWindowTest, ADeletedComponentIsForgotten)
     root->SetWindow(nullptr);
 }
 
+TEST_F(VisualWindowTest, OpeningTellsTheTreeAndAResizeMarksIt)
+{
+    struct Opened : GUI::VisualComponent {
+        void OnWindowOpened() override { ++opened; }
+        void OnWindowClosed() override { ++closed; }
+        int opened = 0;
+        int closed = 0;
+    };
+    auto made = std::make_unique<Opened>();
+    made->Initialize();
+    made->AssignName("opened");
+    Opened* opened = made.get();
+    a->AddChild(std::move(made), false);
+    window.Activate();
+    window.Deactivate();
+    EXPECT_EQ(opened->opened, 1);
+    EXPECT_EQ(opened->closed, 1);
+    window.Update(0.0f);
+    EXPECT_FALSE(opened->NeedsUpdate());
+    window.Resize(640, 480);  // the root refreshed at once, everything under it marked
+    EXPECT_TRUE(a->NeedsUpdate());
+    EXPECT_TRUE(opened->NeedsUpdate());
+}
+
 TEST_F(VisualWindowTest, LosingTheTopEndsHoverAndPress)
 {
     window.ProcessInput(Press(20, 15));
