@@ -8,6 +8,8 @@
 
 namespace GUI {
 
+LoadedWindowsTable::LoadedWindowsTable(StackWindow& stack) : stack_(stack) {}
+
 LoadedWindowsTable::~LoadedWindowsTable() { Clear(); }
 
 VisualWindow* LoadedWindowsTable::Find(const string& name) const

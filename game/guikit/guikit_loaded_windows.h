@@ -23,7 +23,8 @@ class GAME_API LoadedWindowsTable {
 public:
     static constexpr size_t kCapacity = 64;
 
-    explicit LoadedWindowsTable(StackWindow& stack) : stack_(stack) {}
+    // Clearing clears the stack first.
+    explicit LoadedWindowsTable(StackWindow& stack);
     ~LoadedWindowsTable();
     LoadedWindowsTable(const LoadedWindowsTable&) = delete;
     LoadedWindowsTable& operator=(const LoadedWindowsTable&) = delete;
