@@ -9,29 +9,16 @@ IWindowAction::~IWindowAction() = default;
 
 // By index, the size read at each step: a listener may add listeners while
 // it is told, and the notification allocates nothing.
-void IWindowAction::OnMouseEnter(BaseComponent* component)
+void IWindowAction::Tell(void (IWindowAction::*notification)(BaseComponent*), BaseComponent* component)
 {
     for (size_t i = 0; i < listeners_.size(); ++i)
-        listeners_[i]->OnMouseEnter(component);
+        (listeners_[i]->*notification)(component);
 }
 
-void IWindowAction::OnMouseExit(BaseComponent* component)
-{
-    for (size_t i = 0; i < listeners_.size(); ++i)
-        listeners_[i]->OnMouseExit(component);
-}
-
-void IWindowAction::OnClick(BaseComponent* component)
-{
-    for (size_t i = 0; i < listeners_.size(); ++i)
-        listeners_[i]->OnClick(component);
-}
-
-void IWindowAction::OnDoubleClick(BaseComponent* component)
-{
-    for (size_t i = 0; i < listeners_.size(); ++i)
-        listeners_[i]->OnDoubleClick(component);
-}
+void IWindowAction::OnMouseEnter(BaseComponent* component) { Tell(&IWindowAction::OnMouseEnter, component); }
+void IWindowAction::OnMouseExit(BaseComponent* component) { Tell(&IWindowAction::OnMouseExit, component); }
+void IWindowAction::OnClick(BaseComponent* component) { Tell(&IWindowAction::OnClick, component); }
+void IWindowAction::OnDoubleClick(BaseComponent* component) { Tell(&IWindowAction::OnDoubleClick, component); }
 
 bool IWindowAction::AddListener(IWindowAction* listener)
 {

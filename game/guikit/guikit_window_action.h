@@ -30,6 +30,9 @@ public:
     bool HasListener(const IWindowAction* listener) const;
 
 private:
+    // The notification on every listener, in order.
+    void Tell(void (IWindowAction::*notification)(BaseComponent*), BaseComponent* component);
+
     std::vector<IWindowAction*> listeners_;
 };
 

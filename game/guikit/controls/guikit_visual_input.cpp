@@ -100,28 +100,22 @@ int VisualComponent::MouseWalk(const InputEvent& event, int walk, VisualComponen
         }
     if (!ContainsPoint(event.position))
         return walk == kMoveWalk ? 2 : 0;
-    switch (walk) {
-    case kPressWalk:
-        if (OnMouseDown(event) != 2)
-            return 0;
-        target = this;
-        if (const int32_t type = ButtonEvent(event.code, MT_MOUSERDOWN, MT_MOUSELDOWN, MT_MOUSEMDOWN); type >= 0)
-            FireEvent(type);
-        return 2;
-    case kReleaseWalk:
-        if (OnMouseUp(event) != 2)
-            return 0;
-        target = this;
-        if (const int32_t type = ButtonEvent(event.code, MT_MOUSERUP, MT_MOUSELUP, MT_MOUSEMUP); type >= 0)
-            FireEvent(type);
-        return 2;
-    default:
+    if (walk == kMoveWalk) {
         if (OnMouseMove(event) != 2)
             return 0;
         target = this;
         FireEvent(MT_MOUSEMOVE);
         return 2;
     }
+    const bool press = walk == kPressWalk;
+    if ((press ? OnMouseDown(event) : OnMouseUp(event)) != 2)
+        return 0;
+    target = this;
+    const int32_t type = press ? ButtonEvent(event.code, MT_MOUSERDOWN, MT_MOUSELDOWN, MT_MOUSEMDOWN)
+                               : ButtonEvent(event.code, MT_MOUSERUP, MT_MOUSELUP, MT_MOUSEMUP);
+    if (type >= 0)
+        FireEvent(type);
+    return 2;
 }
 
 int VisualComponent::ProcessMouseClick(const InputEvent& event)
