@@ -63,8 +63,8 @@ void CompileLocalization() { Localization::CompileLocalization(); }
 void ExecuteGUIAction(const string& name)
 {
     GUI::Action* action = GUI::ActionsManager::Instance().GetAction(name);
-    if (action && action->GetFlag())
-        action->Execute(nullptr, nullptr, "", 0);
+    if (action->IsEnabled())
+        action->ActionExecute(nullptr, nullptr, nullptr, 0);
 }
 
 }  // namespace Game::EngineControl

@@ -71,25 +71,32 @@ void ApplyVerdict(int32_t result)
 
 }  // namespace
 
-void WinLevelDlgCloseAction::Execute(void*, void*, const string&, uint32_t) { ApplyVerdict(0); }
-void LoseLevelDlgCloseAction::Execute(void*, void*, const string&, uint32_t) { ApplyVerdict(1); }
-void WinCampLevelDlgCloseAction::Execute(void*, void*, const string&, uint32_t) { eEvent(evDone).Send(); }
-void WinCampaignDlgCloseAction::Execute(void*, void*, const string&, uint32_t) { eEvent(evBackToMainMenu).Send(); }
+void WinLevelDlgCloseAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, int) { ApplyVerdict(0); }
+void LoseLevelDlgCloseAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, int) { ApplyVerdict(1); }
+void WinCampLevelDlgCloseAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, int) { eEvent(evDone).Send(); }
+void WinCampaignDlgCloseAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, int) { eEvent(evBackToMainMenu).Send(); }
 
-void RegisterWinLevelDlgCloseAction()
+namespace {
+
+// Registered once: a second registration of a name is an assertion.
+template <class T>
+void RegisterOnce(const char* name)
 {
-    GUI::ActionsManager::Instance().RegisterAction(std::make_unique<WinLevelDlgCloseAction>());
+    GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
+    if (actions.FindAction(name) == nullptr)
+        actions.RegisterAction(std::make_unique<T>());
 }
 
-void RegisterLoseLevelDlgCloseAction()
-{
-    GUI::ActionsManager::Instance().RegisterAction(std::make_unique<LoseLevelDlgCloseAction>());
-}
+}  // namespace
+
+void RegisterWinLevelDlgCloseAction() { RegisterOnce<WinLevelDlgCloseAction>("WinLevelDlgCloseAction"); }
+
+void RegisterLoseLevelDlgCloseAction() { RegisterOnce<LoseLevelDlgCloseAction>("LoseLevelDlgCloseAction"); }
 
 void RegisterWinCampDlgCloseActions()
 {
-    GUI::ActionsManager::Instance().RegisterAction(std::make_unique<WinCampLevelDlgCloseAction>());
-    GUI::ActionsManager::Instance().RegisterAction(std::make_unique<WinCampaignDlgCloseAction>());
+    RegisterOnce<WinCampLevelDlgCloseAction>("WinCampLevelDlgCloseAction");
+    RegisterOnce<WinCampaignDlgCloseAction>("WinCampaignDlgCloseAction");
 }
 
 }  // namespace GameStates

@@ -41,8 +41,9 @@ namespace GameStates {
 #define GAMESTATES_CLOSE_ACTION(Name)                                                   \
     class GAME_API Name : public GUI::Action {                                          \
     public:                                                                             \
-        Name() : Action(1, #Name) {}                                                    \
-        void Execute(void* sender, void* control, const string& userData, uint32_t flags) override; \
+        Name() : Action(true, #Name) {}                                                 \
+        void ActionExecute(GUI::BaseComponent* root, GUI::BaseComponent* owner,         \
+                           GUI::BaseComponent* source, int argument) override;          \
     }
 
 // A won level: the after-match action with 0 for this client.

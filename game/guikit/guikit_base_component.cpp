@@ -14,6 +14,8 @@ BaseComponent::BaseComponent() : ids_(PropertyIdTable::Instance())
     children_.reserve(10);
     localizableValues_.reserve(16);
     values_.resize(static_cast<size_t>(ids_.GetStaticIdCount()));
+    events_.resize(MT_COUNT);
+    handlers_.resize(MT_COUNT, nullptr);
 }
 
 BaseComponent::~BaseComponent() { DeleteAllChildren(); }
@@ -27,9 +29,21 @@ void BaseComponent::CheckNotFilled(const char* operation, const char* what) cons
 }
 
 void BaseComponent::FillProperties() { CheckNotFilled("FillProperties", "properties"); }
-void BaseComponent::FillEvents() { CheckNotFilled("FillEvents", "events"); }
+void BaseComponent::FillEvents()
+{
+    CheckNotFilled("FillEvents", "events");
+    // Every component answers property changes.
+    AddEvent(MT_PROPERTIES_CHANGE);
+}
 void BaseComponent::FillChildren() { CheckNotFilled("FillChildren", "system children"); }
-void BaseComponent::FillMessageHandlers() { CheckNotFilled("FillMessageHandlers", "message subscriptions"); }
+void BaseComponent::FillMessageHandlers()
+{
+    CheckNotFilled("FillMessageHandlers", "message subscriptions");
+    SetMessageHandler(MT_PROPERTIES_CHANGE, &BaseComponent::OnPropertiesChange);
+    SetMessageHandler(MT_EVENT_HANDLERS_CHANGE, &BaseComponent::OnEventHandlersChange);
+    SetMessageHandler(MT_ADD_COMPONENT, &BaseComponent::OnAddComponent);
+    SetMessageHandler(MT_REMOVE_COMPONENT, &BaseComponent::OnRemoveComponent);
+}
 
 void BaseComponent::Initialize()
 {

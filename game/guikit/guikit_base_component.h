@@ -24,16 +24,23 @@
 
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/guikit/guikit_event_actions.h"
 #include "game/guikit/guikit_linked_property.h"
+#include "game/guikit/guikit_message_types.h"
 #include "game/guikit/guikit_property_value.h"
 
 namespace GUI {
 
+class Action;
 class LocalizerInterface;
+struct InterfaceMessage;
 class PropertyIdTable;
+class VisualComponent;
 class VisualWindow;
 
 using NamedValue = std::pair<string, PropertyValue>;
+// The actions bound to every message type, indexed by the type.
+using EventTable = std::vector<EventActions>;
 
 class GAME_API BaseComponent {
 public:
@@ -45,6 +52,8 @@ public:
 
     // The registered class name.
     virtual string GetClassName() const { return className_; }
+    // This as a visual component, or null: the input walks skip the others.
+    VisualComponent* AsVisualComponent() const { return visual_; }
     // Called on every component of a window when it opens and closes.
     virtual void OnWindowOpened() {}
     virtual void OnWindowClosed() {}
@@ -164,6 +173,38 @@ public:
     // Localizes every string property in place, then the children's.
     void LocalizeStrings(LocalizerInterface& localizer);
 
+    // Events: the actions bound to each message type.
+    // Makes the type an event of the component, dropping its bindings;
+    // false outside 0..54.
+    bool AddEvent(int32_t type);
+    // The type's entry; null outside 0..54 or for an emptied table.
+    EventActions* GetEventActions(int32_t type);
+    const EventActions* GetEventActions(int32_t type) const;
+    // Every entry; an emptied table gives 55 entries of type -1.
+    EventTable CopyEventTable() const;
+    // The entry's actions into out (asserted to exist).
+    void FillEventActions(int32_t type, std::vector<Action*>& out);
+    // Binds the action to the type (0..54; others ignored), refilling an
+    // emptied table first.
+    void AddEventAction(int32_t type, const string& actionName, bool replace);
+    // Unbinds the type's one-shot actions.
+    void RemoveOneShotActions(int32_t type);
+    // Tells the spies, then runs the type's enabled actions with the root,
+    // the parent as owner, this as source and the argument; false in
+    // design mode, outside 0..54 or with nothing bound.
+    bool FireEvent(int32_t type, int argument = 0);
+    // The same for a ready message, whose parameters each action gets.
+    bool FireEvent(const InterfaceMessage& message);
+
+    // Messages: the handler installed for each type answers it.
+    using MessageHandler = bool (BaseComponent::*)(const InterfaceMessage& message);
+    // Installs (null: removes) the type's handler; nothing outside 0..54.
+    void SetMessageHandler(int32_t type, MessageHandler handler);
+    // The installed handler's answer; a type without one is reported and false.
+    bool ResieveMessage(const InterfaceMessage& message);
+    // Applies the skin's default runtime values of the class by name.
+    virtual void ApplyDefaults();
+
     // Links.
     // Links the property to the child's property; the id, or -1 when the
     // child is not in the tree.
@@ -220,6 +261,12 @@ private:
     std::unique_ptr<BaseComponent> TakeOut(size_t index);
     int FindChildIndex(const string& childName) const;
     void LinkMissReport(const string& childName, const string* childPropertyName) const;
+    // The four handlers every component has.
+    bool OnPropertiesChange(const InterfaceMessage& message);
+    bool OnEventHandlersChange(const InterfaceMessage& message);
+    bool OnAddComponent(const InterfaceMessage& message);
+    bool OnRemoveComponent(const InterfaceMessage& message);
+    bool RunActions(EventActions& entry, int argument, const InterfaceMessage* message);
 
     string name_;
     string alias_;
@@ -238,6 +285,13 @@ private:
     std::map<uint32_t, BaseComponent*> descendantIndex_;
     int iterationPosition_ = -1;  // -1: the walk has ended
     int32_t tabOrder_ = -1;
+    EventTable events_;
+    std::vector<MessageHandler> handlers_;
+
+protected:
+    // Set by the visual component's constructor: a plain load where the
+    // input walks ask every child. Last, away from the property fields.
+    VisualComponent* visual_ = nullptr;
 };
 
 }  // namespace GUI

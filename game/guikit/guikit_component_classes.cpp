@@ -3,6 +3,7 @@
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_property_id_table.h"
+#include "game/guikit/guikit_visual_window.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace GUI {
@@ -69,10 +70,24 @@ void Application::InitComponentFabric()
     PropertyIdTable::Instance().Freeze();
 }
 
-void Application::OnComponentDeleted(BaseComponent*)
+namespace {
+
+void ForgetSubtree(VisualWindow& window, BaseComponent& component)
 {
-    // Open windows bound to components learn of it once the window stack
-    // holds visual windows.
+    window.ForgetComponent(&component);
+    for (size_t i = 0; i < component.GetChildCount(); ++i)
+        ForgetSubtree(window, *component.GetChild(i));
+}
+
+}  // namespace
+
+void Application::OnComponentDeleted(BaseComponent* component)
+{
+    // The window of the tree forgets the component and everything under it,
+    // open or not: its focus list would point at them otherwise.
+    if (component)
+        if (VisualWindow* window = component->FindWindowLink())
+            ForgetSubtree(*window, *component);
 }
 
 }  // namespace GUI

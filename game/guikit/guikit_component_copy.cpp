@@ -67,6 +67,7 @@ std::unique_ptr<BaseComponent> BaseComponent::Clone() const
             Assign(value, current);
         clone->SetProperty(id, value, false);
     }
+    clone->events_ = events_;
     return clone;
 }
 

@@ -16,6 +16,10 @@
 // One framework line of category "GUI" on the stream, naming the calling
 // file, line and function.
 #define GUI_LOG(stream, text) DEBUG_LOG(stream, "GUI", text)
+// The same under a function name of the caller's choosing (the short name
+// of the operation the line belongs to).
+#define GUI_LOG_AS(stream, function, text)                                                          \
+    ((stream) << __FILE__ << "(" << __LINE__ << "):   [GUI][" << function << "()] " << text << std::endl)
 
 namespace GUIConsole {
 

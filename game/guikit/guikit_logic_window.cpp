@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <map>
 
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_loaded_windows.h"
+#include "game/guikit/guikit_stack_window.h"
+#include "game/guikit/guikit_visual_window.h"
+
 namespace GUI {
 namespace {
 
@@ -17,11 +22,19 @@ std::map<string, LogicWindow*>& Windows()
 
 }  // namespace
 
-LogicWindow::LogicWindow(const string& name) : name_(name) { Windows()[name_] = this; }
+LogicWindow::LogicWindow(const string& name) : name_(name)
+{
+    Windows()[name_] = this;
+    visualWindow_ = Application::Instance().GetVisualWindow(name_);
+}
+
+const string& LogicWindow::GetName() const { return visualWindow_ ? visualWindow_->GetName() : name_; }
 
 LogicWindow::~LogicWindow()
 {
-    Application::Instance().Remove(*this, false);
+    Application& application = Application::Instance();
+    application.Remove(*this, false);
+    application.GetWindowStack().Remove(this);
     auto& windows = Windows();
     const auto found = windows.find(name_);
     if (found != windows.end() && found->second == this)
@@ -53,6 +66,15 @@ Application& Application::Instance()
     static auto* application = new Application;
     return *application;
 }
+
+Application::Application()
+    : windowStack_(std::make_unique<StackWindow>()), loadedWindows_(std::make_unique<LoadedWindowsTable>(*windowStack_))
+{
+}
+
+Application::~Application() = default;
+
+VisualWindow* Application::GetVisualWindow(const string& name) const { return loadedWindows_->Find(name); }
 
 void Application::CloseAllWindows()
 {
@@ -93,6 +115,14 @@ void Application::Remove(LogicWindow& window, bool record)
         calls_.push_back(WindowCall{window.GetName(), false, 0, 0});
     if (removed > 0)
         TopChanged();
+}
+
+LogicWindow* Application::FindOpenWindow(const string& name) const
+{
+    for (const Entry& entry : stack_)
+        if (entry.window->GetName() == name)
+            return entry.window;
+    return nullptr;
 }
 
 void Application::TopChanged() { topName_ = stack_.empty() ? string() : stack_.back().window->GetName(); }

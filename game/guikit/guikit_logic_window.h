@@ -20,17 +20,26 @@
 
 namespace GUI {
 
+class InputMessagesSpy;
+class LoadedWindowsTable;
+class StackWindow;
+class VisualWindow;
+struct InputEvent;
+
 class GAME_API LogicWindow {
 public:
-    // Registers the window under the name; a second window of a name that
-    // is taken replaces the first in the look-up.
+    // Registers the window under the name (a second window of a name that
+    // is taken replaces the first in the look-up) and binds it to the
+    // loaded window of the name, when there is one.
     explicit LogicWindow(const string& name);
     // Off the stack and out of the look-up.
     virtual ~LogicWindow();
     LogicWindow(const LogicWindow&) = delete;
     LogicWindow& operator=(const LogicWindow&) = delete;
 
-    const string& GetName() const { return name_; }
+    // The bound window's name, else the layout name.
+    const string& GetName() const;
+    const string& GetLayoutName() const { return name_; }
     // Onto the stack above every window of this layer or below; a window
     // that is open already moves there.
     void Open(int32_t layer, uint32_t flag);
@@ -41,10 +50,41 @@ public:
     // Whether it is the top of the stack.
     bool IsTopWindow() const;
 
+    // The loaded window it is bound to, or null; its root and hovered component.
+    VisualWindow* GetVisualWindow() const { return visualWindow_; }
+    bool IsVisualWindow() const { return visualWindow_ != nullptr; }
+    BaseComponent* GetRootComponent() const;
+    BaseComponent* GetHoveredComponent() const;
+    // Binds it (null: unbinds); the application binds it at construction.
+    void BindVisualWindow(VisualWindow* window) { visualWindow_ = window; }
+
+    // The stack's notifications: the bound window first, then the hook.
+    void NotifyOpen();
+    void NotifyClose();
+    void NotifyBecameTop();
+    void NotifyLostTop();
+    void NotifyResize(int width, int height);
+    // 2 when the bound window used the event, else OnInput's answer.
+    int ProcessInput(const InputEvent& event);
+
+    // The window's hooks; the base's do nothing.
+    virtual void OnOpen() {}
+    virtual void OnClose() {}
+    virtual void OnBecameTop() {}
+    virtual void OnLostTop() {}
+    // Input the bound window did not use: 2 handled, 0 for the next window.
+    virtual int OnInput(const InputEvent&) { return 0; }
+    virtual void OnResize(int, int) {}
+    virtual void BeforeUpdate(float) {}
+    virtual void AfterUpdate(float) {}
+    virtual void BeforeDraw(float) {}
+    virtual void AfterDraw(float) {}
+
     // The registered window of the name, or null.
     static LogicWindow* Find(const string& name);
 
 private:
+    VisualWindow* visualWindow_ = nullptr;
     string name_;
 };
 
@@ -93,6 +133,28 @@ public:
     // A component of a tree is being deleted.
     void OnComponentDeleted(BaseComponent* component);
 
+    // The framework's window stack and its table of loaded windows.
+    StackWindow& GetWindowStack() { return *windowStack_; }
+    LoadedWindowsTable& GetLoadedWindows() { return *loadedWindows_; }
+    // The loaded window of the name (case-blind), or null.
+    VisualWindow* GetVisualWindow(const string& name) const;
+
+    // The open window of the name (exact), or null.
+    LogicWindow* FindOpenWindow(const string& name) const;
+
+    // The layout editor's mode: components fire no events in it.
+    bool IsDesignMode() const { return designMode_; }
+    void SetDesignMode(bool designMode) { designMode_ = designMode; }
+
+    // Spies, not owned: a null one is ignored, one registered is kept once;
+    // activate makes it active.
+    void AddInputMessagesSpy(InputMessagesSpy* spy, bool activate);
+    // Takes the spy off the list.
+    void RemoveInputMessagesSpy(InputMessagesSpy* spy);
+    // Every active spy listing the type hears of it, in registration order.
+    void NotifyInputMessagesSpies(BaseComponent* target, int32_t type);
+    bool HasInputMessagesSpies() const { return !inputSpies_.empty(); }
+
 private:
     friend class LogicWindow;
     struct Entry {
@@ -100,7 +162,8 @@ private:
         int32_t layer;
     };
 
-    Application() = default;
+    Application();
+    ~Application();
     void Insert(LogicWindow& window, int32_t layer, uint32_t flag);
     void Remove(LogicWindow& window, bool record);
     void TopChanged();
@@ -109,6 +172,10 @@ private:
     std::vector<WindowCall> calls_;
     string topName_;
     std::map<string, std::unique_ptr<ComponentClassRecord>> componentClasses_;
+    std::vector<InputMessagesSpy*> inputSpies_;
+    std::unique_ptr<StackWindow> windowStack_;
+    std::unique_ptr<LoadedWindowsTable> loadedWindows_;
+    bool designMode_ = false;
 };
 
 // The program's GUI application.

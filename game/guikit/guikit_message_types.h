@@ -73,6 +73,11 @@ enum MessageType : int32_t {
 
 // The type's name; any other number gives "Не зарегистрированный тип сообщения.".
 GAME_API const char* MessageTypeToName(int32_t type);
+// Mouse press, click, double click, move, wheel, drag start and end, keys
+// and focus: the events input makes.
+GAME_API bool IsInputEventType(int32_t type);
+// The same without the move and the wheel.
+GAME_API bool IsButtonEventType(int32_t type);
 // The id of exactly that name (case included); -1 for any other text.
 GAME_API int32_t MessageTypeFromName(const string& name);
 

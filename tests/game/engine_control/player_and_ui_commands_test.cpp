@@ -144,10 +144,11 @@ TEST_F(CommandsTest, TheTestVideoIsAResourceNameAndNeedsADesktop)
 TEST_F(CommandsTest, AGUIActionRunsOnlyWithItsFlagSet)
 {
     struct Counted : GUI::Action {
-        Counted(uint8_t flag, const string& name, int& runs) : Action(flag, name), runs(runs) {}
-        void Execute(void* sender, void* control, const string& userData, uint32_t flags) override
+        Counted(bool enabled, const string& name, int& runs) : Action(enabled, name), runs(runs) {}
+        void ActionExecute(GUI::BaseComponent* root, GUI::BaseComponent* owner, GUI::BaseComponent* source,
+                           int argument) override
         {
-            if (sender == nullptr && control == nullptr && userData.empty() && flags == 0)
+            if (root == nullptr && owner == nullptr && source == nullptr && argument == 0)
                 ++runs;
         }
         int& runs;
@@ -155,8 +156,8 @@ TEST_F(CommandsTest, AGUIActionRunsOnlyWithItsFlagSet)
     int on = 0;
     int off = 0;
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
-    actions.RegisterAction(std::make_unique<Counted>(1, "ConsoleTestOn", on));
-    actions.RegisterAction(std::make_unique<Counted>(0, "ConsoleTestOff", off));
+    actions.RegisterAction(std::make_unique<Counted>(true, "ConsoleTestOn", on));
+    actions.RegisterAction(std::make_unique<Counted>(false, "ConsoleTestOff", off));
     Line("vhExecuteGUIAction \"ConsoleTestOn\"");
     Line("vhExecuteGUIAction \"ConsoleTestOff\"");
     Line("vhExecuteGUIAction \"NoSuchAction\"");

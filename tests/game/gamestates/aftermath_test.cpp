@@ -126,8 +126,8 @@ TEST_F(AftermathTest, AloneTheVerdictDialogsLeadStraightToTheAftermath)
         GUI::Action* action = GUI::ActionsManager::Instance().GetAction(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->GetName(), name);
-        EXPECT_EQ(action->GetFlag(), 1);
-        action->Execute(nullptr, nullptr, "", 0);
+        EXPECT_TRUE(action->IsEnabled());
+        action->ActionExecute(nullptr, nullptr, nullptr, 0);
     }
     EXPECT_EQ(probe.results, (std::vector<uint32_t>{0, 1}));
 }

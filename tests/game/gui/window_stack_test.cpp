@@ -160,23 +160,18 @@ TEST_F(WindowStackTest, TheCampaignMenuClosesEverythingAndAMessageBoxGoesOnTop)
 
 class NamedAction : public GUI::Action {
 public:
-    explicit NamedAction(const string& name) : Action(1, name) {}
-    void Execute(void*, void*, const string&, uint32_t) override {}
+    explicit NamedAction(const string& name) : Action(true, name) {}
+    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, int) override {}
 };
 
-TEST(ActionsManagerTest, AnUnknownNameGetsTheDefaultActionWhenThereIsOne)
+TEST(ActionsManagerTest, AnUnknownNameGetsTheDefaultAction)
 {
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
     actions.RegisterAction(std::make_unique<NamedAction>("T_Close"));
-    ASSERT_NE(actions.GetAction("T_Close"), nullptr);
     EXPECT_EQ(actions.GetAction("T_Close")->GetName(), "T_Close");
-    EXPECT_EQ(actions.GetAction("T_Unknown"), nullptr);
-
-    actions.RegisterAction(std::make_unique<NamedAction>("DefaultAction"));
     ASSERT_NE(actions.GetAction("T_Unknown"), nullptr);
     EXPECT_EQ(actions.GetAction("T_Unknown")->GetName(), "DefaultAction");
     EXPECT_EQ(actions.GetAction("T_Close")->GetName(), "T_Close");
-    actions.UnregisterAction("DefaultAction");
     actions.UnregisterAction("T_Close");
 }
 

@@ -1,0 +1,47 @@
+// The panel: a filled rectangle.
+#include "game/guikit/controls/guikit_panel.h"
+
+#include "game/guikit/guikit_color_table.h"
+#include "game/guikit/guikit_drivers_registry.h"
+#include "game/guikit/guikit_render_interface.h"
+
+namespace GUI {
+
+Panel::Panel() { className_ = "Panel"; }
+
+void Panel::FillProperties()
+{
+    VisualComponent::FillProperties();
+    colorId_ = AddProperty("color", PropertyValue::String("white"));
+}
+
+uint32_t Panel::GetColor()
+{
+    const string& text = GetPropertyValue(colorId_).stringValue;
+    if (!resolved_ || text != colorName_) {
+        // Without a colour table names cannot resolve; literals still do.
+        const int32_t value = Dwcolors::ColorTable::Exists() ? Dwcolors::ColorTable::Instance().GetColor(text)
+                                                             : Dwcolors::ColorTable::ParseColor(text);
+        color_ = static_cast<uint32_t>(value);
+        colorName_ = text;
+        resolved_ = true;
+    }
+    return color_;
+}
+
+bool Panel::Draw(float)
+{
+    const ScreenRect r = GetScreenRect();
+    const auto left = static_cast<float>(r.x);
+    const auto top = static_cast<float>(r.y);
+    const auto right = static_cast<float>(r.x + r.width);
+    const auto bottom = static_cast<float>(r.y + r.height);
+    const Quad quad{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    const uint32_t argb = GetColor();
+    const Color color{static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
+                      static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
+    DriversRegistry::Instance().GetRender().FillQuad(quad, color);
+    return true;
+}
+
+}  // namespace GUI

@@ -1,0 +1,82 @@
+// The component's message handlers: the four every component has, and the
+// delivery of a message to the handler of its type.
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_interface_message.h"
+#include "game/guikit/guikit_property_id_table.h"
+#include "game/stdlib/stdlib_report.h"
+
+namespace GUI {
+namespace {
+
+constexpr xDebug::eWhere kNotSubscribed{"GUI/BaseComponent", 0};
+
+}  // namespace
+
+void BaseComponent::SetMessageHandler(int32_t type, MessageHandler handler)
+{
+    if (type >= 0 && type < MT_COUNT)
+        handlers_[static_cast<size_t>(type)] = handler;
+}
+
+bool BaseComponent::ResieveMessage(const InterfaceMessage& message)
+{
+    const int32_t type = message.type;
+    if (type >= 0 && type < MT_COUNT && handlers_[static_cast<size_t>(type)])
+        return (this->*handlers_[static_cast<size_t>(type)])(message);
+    // A window file can send any type: reported and refused, where it used
+    // to end the program.
+    const string name = type >= 0 && type < MT_COUNT ? MessageTypeToName(type) : "";
+    Game::ReportError(kNotSubscribed, "BaseComponent::ResieveMessage() - The component class is not subscribed "
+                                      "to the message. Component Class Name = " +
+                                          className_ + " Message type: " + name);
+    return false;
+}
+
+void BaseComponent::ApplyDefaults()
+{
+    // The skin's default runtime values by class come with the skins; until
+    // a skin gives a list there is nothing to apply.
+}
+
+bool BaseComponent::OnPropertiesChange(const InterfaceMessage& message)
+{
+    PropertyIdTable& ids = PropertyIdTable::Instance();
+    for (int32_t i = 0; i < message.parameterCount; ++i) {
+        const MessageParameter& parameter = message.parameters[static_cast<size_t>(i)];
+        SetProperty(ids.GetId(parameter.name), parameter.value, false);
+    }
+    return true;
+}
+
+bool BaseComponent::OnEventHandlersChange(const InterfaceMessage& message)
+{
+    for (int32_t i = 0; i < message.parameterCount; ++i) {
+        const MessageParameter& parameter = message.parameters[static_cast<size_t>(i)];
+        AddEventAction(MessageTypeFromName(parameter.name), parameter.value.stringValue, true);
+    }
+    return true;
+}
+
+bool BaseComponent::OnAddComponent(const InterfaceMessage& message)
+{
+    bool all = true;
+    for (int32_t i = 0; i < message.parameterCount; ++i) {
+        const MessageParameter& parameter = message.parameters[static_cast<size_t>(i)];
+        if (BaseComponent* child = CreateChild(parameter.name, parameter.value.stringValue, false, false))
+            child->ApplyDefaults();
+        else
+            all = false;
+    }
+    return all;
+}
+
+bool BaseComponent::OnRemoveComponent(const InterfaceMessage& message)
+{
+    bool all = true;
+    for (int32_t i = 0; i < message.parameterCount; ++i)
+        if (!DeleteChild(message.parameters[static_cast<size_t>(i)].value.stringValue))
+            all = false;
+    return all;
+}
+
+}  // namespace GUI

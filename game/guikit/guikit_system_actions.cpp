@@ -1,0 +1,41 @@
+// The framework's own actions.
+#include "game/guikit/guikit_system_actions.h"
+
+#include "game/guikit/guikit_actions_manager.h"
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_gui_log.h"
+#include "game/guikit/guikit_logic_window.h"
+#include "game/stdlib/stdlib_debug.h"
+
+namespace GUI {
+
+void DefaultAction::ActionExecute(BaseComponent*, BaseComponent*, BaseComponent*, int)
+{
+    const string missing = GetParameters().GetValue("action_name", false);
+    if (missing.empty())
+        return;
+    GUI_LOG_AS(StdLib::LogManager::StdErr(), "ActionExecute", "Action not found for " << missing);
+    AssertEx(false, "Action not found.\r\nSee log for details");
+}
+
+void OpenWindow::ActionExecute(BaseComponent*, BaseComponent*, BaseComponent*, int)
+{
+    AssertEx(false, "Action Execure OpenWindow");
+}
+
+void CloseWindow::ActionExecute(BaseComponent* root, BaseComponent*, BaseComponent*, int)
+{
+    // The window the firing component lies in wins over the parameter.
+    const string name = root ? root->GetName() : GetParameters().GetValue("window_name", false);
+    if (LogicWindow* window = Application::Instance().FindOpenWindow(name))
+        window->Close();
+    GUI_LOG_AS(StdLib::LogManager::StdLog(), "ActionExecute", "CloseWindow: " << name);
+}
+
+void RegisterSystemActions(ActionsManager& manager)
+{
+    manager.RegisterAction(new OpenWindow);
+    manager.RegisterAction(new CloseWindow);
+}
+
+}  // namespace GUI
