@@ -11,6 +11,21 @@ namespace {
 
 class BothWaysKept : public xTest::StoppedFixture {};
 
+// A body of the functions a test reads stores frames a fresh instance
+// reads back: resumed before its first pass or after its stop, it logs
+// what the run that stored it logged from there.
+TEST_F(BothWaysKept, StoredBodiesResumeWhereTheyStopped)
+{
+    TimedFunctions("{f func}{{log 1} {halt} {log 7}}");
+    for (const bool compiled : {false, true}) {
+        const xTest::eRunTrace started = RunThread("f", {}, compiled);
+        ASSERT_GE(started.stored.size(), 2u) << compiled;
+        EXPECT_EQ(started.log, strings({"1", "7"})) << compiled;
+        EXPECT_EQ(Resumed(started.stored[0], 0, compiled).log, strings({"1", "7"})) << compiled;
+        EXPECT_EQ(Resumed(started.stored[1], 1, compiled).log, strings({"7"})) << compiled;
+    }
+}
+
 // A "var" inside an operand, then a stop, after a call that cannot be
 // made or a "with" that is itself an operand: the stop holds the variable.
 // After a call that was made (one that stopped inside), an error leaves

@@ -53,7 +53,13 @@ const eModule* StoppedFixture::Loaded(const string& name, const string& text, eC
     xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
     xIo::xSdl::eReader reader(&stream);
     auto module = std::make_unique<eModule>(name);
+    const int before = from ? from->AtomCount() : 0;
     module->Load(reader, from ? from : &collection);
+    // Atoms read under another base are numbered in the instances' own
+    // collection as well, so that the stored forms name them and a fresh
+    // instance reads them back.
+    for (int id = before; from && id < from->AtomCount(); ++id)
+        collection.AtomAdd(const_cast<eAtom*>(from->AtomFind(uint32_t(id))));
     const eModule* loaded = module.get();
     collection.ModuleAdd(std::move(module));
     return loaded;
