@@ -75,6 +75,9 @@ private:
 
     // Written by the worker when a load fails, read by the caller's status.
     std::atomic<int> _hFile{-1};
+    // Requests queued and not yet through: a request the worker has taken
+    // still holds the target buffer, so it counts until it ends.
+    std::atomic<int32_t> _pending{0};
     Thread* _thread = nullptr;
 };
 

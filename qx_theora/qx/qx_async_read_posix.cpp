@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -37,9 +38,13 @@ bool AsyncReadPosix::queue(const Task& task, const char* function)
         QX_REPORT(function, "false", "Wrong call");
         return false;
     }
-    if (_thread->isBusy(0))
+    if (_pending > 0)
         return false;
-    return _thread->queueTask(&_threadProc, &task, static_cast<int32_t>(sizeof task));
+    ++_pending;
+    if (_thread->queueTask(&_threadProc, &task, static_cast<int32_t>(sizeof task)))
+        return true;
+    --_pending;
+    return false;
 }
 
 bool AsyncReadPosix::seek(int32_t position, int32_t mode)
@@ -62,7 +67,7 @@ int32_t AsyncReadPosix::getStatus()
         return ASYNC_NOT_OPEN;
     if (_hFile == INVALID_HANDLE_VALUE)
         return ASYNC_ERROR;
-    return _thread->isBusy(0) ? ASYNC_BUSY : ASYNC_READY;
+    return _pending > 0 ? ASYNC_BUSY : ASYNC_READY;
 }
 
 void AsyncReadPosix::close()
@@ -77,6 +82,11 @@ void AsyncReadPosix::_threadProc(void* data)
 {
     Task task;
     std::memcpy(&task, data, sizeof task);
+    // The request ends when this returns, whichever way.
+    struct Done {
+        std::atomic<int32_t>& pending;
+        ~Done() { --pending; }
+    } done{task.reader->_pending};
     const int handle = task.reader->_hFile;
     if (handle == INVALID_HANDLE_VALUE)
         return; // an earlier load failed
