@@ -13,6 +13,12 @@ FileManagerImp::~FileManagerImp() = default;
 
 int32_t FileManagerImp::copyFile(const Path&, const Path&) { return FILE_ERROR_NOT_SUPPORTED; }
 
+bool FileManagerImp::setFileWatch(const Path&, bool) { return false; }
+
+bool FileManagerImp::setDirWatch(const Path&, bool) { return false; }
+
+bool FileManagerImp::setDiskWatch(const Path&, bool) { return false; }
+
 bool FileManagerImp::addAlias(const char* name, const char* path)
 {
     if (name == nullptr) {

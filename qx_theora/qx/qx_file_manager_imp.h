@@ -37,6 +37,11 @@ public:
     // path joined to the current folder; false when that is unknown.
     virtual bool makeAbsolutePath(Path& path) = 0;
 
+    // Starts or stops watching a file, a folder or a drive; false, logged, when refused.
+    virtual bool setFileWatch(const Path& path, bool on);
+    virtual bool setDirWatch(const Path& path, bool on);
+    virtual bool setDiskWatch(const Path& root, bool on);
+
     // Stores name (cut to 31 characters) for path made full; false when null or the table is full.
     bool addAlias(const char* name, const char* path);
     // "FSAlias", in any case.

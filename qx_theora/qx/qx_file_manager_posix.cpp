@@ -92,17 +92,4 @@ bool FileManagerImpPosix::onMessage(const WindowMessage& message)
     return false;
 }
 
-void FileManagerImpPosix::onDiskChange(char letter, bool arrived)
-{
-    for (ListEnumerator<Drive> drive(*this); drive.valid(); drive.next()) {
-        DriveLocal* local = dynamic_cast<DriveLocal*>(drive.get());
-        if (local == nullptr || local->letter() != letter)
-            continue;
-        if (arrived)
-            local->mountDrive();
-        else
-            local->unmountDrive();
-    }
-}
-
 } // namespace qx

@@ -40,8 +40,17 @@ public:
     // Carries command out; false when its arguments do not fit.
     virtual bool executeCommand(const CommandLine& command) = 0;
 };
-// File watchers; their operations come with the watchers.
-class IFileWatcher : public ListNode<IFileWatcher> {};
+// A listener of watched files, folders and drives (called on watch threads,
+// one at a time).
+class IFileWatcher : public ListNode<IFileWatcher> {
+public:
+    // A watched file was changed, removed or renamed.
+    virtual void onFileChanged(const char* path) = 0;
+    // Something in a watched folder changed.
+    virtual void onDirChanged(const char* path) = 0;
+    // A watched drive arrived (removed false) or went.
+    virtual void onDiskChanged(const char* root, bool removed) = 0;
+};
 // The player's active-application listeners.
 class IActiveApp : public ListNode<IActiveApp> {};
 
