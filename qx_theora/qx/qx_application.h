@@ -44,11 +44,11 @@ public:
     ApplicationBase& operator=(const ApplicationBase&) = delete;
 
     // At module load, with the address of the module handle; does nothing.
-    virtual void onStartup(void* moduleHandle) {}
+    virtual void onStartup(void* /*moduleHandle*/) {}
     // The program's main; never called inside the module.
     virtual int32_t main() = 0;
     // After shut-down, with 0; does nothing.
-    virtual void onShutdown(int32_t code) {}
+    virtual void onShutdown(int32_t /*code*/) {}
     // The owned-object list, null outside start-up and shut-down.
     virtual OwnedObjects* getOwnedObjects() { return _ownedObjects; }
     // The module's folder and path.
@@ -74,8 +74,8 @@ public:
     // Shows the message and ends the process.
     [[noreturn]] virtual void fatalError(const char* message) = 0;
     // Hooks for the host; do nothing.
-    virtual void userHook1(intptr_t value) {}
-    virtual void userHook2(intptr_t first, intptr_t second) {}
+    virtual void userHook1(intptr_t /*value*/) {}
+    virtual void userHook2(intptr_t /*first*/, intptr_t /*second*/) {}
     // Not available: reported, false.
     virtual bool getPowerInfo(PowerInfo& info) = 0;
     // Processors the machine has.
