@@ -159,6 +159,8 @@ TEST(QxApplicationModule, LoadingAndUnloadingTwiceLeavesNoThread)
         void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << ::dlerror();
         EXPECT_EQ(::dlclose(handle), 0);
+        // Really gone: nothing of it may keep it loaded.
+        EXPECT_EQ(::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
         EXPECT_EQ(threadCount(), threads);
     }
     EXPECT_TRUE(FileExists(folder / "docs"));
