@@ -8,6 +8,7 @@
 #include "qx_theora/qx/qx_async.h"
 #include "qx_theora/qx/qx_drive_local.h"
 #include "qx_theora/qx/qx_drive_network.h"
+#include "qx_theora/qx/qx_drive_translate.h"
 #include "qx_theora/qx/qx_find_file.h"
 #include "qx_theora/qx/qx_stream.h"
 #include "support/temp_folder.h"
@@ -181,6 +182,30 @@ TEST_F(QxDrive, SearchesAndReadersComeFromTheDrive)
     qx::AsyncRead* reader = root_.createAsyncRead();
     ASSERT_NE(reader, nullptr);
     delete reader;
+}
+
+TEST_F(QxDrive, APrefixDriveWithoutATargetAnswersItsTable)
+{
+    RecordingTracer tracer;
+    qx::DriveTranslate drive("/nowhere", "doc"); // no manager: no drive holds the folder
+    ASSERT_EQ(drive.target(), nullptr);
+    EXPECT_EQ(tracer.records.at(0).text, "Can't find drive to handle standard folder: /nowhere");
+    uint64_t bytes = 0;
+    int32_t size = 0;
+    EXPECT_EQ(drive.getCaps(), 0u);
+    EXPECT_EQ(drive.mountDrive(), qx::FILE_ERROR_NOT_SUPPORTED);
+    EXPECT_EQ(drive.getMaxPathLength(), 0);
+    EXPECT_EQ(drive.getBufferSize(11), 11);
+    EXPECT_EQ(drive.getDiskSize(bytes), qx::FILE_ERROR_FAILED);
+    EXPECT_EQ(drive.deleteFile("doc:/a"), qx::FILE_ERROR_FAILED);
+    EXPECT_EQ(drive.getFileSize("doc:/a", size), qx::FILE_ERROR_FAILED);
+    EXPECT_EQ(drive.openRead("doc:/a", 1, qx::FILE_OPEN_EXISTING), nullptr);
+    EXPECT_EQ(drive.createAsyncRead(), nullptr);
+    qx::Path full;
+    EXPECT_STREQ(drive.translateFullName(full, "doc:/a/b.txt").getStr(), "/nowhere/a/b.txt");
+    drive.translateFullName(full, "doc");
+    EXPECT_EQ(application_.messages(), (std::vector<std::string>{"File manager was not inited", "Invalid filename",
+                                                                  "Index out of range"}));
 }
 
 } // namespace
