@@ -14,6 +14,7 @@ namespace qx {
 namespace {
 
 std::atomic<ApplicationBase*> base{nullptr};
+std::atomic<Application*> current{nullptr};
 // The start time in milliseconds of the monotonic clock.
 std::atomic<uint64_t> startTime{0};
 std::atomic<bool> started{false};
@@ -67,8 +68,20 @@ void ApplicationBase::onAllocFailed(const char* file, int32_t line, const char* 
 
 Application::Application()
 {
+    current = this;
     startTime = nowMilliseconds();
     started = true;
+}
+
+Application::~Application()
+{
+    Application* self = this;
+    current.compare_exchange_strong(self, nullptr);
+}
+
+Application* currentApplication()
+{
+    return current.load();
 }
 
 void Application::debugOutput(const char* file, int32_t line, const char* function, const char* text)

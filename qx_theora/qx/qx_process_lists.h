@@ -24,10 +24,33 @@ public:
     virtual bool onMessage(const WindowMessage& message) = 0;
 };
 
-// Command handlers and file watchers; their operations come with the file
-// manager and the watchers.
-class ICommandHandler : public ListNode<ICommandHandler> {};
-class IFileWatcher : public ListNode<IFileWatcher> {};
+// A command: its arguments, the first being the command's name.
+struct CommandLine {
+    int32_t count = 0;
+    const char* const* arguments = nullptr;
+    // Argument index; at or beyond the count it is reported and gives "".
+    const char* getArg(int32_t index) const;
+};
+
+// A receiver of commands.
+class ICommandHandler : public ListNode<ICommandHandler> {
+public:
+    // Whether the handler takes command.
+    virtual bool acceptCommand(const CommandLine& command) = 0;
+    // Carries command out; false when its arguments do not fit.
+    virtual bool executeCommand(const CommandLine& command) = 0;
+};
+// A listener of watched files, folders and drives (called on watch threads,
+// one at a time).
+class IFileWatcher : public ListNode<IFileWatcher> {
+public:
+    // A watched file was changed, removed or renamed.
+    virtual void onFileChanged(const char* path) = 0;
+    // Something in a watched folder changed.
+    virtual void onDirChanged(const char* path) = 0;
+    // A watched drive arrived (removed false) or went.
+    virtual void onDiskChanged(const char* root, bool removed) = 0;
+};
 // The player's active-application listeners.
 class IActiveApp : public ListNode<IActiveApp> {};
 

@@ -38,7 +38,9 @@ Thread::Thread(int32_t capacity, uint32_t stopWait)
 {
     // A task record holds our 8-byte function pointer, then the data.
     int32_t bufferSize = _capacity * (functionSize + 4) + 8;
-    _shared = std::make_shared<Shared>(bufferSize, _capacity);
+    // Not make_shared: its type tag is a process-unique symbol, which would
+    // keep the module from ever being unloaded.
+    _shared = std::shared_ptr<Shared>(new Shared(bufferSize, _capacity));
     try {
         _thread = std::make_unique<std::thread>([shared = _shared] { threadMain(*shared); });
     } catch (const std::exception&) {

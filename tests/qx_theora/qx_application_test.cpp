@@ -35,7 +35,7 @@ TEST(QxApplicationDeathTest, AFatalErrorShowsTheMessageFlushesTheLogsAndEnds)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            qx::Application application;
+            qx::VideoModuleApp application;
             SayingTracer tracer;
             application.fatalError("Assert manager requests termination");
         },
@@ -44,7 +44,7 @@ TEST(QxApplicationDeathTest, AFatalErrorShowsTheMessageFlushesTheLogsAndEnds)
 
 TEST(QxApplication, DebugOutputLinesNameTheirPlace)
 {
-    qx::Application application;
+    qx::VideoModuleApp application;
     ::testing::internal::CaptureStderr();
     application.debugOutput("qx_queue.cpp", 12, "qx::Queue::push", "Wrong arguments");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "qx_queue.cpp(12): qx::Queue::push: Wrong arguments\n");

@@ -18,7 +18,7 @@ struct Report {
     std::string message;
 };
 
-class TestApplication : public qx::Application {
+class TestApplication : public qx::VideoModuleApp {
 public:
     // With assertEntry the reports go through the library's own entry too.
     explicit TestApplication(bool assertEntry = false) : assertEntry_(assertEntry) {}
