@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/entitytrading/entitytrading_commodity_helpers.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_home.h"
 #include "game/questmanagement/questmanagement_quests.h"
+#include "game/units/units_entity_classes.h"
 #include "rix/server.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
@@ -134,6 +137,34 @@ TEST_F(CommodityHelpersTest, NoHeroesAreCountedForAKingdomWithoutBuildings)
     EXPECT_FALSE(heroes.FillRequirement(true, nullptr, line));
     EXPECT_EQ(line.type, CommodityRequirement::kHeroes);
     EXPECT_EQ(line.value, 2.0f);
+}
+
+TEST_F(CommodityHelpersTest, HeroesAreCountedInTheKingdomsOwnBuildingsOnly)
+{
+    Game::Kingdom* south = Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("south")));
+    const auto house = [&](const Game::Kingdom& kingdom, int heroes) {
+        xEntity::eEntity* building = scene.Entity({"entitynationality", "home"});
+        Game::Extender<Game::EntityNationality>(building)->SetNationality(kingdom.Descriptor());
+        Game::BuildingObserver::Get()->Add(building);
+        for (int i = 0; i < heroes + 1; ++i) {
+            // One peasant beside the heroes, who does not count.
+            xEntity::eEntity* unit = scene.Entity({"entityclasses"});
+            if (i < heroes)
+                Game::Extender<Game::EntityClasses>(unit)->Add(Game::EntityClasses::Tags().hero);
+            EXPECT_TRUE(Game::Extender<Game::Home>(building)->AddInhabitant(unit));
+        }
+    };
+    house(*south, 3);
+    house(*north, 1);
+    house(*north, 1);
+    MakeCurrentPlayer(north->Descriptor());
+    Game::Trading::CommodityHeroesHelper heroes;
+    for (const int count : {0, 1, 2}) {
+        heroes.count.value = count;
+        EXPECT_TRUE(heroes.IsAllowed(true, nullptr)) << count;
+    }
+    heroes.count.value = 3;
+    EXPECT_FALSE(heroes.IsAllowed(true, nullptr));
 }
 
 // An editor's object holding the buildings helper.
