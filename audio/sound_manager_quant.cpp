@@ -18,28 +18,6 @@ namespace {
 constexpr float notStartedRank = 5e37f;
 constexpr float lastRank = 1e38f;
 
-// Whether a goes before b.
-bool Before(const eVoiceCandidate& a, const eVoiceCandidate& b)
-{
-    if (std::fabs(a.attenuation - b.attenuation) > 1e-5f)
-        return a.attenuation > b.attenuation;
-    if (a.priority != b.priority)
-        return a.priority > b.priority;
-    if (a.looped || b.looped)
-        return a.handle.Serial() < b.handle.Serial();
-    return a.rank < b.rank;
-}
-
-// An insertion sort: the order above is not a strict weak order (the
-// attenuation's tolerance is not transitive), which the library sorts may
-// not be given; the candidates of a quant are few.
-void Order(std::vector<eVoiceCandidate>& list)
-{
-    for (size_t i = 1; i < list.size(); ++i)
-        for (size_t j = i; j > 0 && Before(list[j], list[j - 1]); --j)
-            std::swap(list[j], list[j - 1]);
-}
-
 // 1 within the minimum distance, halved with every minimum distance
 // beyond; 0 for a minimum distance of 0 or less.
 float Attenuation(float distance, float minDistance)
@@ -123,7 +101,7 @@ void eManager::AssignVoices()
 {
     eProvider& provider = Provider();
     std::vector<eVoiceCandidate>& candidates = VoiceCandidates();
-    Order(candidates);
+    OrderVoiceCandidates(candidates);
     for (eChannel& channel : channels_) {
         const float voices = std::min(float(channel.limit), std::max(float(eBuffer::maxBuffers) * channel.share, 1.f));
         channel.budget = static_cast<int>(voices + 0.5f);

@@ -27,7 +27,9 @@ struct eGlobalRouter {
 
 eEventData::~eEventData() = default;
 
-void eEvent::Send()
+uint32_t eEventRouter::heard_[1u << kHeardBits] = {};
+
+void eEvent::SendThroughGlobal()
 {
     if (eEventRouter* router = eEventRouter::Global())
         router->Process(*this);

@@ -35,12 +35,15 @@ public:
     // returns.
     explicit eEvent(uint32_t id, const eEventData* data = nullptr) : id_(id), data_(data) {}
 
-    // Delivers the event through the global router.
+    // Delivers the event through the global router; costs one table look-up
+    // when no router anywhere holds a receiver for the id.
     void Send();
     // Calls the receiver's handler directly; a null receiver is ignored.
     void Send(eEventable* receiver);
 
 private:
+    void SendThroughGlobal();
+
     uint32_t id_;
     const eEventData* data_;
 };
@@ -95,6 +98,16 @@ public:
     void Process(eEvent& event);
 
 private:
+    friend class eEvent;
+    friend class eEventReceiverLists;
+
+    // Of every router alive, the receiver lists whose id falls in each
+    // bucket. A bucket at 0 means no router holds a receiver for any of its
+    // ids, so an event sent with one of them reaches nobody.
+    static constexpr int kHeardBits = 12;
+    static uint32_t heard_[1u << kHeardBits];
+    static uint32_t& Heard(uint32_t id) { return heard_[(id * 0x9E3779B9u) >> (32 - kHeardBits)]; }
+
     // This router is the target or passes events on to it.
     bool Reaches(const eEventRouter* target) const;
 
@@ -105,3 +118,9 @@ private:
     std::unique_ptr<eEventReceiverLists> lists_;
     int depth_ = 0;
 };
+
+inline void eEvent::Send()
+{
+    if (eEventRouter::Heard(id_) != 0)
+        SendThroughGlobal();
+}

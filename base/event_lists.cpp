@@ -1,5 +1,6 @@
 #include "base/internal/event_lists.h"
 
+#include "base/event.h"
 #include "base/internal/linear_probing.h"
 
 namespace {
@@ -38,14 +39,22 @@ eEventReceiverLists::eEventReceiverLists(const eEventReceiverLists& other)
     : lists_(other.lists_), listShift_(other.listShift_), index_(other.index_), used_(other.used_),
       shift_(other.shift_), pending_(other.pending_)
 {
-    for (const auto& list : other.all_)
+    for (const auto& list : other.all_) {
         all_.push_back(std::make_unique<eList>(*list));
+        ++eEventRouter::Heard(list->id);
+    }
     for (eListEntry& entry : lists_)
         if (entry.list)
             entry.list = all_[entry.list->place].get();
     for (eEntry& entry : index_)
         if (entry.receiver)
             entry.list = all_[entry.list->place].get();
+}
+
+eEventReceiverLists::~eEventReceiverLists()
+{
+    for (const auto& list : all_)
+        --eEventRouter::Heard(list->id);
 }
 
 eEventReceiverLists::eList& eEventReceiverLists::Make(uint32_t id)
@@ -64,6 +73,7 @@ eEventReceiverLists::eList& eEventReceiverLists::Make(uint32_t id)
     all_.push_back(std::move(made));
     eList& list = *all_.back();
     lists_[ProbingFree(lists_, ListHome(id), FreeList)] = {id, &list};
+    ++eEventRouter::Heard(id);
     return list;
 }
 
@@ -73,6 +83,7 @@ void eEventReceiverLists::DropList(eList& list)
     while (lists_[at].list != &list)
         at = (at + 1) & (lists_.size() - 1);
     ProbingErase(lists_, at, [this](const eListEntry& entry) { return ListHome(entry.id); }, FreeList);
+    --eEventRouter::Heard(list.id);
     // The last list takes the dropped one's place.
     const uint32_t place = list.place;
     all_.back()->place = place;

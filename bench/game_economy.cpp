@@ -3,8 +3,9 @@
 // the south and taking the money back by a transfer, every change a
 // kingdom's own (announced as 7000184). Beside it runs the floor: two-float
 // structs doing the same arithmetic with no keeper, no registry and no
-// announcement. Reported: the time per round and the heap allocations per
-// round. Then 10,000 unit offers made and freed through a pool of 24 a
+// announcement. Between the two, the same rounds on plain keepers, which
+// announce nothing: the kingdoms' time above theirs is the announcements'.
+// Reported: the time per round and the heap allocations per round. Then 10,000 unit offers made and freed through a pool of 24 a
 // block beside new and delete of the class.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,29 @@ constexpr int64_t kRounds = 100000;
 constexpr float kMoney = 3.0f;
 constexpr float kWood = 1.0f;
 
+void PerRound(benchmark::State& state)
+{
+    state.counters["ns_per_round"] =
+        benchmark::Counter(double(kRounds), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The rounds: the north pays the price to the south when it can, then takes
+// the money back.
+void PayRounds(benchmark::State& state, Game::TreasureKeeper& north, Game::TreasureKeeper& south)
+{
+    const Game::Cost price(kMoney, kWood);
+    xBench::eAllocationCount allocations(state, kRounds);
+    for (auto _ : state) {
+        for (int64_t round = 0; round < kRounds; ++round) {
+            if (north.CanPay(price))
+                north.Subtract(price, &south, false);
+            north.Transfer(south, 0, kMoney);
+        }
+        benchmark::DoNotOptimize(north.Get(0));
+    }
+    PerRound(state);
+}
+
 void BM_GameEconomy_KingdomPayments(benchmark::State& state)
 {
     StartGameOnce();
@@ -33,22 +57,26 @@ void BM_GameEconomy_KingdomPayments(benchmark::State& state)
         Game::Kingdom* south = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("south")));
         north->Set(0, 1000.0f);
         north->Set(1, 1.0e9f);
-        const Game::Cost price(kMoney, kWood);
-        xBench::eAllocationCount allocations(state, kRounds);
-        for (auto _ : state) {
-            for (int64_t round = 0; round < kRounds; ++round) {
-                if (north->CanPay(price))
-                    north->Subtract(price, south, false);
-                north->Transfer(*south, 0, kMoney);
-            }
-            benchmark::DoNotOptimize(north->Get(0));
-        }
-        state.counters["ns_per_round"] =
-            benchmark::Counter(double(kRounds), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        PayRounds(state, *north, *south);
     }
     scene.Destroy();
 }
 BENCHMARK(BM_GameEconomy_KingdomPayments)->Unit(benchmark::kMillisecond);
+
+// The same rounds on two plain keepers: the keepers' arithmetic alone.
+void BM_GameEconomy_KeeperPayments(benchmark::State& state)
+{
+    Game::TreasureKeeper north;
+    Game::TreasureKeeper south;
+    for (Game::TreasureKeeper* keeper : {&north, &south}) {
+        keeper->SetUsed(0, true);
+        keeper->SetUsed(1, true);
+    }
+    north.Set(0, 1000.0f);
+    north.Set(1, 1.0e9f);
+    PayRounds(state, north, south);
+}
+BENCHMARK(BM_GameEconomy_KeeperPayments)->Unit(benchmark::kMillisecond);
 
 // The same rounds on bare pairs of floats.
 struct Pair {
@@ -77,8 +105,7 @@ void BM_GameEconomy_KingdomPaymentsFloor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(north.money);
     }
-    state.counters["ns_per_round"] =
-        benchmark::Counter(double(kRounds), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    PerRound(state);
 }
 BENCHMARK(BM_GameEconomy_KingdomPaymentsFloor)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,7 @@
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_visial_state_manager.h"
+#include "game/localization/internal/localization_records.h"
 #include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "game/utility/utility_soft_deleter.h"
@@ -276,21 +277,25 @@ BENCHMARK(BM_GameExtenders_BuildingsQuant)->Unit(benchmark::kMicrosecond);
 // loaded), each with 3 prefixes, 5 names and 2 surnames. Reported.
 void BM_GameExtenders_HeroNameTable(benchmark::State& state)
 {
-    Localization::LocalizerText texts;
+    const auto localizer = std::make_unique<Localization::LocalizerText>(nullptr);
+    Localization::LocalizationData& texts = localizer->Data();
+    const auto Set = [&](const string& key, const char* text) {
+        Localization::Internal::AppendRecord(texts, key, text, "", "Heroes");
+    };
     for (int i = 0; i < 500; ++i) {
         const string key = "hero" + std::to_string(i);
         xEntity::xRaw::Register(xIo::eResourceName("/entity/units/heroes/hero_" + key + ".def"));
         for (int n = 1; n <= 5; ++n) {
-            texts.Set("#" + key + "N" + std::to_string(n), "n");
+            Set("#" + key + "N" + std::to_string(n), "n");
             if (n <= 3)
-                texts.Set("#" + key + "P" + std::to_string(n), "p");
+                Set("#" + key + "P" + std::to_string(n), "p");
             if (n <= 2)
-                texts.Set("#" + key + "S" + std::to_string(n), "s");
+                Set("#" + key + "S" + std::to_string(n), "s");
         }
     }
     for (auto _ : state) {
         Game::HeroNameTable table;
-        table.Build(texts);
+        table.Build(*localizer);
         benchmark::DoNotOptimize(table.Find("hero7"));
     }
     // The registered descriptions go with their group.

@@ -31,9 +31,12 @@ public:
         std::vector<eEventable*> slots;  // null where a receiver was removed
     };
 
+    // Each list made, copied or dropped is counted in the router's table of
+    // the ids heard, so that an id nobody hears is never looked for.
     eEventReceiverLists() = default;
     // The copy's index points into its own lists.
     eEventReceiverLists(const eEventReceiverLists& other);
+    ~eEventReceiverLists();
     eEventReceiverLists& operator=(const eEventReceiverLists&) = delete;
 
     // The id's list, or null. The list stays where it is, and its slots keep

@@ -6,6 +6,7 @@
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_motivator.h"
 #include "game/ai/ai_sensor.h"
+#include "game/diplomacy/diplomacy_fog_flags.h"
 #include "game/buildings/buildings_build_area_storage.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
@@ -43,8 +44,6 @@ namespace {
 
 // Far off every map.
 const Vec2 kCopyPlace(100000.0f, 0.0f);
-
-const int kNotFogable = xEntity::xFlags::Register("not_fogable", 0, nullptr);
 
 // The game logic a copy must not run, taken off in this order. The sounds
 // join the list with their extender class.
@@ -138,7 +137,7 @@ xEntity::eEntity* Building::CreateBuildArea(const xEntity::xRaw::eId& raw)
             HideAndDelete(part);
             continue;
         }
-        part->Flag(kNotFogable, true);
+        part->Flag(FogFlags::NotFogable(), true);
         part->Visible(true);
     }
     return entity;

@@ -34,23 +34,6 @@ void CSSManager::RestoreBuilding()
     tool.Activate(buildingId_, buildingCost_);
 }
 
-void CSSManager::RestoreCamera()
-{
-    LookAtData stop(nullptr, false);
-    eEvent(VhCameraControl::EVENT_LOOK_AT, &stop).Send();
-    if (xRender::eCamera* camera = xRender::cameraPerspective) {
-        camera->DisableUpdate(true);
-        camera->Position(camera_.position);
-        camera->FOV(camera_.fov);
-        camera->MaxHeight(camera_.maxHeight);
-        camera->MinHeight(camera_.minHeight);
-        camera->Distance(camera_.distance);
-        camera->ViewAngle(camera_.viewAngle);
-        camera->DisableUpdate(false);
-        camera->YawAngle(camera_.yawAngle);
-    }
-    eEventValue<CameraStructure> data(&camera_);
-    eEvent(VhCameraControl::EVENT_KEEP_VIEW, &data).Send();
-}
+void CSSManager::RestoreCamera() { ApplyCameraStructure(xRender::cameraPerspective, camera_); }
 
 }  // namespace Game

@@ -1,13 +1,15 @@
 #pragma once
-// The days of a game: each new day is announced with 7000190 and its
-// number (from 1).
+// The days of a running game (scene extender "days_counter"): day 1 at the
+// start, and every "vhLongDay" seconds of game time a new day, announced
+// with 7000190 and its number. The day's end is stored with the game.
 //
-//     Game::DaysCounter days;
-//     days.BeginDay();   // 7000190 with day 1
+//     Game::DaysCounter::Get()->Day();                          // 1 at first
+//     EventRecorder<Game::DayEvent> days(Game::EVENT_NEW_DAY);  // ->day
 #include <cstdint>
 
 #include "base/event.h"
 #include "game/game_api.h"
+#include "scene/scene/scene_extender.h"
 
 namespace Game {
 
@@ -19,14 +21,30 @@ struct DayEvent : eEventData {
     int day;
 };
 
-class GAME_API DaysCounter {
+class GAME_API DaysCounter : public xScene::eExtender {
 public:
+    // In a running game: the day's end scheduled when none is, and the
+    // next day begun when it has come.
+    void Quant() override;
+    eQuantInfo QuantInfo() const override { return {xScene::ESQO_AfterEntities, 0}; }
+    xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_Mission; }
+    // "timer" (the day's end in quant time, 0 while none is scheduled),
+    // then "days_count".
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // Both keys; the old "dayscount" and "seclasttime" are passed over.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+
     // The next day begins; 7000190 with its number.
     void BeginDay();
     int Day() const { return day_; }
+    // The quant time the day ends; 0 while none is scheduled.
+    uint32_t DayEnd() const { return dayEnd_; }
+
+    SCENE_EXTENDER_KIND(DaysCounter);
 
 private:
-    int day_ = 0;
+    int32_t day_ = 1;
+    uint32_t dayEnd_ = 0;
 };
 
 }  // namespace Game

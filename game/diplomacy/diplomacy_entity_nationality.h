@@ -59,6 +59,7 @@ public:
     static constexpr xDebug::eWhere kMissingWhere{"Game/Nationality/EntityNationality", 83};
     static constexpr const char* kNoFatherLand = "Entity has no fatherland. Check 'EntityNationality' extender for errors";
     static constexpr xDebug::eWhere kNoFatherLandWhere{"Game/Nationality/EntityNationality", 84};
+    static constexpr xDebug::eWhere kNoKingdomWhere{"Nationality/EntityNationality", 110};
 
     static int FastId();
     int GetFastId() const override { return FastId(); }
@@ -73,6 +74,10 @@ public:
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     void OnNotify(xEntity::eNotify& notify) override;
     void HandleEvent(eEvent& event) override;
+    // The reflected functions "SetNationality" ("Kingdom name", one of the
+    // scene's kingdoms; a name no kingdom has is reported and changes
+    // nothing) and "GetNationality" (the fatherland's name).
+    void RIX_Handle() override;
 
     // Nothing for the fatherland's tag; otherwise the fatherland set, 50,
     // the kingdom's colour, 51 and 7000510, in that order.

@@ -1,20 +1,28 @@
-// The health manager and its console command.
+// The health manager, its walk of the observers and its console command.
 #include "game/diplomacy/diplomacy_health_manager.h"
 
 #include "base/console.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/diplomacy/diplomacy_kingdom_units.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "loombase/console_script.h"
 #include "rix/value_pack.h"
+#include "scene/entity/entity.h"
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/conversion.h"
-#include "scene/scene/scene.h"
 
 namespace Game {
 namespace {
 
 constexpr xConsole::eMode kInfo = 1;
+
+void SetGlobal(xEntity::eEntity* entity, bool on)
+{
+    if (Health* health = entity ? Extender<Health>(entity) : nullptr)
+        health->GlobalLock(on);
+}
 
 // "vhGlobalHealthLock" (0 or 1).
 class GlobalHealthLockAtom : public xScript::eStandaloneAtom {
@@ -25,7 +33,9 @@ public:
         int on = 0;
         if (begin != end)
             xScript::xConversion::Get(&on, *begin);
-        HealthManager::SetGlobalLock(on != 0);
+        // Outside a scene there is nothing to lock.
+        if (HealthManager* manager = HealthManager::SE_Find())
+            on != 0 ? manager->GlobalLock() : manager->GlobalUnlock();
         if (result)
             xRix::Pack(int32_t(0), result);
         return nullptr;
@@ -36,14 +46,35 @@ public:
 
 xScript::eAtom* HealthManager::MakeLockCommand() { return new GlobalHealthLockAtom; }
 
-void HealthManager::SetGlobalLock(bool on)
+void HealthManager::LockListed(bool on)
 {
-    xConsole::eWriter(kInfo) << "Global Health lock " << (on ? 1 : 0) << xConsole::endl;
-    if (!xScene::eScene::the)
+    if (BuildingObserver* buildings = BuildingObserver::SE_Find())
+        for (xEntity::eEntity* building : buildings->Buildings())
+            SetGlobal(building, on);
+    ForEachKingdomUnit([on](xEntity::eEntity* unit) { SetGlobal(unit, on); });
+}
+
+void HealthManager::GlobalLock()
+{
+    xConsole::eWriter(kInfo) << "Global Health lock " << xConsole::endl;
+    LockListed(true);
+    SetHandler(xEntity::EVENT_SPAWNED);
+}
+
+void HealthManager::GlobalUnlock()
+{
+    xConsole::eWriter(kInfo) << "Global Health unlock " << xConsole::endl;
+    LockListed(false);
+    SetHandler(xEntity::EVENT_SPAWNED, false);
+}
+
+void HealthManager::HandleEvent(eEvent& event)
+{
+    if (uint32_t(event) != xEntity::EVENT_SPAWNED)
         return;
-    for (xEntity::eEntity* entity : xScene::eScene::the->Entities())
-        if (Health* health = Extender<Health>(entity))
-            health->GlobalLock(on);
+    const auto* data = dynamic_cast<const xEntity::eEntityEventData*>(event.Data());
+    if (data)
+        SetGlobal(data->entity, true);
 }
 
 }  // namespace Game

@@ -42,8 +42,11 @@ Kingdom* Kingdoms::AddKingdom(const KingdomDescriptor& descriptor)
     return made;
 }
 
-bool Kingdoms::RemoveKingdom(const KingdomDescriptor& descriptor)
+bool Kingdoms::RemoveKingdom(const KingdomDescriptor& named)
 {
+    // A copy: the caller may name the kingdom by its own descriptor, which
+    // goes with it.
+    const KingdomDescriptor descriptor = named;
     for (auto it = kingdoms_.begin(); it != kingdoms_.end(); ++it)
         if ((*it)->Descriptor() == descriptor) {
             if (Diplomacy* diplomacy = Diplomacy::Get())
@@ -59,7 +62,11 @@ bool Kingdoms::RemoveKingdom(const KingdomDescriptor& descriptor)
 
 void Kingdoms::RemoveAll()
 {
+    Diplomacy* diplomacy = Diplomacy::Get();
     for (const auto& kingdom : kingdoms_) {
+        // The diplomacy forgets them too, so that they can be added again.
+        if (diplomacy)
+            diplomacy->RemoveKingdom(kingdom->Descriptor());
         const KingdomEvent data(kingdom->Descriptor());
         eEvent(kRemoved, &data).Send();
     }

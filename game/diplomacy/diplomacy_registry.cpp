@@ -5,17 +5,24 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/set.h"
 #include "game/diplomacy/diplomacy_console.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/diplomacy/diplomacy_flag_user_actions.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/diplomacy/diplomacy_fog_manager.h"
+#include "game/diplomacy/diplomacy_fog_of_war.h"
+#include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
+#include "game/sceneextenders/sceneextenders_entity_opacity_helper.h"
+#include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
@@ -28,6 +35,7 @@ constexpr ExtenderRow kExtenders[] = {
     {"fearflag", &MakeExtender<Flags::FearFlagHolder>},
     {"exploreflag", &MakeExtender<Flags::ExploreFlagHolder>},
     {"flagview", &MakeExtender<Flags::FlagView>},
+    {"fogvisor", &MakeExtender<FogVisor>},
 };
 
 struct Row {
@@ -38,6 +46,7 @@ struct Row {
 constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
     {"vhDumpDiplomacy", &DiplomacyConsole::MakeDumpCommand},
+    {"vhPrintGameStatistic", &GameStatistic::MakePrintCommand},
 };
 
 }  // namespace
@@ -49,6 +58,12 @@ const xScene::eExtender::eStaticInfo Diplomacy::static_info(
     "diplomacy", &MakeSceneExtender<Diplomacy>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo Flags::FlagsObserver::static_info(
     "FlagsObserver", &MakeSceneExtender<Flags::FlagsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo FogManager::static_info(
+    "fog_manager", &MakeSceneExtender<FogManager>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo DaysCounter::static_info(
+    "days_counter", &MakeSceneExtender<DaysCounter>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo HealthManager::static_info(
+    "health_manager", &MakeSceneExtender<HealthManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {
@@ -61,6 +76,13 @@ void RegisterDiplomacy()
     static const UserActionRegistrator<Flags::SetExploreFlagAction> setExploreFlag("SetExploreFlagAction");
     static const UserActionRegistrator<Flags::RemoveOrderAction> removeOrder("RemoveOrderAction");
     static const UserActionRegistrator<Flags::ChangeOrderAction> changeOrder("ChangeOrderAction");
+    static const xSet::eSet<bool> switches[] = {
+        {"vhProhibitFogOfWar", xSet::eOver(), FogOfWar::prohibit},
+        {"vhEnableEntityOpacityHelper", xSet::eOver(), EntityOpacityHelper::enabled},
+    };
+    (void)switches;
+    // The scene's fog is the game's.
+    FogOfWar::Install();
     static const bool registered = [] {
         for (const Row& row : kCommands)
             xConsole::StaticBase().AtomRegister(row.name, row.make);

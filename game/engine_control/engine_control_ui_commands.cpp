@@ -1,10 +1,13 @@
 // The console commands of the interface and the developer's tools.
+#include <stdexcept>
+
 #include "base/console.h"
 #include "game/engine_control/engine_control_game_commands.h"
 #include "game/engine_control/internal/engine_control_game_command_bodies.h"
 #include "game/guikit/guikit_actions_manager.h"
 #include "game/gui/gui_mouse_locks.h"
 #include "game/gui/gui_video.h"
+#include "game/gui/gui_localizer.h"
 #include "game/localization/localization_compile.h"
 #include "game/localization/localization_localizer_text.h"
 #include "io/name.h"
@@ -43,8 +46,15 @@ void ShowAiDebugInfo(bool show) { aiShowDebugInfo = show; }
 
 void ReloadLocalization()
 {
-    if (::Localization::LocalizerText* localizer = ::Localization::LocalizerText::Current())
-        localizer->LoadMemoryData(kPackedLocalization);
+    if (::Localization::LocalizerText* localizer = GetLocalizer()) {
+        try {
+            localizer->LoadMemoryData(kPackedLocalization);
+        } catch (const std::runtime_error& error) {
+            // The old texts stay whole.
+            xConsole::eWriter(1) << error.what() << xConsole::endl;
+            return;
+        }
+    }
     xConsole::eWriter(0) << "Localization reloaded." << xConsole::endl;
 }
 

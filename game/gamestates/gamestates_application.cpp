@@ -18,7 +18,7 @@
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
-#include "game/magic/magic_perks_db.h"
+#include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/sound/sound_common_groups.h"
 #include "game/sound/sound_global_sound_desc.h"

@@ -37,7 +37,7 @@ class FlagViewPainters;
 class GlobalSpawnProgramsDB;
 class InfrequentQuantManager;
 class InventionsDB;
-class PerksDB;
+class PerksDatabase;
 class RpgParamsTable;
 class Trajectories;
 class VisorFactory;
@@ -81,7 +81,7 @@ public:
     UnitActions::ActionsDB& GetUnitActionsDB() { return *actions_; }
     RpgParamsTable* GetRPGParamsDB() const { return rpgParams_.get(); }
     InventionsDB* GetInventionsDB() const { return inventions_.get(); }
-    PerksDB* GetPerksDB() const { return perks_.get(); }
+    PerksDatabase* GetPerksDB() const { return perks_.get(); }
     // The elixirs by name.
     ElixirTable& Elixirs() { return *elixirs_; }
     ArtefactsDB* GetArtefactsDB() const { return artefacts_.get(); }
@@ -137,7 +137,7 @@ private:
     std::unique_ptr<UnitActions::ActionsDB> actions_;
     std::unique_ptr<RpgParamsTable> rpgParams_;
     std::unique_ptr<InventionsDB> inventions_;
-    std::unique_ptr<PerksDB> perks_;
+    std::unique_ptr<PerksDatabase> perks_;
     std::unique_ptr<ElixirTable> elixirs_;
     std::unique_ptr<ArtefactsDB> artefacts_;
     std::unique_ptr<EnchantsDB> enchants_;

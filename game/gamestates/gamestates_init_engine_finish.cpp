@@ -11,6 +11,7 @@
 #include "game/gui/gui_front_end_start.h"
 #include "game/gui/gui_registry.h"
 #include "game/guikit/guikit_loom_render.h"
+#include "game/gui/gui_localizer.h"
 #include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "game/world/world_preload_manager.h"
@@ -56,7 +57,7 @@ void CalculateHeroInfo(Context&)
 {
     // The tables count the names the game's texts hold; without texts there
     // is nothing to count yet, and a later start may build them.
-    if (const Localization::LocalizerText* texts = Localization::LocalizerText::Current())
+    if (Localization::LocalizerText* texts = Game::GetLocalizer())
         Game::HeroNameTable::Instance().Build(*texts);
 }
 

@@ -40,7 +40,7 @@ bool GameStateLevel::OnActivate(eEvent& event)
     const bool returning = event == evBackToGame || event == evBack;
     ActivateHelper(returning);
     if (const Game::CameraSerializer* stored = Game::CameraSerializer::Get())
-        stored->Apply();
+        stored->ApplyCamera();
     GameStateMainMenu::StopMenuVideos();
     if (xScene::eScene* scene = xScene::eScene::the; scene != nullptr && !scene->GameMode())
         scene->GameMode(true);

@@ -6,6 +6,7 @@
 #include "game/gamestates/gamestates_after_match_action.h"
 #include "game/gui/gui_aftermath_window.h"
 #include "game/gui/gui_flow_windows.h"
+#include "game/gui/gui_localizer.h"
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_menu_windows.h"
 #include "game/gui/gui_multiplayer_windows.h"
@@ -58,6 +59,7 @@ void InitGUI(bool consoleLayout)
         return;
     g_isGUIInitialized = true;
     consoleLayoutChosen = consoleLayout;
+    CreateLocalizer();
     windows = std::make_unique<GuiWindows>();
     RegisterGuiActions();
 }

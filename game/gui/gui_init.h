@@ -1,6 +1,6 @@
 #pragma once
-// The game's GUI binding, made once a process: the logic windows the game
-// flow opens ("SYSTEM_MSG", "MENU_MAIN", "MENU_CAMPAIGN"). A second call is
+// The game's GUI binding, made once a process: the game's localizer with
+// its texts (gui_localizer.h), the logic windows the game flow opens ("SYSTEM_MSG", "MENU_MAIN", "MENU_CAMPAIGN"). A second call is
 // a broken assumption ("!g_isGUIInitialized") and changes nothing.
 //
 //     Game::InitGUI(false);                  // the standard layout

@@ -1,23 +1,25 @@
 #pragma once
-// Texts of the game's windows through the localizer.
+// Texts of the game's windows through the game's localizer, its reports
+// written to the console as errors.
 //
 //     string name;
-//     Game::LocalizeOrKeep("#heroP2 #heroN1", name);   // the localized parts, or the text itself
+//     Game::LocalizeOrKeep("#heroP2 #heroN1", name);   // the localized text, or the text itself
 //     if (Game::HasLocalizationKey("#ai_WaitingTask_name")) Game::LocalizeInPlace(name);
+//     const string title = Game::LocalizedString("#uiNewProfile_name_default");
 #include "base/string.h"
 #include "game/game_api.h"
 
 namespace Game {
 
-// out = the current localizer's text replacement of text; the text itself
-// when that gives nothing or there is no localizer.
+// out = the localizer's text with its keys replaced; the text itself when
+// that stays empty (a report, no localizer).
 GAME_API void LocalizeOrKeep(const string& text, string& out);
-
-// Whether the current localizer holds a text for the whole key ("#..."):
-// false without a localizer.
+// Whether the stored form of the key is pooled; false without a localizer.
 GAME_API bool HasLocalizationKey(const string& key);
-// Replaces the keys inside the text that have localized texts; the text
-// stays as it is without a localizer.
+// Replaces the keys inside the text; on a report or without a localizer the
+// text stays as it was.
 GAME_API void LocalizeInPlace(string& text);
+// The key localized in place.
+GAME_API string LocalizedString(const string& key);
 
 }  // namespace Game

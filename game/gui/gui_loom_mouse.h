@@ -16,13 +16,25 @@ public:
     // The program's driver.
     static GUI_LOOM_Mouse& Instance();
 
-    ePoint2Generic<int> GetPosition() const override { return locked_ ? held_ : position_; }
-    // The cursor moved to the point (in pixels).
+    // The binding keeps its own position in engine points until its input
+    // driver feeds the interface's fields; this hides the interface's form.
+    ePoint2Generic<int> GetPosition() const { return locked_ ? held_ : position_; }
+    // Nothing to age yet: the platform's moves set the position directly.
+    bool Update(float) override { return true; }
+    // The cursor moved to the point (in pixels). Like GetPosition it hides
+    // the interface's form on purpose until the input driver feeds it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void SetPosition(const ePoint2Generic<int>& point)
     {
         position_ = point;
         positionF_ = {float(point.x), float(point.y)};
     }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     // The position as floats: the centre's own halves after CentreOnScreen.
     ePoint2Generic<float> GetPositionF() const { return positionF_; }
     // The cursor to the screen's centre: half its width and half its

@@ -2,9 +2,14 @@
 #include "game/gui/gui_shutdown.h"
 
 #include "base/event.h"
+#include "game/gui/gui_localizer.h"
 
 namespace Game {
 
-void ShutdownGUI() { eEvent(EVENT_GUI_SHUTDOWN).Send(); }
+void ShutdownGUI()
+{
+    eEvent(EVENT_GUI_SHUTDOWN).Send();
+    DestroyLocalizer();
+}
 
 }  // namespace Game

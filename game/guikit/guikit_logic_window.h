@@ -10,10 +10,13 @@
 //     if (GUI::Application::Instance().GetTopWindowName() == "MENU_MAIN") ...
 //     GUI::Application::Instance().CloseAllWindows();   // top first
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/guikit/guikit_component_class.h"
 
 namespace GUI {
 
@@ -74,6 +77,22 @@ public:
     const std::vector<WindowCall>& GetCalls() const { return calls_; }
     void ForgetCalls() { calls_.clear(); }
 
+    // The component classes, keyed by their upper-case names.
+    // Takes the record; false (the record freed) for a null record or a
+    // class registered already.
+    bool RegisterComponentClass(const string& className, std::unique_ptr<ComponentClassRecord> record);
+    // Whether the name, in any case, is a registered class.
+    bool IsComponentClass(const string& name) const;
+    // A new initialized component of the class; null for a class not registered.
+    std::unique_ptr<BaseComponent> CreateComponent(const string& className) const;
+    // The registered keys in key order.
+    std::vector<string> GetComponentClassNames() const;
+    // Declares every class's properties, in key order, then freezes the
+    // property id table.
+    void InitComponentFabric();
+    // A component of a tree is being deleted.
+    void OnComponentDeleted(BaseComponent* component);
+
 private:
     friend class LogicWindow;
     struct Entry {
@@ -89,6 +108,10 @@ private:
     std::vector<Entry> stack_;
     std::vector<WindowCall> calls_;
     string topName_;
+    std::map<string, std::unique_ptr<ComponentClassRecord>> componentClasses_;
 };
+
+// The program's GUI application.
+GAME_API Application& GetApplication();
 
 }  // namespace GUI

@@ -23,8 +23,7 @@ bool CheckEntityPerk(const xEntity::eEntity* holder, const Elixir& elixir)
     const ElixirTable::Entry* entry = Application::Instance().Elixirs().Find(elixir.NameTag());
     if (!module || !entry)
         return false;
-    const auto& perks = module->appliedPerks;
-    return std::find(perks.begin(), perks.end(), entry->perk) == perks.end();
+    return !module->HasPerk(entry->perk);
 }
 
 bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/localization/internal/localization_guarded.h"
+#include "game/localization/internal/localization_records.h"
+#include "game/localization/internal/localization_reports.h"
 #include "game/localization/internal/localization_workbook_rows.h"
 #include "game/localization/localization_file_system_interface.h"
 #include "game/localization/localization_localizer_text.h"
@@ -30,10 +32,6 @@ std::unique_ptr<DXML::Document> ReadDocument(FileSystemInterface& files, const s
         throw std::runtime_error("Cannot load '" + name + "'");
     return document;
 }
-
-constexpr const char* kEmpty =
-    " is empty totally or partially; it must contain at least one lette to be valid and look \"good\". Formatted "
-    "keys must also contain only non-empty entries.";
 
 // Where a table's row keeps its key, a complex key's sub-name and the text.
 struct Columns {
@@ -64,13 +62,13 @@ string BlockValue(const Internal::Sheet& sheet, size_t first, const Columns& col
         const size_t r = first + size_t(i);
         if (r >= sheet.rows.size() || columns.subName >= sheet.rows[r].size() ||
             columns.value >= sheet.rows[r].size())
-            throw std::runtime_error("Complex key " + key + " is incomplete (look for missing cells)");
+            throw std::runtime_error(Internal::ComplexKeyMessage(key));
         const string subName = CellText(sheet.rows[r], columns.subName);
         const string text = CellText(sheet.rows[r], columns.value);
         if (text.empty() && i == 0)
             throw std::runtime_error(emptyValue);
         if (text.empty())
-            throw std::runtime_error(StrUtils::Format("ERROR: Localization key %s (row: %i) %s", key.c_str(), i + 1, kEmpty));
+            throw std::runtime_error(Internal::EmptyRowMessage(key, i + 1));
         if (subName.empty())
             value += text;
         else
@@ -87,11 +85,6 @@ string ToCodePage(const string& text, int32_t codePage)
     return StrUtils::WideToANSI(StrUtils::ANSIToWide(text, StdLib::Encoding::CP_UTF8), page);
 }
 
-// Latin letters, digits and '_', whatever the locale.
-bool IsKeyChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 }  // namespace
 
@@ -127,18 +120,17 @@ void LocalizerText::LoadSources(const string& sourceFolder, TextReplace* replace
 
         // Nothing of the old texts stays; nothing new is kept unless every
         // table loads.
-        LocalizerText loaded(fileSystem_);
-        loaded.codePage_ = codePage;
+        auto loaded = std::make_unique<LocalizationData>();
+        loaded->codePage = codePage;
         for (const string& table : tables)
-            loaded.MergeFromFile(sourceFolder + table, keyColumn, valueColumn, replace);
-        texts_ = std::move(loaded.texts_);
-        codePage_ = codePage;
+            MergeFromFile(*loaded, sourceFolder + table, keyColumn, valueColumn, replace);
+        data_ = std::move(loaded);
         platform_ = platform;
         sourcesLoaded_ = true;
     });
 }
 
-void LocalizerText::MergeFromFile(const string& fileName, int keyColumn, int valueColumn, TextReplace* replace)
+void LocalizerText::MergeFromFile(LocalizationData& data, const string& fileName, int keyColumn, int valueColumn, TextReplace* replace)
 {
     if (!fileSystem_->IsFileExists(fileName))
         throw std::runtime_error(StrUtils::Format("Cannot find file '%s'", fileName.c_str()));
@@ -159,22 +151,17 @@ void LocalizerText::MergeFromFile(const string& fileName, int keyColumn, int val
             if (name.empty() || name[0] != '#')
                 continue;
             for (size_t i = 1; i < name.size(); ++i)
-                if (!IsKeyChar(name[i]))
-                    throw std::runtime_error("ERROR: Localization key " + name +
-                                             " is ill-formed; it must contain only latin letters, numbers and "
-                                             "underscores.");
-            if (texts_.count(name) != 0)
-                throw std::runtime_error("ERROR: Localization key " + name +
-                                         " is encountered more than once; it is no unique; file '" + fileName +
-                                         "'; it is bad.");
-            const string empty = "ERROR: Localization key " + name + " { file '" + fileName + "' sheet " +
-                                 sheet.name + "}" + kEmpty;
+                if (!keyChar_[uint8_t(name[i])])
+                    throw std::runtime_error(Internal::IllFormedKeyMessage(name));
+            if (Internal::HasRecord(data, name))
+                throw std::runtime_error(Internal::DuplicateKeyMessage(name, fileName));
+            const string empty = Internal::EmptyValueMessage(name, fileName, sheet.name);
             if (!row[columns.value].hasData)
                 throw std::runtime_error(empty);
-            string text = ToCodePage(BlockValue(sheet, r, columns, name, empty), codePage_);
+            string text = ToCodePage(BlockValue(sheet, r, columns, name, empty), data.codePage);
             if (replace != nullptr)
                 replace->ReplaceAll(text);
-            texts_[name] = text;
+            Internal::AppendRecord(data, name, text, "", sheet.name);
         }
     }
 }

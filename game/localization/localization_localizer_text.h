@@ -1,95 +1,136 @@
 #pragma once
-// The game's localizer: localized texts by key ("#heroN3" ...), and the
-// text replacement that puts them in place of the "#" keys of a text. This
-// first slice keeps the texts in a map that its owner fills, or that the
-// sources' tables or a packed file fill through its file system; the
-// game's localizer is the current one.
+// The game's localizer: the texts of '#' keys from the packed data block,
+// looked up case-blind ("#name" finds "#NAME") without allocating beyond
+// the caller's output. Errors are reports: counted, then thrown as
+// std::runtime_error when throwOnError is set (the game sets it), else
+// fatal.
 //
-//     Localization::LocalizerText texts;
-//     texts.Set("#heroN1", "Aldric");
-//     Localization::LocalizerText::SetCurrent(&texts);
-//     texts.Replace("#heroN1 the bold");   // "Aldric the bold"
-//
-//     Localization::LocalizerText compiled(&diskFiles);
-//     compiled.SetThrowOnError(true);
-//     compiled.LoadSources("resource.src/localization/", &styles, "bin/localization/texts/", 0);
-//     compiled.SaveMemoryData("bin/localization/texts/locdata.md", false);
-#include <cstddef>
+//     auto localizer = std::make_unique<Localization::LocalizerText>(&files);   // large: on the heap
+//     localizer->SetThrowOnError(true);
+//     localizer->LoadMemoryData("/locdata.md");
+//     string out;
+//     localizer->LocalizeText("Hello #Name!", out);          // "Hello Bob!"
+//     localizer->LocalizeKey("#GOLD", 5, out);               // appends the text of #GOLD
 #include <cstdint>
-#include <map>
+#include <memory>
 
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/localization/localization_data.h"
+#include "game/localization/localization_entity_validator.h"
+#include "game/stdlib/stdlib_stack_array.h"
 
 namespace Localization {
 
 class FileSystemInterface;
 class TextReplace;
 
-class GAME_API LocalizerText {
+// The keys a listing appends.
+using KeyList = Game::StackArray<string, LocalizationData::kRecordsCapacity>;
+
+class GAME_API LocalizerText final : public IEntityValidator {
 public:
     // The packed file's first two words.
-    static constexpr uint32_t kSignature = 0x706D646D;  // "mdmp" in the file
+    static constexpr uint32_t kSignature = 0x706D646D;   // "mdmp" in the file
     static constexpr uint32_t kVersion = 0x000FFA07;
+    // The longest key found in a text, with its zero.
+    static constexpr uint32_t kKeyCollectorCapacity = 64;
 
-    LocalizerText() = default;
-    // Reads sources and packed files through the file system (not owned).
-    explicit LocalizerText(FileSystemInterface* fileSystem) : fileSystem_(fileSystem) {}
+    // Empty data (code page 0), mode 2, errors fatal; logs "Localizer
+    // started but not initialized". The file system (not owned) outlives it.
+    explicit LocalizerText(FileSystemInterface* fileSystem);
+    ~LocalizerText();
+    LocalizerText(const LocalizerText&) = delete;
+    LocalizerText& operator=(const LocalizerText&) = delete;
 
-    // true: errors are thrown as std::runtime_error; false (at start): they
-    // are reported and the operation stops.
+    // true: reports are thrown as std::runtime_error; false: fatal.
     void SetThrowOnError(bool throwOnError) { throwOnError_ = throwOnError; }
-    // The platform the column description names; "" before the sources.
-    const string& GetPlatform() const { return platform_; }
-    int32_t CodePage() const { return codePage_; }
-    size_t Count() const { return texts_.size(); }
 
-    // Fills the texts from the sources once (later calls do nothing): the
+    // Whether the stored form of key (len characters) is pooled.
+    bool HasKey(const char* key, uint32_t len);
+    // Appends the key's text to out; not-found report for a missing key.
+    void LocalizeKey(const char* key, uint32_t len, string& out);
+    // out = text with every key replaced; a key ends at the first non-key
+    // character, which is kept.
+    void LocalizeText(const string& text, string& out);
+    // LocalizeText with text as input and output.
+    void LocalizeInPlace(string& text) { LocalizeText(text, text); }
+    // Appends the text of "#" + entityName + "_name", validated first.
+    void LocalizeEntityName(const string& entityName, string& out);
+    // Appends the text of "#" + entityName + "_desc", validated first.
+    void LocalizeEntityDescription(const string& entityName, string& out);
+    // Reports a missing name key (and description key withDescription).
+    void ValidateEntity(const string& entityName, bool withDescription) override;
+
+    // The comment stored with the key; not-found report without a record.
+    string GetKeyComment(const string& key);
+    // Appends every record's stored key, in record order.
+    void GetAllKeys(KeyList& keys) const;
+    // Appends the stored keys of the sheet's records, names compared
+    // upper-cased.
+    void GetSheetKeys(const string& sheetName, KeyList& keys) const;
+    // Logs "Data contains <n> records", then one line per record.
+    void DumpRecords() const;
+    // The reports of every localizer since the last one was constructed.
+    static int32_t GetErrorCount();
+
+    // Replaces the data block with the packed file's, read through the file
+    // system; a missing, foreign or damaged file keeps the old block.
+    void LoadMemoryData(const char* fileName);
+    // Writes the packed file (a disk path) beside the name and renames it
+    // over it; bigEndian writes the other byte order from a copy.
+    void SaveMemoryData(const char* fileName, bool bigEndian);
+    // Logs the pool's bucket occupancy, strings, bytes and records.
+    void PrintStatistics() const;
+
+    // Fills the data from the sources once (later calls do nothing): the
     // column description textsFolder + "LocColumns.xml" (missing: "<path>
     // not found."), the table list sourceFolder + "LocTablesList.xml" and
     // each table it names, then the credits table; every value through the
-    // replacement. A key met twice is an error.
+    // replacement. A key met twice is an error; nothing is kept unless
+    // every table loads.
     void LoadSources(const string& sourceFolder, TextReplace* replace, const string& textsFolder, int option);
-    // Writes the packed file (signature, version, then the texts) beside the
-    // name and renames it over it once whole; bigEndian swaps every word.
-    // "Cannot open file '<name>' for writing" when it cannot be written.
-    void SaveMemoryData(const char* fileName, bool bigEndian);
-    // Replaces every text with the packed file's, read through the file
-    // system: "Cannot create input stream '<name>'", a foreign signature or
-    // version and a damaged block are errors that leave the texts as they
-    // were.
-    void LoadMemoryData(const char* fileName);
+    // The platform the column description names; "" before the sources.
+    const string& GetPlatform() const { return platform_; }
+    // 0 = localized texts, 1 = reference texts, 2 = neither loaded yet.
+    int32_t GetMode() const { return mode_; }
 
-    // The key's text, replacing one set before.
-    void Set(const string& key, const string& text) { texts_[key] = text; }
-    // Whether the key (length characters of key) has a localized text.
-    bool HasText(const char* key, size_t length) const;
-    // The key's text, or null.
-    const string* Find(const string& key) const;
-    // The text with every "#" key that has a localized text replaced by it;
-    // a key runs from '#' over letters, digits and '_'. Keys without a text
-    // stay as they are.
-    string Replace(const string& text) const;
-
-    // The game's localizer, or null.
-    static LocalizerText* Current();
-    // Returns the previous one.
-    static LocalizerText* SetCurrent(LocalizerText* localizer);
+    // The data block: read by the file's checks, appended to by the table
+    // loading and by tests.
+    LocalizationData& Data() { return *data_; }
+    const LocalizationData& Data() const { return *data_; }
 
 private:
-    // Runs the operation; an error's exception is thrown on or reported.
+    // Counts the report, then throws it or ends the program with
+    // fatalMessage.
+    [[noreturn]] void Report(const string& message, const char* fatalMessage = nullptr) const;
+    // Throws the message or reports it on the game's channel: the file
+    // reports, never fatal.
     template <class F>
     void Guarded(F&& operation);
-    // One table's rows into the texts, for LoadSources.
-    void MergeFromFile(const string& fileName, int keyColumn, int valueColumn, TextReplace* replace);
+    // One table's rows into the data, for LoadSources.
+    void MergeFromFile(LocalizationData& data, const string& fileName, int keyColumn, int valueColumn,
+                       TextReplace* replace);
+    // Throws the message or ends the program with fatalMessage, uncounted.
+    [[noreturn]] void Fail(const string& message, const char* fatalMessage = nullptr) const;
+    // The code-page report when no data is loaded.
+    void CheckCodePage() const;
+    // Appends to the key collector; an overflow fails.
+    void Collect(char c);
 
-    // Ordered by the key's text.
-    std::map<string, string, std::less<>> texts_;
-    FileSystemInterface* fileSystem_ = nullptr;
-    string platform_;
-    int32_t codePage_ = 0;
+    std::unique_ptr<LocalizationData> data_;
+    int32_t mode_ = 2;
     bool throwOnError_ = false;
     bool sourcesLoaded_ = false;
+    string textResult_;
+    string keyValue_;
+    string entityKey_;
+    char keyCollector_[kKeyCollectorCapacity] = {};
+    uint32_t keyCount_ = 0;
+    string platform_;
+    bool keyChar_[256] = {};
+    FileSystemInterface* fileSystem_;
+    string convertedKey_;
 };
 
 }  // namespace Localization

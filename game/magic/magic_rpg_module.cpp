@@ -1,15 +1,37 @@
-// The RPG module's look-up, its perks and the perks that entering a
-// building ends.
+// The RPG module's look-up, its class draw and its notifications: the
+// spawn, the quant's pending effects, death wipe and deferred deletes.
 #include "game/magic/magic_rpg_module.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "game/ai/ai_mover.h"
+#include "game/death/death_death.h"
+#include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_level.h"
+#include "game/units/units_entity_classes.h"
 #include "game/world/world_effect_appliers.h"
 #include "loombase/randomizer.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_notify_codes.h"
 
 namespace Game {
+
+namespace {
+
+// Room the two perk lists start with.
+constexpr size_t kPerksRoom = 10;
+
+}  // namespace
+
+RPGModule::RPGModule()
+{
+    perks.reserve(kPerksRoom);
+    pendingDeletion.reserve(kPerksRoom);
+}
+
+RPGModule::~RPGModule() { DeleteAll(); }
 
 int RPGModule::FastId()
 {
@@ -19,14 +41,7 @@ int RPGModule::FastId()
 
 RPGModule* RPGModule::Get(const xEntity::eEntity* entity) { return Extender<RPGModule>(entity); }
 
-namespace {
-
-// The row of a module that has none of its type.
-const EffectorValues kConstructedRow;
-
-}  // namespace
-
-const EffectorValues& RPGModule::Row() const { return row ? *row : kConstructedRow; }
+const EffectorValues RPGModule::constructedRow_;
 
 void RPGModule::RandomizeClass()
 {
@@ -40,35 +55,75 @@ void RPGModule::RandomizeClass()
     }
 }
 
-void RPGModule::ApplyPerk(const eTag& perk, const EffectSet& effects, bool isInBuildingTerminated)
+void RPGModule::OnNotify(xEntity::eNotify& notify)
 {
-    appliedPerks.push_back({perk, isInBuildingTerminated, effects});
-    if (effects.Count() > 0)
-        ApplyEffects(effects, EffectTarget::Of(Owner()));
+    if (Notify<xEntity::NC_Rix>()) {
+    } else if (Notify<xEntity::NC_Quant>()) {
+        OnQuant();
+    } else if (Notify<NC_HealthZero>() || Notify<NC_Die>()) {
+        SetQuantUse(true);
+    } else if (Notify<xEntity::NC_Spawn>()) {
+        OnSpawn();
+    }
+    eExtender::OnNotify(notify);
 }
 
-void RPGModule::RemovePerk(const eTag& perk)
+void RPGModule::SetQuantUse(bool on)
 {
-    for (auto it = appliedPerks.begin(); it != appliedPerks.end(); ++it)
-        if (it->name == perk) {
-            const EffectSet effects = it->effects;
-            appliedPerks.erase(it);
-            if (effects.Count() > 0)
-                RemoveEffects(effects, EffectTarget::Of(Owner()));
-            return;
+    if (quantOn_ == on)
+        return;
+    quantOn_ = on;
+    QuantUse(on);
+}
+
+void RPGModule::OnSpawn()
+{
+    xEntity::eEntity* owner = Owner();
+    if (randomizationPending && EntityClasses::IsHero(owner)) {
+        randomizationPending = false;
+        RandomizeClass();
+        if (const Level* found = CheckedExtender<Level>(owner))
+            NC_LevelChanged(found->CurrentLevel(), false).Send(owner);
+    }
+    if (AI::eIMover* mover = AI::eIMover::Get(owner))
+        baseSpeed = mover->GetSpeed(AI::MoveMode::Walk);
+}
+
+void RPGModule::OnQuant()
+{
+    xEntity::eEntity* owner = Owner();
+    ApplyPendingEffects();
+    if (!IsAlive(owner) && !perks.empty()) {
+        const PerkEffectContext context = Context(nullptr);
+        for (const auto& instance : perks) {
+            instance->StopTimers();
+            RemovePerkEffects(*instance, context);
         }
+        perks.clear();
+        magicBlockers = 0;
+        aiLocks = 0;
+    }
+    pendingDeletion.clear();
+    SetQuantUse(false);
 }
 
-void RPGModule::EndInBuildingEffects()
+void RPGModule::ApplyPendingEffects()
 {
-    std::vector<EffectSet> ended;
-    std::erase_if(appliedPerks, [&ended](const AppliedPerk& perk) {
-        if (perk.isInBuildingTerminated && perk.effects.Count() > 0)
-            ended.push_back(perk.effects);
-        return perk.isInBuildingTerminated;
-    });
-    for (const EffectSet& effects : ended)
-        RemoveEffects(effects, EffectTarget::Of(Owner()));
+    if (!effectsPending)
+        return;
+    effectsPending = false;
+    // Indexed: a reactivation may park an instance, never add one.
+    for (size_t i = 0; i < perks.size(); ++i)
+        OnPerkReactivate(*perks[i]);
+}
+
+void RPGModule::DeleteAll()
+{
+    for (PerkList* list : {&perks, &pendingDeletion}) {
+        for (const auto& instance : *list)
+            instance->StopTimers();
+        list->clear();
+    }
 }
 
 }  // namespace Game

@@ -1,72 +1,110 @@
 #pragma once
-// The RPG module of an entity: the parameters its level and perks give it.
-// Its totals (EffectorParamsAccess) add the effector cash, the class
-// bonuses and the unit type's row; it holds the perks applied (and
-// whether entering a building ends each), its effector cash (dps and
-// defence by combat kind, frequency and movement factors), and the stun, kicked and fearless counters that effects raise and lower.
+// The RPG module of a unit (entity extender "rpgmodule"): how strong the
+// unit is now. Its totals (EffectorParamsAccess) add the effector cash
+// (equipment and the perks' skills, resistances and speed), the class
+// bonuses and the unit type's row, a hero's row growing with its level.
+// It owns the unit's perk instances, applies and removes their effects,
+// keeps the counts they raise, and tells the owner's extenders the new
+// totals when an item changes the cash.
 //
-//     rpg->ApplyPerk(eTag("haste"), true);
-//     rpg->EndInBuildingEffects();   // haste is gone, the other perks stay
-//     rpg->cash.SetDps(Game::kMeleeDamage, 12.0f, nullptr, false);
-//     float reach = rpg->MeleeReach();   // the row's hand-to-hand distance
+//     rpg->ApplyPerk(eTag("haste"), nullptr);   // effects on, timers running
+//     rpg->DropBuildingTerminatedPerks();        // the unit entered a building: haste is gone
+//     rpg->CanBeKnockedBack();                   // false under "imunity2knockback"
+//     float reach = rpg->MeleeReach();           // the row's hand-to-hand distance
 #include <cstdint>
-#include <vector>
 
+#include "base/event.h"
 #include "game/game_api.h"
-#include "game/magic/magic_effect_set.h"
 #include "game/magic/magic_effector_params.h"
+#include "game/magic/magic_perk_instance_list.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game {
 
 class Level;
+struct PerkEffectContext;
+namespace UnitActions {
+struct ActionRecord;
+}
 
-class GAME_API RPGModule : public xEntity::eExtender, public EffectorParamsAccess {
+class GAME_API RPGModule : public xEntity::eExtender,
+                           public EffectorParamsAccess,
+                           public eEventable,
+                           public PerkInstanceCallback {
 public:
+    RPGModule();
+    // Both perk lists deleted, then the cash.
+    ~RPGModule() override;
+    RPGModule(const RPGModule&) = delete;
+    RPGModule& operator=(const RPGModule&) = delete;
+
     static int FastId();
     int GetFastId() const override { return FastId(); }
     const char* Name() const override { return "rpgmodule"; }
+    const char* FullName() const override { return "rpgmodule"; }
     eResource* NewObject(unsigned long) const override { return new RPGModule; }
+    // Registers NC_Rix, NC_Quant (off), 79, 76 and NC_Spawn in that order.
+    // Spawn: a hero draws its class bonuses (then 53 with its level) and
+    // the base speed is read; quant: the pending effects, the death wipe,
+    // the deferred deletes; 79 and 76: quant updates on.
+    void OnNotify(xEntity::eNotify& notify) override;
+    // The item events: the cash changed by the payload, the owner told.
+    void HandleEvent(eEvent& event) override;
+    // "Perks", "unitClass", "cash", and the functions "apply perk",
+    // "remove perk", "has effect".
+    void RIX_Handle() override;
 
     // The unit's totals: the cash, the class bonuses and the type's row;
-    // for a hero the row's health, mana and damage grow with the level.
-    float GetStrength() const override;
-    float GetAgility() const override;
-    float GetIntellect() const override;
-    float GetStamina() const override;
-    float GetMaxHealth() const override;
-    float GetMaxMana() const override;
-    float GetMovement() const override;
+    // for a hero the row's health, mana and damage grow with the level
+    // (defined inline, internal/magic_rpg_module_totals.h).
+    float GetStrength() const final;
+    float GetAgility() const final;
+    float GetIntellect() const final;
+    float GetStamina() const final;
+    float GetMaxHealth() const final;
+    float GetMaxMana() const final;
+    float GetMovement() const final;
     // Never below "vhMinDPS"; index 0 to 2.
-    float GetDps(int32_t index) const override;
+    float GetDps(int32_t index) const final;
     // Never below 0; index 0 to 2.
-    float GetDefence(int32_t index) const override;
-    float GetFrequencyFactor() const override;
+    float GetDefence(int32_t index) const final;
+    float GetFrequencyFactor() const final;
 
-    // A perk on the unit; isInBuildingTerminated ends it when the unit
-    // enters a building.
-    struct AppliedPerk {
-        eTag name;
-        bool isInBuildingTerminated = false;
-        // What the perk does to the unit while it is on.
-        EffectSet effects;
-        bool operator==(const eTag& tag) const { return name == tag; }
-    };
-
-    // Applies the perk of the tag: records it in order and carries out its
-    // effects on the unit.
-    void ApplyPerk(const eTag& perk, bool isInBuildingTerminated = false)
-    {
-        ApplyPerk(perk, EffectSet(), isInBuildingTerminated);
-    }
-    void ApplyPerk(const eTag& perk, const EffectSet& effects, bool isInBuildingTerminated = false);
-    // Takes the perk's first record away and undoes its effects; nothing
-    // when it has none.
+    // A perk on the unit: one already on only has its remove timer
+    // restarted; a new one is stripped by the immunities of those on, then
+    // dropped when inert, applied and dropped again when instant (live time
+    // 0), applied and kept otherwise. The taunter is whom a "taunted"
+    // effect turns the unit on.
+    void ApplyPerk(const eTag& perk, xEntity::eEntity* taunter = nullptr);
+    // The perk's instance taken off; nothing when it has none.
     void RemovePerk(const eTag& perk);
-    // Ends and removes every perk that entering a building ends, keeping
-    // the order of the others.
-    void EndInBuildingEffects();
+    // The instance at the place stopped, parked for deletion at the next
+    // quant, and its effects removed; nothing for a place past the list.
+    void RemoveInstanceAt(size_t place);
+    bool HasPerk(const eTag& perk) const;
+    // A fresh instance of the perk, after the immunities of every perk on
+    // the unit, would keep an effect other than "fx" and "tagname".
+    bool CanBeAffectedBy(const eTag& perk) const;
+    // Of the perks "test_knockback" and "test_taunt".
+    bool CanBeKnockedBack() const;
+    bool CanBeTaunted() const;
+    // A magic blocker is on and the action costs mana.
+    bool IsMagicBlocked(const UnitActions::ActionRecord& action) const;
+    bool IsFearless() const { return fearlessCount > 0; }
+    // The unit entered a building: every perk that ends there is removed
+    // and deleted at once, the others keep their order.
+    void DropBuildingTerminatedPerks();
+    // The owner's Health extender takes GetMaxHealth; nothing for a
+    // building or an owner without one.
+    void UpdateMaxHealth();
+    // The params reset, then the perk's effects applied to them alone.
+    static void PreviewPerk(EffectorParams& params, const eTag& perk);
+
+    // The perk's timers: expiry removes the instance, a period applies its
+    // effects again.
+    void OnPerkExpired(PerkInstance& instance) override;
+    void OnPerkReactivate(PerkInstance& instance) override;
 
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);
@@ -102,36 +140,44 @@ public:
     // start of its stored block; a type without a row is reported and the
     // module answers from a constructed row.
     void Load(xIo::xSdl::eReader& reader) override;
-    // After the base copy: the prototype's cash (both blocks), its row and
-    // its three counts; the class bonuses are the new unit's own.
+    // After the base copy: the prototype's cash (both blocks), its row, its
+    // pending flag and three counts, and its perks anew (default states
+    // from a raw prototype); the class bonuses are the new unit's own.
     void MakeInstance(const eResource* prototype, unsigned long key) override;
     // Writes "effectorcash", "unitclassrandomization" (the bonuses against
-    // a constructed row) and the three counts, each count only without a
-    // prototype or when it differs from the prototype's.
+    // a constructed row), "perks" when the list differs from the
+    // prototype's, and the three counts, each only without a prototype or
+    // when it differs from the prototype's.
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
     // Reads one item of the stored form; "unitclass", "alleffects" and
-    // unknown keys are skipped with their blocks.
+    // unknown keys are skipped with their blocks. A raw owner's timers stop
+    // at the block's end.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
-
-    // The unit type's row, kept for the unit's life; null until loaded.
-    const EffectorValues* row = nullptr;
-    // The owner's Level extender, found on first need.
-    mutable const Level* level = nullptr;
-    // The class bonuses: only the four attributes are used.
-    EffectorValues classRandomization;
-    // True until the class bonuses are drawn or loaded.
-    bool randomizationPending = true;
 
     // What equipment and the perks' skill, resistance and speed effects add:
     // dps and defence by combat kind, the movement and frequency factors.
     EffectorParams cash;
-    // Raised by each effect that stuns or petrifies, kicks, makes fearless;
-    // lowered by its removal, never below 0.
-    int32_t stunCount = 0;
-    int32_t kickedCount = 0;
+    // The unit type's row, kept for the unit's life; null until loaded.
+    const EffectorValues* row = nullptr;
+    // The class bonuses: only the four attributes are used.
+    EffectorValues classRandomization;
+    // The owner's Level extender, found on first need.
+    mutable const Level* level = nullptr;
+    // The owner's walking speed, read at spawn.
+    float baseSpeed = 1.0f;
+    // The perks on the unit, and those removed and waiting for the next
+    // quant (one may be inside its own timer call).
+    PerkList perks;
+    PerkList pendingDeletion;
+    // Until the cash is loaded or the perks' effects applied once.
+    bool effectsPending = true;
+    // Active "kicked"; active "petrify" and "stun"; active "fearless".
+    int32_t magicBlockers = 0;
+    int32_t aiLocks = 0;
     int32_t fearlessCount = 0;
+    // True until the class bonuses are drawn or loaded.
+    bool randomizationPending = true;
 
-    std::vector<AppliedPerk> appliedPerks;
     // Above 0 the unit never takes flight (safety mode).
     int32_t safetyExemptions = 0;
 
@@ -143,6 +189,27 @@ private:
     // A hero's level factors of the row's health and mana and of its
     // damage; 1 and 1 for every other owner.
     Factors LevelFactors() const;
+    // LevelFactors of a module with an owner; out of line and marked cold,
+    // so that the totals' callers keep their values in registers.
+    [[gnu::cold]] Factors OwnerLevelFactors() const;
+    // The row of a module that has none of its type.
+    static const EffectorValues constructedRow_;
+    PerkEffectContext Context(xEntity::eEntity* taunter);
+    // Quant updates on or off, touched only on a change.
+    void SetQuantUse(bool on);
+    void OnSpawn();
+    void OnQuant();
+    // The effects of the perks held while they were pending (copied from a
+    // prototype), applied once.
+    void ApplyPendingEffects();
+    // Every instance of both lists deleted, the timers stopped first.
+    void DeleteAll();
+    // The notifications of the changed totals of an item event.
+    void TellChange(uint32_t event, int32_t index);
+
+    bool quantOn_ = false;
 };
 
 }  // namespace Game
+
+#include "game/magic/internal/magic_rpg_module_totals.h"

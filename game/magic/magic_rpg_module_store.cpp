@@ -1,9 +1,10 @@
-// The RPG module's stored form: the effector cash, the class bonuses and
-// the three counts.
+// The RPG module's stored form: the effector cash, the class bonuses, the
+// perks and the three counts.
 #include "game/extenders/extenders_extender.h"
 #include "game/magic/magic_rpg_module.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "scene/entity/entity.h"
 
 namespace Game {
 namespace {
@@ -34,22 +35,38 @@ void RPGModule::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) co
         BonusesAsParams(classRandomization).Store(writer);
     }
     const auto* base = dynamic_cast<const RPGModule*>(prototype);
-    if (!base || kickedCount != base->kickedCount)
-        writer["magic_blockers"] << kickedCount;
-    if (!base || stunCount != base->stunCount)
-        writer["ai_lock"] << stunCount;
+    static const PerkList none;
+    if (PerkInstanceList::Differ(perks, base ? base->perks : none)) {
+        xIo::xSdl::eWriter::eBlock block(writer, "perks");
+        PerkInstanceList::Store(writer, perks);
+    }
+    if (!base || magicBlockers != base->magicBlockers)
+        writer["magic_blockers"] << magicBlockers;
+    if (!base || aiLocks != base->aiLocks)
+        writer["ai_lock"] << aiLocks;
     if (!base || fearlessCount != base->fearlessCount)
         writer["fearless_count"] << fearlessCount;
 }
 
 void RPGModule::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
-    if (item.Flags() & (xIo::xSdl::eReaderIterator::opening | xIo::xSdl::eReaderIterator::closing)) {
+    if (item.Flags() & xIo::xSdl::eReaderIterator::closing) {
+        // A prototype's perks never run.
+        if (Owner() && Owner()->Raw())
+            for (const auto& instance : perks)
+                instance->StopTimers();
+        eExtender::LoadIt(item);
+        return;
+    }
+    if (item.Flags() & xIo::xSdl::eReaderIterator::opening) {
         eExtender::LoadIt(item);
         return;
     }
     if (item.IsKey("effectorcash")) {
         cash.Load(item.Reader());
+        effectsPending = false;
+    } else if (item.IsKey("perks")) {
+        PerkInstanceList::Load(item.Reader(), perks, *this);
     } else if (item.IsKey("unitclassrandomization")) {
         EffectorParams bonuses;
         bonuses.Load(item.Reader());
@@ -59,9 +76,9 @@ void RPGModule::LoadIt(xIo::xSdl::eReaderIterator& item)
         classRandomization.stamina = bonuses.GetStamina();
         randomizationPending = false;
     } else if (item.IsKey("magic_blockers")) {
-        item >> kickedCount;
+        item >> magicBlockers;
     } else if (item.IsKey("ai_lock")) {
-        item >> stunCount;
+        item >> aiLocks;
     } else if (item.IsKey("fearless_count")) {
         item >> fearlessCount;
     } else {

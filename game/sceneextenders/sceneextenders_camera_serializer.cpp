@@ -1,24 +1,42 @@
-// The level's stored camera.
+// The saved game's camera.
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 
-#include "app/camera_control.h"
-#include "base/event_value.h"
+#include "game/cameracontrol/cameracontrol_wasd_camera_control.h"
+#include "game/extenders/extenders_extender.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_writer.h"
+#include "render/context/camera.h"
 
 namespace Game {
 
-void CameraSerializer::Apply() const
+void CameraSerializer::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
+{
+    eExtender::Store(writer, prototype);
+    CameraStructure now;
+    GetCameraStructure(xRender::cameraPerspective, now);
+    xIo::xSdl::eWriter::eBlock block(writer, "camera");
+    now.Store(writer);
+}
+
+void CameraSerializer::LoadIt(xIo::xSdl::eReaderIterator& item)
+{
+    if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem))
+        return;
+    if (!item.IsKey("camera")) {
+        SkipItem(item);
+        return;
+    }
+    CameraStructure loaded;
+    loaded.Load(item.Reader());
+    camera_ = loaded;
+}
+
+bool CameraSerializer::ApplyCamera() const
 {
     if (!camera_)
-        return;
-    CameraStructure camera = *camera_;
-    eEvent(EVENT_CAMERA_SETTING).Send();
-    xSceneControl::eCameraControl* control = xSceneControl::eCameraControl::Current();
-    control->Position(camera.position);
-    control->Distance(camera.distance);
-    control->ViewAngle(camera.viewAngle);
-    control->YawAngle(camera.yawAngle);
-    eEventValue<CameraStructure> data(&camera);
-    eEvent(EVENT_CAMERA_SET, &data).Send();
+        return false;
+    ApplyCameraStructure(xRender::cameraPerspective, *camera_);
+    return true;
 }
 
 }  // namespace Game

@@ -1,40 +1,60 @@
 #pragma once
-// The match's statistic per kingdom (scene extender "game_statistic"): the
-// days played, the money earned, and the heroes, monsters and buildings
-// killed and lost, one record per kingdom found by its tag.
+// The match's statistic (scene extender "game_statistic"): one record per
+// human player's kingdom, made when the kingdom is added or read from a
+// scene and dropped when it is removed; stored as one "stat_record" block
+// per record. "vhPrintGameStatistic" lists them on the console.
 //
 //     if (const auto* north = Game::GameStatistic::Get()->Find(eTag("north"))) north->days_count;
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/game_api.h"
+#include "game/sceneextenders/sceneextenders_kingdom_statistic.h"
 #include "loombase/tag.h"
 #include "scene/scene/scene_extender.h"
 
-namespace Game {
+namespace xScript {
+class eAtom;
+}
 
-struct KingdomStatistic {
-    eTag kingdom;
-    int32_t days_count = 0;
-    float money_count = 0;
-    int32_t player_heroes = 0;     // own heroes killed
-    int32_t enemy_heroes = 0;      // enemy heroes killed
-    int32_t monsters = 0;          // monsters killed
-    int32_t player_buildings = 0;  // own buildings destroyed
-    int32_t enemy_buildings = 0;   // enemy buildings destroyed
-};
+namespace Game {
 
 class GAME_API GameStatistic : public xScene::eExtender {
 public:
+    GameStatistic();
+    ~GameStatistic() override;
+
+    // Follows 7000178, 7000181 and 7000179.
+    void Init() override;
+    // Stops following them.
+    void Destroy() override;
+    // A human kingdom added or read gets a record unless its tag has one; a
+    // removed kingdom's record goes.
+    void HandleEvent(eEvent& event) override;
+    xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_Mission; }
+    // One block "stat_record" per record, in order.
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // A "stat_record" with a kingdom becomes a record; the old counts kept
+    // directly in the block are passed over.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+
     // The kingdom's record, or null.
     const KingdomStatistic* Find(const eTag& kingdom) const;
     // The kingdom's record, added when missing.
     KingdomStatistic& Record(const eTag& kingdom);
+    // The records in order.
+    const std::vector<std::unique_ptr<KingdomStatistic>>& Records() const { return records_; }
+
+    // The console lines of "vhPrintGameStatistic".
+    void Print() const;
+    // A new atom of the console command "vhPrintGameStatistic".
+    static xScript::eAtom* MakePrintCommand();
 
     SCENE_EXTENDER_KIND(GameStatistic);
 
 private:
-    std::vector<KingdomStatistic> records_;
+    // Records are held by pointer: each listens to events at its address.
+    std::vector<std::unique_ptr<KingdomStatistic>> records_;
 };
 
 }  // namespace Game

@@ -4,6 +4,9 @@
 //
 //     StdLib::RefString word{text + 4, 3};
 //     string copy = word.ToStringSlow();
+//     if (word == other) ...;      // same length, then same pointer or same characters
+#include <cstring>
+
 #include "base/string.h"
 #include "game/game_api.h"
 
@@ -16,6 +19,18 @@ struct GAME_API RefString {
     // A new string of the len characters at str; empty for len 0 (and for a
     // null str, after the failed assertion "str != NULL").
     string ToStringSlow() const;
+    // Empty when len is 0, whatever str holds.
+    bool IsEmpty() const { return len == 0; }
+
+    // Equal lengths, and the same pointer or the same characters.
+    friend bool operator==(const RefString& a, const RefString& b)
+    {
+        if (a.len != b.len)
+            return false;
+        if (a.str == b.str || a.len <= 0)
+            return true;
+        return a.str && b.str && std::memcmp(a.str, b.str, size_t(a.len)) == 0;
+    }
 };
 
 } // namespace StdLib

@@ -9,15 +9,21 @@
 //     if (!perks.TryPushBack(tag)) return;   // reported: "StackArray<8>: overflow 9"
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "base/debug.h"
+#include "base/string.h"
 #include "game/game_api.h"
 
 namespace Game {
 
 // Reports the overflow of a capacity by an append.
 GAME_API void ReportStackArrayOverflow(const xDebug::eWhere& where, size_t capacity, size_t count);
+// The overflow's text: "StackArray<capacity>: overflow <count>".
+GAME_API string StackArrayOverflowText(size_t capacity, size_t count);
+// Reports the assertion "elems <= static_size" when elems pass the capacity.
+GAME_API void CheckStackArrayReserve(size_t elems, size_t static_size);
 
 inline constexpr xDebug::eWhere kStackArrayWhere{"StdLib/StackArray", 41};
 
@@ -25,6 +31,7 @@ template <class T, size_t N>
 class StackArray {
 public:
     static constexpr size_t capacity = N;
+    static constexpr size_t static_size = N;
 
     // False, reported and unchanged when full.
     bool TryPushBack(T value, const xDebug::eWhere& where = kStackArrayWhere)
@@ -53,6 +60,12 @@ public:
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     bool full() const { return count_ == N; }
+    T& back() { return items_[count_ - 1]; }
+    const T& back() const { return items_[count_ - 1]; }
+    void pop_back() { items_[--count_] = T(); }
+    // A loader about to append elems entries: more than the capacity is
+    // asserted before the append that overflows is reported.
+    static void CheckReserve(size_t elems) { CheckStackArrayReserve(elems, N); }
     T& operator[](size_t index) { return items_[index]; }
     const T& operator[](size_t index) const { return items_[index]; }
     T* begin() { return items_.data(); }
@@ -60,9 +73,20 @@ public:
     const T* begin() const { return items_.data(); }
     const T* end() const { return items_.data() + count_; }
 
+    // Equal counts and equal entries in order.
+    friend bool operator==(const StackArray& a, const StackArray& b)
+    {
+        if (a.count_ != b.count_)
+            return false;
+        for (uint32_t i = 0; i < a.count_; ++i)
+            if (!(a.items_[i] == b.items_[i]))
+                return false;
+        return true;
+    }
+
 private:
     std::array<T, N> items_{};
-    size_t count_ = 0;
+    uint32_t count_ = 0;  // a 32-bit count: the records holding it are block-copied
 };
 
 }  // namespace Game

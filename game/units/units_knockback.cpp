@@ -199,7 +199,7 @@ void Knockback::Land()
     }
     if (FogVisor* fog = Extender<FogVisor>(owner)) {
         fog->enabled = true;
-        fog->Refresh();
+        fog->OpenFog();
     }
     if (Level* level = Extender<Level>(owner))
         level->Lock(false);

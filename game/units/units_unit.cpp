@@ -93,7 +93,7 @@ void Unit::Shelter(xEntity::eEntity* building, bool inside)
     if (SafetyEmitter* emitter = Extender<SafetyEmitter>(unit))
         inside ? emitter->Deactivate() : emitter->Activate();
     if (RPGModule* rpg = RPGModule::Get(unit); rpg && inside)
-        rpg->EndInBuildingEffects();
+        rpg->DropBuildingTerminatedPerks();
     SetAudible(unit, !inside);
     SendUnit(inside ? kEnteredBuilding : kLeftBuilding, unit);
 }

@@ -10,12 +10,12 @@ namespace {
 // The hero raw ids begin with "hero_".
 constexpr size_t kHeroPrefixLength = 5;
 
-int32_t CountKeys(const Localization::LocalizerText& localizer, const char* format, const string& key)
+int32_t CountKeys(Localization::LocalizerText& localizer, const char* format, const string& key)
 {
     int32_t n = 1;
     for (;; ++n) {
         const string text = StrUtils::Format(format, key.c_str(), n);
-        if (!localizer.HasText(text.c_str(), text.size()))
+        if (!localizer.HasKey(text.c_str(), uint32_t(text.size())))
             break;
     }
     return n - 1;
@@ -31,7 +31,7 @@ HeroNameTable& HeroNameTable::Instance()
 
 string HeroKey(const string& raw) { return raw.size() > kHeroPrefixLength ? raw.substr(kHeroPrefixLength) : string(); }
 
-void HeroNameTable::Build(const Localization::LocalizerText& localizer)
+void HeroNameTable::Build(Localization::LocalizerText& localizer)
 {
     if (!counts_.empty())
         return;
@@ -45,7 +45,7 @@ void HeroNameTable::Build(const Localization::LocalizerText& localizer)
     CountNames(localizer, "tavern");
 }
 
-void HeroNameTable::CountNames(const Localization::LocalizerText& localizer, const string& key)
+void HeroNameTable::CountNames(Localization::LocalizerText& localizer, const string& key)
 {
     Counts& counts = counts_[key];
     counts.prefixes = CountKeys(localizer, "#%sP%d", key);

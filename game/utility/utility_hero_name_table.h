@@ -29,9 +29,9 @@ public:
     // Once, while the table is empty: the key of every hero prototype (its
     // raw id without the first five characters; no key for a shorter id),
     // then "tavern".
-    void Build(const Localization::LocalizerText& localizer);
+    void Build(Localization::LocalizerText& localizer);
     // Each count is the number of consecutive keys present from 1 on.
-    void CountNames(const Localization::LocalizerText& localizer, const string& key);
+    void CountNames(Localization::LocalizerText& localizer, const string& key);
     // The counts of the key, or null.
     const Counts* Find(const string& key) const;
     bool Empty() const { return counts_.empty(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The scene's timer storage (scene extender "vh_timer_storage", made with
 // the scene): each scene quant it steps every registered timer in the order
-// they joined (TimerSealed::Tick). Timers stopped during the walk leave a
+// they joined (TimerSealed::Tick). Beside the timers it keeps their end
+// times in one packed array, so a quant with nothing due reads only that.
+// Timers stopped during the walk leave a
 // null entry, compacted after it; timers registered during the walk wait in
 // the pending list and join the walk from the next quant. When the scene
 // begins to be destroyed (13058) it drops its timers, warning when any
@@ -47,6 +49,12 @@ public:
     SCENE_EXTENDER_KIND(MainTimersStorage);
 
 private:
+    friend class TimerSealed;
+
+    // The packed end time of a main-list timer, kept by its Restart.
+    void SetEndTime(size_t slot, uint32_t endTime) { ends_[slot] = endTime; }
+    // Game mode: fires the due timers of the main list in order.
+    void FireDue(uint32_t now);
     void Compact();
     void DropAll();
     // The warning when a timer is registered, then DropAll.
@@ -55,6 +63,8 @@ private:
     bool iterating_ = false;
     std::vector<TimerSealed*> main_;
     std::vector<TimerSealed*> pending_;
+    // The end times of main_, entry for entry; 0 for a hole (never due).
+    std::vector<uint32_t> ends_;
     // Null entries of the main list.
     size_t holes_ = 0;
 };

@@ -24,15 +24,22 @@ void TimerSealed::Restart(uint32_t now)
 {
     // NaN fails both tests: it never fires, as a negative period.
     if (!(period_ >= 0.0f)) {
-        endTime_ = 0;
+        SetEndTime(0);
         return;
     }
     // In single precision, as the period is kept.
     const float ms = std::trunc(period_ * 1000.0f);
-    endTime_ = now + (ms < float(kLongestPeriodMs) ? uint32_t(ms) : kLongestPeriodMs);
+    const uint32_t endTime = now + (ms < float(kLongestPeriodMs) ? uint32_t(ms) : kLongestPeriodMs);
     // 0 would read as stopped for good (clock 0, a short period, a wrap).
-    if (endTime_ == 0)
-        endTime_ = 1;
+    SetEndTime(endTime == 0 ? 1 : endTime);
+}
+
+void TimerSealed::SetEndTime(uint32_t endTime)
+{
+    endTime_ = endTime;
+    // The storage's packed copy follows, so its walk reads the same time.
+    if (storage_ && !pending_)
+        storage_->SetEndTime(slot_, endTime);
 }
 
 void TimerSealed::Register()
@@ -60,7 +67,7 @@ void TimerSealed::Tick()
 
 void TimerSealed::Fire(uint32_t now)
 {
-    endTime_ = 0;
+    SetEndTime(0);
     Restart(now);
     // Last: the job may stop, restart or re-period this timer.
     if (work_)

@@ -58,6 +58,8 @@ private:
     void Restart(uint32_t now);
     // The due step at now.
     void Fire(uint32_t now);
+    // endTime_, and its copy in the storage's main list.
+    void SetEndTime(uint32_t endTime);
 
     OnTimerWork* work_ = nullptr;
     void* argument_ = nullptr;

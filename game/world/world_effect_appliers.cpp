@@ -1,20 +1,23 @@
-// The effects carried out and undone, tag by tag.
+// The perk effects carried out and undone, kind by kind.
 #include "game/world/world_effect_appliers.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_placement.h"
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_unit_orders.h"
+#include "game/death/death_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
-#include "game/magic/magic_effect_set.h"
-#include "game/magic/magic_rpg_module.h"
+#include "game/magic/magic_effector_params.h"
+#include "game/magic/magic_perk_instance.h"
 #include "game/utility/utility_entity.h"
 #include "game/world/world_effect_tags.h"
 
@@ -32,70 +35,62 @@ constexpr float kRooted = 0.001f;
 
 bool Usable(float factor) { return std::fabs(factor) > kLeastFactor; }
 
-void Lower(int32_t* count)
+void Lower(int32_t& count)
 {
-    if (count && *count > 0)
-        --*count;
-}
-
-void Raise(int32_t* count)
-{
-    if (count)
-        ++*count;
+    if (count > 0)
+        --count;
 }
 
 // Adds the change to the cash's defence (the resistances) or dps (the
 // skills) of the tag's combat kind; false for another tag.
-bool AddToCash(const EffectTags& tags, const eTag& tag, float change, EffectorParams* cash)
+bool AddToCash(const EffectTags& tags, const eTag& tag, float change, EffectorParams& cash)
 {
-    if (!cash)
-        return false;
     const eTag* resistances[] = {&tags.meleeResistance, &tags.missileResistance, &tags.magicResistance};
     const eTag* skills[] = {&tags.meleeSkill, &tags.missileSkill, &tags.magicSkill};
     for (int32_t kind = 0; kind < kDamageKinds; ++kind) {
         if (tag == *resistances[kind]) {
-            cash->SetDefence(kind, cash->GetDefence(kind) + change, nullptr, false);
+            cash.SetDefence(kind, cash.GetDefence(kind) + change, nullptr, false);
             return true;
         }
         if (tag == *skills[kind]) {
-            cash->SetDps(kind, cash->GetDps(kind) + change, nullptr, false);
+            cash.SetDps(kind, cash.GetDps(kind) + change, nullptr, false);
             return true;
         }
     }
     return false;
 }
 
-void ChangeHealth(const Effect& effect, const EffectTarget& target)
+void ChangeHealth(const PerkEffect& effect, const PerkEffectContext& context)
 {
-    Health* health = target.health;
-    if (!health || !UnitDeath::IsActive(target.entity))
+    Health* health = context.health;
+    if (!health || !UnitDeath::IsActive(context.entity))
         return;
     const float current = health->Current();
-    const float next = effect.bounds.Clamp(current + effect.bounds.current);
+    const float next = health->Value().Clamp(current + effect.value);
     if (!(std::fabs(next - current) > kLeastChange))
         return;
-    if (next < current && target.entity) {
+    if (next < current && context.entity) {
         if (next <= 0.0f)
-            NC_HealthZero(target.source, 0.0f).Send(target.entity);
+            NC_HealthZero(context.taunter, 0.0f).Send(context.entity);
         else
-            NC_Damaged(target.source, current - next).Send(target.entity);
+            NC_Damaged(context.taunter, current - next).Send(context.entity);
     }
     health->SetHealth(next, false);
 }
 
-void ChangeMana(const Effect& effect, const EffectTarget& target)
+void ChangeMana(const PerkEffect& effect, const PerkEffectContext& context)
 {
-    if (!target.mana)
+    if (!context.mana)
         return;
-    const float current = target.mana->Current();
-    const float next = effect.bounds.Clamp(current + effect.bounds.current);
+    const float current = context.mana->Current();
+    const float next = context.mana->Value().Clamp(current + effect.value);
     if (std::fabs(next - current) > kLeastChange)
-        target.mana->SetMana(next);
+        context.mana->SetMana(next);
 }
 
-void Resurrect(const EffectTarget& target)
+void Resurrect(const PerkEffectContext& context)
 {
-    UnitDeath* death = target.unitDeath;
+    UnitDeath* death = context.unitDeath;
     if (!death || death->GraveName().empty())
         return;
     const int phase = death->Phase();
@@ -103,149 +98,175 @@ void Resurrect(const EffectTarget& target)
         death->SetPhase(DP_UnitResurrection);
 }
 
-void Stun(const EffectTarget& target)
+void Stun(const PerkEffectContext& context)
 {
-    if (!target.entity || !target.behaviour || !target.stunCount || !UnitDeath::IsActive(target.entity))
+    if (!context.entity || !context.behaviour || !UnitDeath::IsActive(context.entity))
         return;
-    if (++*target.stunCount != 1)
+    if (++context.aiLocks != 1)
         return;
-    target.behaviour->Suspend();
-    if (!target.behaviour->StoredOrder())
-        TagNotify(EffectTags::Get().stun).Send(target.entity);
+    context.behaviour->Suspend();
+    if (!context.behaviour->StoredOrder())
+        TagNotify(EffectTags::Get().stun).Send(context.entity);
 }
 
-void Unstun(const EffectTarget& target)
+void Unstun(const PerkEffectContext& context)
 {
-    if (!target.entity || !target.behaviour || !target.stunCount || *target.stunCount <= 0)
+    if (!context.entity || !context.behaviour || context.aiLocks <= 0)
         return;
-    if (--*target.stunCount == 0)
-        target.behaviour->Resume();
+    if (--context.aiLocks == 0)
+        context.behaviour->Resume();
 }
 
-void AttachMarkers(const Effect& effect, const EffectTarget& target)
+// The effect entities named by the slot, at the head and at the root.
+void AttachMarkers(const PerkEffect& effect, const PerkEffectContext& context)
 {
+    if (!context.entity)
+        return;
     const EffectTags& tags = EffectTags::Get();
-    const std::pair<const xEntity::xRaw::eId*, const eTag*> markers[] = {{&effect.headFx, &tags.headBone},
-                                                                         {&effect.rootFx, &tags.rootBone}};
-    for (const auto& [raw, bone] : markers)
-        if (raw->Valid() && !Utility::HasLinkedEntity(target.entity, kAttached, *raw))
-            Utility::SpawnAttachedEntity(target.entity, *bone, *raw, true, false);
-}
-
-void DetachMarkers(const Effect& effect, const EffectTarget& target)
-{
-    for (const xEntity::xRaw::eId* raw : {&effect.headFx, &effect.rootFx})
-        if (raw->Valid())
-            Utility::UnlinkChildrenByRawId(target.entity, kAttached, *raw, true, false);
-}
-
-// One effect carried out, or undone.
-void Carry(const Effect& effect, const EffectTarget& target, bool apply)
-{
-    const EffectTags& tags = EffectTags::Get();
-    const eTag& tag = effect.tag;
-    if (AddToCash(tags, tag, apply ? effect.value : -effect.value, target.params)) {
-    } else if (tag == tags.healthChange) {
-        if (apply)
-            ChangeHealth(effect, target);
-    } else if (tag == tags.manaChange) {
-        if (apply)
-            ChangeMana(effect, target);
-    } else if (tag == tags.resurrect) {
-        if (apply)
-            Resurrect(target);
-    } else if (tag == tags.speed) {
-        if (!Usable(effect.value))
-            return;
-        if (apply)
-            SpeedProperty::ApplyFactor(effect.value, target.entity);
-        else
-            SpeedProperty::RemoveFactor(effect.value, target.entity);
-        if (target.params) {
-            const float movement = target.params->GetMovement();
-            target.params->SetMovement(apply ? movement * effect.value : movement / effect.value, nullptr, false);
-        }
-    } else if (tag == tags.roots) {
-        if (apply)
-            SpeedProperty::ApplyFactor(kRooted, target.entity);
-        else
-            SpeedProperty::RemoveFactor(kRooted, target.entity);
-    } else if (tag == tags.kicked) {
-        apply ? Raise(target.kickedCount) : Lower(target.kickedCount);
-    } else if (tag == tags.fearless) {
-        apply ? Raise(target.fearlessCount) : Lower(target.fearlessCount);
-    } else if (tag == tags.taunted) {
-        if (!UnitDeath::IsActive(target.entity))
-            return;
-        if (!apply)
-            AI::ReleaseOrders(target.entity);
-        else if (target.source)
-            AI::OrderAttack(target.entity, target.source);
-    } else if (tag == tags.petrify || tag == tags.stun) {
-        apply ? Stun(target) : Unstun(target);
-    } else if (tag == tags.visor) {
-        if (target.fogVisor && Usable(effect.value))
-            target.fogVisor->rangeFactor *= apply ? effect.value : 1.0f / effect.value;
-    } else if (tag == tags.fx) {
-        apply ? AttachMarkers(effect, target) : DetachMarkers(effect, target);
+    const std::pair<const char*, const eTag*> markers[] = {{effect.text, &tags.headBone},
+                                                           {effect.rootFx, &tags.rootBone}};
+    for (const auto& [name, bone] : markers) {
+        if (!name)
+            continue;
+        const xEntity::xRaw::eId raw(name);
+        if (!Utility::HasLinkedEntity(context.entity, kAttached, raw))
+            Utility::SpawnAttachedEntity(context.entity, *bone, raw, true, false);
     }
 }
 
-void CarryAll(const EffectSet& effects, const EffectTarget& target, bool apply)
+void DetachMarkers(const PerkEffect& effect, const PerkEffectContext& context)
 {
-    for (size_t place = 0; place < EffectSet::kPlaces; ++place)
-        if (const std::optional<Effect>& effect = effects[place])
-            Carry(*effect, target, apply);
+    if (!context.entity)
+        return;
+    for (const char* name : {effect.text, effect.rootFx})
+        if (name)
+            Utility::UnlinkChildrenByRawId(context.entity, kAttached, xEntity::xRaw::eId(name), true, false);
+}
+
+// One effect carried out, or undone.
+void Carry(const PerkEffect& effect, const PerkEffectContext& context, bool apply)
+{
+    const EffectTags& tags = EffectTags::Get();
+    const eTag& kind = effect.kind;
+    if (AddToCash(tags, kind, apply ? effect.value : -effect.value, context.cash)) {
+    } else if (kind == tags.healthChange) {
+        if (apply)
+            ChangeHealth(effect, context);
+    } else if (kind == tags.manaChange) {
+        if (apply)
+            ChangeMana(effect, context);
+    } else if (kind == tags.resurrect) {
+        if (apply)
+            Resurrect(context);
+    } else if (kind == tags.speed) {
+        if (!Usable(effect.value))
+            return;
+        if (apply)
+            SpeedProperty::ApplyFactor(effect.value, context.entity);
+        else
+            SpeedProperty::RemoveFactor(effect.value, context.entity);
+        const float movement = context.cash.GetMovement();
+        context.cash.SetMovement(apply ? movement * effect.value : movement / effect.value, nullptr, false);
+    } else if (kind == tags.roots) {
+        if (apply)
+            SpeedProperty::ApplyFactor(kRooted, context.entity);
+        else
+            SpeedProperty::RemoveFactor(kRooted, context.entity);
+    } else if (kind == tags.kicked) {
+        apply ? void(++context.magicBlockers) : Lower(context.magicBlockers);
+    } else if (kind == tags.fearless) {
+        apply ? void(++context.fearlessCount) : Lower(context.fearlessCount);
+    } else if (kind == tags.taunted) {
+        if (!UnitDeath::IsActive(context.entity))
+            return;
+        if (!apply)
+            AI::ReleaseOrders(context.entity);
+        else if (context.taunter)
+            AI::OrderAttack(context.entity, context.taunter);
+    } else if (kind == tags.petrify || kind == tags.stun) {
+        apply ? Stun(context) : Unstun(context);
+    } else if (kind == tags.visor) {
+        if (context.fogVisor && Usable(effect.value))
+            context.fogVisor->MultiplyRadius(apply ? effect.value : 1.0f / effect.value);
+    } else if (kind == tags.fx) {
+        apply ? AttachMarkers(effect, context) : DetachMarkers(effect, context);
+    }
+}
+
+void CarryAll(const PerkInstance& instance, const PerkEffectContext& context, bool apply)
+{
+    for (size_t slot = 0; slot < PerkDescription::kEffects; ++slot)
+        if (instance.IsEffectActive(slot))
+            Carry(instance.Effect(slot), context, apply);
+}
+
+// Every active slot of the instance's kind off.
+void ClearKind(PerkInstance& instance, const eTag& kind)
+{
+    for (size_t slot = 0; slot < PerkDescription::kEffects; ++slot)
+        if (instance.IsEffectActive(slot) && instance.Effect(slot).kind == kind)
+            instance.ClearEffect(slot);
+}
+
+bool CarriesTagName(const PerkInstance& instance, const char* text)
+{
+    const eTag& tagName = EffectTags::Get().tagName;
+    for (size_t slot = 0; slot < PerkDescription::kEffects; ++slot) {
+        if (!instance.IsEffectActive(slot))
+            continue;
+        const PerkEffect& effect = instance.Effect(slot);
+        if (effect.kind == tagName && effect.text && std::strcmp(effect.text, text) == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-EffectTarget EffectTarget::Of(xEntity::eEntity* unit, xEntity::eEntity* source)
+PerkEffectContext MakePerkEffectContext(xEntity::eEntity* entity, EffectorParams& cash, int32_t& magicBlockers,
+                                        int32_t& aiLocks, int32_t& fearlessCount, xEntity::eEntity* taunter)
 {
-    EffectTarget target;
-    if (RPGModule* rpg = RPGModule::Get(unit)) {
-        target.params = &rpg->cash;
-        target.kickedCount = &rpg->kickedCount;
-        target.stunCount = &rpg->stunCount;
-        target.fearlessCount = &rpg->fearlessCount;
-    }
-    if (IsAlive(unit))
-        target.health = Extender<Health>(unit);
-    target.mana = Extender<Mana>(unit);
-    target.unitDeath = Extender<UnitDeath>(unit);
-    target.entity = unit;
-    target.source = source;
-    target.behaviour = Extender<AI::Behaviour>(unit);
-    target.fogVisor = Extender<FogVisor>(unit);
-    return target;
+    return PerkEffectContext{cash,
+                             magicBlockers,
+                             aiLocks,
+                             fearlessCount,
+                             IsAlive(entity) ? Extender<Health>(entity) : nullptr,
+                             Extender<Mana>(entity),
+                             Extender<UnitDeath>(entity),
+                             entity,
+                             taunter,
+                             Extender<AI::Behaviour>(entity),
+                             Extender<FogVisor>(entity)};
 }
 
-void ApplyEffects(const EffectSet& effects, const EffectTarget& target) { CarryAll(effects, target, true); }
+void ApplyPerkEffects(const PerkInstance& instance, const PerkEffectContext& context)
+{
+    CarryAll(instance, context, true);
+}
 
-void RemoveEffects(const EffectSet& effects, const EffectTarget& target) { CarryAll(effects, target, false); }
+void RemovePerkEffects(const PerkInstance& instance, const PerkEffectContext& context)
+{
+    CarryAll(instance, context, false);
+}
 
-void ApplyImmunities(const EffectSet& effects, EffectSet& owner)
+void ApplyImmunities(PerkInstance& fresh, const PerkInstance& existing)
 {
     const EffectTags& tags = EffectTags::Get();
-    for (size_t place = 0; place < EffectSet::kPlaces; ++place) {
-        const std::optional<Effect>& effect = effects[place];
-        if (!effect)
+    for (size_t slot = 0; slot < PerkDescription::kEffects; ++slot) {
+        if (!existing.IsEffectActive(slot))
             continue;
-        if (effect->tag == tags.immunityToPerks) {
-            if (effect->text.empty())
-                owner.Clear();
+        const PerkEffect& effect = existing.Effect(slot);
+        if (effect.kind == tags.immunityToPerks) {
+            if (effect.blockedKind)
+                ClearKind(fresh, *effect.blockedKind);
             else
-                owner.RemoveTagged(eTag(effect->text.c_str()));
-        } else if (effect->tag == tags.immunityToSpecials) {
-            owner.RemoveTagged(tags.taunted);
-        } else if (effect->tag == tags.immunityToKnockback) {
-            owner.RemoveTagged(tags.knockback);
-        } else if (effect->tag == tags.immunityToTags && !effect->text.empty()) {
-            for (size_t other = 0; other < EffectSet::kPlaces; ++other)
-                if (owner[other] && owner[other]->tag == tags.tagName && owner[other]->text == effect->text) {
-                    owner.Clear();
-                    break;
-                }
+                fresh.ClearMask();
+        } else if (effect.kind == tags.immunityToSpecials) {
+            ClearKind(fresh, tags.taunted);
+        } else if (effect.kind == tags.immunityToKnockback) {
+            ClearKind(fresh, tags.knockback);
+        } else if (effect.kind == tags.immunityToTags && effect.text && CarriesTagName(fresh, effect.text)) {
+            fresh.ClearMask();
         }
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The tags of the effects and the two bones they attach marker effects to,
+// The tags of the 25 effect kinds and the two bones they attach marker effects to,
 // interned once at start-up by the world's registration.
 //
 //     if (effect.tag == Game::EffectTags::Get().stun) ...
@@ -9,6 +9,8 @@
 namespace Game {
 
 struct GAME_API EffectTags {
+    // The empty slot of a perk.
+    eTag dummy{"dummy"};
     eTag meleeResistance{"meleeresistance"};
     eTag meleeSkill{"meleeskill"};
     eTag missileResistance{"missileresistance"};

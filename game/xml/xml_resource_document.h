@@ -5,9 +5,9 @@
 // that does not open is reported with the loader's own text.
 //
 //     DXML::Document document;
-//     constexpr xDebug::eWhere kPerks{"Magic/PerksDB", 0};
-//     if (!DXML::LoadResourceDocument(document, "/gameData/units/unit_perks.xml", kPerks))
-//         return;   // reported: "Magic/PerksDB(0) : Cannot load "/gameData/units/unit_perks.xml" document."
+//     constexpr xDebug::eWhere kPerks{"Magic/PerksDatabase", 0};
+//     if (!DXML::LoadResourceDocument(document, "/gameData/units/perks.xml", kPerks))
+//         return;   // reported: "Magic/PerksDatabase(0) : Cannot load "/gameData/units/perks.xml" document."
 #include "base/debug.h"
 #include "base/string.h"
 #include "game/game_api.h"

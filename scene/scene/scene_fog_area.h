@@ -77,6 +77,8 @@ public:
     xRender::xPolyMesh::ePolyMesh* CreateMesh() const override;
 
     const Vec3& Center() const { return center_; }
+    // Moves the disc: it is drawn and tested about its centre alone.
+    void Center(const Vec3& center) { center_ = center; }
     float Radius() const { return radius_; }
 
 private:

@@ -240,6 +240,8 @@ float askedMin = -1, askedMax = -1;
 
 TEST_F(SoundAlloc, AudibilityFactorOfTheInstalledHandler)
 {
+    // The handler the scene library installed at load is put back at the end.
+    const xAudio::xSound::eAudibilityHandler loaded = xAudio::xSound::GetAudibilityHandler();
     xAudio::xSound::SetAudibilityHandler([](const Vec3& p, float nearDistance, float farDistance) {
         askedMin = nearDistance;
         askedMax = farDistance;
@@ -265,7 +267,7 @@ TEST_F(SoundAlloc, AudibilityFactorOfTheInstalledHandler)
     EXPECT_FLOAT_EQ(manager.Sample(flat)->volume, 1.0f);
     manager.SetVolume(eTag("unknown"), 0.0f);  // changes nothing
     EXPECT_FLOAT_EQ(manager.Sample(flat)->volume, 1.0f);
-    xAudio::xSound::SetAudibilityHandler(nullptr);
+    xAudio::xSound::SetAudibilityHandler(loaded);
 }
 
 TEST_F(SoundAlloc, QuantFreesUnstartedAndEndedSounds)

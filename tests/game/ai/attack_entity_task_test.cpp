@@ -9,6 +9,7 @@
 #include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "../support/test_localizer.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_black_out.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
@@ -17,7 +18,6 @@
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
-#include "game/localization/localization_localizer_text.h"
 #include "loombase/quant.h"
 #include "support/sdl_text.h"
 #include "../support/rpg_rows.h"
@@ -142,17 +142,15 @@ TEST_F(AttackTaskTest, InReachItTurnsAndAClericStopsAfterItsAction)
 
 TEST_F(AttackTaskTest, TheNameFollowsTheMode)
 {
-    Localization::LocalizerText texts;
+    TestLocalizer texts(TestLocalizer::kCurrent);
     texts.Set("#ai_AttackDefenceTask", "Defending");
     texts.Set("#ai_AttackEntityTask_name", "Attacking");
-    Localization::LocalizerText* previous = Localization::LocalizerText::SetCurrent(&texts);
     const std::pair<int, const char*> cases[] = {{3, "Defending"}, {0, "Attacking"}, {2, "Attacking"}};
     for (const auto& [mode, name] : cases) {
         Begin(mode);
         EXPECT_EQ(task.GetName(), name) << mode;
         task.Stop();
     }
-    Localization::LocalizerText::SetCurrent(previous);
 }
 
 TEST_F(AttackTaskTest, AFarTargetGivesWayToANearEnemy)

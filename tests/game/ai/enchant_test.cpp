@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../support/perk_table.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_enchant.h"
@@ -56,12 +57,13 @@ TEST_F(EnchantTest, EachTypePutsItsPerkWhereItBelongs)
     attack->Deactivate();
     EXPECT_EQ(sword->PerkCount(), 0);
 
+    const PerkTable table(Perk("tough", "", {Effect("kicked")}) + Perk("calm", "", {Effect("kicked")}));
     auto fixed = MakeEnchant("enchant_static", "tough");
     fixed->SetOwner(hero);
     fixed->Activate();
-    auto& perks = Game::RPGModule::Get(hero)->appliedPerks;
+    const Game::PerkList& perks = Game::RPGModule::Get(hero)->perks;
     ASSERT_EQ(perks.size(), 1u);
-    EXPECT_EQ(perks[0].name, eTag("tough"));
+    EXPECT_EQ(perks[0]->Description().name, eTag("tough"));
     fixed->Deactivate();
     EXPECT_TRUE(perks.empty());
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/perk_table.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "behaviour_world.h"
@@ -633,7 +634,8 @@ TEST_F(MovementTasksTest, ASleepStandsLiesDownSleepsWithThePerkAndGetsUp)
         sleep.OnNotify(notification);
     };
     const eTag perk("ogre_regeneration");
-    auto perked = [&] { return std::count(rpg->appliedPerks.begin(), rpg->appliedPerks.end(), perk); };
+    const PerkTable table(Perk("ogre_regeneration", "", {Effect("healthchange", "<f_value>1</f_value>")}));
+    auto perked = [&] { return int(rpg->HasPerk(perk)); };
     sleep.Start();
     EXPECT_EQ(sleep.GetPhase(), Game::AI::SleepTask::Phase_Stand);
     EXPECT_TRUE(sleep.CanInterrupt());
@@ -670,6 +672,7 @@ TEST_F(MovementTasksTest, AnEnemyWakesTheSleeperOnceAndAStopAsleepTakesThePerkAw
 {
     xEntity::eEntity* unit = scene.Entity({"test_rpg"});
     auto* rpg = Game::RPGModule::Get(unit);
+    const PerkTable table(Perk("ogre_regeneration", "", {Effect("healthchange", "<f_value>1</f_value>")}));
     Game::AI::SleepTask sleep;
     sleep.Init(unit, nullptr, nullptr);
     Game::NC_WorkState asleep(eTag("SLEEP"), 0);
@@ -678,7 +681,7 @@ TEST_F(MovementTasksTest, AnEnemyWakesTheSleeperOnceAndAStopAsleepTakesThePerkAw
     eQuantImpl::current += 2000;
     sleep.Update();
     sleep.OnNotify(asleep);
-    ASSERT_EQ(rpg->appliedPerks.size(), 1u);
+    ASSERT_EQ(rpg->perks.size(), 1u);
     EXPECT_TRUE(sleep.IgnoresAttacker(nullptr));
     EXPECT_TRUE(sleep.IsAttack());
     EXPECT_FALSE(sleep.IsAccomplished());
@@ -688,7 +691,7 @@ TEST_F(MovementTasksTest, AnEnemyWakesTheSleeperOnceAndAStopAsleepTakesThePerkAw
     EXPECT_EQ(sleep.Update(), TaskStatus::Working);
     EXPECT_TRUE(sleep.SleepTimer().IsSet());
     sleep.Stop();
-    EXPECT_TRUE(rpg->appliedPerks.empty());
+    EXPECT_TRUE(rpg->perks.empty());
     EXPECT_TRUE(sleep.IsAccomplished());
 }
 

@@ -8,9 +8,9 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "../support/test_localizer.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/tasks/tasks_waiting_task.h"
-#include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_describe.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
@@ -41,8 +41,6 @@ public:
 
 class TaskTest : public testing::Test {
 protected:
-    TaskTest() : previous_(Localization::LocalizerText::SetCurrent(&texts)) {}
-    ~TaskTest() override { Localization::LocalizerText::SetCurrent(previous_); }
 
     // A unit of the prototype "knight".
     xEntity::eEntity* Knight()
@@ -53,10 +51,7 @@ protected:
     }
 
     ExtenderScene scene;
-    Localization::LocalizerText texts;
-
-private:
-    Localization::LocalizerText* previous_;
+    TestLocalizer texts{TestLocalizer::kCurrent};
 };
 
 TEST_F(TaskTest, TheNameIsTheUnitsKeyThenTheGenericKeyThenTheEmptyName)
@@ -71,15 +66,13 @@ TEST_F(TaskTest, TheNameIsTheUnitsKeyThenTheGenericKeyThenTheEmptyName)
         {{}, "Empty task name ..."},
     };
     for (const Case& c : cases) {
-        Localization::LocalizerText local;
+        TestLocalizer local(TestLocalizer::kCurrent);
         for (const auto& [key, text] : c.keys)
             local.Set(key, text);
-        Localization::LocalizerText::SetCurrent(&local);
         TestTask task;
         task.Init(Knight(), nullptr, nullptr);
         EXPECT_EQ(task.GetName(), c.name);
         EXPECT_EQ(task.calls, std::vector<std::string>{"OnInit"});
-        Localization::LocalizerText::SetCurrent(&texts);
     }
     // Without an owner the name stays empty.
     TestTask bare;

@@ -16,7 +16,11 @@
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/tasks/tasks_guard_task.h"
 #include "game/ai/tasks/tasks_patrol_task.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/world/world_player_manager.h"
 #include "io/name.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
@@ -102,6 +106,43 @@ TEST_F(WarSaveTest, AWarSavedMidFightKeepsEveryLinkThroughALoadAndASecondSave)
     Restore("Mid");
     EXPECT_EQ(Links(Saved(run, "Again")), saved);
     EXPECT_EQ(reports.lines, std::vector<std::string>());
+}
+
+// The save brings back the kingdoms, their wars, every entity's kingdom
+// and the current player: nothing sets them out again.
+TEST_F(WarSaveTest, ASavedWarKeepsItsKingdomsWarsNationalitiesAndPlayer)
+{
+    xTest::eSceneRunner run;
+    run.Load(war);
+    Found();
+    RunFor(run, 2000);
+    Saved(run, "Mid");
+    ASSERT_EQ(SetOuts(), 1);
+    Restore("Mid");
+    EXPECT_EQ(SetOuts(), 1);
+    const Game::KingdomDescriptor sides[] = {Game::KingdomDescriptor(eTag("north")),
+                                             Game::KingdomDescriptor(eTag("south")),
+                                             Game::KingdomDescriptor(eTag("wild"))};
+    ASSERT_EQ(Game::Kingdoms::Get()->Count(), 3u);
+    for (size_t a = 0; a < 3; ++a) {
+        EXPECT_NE(Game::Kingdoms::Get()->FindByName(sides[a].Name()), nullptr) << sides[a].Name();
+        for (size_t b = a + 1; b < 3; ++b)
+            EXPECT_EQ(Game::Diplomacy::Get()->GetRelation(sides[a], sides[b]), Game::Diplomacy::enemy)
+                << sides[a].Name() << " " << sides[b].Name();
+    }
+    size_t living = 0;
+    for (const auto& [id, member] : Members()) {
+        const xEntity::eEntity* entity = Entity(id);
+        if (!entity)
+            continue;
+        ++living;
+        const auto* nation = Game::Extender<Game::EntityNationality>(entity);
+        ASSERT_NE(nation, nullptr) << id;
+        EXPECT_TRUE(nation->IsHaveFatherLand()) << id;
+        EXPECT_EQ(nation->fatherland.Name(), member.kingdom) << id;
+    }
+    EXPECT_GT(living, 10u);
+    EXPECT_EQ(Game::CurrentPlayerFatherland(), sides[0]);
 }
 
 // Restored, each guard sets out for the points of its guild's circuit again.

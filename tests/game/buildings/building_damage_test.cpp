@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/perk_table.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_behaviour_codes.h"
 #include "game/ai/ai_motivator.h"
@@ -249,6 +250,7 @@ TEST(BuildingDamageTest, FiresFollowTheThresholdsCrossed)
 
 TEST(BuildingDamageTest, EverySecondAttackBelowTheShareCallsTheSensedHeroes)
 {
+    const PerkTable fearlessPerk(Perk("test_fearless", "<f_liveTime>20</f_liveTime>", {Effect("fearless")}));
     SectionWorld world;
     xEntity::eEntity* house = world.House(40.0f);
     house->ExtenderCreate("vhsensor");
@@ -280,9 +282,9 @@ TEST(BuildingDamageTest, EverySecondAttackBelowTheShareCallsTheSensedHeroes)
     // The second and the fourth called.
     EXPECT_EQ(strangerCalls->helpCalls, (Entities{enemy, enemy}));
     EXPECT_TRUE(ownCalls->helpCalls.empty()) << "a hero of its own guild is made fearless instead";
-    const auto& perks = Game::Extender<Game::RPGModule>(own)->appliedPerks;
+    const std::vector<eTag> perks = HeldPerks(own);
     ASSERT_FALSE(perks.empty());
-    EXPECT_EQ(perks[0].name, eTag("test_fearless"));
+    EXPECT_EQ(perks[0], eTag("test_fearless"));
 
     // Above the share nobody is called.
     SetHealth(house, 60.0f);
@@ -293,6 +295,7 @@ TEST(BuildingDamageTest, EverySecondAttackBelowTheShareCallsTheSensedHeroes)
 
 TEST(BuildingDamageTest, ACallForHelpTakesTheFearOfTheBuildingsOwnHeroes)
 {
+    const PerkTable fearlessPerk(Perk("test_fearless", "<f_liveTime>20</f_liveTime>", {Effect("fearless")}));
     struct Case {
         const char* name;
         bool ownHero;  // else a hero of another building
@@ -350,8 +353,7 @@ TEST(BuildingDamageTest, ACallForHelpTakesTheFearOfTheBuildingsOwnHeroes)
         EXPECT_EQ(console.Lines(), c.line ? strings{line} : strings{});
         // The building's own heroes are made fearless, with or without
         // fear; the others are called.
-        const auto& perks = Game::Extender<Game::RPGModule>(hero)->appliedPerks;
-        EXPECT_EQ(perks.size(), c.ownHero ? 1u : 0u);
+        EXPECT_EQ(HeldPerks(hero).size(), c.ownHero ? 1u : 0u);
         EXPECT_EQ(probe->helpCalls.size(), c.ownHero ? 0u : 1u);
         EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
     }

@@ -251,7 +251,7 @@ TEST(WorldCreatorsTest, EveryWorldExtenderNameMakesItsExtender)
 {
     for (const char* name : {"motivationmodifier", "motivator", "ideath.unitdeath", "delayed_unit_upgrade",
                              "smart_spawn", "fearflag", "grave_extender", "rpgmodule", "orderflag",
-                             "exploreflag", "flagview"}) {
+                             "exploreflag", "flagview", "fogvisor"}) {
         std::unique_ptr<xEntity::eExtender> made(xEntity::eExtender::Create(name));
         EXPECT_NE(made, nullptr) << name;
     }

@@ -81,7 +81,8 @@ TEST(KingdomsTest, KingdomsAreKeptInCreationOrderAndAnnounced)
     scene.Step(1000);
     EXPECT_EQ(south->GetGoldMultiplier(), 0.0f);
 
-    EXPECT_TRUE(kingdoms->RemoveKingdom(KingdomDescriptor(eTag("south"))));
+    // The kingdom's own descriptor, which goes with it.
+    EXPECT_TRUE(kingdoms->RemoveKingdom(south->Descriptor()));
     EXPECT_FALSE(kingdoms->RemoveKingdom(KingdomDescriptor(eTag("south"))));
     ASSERT_EQ(removed.records.size(), 1u);
     EXPECT_EQ(removed.records[0].descriptor.Name(), "south");
@@ -186,11 +187,11 @@ TEST(KingdomsTest, RewardsKeepTheirHeroesOnceAndDaysAreAnnounced)
     EXPECT_EQ(order.AttackReward(KingdomDescriptor(eTag("north"))).reward, 5.0f);
 
     EventRecorder<Game::DayEvent> days(Game::EVENT_NEW_DAY);
-    Game::DaysCounter counter;
+    Game::DaysCounter& counter = *Game::DaysCounter::Get();
     counter.BeginDay();
     counter.BeginDay();
     ASSERT_EQ(days.records.size(), 2u);
-    EXPECT_EQ(days.records[1].day, 2);
+    EXPECT_EQ(days.records[1].day, 3);
 }
 
 }  // namespace

@@ -13,9 +13,18 @@
 #include "game/localization/localization_text_replace.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "tests/support/console_capture.h"
+#include "tests/game/support/test_localizer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
+
+// The key's text as the localizer appends it.
+std::string Text(Localization::LocalizerText& localizer, const std::string& key)
+{
+    string out;
+    localizer.LocalizeKey(key.c_str(), uint32_t(key.size()), out);
+    return out;
+}
 
 // A worksheet of rows of text cells.
 std::string Workbook(const char* sheet, std::initializer_list<std::initializer_list<const char*>> rows)
@@ -67,15 +76,14 @@ TEST(EngineCommandsLocalizationTest, TheFixturesTablesArePackedBesideTheProgramA
     EXPECT_EQ(packed.substr(0, 8), std::string("mdmp\x07\xFA\x0F\x00", 8));
     EXPECT_FALSE(FileExists(fixture.texts("locdata.md.tmp")));
     xConsole::STDLocFileSystem disk;
-    Localization::LocalizerText read(&disk);
-    read.SetThrowOnError(true);
-    read.LoadMemoryData(fixture.texts("locdata.md").c_str());
-    EXPECT_EQ(read.CodePage(), 1252);
-    EXPECT_EQ(read.Count(), 3u);
-    EXPECT_EQ(*read.Find("#unitPeasant"), "Peasant [b]");
+    TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
+    read->LoadMemoryData(fixture.texts("locdata.md").c_str());
+    EXPECT_EQ(read->Data().codePage, 1252);
+    EXPECT_EQ(read->Data().recordCount, 3u);
+    EXPECT_EQ(Text(*read, "#unitPeasant"), "Peasant [b]");
     // The text without its trailing blanks.
-    EXPECT_EQ(*read.Find("#unitKnight"), "Knight & horse");
-    EXPECT_EQ(*read.Find("#credits"), "Made by us");
+    EXPECT_EQ(Text(*read, "#unitKnight"), "Knight & horse");
+    EXPECT_EQ(Text(*read, "#credits"), "Made by us");
 }
 
 TEST(EngineCommandsLocalizationTest, WithoutItsStyleFileOrAWritableDestinationTheCompileEndsInAnError)
@@ -154,9 +162,9 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         if (c.line != "Done!\n")
             continue;
         xConsole::STDLocFileSystem disk;
-        Localization::LocalizerText read(&disk);
-        read.LoadMemoryData(fixture.texts("locdata.md").c_str());
-        EXPECT_EQ(*read.Find("#title"), "<b>One</b>Two<i>Three</i>");
+        TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
+        read->LoadMemoryData(fixture.texts("locdata.md").c_str());
+        EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
     }
 }
 
@@ -190,18 +198,17 @@ TEST(EngineCommandsLocalizationTest, StylePairsApplyInOrderAndStopAtOneHundredFi
 TEST(EngineCommandsLocalizationTest, AForeignOrDamagedPackedFileLeavesTheTextsAsTheyWere)
 {
     TempFolder folder;
-    Localization::LocalizerText texts;
+    TestLocalizer texts;
     texts.Set("#a", "alpha");
-    texts.SaveMemoryData((folder / "swapped.md").c_str(), true);
-    texts.SaveMemoryData((folder / "good.md").c_str(), false);
+    texts->SaveMemoryData((folder / "swapped.md").c_str(), true);
+    texts->SaveMemoryData((folder / "good.md").c_str(), false);
     EXPECT_EQ(ReadFileBytes(folder / "swapped.md").substr(0, 8), std::string("pmdm\x00\x0F\xFA\x07", 8));
     std::string good = ReadFileBytes(folder / "good.md");
     WriteFileBytes(folder / "old.md", good.substr(0, 4) + std::string("\x06\xFA\x0F\x00", 4) + good.substr(8));
     WriteFileBytes(folder / "cut.md", good.substr(0, good.size() - 2));
     xConsole::STDLocFileSystem disk;
-    Localization::LocalizerText read(&disk);
+    TestLocalizer read(TestLocalizer::kOwn, 1252, &disk);
     read.Set("#kept", "kept");
-    read.SetThrowOnError(true);
     const std::string name = folder / "";
     for (const auto& [file, message] :
          {std::pair{"missing.md", "Cannot create input stream '" + name + "missing.md'"},
@@ -210,12 +217,12 @@ TEST(EngineCommandsLocalizationTest, AForeignOrDamagedPackedFileLeavesTheTextsAs
           std::pair{"old.md", "Wrong file data version in '" + name + "old.md'!\r\nTry to rebuild file and start again"},
           std::pair{"cut.md", "Damaged memory data file '" + name + "cut.md'"}}) {
         try {
-            read.LoadMemoryData((name + file).c_str());
+            read->LoadMemoryData((name + file).c_str());
             ADD_FAILURE() << file;
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(error.what(), message);
         }
-        EXPECT_EQ(*read.Find("#kept"), "kept") << file;
+        EXPECT_EQ(Text(*read, "#kept"), "kept") << file;
     }
 }
 

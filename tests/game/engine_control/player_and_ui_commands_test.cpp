@@ -13,6 +13,7 @@
 #include "game/engine_control/engine_control_game_commands.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/gamestates/gamestates_level_names.h"
+#include "game/gui/gui_localizer.h"
 #include "game/gui/gui_minimap.h"
 #include "game/gui/gui_mouse_locks.h"
 #include "game/gui/gui_std_messages_queue.h"
@@ -167,6 +168,11 @@ TEST_F(CommandsTest, AGUIActionRunsOnlyWithItsFlagSet)
 
 TEST_F(CommandsTest, TheToolsWriteTheirLines)
 {
+    // Without the game's localizer the reload has nothing to load.
+    struct NoLocalizer {
+        Localization::LocalizerText* previous = Game::SetLocalizer(nullptr);
+        ~NoLocalizer() { Game::SetLocalizer(previous); }
+    } noLocalizer;
     struct Case {
         const char* line;
         strings lines;

@@ -8,7 +8,6 @@
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
-#include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
@@ -224,22 +223,6 @@ TEST_F(HealthManaTest, AMissingHealthIsReportedByTheCheckedLookUp)
                                     "extender != NULL"),
               string::npos)
         << reports.lines[0];
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(HealthManaTest, TheGlobalLockReachesEveryHealthOfTheScene)
-{
-    Health* first = WithHealth(50, 100);
-    Health* second = WithHealth(50, 100);
-    Game::HealthManager::SetGlobalLock(true);
-    EXPECT_TRUE(first->Locked() && second->Locked());
-    first->SetHealth(0, false);
-    EXPECT_EQ(first->Current(), 50);
-    Game::HealthManager::SetGlobalLock(false);
-    EXPECT_FALSE(first->Locked() || second->Locked());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/perk_table.h"
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
@@ -51,13 +52,7 @@ const xEntity::eFactoryEntry leavesEntry("leaves_on_release", [] { return static
 
 NoticeProbe* Probe(const xEntity::eEntity* unit) { return static_cast<NoticeProbe*>(unit->ExtenderFind("notice_probe")); }
 
-std::vector<eTag> PerkNames(const xEntity::eEntity* unit)
-{
-    std::vector<eTag> names;
-    for (const Game::RPGModule::AppliedPerk& perk : Game::RPGModule::Get(unit)->appliedPerks)
-        names.push_back(perk.name);
-    return names;
-}
+std::vector<eTag> PerkNames(const xEntity::eEntity* unit) { return HeldPerks(unit); }
 
 class HomeTest : public testing::Test {
 protected:
@@ -129,6 +124,8 @@ TEST_F(HomeTest, InhabitantsAreSortedByLevelAndVisitorsMoveIn)
 
 TEST_F(HomeTest, TheFirstInhabitantStartsTheSoundAndTheLastLeavingStopsItWithPerksAndEvents)
 {
+    const PerkTable perks(Perk("rested", "", {Effect("kicked")}) + Perk("fed", "", {Effect("kicked")}) +
+                          Perk("tired", "", {Effect("kicked")}));
     LoadPerks("{enter_perks \"Rested\" \"fed\" \"rested\"} {leave_perks tired}");
     EventRecorder<Game::eHomeMove> entered(Game::EVENT_HOME_ENTERED);
     EventRecorder<Game::eHomeMove> left(Game::EVENT_HOME_LEFT);

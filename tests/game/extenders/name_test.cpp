@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/extender_scene.h"
+#include "../support/test_localizer.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_name.h"
-#include "game/localization/localization_localizer_text.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "loombase/randomizer.h"
@@ -19,15 +19,8 @@ using Game::NameExtender;
 
 class NameTest : public testing::Test {
 protected:
-    NameTest() : previousNames_(Game::NameManager::SetCurrent(&names)),
-                 previousTexts_(Localization::LocalizerText::SetCurrent(&texts))
-    {
-    }
-    ~NameTest() override
-    {
-        Game::NameManager::SetCurrent(previousNames_);
-        Localization::LocalizerText::SetCurrent(previousTexts_);
-    }
+    NameTest() : previousNames_(Game::NameManager::SetCurrent(&names)) {}
+    ~NameTest() override { Game::NameManager::SetCurrent(previousNames_); }
 
     NameExtender* Named(const char* raw = "", bool hero = false, bool spawn = false)
     {
@@ -41,12 +34,11 @@ protected:
     }
 
     Game::NameManager names;
-    Localization::LocalizerText texts;
+    TestLocalizer texts{TestLocalizer::kCurrent};
     ExtenderScene scene;
 
 private:
     Game::NameManager* previousNames_;
-    Localization::LocalizerText* previousTexts_;
 };
 
 TEST_F(NameTest, ClashingNamesAreNumberedOrRefusedAndFreedWithTheExtender)
@@ -86,7 +78,7 @@ TEST_F(NameTest, AHeroDrawsItsPartsOnSpawnAndComposesThemWithoutAStraySpace)
         texts.Set("#rangerN" + std::to_string(i), "Name" + std::to_string(i));
     for (int i = 1; i <= 3; ++i)
         texts.Set("#rangerP" + std::to_string(i), "Pre" + std::to_string(i));
-    Game::HeroNameTable::Instance().CountNames(texts, "ranger");
+    Game::HeroNameTable::Instance().CountNames(*texts, "ranger");
     xRnd::eSeeded seeded(12345);
     NameExtender* hero = Named("hero_ranger", true, true);
     const Game::LocalizeUnitName& name = hero->LocalizedName();
@@ -157,8 +149,8 @@ TEST_F(NameTest, AnUpgradedHeroWithoutSurnamesTakesOneOfItsBaseType)
     EXPECT_EQ(Game::HeroBaseMap::Instance().BaseOf("hero_knight"), "");
     texts.Set("#paladinN1", "Bors");
     texts.Set("#knightS1", "of the Lake");
-    Game::HeroNameTable::Instance().CountNames(texts, "paladin");
-    Game::HeroNameTable::Instance().CountNames(texts, "knight");
+    Game::HeroNameTable::Instance().CountNames(*texts, "paladin");
+    Game::HeroNameTable::Instance().CountNames(*texts, "knight");
     NameExtender* hero = Named("hero_paladin", true, true);
     EXPECT_EQ(hero->LocalizedName().surname, "#knightS1");
     EXPECT_EQ(hero->LocalizedName().composed, "Bors of the Lake");

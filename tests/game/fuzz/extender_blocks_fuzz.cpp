@@ -369,7 +369,11 @@ const char* const kExtenders[] = {
     "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
     // Buildings.
     "building", "upgrades", "buildingpiece", "sewers",
-    "buildground"};
+    "buildground",
+    // The fog of war.
+    "fogvisor",
+    // Units' strength and perks.
+    "rpgmodule"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

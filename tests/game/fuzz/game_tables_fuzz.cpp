@@ -1,17 +1,22 @@
 // Fuzz target for the readers of the game's data tables: any input that the
 // XML library reads as a document (text or binary form) is read into the
-// RPG parameters table or reported, never a crash, a hang or a leak; the
-// table holds at most its capacity, every row's angle block is marked as
-// angles and its distance block is not, and a type that is found is found
-// again with the same row.
+// RPG parameters table and the perks database or reported, never a crash, a
+// hang or a leak; the table holds at most its capacity, every row's angle
+// block is marked as angles and its distance block is not, and a type that
+// is found is found again with the same row; every perk's mask has a bit
+// for each slot that holds an effect and no other, and its speed and visor
+// factors lie within their bounds.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
+#include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
+#include "game/world/world_effect_tags.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_exceptions.h"
@@ -47,6 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             } catch (const std::runtime_error&) {
                 // A row that did not read whole, or one past the capacity.
             }
+        }
+    }
+    Game::PerksDatabase perks;
+    perks.Build(std::make_unique<DXML::Node>(root));
+    gameFuzz::Check(perks.Descriptions().size() <= size_t(root.GetNodeCount()));
+    const Game::EffectTags& tags = Game::EffectTags::Get();
+    for (const auto& perk : perks.Descriptions()) {
+        gameFuzz::Check(perks.Find(perk->name) != nullptr);
+        for (size_t slot = 0; slot < Game::PerkDescription::kEffects; ++slot) {
+            const Game::PerkEffect& effect = perk->effects[slot];
+            const bool used = effect.kind != Game::PerkEffect::DummyKind();
+            gameFuzz::Check(((perk->mask & Game::PerkDescription::Bit(slot)) != 0) == used);
+            if (effect.kind == tags.speed)
+                gameFuzz::Check(effect.value >= 0.01f && effect.value <= 5.0f);
+            if (effect.kind == tags.visor)
+                gameFuzz::Check(effect.value >= 0.01f && effect.value <= 50.0f);
         }
     }
     return 0;

@@ -10,7 +10,10 @@
 // input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again. Last it is read as
-// the kingdoms' and as the diplomacy's block and both are stored again.
+// the kingdoms', the diplomacy's, the player manager's, the days counter's,
+// the camera serializer's and the game statistic's block and all six are
+// stored again; the current player, when there is one, is one of the list,
+// and the statistic holds one record per named kingdom.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -21,11 +24,15 @@
 #include "base/global_module.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/sceneextenders/sceneextenders_camera_serializer.h"
+#include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_visual_patches_manager.h"
+#include "game/world/world_player_manager.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -145,11 +152,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int32_t relation = diplomacy->FindRelation(diplomacy->KingdomAt(a), diplomacy->KingdomAt(b));
             Check(relation >= 0 && relation <= 3);
         }
+    Game::PlayerManager* players = Game::PlayerManager::Get();
+    xIo::eBufferStream seventh(data, size);
+    try {
+        xIo::xSdl::eReader reader(&seventh);
+        players->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Check(!players->HasCurrentPlayer() || players->CurrentId() <= players->Count());
+    Game::DaysCounter* days = Game::DaysCounter::Get();
+    xIo::eBufferStream eighth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&eighth);
+        days->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Game::CameraSerializer* camera = Game::CameraSerializer::Get();
+    xIo::eBufferStream ninth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&ninth);
+        camera->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    // The statistic keeps at most one record per kingdom.
+    Game::GameStatistic* statistic = Game::GameStatistic::Get();
+    xIo::eBufferStream tenth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&tenth);
+        statistic->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    for (const auto& record : statistic->Records()) {
+        Check(!record->kingdom.tag.empty() && record->days_count != 0);
+        Check(statistic->Find(record->kingdom.tag) == record.get());
+    }
     {
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         kingdoms->Store(writer, nullptr);
         diplomacy->Store(writer, nullptr);
+        players->Store(writer, nullptr);
+        days->Store(writer, nullptr);
+        camera->Store(writer, nullptr);
+        statistic->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

@@ -1,6 +1,7 @@
 // Fuzz target for the world's records from saves and from the host of a
 // multiplayer game: the input is read as a player's block, an order's and
-// an order info's block, each stored again and read back to the same text;
+// an order info's block and as each of the kingdom settings' three user
+// actions, each stored again and read back to the same text;
 // its first 8 bytes as the multiplayer options, which must end with a flag
 // count of at least 1 and a finite start gold of at least 0; and the whole
 // input as a kingdom's explored map both ways, which either reads (and then
@@ -18,12 +19,14 @@
 
 #include "base/global_module.h"
 #include "game/diplomacy/diplomacy_flag_order.h"
+#include "game/diplomacy/diplomacy_kingdom_user_actions.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/world/world_multiplayer_game_options.h"
 #include "game/world/world_player.h"
 #include "game/world/world_vh_fogmap.h"
 #include "io/buffer_stream.h"
 #include "tests/game/support/fuzz_blocks.h"
+#include "tests/game/support/fogmap_checks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
@@ -51,14 +54,7 @@ void Map(const uint8_t* data, size_t size, bool highestBitFirst)
         Check(map.IsExplored(100.0f, 100.0f));
         return;
     }
-    for (int bi = 0; bi < Game::VhFogmap::kBlocks; ++bi)
-        for (int bj = 0; bj < Game::VhFogmap::kBlocks; ++bj) {
-            uint32_t cells = 0;
-            for (int i = 0; i < Game::VhFogmap::kBlock; ++i)
-                for (int j = 0; j < Game::VhFogmap::kBlock; ++j)
-                    cells += map.Cell(bi * Game::VhFogmap::kBlock + i, bj * Game::VhFogmap::kBlock + j);
-            Check(map.BlockCount(bi, bj) == cells);
-        }
+    gameFuzz::CheckCounts(map);
     if (highestBitFirst) {
         xIo::eMemoryStream stored(Game::VhFogmap::kStoredBytes, 256);
         map.StoreBits(stored);
@@ -75,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RoundTrip<Game::Player>(data, size);
     RoundTrip<Game::Flags::Order>(data, size);
     RoundTrip<Game::Flags::OrderInfo>(data, size);
+    RoundTrip<Game::ChangeFlagDefCostUserAction>(data, size);
+    RoundTrip<Game::ChangeMinDutyMoneyUserAction>(data, size);
+    RoundTrip<Game::ChangeMinCollectMoneyUserAction>(data, size);
     Options(data, size);
     Map(data, size, true);
     Map(data, size, false);

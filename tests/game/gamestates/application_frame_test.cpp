@@ -233,7 +233,7 @@ namespace {
 bool MissingDocument(const std::string& report)
 {
     for (const char* text : {"Cannot load \"", "can not load \"", "can't load playlists file \"",
-                             "Bad stream assigned.", "no cut scenes in \""})
+                             "Bad stream assigned.", "no cut scenes in \"", "Cannot create input stream '"})
         if (report.find(text) != std::string::npos)
             return true;
     return false;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "../support/perk_table.h"
 #include "../support/extender_scene.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
@@ -39,6 +40,8 @@ TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsUsed)
     xEntity::eEntity* unit = scene.Entity({"test_inventory", "test_rpg"});
     auto* inventory = Game::Extender<Game::VhInventory>(unit);
     Game::RPGModule* module = Game::RPGModule::Get(unit);
+    const PerkTable perks(Perk("swift_perk", "", {Effect("speed", "<f_value>1.5</f_value>")}) +
+                          Perk("tough_perk", "", {Effect("meleeresistance", "<f_value>3</f_value>")}));
     module->ApplyPerk(eTag("swift_perk"));
     // In order: an elixir whose perk the unit has, one of a kind not asked,
     // one the table does not know, a potion, and the one to use.

@@ -147,8 +147,8 @@ TEST(RpgModuleValuesTest, TheStoredFormKeepsCashBonusesAndCountsAndSkipsOldBlock
     rpg->cash.SetMovement(1.5f, nullptr, false);
     rpg->classRandomization.agility = -3.0f;
     rpg->randomizationPending = true;
-    rpg->kickedCount = 2;
-    rpg->stunCount = 1;
+    rpg->magicBlockers = 2;
+    rpg->aiLocks = 1;
     const std::string text = xTest::Written([&](auto& w) { rpg->Store(w, nullptr); });
     const std::string defaults = xTest::Written([&](auto& w) { RPGModule().Store(w, nullptr); });
     // Blocks equal to their reference keep their two lists of empty texts.
@@ -163,8 +163,8 @@ TEST(RpgModuleValuesTest, TheStoredFormKeepsCashBonusesAndCountsAndSkipsOldBlock
     EXPECT_EQ(back->cash.GetMovement(), 1.5f);
     EXPECT_EQ(back->classRandomization.agility, -3.0f);
     EXPECT_FALSE(back->randomizationPending);
-    EXPECT_EQ(back->kickedCount, 2);
-    EXPECT_EQ(back->stunCount, 1);
+    EXPECT_EQ(back->magicBlockers, 2);
+    EXPECT_EQ(back->aiLocks, 1);
     EXPECT_EQ(back->fearlessCount, 0);
     EXPECT_EQ(xTest::Written([&](auto& w) { back->Store(w, nullptr); }), text);
     // Counts equal to the prototype's are not written.

@@ -7,10 +7,11 @@
 
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "../support/test_localizer.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/gui/gui_localize.h"
 #include "game/gui/gui_select_entity.h"
-#include "game/localization/localization_localizer_text.h"
 
 namespace {
 
@@ -40,27 +41,23 @@ TEST(TradingSliceTest, ABuildingSellsTheUnitsItsShopsOffer)
 
 class LocalizerSliceTest : public testing::Test {
 protected:
-    LocalizerSliceTest() : previous_(Localization::LocalizerText::SetCurrent(&texts))
+    LocalizerSliceTest()
     {
         texts.Set("#heroP1", "Brave");
         texts.Set("#heroN1", "Aldric");
         texts.Set("#empty", "");
     }
-    ~LocalizerSliceTest() override { Localization::LocalizerText::SetCurrent(previous_); }
 
-    Localization::LocalizerText texts;
-
-private:
-    Localization::LocalizerText* previous_;
+    // A lone '#' fails an assertion that goes on.
+    OutputFlagsGuard flags{Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG};
+    TestLocalizer texts{TestLocalizer::kCurrent};
 };
 
-TEST_F(LocalizerSliceTest, KeysAreLookedUpByTextAndLength)
+TEST_F(LocalizerSliceTest, KeysAreLookedUpWithoutRegardToTheLettersCase)
 {
-    const char key[] = "#heroN12";
-    EXPECT_TRUE(texts.HasText(key, 7));
-    EXPECT_FALSE(texts.HasText(key, 8));
-    EXPECT_FALSE(texts.HasText("#heron1", 7));
-    EXPECT_FALSE(texts.HasText(nullptr, 0));
+    EXPECT_TRUE(Game::HasLocalizationKey("#heroN1"));
+    EXPECT_TRUE(Game::HasLocalizationKey("#heron1"));
+    EXPECT_FALSE(Game::HasLocalizationKey("#heroS1"));
 }
 
 TEST_F(LocalizerSliceTest, KeysAreReplacedAndTheTextKeptWhenNothingResults)
@@ -69,17 +66,21 @@ TEST_F(LocalizerSliceTest, KeysAreReplacedAndTheTextKeptWhenNothingResults)
         const char* text;
         const char* out;
     };
-    for (const Case& c : {Case{"#heroP1 #heroN1 #heroS1", "Brave Aldric #heroS1"}, Case{"#heroN1, the bold", "Aldric, the bold"},
-                          Case{"# #heroN1#heroP1", "# AldricBrave"}, Case{"#empty", "#empty"}, Case{"", ""}}) {
+    // A missing key or a lone '#' is a report: nothing results and the text
+    // is kept whole.
+    for (const Case& c : {Case{"#heroP1 #heroN1 #heroS1", "#heroP1 #heroN1 #heroS1"},
+                          Case{"#heroN1, the bold", "Aldric, the bold"}, Case{"# #heroN1#heroP1", "# #heroN1#heroP1"},
+                          Case{"#heroN1#heroP1", "AldricBrave"}, Case{"#empty", "#empty"},
+                          Case{"#empty and more", " and more"}, Case{"", ""}}) {
         string out = "old";
         Game::LocalizeOrKeep(c.text, out);
         EXPECT_EQ(out, c.out) << c.text;
     }
-    EXPECT_EQ(texts.Replace("#empty and more"), " and more");
-    Localization::LocalizerText::SetCurrent(nullptr);
+    Game::SetLocalizer(nullptr);
     string out;
     Game::LocalizeOrKeep("#heroN1", out);
     EXPECT_EQ(out, "#heroN1");
+    EXPECT_FALSE(Game::HasLocalizationKey("#heroN1"));
 }
 
 TEST(UiSliceTest, SelectingAnEntityAsksTheHud)

@@ -137,9 +137,12 @@ void WarWorld::Place(const char* raw, float x, float y, const char* kingdom)
     members_[id].raw = raw;
     members_[id].kingdom = kingdom;
     members_[id].building = IsBuilding(raw);
-    char block[128];
-    std::snprintf(block, sizeof block, "{entity \"%s\" 0x%04x {position %g %g}}\n", raw, unsigned(id), double(x),
-                  double(y));
+    // A hero comes with its class bonuses (none), as from a save: its spawn
+    // draws nothing from the synced generator.
+    const char* more = std::string(raw) == "Hero" ? " {\"rpgmodule\" {unitclassrandomization}}" : "";
+    char block[192];
+    std::snprintf(block, sizeof block, "{entity \"%s\" 0x%04x {position %g %g}%s}\n", raw, unsigned(id), double(x),
+                  double(y), more);
     map_ += block;
 }
 

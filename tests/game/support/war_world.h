@@ -72,8 +72,8 @@ protected:
     // The files of the game saved into "/save/<folder>/", each after a line
     // "== <file>".
     std::string Saved(const xTest::eSceneRunner& runner, const char* folder) const;
-    // Loads the saved game as the menu does: its places told, so that the
-    // kingdoms are set out again.
+    // Loads the saved game as the menu does; the save brings its kingdoms
+    // back itself.
     static void Restore(const char* folder);
 
     static xEntity::eEntity* Entity(uint16_t id);
@@ -81,6 +81,8 @@ protected:
     std::vector<uint16_t> Of(const char* raw) const;
     const Member& At(uint16_t id) const { return members_.at(id); }
     const std::map<uint16_t, Member>& Members() const { return members_; }
+    // How often the kingdoms, wars and nationalities were set out.
+    int SetOuts() const { return dresser_.Runs(); }
 
     ActionRecords records;
     ReportRecorder reports;

@@ -40,6 +40,10 @@ SettingOut::SettingOut(std::function<void()> dress) : dress_(std::move(dress))
 void SettingOut::HandleEvent(eEvent& event)
 {
     // The first pass of the places: the entities are read, none spawned.
-    if (*static_cast<const eEventValue<int>*>(event.Data())->value == 1)
-        dress_();
+    if (*static_cast<const eEventValue<int>*>(event.Data())->value != 1)
+        return;
+    if (Game::Kingdoms::Get()->Count() != 0)
+        return;
+    ++runs_;
+    dress_();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the whole-game maps set out alike: their kingdoms at war, given again
-// at every load, and the machine of their walking units.
+// What the whole-game maps set out alike: their kingdoms at war, given when
+// a map is first loaded (a saved game brings them back itself), and the
+// machine of their walking units.
 //
 //     DeclareWars({"north", "south", "wild"});   // made, at war with each other; the north plays
 //     SettingOut dress([this] { Dress(); });     // run when a load has read the entities
@@ -18,14 +19,18 @@ extern const char* const kUnitMachine;
 // and sets every two of them at war.
 void DeclareWars(std::initializer_list<const char*> kingdoms);
 
-// Runs its setting out whenever a load has read the entities of the map,
-// before they spawn: what no stored form brings back (the kingdoms, their
-// wars, each entity's kingdom).
+// Runs its setting out when the load of a map has read its entities,
+// before they spawn: what the map itself does not hold (the kingdoms, their
+// wars, each entity's kingdom). A saved game, whose scene holds its
+// kingdoms already, is left as it was stored.
 class SettingOut : public eEventable {
 public:
     explicit SettingOut(std::function<void()> dress);
     void HandleEvent(eEvent& event) override;
+    // How often the setting out ran.
+    int Runs() const { return runs_; }
 
 private:
     std::function<void()> dress_;
+    int runs_ = 0;
 };

@@ -22,7 +22,8 @@
 namespace {
 
 // A unit: a walking skeleton, its death, its foot mover, its needs, its
-// fighting parts, its senses and its behaviour.
+// fighting parts, its senses and its behaviour; a hero also its level,
+// which its class draw at spawn restates.
 std::string UnitDef(const std::string& classes, const std::string& behaviour, bool actor)
 {
     return std::string("{entity {constrain zero}") + (actor ? " {actor}" : "") +
@@ -32,7 +33,8 @@ std::string UnitDef(const std::string& classes, const std::string& behaviour, bo
            std::string(kUnitMachine) +
            "} {\"mover.footmover\" {pathprofile \"walk_foot\"}} {unit} "
            "{test_nationality} {entityclasses " +
-           classes + "} {health} {motivator} {test_rpg} {test_inventory} {vhsensor} {\"" + behaviour + "\"}";
+           classes + "} {health} {motivator} {test_rpg} {test_inventory} {vhsensor} {\"" + behaviour + "\"}" +
+           (classes.find("\"hero\"") != std::string::npos ? " {level}" : "");
 }
 
 // A building: an actor, so that the units' stored links find it again.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/perk_table.h"
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
@@ -91,20 +92,31 @@ TEST_F(UnitTest, InsideABuildingAUnitIsLockedSilentAndSafeOnlyOnce)
 
 TEST_F(UnitTest, EnteringABuildingEndsThePerksThatABuildingEnds)
 {
+    // A timed perk ends there unless it says otherwise, a permanent one
+    // only when it says so.
+    const PerkTable perks(
+        Perk("haste", "<f_liveTime>10</f_liveTime>", {Effect("speed", "<f_value>2</f_value>")}) +
+        Perk("blessing", "", {Effect("meleeskill", "<f_value>1</f_value>")}) +
+        Perk("shield", "<b_isInBuildingTerminated>true</b_isInBuildingTerminated>",
+             {Effect("meleeresistance", "<f_value>4</f_value>")}) +
+        Perk("rested", "<f_liveTime>10</f_liveTime><b_isInBuildingTerminated>false</b_isInBuildingTerminated>",
+             {Effect("kicked")}));
     auto* rpg = static_cast<Game::RPGModule*>(entity->ExtenderCreate("test_rpg"));
-    rpg->ApplyPerk(eTag("haste"), true);
+    rpg->ApplyPerk(eTag("haste"));
     rpg->ApplyPerk(eTag("blessing"));
-    rpg->ApplyPerk(eTag("shield"), true);
+    rpg->ApplyPerk(eTag("shield"));
     rpg->ApplyPerk(eTag("rested"));
-    const auto names = [&] {
-        std::vector<eTag> held;
-        for (const Game::RPGModule::AppliedPerk& perk : rpg->appliedPerks)
-            held.push_back(perk.name);
-        return held;
-    };
+    EXPECT_EQ(rpg->cash.GetMovement(), 2.0f);
+    EXPECT_EQ(rpg->cash.GetDefence(Game::kMeleeDamage), 4.0f);
+    const auto names = [&] { return HeldPerks(entity); };
     unit->EnterBuilding(scene.Entity({}));
     EXPECT_EQ(names(), (std::vector<eTag>{eTag("blessing"), eTag("rested")}));
-    rpg->ApplyPerk(eTag("haste"), true);
+    // Their effects are gone with them, the others' stay.
+    EXPECT_EQ(rpg->cash.GetMovement(), 1.0f);
+    EXPECT_EQ(rpg->cash.GetDefence(Game::kMeleeDamage), 0.0f);
+    EXPECT_EQ(rpg->cash.GetDps(Game::kMeleeDamage), 1.0f);
+    EXPECT_EQ(rpg->magicBlockers, 1);
+    rpg->ApplyPerk(eTag("haste"));
     unit->LeaveBuilding();
     EXPECT_EQ(names(), (std::vector<eTag>{eTag("blessing"), eTag("rested"), eTag("haste")}));
 }

@@ -7,12 +7,12 @@
 
 #include "../support/extender_scene.h"
 #include "base/global_module.h"
-#include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_browse.h"
 #include "game/utility/utility_entities_selector.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "io/repository.h"
 #include "scene/entity/entity_api.h"
+#include "tests/game/support/test_localizer.h"
 #include "tests/support/repository_fixture.h"
 
 namespace {
@@ -100,11 +100,11 @@ TEST_F(BrowseTest, ASelectorNamesTheUnitPrototypesItAcceptsAndSkipsTheHeroes)
 TEST_F(BrowseTest, TheHeroTableCountsConsecutiveKeysPerHeroAndTheTavern)
 {
     Mount({"entity/units/heroes/hero_ranger.def", "entity/units/heroes/hero.def", "entity/units/heroes/hero_.def"});
-    Localization::LocalizerText texts;
+    TestLocalizer texts;
     for (const char* key : {"#rangerP1", "#rangerP2", "#rangerP4", "#rangerN1", "#tavernS1", "#tavernS2", "#P1"})
         texts.Set(key, "x");
     Game::HeroNameTable table;
-    table.Build(texts);
+    table.Build(*texts);
     const Game::HeroNameTable::Counts* ranger = table.Find("ranger");
     ASSERT_NE(ranger, nullptr);
     EXPECT_EQ(ranger->prefixes, 2);
@@ -117,7 +117,7 @@ TEST_F(BrowseTest, TheHeroTableCountsConsecutiveKeysPerHeroAndTheTavern)
     EXPECT_EQ(table.Find(""), nullptr);
     // Built once: a second build leaves the counts.
     texts.Set("#rangerP3", "x");
-    table.Build(texts);
+    table.Build(*texts);
     EXPECT_EQ(table.Find("ranger")->prefixes, 2);
 }
 

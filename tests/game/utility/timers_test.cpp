@@ -3,6 +3,7 @@
 // mode, the clock's edges and the end of a scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -224,3 +225,51 @@ TEST_F(TimersTest, TheEndOfASceneWarnsOfLiveTimersOnceAndTheNextSceneTakesThem)
 }
 
 }  // namespace
+
+// Many timers, so that the walk spans several groups of end times: each
+// time is read when the walk reaches its timer, after what earlier
+// callbacks did to it, and the firing keeps the order of joining.
+TEST_F(TimersTest, AWalkReadsEachEndTimeAsItReachesItsTimer)
+{
+    constexpr int kCount = 200;
+    std::vector<std::unique_ptr<Job>> jobs;
+    std::vector<int> order;
+    for (int i = 0; i < kCount; ++i) {
+        jobs.push_back(std::make_unique<Job>());
+        jobs.back()->StartTimer(i % 2 ? 10.0f : 0.1f, jobs.back()->timer);
+        jobs.back()->then = [&order, i] { order.push_back(i); };
+    }
+    // The first restarts a far, not due timer to now and stops a due one;
+    // the last one due restarts an earlier not due one, left for the next
+    // quant.
+    jobs[0]->then = [&] {
+        order.push_back(0);
+        jobs[151]->timer.SetPeriod(0.0f);
+        jobs[151]->timer.Restart();
+        jobs[130]->timer.Stop();
+    };
+    jobs[198]->then = [&] {
+        order.push_back(198);
+        jobs[1]->timer.SetPeriod(0.0f);
+        jobs[1]->timer.Restart();
+    };
+    world->Step(100);
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; i += 2)
+        if (i != 130)
+            expected.push_back(i);
+    expected.insert(std::find(expected.begin(), expected.end(), 152), 151);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Storage().Count(), size_t(kCount - 1));
+
+    // Outside a walk: half the timers stopped (the list closes up), one
+    // restarted to a longer period; the rest keep their order.
+    order.clear();
+    for (int i = 0; i < kCount; i += 2)
+        jobs[size_t(i)]->timer.Stop();
+    jobs[151]->timer.SetPeriod(10.0f);
+    jobs[151]->timer.Restart();
+    world->Step(100);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_EQ(Storage().Count(), size_t(kCount / 2));
+}

@@ -4,6 +4,8 @@
 // and immunities stripping a set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,34 +18,61 @@
 #include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
-#include "game/magic/magic_effect_set.h"
+#include "game/magic/magic_perk_instance.h"
+#include "game/magic/magic_perks_storage.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/world/world_effect_appliers.h"
 
 namespace {
 
-Game::EffectSet SetOf(std::initializer_list<Game::Effect> effects)
-{
-    Game::EffectSet set;
-    for (const Game::Effect& effect : effects)
-        set.Add(effect);
-    return set;
-}
+using Game::PerkDescription;
+using Game::PerkEffect;
+using Game::PerkInstance;
 
-Game::Effect Valued(const char* tag, float value)
+PerkEffect Valued(const char* kind, float value)
 {
-    Game::Effect effect;
-    effect.tag = eTag(tag);
+    PerkEffect effect;
+    effect.kind = eTag(kind);
     effect.value = value;
     return effect;
 }
 
-Game::Effect Texted(const char* tag, const char* text)
+// The texts live as long as the test program: slots keep pointers.
+PerkEffect Texted(const char* kind, const char* text)
 {
-    Game::Effect effect;
-    effect.tag = eTag(tag);
+    PerkEffect effect;
+    effect.kind = eTag(kind);
     effect.text = text;
     return effect;
+}
+
+PerkEffect Blocking(const char* kind)
+{
+    Game::PerkEffectKinds::Fill();
+    PerkEffect effect;
+    effect.kind = eTag("imunity2perks");
+    effect.blockedKind = Game::PerkEffectKinds::Find(kind);
+    return effect;
+}
+
+// A description of the effects in their slots, and an instance of it.
+struct Perk {
+    explicit Perk(std::initializer_list<PerkEffect> effects) : description(eTag("p"), Slots(effects), false, false) {}
+    static std::array<PerkEffect, PerkDescription::kEffects> Slots(std::initializer_list<PerkEffect> effects)
+    {
+        std::array<PerkEffect, PerkDescription::kEffects> slots;
+        std::copy(effects.begin(), effects.end(), slots.begin());
+        return slots;
+    }
+    PerkDescription description;
+    PerkInstance instance{description, Game::DummyImplementation::Instance()};
+};
+
+Game::PerkEffectContext ContextOf(xEntity::eEntity* unit, xEntity::eEntity* taunter = nullptr)
+{
+    Game::RPGModule* rpg = Game::RPGModule::Get(unit);
+    return Game::MakePerkEffectContext(unit, rpg->cash, rpg->magicBlockers, rpg->aiLocks, rpg->fearlessCount,
+                                       taunter);
 }
 
 TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
@@ -68,8 +97,8 @@ TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.value));
-        const Game::EffectSet set = SetOf({Valued(c.tag, c.value)});
-        const Game::EffectTarget target = Game::EffectTarget::Of(unit);
+        const Perk perk{Valued(c.tag, c.value)};
+        const Game::PerkEffectContext target = ContextOf(unit);
         auto read = [&] {
             const std::string tag = c.tag;
             if (tag == "meleeresistance")
@@ -77,13 +106,13 @@ TEST(EffectAppliersTest, FiguresComeBackOnRemovalAndFactorsNearZeroAreSkipped)
             if (tag == "missileskill")
                 return rpg.cash.GetDps(Game::kMissileDamage);
             if (tag == "visor")
-                return visor.rangeFactor;
+                return visor.Multi();
             return rpg.cash.GetMovement();
         };
         const float before = read();
-        Game::ApplyEffects(set, target);
+        Game::ApplyPerkEffects(perk.instance, target);
         EXPECT_FLOAT_EQ(read(), c.applied);
-        Game::RemoveEffects(set, target);
+        Game::RemovePerkEffects(perk.instance, target);
         EXPECT_FLOAT_EQ(read(), before);
         EXPECT_TRUE(std::isfinite(read()));
     }
@@ -95,17 +124,17 @@ TEST(EffectAppliersTest, CountersNeverGoBelowZero)
     ExtenderScene scene;
     xEntity::eEntity* unit = scene.Entity({"rpgmodule", "ideath.unitdeath"});
     Game::RPGModule& rpg = *Game::RPGModule::Get(unit);
-    const Game::EffectSet set = SetOf({Valued("kicked", 0.0f), Valued("fearless", 0.0f), Valued("stun", 0.0f)});
-    Game::RemoveEffects(set, Game::EffectTarget::Of(unit));
-    EXPECT_EQ(rpg.kickedCount, 0);
+    const Perk set{Valued("kicked", 0.0f), Valued("fearless", 0.0f), Valued("stun", 0.0f)};
+    Game::RemovePerkEffects(set.instance, ContextOf(unit));
+    EXPECT_EQ(rpg.magicBlockers, 0);
     EXPECT_EQ(rpg.fearlessCount, 0);
-    EXPECT_EQ(rpg.stunCount, 0);
-    Game::ApplyEffects(set, Game::EffectTarget::Of(unit));
-    Game::ApplyEffects(set, Game::EffectTarget::Of(unit));
-    EXPECT_EQ(rpg.kickedCount, 2);
+    EXPECT_EQ(rpg.aiLocks, 0);
+    Game::ApplyPerkEffects(set.instance, ContextOf(unit));
+    Game::ApplyPerkEffects(set.instance, ContextOf(unit));
+    EXPECT_EQ(rpg.magicBlockers, 2);
     EXPECT_EQ(rpg.fearlessCount, 2);
     // No behaviour: a stun takes no hold.
-    EXPECT_EQ(rpg.stunCount, 0);
+    EXPECT_EQ(rpg.aiLocks, 0);
 }
 
 TEST(EffectAppliersTest, TwoStunsFreezeOnceAndReleaseAfterBoth)
@@ -114,25 +143,27 @@ TEST(EffectAppliersTest, TwoStunsFreezeOnceAndReleaseAfterBoth)
     world.Start();
     world.unit->ExtenderCreate("rpgmodule");
     NoticeProbe* probe = NoticeProbe::On(world.unit);
-    const Game::EffectSet stun = SetOf({Valued("stun", 0.0f)});
-    const Game::EffectSet petrify = SetOf({Valued("petrify", 0.0f)});
-    Game::ApplyEffects(stun, Game::EffectTarget::Of(world.unit));
+    const Perk stun{Valued("stun", 0.0f)};
+    const Perk petrify{Valued("petrify", 0.0f)};
+    Game::ApplyPerkEffects(stun.instance, ContextOf(world.unit));
     EXPECT_TRUE(world.behaviour->IsSuspended());
-    Game::ApplyEffects(petrify, Game::EffectTarget::Of(world.unit));
+    Game::ApplyPerkEffects(petrify.instance, ContextOf(world.unit));
     EXPECT_EQ(probe->tags, std::vector<eTag>{eTag("stun")});
-    Game::RemoveEffects(stun, Game::EffectTarget::Of(world.unit));
+    Game::RemovePerkEffects(stun.instance, ContextOf(world.unit));
     EXPECT_TRUE(world.behaviour->IsSuspended());
-    Game::RemoveEffects(petrify, Game::EffectTarget::Of(world.unit));
+    Game::RemovePerkEffects(petrify.instance, ContextOf(world.unit));
     EXPECT_FALSE(world.behaviour->IsSuspended());
-    EXPECT_EQ(Game::RPGModule::Get(world.unit)->stunCount, 0);
+    EXPECT_EQ(Game::RPGModule::Get(world.unit)->aiLocks, 0);
 }
 
 TEST(EffectAppliersTest, ATauntWithoutSourceChangesNothing)
 {
     BehaviourWorld world;
     world.Start();
+    world.unit->ExtenderCreate("rpgmodule");
     const int32_t strategy = world.behaviour->GetCurrentStrategy();
-    Game::ApplyEffects(SetOf({Valued("taunted", 0.0f)}), Game::EffectTarget::Of(world.unit));
+    const Perk taunt{Valued("taunted", 0.0f)};
+    Game::ApplyPerkEffects(taunt.instance, ContextOf(world.unit));
     EXPECT_EQ(world.behaviour->GetCurrentStrategy(), strategy);
     EXPECT_EQ(world.behaviour->StoredOrder(), nullptr);
 }
@@ -155,13 +186,11 @@ TEST(EffectAppliersTest, AHealthChangeTellsTheUnitWhatItLost)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExtenderScene scene;
-        xEntity::eEntity* unit = scene.Entity({"health", "ideath.unitdeath"});
+        xEntity::eEntity* unit = scene.Entity({"health", "ideath.unitdeath", "rpgmodule"});
         NoticeProbe* probe = NoticeProbe::On(unit);
-        Game::Health::Get(unit)->SetValue({100.0f, 0.0f, 120.0f}, true);
-        Game::Effect effect;
-        effect.tag = eTag("healthchange");
-        effect.bounds = {c.change, 0.0f, 100.0f};
-        Game::ApplyEffects(SetOf({effect}), Game::EffectTarget::Of(unit));
+        Game::Health::Get(unit)->SetValue({100.0f, 0.0f, 100.0f}, true);
+        const Perk perk{Valued("healthchange", c.change)};
+        Game::ApplyPerkEffects(perk.instance, ContextOf(unit));
         EXPECT_FLOAT_EQ(Game::Health::Get(unit)->Current(), c.health);
         EXPECT_EQ(probe->damages, c.damages);
         EXPECT_EQ(probe->exhausted, c.exhausted);
@@ -185,37 +214,46 @@ TEST(EffectAppliersTest, ResurrectionStartsOnlyFromAStandingOrDecayingGrave)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.phase) + (c.grave ? " under a grave name" : " without one"));
         ExtenderScene scene;
-        xEntity::eEntity* hero = scene.Entity({"ideath.unitdeath"});
+        xEntity::eEntity* hero = scene.Entity({"ideath.unitdeath", "rpgmodule"});
         Game::UnitDeath* death = Game::Extender<Game::UnitDeath>(hero);
         if (c.grave)
             death->GraveName("grave_human");
         death->SetPhase(c.phase);
-        Game::ApplyEffects(SetOf({Valued("resurrect", 0.0f)}), Game::EffectTarget::Of(hero));
+        const Perk perk{Valued("resurrect", 0.0f)};
+        Game::ApplyPerkEffects(perk.instance, ContextOf(hero));
         EXPECT_EQ(death->Phase(), c.after);
     }
 }
 
-TEST(EffectAppliersTest, ImmunitiesStripTheOwnersSet)
+TEST(EffectAppliersTest, ImmunitiesStripTheNewInstance)
 {
     const struct {
         const char* name;
-        Game::Effect immunity;
-        size_t left;
+        PerkEffect immunity;
+        uint32_t left;
     } cases[] = {
-        {"perks of a tag", Texted("imunity2perks", "speed"), 3},
-        {"every perk", Texted("imunity2perks", ""), 0},
-        {"specials", Valued("imunity2specials", 0.0f), 3},
-        {"knockbacks", Valued("imunity2knockback", 0.0f), 3},
-        {"a tag name carried", Texted("imunity2tags", "Curse"), 0},
-        {"a tag name not carried", Texted("imunity2tags", "curse"), 4},
+        {"perks of a kind", Blocking("speed"), 0x70000000u},
+        {"every perk", Blocking("fx"), 0u},
+        {"specials", Valued("imunity2specials", 0.0f), 0xB0000000u},
+        {"knockbacks", Valued("imunity2knockback", 0.0f), 0xD0000000u},
+        {"a tag name carried", Texted("imunity2tags", "Curse"), 0u},
+        {"a tag name not carried", Texted("imunity2tags", "curse"), 0xF0000000u},
+        {"another kind", Valued("stun", 0.0f), 0xF0000000u},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Game::EffectSet owner = SetOf({Valued("speed", 2.0f), Valued("taunted", 0.0f), Valued("knockback", 1.0f),
-                                       Texted("tagname", "Curse")});
-        Game::ApplyImmunities(SetOf({c.immunity}), owner);
-        EXPECT_EQ(owner.Count(), c.left);
+        Perk fresh{Valued("speed", 2.0f), Valued("taunted", 0.0f), Valued("knockback", 1.0f),
+                   Texted("tagname", "Curse")};
+        const Perk existing{Valued("meleeskill", 1.0f), c.immunity};
+        Game::ApplyImmunities(fresh.instance, existing.instance);
+        EXPECT_EQ(fresh.instance.Mask(), c.left);
     }
+    // An immunity of a slot that is no longer active strips nothing.
+    Perk fresh{Valued("stun", 0.0f)};
+    Perk existing{Blocking("stun")};
+    existing.instance.ClearEffect(0);
+    Game::ApplyImmunities(fresh.instance, existing.instance);
+    EXPECT_EQ(fresh.instance.Mask(), 0x80000000u);
 }
 
 }  // namespace

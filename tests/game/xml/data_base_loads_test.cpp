@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/css/css_data_base.h"
 #include "game/css/css_registry.h"
@@ -15,7 +16,7 @@
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
-#include "game/magic/magic_perks_db.h"
+#include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_spell_library.h"
 #include "io/repository.h"
 #include "loombase/console_script.h"
@@ -44,9 +45,15 @@ std::string Entries(const std::string& names)
 }
 
 const DataBaseCase kCases[] = {
-    {"Perks", "GameData/Units/Unit_Perks.xml",
-     "Magic/PerksDB(0) : Cannot load \"/gameData/units/unit_perks.xml\" document.",
-     [] { Game::PerksDB db; db.Load(); return db.Entries().Names().size(); }},
+    {"Perks", "GameData/Units/Perks.xml",
+     "Magic/PerksDatabase(0) : Cannot load \"/gameData/units/perks.xml\" document.",
+     [] {
+         Game::PerksDatabase db;
+         db.Load();
+         std::vector<eTag> names;
+         db.CollectNames(names);
+         return names.size();
+     }},
     {"Spells", "GameData/Magic/Spells.xml",
      "Magic/SpellLibrary(0) : can not load \"/gameData/magic/spells.xml\"",
      [] { Game::InitGlobalSpellLibrary(); return Game::GlobalSpellLibrary().Names().size(); }},

@@ -1,0 +1,35 @@
+// Markers, rebasing and victory names of the flat campaign records.
+#include "game/campaigns/campaigns_record_parts.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace Campaigns {
+
+Marker::Marker(const char* label)
+{
+    std::memset(bytes, '@', kSize);
+    const size_t length = label ? std::strlen(label) : 0;
+    if (label)
+        std::memcpy(bytes, label, length < kSize ? length : kSize);
+}
+
+void Rebase(StdLib::RefString& ref, ptrdiff_t d)
+{
+    // A length of all bits marks an unset reference, which keeps its pointer.
+    if (ref.len == 0 || uint32_t(ref.len) == 0xFFFFFFFFu)
+        return;
+    ref.str = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(ref.str) + uintptr_t(d));
+}
+
+string VictoryName(int victoryCondition)
+{
+    switch (victoryCondition) {
+    case 1: return "bronzeVictory";
+    case 2: return "silverVictory";
+    case 3: return "goldVictory";
+    default: return "";
+    }
+}
+
+} // namespace Campaigns

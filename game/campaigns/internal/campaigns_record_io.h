@@ -1,0 +1,54 @@
+#pragma once
+// What the campaign records' loaders and writers share: texts interned into
+// the record's pool and entries appended to its fixed lists, a break of
+// either limit reported and thrown as the loader's XML exception (the file
+// is refused, nothing is written past a list), and references written back
+// as string values.
+#include <string_view>
+
+#include "game/campaigns/campaigns_char_pool.h"
+#include "game/stdlib/stdlib_stack_array.h"
+#include "game/xml/xml_exceptions.h"
+#include "game/xml/xml_node.h"
+
+namespace Campaigns::RecordIo {
+
+// The pooled copy of the text; a full pool throws its overflow text.
+inline StdLib::RefString Intern(CharPool& pool, std::string_view text)
+{
+    const StdLib::RefString ref = pool.Intern(text);
+    if (ref.IsEmpty() && !text.empty())
+        throw DXML::DXMLException(pool.OverflowText(text.size()));
+    return ref;
+}
+
+// Appends the entry; a full list throws its overflow text.
+template <class T, size_t N>
+void Append(Game::StackArray<T, N>& list, const T& entry)
+{
+    if (!list.TryPushBack(entry))
+        throw DXML::DXMLException(Game::StackArrayOverflowText(N, list.size() + 1));
+}
+
+// Every string value of the node, in order, interned and appended.
+template <size_t N>
+void AppendStrings(const DXML::Node& node, CharPool& pool, Game::StackArray<StdLib::RefString, N>& list)
+{
+    for (int i = 0; i < node.ValueCount(); ++i)
+        if (node.GetValueType(i) == DXML::TYPE_STRING)
+            Append(list, Intern(pool, node.GetString(i)));
+}
+
+// The characters of a reference, empty for an empty one.
+inline string Text(const StdLib::RefString& ref) { return ref.IsEmpty() || !ref.str ? string() : ref.ToStringSlow(); }
+
+// Sets the named string value, replacing one of the name or appending it.
+inline void SetString(DXML::Node& node, const char* name, const StdLib::RefString& ref)
+{
+    DXML::Value value;
+    value.SetName(name);
+    value.SetString(Text(ref));
+    node.SetValue(value);
+}
+
+} // namespace Campaigns::RecordIo

@@ -1,0 +1,246 @@
+#pragma once
+// The node of every GUI window: a component has a name, a class, owned
+// children, an index of all its descendants by name hash and properties
+// held as values indexed by property id. A property may instead be linked
+// to a property of a descendant, so that a compound control shows its
+// parts' properties as its own. Changed properties mark the component for
+// the next Update, which refreshes the marked subtrees.
+//
+//     class Panel : public GUI::BaseComponent {
+//     protected:
+//         void FillProperties() override { BaseComponent::FillProperties(); AddProperty("width", GUI::PropertyValue::Int(30)); }
+//         void FillEvents() override { BaseComponent::FillEvents(); }
+//         void FillChildren() override { BaseComponent::FillChildren(); }
+//         void FillMessageHandlers() override { BaseComponent::FillMessageHandlers(); }
+//     };
+//     root.AddChild(std::move(panel), false);
+//     root.FindChildByHash(StrUtils::StringHash("ok"))->SetProperty(widthId, GUI::PropertyValue::Int(80), false);
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "base/string.h"
+#include "game/game_api.h"
+#include "game/guikit/guikit_linked_property.h"
+#include "game/guikit/guikit_property_value.h"
+
+namespace GUI {
+
+class LocalizerInterface;
+class PropertyIdTable;
+class VisualWindow;
+
+using NamedValue = std::pair<string, PropertyValue>;
+
+class GAME_API BaseComponent {
+public:
+    BaseComponent();
+    // Deletes the children, the application told of each.
+    virtual ~BaseComponent();
+    BaseComponent(const BaseComponent&) = delete;
+    BaseComponent& operator=(const BaseComponent&) = delete;
+
+    // The registered class name.
+    virtual string GetClassName() const { return className_; }
+    // Called on every component of a window when it opens and closes.
+    virtual void OnWindowOpened() {}
+    virtual void OnWindowClosed() {}
+    // The reverse child walk: the last child first, null after the first.
+    virtual BaseComponent* GetFirstChild();
+    virtual BaseComponent* GetNextChild();
+    // The per-frame refresh: a marked component invalidates its children,
+    // then visible, marked or effect-running children update.
+    virtual bool Update(float dt);
+    // Clears the marks and passes them to every child's subtree.
+    virtual bool InvalidateChildren();
+
+    // The four fill steps in order; afterwards none may run again.
+    void Initialize();
+    bool IsInitialized() const { return initialized_; }
+
+    // Names and navigation.
+    const string& GetName() const { return name_; }
+    const string& GetAlias() const { return alias_; }
+    BaseComponent* GetParent() const { return parent_; }
+    VisualWindow* GetWindow() const { return window_; }
+    void SetWindow(VisualWindow* window) { window_ = window; }
+    // Renames it and keeps the ancestors' indexes right.
+    void SetName(const string& name);
+    // The strings alone, for components not yet in a tree.
+    void AssignName(const string& name) { name_ = name; }
+    void AssignAlias(const string& alias) { alias_ = alias; }
+    // The topmost ancestor, or this.
+    BaseComponent* GetRoot();
+    const BaseComponent* GetRoot() const;
+    // The window of the nearest of this and its ancestors that has one.
+    VisualWindow* FindWindowLink() const;
+    // The nearest of this and its ancestors of the name; null for "".
+    BaseComponent* FindAncestorByName(const string& name);
+    // For a template part: the nearest template instance of this and its ancestors.
+    BaseComponent* FindTemplateRoot();
+    // The descendant of that name hash, the first one entered; or null.
+    BaseComponent* FindChildByHash(uint32_t hash) const;
+    // This when the name is its own, else the descendant of the name.
+    BaseComponent* FindByName(const string& name);
+    // The place among the parent's children; 0 without a parent, -1 when not found.
+    int GetIndexInParent() const;
+    // (name, depth) in pre-order, skipping system children and template parts.
+    std::vector<std::pair<string, int>> ListDescendantNames() const;
+    // The template names of the instances in the tree, none from inside one.
+    void CollectTemplateNames(std::vector<string>& names) const;
+    // The base name when free in the root's tree, else the base name and
+    // the next value of the program's one counter that gives a free name.
+    static string MakeUniqueName(BaseComponent& root, const string& baseName);
+
+    // Children.
+    // Takes the child (null: nothing), indexing it and its descendants in
+    // this and every ancestor.
+    void AddChild(std::unique_ptr<BaseComponent> child, bool atFront);
+    void AddChildren(std::vector<std::unique_ptr<BaseComponent>> children);
+    // Creates a component of the class through the application and adds it;
+    // null when the class cannot be made.
+    BaseComponent* CreateChild(const string& className, const string& childName, bool system, bool atFront);
+    // Removes and destroys a descendant; true when one was destroyed.
+    bool DeleteChild(BaseComponent* child);
+    bool DeleteChild(const string& childName);
+    // Removes a descendant without destroying it; null when it is none.
+    std::unique_ptr<BaseComponent> DetachChild(BaseComponent* child);
+    // The first descendant of the name, depth-first, taken out.
+    std::unique_ptr<BaseComponent> DetachChildByName(const string& childName);
+    // Every child taken out, in order.
+    std::vector<std::unique_ptr<BaseComponent>> TakeChildren();
+    void DeleteAllChildren();
+    size_t GetChildCount() const { return children_.size(); }
+    BaseComponent* GetChild(size_t index) const { return children_[index].get(); }
+    // The first direct children of the two names exchange places.
+    void SwapChildren(const string& a, const string& b);
+    // Exchanges places with the child delta places away, held inside the children.
+    void MoveInParent(int delta);
+    // One place toward the front or the end; false when it cannot move
+    // (null or already first / last), else whether it can move further.
+    bool MoveChildUp(BaseComponent* child);
+    bool MoveChildDown(BaseComponent* child);
+    // A deep copy made through the application.
+    std::unique_ptr<BaseComponent> Clone() const;
+
+    // Flags.
+    bool IsSystemChild() const { return isSystemChild_; }
+    bool IsTemplatePart() const { return isTemplatePart_; }
+    bool IsTemplateInstance() const { return isTemplateInstance_; }
+    const string& GetTemplateName() const { return templateName_; }
+    void SetSystemChild(bool flag, bool recursive);
+    void SetTemplatePart(bool flag, bool recursive);
+    void SetTemplateInstance(bool flag, const string& templateName);
+    void SetNeedUpdate(bool flag, bool recursive);
+    bool NeedsUpdate() const { return needsUpdate_; }
+    bool ChildrenNeedUpdate() const { return childrenNeedUpdate_; }
+    int32_t GetTabOrder() const { return tabOrder_; }
+    void SetTabOrder(int32_t order) { tabOrder_ = order; }
+
+    // Properties.
+    // Declares a property with its default (in FillProperties); the id.
+    int32_t AddProperty(const string& name, const PropertyValue& defaultValue);
+    bool HasProperty(int32_t id) const;
+    // The linked or own value; the empty value when it has none.
+    const PropertyValue& GetPropertyValue(int32_t id) const;
+    // Sets the value (through links too); false when nothing changed or it
+    // may not change. A forced set locks the property.
+    bool SetProperty(int32_t id, const PropertyValue& value, bool force);
+    // SetProperty unforced; nothing for a locked property.
+    void SetPropertyByName(const string& name, const PropertyValue& value);
+    bool IsLocked(int32_t id) const { return lockedProperties_.count(id) != 0; }
+    const char* GetPropertyTypeName(const string& name) const;
+    std::vector<string> GetOwnPropertyNames() const;
+    std::vector<string> GetLinkedPropertyNames() const;
+    std::vector<string> GetAllPropertyNames() const;
+    std::vector<NamedValue> GetAllPropertyValues() const;
+    // The published value of the name takes the bool.
+    void SetReturnedBool(const string& name, bool value);
+    const std::map<string, PropertyValue>& GetReturnedValues() const { return returnedValues_; }
+    void ClearReturnedValues() { returnedValues_.clear(); }
+    // Localizes every string property in place, then the children's.
+    void LocalizeStrings(LocalizerInterface& localizer);
+
+    // Links.
+    // Links the property to the child's property; the id, or -1 when the
+    // child is not in the tree.
+    int32_t AddLinkedProperty(const string& propertyName, const string& childName, const string& childPropertyName);
+    // The same, reporting a missing child or child property to the GUI log.
+    int32_t LinkProperty(const string& propertyName, const string& childName, const string& childPropertyName);
+    bool RemoveLinkedProperty(const string& propertyName, const string& childName, const string& childPropertyName);
+    void ResolveLinks(BaseComponent& root);
+    bool RemoveLinksTo(const BaseComponent* component);
+    void RemoveLinksToSubtree(const BaseComponent* component);
+    void UnbindLinksTo(const BaseComponent* component);
+    // Copies the instance's links into the instances of its template in this tree.
+    void UpdateTemplateLinks(const BaseComponent& instance);
+    bool HasLinks() const { return hasLinks_; }
+    const std::multimap<int32_t, LinkedProperty>& GetLinks() const { return links_; }
+
+protected:
+    // The class's part of initialization; each override calls the base first.
+    virtual void FillProperties() = 0;
+    virtual void FillEvents() = 0;
+    virtual void FillChildren() = 0;
+    virtual void FillMessageHandlers() = 0;
+
+    string className_ = "BaseComponent";
+
+private:
+    // The id table every id refers to, held so that the static-id check of
+    // each property access is one load.
+    const PropertyIdTable& ids_;
+    // What every property access reads, together at the front.
+    // The slots by id; null: no such property.
+    std::vector<std::unique_ptr<PropertyValue>> values_;
+    std::set<int32_t> lockedProperties_;
+    bool hasLinks_ = false;
+    bool needsUpdate_ = true;
+    bool childrenNeedUpdate_ = false;
+    friend class Application;
+    friend class LinkedProperty;
+
+    void CheckNotFilled(const char* operation, const char* what) const;
+    bool SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops, bool& cut);
+    const PropertyValue& ValueWithin(int32_t id, int hops) const;
+    // The own slot of a static id, or null.
+    PropertyValue* OwnSlot(int32_t id) const;
+    // Stores a changed value into the slot, marking the subtree.
+    bool StoreChanged(PropertyValue& slot, int32_t id, const PropertyValue& value, bool force);
+    // Marks this component and every descendant for the next update.
+    void MarkChanged();
+    bool SetOwnSlot(int32_t id, const PropertyValue& value, bool force);
+    bool SetPropertySlow(int32_t id, const PropertyValue& value, bool force);
+    const PropertyValue& GetPropertyValueSlow(int32_t id) const;
+    void RegisterDescendant(BaseComponent& child);
+    void UnregisterDescendant(const BaseComponent& child);
+    std::unique_ptr<BaseComponent> TakeOut(size_t index);
+    int FindChildIndex(const string& childName) const;
+    void LinkMissReport(const string& childName, const string* childPropertyName) const;
+
+    string name_;
+    string alias_;
+    BaseComponent* parent_ = nullptr;
+    std::vector<std::unique_ptr<BaseComponent>> children_;
+    std::multimap<int32_t, LinkedProperty> links_;
+    bool isTemplateInstance_ = false;
+    bool parentPointersStale_ = true;
+    VisualWindow* window_ = nullptr;
+    bool initialized_ = false;
+    bool isSystemChild_ = false;
+    bool isTemplatePart_ = false;
+    string templateName_;
+    std::vector<PropertyValue*> localizableValues_;
+    std::map<string, PropertyValue> returnedValues_;
+    std::map<uint32_t, BaseComponent*> descendantIndex_;
+    int iterationPosition_ = -1;  // -1: the walk has ended
+    int32_t tabOrder_ = -1;
+};
+
+}  // namespace GUI
+
+// The per-frame accessors, inline.
+#include "game/guikit/internal/guikit_component_access.h"

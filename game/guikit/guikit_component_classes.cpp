@@ -1,0 +1,78 @@
+// The application's registry of component classes.
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_gui_log.h"
+#include "game/guikit/guikit_logic_window.h"
+#include "game/guikit/guikit_property_id_table.h"
+#include "game/stdlib/stdlib_debug.h"
+
+namespace GUI {
+namespace {
+
+string UpperCase(const string& name)
+{
+    string upper = name;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+}  // namespace
+
+Application& GetApplication() { return Application::Instance(); }
+
+bool Application::RegisterComponentClass(const string& className, std::unique_ptr<ComponentClassRecord> record)
+{
+    if (!record) {
+        GUI_LOG(StdLib::LogManager::StdErr(), "Failed to register component with null pointer " << className);
+        AssertEx(false, "Failed to register component with null pointer.\r\nSee log for details");
+        return false;
+    }
+    const string key = UpperCase(className);
+    if (componentClasses_.count(key) != 0) {
+        GUI_LOG(StdLib::LogManager::StdErr(), "Failed second registrate component! " << key);
+        return false;
+    }
+    componentClasses_.emplace(key, std::move(record));
+    return true;
+}
+
+bool Application::IsComponentClass(const string& name) const
+{
+    return componentClasses_.count(UpperCase(name)) != 0;
+}
+
+std::unique_ptr<BaseComponent> Application::CreateComponent(const string& className) const
+{
+    const auto found = componentClasses_.find(UpperCase(className));
+    if (found == componentClasses_.end())
+        return nullptr;
+    std::unique_ptr<BaseComponent> component = found->second->create();
+    if (component)
+        component->Initialize();
+    return component;
+}
+
+std::vector<string> Application::GetComponentClassNames() const
+{
+    std::vector<string> names;
+    for (const auto& entry : componentClasses_)
+        names.push_back(entry.first);
+    return names;
+}
+
+void Application::InitComponentFabric()
+{
+    for (const auto& entry : componentClasses_)
+        if (std::unique_ptr<BaseComponent> component = entry.second->create())
+            component->FillProperties();
+    PropertyIdTable::Instance().Freeze();
+}
+
+void Application::OnComponentDeleted(BaseComponent*)
+{
+    // Open windows bound to components learn of it once the window stack
+    // holds visual windows.
+}
+
+}  // namespace GUI

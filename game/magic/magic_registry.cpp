@@ -1,0 +1,8 @@
+// The magic's scene-extender kinds, their records here, in this order.
+#include "game/engine_control/engine_control_scene_kind.h"
+#include "game/magic/magic_perks_storage.h"
+
+// The scene's perk instances.
+const xScene::eExtender::eStaticInfo Game::PerksStorage::static_info("perks_storage",
+                                                                     &Game::MakeSceneExtender<Game::PerksStorage>,
+                                                                     &xScene::eExtender::SE_Dummy, Game::kAtStart);

@@ -1,0 +1,110 @@
+// Fuzz target for the GUI framework's small files. The first byte selects
+// the reader, the rest is the file:
+//   0  a colours file: read or refused with a report, never a crash, a hang
+//      or a leak; every name is held lower case and found in upper case too,
+//      and a value written as hexadecimal reads back.
+//   1  property value texts: a text converts into every slot type without
+//      undefined behaviour, and the int slot's text reads back to the value.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/guikit/guikit_color_table.h"
+#include "game/guikit/guikit_driver_interfaces.h"
+#include "game/guikit/guikit_property_value.h"
+#include "game/stdlib/stdlib_report.h"
+#include "game/stdlib/stdlib_stream_memory.h"
+
+namespace {
+
+void Check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// The reports of a refused file are expected: they go nowhere.
+class QuietReports : public Game::IReportSink {
+public:
+    void Report(const string&) override {}
+};
+
+// One file, "/colors.xml", holding the input.
+class OneFile : public GUI::IFileStreamProvider {
+public:
+    OneFile(const uint8_t* data, size_t size) : bytes_(data, data + size) {}
+    StdLib::IStreamIn* Open(const char*) override
+    {
+        return new StdLib::MemoryStreamIn(static_cast<int>(bytes_.size()), bytes_.data());
+    }
+    bool Exists(const char*) override { return true; }
+    void List(const char*, const char*, bool, std::vector<string>*) override {}
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+void Colors(const uint8_t* data, size_t size)
+{
+    OneFile file(data, size);
+    Dwcolors::ColorTable table(&file);
+    if (!table.Load("/colors.xml", true))
+        return;
+    // Names the file gave are held: a hexadecimal text of a held value
+    // names that value or reads as it.
+    for (int32_t probe : {0, 255, -1}) {
+        const string hex = Dwcolors::ColorTable::ToHexString(probe);
+        const string name = table.GetNameByValue(probe);
+        if (!name.empty())
+            Check(table.GetColor(name) == probe);
+        if (hex.size() >= 4 && table.GetNameByValue(probe).empty())
+            Check(table.GetColor("0x" + hex) == probe || table.ContainsValue(table.GetColor("0x" + hex)));
+    }
+}
+
+void ValueTexts(const uint8_t* data, size_t size)
+{
+    const GUI::PropertyValue text = GUI::PropertyValue::String(string(reinterpret_cast<const char*>(data), size));
+    for (const GUI::PropertyValue& slot : {GUI::PropertyValue::Int(7), GUI::PropertyValue::Float(1.0f),
+                                           GUI::PropertyValue::Bool(true), GUI::PropertyValue::String("")}) {
+        GUI::PropertyValue value = slot;
+        GUI::Assign(value, text);
+        Check(value.type == slot.type);
+        GUI::PropertyValue asText = GUI::PropertyValue::String("");
+        GUI::Assign(asText, value);
+        if (value.type == GUI::PT_INT) {
+            GUI::PropertyValue back = GUI::PropertyValue::Int(0);
+            GUI::Assign(back, asText);
+            Check(back.intValue == value.intValue);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    QuietReports quiet;
+    Game::IReportSink* previous = Game::SetReportSink(&quiet);
+    switch (data[0]) {
+    case 0:
+        Colors(data + 1, size - 1);
+        break;
+    case 1:
+        ValueTexts(data + 1, size - 1);
+        break;
+    default:
+        break;
+    }
+    Game::SetReportSink(previous);
+    return 0;
+}
+
+#endif

@@ -1,0 +1,190 @@
+// A component's properties: setting by id, update marks, locks, type
+// changes, links to children and the bound on link loops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "component_classes.h"
+#include "game/stdlib/stdlib_report.h"
+#include "../support/log_capture.h"
+
+namespace {
+
+using GuiTest::Id;
+using GuiTest::Int;
+using GuiTest::Text;
+
+class ComponentProperties : public GuiTest::ComponentTest {};
+
+TEST_F(ComponentProperties, UnchangedSetsMarkNothingAndChangesMarkTheSubtree)
+{
+    auto root = MakeBox("root");
+    GUI::BaseComponent* child = AddBox(*root, "child");
+    GUI::BaseComponent* grandChild = AddBox(*child, "grand_child");
+    root->Update(0.0f);  // a new component is marked: the first update clears it
+    root->Update(0.0f);
+    child->Update(0.0f);
+    grandChild->Update(0.0f);
+    ASSERT_FALSE(root->NeedsUpdate());
+    ASSERT_FALSE(root->ChildrenNeedUpdate());
+
+    EXPECT_FALSE(root->SetProperty(Id("width"), Int(30), false));
+    EXPECT_FALSE(root->NeedsUpdate());
+    EXPECT_FALSE(root->ChildrenNeedUpdate());
+
+    EXPECT_TRUE(root->SetProperty(Id("width"), Int(31), false));
+    EXPECT_TRUE(root->NeedsUpdate());
+    EXPECT_TRUE(root->ChildrenNeedUpdate());
+    EXPECT_TRUE(grandChild->NeedsUpdate());
+    EXPECT_EQ(root->GetPropertyValue(Id("width")).intValue, 31);
+}
+
+TEST_F(ComponentProperties, AForcedSetLocks)
+{
+    auto box = MakeBox("box");
+    EXPECT_TRUE(box->SetProperty(Id("left"), Int(5), true));
+    EXPECT_FALSE(box->SetProperty(Id("left"), Int(6), false));
+    box->SetPropertyByName("left", Int(7));
+    EXPECT_EQ(box->GetPropertyValue(Id("left")).intValue, 5);
+    EXPECT_TRUE(box->SetProperty(Id("left"), Int(8), true));
+    EXPECT_EQ(box->GetPropertyValue(Id("left")).intValue, 8);
+}
+
+TEST_F(ComponentProperties, AStringTurnsAnIntPropertyIntoAStringOne)
+{
+    auto box = MakeBox("box");
+    EXPECT_TRUE(box->SetProperty(Id("width"), Text("wide"), false));
+    EXPECT_STREQ(box->GetPropertyTypeName("width"), "string");
+    EXPECT_EQ(box->GetPropertyValue(Id("width")).stringValue, "wide");
+}
+
+// Once marked, a component stores changed values without marking again:
+// every member of the value still arrives, strings emptied and replaced.
+TEST_F(ComponentProperties, SetsOnAMarkedComponentStoreTheWholeValue)
+{
+    auto box = MakeBox("box");
+    ASSERT_TRUE(box->SetProperty(Id("left"), Int(1), false));
+    ASSERT_TRUE(box->NeedsUpdate());
+    ASSERT_TRUE(box->ChildrenNeedUpdate());
+    const GUI::PropertyValue steps[] = {Text("a caption long enough to live outside the value"), Text(""), Int(4),
+                                        Text("short"), GUI::PropertyValue::Float(2.5f)};
+    for (const GUI::PropertyValue& step : steps) {
+        EXPECT_TRUE(box->SetProperty(Id("caption"), step, false));
+        const GUI::PropertyValue& stored = box->GetPropertyValue(Id("caption"));
+        EXPECT_EQ(stored.type, step.type);
+        EXPECT_EQ(stored.intValue, step.intValue);
+        EXPECT_EQ(stored.boolValue, step.boolValue);
+        EXPECT_EQ(stored.floatValue, step.floatValue);
+        EXPECT_EQ(stored.stringValue, step.stringValue);
+    }
+}
+
+TEST_F(ComponentProperties, IdsMadeAfterFreezingHaveNoSlot)
+{
+    static int made = 0;
+    const string name = "late_name_" + std::to_string(++made);
+    auto box = MakeBox("box");
+    const int32_t late = Id(name.c_str());
+    EXPECT_FALSE(box->SetProperty(late, Int(1), false));
+    EXPECT_FALSE(box->HasProperty(late));
+    EXPECT_EQ(box->GetPropertyValue(late).type, GUI::PT_EMPTY);
+    EXPECT_FALSE(box->SetProperty(-1, Int(1), false));
+}
+
+TEST_F(ComponentProperties, ADeclarationOfAnotherTypeIsLoggedAndConverts)
+{
+    auto box = MakeBox("box");
+    LogCapture log(StdLib::LogManager::CHANNEL_STD);
+    box->AddProperty("width", GUI::PropertyValue::Int(99));  // same type: the first default stays
+    EXPECT_EQ(box->GetPropertyValue(Id("width")).intValue, 30);
+    EXPECT_TRUE(log.Lines().empty());
+    box->AddProperty("width", Text("x"));
+    EXPECT_EQ(box->GetPropertyValue(Id("width")).stringValue, "30");
+    ASSERT_EQ(log.Lines().size(), 8u);
+    const string slashes(70, '/');
+    const char* texts[] = {slashes.c_str(),        "Loaded property type not connected with real type!",
+                           "component name = box", "property name = width",
+                           "type to assign = string", "type expected = int",
+                           "type will be changed!", slashes.c_str()};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_NE(log.Lines()[i].find("[GUI][AddProperty()] " + string(texts[i]) + "\r\n"), std::string::npos)
+            << log.Lines()[i];
+    }
+}
+
+TEST_F(ComponentProperties, ALinkToTwoChildrenSetsBothAndReadsTheFirst)
+{
+    auto root = MakeBox("root");
+    GUI::BaseComponent* first = AddBox(*root, "first");
+    GUI::BaseComponent* second = AddBox(*root, "second");
+    ASSERT_EQ(root->LinkProperty("caption", "first", "text"), Id("caption"));
+    ASSERT_EQ(root->LinkProperty("caption", "second", "text"), Id("caption"));
+    EXPECT_TRUE(root->SetProperty(Id("caption"), Text("OK"), false));
+    EXPECT_EQ(first->GetPropertyValue(Id("text")).stringValue, "OK");
+    EXPECT_EQ(second->GetPropertyValue(Id("text")).stringValue, "OK");
+    second->SetProperty(Id("text"), Text("other"), false);
+    EXPECT_EQ(root->GetPropertyValue(Id("caption")).stringValue, "OK");
+    EXPECT_EQ(root->GetLinkedPropertyNames(), std::vector<string>{"caption"});
+}
+
+TEST_F(ComponentProperties, ALinkToTheRootsOwnNameResolvesToTheRoot)
+{
+    auto root = MakeBox("root");
+    GUI::BaseComponent* child = AddBox(*root, "child");
+    GUI::LinkedProperty link(child, Id("width"));
+    link.Resolve(*root);
+    EXPECT_TRUE(link.RefersTo(child));
+    GUI::LinkedProperty toRoot(root.get(), Id("width"));
+    toRoot.Unbind();
+    EXPECT_EQ(toRoot.GetValue().type, GUI::PT_EMPTY);
+    EXPECT_FALSE(toRoot.SetValue(Int(3), false));
+    toRoot.Resolve(*root);
+    EXPECT_TRUE(toRoot.RefersTo(root.get()));
+    EXPECT_EQ(toRoot.GetValue().intValue, 30);
+}
+
+TEST_F(ComponentProperties, ALinkLoopIsCutReadEmptyAndRefused)
+{
+    auto root = MakeBox("root");
+    GUI::BaseComponent* child = AddBox(*root, "child");
+    ASSERT_GE(root->AddLinkedProperty("width", "child", "width"), 0);
+    EXPECT_EQ(child->AddLinkedProperty("width", "root", "width"), -1);  // the child's tree is its own
+    ASSERT_GE(child->AddLinkedProperty("left", "child", "left"), 0);   // a link to itself
+    ReportRecorder reports;
+    EXPECT_EQ(child->GetPropertyValue(Id("left")).type, GUI::PT_EMPTY);
+    EXPECT_FALSE(child->SetProperty(Id("left"), Int(4), false));
+    ASSERT_EQ(reports.lines.size(), 2u);
+    EXPECT_EQ(reports.lines[0], "GUI/LinkedProperty(0) : Property link loop: component 'child' property 'left'");
+    EXPECT_EQ(root->GetPropertyValue(Id("width")).intValue, 30);
+}
+
+TEST_F(ComponentProperties, MissingLinkTargetsAreReportedToTheGuiLog)
+{
+    auto root = MakeBox("root");
+    AddBox(*root, "child");
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    EXPECT_EQ(root->LinkProperty("caption", "child", "no_such"), -1);
+    EXPECT_EQ(root->LinkProperty("caption", "nobody", "text"), -1);
+    ASSERT_EQ(errors.Lines().size(), 2u);
+    EXPECT_NE(errors.Lines()[0].find("[GUI][__WriteErr()] Child component child of component root hasn't property "
+                                     "no_such (parent 'NULL', template 'n/a', root 'root', window 'NULL')\r\n"),
+              std::string::npos)
+        << errors.Lines()[0];
+    EXPECT_NE(errors.Lines()[1].find("[GUI][__WriteErr()] Missed child component nobody of component root (parent "
+                                     "'NULL', template 'n/a', root 'root', window 'NULL')\r\n"),
+              std::string::npos)
+        << errors.Lines()[1];
+}
+
+TEST_F(ComponentProperties, ReturnedValuesAndPropertyLists)
+{
+    auto box = MakeBox("box");
+    box->SetReturnedBool("checked", true);
+    EXPECT_TRUE(box->GetReturnedValues().at("checked").boolValue);
+    EXPECT_EQ(box->GetReturnedValues().at("checked").type, GUI::PT_BOOL);
+    const std::vector<string> names = box->GetOwnPropertyNames();
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_NE(std::find(names.begin(), names.end(), "caption"), names.end());
+}
+
+}  // namespace
