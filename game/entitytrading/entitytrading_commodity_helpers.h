@@ -65,6 +65,36 @@ public:
     CommodityQuestHelper();
 };
 
+// The named invention must be researched for the buyer; an empty name asks
+// nothing. A thing whose invention every shop switched off is off too.
+class GAME_API CommodityInventionHelper {
+public:
+    static constexpr const char* kKey = "invention_name";
+    static constexpr const char* kBlock = "invention_helper";
+
+    CommodityInventionHelper();
+    // True for an empty name; else whether the invention is researched for
+    // the entity (Inventions::IsInvented).
+    bool IsAllowed(bool forCurrentPlayer, const xEntity::eEntity* entity) const;
+    // Every invention offer of the tag found (at most four read) is enabled;
+    // true when none is found.
+    bool IsEnabled(bool forCurrentPlayer) const;
+    // Type 3, the name as the text, IsAllowed as satisfied (true for an empty name); the answer.
+    bool FillRequirement(bool forCurrentPlayer, const xEntity::eEntity* entity, CommodityRequirement& record) const;
+    // The "invention_name" entry; the tag follows the text.
+    bool LoadIt(xIo::xSdl::eReaderIterator& item);
+    void Store(xIo::xSdl::eWriter& writer) const;
+    // Serves "inevntion" with the inventions as its choices; the tag follows.
+    void RIX_Handle();
+
+    CommodityParam<string> invention;
+    // The tag of the text; the empty tag for an empty text.
+    eTag tag;
+
+private:
+    void Retag();
+};
+
 // The heroes living in the kingdom's buildings must number at least `count`.
 class GAME_API CommodityHeroesHelper {
 public:

@@ -30,14 +30,22 @@ bool ServePlain(const char* name, T& value, const xRix::eValueInfo* info)
 
 }  // namespace
 
-bool ServingSetRequest()
+namespace {
+
+// Whether a request is being answered and is of one of the two kinds.
+bool ServingKind(uint32_t first, uint32_t second)
 {
     const xRix::eContext* context = xRix::eContext::current;
     if (!context || !context->request)
         return false;
     const uint32_t kind = context->request->Kind();
-    return kind == xRix::xRequest::eKindSet || kind == xRix::xRequest::eKindValueSet;
+    return kind == first || kind == second;
 }
+
+}  // namespace
+
+bool ServingSetRequest() { return ServingKind(xRix::xRequest::eKindSet, xRix::xRequest::eKindValueSet); }
+bool ServingFileRequest() { return ServingKind(xRix::xRequest::eKindLoadOne, xRix::xRequest::eKindStoreAll); }
 
 xRix::eValueInfo BrowseInfo(xRix::eChoiceCallback browse)
 {

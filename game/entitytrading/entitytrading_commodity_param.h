@@ -75,6 +75,8 @@ public:
 
 // Whether the request being answered is an editor's set (not a file load or store).
 GAME_API bool ServingSetRequest();
+// Whether the request being answered is a file load or store.
+GAME_API bool ServingFileRequest();
 // The choice description of a browse function.
 GAME_API xRix::eValueInfo BrowseInfo(xRix::eChoiceCallback browse);
 // Whether the shops edit the mission's trading settings; the global ones at start.
