@@ -1,10 +1,12 @@
-// What the editors change on an entity offer: the raw id and the guild
-// limit follow the handler, and a new entity text is told once.
+// What the editors change on the offers: an entity offer's raw id and guild
+// limit follow the handler and a new entity text is told once; an item
+// offer declares its production time to files only.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/entitytrading/entitytrading_commodity_entity.h"
+#include "game/entitytrading/entitytrading_item_commodities.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 
@@ -51,6 +53,24 @@ TEST(EntityCommodityEditorTest, TheEntityAndMaxCountReachTheGuildLimitAndANewEnt
     // The same text again changes nothing.
     EXPECT_TRUE(SetByEditor(unit, "Entity", string("hero_mage")));
     EXPECT_EQ(unit.told.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemCommodityEditorTest, TheEditorSetsTheNameAndCostButTheProductionTimeOnlyFromFiles)
+{
+    MissionSettings mission;
+    Game::Trading::CommodityEnchant frost;
+    EXPECT_TRUE(SetByEditor(frost, "Enchant", string("frost")));
+    EXPECT_EQ(frost.itemName.value, eTag("frost"));
+    EXPECT_TRUE(frost.itemName.changed);
+    // Outside file requests the production time and "enabled" are not declared.
+    EXPECT_FALSE(SetByEditor(frost, "Production time", 5.0f));
+    EXPECT_FALSE(SetByEditor(frost, "enabled", false));
+    EXPECT_EQ(frost.productionTime.value, 0.0f);
+    EXPECT_TRUE(frost.isEnabled.value);
 }
 
 }  // namespace
