@@ -42,15 +42,16 @@
 #include "game_spawned_entity.h"
 #include "tests/support/start_modules.h"
 #include "bench/game_start.h"
+#include "tests/game/support/priced_offer.h"
 
 namespace {
 
 using Game::AI::Purchaser;
 using Game::Trading::Commodity;
-using Game::Trading::CommodityType;
+using Game::Trading::CommodityKind;
 
 constexpr int kPerType = 50;
-constexpr CommodityType kTypes[] = {Game::Trading::kPotion, Game::Trading::kWeapon,   Game::Trading::kArmour,
+constexpr CommodityKind kTypes[] = {Game::Trading::kPotion, Game::Trading::kWeapon,   Game::Trading::kArmour,
                                     Game::Trading::kAction, Game::Trading::kElixir,   Game::Trading::kArtefact,
                                     Game::Trading::kEnchant, Game::Trading::kRest, Game::Trading::kExperience};
 
@@ -73,13 +74,13 @@ struct Shopping {
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));
         shop = std::make_unique<Game::Trading::Shop>(building);
-        for (const CommodityType type : kTypes)
+        for (const CommodityKind type : kTypes)
             for (int i = 0; i < kPerType; ++i) {
                 const std::string name = (type == Game::Trading::kArmour || type == Game::Trading::kWeapon ? "knight/" : "") +
                                          std::string("item_") + std::to_string(type) + "_" + std::to_string(i);
                 // Dearer than the hero's 30: nothing is bought.
                 shop->Add(
-                    std::make_unique<Commodity>(type, eTag(name.c_str()), Game::Cost(40.0f + float(i), 0.0f)));
+                    PricedOffer::Make(type, name.c_str(), Game::Cost(40.0f + float(i), 0.0f)));
             }
 
         std::string entries;
@@ -120,7 +121,7 @@ struct Floor {
     std::array<float, 20> weight{};
     std::array<int, 20> necessity{};
     std::array<float, 20> share{};
-    std::array<CommodityType, 20> listOf{};
+    std::array<CommodityKind, 20> listOf{};
     Game::Trading::EntitySeller* seller = nullptr;
     const xEntity::eEntity* hero = nullptr;
 
@@ -146,7 +147,7 @@ struct Floor {
             if (entry.second == 0)
                 continue;
             for (const Commodity* commodity : seller->GetOrders(listOf[size_t(entry.second)], true))
-                if (commodity->price.Get(0) <= gold)
+                if (commodity->cost.value.Get(0) <= gold)
                     found = entry.second;
         }
         return found;
@@ -160,12 +161,12 @@ struct Floor {
         for (const auto& entry : Ranked()) {
             if (entry.second == 0)
                 continue;
-            const CommodityType type = listOf[size_t(entry.second)];
+            const CommodityKind type = listOf[size_t(entry.second)];
             const auto& list = seller->GetOrders(type, true);
             std::vector<float>& priced = prices[size_t(type)];
             if (priced.empty())
                 for (const Commodity* commodity : list)
-                    priced.push_back(commodity->Price(kingdom, hero).Get(0));
+                    priced.push_back(commodity->GetCost(kingdom, hero).Get(0));
             for (const float price : priced)
                 if (price <= gold)
                     found = entry.second;
@@ -190,7 +191,7 @@ void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
     floor.share[2] = 0.1f;
     floor.seller = Game::Extender<Game::Trading::EntitySeller>(shopping.building);
     floor.hero = shopping.hero;
-    floor.listOf = {Game::Trading::kNoType, Game::Trading::kArmour,  Game::Trading::kWeapon,  Game::Trading::kAction,
+    floor.listOf = {Game::Trading::kUnits, Game::Trading::kArmour,  Game::Trading::kWeapon,  Game::Trading::kAction,
                     Game::Trading::kArtefact, Game::Trading::kEnchant, Game::Trading::kEnchant, Game::Trading::kEnchant,
                     Game::Trading::kEnchant, Game::Trading::kPotion,  Game::Trading::kPotion};
     for (size_t i = 11; i < 20; ++i)
@@ -199,7 +200,7 @@ void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{}, plain{}, priced{};
     int64_t calls = 0;
-    CommodityType type = Game::Trading::kNoType;
+    CommodityKind type = Game::Trading::kUnits;
     eTag name;
     // The three take turns at going first, so that none is always the one
     // that finds the shop's data where the one before left it.

@@ -58,6 +58,7 @@
 #include "scene/helper/helper_waypoints.h"
 #include "tests/support/start_modules.h"
 #include "bench/game_start.h"
+#include "tests/game/support/priced_offer.h"
 
 namespace {
 
@@ -422,9 +423,9 @@ struct UseScanWorld {
         machine->GetAccount(Game::Utils::CashCard::kTax)->Set(0, i % 3 == 0 ? 5.0f : 0.0f);
         own->SetCashMachine(std::move(machine));
         auto& shop = shops.emplace_back(std::make_unique<Game::Trading::Shop>(building));
-        const auto sell = [&](Game::Trading::CommodityType type, const char* name, float price) {
+        const auto sell = [&](Game::Trading::CommodityKind type, const char* name, float price) {
             shop->Add(
-                std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(price, 0.0f)));
+                PricedOffer::Make(type, name, Game::Cost(price, 0.0f)));
         };
         sell(Game::Trading::kRest, "rest", 10.0f * float(i % 7));
         sell(Game::Trading::kEnchant, "ward", 28.0f + float(i % 5));

@@ -112,19 +112,19 @@ BENCHMARK(BM_GameEconomy_KingdomPaymentsFloor)->Unit(benchmark::kMillisecond);
 constexpr int64_t kOffers = 10000;
 using Offer = Game::Trading::CommodityUnit;
 
-// Made in order, freed in order; the pool's blocks stay made between
-// iterations, as they do in the game.
+// Made in order, freed in order through the unit offers' own pool (their
+// new and delete); the pool's blocks stay made between iterations, as they
+// do in the game.
 void BM_GameEconomy_OffersThroughAPool(benchmark::State& state)
 {
-    Utility::ObjectPool<Offer, 24> pool;
     std::vector<Offer*> offers(kOffers);
     const xEntity::xRaw::eId raw("hero");
     xBench::eAllocationCount allocations(state, kOffers);
     for (auto _ : state) {
         for (Offer*& offer : offers)
-            offer = pool.Create(raw, 0);
+            offer = new Offer(raw, 0);
         for (Offer* offer : offers)
-            pool.Delete(offer);
+            delete offer;
         benchmark::DoNotOptimize(offers.data());
     }
 }
@@ -137,9 +137,12 @@ void BM_GameEconomy_OffersThroughNew(benchmark::State& state)
     xBench::eAllocationCount allocations(state, kOffers);
     for (auto _ : state) {
         for (Offer*& offer : offers)
-            offer = new Offer(raw, 0);
-        for (Offer* offer : offers)
-            delete offer;
+            offer = ::new (::operator new(sizeof(Offer))) Offer(raw, 0);
+        for (Offer* offer : offers) {
+            // Past the class's own delete, which hands the room to its pool.
+            offer->~Offer();
+            ::operator delete(offer);
+        }
         benchmark::DoNotOptimize(offers.data());
     }
 }

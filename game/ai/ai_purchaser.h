@@ -7,7 +7,7 @@
 //     typenecessity { weapon max  armour high  potion_health medium 3 }
 //
 //     Game::AI::Purchaser purchaser;   purchaser.Load(reader);
-//     Game::Trading::CommodityType type;  eTag name;
+//     Game::Trading::CommodityKind type;  eTag name;
 //     if (purchaser.ChooseCommodity(hero, shop, type, name))
 //         Game::AI::Purchaser::PlaceOrder(hero, shop, type, name);
 #include <array>
@@ -60,7 +60,7 @@ public:
     using RankedArray = std::array<Ranked, kPurchaseTypes>;
     // True when the hero buys something at the shop; then the commodity's
     // type and name are written.
-    bool ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType& type, eTag& name);
+    bool ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityKind& type, eTag& name);
     // The last of the necessities (in their order) that the shop meets for
     // the hero by the rules of ChooseCommodity, with the gold on its
     // personal card; kPurchaseNone when none is met, and for a shop without
@@ -90,7 +90,7 @@ public:
         struct Step {
             PurchaseType type;
             float above;
-            Trading::CommodityType kind;
+            Trading::CommodityKind kind;
             mutable bool fits = false;
             mutable const string* answered = nullptr;
         };
@@ -167,7 +167,7 @@ public:
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is
     // reported and gives false.
-    static bool PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType type,
+    static bool PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityKind type,
                            const eTag& name);
     // The two tables for the hero behaviour's reflection: the sublevel
     // "type necessity" with a choice of necessity names per type (stored

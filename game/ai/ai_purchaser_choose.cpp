@@ -33,7 +33,7 @@ namespace Game::AI {
 namespace {
 
 using Trading::Commodity;
-using Trading::CommodityType;
+using Trading::CommodityKind;
 
 constexpr xConsole::eMode kData = 3;
 constexpr const char* kSource = "AI/Purchaser/Purchaser";
@@ -61,7 +61,7 @@ std::string_view ItemPart(const string& name)
 }
 
 // The commodity type that meets the purchase type.
-constexpr CommodityType CommodityTypeFor(PurchaseType type)
+constexpr CommodityKind CommodityTypeFor(PurchaseType type)
 {
     switch (type) {
     case kPurchaseArmour: return Trading::kArmour;
@@ -78,13 +78,13 @@ constexpr CommodityType CommodityTypeFor(PurchaseType type)
     }
 }
 constexpr auto kCommodityTypes = [] {
-    std::array<CommodityType, size_t(kPurchaseTypes)> types{};
+    std::array<CommodityKind, size_t(kPurchaseTypes)> types{};
     for (PurchaseType type = 0; type < kPurchaseTypes; ++type)
         types[size_t(type)] = CommodityTypeFor(type);
     return types;
 }();
 // The same for a type below kPurchaseTypes.
-CommodityType CommodityTypeOf(PurchaseType type) { return kCommodityTypes[size_t(type)]; }
+CommodityKind CommodityTypeOf(PurchaseType type) { return kCommodityTypes[size_t(type)]; }
 
 // Whether the type's rule asks that the shop's machine take the hero's
 // card: every one but the enchantments'.
@@ -187,7 +187,7 @@ struct Visit {
     mutable PricedLists priced{};
 
     // The list's entry, priced; null when nothing on it is affordable.
-    const Priced* Affordable(CommodityType type) const
+    const Priced* Affordable(CommodityKind type) const
     {
         const size_t index = size_t(type - Trading::kPotion);
         Priced& entry = priced.entries[index];
@@ -199,7 +199,7 @@ struct Visit {
             float* const begin = prices.data() + first;
             float* out = begin;
             for (const Commodity* commodity : list)
-                *out++ = commodity->Price(kingdom, rules.hero).Get(0);
+                *out++ = commodity->GetCost(kingdom, rules.hero).Get(0);
             // Apart from the pricing: a test carried through the loop
             // above would wait on every price in turn.
             const float most = gold;
@@ -210,7 +210,7 @@ struct Visit {
     // The most expensive of cur < price <= gold that fits; of equal prices
     // the later.
     template <class Fits>
-    const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
+    const Commodity* Dearest(CommodityKind type, float cur, Fits fits) const
     {
         const Priced* list = Affordable(type);
         if (!list)
@@ -219,7 +219,7 @@ struct Visit {
         float bestPrice = 0.0f;
         for (size_t i = 0; i < list->list->size(); ++i) {
             const float price = prices[list->first + i];
-            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits((*list->list)[i]->NameTag())) {
+            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits((*list->list)[i]->id.value)) {
                 best = (*list->list)[i];
                 bestPrice = price;
             }
@@ -227,13 +227,13 @@ struct Visit {
         return best;
     }
     template <class Fits>
-    const Commodity* First(CommodityType type, Fits fits) const
+    const Commodity* First(CommodityKind type, Fits fits) const
     {
         const Priced* list = Affordable(type);
         if (!list)
             return nullptr;
         for (size_t i = 0; i < list->list->size(); ++i)
-            if (prices[list->first + i] <= gold && fits((*list->list)[i]->NameTag()))
+            if (prices[list->first + i] <= gold && fits((*list->list)[i]->id.value))
                 return (*list->list)[i];
         return nullptr;
     }
@@ -243,7 +243,7 @@ struct Visit {
     {
         if (NeedsCard(type) && !accepts)
             return nullptr;
-        const CommodityType kind = CommodityTypeOf(type);
+        const CommodityKind kind = CommodityTypeOf(type);
         const auto fits = [&](const eTag& name) { return rules.Fits(type, name); };
         switch (type) {
         case kPurchaseArmour: return Dearest(kind, currentArmour, fits);
@@ -255,7 +255,7 @@ struct Visit {
 
 }  // namespace
 
-bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, CommodityType& type, eTag& name)
+bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, CommodityKind& type, eTag& name)
 {
     const float gold = Unit::PersonalCardGold(hero);
     if (!(gold > 0.0f))
@@ -284,8 +284,8 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
         if (const Commodity* chosen = visit.Select(entry.second)) {
-            name = chosen->NameTag();
-            type = chosen->Type();
+            name = chosen->id.value;
+            type = chosen->GetKind();
             return true;
         }
     }
@@ -313,7 +313,7 @@ Purchaser::Shopper::Shopper(const Purchaser& purchaser, xEntity::eEntity* hero, 
         const PurchaseType type = entry->second;
         if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions_))
             continue;
-        const CommodityType kind = CommodityTypeOf(type);
+        const CommodityKind kind = CommodityTypeOf(type);
         const auto bit = uint32_t(BuildingUseRecord::PricedAt(kind));
         // What the hero wears or wields is bettered, no more; any other
         // offer within the gold may be met.
@@ -390,7 +390,7 @@ float Purchaser::CurrentWeaponCost(xEntity::eEntity* hero)
     return 0.0f;
 }
 
-bool Purchaser::PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, CommodityType type, const eTag& name)
+bool Purchaser::PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, CommodityKind type, const eTag& name)
 {
     Trading::EntitySeller* seller = CheckedExtender<Trading::EntitySeller>(shop);
     Utils::CashCard* card = Unit::GetPersonalCashCard(hero);

@@ -221,7 +221,7 @@ bool BuildingPrerequsity::Achievable(const Requirement& requirement, bool flag) 
         return true;
     }
     const Trading::CommodityBuilding& commodity = *commodities[0];
-    if (!commodity.IsAvailable(flag) || int64_t(commodity.MaxUpgrade()) < level)
+    if (!commodity.IsAvailable(flag, nullptr) || int64_t(commodity.MaxUpgrade()) < level)
         return false;
     const UpgradesLimitations* limitations = UpgradesLimitations::Find();
     if (limitations && int64_t(limitations->LimitationOf(requirement.raw)) < level)

@@ -93,7 +93,7 @@ void Building::GatherUse() const
     wares.clear();
     size_t priced = 0;
     for (size_t index = 0; index < BuildingUseRecord::kTypes; ++index) {
-        const auto type = Trading::CommodityType(BuildingUseRecord::kFirstType + int(index));
+        const auto type = Trading::CommodityKind(BuildingUseRecord::kFirstType + int(index));
         use.first[index] = uint8_t(std::min(wares.size(), BuildingUseRecord::kMostWares));
         // NaN while no price is a number: no test of it holds.
         float cheapest = std::numeric_limits<float>::quiet_NaN();
@@ -102,8 +102,8 @@ void Building::GatherUse() const
                 if (!commodity)
                     continue;
                 use.pricedAlike = use.pricedAlike && commodity->PricedAlike();
-                const float price = commodity->price.Get(0);
-                wares.push_back({price, commodity->NameTag()});
+                const float price = commodity->cost.value.Get(0);
+                wares.push_back({price, commodity->id.value});
                 if (price < cheapest || (std::isnan(cheapest) && !std::isnan(price)))
                     cheapest = price;
             }

@@ -54,7 +54,7 @@ struct GAME_API BuildingUseRecord {
 
     // Where the type's lowest price lies among cheapest; -1 for
     // experience.
-    static constexpr int PricedAt(Trading::CommodityType type)
+    static constexpr int PricedAt(Trading::CommodityKind type)
     {
         const int index = type - kFirstType;
         constexpr int experience = Trading::kExperience - kFirstType;
@@ -62,7 +62,7 @@ struct GAME_API BuildingUseRecord {
     }
     // The lowest price of the type's offers; NaN for none (and for
     // experience).
-    float Cheapest(Trading::CommodityType type) const
+    float Cheapest(Trading::CommodityKind type) const
     {
         const int at = PricedAt(type);
         return at < 0 ? std::numeric_limits<float>::quiet_NaN() : cheapest[size_t(at)];
@@ -85,7 +85,7 @@ struct GAME_API BuildingUseRecord {
         return uint32_t(halves[0] | halves[1]);
     }
     // The type's offers in the seller's order.
-    std::span<const BuildingWare> Wares(Trading::CommodityType type) const
+    std::span<const BuildingWare> Wares(Trading::CommodityKind type) const
     {
         const size_t index = size_t(type - kFirstType);
         return {wares + first[index], size_t(first[index + 1] - first[index])};

@@ -2,23 +2,34 @@
 #include "game/entitytrading/entitytrading_building_commodity.h"
 
 #include "game/buildings/buildings_upgrades.h"
+#include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_browse.h"
 #include "scene/entity/entity.h"
 
 namespace Game::Trading {
 
+GAME_COMMODITY_POOL(CommodityBuilding, 24)
+
 CommodityBuilding::CommodityBuilding(const xEntity::xRaw::eId& building, int32_t maxUpgrade)
-    : building(building), maxUpgrade(maxUpgrade)
+    : CommodityEntity(&Utility::GetRawBuildings), maxUpgrade(maxUpgrade)
 {
+    SetEntity(building);
     SetHandler(EVENT_UPGRADE_ALLOWED);
     SetHandler(EVENT_LEVEL_PREREQUISITES);
+}
+
+void CommodityBuilding::GetRequirements(bool forCurrentPlayer, CommodityRequirements& list,
+                                        const xEntity::eEntity* entity) const
+{
+    SetCostAndLimitRequirements(forCurrentPlayer, list, entity);
 }
 
 void CommodityBuilding::HandleEvent(eEvent& event)
 {
     if (event == EVENT_UPGRADE_ALLOWED) {
         const auto* data = dynamic_cast<const UpgradeAllowed*>(event.Data());
-        if (!data || !data->owner || !(data->owner->RawId() == building))
+        if (!data || !data->owner || !(data->owner->RawId() == rawId))
             return;
         const Upgrades* upgrades = Extender<Upgrades>(data->owner);
         const int32_t next = upgrades ? upgrades->currentupgrade + 1 : 1;
@@ -26,7 +37,7 @@ void CommodityBuilding::HandleEvent(eEvent& event)
             data->ok = false;
     } else if (event == EVENT_LEVEL_PREREQUISITES) {
         const auto* data = dynamic_cast<const LevelPrerequisitesAsked*>(event.Data());
-        if (!data || !data->owner || !data->prerequisites || !(data->owner->RawId() == building))
+        if (!data || !data->owner || !data->prerequisites || !(data->owner->RawId() == rawId))
             return;
         if (data->level >= 0 && size_t(data->level) < levels.size())
             *data->prerequisites = levels[size_t(data->level)];
@@ -39,7 +50,7 @@ size_t FindBuildingCommodities(const xEntity::xRaw::eId& raw, CommodityBuilding*
     for (Shop* shop : Shops()) {
         for (const auto& commodity : shop->commodities) {
             auto* offered = CommodityCast<CommodityBuilding>(commodity.get());
-            if (!offered || !(offered->building == raw))
+            if (!offered || !(offered->rawId == raw))
                 continue;
             found[count++] = offered;
             if (count == kBuildingCommoditiesMax)

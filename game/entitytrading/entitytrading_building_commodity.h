@@ -14,7 +14,7 @@
 
 #include "base/event.h"
 #include "game/buildings/buildings_building_prerequisite.h"
-#include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_commodity_entity.h"
 #include "game/game_api.h"
 
 namespace Game::Trading {
@@ -22,20 +22,23 @@ namespace Game::Trading {
 // The most building commodities of one kind looked up at once.
 constexpr size_t kBuildingCommoditiesMax = 4;
 
-class GAME_API CommodityBuilding : public Commodity, public eEventable {
+class GAME_API CommodityBuilding : public CommodityEntity, public eEventable {
 public:
-    static constexpr Kind kKindOf = kBuilding;
+    static constexpr CommodityKind kKindOf = kBuildings;
+    GAME_COMMODITY_POOLED;
+
     // Hears 7000334 and 7000339 from here on.
     CommodityBuilding(const xEntity::xRaw::eId& building, int32_t maxUpgrade);
-    Kind GetKind() const override { return kBuilding; }
-    xEntity::xRaw::eId Prototype() const override { return building; }
+    const char* RIX_Name() const override { return "commodity_building"; }
+    CommodityKind GetKind() const override { return kBuildings; }
+    void GetRequirements(bool forCurrentPlayer, CommodityRequirements& list,
+                         const xEntity::eEntity* entity) const override;
     void HandleEvent(eEvent& event) override;
 
     // Whether the current player may have it (the flag asks for him).
-    bool IsAvailable(bool flag) const { return available; }
+    bool IsAvailable(bool forCurrentPlayer, const xEntity::eEntity* entity) const override { return available; }
     int32_t MaxUpgrade() const { return maxUpgrade; }
 
-    xEntity::xRaw::eId building;
     bool available = true;
     int32_t maxUpgrade = 0;
     // The prerequisites of each upgrade level, by level index.

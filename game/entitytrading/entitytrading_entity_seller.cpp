@@ -19,7 +19,7 @@ void EntitySeller::MarkDirty()
     Building::PartChanged(Owner());
 }
 
-const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityType type, bool cached)
+const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityKind type, bool cached)
 {
     if (dirty_ || !cached) {
         // The lists stay where they are: a list handed out before follows.
@@ -29,7 +29,7 @@ const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityType type, bool
             entry.second.clear();
         if (const Shop* shop = ShopOf(Owner()))
             for (const auto& commodity : shop->commodities)
-                ListOf(commodity->Type()).push_back(commodity.get());
+                ListOf(commodity->GetKind()).push_back(commodity.get());
         dirty_ = false;
     }
     return ListOf(type);
@@ -40,10 +40,10 @@ std::vector<Commodity*>& EntitySeller::ListOf(int32_t type)
     return type >= 0 && type < kPlacedTypes ? placed_[size_t(type)] : listed_[type];
 }
 
-Commodity* EntitySeller::GetOrder(const eTag& name, CommodityType type, bool cached)
+Commodity* EntitySeller::GetOrder(const eTag& name, CommodityKind type, bool cached)
 {
     for (Commodity* commodity : GetOrders(type, cached))
-        if (commodity->NameTag() == name)
+        if (commodity->id.value == name)
             return commodity;
     return nullptr;
 }
@@ -54,16 +54,16 @@ string EntitySeller::MakeOrderId()
     return "order_" + std::to_string(++next);
 }
 
-TradeOrder& EntitySeller::AddOrder(CommodityType type, TradeOrder order)
+TradeOrder& EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
 {
     if (order.commodity)
-        ++counts_[order.commodity->NameTag()];
+        ++counts_[order.commodity->id.value];
     std::vector<TradeOrder>& list = orders_[type];
     list.push_back(std::move(order));
     return list.back();
 }
 
-const std::vector<TradeOrder>& EntitySeller::Orders(CommodityType type) const
+const std::vector<TradeOrder>& EntitySeller::Orders(CommodityKind type) const
 {
     static const std::vector<TradeOrder> none;
     const auto found = orders_.find(type);

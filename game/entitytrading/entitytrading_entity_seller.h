@@ -37,7 +37,7 @@ struct GAME_API TradeOrder {
     Commodity* commodity = nullptr;
     uint32_t payer = TreasureKeeper::kUnregistered;
     string id;
-    CommodityType type = CommodityType(0);
+    CommodityKind type = kUnits;
     eSoftLink<xEntity::eEntity> buyer{};
     std::unique_ptr<TradeOrderCallback> callback{};
     bool enqueued = false;
@@ -47,13 +47,13 @@ struct GAME_API TradeOrder {
 // 7000439: a seller made an order: its entity, the commodity's name, its
 // type.
 struct TradeOrderMade : eEventData {
-    TradeOrderMade(xEntity::eEntity* seller, const string& name, CommodityType type)
+    TradeOrderMade(xEntity::eEntity* seller, const string& name, CommodityKind type)
         : seller(seller), name(name), type(type)
     {
     }
     xEntity::eEntity* seller;
     string name;
-    CommodityType type;
+    CommodityKind type;
 };
 
 class GAME_API EntitySeller : public xEntity::eExtender {
@@ -68,15 +68,15 @@ public:
 
     // The commodities of the type, in the shop's order; rebuilt first when
     // marked dirty or not cached. The list lives as long as the seller.
-    const std::vector<Commodity*>& GetOrders(CommodityType type, bool cached)
+    const std::vector<Commodity*>& GetOrders(CommodityKind type, bool cached)
     {
         // A clean list in place is read without a call.
         if (!dirty_ && cached && type >= 0 && type < kPlacedTypes)
             return placed_[size_t(type)];
         return FindOrders(type, cached);
     }
-    // The commodity of the type and name, or null.
-    Commodity* GetOrder(const eTag& name, CommodityType type, bool cached);
+    // The commodity of the kind and id, or null.
+    Commodity* GetOrder(const eTag& name, CommodityKind type, bool cached);
     // The lists are rebuilt when next asked for; the owner's building is
     // told (Building::PartChanged).
     void MarkDirty();
@@ -94,7 +94,7 @@ public:
     string MakeOrderId();
     // A new order for the commodity, its type and the buyer (null for
     // none).
-    TradeOrderWithCallback NewTradeOrder(Commodity* commodity, CommodityType type, xEntity::eEntity* buyer);
+    TradeOrderWithCallback NewTradeOrder(Commodity* commodity, CommodityKind type, xEntity::eEntity* buyer);
     // The payer pays the commodity's price asked of the buyer; with a buyer
     // the shop's cash machine receives the price asked without one. The
     // order, holding a copy of the prototype, joins its type's list (and
@@ -102,23 +102,23 @@ public:
     // 7000439 is sent. Its id; empty, with nothing paid and the text
     // reported, without the commodity, the building, or (with a buyer) its
     // cash machine or the machine's keeper.
-    string MakeTradeOrder(const eTag& name, CommodityType type, TreasureKeeper& payer,
+    string MakeTradeOrder(const eTag& name, CommodityKind type, TreasureKeeper& payer,
                           const TradeOrderCallback& prototype, xEntity::eEntity* buyer);
     // Appends the order to its type's list and counts it for its name.
-    TradeOrder& AddOrder(CommodityType type, TradeOrder order);
-    const std::vector<TradeOrder>& Orders(CommodityType type) const;
+    TradeOrder& AddOrder(CommodityKind type, TradeOrder order);
+    const std::vector<TradeOrder>& Orders(CommodityKind type) const;
     int OrdersMade(const eTag& name) const;
     // The queued orders, over every type, whose commodity makes a unit of
     // the raw: the unit itself, or an upgrade into it.
     int QueuedOrdersFor(const xEntity::xRaw::eId& raw) const;
 
 private:
-    // The commodity types up to enchant have a list in place, any other
-    // type one in the map; a list stays where it is once made.
-    static constexpr int32_t kPlacedTypes = kEnchant + 1;
+    // The fifteen kinds have a list in place, any other number one in the
+    // map; a list stays where it is once made.
+    static constexpr int32_t kPlacedTypes = int32_t(kCommodityKinds);
     std::vector<Commodity*>& ListOf(int32_t type);
     // GetOrders past its clean lists in place.
-    const std::vector<Commodity*>& FindOrders(CommodityType type, bool cached);
+    const std::vector<Commodity*>& FindOrders(CommodityKind type, bool cached);
 
     // Beside the lists it guards.
     bool dirty_ = true;

@@ -5,6 +5,7 @@
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_invention_commodity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_unit.h"
@@ -23,6 +24,24 @@ EntitySeller* OpenSeller(const xEntity::eEntity* building)
     return Extender<EntitySeller>(building);
 }
 
+// The prototype an offer stands for: an entity offer's raw id, an upgrade's
+// target, else the raw id of the offer's id.
+xEntity::xRaw::eId OfferedPrototype(const Commodity& commodity)
+{
+    if (const auto* entity = dynamic_cast<const CommodityEntity*>(&commodity))
+        return entity->rawId;
+    if (const auto* upgrade = CommodityCast<CommodityUnitUpgrade>(&commodity))
+        return upgrade->target;
+    return xEntity::xRaw::eId(commodity.id.value.str());
+}
+
+// A unit offer of the raw id.
+bool OffersUnit(const Commodity* commodity, const xEntity::xRaw::eId& unit)
+{
+    const auto* offer = CommodityCast<CommodityUnit>(commodity);
+    return offer && offer->rawId == unit;
+}
+
 }  // namespace
 
 bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId)
@@ -32,7 +51,7 @@ bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId)
         return false;
     const xEntity::xRaw::eId unit(rawId);
     for (const auto& commodity : shop->commodities)
-        if (commodity->GetKind() == Commodity::kEntity && commodity->Prototype() == unit)
+        if (OffersUnit(commodity.get(), unit))
             return true;
     return false;
 }
@@ -43,10 +62,9 @@ bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool
     if (!seller)
         return false;
     const xEntity::xRaw::eId unit(rawId);
-    for (int type = 0; type <= kEnchant; ++type)
-        for (const TradeOrder& order : seller->Orders(CommodityType(type)))
-            if (order.commodity && order.commodity->GetKind() == Commodity::kEntity &&
-                order.commodity->Prototype() == unit)
+    for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
+        for (const TradeOrder& order : seller->Orders(CommodityKind(kind)))
+            if (OffersUnit(order.commodity, unit))
                 return true;
     return false;
 }
@@ -77,21 +95,30 @@ TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomD
 {
     for (const Shop* shop : Shops())
         for (const auto& commodity : shop->commodities)
-            if (commodity->Prototype() == prototype)
-                return commodity->Price(kingdom, nullptr);
+            if (OfferedPrototype(*commodity) == prototype)
+                return commodity->GetCost(kingdom, nullptr);
     return TreasureKeeper();
 }
 
-bool SellerOffersPrototype(CommodityType type, const xEntity::eEntity* building, const string& prototype)
+bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* building, const string& prototype)
 {
     EntitySeller* seller = OpenSeller(building);
     if (!seller)
         return false;
     const xEntity::xRaw::eId wanted(prototype);
     for (const Commodity* commodity : seller->GetOrders(type, true))
-        if (commodity->Prototype() == wanted && commodity->AcceptsOrder(building))
+        if (OfferedPrototype(*commodity) == wanted)
             return true;
     return false;
+}
+
+bool FindInventionOffers(const eTag& invention, FoundOffers& out)
+{
+    for (const Shop* shop : Shops())
+        for (const auto& commodity : shop->commodities)
+            if (auto* offer = CommodityCast<CommodityInvention>(commodity.get()); offer && offer->inventionId.value == invention)
+                out.Add({nullptr, offer});
+    return out.count != 0;
 }
 
 bool PurchaseRest(xEntity::eEntity* unit, xEntity::eEntity* building)

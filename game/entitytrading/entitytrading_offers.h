@@ -6,6 +6,7 @@
 //
 //     std::vector<Game::Trading::UpgradeOffer> offers;
 //     Game::Trading::FindUnitUpgradeOffers(0, hero, 0, offers);   // at most 4
+#include <array>
 #include <vector>
 
 #include "base/string.h"
@@ -20,6 +21,24 @@ struct UpgradeOffer {
 };
 
 constexpr size_t kMaxUpgradeOffers = 4;
+
+// What a query over all shops found: up to four (seller, commodity) pairs,
+// the seller none where the query names no building.
+struct FoundOffer {
+    xEntity::eEntity* seller = nullptr;
+    Commodity* commodity = nullptr;
+};
+struct FoundOffers {
+    static constexpr size_t kCapacity = 4;
+    std::array<FoundOffer, kCapacity> entries{};
+    size_t count = 0;
+    // Appends while fewer than four are held; an entry beyond is dropped.
+    void Add(const FoundOffer& offer)
+    {
+        if (count < kCapacity)
+            entries[count++] = offer;
+    }
+};
 // Below this share of its maximum health a unit may buy rest.
 constexpr float kRestHealthShare = 0.95f;
 
@@ -35,10 +54,13 @@ GAME_API void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int 
 // The price of the first commodity of the shops for the prototype; a zero
 // keeper when no shop sells it.
 GAME_API TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom);
-// The building has a seller whose commodities of the type hold one of the
-// prototype that takes an order for the building, and it is not under
-// construction.
-GAME_API bool SellerOffersPrototype(CommodityType type, const xEntity::eEntity* building, const string& prototype);
+// The building has a seller whose commodities of the kind hold one of the
+// prototype (an entity offer's raw id, an upgrade's target, else the
+// offer's id), and it is not under construction.
+GAME_API bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* building, const string& prototype);
+// The invention offers of the shops whose invention id is the tag, in shop
+// order, appended to out (at most four held); whether out holds any.
+GAME_API bool FindInventionOffers(const eTag& invention, FoundOffers& out);
 // When the unit's health is below 95 % of its maximum and the building
 // sells rest: a rest order is placed with the seller and true.
 GAME_API bool PurchaseRest(xEntity::eEntity* unit, xEntity::eEntity* building);

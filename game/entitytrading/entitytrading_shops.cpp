@@ -17,8 +17,6 @@ std::vector<Shop*>& List()
 
 }  // namespace
 
-Commodity::~Commodity() = default;
-
 Shop* ShopOf(const xEntity::eEntity* building)
 {
     for (Shop* shop : List())
@@ -46,7 +44,7 @@ void Shop::Clear()
 
 void Shop::SetPrice(Commodity& commodity, const TreasureKeeper& price)
 {
-    commodity.price = price;
+    commodity.cost.value = price;
     Changed();
 }
 
@@ -66,7 +64,7 @@ bool SellsUnit(const xEntity::eEntity* building, const string& rawId, int kind)
             continue;
         for (const auto& commodity : shop->commodities) {
             const auto* offer = dynamic_cast<const CommodityUnit*>(commodity.get());
-            if (offer && offer->kind == kind && offer->unit == unit)
+            if (offer && offer->kind == kind && offer->rawId == unit)
                 return true;
         }
     }

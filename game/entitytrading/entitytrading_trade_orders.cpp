@@ -15,7 +15,7 @@ void TradeOrder::SetCallback(const TradeOrderCallback& prototype)
     callback.reset(prototype.Clone());
 }
 
-EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* commodity, CommodityType type,
+EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* commodity, CommodityKind type,
                                                                  xEntity::eEntity* buyer)
 {
     TradeOrderWithCallback order;
@@ -25,7 +25,7 @@ EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* comm
     return order;
 }
 
-string EntitySeller::MakeTradeOrder(const eTag& name, CommodityType type, TreasureKeeper& payer,
+string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, TreasureKeeper& payer,
                                     const TradeOrderCallback& prototype, xEntity::eEntity* buyer)
 {
     Commodity* commodity = GetOrder(name, type, false);
@@ -45,9 +45,9 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityType type, Treasu
         return string();
     }
     const KingdomDescriptor& kingdom = EntityKingdomDescriptor(Owner());
-    payer.Pay(commodity->Price(kingdom, buyer));
+    payer.Pay(commodity->GetCost(kingdom, buyer));
     if (buyer)
-        till->Add(commodity->Price(kingdom, nullptr));
+        till->Add(commodity->GetCost(kingdom, nullptr));
 
     TradeOrderWithCallback order = NewTradeOrder(commodity, type, buyer);
     order.payer = payer.RegisteredId();
@@ -72,7 +72,7 @@ int EntitySeller::QueuedOrdersFor(const xEntity::xRaw::eId& raw) const
             Commodity* commodity = order.commodity;
             const auto* unit = CommodityCast<CommodityUnit>(commodity);
             const auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity);
-            if ((unit && unit->unit == raw) || (upgrade && upgrade->target == raw))
+            if ((unit && unit->rawId == raw) || (upgrade && upgrade->target == raw))
                 ++count;
         }
     }

@@ -71,7 +71,7 @@ void RIXFunctionsHelper::UpgradeUnit()
     // Paid from a treasury without bounds, and nobody's: nothing is taken
     // from anyone.
     TreasureKeeper infinite = TreasureKeeper::Infinite();
-    seller->MakeTradeOrder(offer.upgrade->NameTag(), Trading::CommodityType(kUpgradeOrderType), infinite, prototype,
+    seller->MakeTradeOrder(offer.upgrade->id.value, Trading::CommodityKind(kUpgradeOrderType), infinite, prototype,
                            nullptr);
 }
 

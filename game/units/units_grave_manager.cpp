@@ -183,7 +183,7 @@ bool GraveManager::Resurrect(xEntity::eEntity* hero, TreasureKeeper& payer)
     return true;
 }
 
-xEntity::eEntity* GraveManager::FindResurrectionSeller(Trading::CommodityType type, const xEntity::eEntity* hero)
+xEntity::eEntity* GraveManager::FindResurrectionSeller(Trading::CommodityKind type, const xEntity::eEntity* hero)
 {
     if (!hero)
         return nullptr;

@@ -93,7 +93,7 @@ public:
     bool Resurrect(xEntity::eEntity* hero, TreasureKeeper& payer);
     // The first building of the hero's kingdom whose seller offers the
     // hero's prototype among its commodities of the type; null for none.
-    static xEntity::eEntity* FindResurrectionSeller(Trading::CommodityType type, const xEntity::eEntity* hero);
+    static xEntity::eEntity* FindResurrectionSeller(Trading::CommodityKind type, const xEntity::eEntity* hero);
 
     // "vhDumpGraveManager" and "vhDumpGraveManagerSize".
     static xScript::eAtom* MakeDumpCommand();

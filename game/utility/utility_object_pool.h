@@ -39,7 +39,7 @@ public:
     {
         for (const auto& block : blocks_)
             for (size_t slot = 0; slot < block->used; ++slot)
-                if (block->live[slot])
+                if (block->made[slot])
                     block->At(slot)->~T();
     }
     ObjectPool(const ObjectPool&) = delete;
@@ -61,10 +61,32 @@ public:
             throw;
         }
         block.live[place.slot] = true;
+        block.made[place.slot] = true;
         return made;
     }
+    // Raw room for one T, taken as Create takes it, for a class's own
+    // operator new; the object built there is its owner's to destroy, even
+    // at the pool's end.
+    void* Allocate()
+    {
+        const Place place = Take();
+        Block& block = *blocks_[place.block];
+        block.live[place.slot] = true;
+        return block.storage[place.slot].bytes;
+    }
+    // Frees the room of an object already destroyed (a class's operator
+    // delete); null is nothing.
+    void Deallocate(void* room) { Free(static_cast<T*>(room), false); }
+
     // Destroys an object this pool made and frees its slot; null is nothing.
-    void Delete(T* object)
+    void Delete(T* object) { Free(object, true); }
+
+    // The blocks made so far, and the slots waiting for reuse.
+    size_t BlockCount() const { return blocks_.size(); }
+    size_t FreeCount() const { return free_.size(); }
+
+private:
+    void Free(T* object, bool destroy)
     {
         if (!object)
             return;
@@ -77,19 +99,16 @@ public:
             assert(block->live[slot] && "an object freed twice");
             if (!block->live[slot])
                 return;
-            object->~T();
+            if (destroy)
+                object->~T();
             block->live[slot] = false;
+            block->made[slot] = false;
             free_.push_back({index, slot});
             return;
         }
         assert(false && "an object of another pool");
     }
 
-    // The blocks made so far, and the slots waiting for reuse.
-    size_t BlockCount() const { return blocks_.size(); }
-    size_t FreeCount() const { return free_.size(); }
-
-private:
     // The object's bytes first, so that an object's address is its slot's.
     struct Slot {
         alignas(T) unsigned char bytes[sizeof(T)];
@@ -99,6 +118,8 @@ private:
         std::array<Slot, N> storage;
         size_t used = 0;
         std::bitset<N> live;
+        // Made by Create: destroyed with the pool when still living.
+        std::bitset<N> made;
         T* At(size_t slot) { return std::launder(reinterpret_cast<T*>(storage[slot].bytes)); }
         // The slot of the object, or N when it lies in no slot of this block.
         size_t SlotOf(const T* object) const

@@ -79,7 +79,7 @@ bool GoSafetyBuildingMovement::TryPartyPurchase(xEntity::eEntity* unit, xEntity:
     const PartyMember* leader = party ? party->partyData.GetLeader() : nullptr;
     if (!leader || leader->owner.Get() == unit)
         return false;
-    Trading::CommodityType type{};
+    Trading::CommodityKind type{};
     eTag name;
     const bool bought =
         purchaser->ChooseCommodity(unit, building, type, name) && Purchaser::PlaceOrder(unit, building, type, name);

@@ -54,7 +54,7 @@ void PurchaseMovement::Buy(xEntity::eEntity* unit, xEntity::eEntity* building)
     // A hero's behaviour gives its purchaser; other units buy nothing.
     const Behaviour* behaviour = Extender<Behaviour>(unit);
     Purchaser* purchaser = behaviour ? behaviour->GetPurchaser() : nullptr;
-    Trading::CommodityType type{};
+    Trading::CommodityKind type{};
     eTag name;
     if (purchaser && purchaser->ChooseCommodity(unit, building, type, name))
         isComplit_ = !Purchaser::PlaceOrder(unit, building, type, name);

@@ -98,7 +98,7 @@ bool RestingPlaces::Has(xEntity::eEntity* building) const
 bool RestingPlaces::AffordsRest(Trading::EntitySeller& seller) const
 {
     for (const Trading::Commodity* rest : seller.GetOrders(Trading::kRest, true))
-        if (rest && rest->Price(nation_->fatherland, unit_).Get(0) <= gold_)
+        if (rest && rest->GetCost(nation_->fatherland, unit_).Get(0) <= gold_)
             return true;
     return false;
 }

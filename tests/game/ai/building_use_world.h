@@ -23,6 +23,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
+#include "../support/priced_offer.h"
 
 class BuildingUseWorld : public testing::Test {
 protected:
@@ -90,7 +91,7 @@ protected:
     {
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
         shops.back()->Add(
-            std::make_unique<Game::Trading::Commodity>(Game::Trading::kRest, eTag("rest"), Game::Cost(price, 0)));
+            PricedOffer::Make(Game::Trading::kRest, "rest", Game::Cost(price, 0)));
     }
 
     // The candidates a new task of the class collects for the unit.

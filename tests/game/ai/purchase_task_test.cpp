@@ -13,10 +13,11 @@
 #include "recording_mover.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/priced_offer.h"
 
 namespace {
 
-using Game::Trading::CommodityType;
+using Game::Trading::CommodityKind;
 
 // A knight of Norland with 50 gold on its personal card, whose purchaser
 // wants an enchantment most and armour much.
@@ -44,10 +45,10 @@ protected:
         building->SetPlacement(&at, nullptr);
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
         for (char kind : sells) {
-            const CommodityType type = kind == 'e' ? Game::Trading::kEnchant : Game::Trading::kArmour;
+            const CommodityKind type = kind == 'e' ? Game::Trading::kEnchant : Game::Trading::kArmour;
             const char* name = kind == 'e' ? "ward" : "knight/mail";
             shops.back()->Add(
-                std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10.0f, 0)));
+                PricedOffer::Make(type, name, Game::Cost(10.0f, 0)));
         }
         listed.push_back(building);
         return building;
@@ -122,12 +123,12 @@ TEST_F(PurchaseTaskTest, AnEnchantmentIsFoundWhereTheMachineRefusesTheCardArmour
 }
 
 // Mail that costs a buyer more than the shop lists it for.
-class DearMail : public Game::Trading::Commodity {
+class DearMail : public PricedOffer {
 public:
-    DearMail() : Commodity(Game::Trading::kArmour, eTag("knight/mail"), Game::Cost(10.0f, 0)) {}
-    Game::TreasureKeeper Price(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
+    DearMail() : PricedOffer(Game::Trading::kArmour, "knight/mail", Game::Cost(10.0f, 0)) {}
+    Game::TreasureKeeper GetCost(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
     {
-        return buyer ? Game::Cost(60.0f, 0) : Commodity::Price(kingdom, buyer);
+        return buyer ? Game::Cost(60.0f, 0) : Commodity::GetCost(kingdom, buyer);
     }
     bool PricedAlike() const override { return false; }
 };
@@ -142,7 +143,7 @@ TEST_F(PurchaseTaskTest, OffersCostWhatTheyAskOfTheHeroAtTheScan)
     EXPECT_TRUE(Found().empty());
     // Between scans: more mail, too dear as well, then cheaper.
     Game::Trading::Commodity& mail = sells.Add(
-        std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"), Game::Cost(70.0f, 0)));
+        PricedOffer::Make(Game::Trading::kArmour, "knight/mail", Game::Cost(70.0f, 0)));
     EXPECT_TRUE(Found().empty());
     sells.SetPrice(mail, Game::Cost(40.0f, 0));
     EXPECT_EQ(Found(), Game::AI::CandidateList{armoury});

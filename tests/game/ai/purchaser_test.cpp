@@ -21,12 +21,13 @@
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "tests/support/sdl_text.h"
+#include "../support/priced_offer.h"
 
 namespace {
 
 using Game::AI::Purchaser;
 using Game::Trading::Commodity;
-using Game::Trading::CommodityType;
+using Game::Trading::CommodityKind;
 
 Purchaser Loaded(const std::string& entries)
 {
@@ -72,14 +73,14 @@ protected:
         Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(card);
     }
     void Accepting() { Game::Extender<Game::Building>(building)->cashMachine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero")); }
-    void Sell(CommodityType type, const char* name, float price)
+    void Sell(CommodityKind type, const char* name, float price)
     {
-        shop->Add(std::make_unique<Commodity>(type, eTag(name), Game::Cost(price, 0.0f)));
+        shop->Add(PricedOffer::Make(type, name, Game::Cost(price, 0.0f)));
     }
     // What the purchaser picks, as "type name", or "" for nothing.
     std::string Choose(Purchaser& purchaser)
     {
-        CommodityType type = Game::Trading::kNoType;
+        CommodityKind type = Game::Trading::kUnits;
         eTag name;
         return purchaser.ChooseCommodity(hero, building, type, name) ? std::to_string(type) + " " + name.str() : "";
     }

@@ -14,6 +14,7 @@
 #include "game/extenders/extenders_health.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/priced_offer.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     xEntity::eEntity* bare = Castle();
     shops.push_back(std::make_unique<Game::Trading::Shop>(bare));
     Game::Trading::Shop& wares = *shops.back();
-    wares.Add(std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"),
+    wares.Add(PricedOffer::Make(Game::Trading::kArmour, "knight/mail",
                                                                           Game::Cost(1.0f, 0)));
 
     xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
@@ -120,7 +121,7 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     Game::Extender<Game::Building>(building)->in_build = true;
     health->SetHealth(1.0f, true);
     wares.Add(
-        std::make_unique<Game::Trading::Commodity>(Game::Trading::kRest, eTag("rest"), Game::Cost(20.0f, 0)));
+        PricedOffer::Make(Game::Trading::kRest, "rest", Game::Cost(20.0f, 0)));
     EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, east, bare}));
 }
 

@@ -41,6 +41,7 @@
 #include "tests/support/repository_fixture.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/setting_guard.h"
+#include "../support/priced_offer.h"
 
 namespace {
 
@@ -116,12 +117,12 @@ protected:
 
     // A shop selling the commodity (none for a null type) with an empty
     // cash machine.
-    xEntity::eEntity* Shop(Game::Trading::CommodityType type, const char* name)
+    xEntity::eEntity* Shop(Game::Trading::CommodityKind type, const char* name)
     {
         xEntity::eEntity* building = House(0, {"entity_seller"});
         shop = std::make_unique<Game::Trading::Shop>(building);
-        if (type != Game::Trading::kNoType)
-            shop->Add(std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10, 0)));
+        if (type != Game::Trading::kUnits)
+            shop->Add(PricedOffer::Make(type, name, Game::Cost(10, 0)));
         return building;
     }
 

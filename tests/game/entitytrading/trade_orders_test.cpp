@@ -17,18 +17,19 @@
 #include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity.h"
 #include "support/sdl_text.h"
+#include "../support/priced_offer.h"
 
 namespace {
 
 using namespace Game::Trading;
 
 // Asks a buyer 40 and the shop's own kingdom 30.
-class DearSword : public Commodity {
+class DearSword : public PricedOffer {
 public:
-    DearSword() : Commodity(kWeapon, eTag("knight/sword"), Game::Cost(30, 0)) {}
-    Game::TreasureKeeper Price(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
+    DearSword() : PricedOffer(kWeapon, "knight/sword", Game::Cost(30, 0)) {}
+    Game::TreasureKeeper GetCost(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
     {
-        return buyer ? Game::Cost(40, 0) : Commodity::Price(kingdom, buyer);
+        return buyer ? Game::Cost(40, 0) : Commodity::GetCost(kingdom, buyer);
     }
     bool PricedAlike() const override { return false; }
 };

@@ -37,14 +37,13 @@ protected:
     {
         auto upgrade = std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("archer"),
                                                               xEntity::xRaw::eId(target), kind);
-        upgrade->type = CommodityType(Game::RIXFunctionsHelper::kUpgradeOrderType);
-        upgrade->name = eTag(target);
+        upgrade->id.value = eTag(target);
         shop.Add(std::move(upgrade));
         return static_cast<CommodityUnitUpgrade*>(shop.commodities.back().get());
     }
     const std::vector<TradeOrder>& Orders() const
     {
-        return seller->Orders(CommodityType(Game::RIXFunctionsHelper::kUpgradeOrderType));
+        return seller->Orders(CommodityKind(Game::RIXFunctionsHelper::kUpgradeOrderType));
     }
     bool Call() { return xRix::xService::Call(helper, "Upgrade unit", nullptr, static_cast<xRix::eArgs*>(nullptr), &typeid(void)); }
 

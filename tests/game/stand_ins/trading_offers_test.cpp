@@ -14,6 +14,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_unit.h"
 #include "tests/game/support/extender_scene.h"
+#include "../support/priced_offer.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ protected:
         smithy = scene.Entity({"test_building", "entity_seller", "test_nationality"});
         Nation(smithy, "north");
         shop = std::make_unique<Shop>(smithy);
-        Add(std::make_unique<Commodity>(kWeapon, eTag("knight/sword"), Game::Cost(40, 0)));
-        Add(std::make_unique<Commodity>(kWeapon, eTag("knight/axe"), Game::Cost(60, 0)));
-        Add(std::make_unique<Commodity>(kPotion, eTag("healing"), Game::Cost(5, 0)));
-        Add(std::make_unique<Commodity>(kRest, eTag("rest"), Game::Cost(2, 0)));
+        Add(PricedOffer::Make(kWeapon, "knight/sword", Game::Cost(40, 0)));
+        Add(PricedOffer::Make(kWeapon, "knight/axe", Game::Cost(60, 0)));
+        Add(PricedOffer::Make(kPotion, "healing", Game::Cost(5, 0)));
+        Add(PricedOffer::Make(kRest, "rest", Game::Cost(2, 0)));
         Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
         seller = Game::Extender<EntitySeller>(smithy);
     }
@@ -49,22 +50,22 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
 {
     const std::vector<Commodity*>& weapons = seller->GetOrders(kWeapon, true);
     ASSERT_EQ(weapons.size(), 2u);
-    EXPECT_EQ(weapons[1]->NameTag(), eTag("knight/axe"));
+    EXPECT_EQ(weapons[1]->id.value, eTag("knight/axe"));
     EXPECT_EQ(seller->GetOrder(eTag("HEALING"), kPotion, true), shop->commodities[2].get());
     EXPECT_EQ(seller->GetOrder(eTag("healing"), kWeapon, true), nullptr);
     // Written past the shop, the list stays until marked dirty; what the
     // shop itself offers anew, or prices anew, is listed at once.
-    shop->commodities.push_back(std::make_unique<Commodity>(kWeapon, eTag("knight/mace"), Game::Cost(1, 0)));
+    shop->commodities.push_back(PricedOffer::Make(kWeapon, "knight/mace", Game::Cost(1, 0)));
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 2u);
     seller->MarkDirty();
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 3u);
     uint32_t changes = seller->Changes();
-    Add(std::make_unique<Commodity>(kWeapon, eTag("knight/flail"), Game::Cost(1, 0)));
+    Add(PricedOffer::Make(kWeapon, "knight/flail", Game::Cost(1, 0)));
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 4u);
     EXPECT_GT(seller->Changes(), changes);
     changes = seller->Changes();
     shop->SetPrice(*shop->commodities[0], Game::Cost(41, 0));
-    EXPECT_EQ(seller->GetOrders(kWeapon, true)[0]->Price({}, nullptr).Get(0), 41.0f);
+    EXPECT_EQ(seller->GetOrders(kWeapon, true)[0]->GetCost({}, nullptr).Get(0), 41.0f);
     EXPECT_GT(seller->Changes(), changes);
 
     const string first = seller->MakeOrderId();
@@ -93,7 +94,7 @@ TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
     EXPECT_FALSE(IsUnitOffered(scene.Entity({"test_building"}), "hero_ranger"));
 
     EXPECT_FALSE(IsUnitOrderOpen(smithy, "hero_ranger", true));
-    seller->AddOrder(kNoType, {shop->commodities[4].get(), 1, seller->MakeOrderId()});
+    seller->AddOrder(kUnits, {shop->commodities[4].get(), 1, seller->MakeOrderId()});
     EXPECT_TRUE(IsUnitOrderOpen(smithy, "hero_ranger", true));
 
     const Game::KingdomDescriptor north(eTag("north"));

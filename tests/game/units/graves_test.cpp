@@ -335,9 +335,9 @@ TEST_F(GravesTest, TheSellerOfAResurrectionIsTheFirstOfTheHerosKingdomOfferingIt
     xEntity::eEntity* temple = seller("north", "hero_ranger");
     seller("north", "hero_ranger");
     xEntity::eEntity* hero = Unit();
-    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kNoType, hero), temple);
-    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kNoType, Unit("east")), nullptr);
-    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kNoType, nullptr), nullptr);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kUnits, hero), temple);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kUnits, Unit("east")), nullptr);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kUnits, nullptr), nullptr);
 }
 
 TEST_F(GravesTest, TheDumpNamesEveryEntryAndAGoneOneAsNull)

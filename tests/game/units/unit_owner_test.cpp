@@ -47,7 +47,7 @@ protected:
         for (const auto& shop : shops)
             if (shop->Building() == building) {
                 auto* seller = Game::Extender<Game::Trading::EntitySeller>(building);
-                seller->AddOrder(Game::Trading::kNoType,
+                seller->AddOrder(Game::Trading::kUnits,
                                  {shop->commodities.front().get(), 1, seller->MakeOrderId()});
             }
     }

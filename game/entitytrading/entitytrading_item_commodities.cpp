@@ -1,0 +1,45 @@
+// The four item offer classes: their forms and pools.
+#include "game/entitytrading/entitytrading_item_commodities.h"
+
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_artefacts_db.h"
+#include "game/inventoryitems/inventoryitems_enchants_db.h"
+
+namespace Game::Trading {
+namespace {
+
+void BrowseEnchants(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    if (const EnchantsDB* enchants = Application::Instance().GetEnchantsDB())
+        items.items = enchants->Entries().Names();
+}
+
+void BrowseArtefacts(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    if (const ArtefactsDB* artefacts = Application::Instance().GetArtefactsDB())
+        items.items = artefacts->Entries().Names();
+}
+
+const ItemOfferForm kEnchantForm{"Enchant", "commodity_enchant_name", "enchant_name",
+                                 "Enchant commodity validation fail! Enchant ", &BrowseEnchants};
+// The elixir and action tables list no names yet: their offers have no choices.
+const ItemOfferForm kElixirForm{"Elixir", "commodity_elixir_base", "elixir_name",
+                                "Elixir commodity validation fail! Elixir ", nullptr};
+const ItemOfferForm kArtefactForm{"Artefact", "commodity_artefact_name", "artefact_name",
+                                  "Artefact commodity validation fail! Artefact ", &BrowseArtefacts};
+const ItemOfferForm kActionForm{"Action", "commodity_action_base", "action_name",
+                                "Action commodity validation fail! Action ", nullptr};
+
+}  // namespace
+
+GAME_COMMODITY_POOL(CommodityEnchant, 24)
+GAME_COMMODITY_POOL(CommodityElixir, 24)
+GAME_COMMODITY_POOL(CommodityArtefact, 24)
+GAME_COMMODITY_POOL(CommodityAction, 24)
+
+CommodityEnchant::CommodityEnchant() : CommodityItemOffer(kEnchantForm) {}
+CommodityElixir::CommodityElixir() : CommodityItemOffer(kElixirForm) {}
+CommodityArtefact::CommodityArtefact() : CommodityItemOffer(kArtefactForm) {}
+CommodityAction::CommodityAction() : CommodityItemOffer(kActionForm) {}
+
+}  // namespace Game::Trading

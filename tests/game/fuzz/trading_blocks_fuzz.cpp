@@ -1,0 +1,77 @@
+// Fuzz target for the commodities' stored blocks, as a mission's trading
+// settings carry them: the input is read as the block of an offer of each
+// kind that has a class (units, buildings, unit upgrades, inventions,
+// experience, armour, actions, elixirs, artefacts, enchants). Any input must
+// end read or in an error on the error channel, never in a crash, a hang or
+// a leak; an offer that reads stores a text that reads back to the same
+// text, and its entity offer's raw id follows its stored text.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/entitytrading/entitytrading_armour_commodity.h"
+#include "game/entitytrading/entitytrading_building_commodity.h"
+#include "game/entitytrading/entitytrading_experience_commodity.h"
+#include "game/entitytrading/entitytrading_invention_commodity.h"
+#include "game/entitytrading/entitytrading_item_commodities.h"
+#include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
+#include "loombase/tag.h"
+#include "tests/game/support/fuzz_blocks.h"
+#include "tests/game/support/fuzz_checks.h"
+
+using gameFuzz::Check;
+using gameFuzz::Reads;
+using gameFuzz::StoredText;
+using namespace Game::Trading;
+
+namespace {
+
+using Make = std::function<std::unique_ptr<Commodity>()>;
+
+const std::vector<Make>& Kinds()
+{
+    static const std::vector<Make> kinds = {
+        [] { return std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero"), 0); },
+        [] { return std::make_unique<CommodityBuilding>(xEntity::xRaw::eId("mill"), 1); },
+        [] { return std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("a"), xEntity::xRaw::eId("b")); },
+        [] { return std::make_unique<CommodityInvention>(); },
+        [] { return std::make_unique<CommodityExperience>(); },
+        [] { return std::make_unique<CommodityArmour>(); },
+        [] { return std::make_unique<CommodityAction>(); },
+        [] { return std::make_unique<CommodityElixir>(); },
+        [] { return std::make_unique<CommodityArtefact>(); },
+        [] { return std::make_unique<CommodityEnchant>(); },
+    };
+    return kinds;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!gameFuzz::Begin(data, size))
+        return -1;
+    for (const Make& make : Kinds()) {
+        std::unique_ptr<Commodity> first = make();
+        if (!Reads(data, size, [&](xIo::xSdl::eReader& reader) { first->Load(reader); }))
+            continue;
+        if (const auto* entity = dynamic_cast<const CommodityEntity*>(first.get()))
+            Check(entity->rawId == xEntity::xRaw::eId(entity->entity.value));
+        const std::string text = StoredText(*first);
+        std::unique_ptr<Commodity> second = make();
+        const bool read = Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                                [&](xIo::xSdl::eReader& reader) { second->Load(reader); });
+        if (read)
+            Check(StoredText(*second) == text);
+    }
+    eTagCache::The().Optimize();
+    return 0;
+}
+
+#endif
