@@ -42,9 +42,10 @@ private:
     unsigned char* _first = nullptr;
     size_t _topSize = 0;
     Bin _smallBins[binCount];
-    void* _treeBins[binCount] = {};
-    size_t _footprint = 0;
-    size_t _maxFootprint = 0;
+    // Kept for the heap's layout; the allocator that fills them is not built.
+    [[maybe_unused]] void* _treeBins[binCount] = {};
+    [[maybe_unused]] size_t _footprint = 0;
+    [[maybe_unused]] size_t _maxFootprint = 0;
     LockRecord* _lock = nullptr;
 };
 

@@ -18,6 +18,9 @@ using GuiTest::Release;
 
 // What the window tells its listeners, and what reaches a component's input.
 struct Journal : GUI::IWindowAction, GUI::InputControlSubscriber {
+    // Both interfaces name their hover calls alike; the input forms stay.
+    using GUI::InputControlSubscriber::OnMouseEnter;
+    using GUI::InputControlSubscriber::OnMouseExit;
     void OnMouseEnter(GUI::BaseComponent* c) override { lines.push_back("enter " + c->GetName()); }
     void OnMouseExit(GUI::BaseComponent* c) override { lines.push_back("exit " + c->GetName()); }
     void OnClick(GUI::BaseComponent* c) override { lines.push_back("click " + c->GetName()); }
