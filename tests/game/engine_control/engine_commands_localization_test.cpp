@@ -147,7 +147,7 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three")),
          "ERROR: ERROR: Localization key #title (row: 2)"},
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two")),
-         "ERROR: Complex key #title is incomplete (look for missing cells)\n"},
+         "ERROR: file \"<Units.xml>\", sheet \"Units\" row #1: merge down 2 goes past the last row 2\n"},
     };
     for (const auto& c : cases) {
         LocalizationFixture fixture;
@@ -158,7 +158,11 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         const strings lines = capture.Lines();
         const size_t at = c.line == "Done!\n" ? 4 : 3;
         ASSERT_GT(lines.size(), at);
-        EXPECT_EQ(lines[at].substr(0, c.line.size()), c.line) << lines[at];
+        // A merge past the last row is refused by the table's reader, which names the file.
+        std::string line = c.line;
+        if (const size_t file = line.find("<Units.xml>"); file != std::string::npos)
+            line.replace(file, 11, fixture.source("Units.xml"));
+        EXPECT_EQ(lines[at].substr(0, line.size()), line) << lines[at];
         if (c.line != "Done!\n")
             continue;
         xConsole::STDLocFileSystem disk;
