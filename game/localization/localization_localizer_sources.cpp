@@ -172,6 +172,7 @@ void LocalizerText::MergeFromFile(LocalizationData& data, const string& fileName
             if (replace != nullptr)
                 replace->ReplaceAll(text);
             Internal::AppendRecord(data, name, text, "", sheet.name);
+            data.records[data.recordCount - 1].checkerIndex = checker_.AddKey(name, sheet.name, fileName, text);
         }
     }
 }
