@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_str_utils.h"
@@ -17,6 +18,14 @@ namespace XMLUtils {
 namespace {
 
 constexpr int kNestingMax = 256;
+
+// The last record of that id, or null.
+template <typename Record>
+Record* LastWithId(std::vector<Record>& records, const string& id)
+{
+    const auto found = std::find_if(records.rbegin(), records.rend(), [&](const Record& r) { return r.id == id; });
+    return found == records.rend() ? nullptr : &*found;
+}
 
 }  // namespace
 
@@ -65,20 +74,18 @@ void GraphmlGraph::Load(StdLib::IStreamIn& in)
 
 GraphmlNode* GraphmlGraph::FindNode(const string& id)
 {
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const GraphmlNode& n) { return n.id == id; });
-    if (found != nodes.rend())
-        return &*found;
-    Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    return nullptr;
+    GraphmlNode* node = LastWithId(nodes, id);
+    if (!node)
+        Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+    return node;
 }
 
 GraphmlEdge* GraphmlGraph::FindEdge(const string& id)
 {
-    const auto found = std::find_if(edges.rbegin(), edges.rend(), [&](const GraphmlEdge& e) { return e.id == id; });
-    if (found != edges.rend())
-        return &*found;
-    Debug::AssertFailed("edge", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    return nullptr;
+    GraphmlEdge* edge = LastWithId(edges, id);
+    if (!edge)
+        Debug::AssertFailed("edge", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+    return edge;
 }
 
 }  // namespace XMLUtils
