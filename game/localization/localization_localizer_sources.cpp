@@ -1,5 +1,7 @@
 // The localizer filled from the sources: the column description, the table
 // list and the tables.
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -157,7 +159,9 @@ void LocalizerText::MergeFromFile(LocalizationData& data, const string& fileName
             const std::vector<XMLNotes::Cell>& row = sheet.rows[r].cells;
             if (columns.key >= row.size() || columns.value >= row.size() || !row[columns.key].data)
                 continue;
-            const string name = row[columns.key].GetText();
+            // The key as stored: not trimmed, so a trailing blank is ill-formed.
+            const TiXmlNode* keyData = row[columns.key].data;
+            const string name = keyData->Type() == TiXmlNode::TINYXML_TEXT ? keyData->Value() : "";
             if (name.empty() || name[0] != '#')
                 continue;
             for (size_t i = 1; i < name.size(); ++i)

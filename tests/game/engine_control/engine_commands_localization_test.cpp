@@ -146,6 +146,9 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two") + Row("<Cell/>", "i", "Three")), "Done!\n"},
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three")),
          "ERROR: ERROR: Localization key #title (row: 2)"},
+        // The key is taken as stored: its trailing blank is no key character.
+        {Rows(Row("<Cell><Data ss:Type=\"String\">#title </Data></Cell>", "", "One")),
+         "ERROR: ERROR: Localization key #title  is ill-formed"},
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two")),
          "ERROR: file \"<Units.xml>\", sheet \"Units\" row #1: merge down 2 goes past the last row 2\n"},
     };
