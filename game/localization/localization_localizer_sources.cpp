@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kColumnsFile = "LocColumns.xml";
 constexpr const char* kTablesFile = "LocTablesList.xml";
+// The longest text a key takes, in bytes of its code page.
+constexpr size_t kValueMax = 65536;
 
 // The document of the file, read through the file system.
 std::unique_ptr<DXML::Document> ReadDocument(FileSystemInterface& files, const string& name)
@@ -175,6 +177,8 @@ void LocalizerText::MergeFromFile(LocalizationData& data, const string& fileName
             string text = ToCodePage(BlockValue(sheet, r, columns, name, empty), data.codePage);
             if (replace != nullptr)
                 replace->ReplaceAll(text);
+            if (text.size() > kValueMax)
+                throw std::runtime_error(Internal::TooLongMessage(name, text, ""));
             Internal::AppendRecord(data, name, text, "", sheet.name);
             data.records[data.recordCount - 1].checkerIndex = checker_.AddKey(name, sheet.name, fileName, text);
         }

@@ -146,6 +146,9 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two") + Row("<Cell/>", "i", "Three")), "Done!\n"},
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three")),
          "ERROR: ERROR: Localization key #title (row: 2)"},
+        {Rows(Row("<Cell><Data>#long</Data></Cell>", "", std::string(65536, 'a').c_str())), "Done!\n"},
+        {Rows(Row("<Cell><Data>#long</Data></Cell>", "", std::string(65537, 'a').c_str())),
+         "ERROR: ERROR: Localization error: #long contains too long value or/and comment. Value: aaa"},
         // The key is taken as stored: its trailing blank is no key character.
         {Rows(Row("<Cell><Data ss:Type=\"String\">#title </Data></Cell>", "", "One")),
          "ERROR: ERROR: Localization key #title  is ill-formed"},
@@ -171,7 +174,10 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         xConsole::STDLocFileSystem disk;
         TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
         read->LoadMemoryData(fixture.texts("locdata.md").c_str());
-        EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
+        if (c.rows.find("#long") != std::string::npos)
+            EXPECT_EQ(Text(*read, "#long").size(), 65536u);
+        else
+            EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
     }
 }
 
