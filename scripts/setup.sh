@@ -28,7 +28,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev
-  libtinyxml2-dev libxml2-dev
+  libtinyxml-dev libtinyxml2-dev libxml2-dev
   rapidjson-dev
   liblua5.4-dev
   libglm-dev

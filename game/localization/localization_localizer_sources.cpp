@@ -1,14 +1,16 @@
 // The localizer filled from the sources: the column description, the table
 // list and the tables.
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "game/localization/internal/localization_guarded.h"
 #include "game/localization/internal/localization_records.h"
 #include "game/localization/internal/localization_reports.h"
-#include "game/localization/internal/localization_workbook_rows.h"
 #include "game/localization/localization_file_system_interface.h"
 #include "game/localization/localization_localizer_text.h"
 #include "game/localization/localization_text_replace.h"
@@ -16,12 +18,15 @@
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/stdlib/stdlib_stream.h"
 #include "game/xml/xml_document.h"
+#include "game/xml/xml_spreadsheet_workbook.h"
 
 namespace Localization {
 namespace {
 
 constexpr const char* kColumnsFile = "LocColumns.xml";
 constexpr const char* kTablesFile = "LocTablesList.xml";
+// The longest text a key takes, in bytes of its code page.
+constexpr size_t kValueMax = 65536;
 
 // The document of the file, read through the file system.
 std::unique_ptr<DXML::Document> ReadDocument(FileSystemInterface& files, const string& name)
@@ -41,11 +46,11 @@ struct Columns {
 };
 
 // A cell's text without its trailing blanks; "" for a cell past the row.
-string CellText(const std::vector<Internal::Cell>& row, size_t column)
+string CellText(const XMLNotes::Row& row, size_t column)
 {
-    if (column >= row.size())
+    if (column >= row.cells.size())
         return "";
-    string text = row[column].text;
+    string text = row.cells[column].GetText();
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
     return text;
@@ -53,15 +58,15 @@ string CellText(const std::vector<Internal::Cell>& row, size_t column)
 
 // The text of the key at row first: the rows it is merged down over joined,
 // each with its sub-name as a tag around it when it has one.
-string BlockValue(const Internal::Sheet& sheet, size_t first, const Columns& columns, const string& key,
+string BlockValue(const XMLNotes::Sheet& sheet, size_t first, const Columns& columns, const string& key,
                   const string& emptyValue)
 {
-    const int rows = std::max(sheet.rows[first][columns.key].mergeDown, 0) + 1;
+    const int rows = std::max(sheet.rows[first].cells[columns.key].mergeDown, 0) + 1;
     string value;
     for (int i = 0; i < rows; ++i) {
         const size_t r = first + size_t(i);
-        if (r >= sheet.rows.size() || columns.subName >= sheet.rows[r].size() ||
-            columns.value >= sheet.rows[r].size())
+        if (r >= sheet.rows.size() || columns.subName >= sheet.rows[r].cells.size() ||
+            columns.value >= sheet.rows[r].cells.size())
             throw std::runtime_error(Internal::ComplexKeyMessage(key));
         const string subName = CellText(sheet.rows[r], columns.subName);
         const string text = CellText(sheet.rows[r], columns.value);
@@ -119,12 +124,19 @@ void LocalizerText::LoadSources(const string& sourceFolder, TextReplace* replace
         tables.push_back(credits);
 
         // Nothing of the old texts stays; nothing new is kept unless every
-        // table loads.
+        // table loads. The new block is the localizer's own while it fills,
+        // so that the replacement's check localizes with the keys merged
+        // so far.
         auto loaded = std::make_unique<LocalizationData>();
         loaded->codePage = codePage;
-        for (const string& table : tables)
-            MergeFromFile(*loaded, sourceFolder + table, keyColumn, valueColumn, replace);
-        data_ = std::move(loaded);
+        std::unique_ptr<LocalizationData> old = std::exchange(data_, std::move(loaded));
+        try {
+            for (const string& table : tables)
+                MergeFromFile(*data_, sourceFolder + table, keyColumn, valueColumn, replace);
+        } catch (...) {
+            data_ = std::move(old);
+            throw;
+        }
         platform_ = platform;
         sourcesLoaded_ = true;
     });
@@ -142,12 +154,16 @@ void LocalizerText::MergeFromFile(LocalizationData& data, const string& fileName
     // The description's columns are 1-based; the sub-name of a complex key
     // stands right after the key.
     const Columns columns{size_t(keyColumn - 1), size_t(keyColumn), size_t(valueColumn - 1)};
-    for (const Internal::Sheet& sheet : Internal::ReadWorkbook(*in)) {
+    XMLNotes::Workbook book;
+    book.Load(*in, false);
+    for (const XMLNotes::Sheet& sheet : book.Sheets()) {
         for (size_t r = 0; r < sheet.rows.size(); ++r) {
-            const std::vector<Internal::Cell>& row = sheet.rows[r];
-            if (columns.key >= row.size() || columns.value >= row.size() || !row[columns.key].hasData)
+            const std::vector<XMLNotes::Cell>& row = sheet.rows[r].cells;
+            if (columns.key >= row.size() || columns.value >= row.size() || !row[columns.key].data)
                 continue;
-            const string& name = row[columns.key].text;
+            // The key as stored: not trimmed, so a trailing blank is ill-formed.
+            const TiXmlNode* keyData = row[columns.key].data;
+            const string name = keyData->Type() == TiXmlNode::TINYXML_TEXT ? keyData->Value() : "";
             if (name.empty() || name[0] != '#')
                 continue;
             for (size_t i = 1; i < name.size(); ++i)
@@ -156,12 +172,15 @@ void LocalizerText::MergeFromFile(LocalizationData& data, const string& fileName
             if (Internal::HasRecord(data, name))
                 throw std::runtime_error(Internal::DuplicateKeyMessage(name, fileName));
             const string empty = Internal::EmptyValueMessage(name, fileName, sheet.name);
-            if (!row[columns.value].hasData)
+            if (!row[columns.value].data)
                 throw std::runtime_error(empty);
             string text = ToCodePage(BlockValue(sheet, r, columns, name, empty), data.codePage);
             if (replace != nullptr)
                 replace->ReplaceAll(text);
+            if (text.size() > kValueMax)
+                throw std::runtime_error(Internal::TooLongMessage(name, text, ""));
             Internal::AppendRecord(data, name, text, "", sheet.name);
+            data.records[data.recordCount - 1].checkerIndex = checker_.AddKey(name, sheet.name, fileName, text);
         }
     }
 }

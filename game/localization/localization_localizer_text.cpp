@@ -24,7 +24,14 @@ LocalizerText::LocalizerText(FileSystemInterface* fileSystem)
     StdLib::LogManager::StdLog() << "Localizer started but not initialized" << std::endl;
 }
 
-LocalizerText::~LocalizerText() = default;
+LocalizerText::~LocalizerText()
+{
+    try {
+        checker_.Finish();
+    } catch (const std::exception& error) {
+        StdLib::LogManager::StdErr() << error.what() << std::endl;
+    }
+}
 
 int32_t LocalizerText::GetErrorCount() { return Internal::ErrorCount(); }
 

@@ -18,6 +18,7 @@
 #include "game/game_api.h"
 #include "game/localization/localization_data.h"
 #include "game/localization/localization_entity_validator.h"
+#include "game/localization/localization_loc_checker.h"
 #include "game/stdlib/stdlib_stack_array.h"
 
 namespace Localization {
@@ -39,6 +40,7 @@ public:
     // Empty data (code page 0), mode 2, errors fatal; logs "Localizer
     // started but not initialized". The file system (not owned) outlives it.
     explicit LocalizerText(FileSystemInterface* fileSystem);
+    // Finishes the key checker first; its failure is an error-log line.
     ~LocalizerText();
     LocalizerText(const LocalizerText&) = delete;
     LocalizerText& operator=(const LocalizerText&) = delete;
@@ -95,6 +97,8 @@ public:
     // 0 = localized texts, 1 = reference texts, 2 = neither loaded yet.
     int32_t GetMode() const { return mode_; }
 
+    // The key-use checker, off unless switched on.
+    LocChecker& Checker() { return checker_; }
     // The data block: read by the file's checks, appended to by the table
     // loading and by tests.
     LocalizationData& Data() { return *data_; }
@@ -119,6 +123,7 @@ private:
     void Collect(char c);
 
     std::unique_ptr<LocalizationData> data_;
+    LocChecker checker_;
     int32_t mode_ = 2;
     bool throwOnError_ = false;
     bool sourcesLoaded_ = false;

@@ -1,12 +1,16 @@
 // The style pairs of the localization compile.
 #include "game/localization/localization_text_replace.h"
 
-#include <memory>
+#include <tinyxml.h>
+
 #include <stdexcept>
 
-#include "game/localization/internal/localization_workbook_rows.h"
+#include "game/localization/localization_localizer_text.h"
+#include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_log.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/stdlib/stdlib_stream_file.h"
+#include "game/xml/xml_spreadsheet_workbook.h"
 
 namespace Localization {
 
@@ -23,28 +27,54 @@ void TextReplace::Load(StdLib::IStreamIn& in, int keyColumn, int valueColumn)
 {
     if (keyColumn < 0 || valueColumn < 0)
         return;
-    for (const Internal::Sheet& sheet : Internal::ReadWorkbook(in)) {
-        for (const std::vector<Internal::Cell>& row : sheet.rows) {
-            if (size_t(keyColumn) >= row.size() || size_t(valueColumn) >= row.size() ||
-                !row[size_t(keyColumn)].hasData || !row[size_t(valueColumn)].hasData)
+    XMLNotes::Workbook book;
+    book.Load(in, false);
+    for (const XMLNotes::Sheet& sheet : book.Sheets()) {
+        for (const XMLNotes::Row& row : sheet.rows) {
+            if (size_t(keyColumn) >= row.cells.size() || size_t(valueColumn) >= row.cells.size())
+                continue;
+            // The nodes' own texts: no pieces joined, no blanks cut.
+            const TiXmlNode* key = row.cells[size_t(keyColumn)].data;
+            const TiXmlNode* value = row.cells[size_t(valueColumn)].data;
+            if (!key || !value)
                 continue;
             if (pairs_.size() == size_t(kPairsMax))
                 throw std::runtime_error(StrUtils::Format("StackArray<%d>: overflow %d", kPairsMax, kPairsMax + 1));
-            pairs_.emplace_back(row[size_t(keyColumn)].text, row[size_t(valueColumn)].text);
+            pairs_.emplace_back(key->Value(), value->Value());
         }
     }
 }
 
 void TextReplace::ReplaceAll(string& text) const
 {
-    if (!enabled_)
-        return;
-    for (const auto& [key, value] : pairs_) {
-        if (key.empty())
-            continue;
-        for (size_t at = text.find(key); at != string::npos; at = text.find(key, at + value.size()))
-            text.replace(at, key.size(), value);
+    if (enabled_) {
+        for (const auto& [key, value] : pairs_) {
+            if (key.empty())
+                continue;
+            for (size_t at = text.find(key); at != string::npos; at = text.find(key, at + value.size()))
+                text.replace(at, key.size(), value);
+        }
     }
+    // The check needs the localizer: without one the text stays as replaced.
+    if (!localizer_)
+        return;
+    if (text.find('#') != string::npos) {
+        Debug::AssertFailed("text.find('#') == StdLib::StdString::npos", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+        localizer_->LocalizeInPlace(text);
+        return;
+    }
+    string localized = text;
+    localizer_->LocalizeInPlace(localized);
+    if (localized != text) {
+        const string message = "Text was not fully replaced.\r\nOriginal: " + text + "\r\nLocalized: " + localized;
+        Debug::AssertExFailed("localized == text", message.c_str(), __FILE__, __PRETTY_FUNCTION__, __LINE__);
+    }
+}
+
+void TextReplace::Dump() const
+{
+    for (const auto& [key, value] : pairs_)
+        StdLib::LogManager::StdLog() << "key=" << key << " val=" << value << std::endl;
 }
 
 }  // namespace Localization

@@ -30,12 +30,17 @@ public:
     // '<name>'" when it does not open.
     void LoadFile(const string& name, int keyColumn, int valueColumn);
     // A pair from every row of every sheet (sheets in name order) that has
-    // data in both columns (0-based), in order; the 151st pair throws
+    // data in both columns (0-based), the data nodes' own texts, in order; the 151st pair throws
     // std::runtime_error "StackArray<150>: overflow 151".
     void Load(StdLib::IStreamIn& in, int keyColumn, int valueColumn);
     // When enabled, each pair in order: every occurrence of the key from the
-    // start, the search going on after the value put in its place.
+    // start, the search going on after the value put in its place. Then,
+    // with a localizer, the check: a '#' left is asserted and the text
+    // localized in place; else a text its localization would change is
+    // asserted and kept.
     void ReplaceAll(string& text) const;
+    // One std-log line "key=<key> val=<value>" per pair.
+    void Dump() const;
 
     const std::vector<std::pair<string, string>>& Pairs() const { return pairs_; }
     LocalizerText* Localizer() const { return localizer_; }

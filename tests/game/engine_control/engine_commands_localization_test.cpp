@@ -146,8 +146,14 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two") + Row("<Cell/>", "i", "Three")), "Done!\n"},
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three")),
          "ERROR: ERROR: Localization key #title (row: 2)"},
+        {Rows(Row("<Cell><Data>#long</Data></Cell>", "", std::string(65536, 'a').c_str())), "Done!\n"},
+        {Rows(Row("<Cell><Data>#long</Data></Cell>", "", std::string(65537, 'a').c_str())),
+         "ERROR: ERROR: Localization error: #long contains too long value or/and comment. Value: aaa"},
+        // The key is taken as stored: its trailing blank is no key character.
+        {Rows(Row("<Cell><Data ss:Type=\"String\">#title </Data></Cell>", "", "One")),
+         "ERROR: ERROR: Localization key #title  is ill-formed"},
         {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two")),
-         "ERROR: Complex key #title is incomplete (look for missing cells)\n"},
+         "ERROR: file \"<Units.xml>\", sheet \"Units\" row #1: merge down 2 goes past the last row 2\n"},
     };
     for (const auto& c : cases) {
         LocalizationFixture fixture;
@@ -158,13 +164,20 @@ TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextSto
         const strings lines = capture.Lines();
         const size_t at = c.line == "Done!\n" ? 4 : 3;
         ASSERT_GT(lines.size(), at);
-        EXPECT_EQ(lines[at].substr(0, c.line.size()), c.line) << lines[at];
+        // A merge past the last row is refused by the table's reader, which names the file.
+        std::string line = c.line;
+        if (const size_t file = line.find("<Units.xml>"); file != std::string::npos)
+            line.replace(file, 11, fixture.source("Units.xml"));
+        EXPECT_EQ(lines[at].substr(0, line.size()), line) << lines[at];
         if (c.line != "Done!\n")
             continue;
         xConsole::STDLocFileSystem disk;
         TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
         read->LoadMemoryData(fixture.texts("locdata.md").c_str());
-        EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
+        if (c.rows.find("#long") != std::string::npos)
+            EXPECT_EQ(Text(*read, "#long").size(), 65536u);
+        else
+            EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
     }
 }
 
