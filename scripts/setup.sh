@@ -17,7 +17,7 @@ esac
 
 run_packages=(
   g++ cmake ninja-build ccache pkg-config
-  zlib1g-dev libminizip-dev
+  zlib1g-dev libminizip-dev libtinyxml-dev
   libsdl2-dev libepoxy-dev libjpeg62-turbo-dev
   libopenal-dev libogg-dev libvorbis-dev libmpg123-dev
   libfreetype-dev fonts-dejavu-core
@@ -28,7 +28,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev
-  libtinyxml-dev libtinyxml2-dev libxml2-dev
+  libtinyxml2-dev libxml2-dev
   rapidjson-dev
   liblua5.4-dev
   libglm-dev
