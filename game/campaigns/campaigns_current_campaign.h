@@ -71,13 +71,15 @@ public:
 
     // Every campaign's finished flag cleared and its levels' states reset.
     void ResetCampaigns();
-    // Validates, then every campaign's state into the list by its name.
+    // Validates, then every campaign's finished flag and level states into
+    // the list by its name.
     void SaveCampaignStates(Campaigns::CampaignStateList& states);
-    // Validates, every campaign takes its state from the list (none: reset),
-    // validates again.
+    // Validates; every campaign's levels reset and, when the list names it,
+    // its level states replayed and its finished flag set when the list
+    // says so (never cleared); validates again.
     void LoadCampaignStates(const Campaigns::CampaignStateList& states);
-    // Whether the graph holds together: the current index inside it, each
-    // completed level one of its campaign's; the assertion reports a break.
+    // Whether the graph holds together: the current index inside it and
+    // every campaign's record valid; the assertions report a break.
     bool Validate() const;
     // A dump of the graph into the file of the profile folder: "Write dump:
     // '<path>'" on the console, or "Cannot write dump: '<path>'".
@@ -91,6 +93,7 @@ public:
 private:
     DXML::NameList campaigns_{kMaxCampaigns};
     std::vector<Campaigns::Campaign> graph_;
+    CurrentCampaign currentName_;  // what the current pointer shows of the current campaign
     int32_t currentIndex_ = -1;
     string defaultName_;
     string levelName_;

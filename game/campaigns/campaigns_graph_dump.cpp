@@ -1,11 +1,11 @@
 // The campaign graph's dump into the profile folder.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "base/console.h"
 #include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
+#include "game/campaigns/internal/campaigns_record_io.h"
 #include "io/folders.h"
 
 namespace Game {
@@ -22,12 +22,10 @@ void CampaignsManager::SaveGraph(const string& fileName) const
     }
     out << "# Campaign graph\n\ncurrent: " << currentIndex_ << "\n";
     for (const Campaigns::Campaign& campaign : graph_) {
-        out << "\n## " << campaign.name.c_str() << (campaign.completed ? " (completed)" : "") << "\n";
-        for (const Campaigns::Level& level : campaign.levels) {
-            const bool done = std::find(campaign.completedLevels.begin(), campaign.completedLevels.end(),
-                                        level.name) != campaign.completedLevels.end();
-            out << "- " << level.name.c_str() << (done ? " (completed)" : "") << "\n";
-        }
+        out << "\n## " << campaign.GetName().c_str() << (campaign.completed ? " (completed)" : "") << "\n";
+        for (const Campaigns::Level& level : campaign.levels)
+            out << "- " << Campaigns::RecordIo::Text(level.levelName).c_str() << " state " << level.state << " result "
+                << level.lastCompleteResult << "\n";
     }
     xConsole::eWriter(1) << "Write dump: '" << path << "'" << xConsole::endl;
 }

@@ -22,8 +22,10 @@ void CampaignsManager::LoadGraph()
     campaigns_.Load(kGraphFile, kGraph);
     SetCurrentCampaignIndex(-1);
     graph_.clear();
-    for (const string& name : campaigns_.Names())
-        graph_.emplace_back().name = name;
+    for (const string& name : campaigns_.Names()) {
+        Campaigns::Campaign& campaign = graph_.emplace_back();
+        campaign.name = campaign.charPool.Intern(name);
+    }
 }
 
 }  // namespace Game
