@@ -151,6 +151,20 @@ public:
     // Every level answers its conditions through the checker.
     void SetConditionsChecker(IExtraConditionsChecker* checker);
 
+    // Reads the campaign file's root node into a freshly built record; bad
+    // content throws a DXML exception (inside "Levels" prefixed with
+    // "Campaign '<name>' loading failed:\n").
+    void Load(const DXML::Node& node);
+    // Builds the levels of the "Levels" node and links them by name.
+    void CreateLevels(const DXML::Node& levelsNode);
+    // Writes the campaign into an empty node.
+    void Save(DXML::Node& node) const;
+    // The level states as "Level" children (name, lastCompleteResult) of a
+    // node named "Campaign"; the hidden flags are not written.
+    void SaveState(DXML::Node& node) const;
+    // Replays the states of such a node; another name throws.
+    void LoadStateFromNode(const DXML::Node& node);
+
     // Asserts the record's invariants; changes nothing.
     void ValidateLinks() const;
     // Moves every text and link by d bytes; owner takes the new pointer.

@@ -18,7 +18,12 @@
 #include "game/campaigns/campaigns_char_pool.h"
 #include "game/game_api.h"
 #include "game/stdlib/stdlib_ref_string.h"
+#include "base/string.h"
 #include "game/stdlib/stdlib_stack_array.h"
+
+namespace DXML {
+class Node;
+}
 
 namespace Campaigns {
 
@@ -118,6 +123,12 @@ struct GAME_API Level {
         CheckCorpses(corpses.begin(), corpses.size());
     }
     void CheckCorpses(const StdLib::RefString* corpses, size_t count) const;
+    // Reads the level's node, texts interned into the pool; the next levels
+    // are read by the campaign. Bad content throws a DXML exception.
+    void Load(const DXML::Node& node, CharPool& pool);
+    // Writes the level into a node named "Level"; extra conditions and
+    // "repeatable" only for a version above 1.
+    void Save(DXML::Node& node, int32_t version) const;
     // Moves every non-empty text and every link by d bytes. The checker
     // lives outside the record and keeps its address.
     void Rebase(ptrdiff_t d);
