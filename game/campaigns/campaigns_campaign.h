@@ -165,6 +165,39 @@ public:
     // Replays the states of such a node; another name throws.
     void LoadStateFromNode(const DXML::Node& node);
 
+    // Editing. Each setter answers whether the campaign changed (false for
+    // the current value); texts are interned, lists must already be pooled.
+    bool SetName(const string& newName);
+    bool SetLocNameKey(const string& newLocKey);
+    bool SetLocDescKey(const string& newLocKey);
+    bool SetSkin(const string& skinName);
+    bool SetStrategicMapTexture(const string& texture);
+    bool SetStrategicMapTextureMini(const string& texture);
+    bool SetVideo(const string& newVideo);
+    bool SetHasDynamicPicture(bool dynamic);
+    bool SetCorpsesToCreate(const CorpseList& corpses);
+    bool SetCorpsesTransferList(const Game::StackArray<CorpseTransferDestination, kMaxCorpses>& transfers);
+    bool SetSplashScreens(const Game::StackArray<StdLib::RefString, kMaxSplashScreens>& screens);
+    bool SetSplashTips(const Game::StackArray<StdLib::RefString, kMaxTips>& tips);
+    bool SetCampaignCompleteInfo(const CampaignCompleteInfo& info);
+
+    // A level's links by name, kept while the level array changes.
+    struct LevelRefsInt {
+        StdLib::RefString name;
+        RefList parents;
+        RefList children;
+    };
+    using LevelRefsList = Game::StackArray<LevelRefsInt, kMaxLevels>;
+    // Appends a copy of a level whose texts are pooled here; false at 28.
+    bool AddLevel(const Level& level);
+    // Removes the first level of the name; links to it disappear.
+    void RemoveLevel(const string& levelName);
+    // Renames a level and, case-blind, its name in other levels' conditions.
+    void SetLevelName(const string& oldName, const string& newName);
+    void GetLevelRefs(LevelRefsList& out) const;
+    // The cache, the links by name and the root list made again.
+    void RebuildLinks(const LevelRefsList& refs);
+
     // Asserts the record's invariants; changes nothing.
     void ValidateLinks() const;
     // Moves every text and link by d bytes; owner takes the new pointer.
