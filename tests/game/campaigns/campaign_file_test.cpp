@@ -9,38 +9,14 @@
 #include "game/campaigns/campaigns_campaign.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_exceptions.h"
+#include "tests/game/campaigns/campaign_file_text.h"
 #include "tests/game/campaigns/campaign_record_text.h"
 
 namespace {
 
 using Campaigns::Campaign;
 
-std::string S(const std::string& name, const std::string& value) { return "<s_" + name + ">" + value + "</s_" + name + ">"; }
-std::string B(const std::string& name, bool value) { return "<b_" + name + ">" + (value ? "true" : "false") + "</b_" + name + ">"; }
-
-std::string Level(const std::string& name, bool root, const std::string& extra = "",
-                  const std::vector<std::string>& next = {})
-{
-    std::string text = "<Level>" + S("name", name) + B("root", root) + S("image", "map_" + name) + extra +
-                       "<CorpsesToPlay>" + S("useCorpse", "Army") + "</CorpsesToPlay>" +
-                       "<OnLevelComplete>" + S("assignAllUnitsCorpse", "Army") + S("assignAllMoneyCorpse", "Army") +
-                       S("assignAllArtefactsCorpse", "") + "<AssignUnits/><AssignArtefacts/></OnLevelComplete>" +
-                       "<NextLevelSet>";
-    for (const std::string& level : next)
-        text += S("nextLevel", level);
-    return text + "</NextLevelSet></Level>";
-}
-
-std::string CampaignText(const std::string& levels, const std::string& extra = "",
-                         const std::string& splashes = S("image", "splash_a"), const std::string& corpses = S("corpse", "Army"))
-{
-    return "<Campaign>" + S("name", "North") + "<i_version>2</i_version>" + S("locName", "#north") +
-           S("locDescription", "#north_desc") + B("main", true) + S("selectPicture", "Sel_North") +
-           B("hasDynamicPicture", false) + "<CreateCorpses>" + corpses + "</CreateCorpses><Levels>" + levels +
-           "</Levels><CorpsesTransfer/><CampaignCompleteInfo>" + S("locDlgTitle", "#won") + S("locDlgText", "#won_text") +
-           S("guiImageName", "Won") + "</CampaignCompleteInfo><GUISkin name=\"skin_North\"/><StrategicMapTexture/>" +
-           "<SplashScreens>" + splashes + "</SplashScreens>" + extra + "</Campaign>";
-}
+using namespace campaignText;
 
 std::unique_ptr<Campaign> Read(const std::string& text)
 {
