@@ -105,23 +105,56 @@ TEST_F(CampaignStatesTest, AGraphWithAnIndexOutsideOrARecordOutsideItsPoolFailsI
     campaigns.SetCurrentCampaignIndex(-1);
 }
 
-TEST_F(CampaignStatesTest, TheDumpIsWrittenToTheProfileFolderOrSaysItCannotBe)
+TEST_F(CampaignStatesTest, TheDumpIsTheGraphInItsFileLayoutAndLeavesTheGraphAsItWas)
 {
     const std::string folder(xIo::ProfilePath());
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "blocker") << "a file, not a folder";
-    xTest::eConsoleCapture console;
+    OutputFlagsGuard flags(Debug::OUTPUT_LOG);
+    LogCapture lines(StdLib::LogManager::CHANNEL_STD);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
     Complete(North(), "a");
-    campaigns.SaveGraph("graph_dump.md");
+    const char* before = North().levels[1].levelName.str;
+    campaigns.SaveGraph("Graph_Dump.md");
     campaigns.SaveGraph("blocker/graph_dump.md");
-    EXPECT_NE(console.Text().find("Write dump: '" + folder + "graph_dump.md'"), std::string::npos) << console.Text();
-    EXPECT_NE(console.Text().find("Cannot write dump: '" + folder + "blocker/graph_dump.md'"), std::string::npos)
-        << console.Text();
-    std::ifstream dump(folder + "graph_dump.md");
-    const std::string text((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("## North\n- a state 1 result 3\n- b state 0 result -3\n"), std::string::npos) << text;
+    std::string logged, failed;
+    for (const std::string& line : lines.Lines())
+        logged += line;
+    for (const std::string& line : errors.Lines())
+        failed += line;
+    EXPECT_NE(logged.find("[Debug]"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Write dump: '" + folder + "Graph_Dump.md'"), std::string::npos) << logged;
+    EXPECT_NE(failed.find("Cannot write dump: '" + folder + "blocker/graph_dump.md'"), std::string::npos) << failed;
+
+    std::ifstream dump(folder + "Graph_Dump.md", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 175296u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xAC\x61\x09\x00", 4));
+    EXPECT_EQ(bytes.substr(4, 16), "GraphStart@@@@@@");
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | uint8_t(bytes[4 + at + size_t(i)]);
+        return value;
+    };
+    EXPECT_EQ(word(16), 2u);
+    // A reference is an offset into the record, and its characters are there.
+    const auto text = [&](size_t at) {
+        EXPECT_LT(word(at), 175292u);
+        return bytes.substr(4 + word(at), word(at + 4));
+    };
+    const size_t south = 20 + 43508;
+    EXPECT_EQ(text(south + 41636), "South");
+    EXPECT_EQ(text(20 + 1072 + 4 + 1448 + 16), "b") << "North's second level";
+    EXPECT_EQ(text(20 + 43232 + 4), "a") << "North's completion order";
+    EXPECT_EQ(word(20 + 1072 + 4 + 1344), 1u) << "a is completed";
+    EXPECT_EQ(word(20 + 1072 + 4 + 1168), 1u) << "a has one child";
+    EXPECT_EQ(word(20 + 1072 + 4 + 1172), 20u + 1072 + 4 + 1448) << "the child is b";
+    EXPECT_EQ(int32_t(word(175248)), -1);
+    EXPECT_EQ(North().levels[1].levelName.str, before);
+    EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_COMPLETED);
     std::filesystem::remove(folder + "blocker");
-    std::filesystem::remove(folder + "graph_dump.md");
+    std::filesystem::remove(folder + "Graph_Dump.md");
 }
 
 }  // namespace
