@@ -42,10 +42,20 @@ void CampaignsManager::LoadCampaignStates(const Campaigns::CampaignStateList& st
 
 bool CampaignsManager::Validate() const
 {
-    const bool valid = currentIndex_ < int32_t(graph_.size());
+    bool valid = currentIndex_ < int32_t(graph_.size());
     AssertEx(valid, "the campaign graph is inconsistent");
     for (const Campaigns::Campaign& campaign : graph_)
         campaign.ValidateLinks();
+    const auto inGraphPool = [&](const StdLib::RefString& ref, const char* check) {
+        if (!graphCharPool_.IsIn(ref)) {
+            Debug::AssertFailed(check, __FILE__, __PRETTY_FUNCTION__, __LINE__);
+            valid = false;
+        }
+    };
+    for (const StdLib::RefString& name : splashScreens_)
+        inGraphPool(name, "graphCharPool.IsIn(*nameIter)");
+    for (const StdLib::RefString& tip : textInfo_)
+        inGraphPool(tip, "graphCharPool.IsIn(*tipIter)");
     return valid;
 }
 
