@@ -58,7 +58,10 @@ void Campaign::Rebase(ptrdiff_t d, const void* newOwner)
 
 void Campaign::ValidateLevelPtr(const Level* level) const
 {
-    const bool found = std::any_of(levels.begin(), levels.end(), [&](const Level& each) { return &each == level; });
+    // One of the records in use: inside the array and on a record's start.
+    const auto at = reinterpret_cast<uintptr_t>(level);
+    const auto first = reinterpret_cast<uintptr_t>(levels.begin());
+    const bool found = at >= first && at < reinterpret_cast<uintptr_t>(levels.end()) && (at - first) % sizeof(Level) == 0;
     if (!found)
         Assert(false);
 }
