@@ -1,57 +1,218 @@
 #pragma once
-// A campaign of the campaign graph as the game flow uses it: its name, its
-// finished flag, its intro play list, all its levels and three further
-// lists (at most 28 levels each), and the levels completed so far; and the
-// per-campaign states a profile keeps.
+// A campaign as one flat record: its names, keys, pictures and videos, the
+// corpses it creates and hands to other campaigns, its splash screens and
+// tips, up to 28 levels with their links, and the player's progress. Every
+// text lies in the campaign's own pool and every link points into the
+// record, so a copy is one block copy and a rebase.
 //
-//     Campaigns::Campaign& north = manager.Graph().emplace_back();
-//     north.name = "North";
-//     north.levels.push_back({"n01", true, false});
-//     Campaigns::CampaignStateList states;          // the profile's
-//     manager.SaveCampaignStates(states);           // keyed by the campaign's name
+//     Campaigns::Campaign north;                        // then Load, or built by a tool
+//     if (Campaigns::Level* ford = north.FindAvailableLevel("FORD"))
+//         north.CompleteLevel(ford->levelName, 3, [] { /* the campaign is won */ });
+//     Campaigns::LevelStateList states;
+//     north.GetLevelStates(states);                     // into the profile ...
+//     fresh.LoadState(states);                          // ... and back
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "base/string.h"
-#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/campaigns/campaigns_char_pool.h"
+#include "game/campaigns/campaigns_complete_info.h"
+#include "game/campaigns/campaigns_level.h"
+#include "game/campaigns/campaigns_selection_parameters.h"
 #include "game/game_api.h"
 
 namespace Campaigns {
 
-// One level: its name and the two flags that decide whether the map
-// focuses it.
-struct Level {
+// A corpse of this campaign and the campaign that receives it.
+struct CorpseTransferDestination {
+    StdLib::RefString corpse;
+    StdLib::RefString campaign;
+    bool operator==(const CorpseTransferDestination&) const = default;
+};
+
+// The saved state of one level, as the profile keeps it.
+struct LevelStateInfo {
     string name;
-    bool selectable = false;  // may be played now
-    bool completed = false;   // played to its end
+    int32_t lastCompleteResult = kNoResult;
+    bool hidden = false;
+    bool operator==(const LevelStateInfo&) const = default;
+};
+using LevelStateList = Game::StackArray<LevelStateInfo, kMaxLevels>;
+
+// Level A before B when A's pooled name lies below B's.
+struct LevelPtrListSortCond {
+    bool operator()(const Level* a, const Level* b) const { return a->levelName.str < b->levelName.str; }
 };
 
-struct GAME_API Campaign : Game::CurrentCampaign {
-    static constexpr size_t kMaxListLevels = 28;
-    enum List { LIST_NEW, LIST_OPEN, LIST_DONE, LIST_COUNT };
+// The campaign's data, copied as one block.
+struct GAME_API CampaignRecord {
+    static constexpr size_t kMaxCorpses = 4;
+    static constexpr size_t kMaxSplashScreens = 4;
+    static constexpr size_t kMaxTips = 8;
+    using CorpseList = Game::StackArray<StdLib::RefString, kMaxCorpses>;
 
-    bool completed = false;               // the finished flag
-    string introPlayList;                 // a video play list, or empty
-    std::vector<Level> levels;            // all its levels
-    std::vector<Level> lists[LIST_COUNT];  // the further lists, each at most 28
-    std::vector<string> completedLevels;  // the level states
-
-    const std::vector<Level>& GetAllLevels() const { return levels; }
-    const std::vector<string>& GetCompletedLevels() const { return completedLevels; }
-    // The list, cut to its 28 levels.
-    std::vector<Level> GetLevelList(List list) const;
+    CharPool charPool;
+    StdLib::RefString emptyReference;  // always empty
+    Game::StackArray<Level, kMaxLevels> levels;
+    StdLib::RefString name;
+    StdLib::RefString locNameKey;
+    StdLib::RefString locDescriptionKey;
+    StdLib::RefString guiSkinName;           // upper case
+    StdLib::RefString camaignSelectPicture;
+    StdLib::RefString strategicMapTexture;   // upper case
+    StdLib::RefString strategicMapTextureMini;
+    StdLib::RefString video;
+    StdLib::RefString videoIntro;
+    CampaignSelectionParameters selectionParameters;
+    CampaignCompleteInfo campaignCompleteInfo;
+    CorpseList corpsesToCreate;
+    Game::StackArray<CorpseTransferDestination, kMaxCorpses> corpsesTransfer;
+    Game::StackArray<StdLib::RefString, kMaxSplashScreens> splashScreens;
+    Game::StackArray<StdLib::RefString, kMaxTips> splashTips;
+    LevelPtrList rootLevels;       // the levels flagged root, in level order
+    LevelPtrList levelCache;       // every level, by LevelPtrListSortCond
+    RefList completionOrder;       // the levels completed, in order
+    int32_t version = 4;
+    bool main = false;
+    bool hasDynamicPicture = false;
+    bool completed = false;        // the final level was completed
+    const void* owner = nullptr;   // carried, never used
 };
 
-// What a profile keeps of a campaign.
+static_assert(std::is_trivially_copyable_v<CampaignRecord>);
+
+class GAME_API Campaign : public CampaignRecord {
+public:
+    Campaign() = default;
+    explicit Campaign(const void* ownerPointer) { owner = ownerPointer; }
+    // A block copy of the other record, rebased into this one and validated.
+    Campaign(const Campaign& other);
+    Campaign& operator=(const Campaign& other);
+    virtual ~Campaign();
+
+    // The campaign's name as text.
+    string GetName() const;
+
+    // Lookups: by the pooled name (binary search on its address) or by a
+    // text the pool already holds (never growing the pool); null when none.
+    Level* FindLevel(const StdLib::RefString& levelName);
+    Level* FindLevel(const char* levelName);
+    const Level* FindLevel(const StdLib::RefString& levelName) const;
+    const Level* FindLevel(const char* levelName) const;
+    // As FindLevel; a missing level is reported
+    // ("Level '%s' no found in campaign '%s'") and gives null.
+    Level* FindLevelStrong(const StdLib::RefString& levelName);
+    Level* FindLevelStrong(const char* levelName);
+    // The position in levelCache, or its end.
+    Level* const* FindLevelEntry(const StdLib::RefString& levelName) const;
+    // Asserts that the pointer is one of this campaign's level records.
+    void ValidateLevelPtr(const Level* level) const;
+    // The first available level whose name matches without regard to case.
+    Level* FindAvailableLevel(const StdLib::RefString& levelName);
+    Level* FindAvailableLevel(const string& levelName);
+
+    LevelPtrList GetAllLevels();
+    // The available levels reachable from the roots, each once, walk order.
+    LevelPtrList GetAvailableLevels();
+    RefList GetAvailableLevelNames();
+    // The completed levels reachable from the roots.
+    LevelPtrList GetCompletedLevels();
+    LevelPtrList GetHiddenLevels();
+    // Whether a root reaches a playable level without victory condition.
+    bool HasAvalibleLevels();
+    // Not movie-only, shown on the strategic map and without children.
+    bool IsFinalLevel(const Level& level) const;
+    // One splash screen drawn by the front end's own generator, or
+    // emptyReference.
+    const StdLib::RefString& GetRandomSplashScreen() const;
+
+    // Completes an available level: the log line, MakeComplete, the
+    // completion order, the shown levels, and for the final level
+    // `completed` and the callback once. A level not available is asserted
+    // ("completedLevel") and nothing changes.
+    void CompleteLevel(const StdLib::RefString& levelName, int completeResult,
+                       const std::function<void()>& onFinal = {});
+    // Every level available with no result; the completion order emptied.
+    void ResetLevelStates();
+    void SetCompleted(bool resetLevels);
+    void ClearCompleted();
+    // Completed levels first, in completion order, then the others in
+    // level order.
+    void GetLevelStates(LevelStateList& out) const;
+    // Replays saved states; unknown levels are logged and skipped.
+    void LoadState(const LevelStateList& states);
+
+    // Throws CorpseUsingError when a transferred corpse is also created
+    // here or a level names a corpse neither created nor transferred.
+    void ValidateCorpses(const CorpseList& transferred) const;
+    // Every level answers its conditions through the checker.
+    void SetConditionsChecker(IExtraConditionsChecker* checker);
+
+    // Reads the campaign file's root node into a freshly built record; bad
+    // content throws a DXML exception (inside "Levels" prefixed with
+    // "Campaign '<name>' loading failed:\n").
+    void Load(const DXML::Node& node);
+    // Builds the levels of the "Levels" node and links them by name.
+    void CreateLevels(const DXML::Node& levelsNode);
+    // Writes the campaign into an empty node.
+    void Save(DXML::Node& node) const;
+    // The level states as "Level" children (name, lastCompleteResult) of a
+    // node named "Campaign"; the hidden flags are not written.
+    void SaveState(DXML::Node& node) const;
+    // Replays the states of such a node; another name throws.
+    void LoadStateFromNode(const DXML::Node& node);
+
+    // Editing. Each setter answers whether the campaign changed (false for
+    // the current value); texts are interned, lists must already be pooled.
+    bool SetName(const string& newName);
+    bool SetLocNameKey(const string& newLocKey);
+    bool SetLocDescKey(const string& newLocKey);
+    bool SetSkin(const string& skinName);
+    bool SetStrategicMapTexture(const string& texture);
+    bool SetStrategicMapTextureMini(const string& texture);
+    bool SetVideo(const string& newVideo);
+    bool SetHasDynamicPicture(bool dynamic);
+    bool SetCorpsesToCreate(const CorpseList& corpses);
+    bool SetCorpsesTransferList(const Game::StackArray<CorpseTransferDestination, kMaxCorpses>& transfers);
+    bool SetSplashScreens(const Game::StackArray<StdLib::RefString, kMaxSplashScreens>& screens);
+    bool SetSplashTips(const Game::StackArray<StdLib::RefString, kMaxTips>& tips);
+    bool SetCampaignCompleteInfo(const CampaignCompleteInfo& info);
+
+    // A level's links by name, kept while the level array changes.
+    struct LevelRefsInt {
+        StdLib::RefString name;
+        RefList parents;
+        RefList children;
+    };
+    using LevelRefsList = Game::StackArray<LevelRefsInt, kMaxLevels>;
+    // Appends a copy of a level whose texts are pooled here; false at 28.
+    bool AddLevel(const Level& level);
+    // Removes the first level of the name; links to it disappear.
+    void RemoveLevel(const string& levelName);
+    // Renames a level and, case-blind, its name in other levels' conditions.
+    void SetLevelName(const string& oldName, const string& newName);
+    void GetLevelRefs(LevelRefsList& out) const;
+    // The cache, the links by name and the root list made again.
+    void RebuildLinks(const LevelRefsList& refs);
+
+    // Asserts the record's invariants; changes nothing.
+    void ValidateLinks() const;
+    // Moves every text and link by d bytes; owner takes the new pointer.
+    void Rebase(ptrdiff_t d, const void* newOwner);
+};
+
+// The form of a campaign's progress that a profile keeps.
 struct CampaignState {
     string name;
     bool completed = false;
-    std::vector<string> completedLevels;
+    LevelStateList levels;
 };
 
 class GAME_API CampaignStateList {
 public:
-    // Every entry reset and the count zero.
     void Clear() { entries_.clear(); }
     // The state of the campaign, or null.
     const CampaignState* Find(const string& name) const;
@@ -63,4 +224,4 @@ private:
     std::vector<CampaignState> entries_;
 };
 
-}  // namespace Campaigns
+} // namespace Campaigns

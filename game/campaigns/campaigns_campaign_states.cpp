@@ -1,7 +1,5 @@
 // The campaigns' states: reset, kept in a profile's list and taken back,
 // and the graph's consistency.
-#include <algorithm>
-
 #include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/stdlib/stdlib_debug.h"
@@ -10,38 +8,34 @@ namespace Game {
 
 void CampaignsManager::ResetCampaigns()
 {
-    for (Campaigns::Campaign& campaign : graph_) {
-        campaign.completed = false;
-        campaign.completedLevels.clear();
-    }
+    for (Campaigns::Campaign& campaign : graph_)
+        campaign.ClearCompleted();
 }
 
 void CampaignsManager::SaveCampaignStates(Campaigns::CampaignStateList& states)
 {
     Validate();
     for (const Campaigns::Campaign& campaign : graph_) {
-        Campaigns::CampaignState& state = states.Put(campaign.name);
+        Campaigns::CampaignState& state = states.Put(campaign.GetName());
         state.completed = campaign.completed;
-        state.completedLevels = campaign.completedLevels;
+        campaign.GetLevelStates(state.levels);
     }
+    Validate();
 }
 
 void CampaignsManager::LoadCampaignStates(const Campaigns::CampaignStateList& states)
 {
     Validate();
     for (Campaigns::Campaign& campaign : graph_) {
-        const Campaigns::CampaignState* state = states.Find(campaign.name);
-        campaign.completed = state != nullptr && state->completed;
-        campaign.completedLevels.clear();
+        campaign.ResetLevelStates();
+        const Campaigns::CampaignState* state = states.Find(campaign.GetName());
         if (state == nullptr)
             continue;
-        // A profile may name levels the graph no longer has: they are left out.
-        for (const string& level : state->completedLevels) {
-            const auto known = std::find_if(campaign.levels.begin(), campaign.levels.end(),
-                                            [&](const Campaigns::Level& each) { return each.name == level; });
-            if (known != campaign.levels.end())
-                campaign.completedLevels.push_back(level);
-        }
+        // The replay starts from a cleared flag; the flag is only ever set here.
+        const bool completed = campaign.completed || state->completed;
+        campaign.LoadState(state->levels);
+        if (completed)
+            campaign.SetCompleted(false);
     }
     Validate();
 }
@@ -49,13 +43,19 @@ void CampaignsManager::LoadCampaignStates(const Campaigns::CampaignStateList& st
 bool CampaignsManager::Validate() const
 {
     bool valid = currentIndex_ < int32_t(graph_.size());
-    for (const Campaigns::Campaign& campaign : graph_) {
-        for (const string& level : campaign.completedLevels) {
-            valid = valid && std::any_of(campaign.levels.begin(), campaign.levels.end(),
-                                         [&](const Campaigns::Level& each) { return each.name == level; });
-        }
-    }
     AssertEx(valid, "the campaign graph is inconsistent");
+    for (const Campaigns::Campaign& campaign : graph_)
+        campaign.ValidateLinks();
+    const auto inGraphPool = [&](const StdLib::RefString& ref, const char* check) {
+        if (!graphCharPool_.IsIn(ref)) {
+            Debug::AssertFailed(check, __FILE__, __PRETTY_FUNCTION__, __LINE__);
+            valid = false;
+        }
+    };
+    for (const StdLib::RefString& name : splashScreens_)
+        inGraphPool(name, "graphCharPool.IsIn(*nameIter)");
+    for (const StdLib::RefString& tip : textInfo_)
+        inGraphPool(tip, "graphCharPool.IsIn(*tipIter)");
     return valid;
 }
 

@@ -38,8 +38,9 @@ public:
     bool IsIn(const StdLib::RefString& ref) const;
     // The size of the storage that IsIn tests against.
     static constexpr uint32_t GetPoolSize() { return kSize; }
-    // The bytes used, NULs included.
+    // The bytes used, NULs included, and the storage they lie in.
     uint32_t GetCount() const { return count_; }
+    const char* Chars() const { return chars_; }
     // The overflow text for adding a text of the length.
     string OverflowText(size_t length) const;
 

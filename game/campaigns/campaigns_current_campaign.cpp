@@ -14,22 +14,28 @@ CurrentCampaign* current = nullptr;
 CurrentCampaign* CampaignsManager::GetCurrentCampaignPtr() { return current; }
 void CampaignsManager::SetCurrentCampaign(CurrentCampaign* campaign) { current = campaign; }
 
-CampaignsManager::CampaignsManager() = default;
+CampaignsManager::CampaignsManager()
+{
+    // The campaigns' levels point into their records: no growth may move them.
+    graph_.reserve(kMaxCampaigns);
+}
 
 CampaignsManager::~CampaignsManager()
 {
-    if (Campaigns::Campaign* campaign = GetCurrentCampaign(); campaign != nullptr && current == campaign)
+    if (current == &currentName_)
         current = nullptr;
 }
 
 void CampaignsManager::SetCurrentCampaignIndex(int32_t index)
 {
     const bool inside = index >= 0 && size_t(index) < graph_.size();
-    if (Campaigns::Campaign* before = GetCurrentCampaign(); before != nullptr && current == before)
+    if (current == &currentName_)
         current = nullptr;
     currentIndex_ = index;
-    if (inside)
-        current = &graph_[size_t(index)];
+    if (inside) {
+        currentName_.name = graph_[size_t(index)].GetName();
+        current = &currentName_;
+    }
 }
 
 Campaigns::Campaign* CampaignsManager::GetCurrentCampaign()
@@ -40,7 +46,7 @@ Campaigns::Campaign* CampaignsManager::GetCurrentCampaign()
 bool CampaignsManager::MakeCurrent(const string& name)
 {
     for (size_t i = 0; i < graph_.size(); ++i) {
-        if (graph_[i].name == name) {
+        if (graph_[i].GetName() == name) {
             SetCurrentCampaignIndex(int32_t(i));
             return true;
         }

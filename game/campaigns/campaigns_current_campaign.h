@@ -1,10 +1,12 @@
 #pragma once
-// The campaign manager: the campaign graph's campaigns (at most four) read
-// at start, the index of the current one, and the campaign being played,
-// as the campaigns' flow sets it (null while no campaign is played).
+// The campaign manager: the campaign graph's campaigns (at most four, one
+// "campaign.xml" each under "/map/") read at start with the graph's tips
+// and splash screens, the checkers that answer their levels' conditions,
+// the index of the current one, and the campaign being played, as the
+// campaigns' flow sets it (null while no campaign is played).
 //
 //     Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
-//     campaigns.LoadGraph();                        // nothing without the graph's file
+//     campaigns.Load();                             // nothing without the graph's file
 //     campaigns.SetCurrentCampaignIndex(-1);        // the main menu: none is current
 //     if (const Game::CurrentCampaign* campaign = Game::CampaignsManager::GetCurrentCampaignPtr())
 //         statistics.GetCampaign(campaign->name);
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "base/string.h"
+#include "game/campaigns/campaigns_char_pool.h"
+#include "game/campaigns/campaigns_level.h"
 #include "game/game_api.h"
-#include "game/xml/xml_name_list.h"
+#include "game/stdlib/stdlib_stack_array.h"
 
 namespace Game {
 
@@ -25,9 +29,13 @@ struct GAME_API CurrentCampaign {
 }  // namespace Game
 
 namespace Campaigns {
-struct Campaign;
+class Campaign;
 class CampaignStateList;
 }  // namespace Campaigns
+
+namespace DXML {
+class Node;
+}
 
 namespace Game {
 
@@ -41,13 +49,44 @@ public:
     // Null: no campaign is played.
     static void SetCurrentCampaign(CurrentCampaign* campaign);
 
-    // When the graph's file exists, reads its campaigns' names (each child
-    // of the root by its "name"; past four reported and skipped) and makes
-    // the graph of them, none current; a graph without campaigns is
-    // allowed. Without the file, nothing changes.
-    void LoadGraph();
-    // The campaigns' names in the graph's order.
-    const std::vector<string>& Campaigns() const { return campaigns_.Names(); }
+    // Answers a campaign's level conditions: a level is complete when its
+    // campaign has no such level or it is completed.
+    class GAME_API LevelConditionsChecker final : public Campaigns::IExtraConditionsChecker {
+    public:
+        LevelConditionsChecker() = default;
+        explicit LevelConditionsChecker(Campaigns::Campaign* bound) : campaign(bound) {}
+        bool IsLevelComplete(const StdLib::RefString& levelName) override;
+        // Quest conditions are not played: asserted, and false.
+        bool IsQuestDone(const Campaigns::Level::QuestCompleteType& quest) override;
+        Campaigns::Campaign* campaign = nullptr;
+    };
+
+    // When the graph's file exists, loads it (LoadFromNode); without it
+    // nothing changes and nothing is reported.
+    void Load();
+    // Reads the graph's tips and splash screens, then every "campaign.xml"
+    // under "/map/" (the first four in name order), checks the corpses,
+    // hands out the checkers and writes the dump "0_LoadFromNode.md". A
+    // campaign whose content is broken is reported ("Campaign graph loading
+    // failed:\n" + the error) and left out; a graph node without its lists
+    // is reported and loads no campaign.
+    void LoadFromNode(const DXML::Node& root);
+    // Every campaign gets the checker of its slot.
+    void SetLevelConditionsCheckers();
+    // The graph's tips and splash screen names.
+    const Game::StackArray<StdLib::RefString, 8>& TextInfo() const { return textInfo_; }
+    const Game::StackArray<StdLib::RefString, 4>& SplashScreens() const { return splashScreens_; }
+
+    // The first main campaign, or null.
+    Campaigns::Campaign* GetMainCampaign();
+    // Whether a main campaign has a completed level reachable from its roots.
+    bool IsMainCampaignStarted();
+    // The campaign of the name; an unknown name is reported
+    // ("CampaignGraph::GetCampaign():\nCampaign '%s' not found") and
+    // answers one shared empty campaign.
+    Campaigns::Campaign& GetCampaign(const string& name);
+    // The campaign of the name becomes current (none for an unknown name).
+    Campaigns::Campaign* SelectCampaign(const string& name);
     // The current campaign's index, -1 for none.
     int32_t GetCurrentCampaignIndex() const { return currentIndex_; }
     // The campaign of the index becomes the one played (an index outside
@@ -71,13 +110,15 @@ public:
 
     // Every campaign's finished flag cleared and its levels' states reset.
     void ResetCampaigns();
-    // Validates, then every campaign's state into the list by its name.
+    // Validates, then every campaign's finished flag and level states into
+    // the list by its name.
     void SaveCampaignStates(Campaigns::CampaignStateList& states);
-    // Validates, every campaign takes its state from the list (none: reset),
-    // validates again.
+    // Validates; every campaign's levels reset and, when the list names it,
+    // its level states replayed and its finished flag set when the list
+    // says so (never cleared); validates again.
     void LoadCampaignStates(const Campaigns::CampaignStateList& states);
-    // Whether the graph holds together: the current index inside it, each
-    // completed level one of its campaign's; the assertion reports a break.
+    // Whether the graph holds together: the current index inside it and
+    // every campaign's record valid; the assertions report a break.
     bool Validate() const;
     // A dump of the graph into the file of the profile folder: "Write dump:
     // '<path>'" on the console, or "Cannot write dump: '<path>'".
@@ -89,8 +130,12 @@ public:
     CampaignsManager& operator=(const CampaignsManager&) = delete;
 
 private:
-    DXML::NameList campaigns_{kMaxCampaigns};
     std::vector<Campaigns::Campaign> graph_;
+    Campaigns::CharPool graphCharPool_;
+    Game::StackArray<StdLib::RefString, 8> textInfo_;
+    Game::StackArray<StdLib::RefString, 4> splashScreens_;
+    Game::StackArray<LevelConditionsChecker, kMaxCampaigns> checkers_;
+    CurrentCampaign currentName_;  // what the current pointer shows of the current campaign
     int32_t currentIndex_ = -1;
     string defaultName_;
     string levelName_;

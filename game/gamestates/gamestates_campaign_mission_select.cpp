@@ -72,8 +72,8 @@ bool GameStateCampaignMissionSelect::OnActivate(eEvent& event)
         if (event == evCampaignNew) {
             UpdatePlaylist(Game::Sound::VhMusic::kFlagAll);
             const Campaigns::Campaign* campaign = campaigns->GetCurrentCampaign();
-            if (campaign != nullptr && !campaign->introPlayList.empty())
-                introPlaying = introPlayList.Load(campaign->introPlayList, kIntroMode);
+            if (campaign != nullptr && !campaign->videoIntro.IsEmpty())
+                introPlaying = introPlayList.Load(campaign->videoIntro.ToStringSlow(), kIntroMode);
         }
     }
     if (!introPlaying)
@@ -114,24 +114,28 @@ bool GameStateCampaignMissionSelect::ReceiveEvent(eEvent& event)
 
 void GameStateCampaignMissionSelect::ShowMap()
 {
-    const Campaigns::Campaign* campaign = CurrentCampaign();
+    Campaigns::Campaign* campaign = CurrentCampaign();
     if (campaign == nullptr) {
         Game::ReportError(kMapWhere, "Current campaign not set");
         return;
     }
-    std::vector<Campaigns::Level> lists[Campaigns::Campaign::LIST_COUNT];
-    std::vector<Campaigns::Level> remaining = campaign->GetAllLevels();
-    for (int i = 0; i < Campaigns::Campaign::LIST_COUNT; ++i) {
-        lists[i] = campaign->GetLevelList(Campaigns::Campaign::List(i));
-        std::erase_if(remaining, [&](const Campaigns::Level& level) {
-            return std::any_of(lists[i].begin(), lists[i].end(),
-                               [&](const Campaigns::Level& listed) { return listed.name == level.name; });
-        });
+    std::vector<string> available;
+    std::vector<string> completed;
+    std::vector<string> remaining;
+    for (const Campaigns::Level* level : campaign->GetAvailableLevels())
+        available.push_back(level->levelName.ToStringSlow());
+    for (const Campaigns::Level* level : campaign->GetCompletedLevels())
+        completed.push_back(level->levelName.ToStringSlow());
+    for (const Campaigns::Level& level : campaign->levels) {
+        const string name = level.levelName.ToStringSlow();
+        if (std::find(available.begin(), available.end(), name) == available.end() &&
+            std::find(completed.begin(), completed.end(), name) == completed.end())
+            remaining.push_back(name);
     }
     Game::Ui::StrategicMapWindow* map = Map();
     if (map == nullptr)
         return;
-    map->Show(lists, std::move(remaining));
+    map->Show(std::move(available), std::move(completed), std::move(remaining));
     if (!focusLevelName.empty())
         map->Focus(focusLevelName);
 }
@@ -139,10 +143,10 @@ void GameStateCampaignMissionSelect::ShowMap()
 void GameStateCampaignMissionSelect::ChooseFocus()
 {
     focusLevelName.clear();
-    if (const Campaigns::Campaign* campaign = CurrentCampaign()) {
-        const std::vector<Campaigns::Level> next = campaign->GetLevelList(Campaigns::Campaign::LIST_NEW);
-        if (next.size() == 1 && next.front().selectable && !next.front().completed)
-            focusLevelName = next.front().name;
+    if (Campaigns::Campaign* campaign = CurrentCampaign()) {
+        const Campaigns::LevelPtrList next = campaign->GetAvailableLevels();
+        if (next.size() == 1)
+            focusLevelName = next[0]->levelName.ToStringSlow();
     }
     if (focusLevelName.empty()) {
         if (Game::Ui::StrategicMapWindow* map = Map())

@@ -43,7 +43,7 @@ void LoadCommonSounds(Context&)
     App().GetMusic()->LoadDucking();
 }
 
-void LoadCampaigns(Context&) { App().GetCampaignsManager()->LoadGraph(); }
+void LoadCampaigns(Context&) { App().GetCampaignsManager()->Load(); }
 
 void InitOptions(Context&)
 {

@@ -23,7 +23,7 @@ void GrantCarriedOverCrowns()
     const eTag level = campaigns->CurrentLevelName().empty() ? eTag() : eTag(campaigns->CurrentLevelName());
     std::vector<eTag> crowns;
     for (size_t i = 0; i < statistics.Count(); ++i) {
-        if (statistics.Campaign(i).name == campaign->name)
+        if (statistics.Campaign(i).name == campaign->GetName())
             statistics.Campaign(i).VisibleCrowns(level, crowns);
     }
     std::vector<eTag>& book = player->Book().spells;

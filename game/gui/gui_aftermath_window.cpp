@@ -1,14 +1,18 @@
 // The aftermath window.
 #include "game/gui/gui_aftermath_window.h"
 
-#include <algorithm>
-
 #include "base/event.h"
 #include "game/campaigns/campaigns_campaign.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/stdlib/stdlib_log.h"
 
 namespace Game::Ui {
+
+namespace {
+
+constexpr int kWonLevelResult = 3;
+
+}  // namespace
 
 void AftermathWindow::Show(uint32_t result)
 {
@@ -17,9 +21,9 @@ void AftermathWindow::Show(uint32_t result)
     CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
     Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
     if (campaign != nullptr && result == 0 && !campaigns->CurrentLevelName().empty()) {
-        std::vector<string>& done = campaign->completedLevels;
-        if (std::find(done.begin(), done.end(), campaigns->CurrentLevelName()) == done.end())
-            done.push_back(campaigns->CurrentLevelName());
+        // A won level completes with the highest grade, which opens its bonus levels.
+        if (const Campaigns::Level* level = campaign->FindLevel(campaigns->CurrentLevelName().c_str()))
+            campaign->CompleteLevel(level->levelName, kWonLevelResult);
         eEvent(EVENT_CAMPAIGN_PROGRESS).Send();
     }
     if (GUI::LogicWindow* menu = GUI::LogicWindow::Find(IngameMenuWindow::kWindowName); menu && menu->IsTopWindow())

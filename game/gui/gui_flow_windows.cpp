@@ -53,11 +53,11 @@ void ProfilesWindow::Show(bool newCampaign)
     FlowWindow::Open();
 }
 
-void StrategicMapWindow::Show(std::vector<Campaigns::Level> lists[Campaigns::Campaign::LIST_COUNT],
-                              std::vector<Campaigns::Level> remaining)
+void StrategicMapWindow::Show(std::vector<string> available, std::vector<string> completed,
+                              std::vector<string> remaining)
 {
-    for (int i = 0; i < Campaigns::Campaign::LIST_COUNT; ++i)
-        lists_[i] = std::move(lists[i]);
+    available_ = std::move(available);
+    completed_ = std::move(completed);
     remaining_ = std::move(remaining);
     focused_.clear();
     ++shows_;

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "base/string.h"
-#include "game/campaigns/campaigns_campaign.h"
 #include "game/game_api.h"
 #include "game/guikit/guikit_logic_window.h"
 
@@ -94,19 +93,22 @@ class GAME_API StrategicMapWindow : public FlowWindow {
 public:
     static constexpr const char* kWindowName = "CAMPAIGN_MAP";
     StrategicMapWindow() : FlowWindow(kWindowName) {}
-    // Opens with the three lists and the remaining levels.
-    void Show(std::vector<Campaigns::Level> lists[Campaigns::Campaign::LIST_COUNT],
-              std::vector<Campaigns::Level> remaining);
+    // Opens with the names of the levels to play, of the levels won and of
+    // the other levels.
+    void Show(std::vector<string> available, std::vector<string> completed, std::vector<string> remaining);
     // Focuses the level of the name.
     void Focus(const string& level) { focused_ = level; }
-    const std::vector<Campaigns::Level>& Remaining() const { return remaining_; }
+    const std::vector<string>& Available() const { return available_; }
+    const std::vector<string>& Completed() const { return completed_; }
+    const std::vector<string>& Remaining() const { return remaining_; }
     const string& Focused() const { return focused_; }
     // How often the map was shown.
     int Shows() const { return shows_; }
 
 private:
-    std::vector<Campaigns::Level> lists_[Campaigns::Campaign::LIST_COUNT];
-    std::vector<Campaigns::Level> remaining_;
+    std::vector<string> available_;
+    std::vector<string> completed_;
+    std::vector<string> remaining_;
     string focused_;
     int shows_ = 0;
 };

@@ -51,4 +51,23 @@ inline void SetString(DXML::Node& node, const char* name, const StdLib::RefStrin
     node.SetValue(value);
 }
 
+// The text with its ASCII letters upper-cased, byte by byte whatever the locale.
+inline string AsciiUpper(string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+// Sets the named value of one kind, replacing one of the name or appending it.
+template <class Setter>
+void SetTyped(DXML::Node& node, const char* name, Setter set)
+{
+    DXML::Value value;
+    value.SetName(name);
+    set(value);
+    node.SetValue(value);
+}
+
 } // namespace Campaigns::RecordIo

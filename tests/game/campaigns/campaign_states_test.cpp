@@ -10,6 +10,7 @@
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "io/folders.h"
 #include "support/console_capture.h"
+#include "tests/game/campaigns/campaign_builder.h"
 #include "tests/game/support/log_capture.h"
 
 namespace {
@@ -20,9 +21,17 @@ protected:
     {
         for (const char* name : {"North", "South"}) {
             Campaigns::Campaign& campaign = campaigns.Graph().emplace_back();
-            campaign.name = name;
-            campaign.levels = {{"a", true, false}, {"b", false, false}};
+            campaignTest::Name(campaign, name);
+            campaignTest::AddLevel(campaign, "a", true);
+            campaignTest::AddLevel(campaign, "b");
+            campaignTest::Link(campaign, "a", {"b"});
         }
+    }
+    Campaigns::Campaign& North() { return campaigns.Graph()[0]; }
+    Campaigns::Campaign& South() { return campaigns.Graph()[1]; }
+    static void Complete(Campaigns::Campaign& campaign, const char* level)
+    {
+        campaign.CompleteLevel(campaign.FindLevel(level)->levelName, 3);
     }
 
     Game::CampaignsManager campaigns;
@@ -32,7 +41,9 @@ TEST_F(CampaignStatesTest, ACampaignIsMadeCurrentByNameAndNoneForAnUnknownName)
 {
     EXPECT_TRUE(campaigns.MakeCurrent("South"));
     EXPECT_EQ(campaigns.GetCurrentCampaignIndex(), 1);
-    EXPECT_EQ(Game::CampaignsManager::GetCurrentCampaignPtr(), campaigns.GetCurrentCampaign());
+    EXPECT_EQ(campaigns.GetCurrentCampaign(), &South());
+    ASSERT_NE(Game::CampaignsManager::GetCurrentCampaignPtr(), nullptr);
+    EXPECT_EQ(Game::CampaignsManager::GetCurrentCampaignPtr()->name, "South");
     EXPECT_FALSE(campaigns.MakeCurrent("south"));
     EXPECT_EQ(campaigns.GetCurrentCampaign(), nullptr);
     EXPECT_EQ(Game::CampaignsManager::GetCurrentCampaignPtr(), nullptr);
@@ -40,54 +51,110 @@ TEST_F(CampaignStatesTest, ACampaignIsMadeCurrentByNameAndNoneForAnUnknownName)
 
 TEST_F(CampaignStatesTest, StatesGoIntoTheListByNameAndComeBackOrAreReset)
 {
-    campaigns.Graph()[0].completed = true;
-    campaigns.Graph()[0].completedLevels = {"a"};
+    Complete(North(), "a");
+    North().completed = true;
     Campaigns::CampaignStateList states;
     campaigns.SaveCampaignStates(states);
     ASSERT_EQ(states.Entries().size(), 2u);
     EXPECT_TRUE(states.Find("North")->completed);
+    ASSERT_EQ(states.Find("North")->levels.size(), 2u);
+    EXPECT_EQ(states.Find("North")->levels[0], (Campaigns::LevelStateInfo{"a", 3, false}));
 
     campaigns.ResetCampaigns();
-    EXPECT_FALSE(campaigns.Graph()[0].completed);
-    EXPECT_TRUE(campaigns.Graph()[0].completedLevels.empty());
-    campaigns.Graph()[1].completedLevels = {"b"};
+    EXPECT_FALSE(North().completed);
+    EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE);
+    EXPECT_TRUE(North().completionOrder.empty());
+    Complete(South(), "a");
     campaigns.LoadCampaignStates(states);
-    EXPECT_TRUE(campaigns.Graph()[0].completed);
-    EXPECT_EQ(campaigns.Graph()[0].completedLevels, std::vector<string>{"a"});
-    // South's state in the list is the empty one saved above.
-    EXPECT_TRUE(campaigns.Graph()[1].completedLevels.empty());
+    EXPECT_TRUE(North().completed);
+    EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_COMPLETED);
+    ASSERT_EQ(North().completionOrder.size(), 1u);
+    EXPECT_EQ(North().completionOrder[0].ToStringSlow(), "a");
+    // South's state in the list is the fresh one saved above.
+    EXPECT_EQ(South().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE);
+    EXPECT_FALSE(South().completed);
 }
 
-TEST_F(CampaignStatesTest, AGraphWhoseLevelStatesNameNoLevelFailsItsValidation)
+TEST_F(CampaignStatesTest, LoadingStatesNeverClearsAFinishedFlagAndResetsACampaignTheListLacks)
+{
+    North().completed = true;
+    Complete(South(), "a");
+    Campaigns::CampaignStateList states;
+    states.Put("North");
+    campaigns.LoadCampaignStates(states);
+    EXPECT_TRUE(North().completed);
+    EXPECT_EQ(South().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE);
+    EXPECT_EQ(South().FindLevel("a")->lastCompleteResult, -3);
+}
+
+TEST_F(CampaignStatesTest, AGraphWithAnIndexOutsideOrARecordOutsideItsPoolFailsItsValidation)
 {
     OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
     EXPECT_TRUE(campaigns.Validate());
-    campaigns.Graph()[1].completedLevels = {"zz"};
     LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    campaigns.SetCurrentCampaignIndex(5);
+    static const char outside[] = "Elsewhere";
+    South().locNameKey = StdLib::RefString{outside, 9};
     EXPECT_FALSE(campaigns.Validate());
     std::string logged;
     for (const std::string& line : errors.Lines())
         logged += line;
     EXPECT_NE(logged.find("the campaign graph is inconsistent"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("charPool.IsIn(locNameKey)"), std::string::npos) << logged;
+    South().locNameKey = {};
+    campaigns.SetCurrentCampaignIndex(-1);
 }
 
-TEST_F(CampaignStatesTest, TheDumpIsWrittenToTheProfileFolderOrSaysItCannotBe)
+TEST_F(CampaignStatesTest, TheDumpIsTheGraphInItsFileLayoutAndLeavesTheGraphAsItWas)
 {
     const std::string folder(xIo::ProfilePath());
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "blocker") << "a file, not a folder";
-    xTest::eConsoleCapture console;
-    campaigns.Graph()[0].completedLevels = {"b"};
-    campaigns.SaveGraph("graph_dump.md");
+    OutputFlagsGuard flags(Debug::OUTPUT_LOG);
+    LogCapture lines(StdLib::LogManager::CHANNEL_STD);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    Complete(North(), "a");
+    const char* before = North().levels[1].levelName.str;
+    campaigns.SaveGraph("Graph_Dump.md");
     campaigns.SaveGraph("blocker/graph_dump.md");
-    EXPECT_NE(console.Text().find("Write dump: '" + folder + "graph_dump.md'"), std::string::npos) << console.Text();
-    EXPECT_NE(console.Text().find("Cannot write dump: '" + folder + "blocker/graph_dump.md'"), std::string::npos)
-        << console.Text();
-    std::ifstream dump(folder + "graph_dump.md");
-    const std::string text((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("## North\n- a\n- b (completed)\n"), std::string::npos) << text;
+    std::string logged, failed;
+    for (const std::string& line : lines.Lines())
+        logged += line;
+    for (const std::string& line : errors.Lines())
+        failed += line;
+    EXPECT_NE(logged.find("[Debug]"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Write dump: '" + folder + "Graph_Dump.md'"), std::string::npos) << logged;
+    EXPECT_NE(failed.find("Cannot write dump: '" + folder + "blocker/graph_dump.md'"), std::string::npos) << failed;
+
+    std::ifstream dump(folder + "Graph_Dump.md", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 175296u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xAC\x61\x09\x00", 4));
+    EXPECT_EQ(bytes.substr(4, 16), "GraphStart@@@@@@");
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | uint8_t(bytes[4 + at + size_t(i)]);
+        return value;
+    };
+    EXPECT_EQ(word(16), 2u);
+    // A reference is an offset into the record, and its characters are there.
+    const auto text = [&](size_t at) {
+        EXPECT_LT(word(at), 175292u);
+        return bytes.substr(4 + word(at), word(at + 4));
+    };
+    const size_t south = 20 + 43508;
+    EXPECT_EQ(text(south + 41636), "South");
+    EXPECT_EQ(text(20 + 1072 + 4 + 1448 + 16), "b") << "North's second level";
+    EXPECT_EQ(text(20 + 43232 + 4), "a") << "North's completion order";
+    EXPECT_EQ(word(20 + 1072 + 4 + 1344), 1u) << "a is completed";
+    EXPECT_EQ(word(20 + 1072 + 4 + 1168), 1u) << "a has one child";
+    EXPECT_EQ(word(20 + 1072 + 4 + 1172), 20u + 1072 + 4 + 1448) << "the child is b";
+    EXPECT_EQ(int32_t(word(175248)), -1);
+    EXPECT_EQ(North().levels[1].levelName.str, before);
+    EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_COMPLETED);
     std::filesystem::remove(folder + "blocker");
-    std::filesystem::remove(folder + "graph_dump.md");
+    std::filesystem::remove(folder + "Graph_Dump.md");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 // all into one pool. Any input must load or throw the reader's exception,
 // never crash, hang, leak or write past a list or the pool; a refused node
 // leaves its record as it was; every reference lies in the pool; a record
-// loaded is stored and read back, into a fresh pool, equal.
+// loaded is stored and read back, into a fresh pool, equal. A root named
+// "Campaign" is a whole campaign file: read, written, read again to the
+// same text, and every nested "Campaign" node replayed as its level states.
+// A root named "Graph" is a campaign graph's file, read by a manager.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "game/campaigns/campaigns_assign_rules.h"
+#include "game/campaigns/campaigns_campaign.h"
+#include "game/campaigns/campaigns_current_campaign.h"
 #include "game/campaigns/campaigns_complete_info.h"
 #include "game/campaigns/campaigns_selection_parameters.h"
 #include "game/stdlib/stdlib_debug.h"
@@ -81,6 +86,40 @@ void Read(const DXML::Node& node, Campaigns::CharPool& pool, const char* nodeNam
     Check(back == record);
 }
 
+std::vector<uint8_t> Written(const Campaigns::Campaign& campaign)
+{
+    DXML::Node node("Campaign");
+    campaign.Save(node);
+    std::vector<uint8_t> text;
+    DXML::Node::SaveToXML(&node, text, DXML::SAVE_TEXT_UTF8);
+    return text;
+}
+
+void ReadCampaign(const DXML::Node& root)
+{
+    const auto campaign = std::make_unique<Campaigns::Campaign>();
+    try {
+        campaign->Load(root);
+    } catch (const DXML::DXMLException&) {
+        return;
+    }
+    Check(campaign->charPool.GetCount() <= Campaigns::CharPool::GetPoolSize());
+    const std::vector<uint8_t> first = Written(*campaign);
+    const std::unique_ptr<DXML::Node> written(DXML::Node::LoadFromXML(first, DXML::LOAD_TEXT, "written", true));
+    Check(written != nullptr);
+    const auto again = std::make_unique<Campaigns::Campaign>();
+    again->Load(*written);
+    Check(Written(*again) == first);
+    for (int i = 0; i < root.GetNodeCount(); ++i) {
+        if (!root.GetNode(i).IsName("Campaign"))
+            continue;
+        try {
+            again->LoadStateFromNode(root.GetNode(i));
+        } catch (const DXML::DXMLException&) {
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -93,6 +132,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::unique_ptr<DXML::Node> root(DXML::Node::LoadFromXML(bytes, DXML::LOAD_DETECT, "fuzz", true));
     if (!root)
         return 0;
+    if (root->IsName("Campaign")) {
+        ReadCampaign(*root);
+        return 0;
+    }
+    if (root->IsName("Graph")) {
+        const auto manager = std::make_unique<Game::CampaignsManager>();
+        manager->LoadFromNode(*root);
+        return 0;
+    }
     Campaigns::CharPool pool;
     for (int i = 0; i < root->GetNodeCount(); ++i) {
         const DXML::Node& child = root->GetNode(i);

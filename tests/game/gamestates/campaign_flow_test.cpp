@@ -22,6 +22,7 @@
 #include "game/user/user_profile_manager.h"
 #include "io/folders.h"
 #include "level_flow_fixture.h"
+#include "tests/game/campaigns/campaign_builder.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/log_capture.h"
 
@@ -38,9 +39,10 @@ protected:
     CampaignFlowTest()
     {
         Campaigns::Campaign& north = Manager().Graph().emplace_back();
-        north.name = "North";
-        north.levels = {{"n01", true, false}, {"n02", false, false}};
-        north.lists[Campaigns::Campaign::LIST_NEW] = {{"n01", true, false}};
+        campaignTest::Name(north, "North");
+        campaignTest::AddLevel(north, "n01", true);
+        campaignTest::AddLevel(north, "n02");
+        campaignTest::Link(north, "n01", {"n02"});
         Manager().DefaultCampaignName("North");
     }
     ~CampaignFlowTest() override
@@ -57,25 +59,30 @@ protected:
         return Game::Application::Instance().GetProfileManager()->CampaignStates();
     }
     static Campaigns::Campaign& North() { return Manager().Graph().front(); }
+    static Campaigns::Level& Level(const char* name) { return *North().FindLevel(name); }
+    static void Complete(const char* name) { North().CompleteLevel(Level(name).levelName, 3); }
 };
 
 TEST_F(CampaignFlowTest, ANewCampaignResetsTheCampaignsAndRewritesTheProfilesStates)
 {
     North().completed = true;
-    North().completedLevels = {"n01"};
+    Complete("n01");
     Campaigns::CampaignState& kept = States().Put("North");
     kept.completed = true;
-    kept.completedLevels = {"n01"};
+    kept.levels.TryPushBack({"n01", 3, false});
     States().Put("Gone");
 
     Send(evCampaignNew);
     EXPECT_EQ(Active(), kMap);
     EXPECT_FALSE(North().completed);
-    EXPECT_TRUE(North().completedLevels.empty());
+    EXPECT_EQ(Level("n01").state, Campaigns::LEVEL_AVAILABLE);
+    EXPECT_TRUE(North().completionOrder.empty());
     ASSERT_EQ(States().Entries().size(), 1u);
     EXPECT_EQ(States().Entries()[0].name, "North");
     EXPECT_FALSE(States().Entries()[0].completed);
-    EXPECT_TRUE(States().Entries()[0].completedLevels.empty());
+    ASSERT_EQ(States().Entries()[0].levels.size(), 2u);
+    for (const Campaigns::LevelStateInfo& level : States().Entries()[0].levels)
+        EXPECT_EQ(level.lastCompleteResult, -3) << level.name;
     EXPECT_EQ(Manager().GetCurrentCampaign(), &North());
     EXPECT_TRUE(std::filesystem::exists(std::string(xIo::ProfilePath()) + "UpdateCampaignGraph.md"));
 
@@ -90,10 +97,13 @@ TEST_F(CampaignFlowTest, ANewCampaignResetsTheCampaignsAndRewritesTheProfilesSta
 TEST_F(CampaignFlowTest, ContinuingRestoresTheCampaignsFromTheProfile)
 {
     Campaigns::CampaignState& kept = States().Put("North");
-    kept.completedLevels = {"n01", "no_such_level"};
+    kept.levels.TryPushBack({"n01", 3, false});
+    kept.levels.TryPushBack({"no_such_level", 3, false});
     Send(evCampaign);
     EXPECT_EQ(Active(), kMap);
-    EXPECT_EQ(North().completedLevels, std::vector<string>{"n01"});
+    EXPECT_EQ(Level("n01").state, Campaigns::LEVEL_COMPLETED);
+    ASSERT_EQ(North().completionOrder.size(), 1u);
+    EXPECT_EQ(North().completionOrder[0].ToStringSlow(), "n01");
     EXPECT_FALSE(North().completed);
 }
 
@@ -131,7 +141,9 @@ TEST_F(CampaignFlowTest, AWonLevelCompletesItsMissionAndTheUnloadReturnsToTheMap
     eEvent(evAftermath, &result).Send();
     EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateAftermath");
     Frame();
-    EXPECT_EQ(North().completedLevels, std::vector<string>{"n01"});
+    EXPECT_EQ(Level("n01").state, Campaigns::LEVEL_COMPLETED);
+    EXPECT_EQ(Level("n01").lastCompleteResult, 3);
+    EXPECT_EQ(Level("n02").state, Campaigns::LEVEL_AVAILABLE);
     Send(evDone);
     EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateCampaignGame\\GameStateUnloadCampaignLevel");
     EXPECT_NE(xScene::eScene::the, nullptr);
@@ -171,7 +183,7 @@ TEST_F(CampaignFlowTest, ANewCampaignsIntroPlaysBeforeTheMapWhichThenShowsWithTh
 {
     File("Video/Intro_North.playlist", "/video/north.bik\n");
     Mount();  // the folder as it is now
-    North().introPlayList = "/video/intro_north.playlist";
+    North().videoIntro = campaignTest::Pooled(North(), "/video/intro_north.playlist");
     Game::Sound::VhMusic& music = *Game::Application::Instance().GetMusic();
     const auto* map = GUI::LogicWindowRegistrator<Game::Ui::StrategicMapWindow>::Get();
     ASSERT_NE(map, nullptr);
@@ -200,11 +212,12 @@ TEST_F(CampaignFlowTest, UpdatingTheProfileSavesTheCampaignsStatesBetweenTwoDump
     for (const char* dump : {"UpdateProfile_before.md", "UpdateProfile_after.md"})
         std::filesystem::remove(folder + dump);
     Send(evCampaign);
-    North().completedLevels = {"n02"};
+    Complete("n01");
     Send(evUpdateProfile);
     EXPECT_EQ(Active(), kMap);
     ASSERT_NE(States().Find("North"), nullptr);
-    EXPECT_EQ(States().Find("North")->completedLevels, std::vector<string>{"n02"});
+    ASSERT_FALSE(States().Find("North")->levels.empty());
+    EXPECT_EQ(States().Find("North")->levels[0], (Campaigns::LevelStateInfo{"n01", 3, false}));
     for (const char* dump : {"UpdateProfile_before.md", "UpdateProfile_after.md"})
         EXPECT_TRUE(std::filesystem::exists(folder + dump)) << dump;
 }
@@ -243,7 +256,7 @@ TEST_F(CampaignFlowTest, TheMapWithoutAnyCampaignIsReportedAndItsNextFrameReturn
     Frame();
     EXPECT_EQ(Active(), kMenu);
     // The campaign can be entered again once there is one.
-    Manager().Graph().emplace_back().name = "North";
+    campaignTest::Name(Manager().Graph().emplace_back(), "North");
     Send(evCampaign);
     EXPECT_EQ(Active(), kMap);
 }

@@ -1,0 +1,164 @@
+// A campaign's level lookups and level queries.
+#include <algorithm>
+#include <random>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "game/campaigns/campaigns_campaign.h"
+#include "game/campaigns/internal/campaigns_record_io.h"
+#include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_report.h"
+
+namespace Campaigns {
+
+namespace {
+
+constexpr xDebug::eWhere kCampaignWhere{"Campaign", 0};
+
+// The splash screens are a front-end choice: drawn apart from the synced
+// generator, so that no player's screen changes the game's draws.
+std::minstd_rand& SplashGenerator()
+{
+    static std::minstd_rand generator(std::random_device{}());
+    return generator;
+}
+
+} // namespace
+
+Level* const* Campaign::FindLevelEntry(const StdLib::RefString& levelName) const
+{
+    Assert(charPool.IsIn(levelName));
+    const char* address = levelName.str;
+    Level* const* found = std::lower_bound(levelCache.begin(), levelCache.end(), address,
+                                           [](const Level* level, const char* at) { return level->levelName.str < at; });
+    if (levelName.IsEmpty() || found == levelCache.end() || (*found)->levelName.str != address)
+        return levelCache.end();
+    return found;
+}
+
+const Level* Campaign::FindLevel(const StdLib::RefString& levelName) const
+{
+    Level* const* found = FindLevelEntry(levelName);
+    return found == levelCache.end() ? nullptr : *found;
+}
+
+const Level* Campaign::FindLevel(const char* levelName) const
+{
+    const StdLib::RefString pooled = charPool.Find(levelName);
+    return pooled.IsEmpty() ? nullptr : FindLevel(pooled);
+}
+
+// The record is not changed by a look-up; the mutable forms hand back the
+// same level.
+Level* Campaign::FindLevel(const StdLib::RefString& levelName)
+{
+    return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
+}
+
+Level* Campaign::FindLevel(const char* levelName)
+{
+    return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
+}
+
+Level* Campaign::FindLevelStrong(const StdLib::RefString& levelName)
+{
+    Level* level = FindLevel(levelName);
+    if (!level)
+        Game::ReportError(kCampaignWhere, (format("Level '%s' no found in campaign '%s'") %
+                                           RecordIo::Text(levelName) % GetName()).str());
+    return level;
+}
+
+Level* Campaign::FindLevelStrong(const char* levelName)
+{
+    Level* level = FindLevel(levelName);
+    if (!level)
+        Game::ReportError(kCampaignWhere, (format("Level '%s' no found in campaign '%s'") %
+                                           (levelName ? levelName : "") % GetName()).str());
+    return level;
+}
+
+Level* Campaign::FindAvailableLevel(const StdLib::RefString& levelName)
+{
+    Assert(charPool.IsIn(levelName));
+    return FindAvailableLevel(RecordIo::Text(levelName));
+}
+
+Level* Campaign::FindAvailableLevel(const string& levelName)
+{
+    for (Level* level : GetAvailableLevels())
+        if (EqualNoCase(RecordIo::Text(level->levelName), levelName))
+            return level;
+    return nullptr;
+}
+
+LevelPtrList Campaign::GetAllLevels()
+{
+    LevelPtrList all;
+    for (Level& level : levels)
+        all.TryPushBack(&level);
+    return all;
+}
+
+LevelPtrList Campaign::GetAvailableLevels()
+{
+    LevelPtrList available;
+    for (Level* root : rootLevels) {
+        LevelPtrList visited;
+        Level::CollectAvailable(root, available, visited);
+    }
+    return available;
+}
+
+RefList Campaign::GetAvailableLevelNames()
+{
+    RefList names;
+    for (const Level* level : GetAvailableLevels())
+        names.TryPushBack(level->levelName);
+    return names;
+}
+
+LevelPtrList Campaign::GetCompletedLevels()
+{
+    LevelPtrList completedLevels;
+    for (Level* root : rootLevels)
+        Level::CollectCompleted(root, completedLevels);
+    return completedLevels;
+}
+
+LevelPtrList Campaign::GetHiddenLevels()
+{
+    LevelPtrList hiddenLevels;
+    for (Level& level : levels)
+        if (level.hidden)
+            hiddenLevels.TryPushBack(&level);
+    return hiddenLevels;
+}
+
+bool Campaign::HasAvalibleLevels()
+{
+    LevelPtrList path;
+    bool answer = false;
+    for (Level* root : rootLevels) {
+        if (root->HasAvailableLevels(path)) {
+            answer = true;
+            break;
+        }
+    }
+    Assert(path.empty());
+    return answer;
+}
+
+bool Campaign::IsFinalLevel(const Level& level) const
+{
+    return !level.isMovieOnly && level.showOnStrategicMap && level.children.empty();
+}
+
+const StdLib::RefString& Campaign::GetRandomSplashScreen() const
+{
+    if (splashScreens.empty())
+        return emptyReference;
+    return splashScreens[SplashGenerator()() % splashScreens.size()];
+}
+
+} // namespace Campaigns

@@ -1,0 +1,218 @@
+// A campaign of 28 levels built in the test: look-ups, completion in order,
+// saved states replayed into a fresh copy, corpse checks and block copies.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/campaigns/campaigns_corpse_using_error.h"
+#include "tests/game/campaigns/campaign_builder.h"
+#include "tests/game/campaigns/campaign_record_text.h"
+
+namespace {
+
+using Campaigns::Campaign;
+using campaignTest::AddLevel;
+using campaignTest::Link;
+
+std::string Name(const Campaigns::Level* level) { return level->levelName.ToStringSlow(); }
+
+class CampaignModelTest : public testing::Test {
+protected:
+    // Roots Ford and Mill; Ford leads to the hidden final level Keep, which
+    // Mill's rules show; Mill leads to Tower and the chain Pass1..Pass24.
+    CampaignModelTest()
+    {
+        campaignTest::Name(*north, "North");
+        AddLevel(*north, "Ford", true);
+        AddLevel(*north, "Mill", true);
+        AddLevel(*north, "Keep").hidden = true;
+        AddLevel(*north, "Tower");
+        for (int i = 1; i <= 24; ++i)
+            AddLevel(*north, "Pass" + std::to_string(i));
+        Link(*north, "Ford", {"Keep"});
+        Link(*north, "Mill", {"Tower"});
+        Link(*north, "Tower", {"Pass1"});
+        for (int i = 1; i < 24; ++i)
+            Link(*north, "Pass" + std::to_string(i), {("Pass" + std::to_string(i + 1)).c_str()});
+        north->FindLevel("Mill")->onCompleteRules.showLevels.TryPushBack(campaignTest::Pooled(*north, "Keep"));
+        north->FindLevel("Mill")->onCompleteRules.showLevels.TryPushBack(campaignTest::Pooled(*north, "Nowhere"));
+    }
+    void Complete(const char* level, int result, const std::function<void()>& onFinal = {})
+    {
+        north->CompleteLevel(north->FindLevel(level)->levelName, result, onFinal);
+    }
+
+    std::unique_ptr<Campaign> north = std::make_unique<Campaign>();
+};
+
+TEST_F(CampaignModelTest, LookUpsUseThePooledNameAndNeverGrowThePool)
+{
+    ASSERT_EQ(north->levels.size(), 28u);
+    const uint32_t used = north->charPool.GetCount();
+    EXPECT_EQ(north->FindLevel("Stranger"), nullptr);
+    EXPECT_EQ(north->charPool.GetCount(), used);
+    EXPECT_EQ(Name(north->FindLevel("Pass17")), "Pass17");
+    EXPECT_EQ(north->FindAvailableLevel(string("fORD")), north->FindLevel("Ford"));
+    EXPECT_EQ(north->FindAvailableLevel(string("keep")), nullptr) << "Keep is not reachable yet";
+
+    ReportRecorder reports;
+    EXPECT_EQ(north->FindLevelStrong("Stranger"), nullptr);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("Level 'Stranger' no found in campaign 'North'"), std::string::npos)
+        << reports.lines[0];
+}
+
+TEST_F(CampaignModelTest, CompletingInOrderSavesThatOrderAndAFreshCopyReplaysIt)
+{
+    const auto fresh = std::make_unique<Campaign>(*north);
+    Complete("Mill", 3);
+    EXPECT_FALSE(north->FindLevel("Keep")->hidden) << "Mill's rules show Keep";
+    Complete("Ford", 2);
+    EXPECT_EQ(north->FindLevel("Tower")->state, Campaigns::LEVEL_AVAILABLE);
+    Campaigns::LevelStateList states;
+    north->GetLevelStates(states);
+    ASSERT_EQ(states.size(), 28u);
+    EXPECT_EQ(states[0], (Campaigns::LevelStateInfo{"Mill", 3, false}));
+    EXPECT_EQ(states[1], (Campaigns::LevelStateInfo{"Ford", 2, false}));
+    EXPECT_EQ(states[2].name, "Keep");
+    EXPECT_EQ(states[27].name, "Pass24");
+
+    fresh->LoadState(states);
+    for (size_t i = 0; i < north->levels.size(); ++i) {
+        EXPECT_EQ(fresh->levels[i].state, north->levels[i].state) << i;
+        EXPECT_EQ(fresh->levels[i].lastCompleteResult, north->levels[i].lastCompleteResult) << i;
+        EXPECT_EQ(fresh->levels[i].hidden, north->levels[i].hidden) << i;
+    }
+    ASSERT_EQ(fresh->completionOrder.size(), 2u);
+    EXPECT_EQ(fresh->completionOrder[0].ToStringSlow(), "Mill");
+    EXPECT_EQ(fresh->completed, north->completed);
+}
+
+TEST_F(CampaignModelTest, TheFinalLevelCompletesTheCampaignAndCallsBackOnceAndTheReplayKeepsIt)
+{
+    int calls = 0;
+    Complete("Ford", 3, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(north->completed);
+    Complete("Keep", 3, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(north->completed);
+
+    Campaigns::LevelStateList states;
+    north->GetLevelStates(states);
+    Campaign fresh;
+    fresh = *north;
+    fresh.ClearCompleted();
+    fresh.LoadState(states);
+    EXPECT_TRUE(fresh.completed);
+}
+
+TEST_F(CampaignModelTest, ALevelNotAvailableIsAssertedAndNothingChanges)
+{
+    campaignTest::AssertLog log;
+    Campaigns::LevelStateList before, after;
+    north->GetLevelStates(before);
+    Complete("Pass3", 3);
+    north->GetLevelStates(after);
+    EXPECT_TRUE(log.Has("Assert failed, completedLevel,")) << log.Text();
+    EXPECT_EQ(before, after);
+    EXPECT_TRUE(north->completionOrder.empty());
+}
+
+TEST_F(CampaignModelTest, ASavedStateOfAnUnknownLevelIsLoggedAndTheOthersApply)
+{
+    OutputFlagsGuard flags(Debug::OUTPUT_LOG);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    Campaigns::LevelStateList states;
+    states.TryPushBack({"Ghost", 3, false});
+    states.TryPushBack({"Ford", 1, true});
+    const uint32_t used = north->charPool.GetCount();
+    north->LoadState(states);
+    EXPECT_EQ(north->FindLevel("Ford")->state, Campaigns::LEVEL_COMPLETED);
+    EXPECT_TRUE(north->FindLevel("Ford")->hidden);
+    EXPECT_EQ(north->charPool.GetCount(), used) << "a name from the profile does not fill the pool";
+    std::string logged;
+    for (const std::string& line : errors.Lines())
+        logged += line;
+    EXPECT_NE(logged.find("[Server]"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Level \"Ghost\" not present in campaign"), std::string::npos) << logged;
+}
+
+TEST_F(CampaignModelTest, QueriesWalkFromTheRootsThroughCompletedLevels)
+{
+    EXPECT_TRUE(north->HasAvalibleLevels());
+    Complete("Mill", 3);
+    Complete("Tower", 3);
+    Campaigns::LevelPtrList available = north->GetAvailableLevels();
+    ASSERT_EQ(available.size(), 2u);
+    EXPECT_EQ(Name(available[0]), "Ford");
+    EXPECT_EQ(Name(available[1]), "Pass1");
+    EXPECT_EQ(north->GetCompletedLevels().size(), 2u);
+    EXPECT_EQ(north->GetHiddenLevels().size(), 0u);
+    EXPECT_TRUE(north->GetRandomSplashScreen().IsEmpty());
+    north->splashScreens.TryPushBack(campaignTest::Pooled(*north, "SPLASH_A"));
+    EXPECT_EQ(north->GetRandomSplashScreen().ToStringSlow(), "SPLASH_A");
+}
+
+TEST_F(CampaignModelTest, CorpsesTransferredInMustNotBeCreatedAndEveryUsedCorpseMustExist)
+{
+    Campaigns::Level& ford = *north->FindLevel("Ford");
+    ford.onCompleteRules.assignAllMoneyCorpse = campaignTest::Pooled(*north, "Treasury");
+    ford.onCompleteRules.assignAllUnitsCorpse = campaignTest::Pooled(*north, "Army");
+    ford.onCompleteRules.assignAllArtefactsCorpse = campaignTest::Pooled(*north, "Army");
+    north->corpsesToCreate.TryPushBack(campaignTest::Pooled(*north, "Army"));
+    Campaigns::CampaignRecord::CorpseList transferred;
+    transferred.TryPushBack({"Army", 4});
+    try {
+        north->ValidateCorpses(transferred);
+        ADD_FAILURE() << "a transferred corpse is also created";
+    } catch (const Campaigns::CorpseUsingError& e) {
+        EXPECT_STREQ(e.what(), "Trying to create transferred corpse");
+        EXPECT_EQ(e.GetCorpse(), "Army");
+        EXPECT_EQ(e.GetLevel(), "");
+    }
+    transferred.clear();
+    transferred.TryPushBack({"Treasury", 8});
+    try {
+        north->ValidateCorpses(transferred);
+        ADD_FAILURE() << "Mill names no money corpse, and no empty corpse exists";
+    } catch (const Campaigns::CorpseUsingError& e) {
+        EXPECT_STREQ(e.what(), "Trying to use not existent corpse");
+        EXPECT_EQ(e.GetCorpse(), "");
+        EXPECT_EQ(e.GetLevel(), "Mill");
+    }
+}
+
+TEST_F(CampaignModelTest, ACopyRefersOnlyIntoItsOwnPoolAndLevels)
+{
+    campaignTest::AssertLog log;
+    Complete("Mill", 3);
+    north->videoIntro = campaignTest::Pooled(*north, "/video/intro.playlist");
+    const auto copy = std::make_unique<Campaign>(*north);
+    const Campaign* original = north.get();
+    north.reset(new Campaign());  // the source's bytes are gone
+    const auto inCopy = [&](const StdLib::RefString& ref) {
+        return ref.IsEmpty() || (ref.str >= reinterpret_cast<const char*>(&copy->charPool) &&
+                                 ref.str < reinterpret_cast<const char*>(&copy->charPool + 1));
+    };
+    EXPECT_TRUE(inCopy(copy->name));
+    EXPECT_TRUE(inCopy(copy->videoIntro));
+    EXPECT_TRUE(inCopy(copy->completionOrder[0]));
+    for (const Campaigns::Level& level : copy->levels) {
+        EXPECT_TRUE(inCopy(level.levelName));
+        for (const StdLib::RefString& shown : level.onCompleteRules.showLevels)
+            EXPECT_TRUE(inCopy(shown));
+        for (const Campaigns::Level* child : level.children)
+            EXPECT_TRUE(child >= copy->levels.begin() && child < copy->levels.end());
+    }
+    for (const Campaigns::Level* level : copy->levelCache)
+        EXPECT_TRUE(level >= copy->levels.begin() && level < copy->levels.end());
+    EXPECT_NE(copy.get(), original);
+    EXPECT_EQ(copy->GetName(), "North");
+    EXPECT_EQ(Name(copy->FindLevel("Tower")), "Tower");
+    copy->ValidateLinks();
+    EXPECT_EQ(log.Text(), "");
+}
+
+}  // namespace
