@@ -1,0 +1,157 @@
+// "Change player gold" and "player.change_gold": the text they compile to,
+// their summary and editor values, and what their keyword does to a
+// kingdom's money.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/event.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/triggerssystem/commands/commands_change_player_gold.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "scene/helper/helper_compiler.h"
+#include "script/base.h"
+#include "tests/game/support/event_recorder.h"
+#include "tests/game/support/extender_scene.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/script_text_run.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+using Game::TriggerSystem::GoldChangedByMission;
+using Game::TriggerSystem::SC_ChangePlayerGold;
+
+std::unique_ptr<xHelper::eScriptCommand> Create(const char* name)
+{
+    return std::unique_ptr<xHelper::eScriptCommand>(xHelper::eScriptCommand::IR_Create(name));
+}
+
+std::string Code(const xHelper::eScriptCommand& command)
+{
+    xHelper::eCompiler compiler;
+    command.Store(compiler);
+    return compiler.code;
+}
+
+std::string Summary(xHelper::eScriptCommand& command)
+{
+    string text;
+    command.RIX_Export(&text, xRix::eValueInfo::ZERO);
+    return text;
+}
+
+std::string RunScript(const std::string& text)
+{
+    return xTest::RunText(xScript::StaticBase(), text, false, 0).console;
+}
+
+class ChangePlayerGoldTest : public testing::Test {
+protected:
+    ExtenderScene scene;
+    Game::Kingdom* north = Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
+    EventRecorder<GoldChangedByMission> changes{SC_ChangePlayerGold::kGoldChanged};
+};
+
+TEST(ChangePlayerGold, BothNamesCompileAndSummariseAlike)
+{
+    for (const char* name : {"Change player gold", "player.change_gold"}) {
+        SCOPED_TRACE(name);
+        const auto command = Create(name);
+        ASSERT_NE(command, nullptr);
+        EXPECT_STREQ(command->IR_Id(), name);
+        EXPECT_STREQ(command->RIX_Name(), name);
+        EXPECT_EQ(Code(*command), "{SC_Change_pl_gold  \"\" 0}");
+        EXPECT_EQ(Summary(*command), "K: ; G: 0");
+        auto& gold = dynamic_cast<SC_ChangePlayerGold&>(*command);
+        gold.kingdom = "North Land";
+        gold.gold = -25;
+        EXPECT_EQ(Code(*command), "{SC_Change_pl_gold  \"North Land\" -25}");
+        EXPECT_EQ(Summary(*command), "K: North Land; G: -25");
+    }
+}
+
+// The editor reaches the values inside "properties", and the mission keeps
+// that nesting through store and load.
+TEST(ChangePlayerGold, TheValuesAreEditedAndStoredInsideProperties)
+{
+    const auto command = Create("Change player gold");
+    xRix::eValue value;
+    xRix::Pack(string("north"), &value);
+    ASSERT_TRUE(xRix::xService::Set(command.get(), "properties/Kingdom", value, &typeid(string)));
+    xRix::Pack(120, &value);
+    ASSERT_TRUE(xRix::xService::Set(command.get(), "properties/Gold", value, &typeid(int)));
+    const std::string stored = xTest::Written([&](auto& w) { xRix::xService::Store(command.get(), w); });
+    EXPECT_EQ(stored, "{properties\r\n\t {Kingdom north}\r\n\t{Gold 120}\r\n}\r\n");
+
+    const auto loaded = Create("player.change_gold");
+    xTest::eTextReader reader(stored);
+    xRix::xService::Load(loaded.get(), reader.reader);
+    EXPECT_EQ(Code(*loaded), "{SC_Change_pl_gold  \"north\" 120}");
+}
+
+TEST_F(ChangePlayerGoldTest, TheMoneyMovesAndStaysAtZeroOrMore)
+{
+    north->Set(0, 100.0f);
+    EXPECT_EQ(RunScript("{SC_Change_pl_gold  \"NORTH\" 50}"), "");
+    EXPECT_EQ(north->Gold(), 150.0f);
+    // A loss larger than the money leaves none; the event carries the loss
+    // asked for.
+    RunScript("{SC_Change_pl_gold  \"north\" -1000}");
+    EXPECT_EQ(north->Gold(), 0.0f);
+    RunScript("{SC_Change_pl_gold  \"north\" 0}");
+    EXPECT_EQ(north->Gold(), 0.0f);
+    ASSERT_EQ(changes.records.size(), 3u);
+    EXPECT_EQ(changes.records[0].kingdom, north);
+    EXPECT_EQ(changes.records[0].gold, 50);
+    EXPECT_EQ(changes.records[1].gold, -1000);
+    EXPECT_EQ(changes.records[2].gold, 0);
+}
+
+TEST_F(ChangePlayerGoldTest, AnUnknownKingdomIsOnlyReported)
+{
+    north->Set(0, 10.0f);
+    EXPECT_EQ(RunScript("{SC_Change_pl_gold  \"east\" 50}"), "Kingdom <east> not found. Please check triggers and quests!\n");
+    EXPECT_EQ(north->Gold(), 10.0f);
+    EXPECT_TRUE(changes.records.empty());
+
+    // The check event finds the same kingdom missing.
+    SC_ChangePlayerGold command;
+    command.kingdom = "east";
+    xTest::eConsoleCapture capture;
+    eEvent(SC_ChangePlayerGold::kCheck).Send();
+    EXPECT_EQ(capture.Text(), "Can't find kingdom <east>. Please check triggers and quests kingditions\n");
+    command.kingdom = "north";
+    capture.Clear();
+    eEvent(SC_ChangePlayerGold::kCheck).Send();
+    EXPECT_EQ(capture.Text(), "");
+}
+
+TEST_F(ChangePlayerGoldTest, AnArgumentOfTheWrongTypeWarnsAndDoesNothing)
+{
+    north->Set(0, 10.0f);
+    const std::string console = RunScript("{SC_Change_pl_gold  \"north\" \"many\"}");
+    EXPECT_NE(console.find("SC_Change_pl_gold: type of expr2 is wrong <string> (req <int>)"), std::string::npos)
+        << console;
+    EXPECT_NE(RunScript("{SC_Change_pl_gold  7 5}").find("SC_Change_pl_gold: type of expr1 is wrong <int> (req <string>)"),
+              std::string::npos);
+    EXPECT_EQ(north->Gold(), 10.0f);
+    EXPECT_TRUE(changes.records.empty());
+}
+
+// A kingdom name from another player's map cannot end its argument: the
+// compiled call still names the whole text.
+TEST_F(ChangePlayerGoldTest, AQuoteInTheKingdomStaysInsideTheArgument)
+{
+    SC_ChangePlayerGold command;
+    command.kingdom = "x\" 5} {SC_Change_pl_gold \"north";
+    command.gold = 7;
+    north->Set(0, 1.0f);
+    const std::string console = RunScript(Code(command));
+    EXPECT_EQ(console, "Kingdom <x\" 5} {SC_Change_pl_gold \"north> not found. Please check triggers and quests!\n");
+    EXPECT_EQ(north->Gold(), 1.0f);
+}
+
+}  // namespace
