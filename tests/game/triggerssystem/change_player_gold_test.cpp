@@ -9,15 +9,11 @@
 #include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
-#include "rix/service.h"
 #include "rix/value_pack.h"
-#include "scene/helper/helper_compiler.h"
-#include "script/base.h"
 #include "tests/game/support/event_recorder.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/triggerssystem/command_texts.h"
 #include "tests/support/console_capture.h"
-#include "tests/support/script_text_run.h"
-#include "tests/support/sdl_text.h"
 
 namespace {
 
@@ -27,25 +23,6 @@ using Game::TriggerSystem::SC_ChangePlayerGold;
 std::unique_ptr<xHelper::eScriptCommand> Create(const char* name)
 {
     return std::unique_ptr<xHelper::eScriptCommand>(xHelper::eScriptCommand::IR_Create(name));
-}
-
-std::string Code(const xHelper::eScriptCommand& command)
-{
-    xHelper::eCompiler compiler;
-    command.Store(compiler);
-    return compiler.code;
-}
-
-std::string Summary(xHelper::eScriptCommand& command)
-{
-    string text;
-    command.RIX_Export(&text, xRix::eValueInfo::ZERO);
-    return text;
-}
-
-std::string RunScript(const std::string& text)
-{
-    return xTest::RunText(xScript::StaticBase(), text, false, 0).console;
 }
 
 class ChangePlayerGoldTest : public testing::Test {
@@ -63,13 +40,13 @@ TEST(ChangePlayerGold, BothNamesCompileAndSummariseAlike)
         ASSERT_NE(command, nullptr);
         EXPECT_STREQ(command->IR_Id(), name);
         EXPECT_STREQ(command->RIX_Name(), name);
-        EXPECT_EQ(Code(*command), "{SC_Change_pl_gold  \"\" 0}");
-        EXPECT_EQ(Summary(*command), "K: ; G: 0");
+        EXPECT_EQ(CommandCode(*command), "{SC_Change_pl_gold  \"\" 0}");
+        EXPECT_EQ(CommandSummary(*command), "K: ; G: 0");
         auto& gold = dynamic_cast<SC_ChangePlayerGold&>(*command);
         gold.kingdom = "North Land";
         gold.gold = -25;
-        EXPECT_EQ(Code(*command), "{SC_Change_pl_gold  \"North Land\" -25}");
-        EXPECT_EQ(Summary(*command), "K: North Land; G: -25");
+        EXPECT_EQ(CommandCode(*command), "{SC_Change_pl_gold  \"North Land\" -25}");
+        EXPECT_EQ(CommandSummary(*command), "K: North Land; G: -25");
     }
 }
 
@@ -83,25 +60,24 @@ TEST(ChangePlayerGold, TheValuesAreEditedAndStoredInsideProperties)
     ASSERT_TRUE(xRix::xService::Set(command.get(), "properties/Kingdom", value, &typeid(string)));
     xRix::Pack(120, &value);
     ASSERT_TRUE(xRix::xService::Set(command.get(), "properties/Gold", value, &typeid(int)));
-    const std::string stored = xTest::Written([&](auto& w) { xRix::xService::Store(command.get(), w); });
+    const std::string stored = Stored(*command);
     EXPECT_EQ(stored, "{properties\r\n\t {Kingdom north}\r\n\t{Gold 120}\r\n}\r\n");
 
     const auto loaded = Create("player.change_gold");
-    xTest::eTextReader reader(stored);
-    xRix::xService::Load(loaded.get(), reader.reader);
-    EXPECT_EQ(Code(*loaded), "{SC_Change_pl_gold  \"north\" 120}");
+    LoadFrom(*loaded, stored);
+    EXPECT_EQ(CommandCode(*loaded), "{SC_Change_pl_gold  \"north\" 120}");
 }
 
 TEST_F(ChangePlayerGoldTest, TheMoneyMovesAndStaysAtZeroOrMore)
 {
     north->Set(0, 100.0f);
-    EXPECT_EQ(RunScript("{SC_Change_pl_gold  \"NORTH\" 50}"), "");
+    EXPECT_EQ(RunKeywords("{SC_Change_pl_gold  \"NORTH\" 50}"), "");
     EXPECT_EQ(north->Gold(), 150.0f);
     // A loss larger than the money leaves none; the event carries the loss
     // asked for.
-    RunScript("{SC_Change_pl_gold  \"north\" -1000}");
+    RunKeywords("{SC_Change_pl_gold  \"north\" -1000}");
     EXPECT_EQ(north->Gold(), 0.0f);
-    RunScript("{SC_Change_pl_gold  \"north\" 0}");
+    RunKeywords("{SC_Change_pl_gold  \"north\" 0}");
     EXPECT_EQ(north->Gold(), 0.0f);
     ASSERT_EQ(changes.records.size(), 3u);
     EXPECT_EQ(changes.records[0].kingdom, north);
@@ -113,7 +89,7 @@ TEST_F(ChangePlayerGoldTest, TheMoneyMovesAndStaysAtZeroOrMore)
 TEST_F(ChangePlayerGoldTest, AnUnknownKingdomIsOnlyReported)
 {
     north->Set(0, 10.0f);
-    EXPECT_EQ(RunScript("{SC_Change_pl_gold  \"east\" 50}"), "Kingdom <east> not found. Please check triggers and quests!\n");
+    EXPECT_EQ(RunKeywords("{SC_Change_pl_gold  \"east\" 50}"), "Kingdom <east> not found. Please check triggers and quests!\n");
     EXPECT_EQ(north->Gold(), 10.0f);
     EXPECT_TRUE(changes.records.empty());
 
@@ -132,10 +108,10 @@ TEST_F(ChangePlayerGoldTest, AnUnknownKingdomIsOnlyReported)
 TEST_F(ChangePlayerGoldTest, AnArgumentOfTheWrongTypeWarnsAndDoesNothing)
 {
     north->Set(0, 10.0f);
-    const std::string console = RunScript("{SC_Change_pl_gold  \"north\" \"many\"}");
+    const std::string console = RunKeywords("{SC_Change_pl_gold  \"north\" \"many\"}");
     EXPECT_NE(console.find("SC_Change_pl_gold: type of expr2 is wrong <string> (req <int>)"), std::string::npos)
         << console;
-    EXPECT_NE(RunScript("{SC_Change_pl_gold  7 5}").find("SC_Change_pl_gold: type of expr1 is wrong <int> (req <string>)"),
+    EXPECT_NE(RunKeywords("{SC_Change_pl_gold  7 5}").find("SC_Change_pl_gold: type of expr1 is wrong <int> (req <string>)"),
               std::string::npos);
     EXPECT_EQ(north->Gold(), 10.0f);
     EXPECT_TRUE(changes.records.empty());
@@ -149,7 +125,7 @@ TEST_F(ChangePlayerGoldTest, AQuoteInTheKingdomStaysInsideTheArgument)
     command.kingdom = "x\" 5} {SC_Change_pl_gold \"north";
     command.gold = 7;
     north->Set(0, 1.0f);
-    const std::string console = RunScript(Code(command));
+    const std::string console = RunKeywords(CommandCode(command));
     EXPECT_EQ(console, "Kingdom <x\" 5} {SC_Change_pl_gold \"north> not found. Please check triggers and quests!\n");
     EXPECT_EQ(north->Gold(), 1.0f);
 }
