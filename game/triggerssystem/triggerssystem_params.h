@@ -99,6 +99,14 @@ struct TriggerParamsList : Params... {
     void Declare() { (Params::Declare(), ...); }
     // Writes every value in order.
     void Write(xHelper::eCompiler& compiler) const { (Params::Write(compiler), ...); }
+    // The keyword call: the literal ("{sc_change_fraction_tag"), the values
+    // and "}".
+    void Call(xHelper::eCompiler& compiler, const char* literal) const
+    {
+        compiler << literal;
+        Write(compiler);
+        compiler << "}";
+    }
     // The value of one of the parameters.
     template <class P>
     const auto& Value() const { return static_cast<const P&>(*this).value; }

@@ -2,6 +2,7 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
@@ -24,6 +25,9 @@ struct KeywordRow {
 
 const KeywordRow kKeywords[] = {
     {"SC_change_kingdoms_diplomacy", &Keyword<&SC_ChangeKingdomsDiplomacy::ChangeRelation, string, string, int>::Make},
+    {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
+    {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
+    {"sc_change_fraction_raw", &Keyword<&SC_ChangeFraction::ByRaw, string, string, string, string>::Make},
     {"SC_Change_pl_gold", &Keyword<&SC_ChangePlayerGold::ChangeGold, string, int>::Make},
 };
 
@@ -31,6 +35,7 @@ const KeywordRow kKeywords[] = {
 
 // The commands' records, in the order the editor lists them.
 const SC_ChangeKingdomsDiplomacy::eInfo SC_ChangeKingdomsDiplomacy::info("Diplomacy", &Make<SC_ChangeKingdomsDiplomacy>);
+const SC_ChangeFraction::eInfo SC_ChangeFraction::info("Change fraction", &Make<SC_ChangeFraction>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold::info("Change player gold", &Make<SC_ChangePlayerGold>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold2::info("player.change_gold", &Make<SC_ChangePlayerGold2>);
 

@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
+#include "scene/helper/helper_zones.h"
 
 namespace Game::TriggerSystem {
 
@@ -15,6 +16,12 @@ Kingdom* FindKingdom(const string& name)
 KingdomDescriptor DescriptorOf(const string& name)
 {
     return KingdomDescriptor(eTag(Utility::ToLower(name)));
+}
+
+const xHelper::eZone* FindZone(const string& name)
+{
+    const xHelper::eMissionZones* zones = name.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
+    return zones ? zones->Find(xHelper::eRemapableId(name)) : nullptr;
 }
 
 void ConsoleLine(const string& text)
