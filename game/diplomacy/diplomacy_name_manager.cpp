@@ -37,4 +37,11 @@ const xEntity::eEntity* NameManager::Owner(const string& name) const
     return found == owners_.end() ? nullptr : found->second;
 }
 
+void GetNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    if (const NameManager* names = NameManager::Current())
+        for (const auto& [name, owner] : names->Owners())
+            items.items.push_back(name);
+}
+
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "base/string.h"
 #include "game/game_api.h"
+#include "rix/value_info.h"
 
 namespace xEntity {
 class eEntity;
@@ -19,6 +20,8 @@ public:
     bool Register(const xEntity::eEntity* owner, const string& oldName, const string& newName);
     // The owner of the name, or null.
     const xEntity::eEntity* Owner(const string& name) const;
+    // The names held, by their texts.
+    const std::map<string, const xEntity::eEntity*>& Owners() const { return owners_; }
 
     // The current scene's manager, or null; the game flow sets it with the
     // scene. Returns the previous one.
@@ -29,5 +32,9 @@ private:
     // Ordered by the name's text.
     std::map<string, const xEntity::eEntity*> owners_;
 };
+
+// The names held in the current scene's manager, by their texts: the
+// choices of a name parameter.
+GAME_API void GetNames(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/questmanagement/questmanagement_registry.h"
 #include "game/sound/sound_groups.h"
+#include "game/triggerssystem/triggerssystem_registry.h"
 #include "game/spawn/spawn_registry.h"
 #include "game/world/world_registry.h"
 
@@ -38,6 +39,7 @@ void RegisterAll()
     RegisterQuestManagement();
     GameStates::RegisterGameStates();
     RegisterCSS();
+    RegisterTriggerSystem();
     RegisterGameCommands();
     RegisterEngineCommands();
 }

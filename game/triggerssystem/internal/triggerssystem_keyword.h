@@ -1,0 +1,59 @@
+#pragma once
+// The keyword of a mission command: an atom of a fixed number of arguments
+// (at most eight) that converts each with the script's typed argument read
+// and runs the action with them. A conversion that fails warns, naming the
+// keyword and the argument ("1", "2"; nothing for a keyword of one), and the
+// action does not run. A keyword gives no value.
+//
+//     void ChangeGold(const string& kingdom, const int& gold);
+//     xScript::StaticBase().AtomRegister("SC_Change_pl_gold", &Keyword<&ChangeGold, string, int>::Make);
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "script/atom.h"
+#include "script/error_marker.h"
+#include "script/load.h"
+
+namespace Game::TriggerSystem {
+
+template <auto Action, class... Args>
+class Keyword final : public xScript::eAtom {
+    static constexpr size_t kCount = sizeof...(Args);
+    static_assert(kCount <= 8, "a keyword takes at most eight arguments");
+
+public:
+    static xScript::eAtom* Make() { return new Keyword; }
+
+    // Reads the arguments' expressions, one after another.
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        for (size_t i = 0; i < kCount; ++i)
+            Append(std::unique_ptr<xScript::eAtom>(xScript::LoadValue(reader)));
+    }
+
+    const xScript::eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
+                               void**) const override
+    {
+        xScript::SetErr(result);
+        Run(begin, end, std::index_sequence_for<Args...>());
+        return nullptr;
+    }
+
+private:
+    template <size_t... I>
+    void Run(const xRix::eValue* begin, const xRix::eValue* end, std::index_sequence<I...>) const
+    {
+        if (size_t(end - begin) < kCount)
+            return;
+        static constexpr const char* kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+        std::tuple<Args...> args;
+        // In order, stopping at the first that does not convert.
+        const bool converted = (ConvertArg(&std::get<I>(args), begin[I], kCount == 1 ? "" : kNumbers[I]) && ...);
+        if (converted)
+            std::apply(Action, args);
+    }
+};
+
+}  // namespace Game::TriggerSystem

@@ -1,0 +1,54 @@
+// The mission commands, registered from this one file so that the command
+// list and the keywords keep this order.
+#include "game/triggerssystem/triggerssystem_registry.h"
+
+#include "game/triggerssystem/commands/commands_change_fraction.h"
+#include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
+#include "game/triggerssystem/commands/commands_change_player_gold.h"
+#include "game/triggerssystem/internal/triggerssystem_keyword.h"
+#include "script/base.h"
+
+namespace Game {
+namespace TriggerSystem {
+namespace {
+
+template <class T>
+xHelper::eScriptCommand* Make()
+{
+    return new T;
+}
+
+struct KeywordRow {
+    const char* name;
+    xScript::eAtomFactory make;
+};
+
+const KeywordRow kKeywords[] = {
+    {"SC_change_kingdoms_diplomacy", &Keyword<&SC_ChangeKingdomsDiplomacy::ChangeRelation, string, string, int>::Make},
+    {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
+    {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
+    {"sc_change_fraction_raw", &Keyword<&SC_ChangeFraction::ByRaw, string, string, string, string>::Make},
+    {"SC_Change_pl_gold", &Keyword<&SC_ChangePlayerGold::ChangeGold, string, int>::Make},
+};
+
+}  // namespace
+
+// The commands' records, in the order the editor lists them.
+const SC_ChangeKingdomsDiplomacy::eInfo SC_ChangeKingdomsDiplomacy::info("Diplomacy", &Make<SC_ChangeKingdomsDiplomacy>);
+const SC_ChangeFraction::eInfo SC_ChangeFraction::info("Change fraction", &Make<SC_ChangeFraction>);
+const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold::info("Change player gold", &Make<SC_ChangePlayerGold>);
+const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold2::info("player.change_gold", &Make<SC_ChangePlayerGold2>);
+
+}  // namespace TriggerSystem
+
+void RegisterTriggerSystem()
+{
+    static const bool registered = [] {
+        for (const TriggerSystem::KeywordRow& row : TriggerSystem::kKeywords)
+            xScript::StaticBase().AtomRegister(row.name, row.make);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Game
