@@ -102,8 +102,8 @@ void Level::Save(DXML::Node& node, int32_t version) const
                                                   {"hasStartingShop", hasStartingShop},
                                                   {"isMovieOnly", isMovieOnly},
                                                   {"hidden", hidden}};
-    for (const auto& [name, flag] : flags)
-        RecordIo::SetTyped(node, name, [&](DXML::Value& value) { value.SetBool(flag); });
+    for (const auto& flag : flags)
+        RecordIo::SetTyped(node, flag.first, [&](DXML::Value& value) { value.SetBool(flag.second); });
     if (version > 1) {
         RecordIo::SetTyped(node, "repeatable", [&](DXML::Value& value) { value.SetBool(repeatable); });
         DXML::Node& extra = node.AddNode("ExtraConditions");
