@@ -44,7 +44,11 @@ void World(xScene::eScene& scene)
     auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
     zone->Id(xHelper::eRemapableId("gate"));
     zone->Radius(5);
+    // An instance, as the scene's entities are: a prototype is no member
+    // of a scene and never tells its tags' lists that it goes.
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
     auto* unit = new xEntity::eEntity;
+    unit->MakeInstance(prototype, 0);
     scene.RegisterEntity(unit, true);
     unit->ExtenderCreate("entitynationality");
     xEntity::Tagged(unit, eTag("raiders"), true);
