@@ -18,7 +18,7 @@ uint8_t Byte(float value)
     return value >= 255 ? 255 : uint8_t(value);
 }
 
-// Scale, rotate and shift rows of one group, in the Part's order.
+// Scale, rotate and shift rows of one group, in that order.
 struct eGroup {
     eChannelRowIndex scale[3];
     eChannelRowIndex rotate[3];

@@ -19,7 +19,7 @@ eFlow::~eFlow()
     // The load state names no flow that is gone.
     if (loading.flow == this)
         loading.flow = nullptr;
-    // The Part's order: the stage blocks first, then common and init.
+    // In order: the stage blocks first, then common and init.
     stages_.clear();
 }
 

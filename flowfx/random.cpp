@@ -9,7 +9,7 @@
 namespace xParticleFlow {
 
 namespace {
-// Index 0 stands for "no source" and is never drawn from by the Parts' code.
+// Index 0 stands for "no source" and is never drawn from.
 eRandomSource sources[4];
 eRandomSource seeds;
 }  // namespace

@@ -7,7 +7,7 @@
 //     qx::StdVector<int> grown;
 //     grown.pushBack(1);                  // capacity 1, then 2, 4, 8 ...
 //
-// Misuse is reported (the Part's texts) and the operation goes on safely.
+// Misuse is reported and the operation goes on safely.
 #include <cstdint>
 #include <new>
 #include <utility>

@@ -112,7 +112,7 @@ TEST_F(DemoLevelPictureTest, TheLevelAtTwentySecondsIsTheReferenceAndMovesOn)
 
     const xTest::eScreen at20 = Halved(Shot());
     EXPECT_TRUE(xTest::MatchesScreen(at20, std::string(VARN_TEST_DATA) + "/screens/demo_level.png", "demo_level"));
-    // The ground's green and the castle's grey where the Parts' data puts
+    // The ground's green and the castle's grey where the demo set puts
     // them: the middle is the castle's keep, a corner the grass.
     const uint32_t keep = at20.At(at20.width / 2, at20.height / 2), grass = at20.At(4, at20.height - 4);
     EXPECT_GT((grass >> 8) & 0xFF, (grass >> 16) & 0xFF);
