@@ -67,6 +67,12 @@ public:
         const WarRelation* to;
     };
 
+    // The editor page "diplomacy" and the undoable commands it issues
+    // (diplomacy_player_diplomacy.h).
+    class PlayerDiplomacy;
+    class DiplomacyEditorCommand;
+    class SetWarRelation;
+
     // The name in messages: "Neutral", "Enemy", "Ally", "Same"; null past them.
     static const char* RelationName(int32_t relation);
     // The code of a word, case aside ("neutral", "enemy", "ally", "same");

@@ -21,6 +21,7 @@
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
+#include "rix/server.h"
 #include "rix/value_info.h"
 #include "scene/scene/scene_extender.h"
 
@@ -163,7 +164,7 @@ private:
     uint32_t goldUntil_ = 0;
 };
 
-class GAME_API Kingdoms : public xScene::eExtender {
+class GAME_API Kingdoms : public xScene::eExtender, public xRix::eServer {
 public:
     // The events of a kingdom added, removed and loaded.
     static constexpr uint32_t kCreated = 7000178;
@@ -232,6 +233,14 @@ public:
     // end the explored maps are read and, in a multiplayer game, the
     // client's kingdom is made current.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+
+    xRix::eServer* RIX_Server() override { return this; }
+    const char* RIX_Name() const override { return static_info.name; }
+    // A level per kingdom, named by its tag: "color" (hexadecimal, the
+    // colour browser; an edit calls SetColor), "treasures" (the keeper's
+    // own properties) and "taxer properties" with "1) duty money" and
+    // "2) collect money", whose edits travel as user actions.
+    void RIX_Handle() override;
 
     SCENE_EXTENDER_KIND(Kingdoms);
 

@@ -4,6 +4,7 @@
 #include "base/color.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_colour_word.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr const char* kNationMark = "nati_";
 
 bool Marked(const string& name) { return name.find(kNationMark) != string::npos; }
-
-eRGBAColor AsColor(uint32_t color)
-{
-    return eRGBAColor(uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color), uint8_t(color >> 24));
-}
 
 // The bone's own Color call refreshes only on a real change.
 void PaintMarked(xBone::eBone& bone, eRGBAColor color)
@@ -45,9 +41,9 @@ void PaintNationColour(xEntity::eEntity* entity, uint32_t color)
     if (!root)
         return;
     if (Marked(xEntity::Name(entity)))
-        root->Color(AsColor(color));
+        root->Color(Internal::ColourOfWord(color));
     else
-        PaintMarked(*root, AsColor(color));
+        PaintMarked(*root, Internal::ColourOfWord(color));
 }
 
 void EntityNationality::ApplyKingdomColour()

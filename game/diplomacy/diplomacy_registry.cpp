@@ -21,14 +21,17 @@
 #include "game/diplomacy/diplomacy_fog_of_war.h"
 #include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
+#include "game/diplomacy/diplomacy_kingdom_user_actions.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/diplomacy/diplomacy_open_fog_user_action.h"
+#include "game/diplomacy/diplomacy_player_diplomacy.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
 #include "game/sceneextenders/sceneextenders_entity_opacity_helper.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
+#include "ui/pages.h"
 
 namespace Game {
 namespace {
@@ -50,6 +53,7 @@ struct Row {
 constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
     {"vhDumpDiplomacy", &DiplomacyConsole::MakeDumpCommand},
+    {"vhDiplomacyEditor", &Diplomacy::PlayerDiplomacy::MakeCommand},
     {"vhPrintGameStatistic", &GameStatistic::MakePrintCommand},
 };
 
@@ -83,6 +87,11 @@ void RegisterDiplomacy()
     static const UserActionRegistrator<Flags::RemoveOrderAction> removeOrder("RemoveOrderAction");
     static const UserActionRegistrator<Flags::ChangeOrderAction> changeOrder("ChangeOrderAction");
     static const UserActionRegistrator<OpenFogOfWarUserAction> openFog("OpenFogOfWarUserAction");
+    // The kingdoms' settings, as the kingdom's calls and its properties issue them.
+    static const UserActionRegistrator<ChangeFlagDefCostUserAction> flagCost("ChangeFlagDefCostUserAction");
+    static const UserActionRegistrator<ChangeMinDutyMoneyUserAction> minDuty("ChangeMinDutyMoneyUserAction");
+    static const UserActionRegistrator<ChangeMinCollectMoneyUserAction> minCollect(
+        "ChangeMinCollectMoneyUserAction");
     static const xSceneControl::ePanelEditorInfo panels[] = {
         {AutofogZoneManagerBar::kGroup, AutofogZoneManagerBar::kTitle, AutofogZoneManagerBar::kPath,
          &AutofogZoneManagerBar::Make, AutofogZoneManagerBar::kOrder},
@@ -93,6 +102,8 @@ void RegisterDiplomacy()
         {"vhEnableEntityOpacityHelper", xSet::eOver(), EntityOpacityHelper::enabled},
     };
     (void)switches;
+    static const xUi::ePageEntry diplomacyPage(Diplomacy::PlayerDiplomacy::StateName(),
+                                               &Diplomacy::PlayerDiplomacy::Make, "Diplomacy");
     // The scene's fog is the game's.
     FogOfWar::Install();
     static const bool registered = [] {
