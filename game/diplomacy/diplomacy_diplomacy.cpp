@@ -42,14 +42,6 @@ Diplomacy::WarRelation Diplomacy::ReadRelation(const string& word)
     throw EWarRelationStreamReadError(word);
 }
 
-int Diplomacy::IndexOf(const eTag& tag) const
-{
-    for (size_t index = 0; index < count_; ++index)
-        if (kingdoms_[index].tag == tag)
-            return static_cast<int>(index);
-    return -1;
-}
-
 size_t Diplomacy::Held(const KingdomDescriptor& kingdom) const
 {
     const int index = IndexOf(kingdom.tag);
@@ -69,6 +61,7 @@ bool Diplomacy::AddKingdom(const KingdomDescriptor& kingdom)
     kingdoms_[count_] = kingdom;
     rows_[count_].fill(neutral);
     ++count_;
+    index_.Invalidate();
     ++revision_;
     return true;
 }
@@ -91,6 +84,7 @@ bool Diplomacy::RemoveKingdom(const KingdomDescriptor& kingdom)
     --count_;
     kingdoms_[count_] = KingdomDescriptor();
     rows_[count_].fill(neutral);
+    index_.Invalidate();
     ++revision_;
     return true;
 }
@@ -101,6 +95,7 @@ void Diplomacy::Clear()
         kingdoms_[index] = KingdomDescriptor();
     rows_ = {};
     count_ = 0;
+    index_.Invalidate();
     ++revision_;
 }
 
@@ -140,7 +135,7 @@ bool Diplomacy::HasRelationWithEntity(const KingdomDescriptor& kingdom, const xE
                                       WarRelation relation)
 {
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
-    const Diplomacy* diplomacy = Get();
+    const Diplomacy* diplomacy = SE_Find();
     if (!nationality || !nationality->IsHaveFatherLand() || !diplomacy)
         return false;
     return diplomacy->FindRelation(kingdom, nationality->fatherland) == relation;
@@ -150,7 +145,7 @@ bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::e
 {
     const EntityNationality* first = Extender<EntityNationality>(a);
     const EntityNationality* second = Extender<EntityNationality>(b);
-    const Diplomacy* diplomacy = Get();
+    const Diplomacy* diplomacy = SE_Find();
     if (!first || !second || !diplomacy || !first->IsHaveFatherLand() || !second->IsHaveFatherLand())
         return false;
     return diplomacy->FindRelation(first->fatherland, second->fatherland) == relation;

@@ -15,6 +15,7 @@
 
 #include "base/debug.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/diplomacy/internal/diplomacy_tag_index.h"
 #include "game/game_api.h"
 #include "scene/scene/scene_extender.h"
 
@@ -121,7 +122,7 @@ public:
 
 private:
     // The held kingdom's index, or -1.
-    int IndexOf(const eTag& tag) const;
+    int IndexOf(const eTag& tag) const { return index_.Find(tag, kingdoms_.data(), count_); }
     // The index of a kingdom held; EKingdomNotFound otherwise.
     size_t Held(const KingdomDescriptor& kingdom) const;
     // The pair's cell: row of the greater index, entry of the smaller.
@@ -133,6 +134,8 @@ private:
     std::array<std::array<WarRelation, kMaxKingdoms>, kMaxKingdoms> rows_{};
     std::array<KingdomDescriptor, kMaxKingdoms> kingdoms_;
     size_t count_ = 0;
+    // Rebuilt on the first look-up after any change of the held kingdoms.
+    mutable Internal::KingdomTagIndex index_;
     uint32_t revision_ = 0;
     // The older form's block after "kingdoms" is passed over.
     bool skipNext_ = false;

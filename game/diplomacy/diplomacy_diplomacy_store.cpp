@@ -68,6 +68,7 @@ void Diplomacy::LoadOldKingdoms(xIo::xSdl::eReader& reader)
         item >> name;
         if (index < count_)
             kingdoms_[index++] = KingdomDescriptor(eTag(name));
+        index_.Invalidate();
     }
 }
 
@@ -91,6 +92,7 @@ void Diplomacy::LoadIt(xIo::xSdl::eReaderIterator& item)
         kingdoms_[count_] = loaded;
         rows_[count_].fill(neutral);
         ++count_;
+        index_.Invalidate();
     } else if (item.IsKey("relations")) {
         LoadRelations(item.Reader());
     } else if (item.IsKey("kingdomscount")) {
@@ -102,6 +104,7 @@ void Diplomacy::LoadIt(xIo::xSdl::eReaderIterator& item)
         }
         Clear();
         count_ = static_cast<size_t>(count);
+        index_.Invalidate();
     } else if (item.IsKey("kingdoms")) {
         LoadOldKingdoms(item.Reader());
         // The older table that follows is rebuilt neutral.
