@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "ui/focus.h"
 #include "ui/internal/focus_forget.h"
+#include "ui/internal/page_forget.h"
 #include "ui/modal_event.h"
 
 namespace xUi {
@@ -36,6 +37,7 @@ eDialog::eDialog(eDialog* parent) : parent_(parent)
 
 eDialog::~eDialog()
 {
+    xInternal::ForgetPage(this);
     // Each child leaves this list as it goes.
     while (!children_.empty())
         delete children_.back();

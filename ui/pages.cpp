@@ -19,23 +19,40 @@ std::vector<ePageEntry*>& Entries()
     return entries;
 }
 
-// Open pages by name; the screen owns them.
-std::map<std::string, eDialog*>& Open()
-{
-    static std::map<std::string, eDialog*> open;
-    return open;
-}
-
-// The page Show shows, and the pages it hid, the last one on top.
+// The pages open on the screen by name (the screen owns them), the page
+// Show shows and the pages it hid, the last one on top. A dialog going
+// leaves them as it goes, even after they are gone at the program's end.
 struct ePageStack {
     eDialog* current = nullptr;
     std::vector<eDialog*> back;
 };
 
-ePageStack& Stack()
+struct ePageLists {
+    std::map<std::string, eDialog*> open;
+    ePageStack stack;
+    static inline bool gone = false;
+    ~ePageLists() { gone = true; }
+};
+
+ePageLists& Lists()
 {
-    static ePageStack stack;
-    return stack;
+    static ePageLists lists;
+    return lists;
+}
+
+std::map<std::string, eDialog*>& Open() { return Lists().open; }
+
+ePageStack& Stack() { return Lists().stack; }
+
+// The page below the shown one comes back, visible.
+void ShowTheOneBefore(ePageStack& stack)
+{
+    stack.current = nullptr;
+    if (stack.back.empty())
+        return;
+    stack.current = stack.back.back();
+    stack.back.pop_back();
+    stack.current->Flag(eDialog::kVisible, true);
 }
 
 const ePageEntry* Entry(const char* name)
@@ -108,6 +125,17 @@ void ForgetPages()
     Stack() = ePageStack{};
 }
 
+void ForgetPage(eDialog* page)
+{
+    if (ePageLists::gone)
+        return;
+    std::erase_if(Open(), [page](const auto& entry) { return entry.second == page; });
+    ePageStack& stack = Stack();
+    if (stack.current == page)
+        ShowTheOneBefore(stack);
+    std::erase(stack.back, page);
+}
+
 }  // namespace xUi::xInternal
 
 namespace xUi::xPage {
@@ -135,10 +163,9 @@ bool Back(bool)
     ePageStack& stack = Stack();
     if (stack.back.empty())
         return false;
-    delete stack.current;
-    stack.current = stack.back.back();
-    stack.back.pop_back();
-    stack.current->Flag(eDialog::kVisible, true);
+    eDialog* shown = stack.current;
+    ShowTheOneBefore(stack);
+    delete shown;
     return true;
 }
 
@@ -147,13 +174,9 @@ bool Close(const char* name)
     ePageStack& stack = Stack();
     if (!stack.current || !name || stack.current->Name() != name)
         return false;
-    delete stack.current;
-    stack.current = nullptr;
-    if (!stack.back.empty()) {
-        stack.current = stack.back.back();
-        stack.back.pop_back();
-        stack.current->Flag(eDialog::kVisible, true);
-    }
+    eDialog* shown = stack.current;
+    ShowTheOneBefore(stack);
+    delete shown;
     return true;
 }
 

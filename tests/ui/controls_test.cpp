@@ -99,4 +99,25 @@ TEST(UiControlsTest, WindowToggleOpensAndClosesThePageOfTheName)
     EXPECT_EQ(made, 1);
 }
 
+// A page that closes itself (its own OK button) leaves the open list: the
+// next toggle makes a new one instead of deleting the gone one again.
+TEST(UiControlsTest, APageClosingItselfIsForgottenByTheToggle)
+{
+    static int made = 0;
+    const xUi::ePageEntry entry("test_self_closing_page", [](xUi::eDialog* parent) -> xUi::eDialog* {
+        ++made;
+        return new xUi::eBox(parent);
+    }, "A page closing itself.");
+    ASSERT_TRUE(xUi::WindowToggle("test_self_closing_page"));
+    xUi::eDialog* page = xUi::FindWindow("test_self_closing_page");
+    ASSERT_NE(page, nullptr);
+    page->Close();
+    EXPECT_EQ(xUi::FindWindow("test_self_closing_page"), nullptr);
+    EXPECT_TRUE(xUi::WindowToggle("test_self_closing_page"));
+    EXPECT_NE(xUi::FindWindow("test_self_closing_page"), nullptr);
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(xUi::WindowToggle("test_self_closing_page"));
+    EXPECT_EQ(xUi::FindWindow("test_self_closing_page"), nullptr);
+}
+
 }  // namespace

@@ -255,4 +255,19 @@ TEST(UiDialogTest, TheRootsEndTakesItsPagesAlong)
     EXPECT_EQ(xUi::FindWindow("test_stack_page"), nullptr);
 }
 
+// A shown page that closes itself gives the screen back to the one below.
+TEST(UiDialogTest, AShownPageClosingItselfShowsTheOneBefore)
+{
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    xUi::eDialog* first = xUi::xPage::Current();
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    xUi::eDialog* below = xUi::xPage::Current();
+    ASSERT_TRUE(xUi::xPage::Show("test_stack_page", false));
+    xUi::xPage::Current()->Close();
+    EXPECT_EQ(xUi::xPage::Current(), below);
+    EXPECT_TRUE(below->Flag(xUi::eDialog::kVisible));
+    EXPECT_TRUE(xUi::xPage::Back(true));
+    EXPECT_EQ(xUi::xPage::Current(), first);
+}
+
 }  // namespace
