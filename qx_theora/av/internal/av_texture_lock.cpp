@@ -1,0 +1,28 @@
+// Locking a video texture's level for an upload.
+#include "qx_theora/av/internal/av_texture_lock.h"
+
+#include "platform/render_device.h"
+
+namespace av::internal {
+
+TextureLock::TextureLock(IDirect3DTexture9* texture)
+{
+    if (texture == nullptr || !texture->GetSurfaceLevel(0, &_surface) || _surface == nullptr)
+        return;
+    D3DLOCKED_RECT locked;
+    if (_surface->LockRect(&locked, nullptr, D3DLOCK_DISCARD)) {
+        _bits = static_cast<uint8_t*>(locked.pBits);
+        _pitch = locked.Pitch;
+    }
+}
+
+TextureLock::~TextureLock()
+{
+    if (_surface == nullptr)
+        return;
+    if (_bits != nullptr)
+        _surface->UnlockRect();
+    _surface->Release();
+}
+
+} // namespace av::internal
