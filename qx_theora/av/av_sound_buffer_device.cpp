@@ -144,8 +144,11 @@ bool SoundBufferDevice::add(const void* data, uint32_t bytes)
         return false;
     }
     const uint32_t frames = bytes / sampleSize;
-    if (_written + frames + spareFrames > playPosition() + _length)
+    if (_written + frames + spareFrames > playPosition() + _length) {
+        // The feeder's offer is the buffer's regular look at its source.
+        pump();
         return false;
+    }
     const int16_t* in = static_cast<const int16_t*>(data);
     for (uint32_t i = 0; i < frames; ++i) {
         int16_t* out = &_ring[size_t((_written + i) % _length) * _channels];

@@ -137,6 +137,16 @@ OggFile makeOgg(const OggOptions& o)
     const int32_t chromaHeight = o.pixelFormat == TH_PF_420 ? int32_t(info.frame_height / 2) : int32_t(info.frame_height);
     std::vector<uint8_t> y(size_t(info.frame_width) * info.frame_height, o.y);
     std::vector<uint8_t> u(size_t(chromaWidth) * chromaHeight, o.u), v(u.size(), o.v);
+    if (o.bars) {
+        const auto barOf = [&](int32_t x, int32_t across) { return std::min(x * 4 * int32_t(info.frame_width) / across / o.width, 3); };
+        for (size_t i = 0; i < y.size(); ++i)
+            y[i] = barColours[barOf(int32_t(i % info.frame_width), int32_t(info.frame_width))][0];
+        for (size_t i = 0; i < u.size(); ++i) {
+            const int32_t bar = barOf(int32_t(i % size_t(chromaWidth)), chromaWidth);
+            u[i] = barColours[bar][1];
+            v[i] = barColours[bar][2];
+        }
+    }
     th_ycbcr_buffer planes = {{int(info.frame_width), int(info.frame_height), int(info.frame_width), y.data()},
                               {chromaWidth, chromaHeight, chromaWidth, u.data()},
                               {chromaWidth, chromaHeight, chromaWidth, v.data()}};

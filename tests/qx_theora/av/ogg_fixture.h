@@ -17,6 +17,8 @@ struct OggOptions {
     int32_t fpsNumerator = 25, fpsDenominator = 1;
     int32_t pixelFormat = 0;   // 0: 4:2:0, 2: 4:2:2, 3: 4:4:4 (libtheora's numbers)
     uint8_t y = 128, u = 128, v = 128;
+    // Four upright bars instead: the colours of barColours, left to right.
+    bool bars = false;
     int32_t vorbisRate = 0;    // 0: no sound
     int32_t channels = 1;
     double toneHz = 440.0;
@@ -27,6 +29,9 @@ struct OggFile {
     std::vector<uint8_t> bytes;
     size_t headerPages = 0;    // bytes of the beginning-of-stream pages
 };
+
+// The bars' Y, U and V.
+inline constexpr uint8_t barColours[4][3] = {{81, 90, 240}, {145, 54, 34}, {41, 240, 110}, {210, 16, 146}};
 
 OggFile makeOgg(const OggOptions& options);
 
