@@ -14,7 +14,7 @@
 #include "tests/qx_theora/av/av_video_host.h"
 #include "tests/qx_theora/av/ogg_fixture.h"
 #include "tests/qx_theora/qx_test_application.h"
-#include "tests/support/manual_clock.h"
+#include "tests/qx_theora/av/worker_clock.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         return options;
     }
 
-    xTest::eManualClock clock;  // the worker's sleeps pass at once
+    avTest::WorkerClock clock;  // the worker's sleeps pass at once
     qxTest::TestApplication application;
     qxTest::RecordingTracer tracer;
     xPlatform::eRecordingDevice device{256, 256};
@@ -144,7 +144,7 @@ TEST_F(AvManager, TracksByFileNameOpenThroughTheFileManager)
 TEST(AvManagerCommands, PlayTrackIsRecognisedButNotCarriedOut)
 {
     qxTest::TestApplication application;
-    xTest::eManualClock clock;
+    avTest::WorkerClock clock;
     xPlatform::eRecordingDevice device{64, 64};
     avTest::HostDevice host{&device};
     ASSERT_TRUE(av::Manager::init());

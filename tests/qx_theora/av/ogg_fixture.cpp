@@ -151,6 +151,13 @@ OggFile makeOgg(const OggOptions& o)
                               {chromaWidth, chromaHeight, chromaWidth, u.data()},
                               {chromaWidth, chromaHeight, chromaWidth, v.data()}};
     for (int32_t frame = 0; frame < o.frames; ++frame) {
+        if (encoder != nullptr && o.moving) {
+            for (size_t i = 0; i < y.size(); ++i) {
+                const uint32_t x = uint32_t(i % info.frame_width), row = uint32_t(i / info.frame_width);
+                const uint32_t grain = (x * 2654435761u ^ row * 40503u) >> 28;
+                y[i] = uint8_t(((x + uint32_t(frame) * 3) ^ (row * 2)) + grain);
+            }
+        }
         if (encoder != nullptr) {
             th_encode_ycbcr_in(encoder, planes);
             while (th_encode_packetout(encoder, frame + 1 == o.frames, &packet) > 0)

@@ -19,6 +19,8 @@ struct OggOptions {
     uint8_t y = 128, u = 128, v = 128;
     // Four upright bars instead: the colours of barColours, left to right.
     bool bars = false;
+    // A textured picture moving from frame to frame instead (for timings).
+    bool moving = false;
     int32_t vorbisRate = 0;    // 0: no sound
     int32_t channels = 1;
     double toneHz = 440.0;

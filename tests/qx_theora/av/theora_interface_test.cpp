@@ -10,7 +10,7 @@
 #include "test_paths.h"
 #include "tests/qx_theora/av/ogg_fixture.h"
 #include "tests/qx_theora/qx_test_application.h"
-#include "tests/support/manual_clock.h"
+#include "tests/qx_theora/av/worker_clock.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(TheoraInterface, OneCountedObjectAndItsTexts)
 TEST(TheoraInterface, ATrackPlaysThroughTheHostsDevice)
 {
     qxTest::TestApplication application;
-    xTest::eManualClock clock;
+    avTest::WorkerClock clock;  // the worker moves it by its pauses
     xPlatform::eRecordingDevice device{320, 240};
     TheoraInterface* theora = getTheoraInterface();
     ASSERT_TRUE(theora->init(&window, &device, 0));
