@@ -26,11 +26,12 @@ IDirect3DTexture9* makeTexture(IDirect3DDevice9* device, uint32_t width, uint32_
     return device->CreateTexture(width, height, 1, D3DUSAGE_DYNAMIC, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT);
 }
 
-void release(IDirect3DTexture9*& texture)
+template <class Resource>
+void release(Resource*& resource)
 {
-    if (texture != nullptr)
-        texture->Release();
-    texture = nullptr;
+    if (resource != nullptr)
+        resource->Release();
+    resource = nullptr;
 }
 
 } // namespace
@@ -47,6 +48,9 @@ VideoBufferDevice::~VideoBufferDevice() { releaseTextures(); }
 
 void VideoBufferDevice::releaseTextures()
 {
+    release(_ySurface);
+    release(_uvSurface);
+    release(_tableSurface);
     release(_picture);
     release(_y);
     release(_uv);
@@ -61,7 +65,10 @@ bool VideoBufferDevice::makeTextures()
     _y = makeTexture(device, _textureWidth, _textureHeight);
     _uv = makeTexture(device, std::max(_textureWidth / 2, 1u), std::max(_textureHeight / 2, 1u));
     _table = makeTexture(device, 256, 1);
-    if (!ready()) {
+    _ySurface = internal::levelSurface(_y);
+    _uvSurface = internal::levelSurface(_uv);
+    _tableSurface = internal::levelSurface(_table);
+    if (!ready() || _ySurface == nullptr || _uvSurface == nullptr || _tableSurface == nullptr) {
         releaseTextures();
         return false;
     }
@@ -80,14 +87,15 @@ bool VideoBufferDevice::upload(const Planes& planes)
     const uint32_t padX = std::min(edgeTexels, _textureWidth - width);
     const uint32_t padY = std::min(edgeTexels, _textureHeight - height);
     {
-        internal::TextureLock lock(_y);
+        internal::TextureLock lock(_ySurface);
         if (!lock.locked())
             return false;
         for (uint32_t row = 0; row < height + padY; ++row) {
             const uint8_t* in = planes.y + ptrdiff_t(std::min(row, height - 1)) * planes.yStride;
             uint32_t* out = lock.row(row);
-            for (uint32_t x = 0; x < width + padX; ++x)
-                out[x] = opaque | uint32_t(in[std::min(x, width - 1)]) * 0x010101u;
+            for (uint32_t x = 0; x < width; ++x)
+                out[x] = opaque | uint32_t(in[x]) * 0x010101u;
+            std::fill(out + width, out + width + padX, out[width - 1]);
         }
     }
     const uint32_t uvWidth = std::min((width + 1) / 2, uint32_t(std::max(planes.uvWidth, 0)));
@@ -97,16 +105,17 @@ bool VideoBufferDevice::upload(const Planes& planes)
     const uint32_t uvTextureWidth = std::max(_textureWidth / 2, 1u), uvTextureHeight = std::max(_textureHeight / 2, 1u);
     const uint32_t uvPadX = std::min(edgeTexels / 2, uvTextureWidth - uvWidth);
     const uint32_t uvPadY = std::min(edgeTexels / 2, uvTextureHeight - uvHeight);
-    internal::TextureLock lock(_uv);
+    internal::TextureLock lock(_uvSurface);
     if (!lock.locked())
         return false;
     for (uint32_t row = 0; row < uvHeight + uvPadY; ++row) {
         const ptrdiff_t from = ptrdiff_t(std::min(row, uvHeight - 1)) * planes.uvStride;
+        const uint8_t* u = planes.u + from;
+        const uint8_t* v = planes.v + from;
         uint32_t* out = lock.row(row);
-        for (uint32_t x = 0; x < uvWidth + uvPadX; ++x) {
-            const uint32_t at = std::min(x, uvWidth - 1);
-            out[x] = opaque | uint32_t(planes.u[from + at]) << 16 | uint32_t(planes.v[from + at]) << 8;
-        }
+        for (uint32_t x = 0; x < uvWidth; ++x)
+            out[x] = opaque | uint32_t(u[x]) << 16 | uint32_t(v[x]) << 8;
+        std::fill(out + uvWidth, out + uvWidth + uvPadX, out[uvWidth - 1]);
     }
     return true;
 }
@@ -127,7 +136,7 @@ bool VideoBufferDevice::setColorTable(const uint32_t* table)
 
 bool VideoBufferDevice::uploadTable()
 {
-    internal::TextureLock lock(_table);
+    internal::TextureLock lock(_tableSurface);
     if (!lock.locked())
         return false;
     std::copy(_colors, _colors + 256, lock.row(0));

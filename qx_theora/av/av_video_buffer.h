@@ -10,6 +10,7 @@
 
 #include "qx_theora/av/av_planes.h"
 
+class IDirect3DSurface9;
 class IDirect3DTexture9;
 
 namespace av {
@@ -64,6 +65,10 @@ private:
     IDirect3DTexture9* _uv = nullptr;
     bool _tableSet = false;
     IDirect3DTexture9* _table = nullptr;
+    // The level surfaces the uploads lock, held with their textures.
+    IDirect3DSurface9* _ySurface = nullptr;
+    IDirect3DSurface9* _uvSurface = nullptr;
+    IDirect3DSurface9* _tableSurface = nullptr;
     uint32_t _colors[256] = {};
 };
 

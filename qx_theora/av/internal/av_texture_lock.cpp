@@ -5,9 +5,9 @@
 
 namespace av::internal {
 
-TextureLock::TextureLock(IDirect3DTexture9* texture)
+TextureLock::TextureLock(IDirect3DSurface9* surface) : _surface(surface)
 {
-    if (texture == nullptr || !texture->GetSurfaceLevel(0, &_surface) || _surface == nullptr)
+    if (_surface == nullptr)
         return;
     D3DLOCKED_RECT locked;
     if (_surface->LockRect(&locked, nullptr, D3DLOCK_DISCARD)) {
@@ -22,7 +22,14 @@ TextureLock::~TextureLock()
         return;
     if (_bits != nullptr)
         _surface->UnlockRect();
-    _surface->Release();
+}
+
+IDirect3DSurface9* levelSurface(IDirect3DTexture9* texture)
+{
+    IDirect3DSurface9* surface = nullptr;
+    if (texture == nullptr || !texture->GetSurfaceLevel(0, &surface))
+        return nullptr;
+    return surface;
 }
 
 } // namespace av::internal

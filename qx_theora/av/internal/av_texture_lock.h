@@ -1,6 +1,6 @@
 #pragma once
-// A texture's one level locked for writing (with discard) for as long as
-// the lock lives.
+// A texture level's surface locked for writing (with discard) for as long
+// as the lock lives, and the surface of a texture's one level.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +11,7 @@ namespace av::internal {
 
 class TextureLock {
 public:
-    explicit TextureLock(IDirect3DTexture9* texture);
+    explicit TextureLock(IDirect3DSurface9* surface);
     ~TextureLock();
     TextureLock(const TextureLock&) = delete;
     TextureLock& operator=(const TextureLock&) = delete;
@@ -22,9 +22,12 @@ public:
     uint32_t* row(uint32_t row) const { return reinterpret_cast<uint32_t*>(_bits + size_t(row) * _pitch); }
 
 private:
-    IDirect3DSurface9* _surface = nullptr;
+    IDirect3DSurface9* _surface;
     uint8_t* _bits = nullptr;
     int32_t _pitch = 0;
 };
+
+// Level 0 of texture with a reference for the caller, or null.
+IDirect3DSurface9* levelSurface(IDirect3DTexture9* texture);
 
 } // namespace av::internal
