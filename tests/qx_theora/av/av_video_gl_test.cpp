@@ -98,3 +98,34 @@ TEST_F(AvVideoGl, TheColourTableMapsEachChannel)
 }
 
 } // namespace
+
+namespace {
+
+// Without a host's device the module makes its own and brings it back
+// after a loss.
+TEST(AvVideoOwnDevice, ALostDeviceIsResetAtThePresentWithItsTextures)
+{
+    qxTest::TestApplication application;
+    xPlatform::eHeld<IDirect3D9> probe(xPlatform::CreateRenderFactory("gl", 512u << 20));
+    REQUIRE_GL(probe != nullptr);
+    probe.reset();
+    av::VideoManagerDevice* manager = av::createVideoManager();
+    av::VideoBufferDevice* buffer = manager->createVideoBuffer(64, 48, 64, 48);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_FALSE(manager->hostDevice());
+    avTest::Picture picture(64, 48, [](int, int, int) { return uint8_t(128); });
+    ASSERT_TRUE(buffer->upload(picture.planes));
+    buffer->present(-1, -1, -1, -1);
+    xPlatform::ForceCooperativeLevel(*manager->device(), D3DERR_DEVICENOTRESET);
+    buffer->present(-1, -1, -1, -1);
+    EXPECT_EQ(manager->device()->TestCooperativeLevel(), D3D_OK);
+    EXPECT_TRUE(buffer->ready());
+    // Still lost: the present waits for the device to come back.
+    xPlatform::ForceCooperativeLevel(*manager->device(), D3DERR_DEVICELOST);
+    buffer->present(-1, -1, -1, -1);
+    EXPECT_TRUE(buffer->ready());
+    xPlatform::ForceCooperativeLevel(*manager->device(), D3D_OK);
+    av::releaseVideoManager();
+}
+
+} // namespace
