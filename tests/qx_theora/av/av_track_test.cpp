@@ -107,6 +107,38 @@ TEST_F(AvTrack, ASoundOnlyTrackNeverDraws)
     EXPECT_EQ(track->getState(), av::stateFinished);
 }
 
+TEST_F(AvTrack, ASoundOnlyModeDecodesPicturesButDrawsNone)
+{
+    ASSERT_TRUE(open(avTest::makeOgg(both()).bytes, true, av::modeSound));
+    ASSERT_TRUE(track->play());
+    clock.AdvanceMs(100);
+    track->render(-1, -1, -1, -1);
+    EXPECT_TRUE(device.Record().draws.empty());
+    const uint64_t slept = clock.SleptMs();
+    track->present(-1, -1, -1, -1);
+    EXPECT_EQ(clock.SleptMs() - slept, 10u);
+}
+
+TEST_F(AvTrack, PresentWaitsAMillisecondWhenNoPictureIsDue)
+{
+    ASSERT_TRUE(open(OggOptions{}));
+    // Paused: nothing is due.
+    uint64_t slept = clock.SleptMs();
+    track->present(-1, -1, -1, -1);
+    EXPECT_EQ(clock.SleptMs() - slept, 1u);
+    EXPECT_EQ(device.Record().presents, 0u);
+    ASSERT_TRUE(track->play());
+    clock.AdvanceMs(100);
+    slept = clock.SleptMs();
+    track->present(-1, -1, -1, -1);
+    EXPECT_EQ(clock.SleptMs(), slept);
+    EXPECT_EQ(device.Record().presents, 1u);
+    EXPECT_EQ(device.Record().draws.size(), 1u);
+    // The colour table reaches the picture.
+    uint32_t table[256] = {};
+    EXPECT_TRUE(track->setColorTable(table));
+}
+
 TEST_F(AvTrack, FilesItCannotPlayAreRefusedWithTheReason)
 {
     OggOptions full;
