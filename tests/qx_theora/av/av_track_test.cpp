@@ -209,6 +209,31 @@ TEST_F(AvTrack, SeekingToTheDurationFailsAndToTheStartRestarts)
     EXPECT_EQ(track->getState(), av::statePaused);
 }
 
+TEST_F(AvTrack, ASeekIntoALongerFileLandsOnItsTarget)
+{
+    OggOptions options = both();
+    options.frames = 250;  // 10 s, many pages of each stream
+    options.moving = true;
+    const avTest::OggFile file = avTest::makeOgg(options);
+    ASSERT_TRUE(open(file.bytes));
+    EXPECT_NEAR(track->getDuration(), 10.0, 0.05);
+    for (double target : {7.5, 2.0, 9.9}) {
+        SCOPED_TRACE(target);
+        ASSERT_TRUE(track->seek(target));
+        EXPECT_EQ(track->getState(), av::statePaused);
+        EXPECT_NEAR(track->getTime(), float(target), 1e-3f);
+    }
+    ASSERT_TRUE(track->seek(7.5));
+    ASSERT_TRUE(track->play());
+    clock.AdvanceMs(40);
+    track->update();
+    track->render(-1, -1, -1, -1);
+    EXPECT_EQ(track->getState(), av::statePlaying);
+    playOut();
+    EXPECT_EQ(track->getState(), av::stateFinished);
+    EXPECT_NEAR(track->getTime(), 10.0f, 0.1f);
+}
+
 TEST_F(AvTrack, PlayAfterTheEndRewindsOnlyWithASeekCallback)
 {
     OggOptions options;
