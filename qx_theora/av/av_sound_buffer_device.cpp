@@ -1,4 +1,4 @@
-// The streaming sound buffer: its ring, its pieces on the source, its fades.
+// The streaming sound buffer: its ring, its segments on the source, its fades.
 #include "qx_theora/av/av_sound_buffer_device.h"
 
 #include <algorithm>
@@ -13,11 +13,11 @@ namespace av {
 
 namespace {
 
-// Pieces queued on the source at a time: each an eighth of the ring, so
+// Segments queued on the source at a time: each an eighth of the ring, so
 // sound written up to about a third of the ring ahead of the play position
 // is still heard as written.
-constexpr uint32_t queuedPieces = 3;
-constexpr uint32_t piecesInRing = 8;
+constexpr uint32_t queuedSegments = 3;
+constexpr uint32_t segmentsInRing = 8;
 // Frames an add leaves free beyond the play position.
 constexpr int64_t spareFrames = 1024;
 // Milliseconds between looks at the play position while a fade plays out.
@@ -28,15 +28,15 @@ constexpr uint32_t fadeWaitStep = 10;
 SoundBufferDevice::SoundBufferDevice(xPlatform::eSoundDevice& device, uint32_t rate, uint32_t samples,
                                      uint32_t channels)
     : _device(device), _rate(rate), _channels(channels), _length(std::max(samples, 1u)),
-      _pieceFrames(std::max(_length / piecesInRing, 1u)), _ring(size_t(_length) * channels, 0),
-      _piece(size_t(_pieceFrames) * channels, 0), _fade(internal::makeFadeTable(rate))
+      _segmentFrames(std::max(_length / segmentsInRing, 1u)), _ring(size_t(_length) * channels, 0),
+      _segment(size_t(_segmentFrames) * channels, 0), _fade(internal::makeFadeTable(rate))
 {
     _source = _device.MakeSource();
     if (_source == 0)
         return;
     const xPlatform::ePcmFormat format{int(channels), 16, int(rate)};
-    for (uint32_t i = 0; i < queuedPieces; ++i) {
-        const uint32_t buffer = _device.MakeBuffer(format, _piece.data(), _piece.size() * sizeof(int16_t));
+    for (uint32_t i = 0; i < queuedSegments; ++i) {
+        const uint32_t buffer = _device.MakeBuffer(format, _segment.data(), _segment.size() * sizeof(int16_t));
         if (buffer == 0)
             break;
         _buffers.push_back(buffer);
@@ -55,11 +55,11 @@ SoundBufferDevice::~SoundBufferDevice()
     _device.FreeSource(_source);
 }
 
-void SoundBufferDevice::fillPiece(int64_t first, uint32_t buffer)
+void SoundBufferDevice::fillSegment(int64_t first, uint32_t buffer)
 {
-    for (uint32_t i = 0; i < _pieceFrames; ++i) {
+    for (uint32_t i = 0; i < _segmentFrames; ++i) {
         const int64_t frame = first + i;
-        int16_t* out = &_piece[size_t(i) * _channels];
+        int16_t* out = &_segment[size_t(i) * _channels];
         if (frame < _written) {
             const int16_t* in = &_ring[size_t(frame % _length) * _channels];
             std::memcpy(out, in, _channels * sizeof(int16_t));
@@ -70,13 +70,13 @@ void SoundBufferDevice::fillPiece(int64_t first, uint32_t buffer)
         }
     }
     const xPlatform::ePcmFormat format{int(_channels), 16, int(_rate)};
-    _device.FillBuffer(buffer, format, _piece.data(), _piece.size() * sizeof(int16_t));
+    _device.FillBuffer(buffer, format, _segment.data(), _segment.size() * sizeof(int16_t));
 }
 
 void SoundBufferDevice::reclaim()
 {
     while (const uint32_t buffer = _device.Unqueue(_source)) {
-        _playedBase += _pieceFrames;
+        _playedBase += _segmentFrames;
         _free.push_back(buffer);
     }
 }
@@ -90,10 +90,10 @@ void SoundBufferDevice::pump()
     if (!_running)
         return;
     while (!_free.empty()) {
-        fillPiece(_queuedEnd, _free.back());
+        fillSegment(_queuedEnd, _free.back());
         _device.Queue(_source, _free.back());
         _free.pop_back();
-        _queuedEnd += _pieceFrames;
+        _queuedEnd += _segmentFrames;
     }
     // A source that ran dry before the next pump stopped on its own.
     if (!_device.Playing(_source))
@@ -117,7 +117,7 @@ int64_t SoundBufferDevice::playPosition()
     reclaim();
     const int64_t position = _playedBase + _device.ByteOffset(_source) / (2 * _channels);
     // The cursor never runs backwards, whatever the source reports between
-    // two pieces.
+    // two segments.
     _lastPlayed = std::max(_lastPlayed, position);
     return _lastPlayed;
 }

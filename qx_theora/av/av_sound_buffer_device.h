@@ -1,6 +1,6 @@
 #pragma once
 // A sound buffer on the device's streaming source: a ring of frames in
-// memory that the source plays in short pieces, queued a little ahead of
+// memory that the source plays in short segments, queued a little ahead of
 // its position. Positions count frames from the last set position; a stretch
 // the feeder left unwritten plays as silence.
 //
@@ -44,24 +44,24 @@ public:
     bool isPlaying() override { return _running; }
 
 private:
-    // Takes back the pieces the source played.
+    // Takes back the segments the source played.
     void reclaim();
-    // Takes back the pieces played and, while playing, queues new ones from the ring.
+    // Takes back the segments played and, while playing, queues new ones from the ring.
     void pump();
-    // Empties the source's queue; the next piece starts at position.
+    // Empties the source's queue; the next segment starts at position.
     void flush(int64_t position);
     // The absolute frame the source has reached.
     int64_t playPosition();
-    void fillPiece(int64_t first, uint32_t buffer);
+    void fillSegment(int64_t first, uint32_t buffer);
 
     xPlatform::eSoundDevice& _device;
     uint32_t _source = 0;
     uint32_t _rate;
     uint32_t _channels;
     uint32_t _length;
-    uint32_t _pieceFrames;
+    uint32_t _segmentFrames;
     std::vector<int16_t> _ring;   // _length frames
-    std::vector<int16_t> _piece;  // one piece's frames, reused
+    std::vector<int16_t> _segment;  // one segment's frames, reused
     std::vector<uint32_t> _buffers;
     std::vector<uint32_t> _free;  // buffers the source does not hold
     std::vector<uint16_t> _fade;
@@ -69,7 +69,7 @@ private:
     int64_t _written = 0;        // absolute frames written
     int64_t _origin = 0;
     int64_t _playedBase = 0;     // absolute frame of the queue's start
-    int64_t _queuedEnd = 0;      // absolute frame after the last queued piece
+    int64_t _queuedEnd = 0;      // absolute frame after the last queued segment
     int64_t _lastPlayed = 0;
     bool _running = false;
 };
