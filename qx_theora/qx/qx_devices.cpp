@@ -8,10 +8,10 @@ SubscriberList& deviceSubscribers()
     return devices;
 }
 
-xPlatform::IDirect3DDevice9* findDevice()
+IDirect3DDevice9* findDevice()
 {
     SubscriberList& devices = deviceSubscribers();
-    xPlatform::IDirect3DDevice9* found = nullptr;
+    IDirect3DDevice9* found = nullptr;
     if (!devices.beginExecution())
         return nullptr;
     while (found == nullptr) {

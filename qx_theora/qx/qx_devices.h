@@ -4,19 +4,18 @@
 //
 //     struct Player : qx::IHW3DDevice { ... } player;
 //     qx::deviceSubscribers().registerObject(&player);
-//     xPlatform::IDirect3DDevice9* device = qx::findDevice();
+//     IDirect3DDevice9* device = qx::findDevice();
 #include "qx_theora/qx/qx_subscriber.h"
 
-namespace xPlatform {
+// The platform's render device (platform/render_device.h).
 class IDirect3DDevice9;
-}
 
 namespace qx {
 
 class IHW3DDevice : public EventBase {
 public:
     // The host's render device this subscriber draws to, or null.
-    virtual xPlatform::IDirect3DDevice9* getDevice() = 0;
+    virtual IDirect3DDevice9* getDevice() = 0;
     // The notification every device subscriber gets.
     virtual void onNotify() = 0;
 };
@@ -24,7 +23,7 @@ public:
 // The module's one, unnamed, device source.
 SubscriberList& deviceSubscribers();
 // The first non-null device a subscriber answers, or null.
-xPlatform::IDirect3DDevice9* findDevice();
+IDirect3DDevice9* findDevice();
 // Notifies every device subscriber in order.
 void notifyDevices();
 

@@ -2,15 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/render_recorder.h"
 #include "qx_test_application.h"
 #include "qx_theora/qx/qx_devices.h"
 #include "qx_theora/qx/qx_list.h"
 #include "qx_theora/qx/qx_process_lists.h"
 #include "qx_theora/qx/qx_vector.h"
-
-namespace xPlatform {
-class IDirect3DDevice9 {};
-}
 
 namespace {
 
@@ -19,12 +16,12 @@ using Messages = std::vector<std::string>;
 
 class Device : public qx::IHW3DDevice {
 public:
-    Device(std::vector<int>& asked, int id, xPlatform::IDirect3DDevice9* device)
+    Device(std::vector<int>& asked, int id, IDirect3DDevice9* device)
         : asked_(asked), id_(id), device_(device)
     {
         qx::deviceSubscribers().registerObject(this);
     }
-    xPlatform::IDirect3DDevice9* getDevice() override
+    IDirect3DDevice9* getDevice() override
     {
         asked_.push_back(id_);
         return device_;
@@ -34,14 +31,14 @@ public:
 private:
     std::vector<int>& asked_;
     int id_;
-    xPlatform::IDirect3DDevice9* device_;
+    IDirect3DDevice9* device_;
 };
 
 TEST(QxSubscribers, DevicesAreAskedInRegistrationOrder)
 {
     TestApplication application;
     EXPECT_EQ(qx::findDevice(), nullptr);
-    xPlatform::IDirect3DDevice9 second, third;
+    xPlatform::eRecordingDevice second, third;
     std::vector<int> asked;
     {
         Device one(asked, 1, nullptr), two(asked, 2, &second), three(asked, 3, &third);
