@@ -5,6 +5,7 @@
 //     Game::BottleRenamed renamed{eTag("small_heal"), eTag("minor_heal")};
 //     eEvent(Game::BottleRenamed::kId, &renamed).Send();
 #include <cstdint>
+#include <utility>
 
 #include "base/event.h"
 #include "loombase/tag.h"
