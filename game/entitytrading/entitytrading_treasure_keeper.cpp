@@ -23,25 +23,7 @@ void TreasureKeeper::SetSlot(int kind, float amount)
     slot.SetAmount(amount);
 }
 
-void TreasureKeeper::Set(int kind, float amount)
-{
-    if (Known(kind))
-        treasures_[size_t(kind)].SetAmount(amount);
-}
-
-void TreasureKeeper::Add(int kind, float delta)
-{
-    if (Known(kind))
-        treasures_[size_t(kind)].AddAmount(delta);
-}
-
-bool TreasureKeeper::CanPay(const TreasureKeeper& cost) const
-{
-    for (int kind = 0; kind < kKinds; ++kind)
-        if (cost.IsUsed(kind) && cost.Get(kind) > 0.0f && (!IsUsed(kind) || Get(kind) < cost.Get(kind)))
-            return false;
-    return true;
-}
+void TreasureKeeper::ThrowNegativeValue() { throw ENegativeValue(); }
 
 bool TreasureKeeper::Subtract(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise)
 {

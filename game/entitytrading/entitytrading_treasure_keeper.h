@@ -47,8 +47,8 @@ public:
         void SetAmount(float value)
         {
             amount = value;
-            if (value < 0.0f)
-                throw ENegativeValue();
+            if (value < 0.0f) [[unlikely]]
+                ThrowNegativeValue();
         }
         void AddAmount(float delta) { SetAmount(amount + delta); }
     };
@@ -70,10 +70,19 @@ public:
     virtual void Load(xIo::xSdl::eReader& reader);
     // The used kinds with their amounts, then "id" when registered.
     virtual void Store(xIo::xSdl::eWriter& writer) const;
-    // Sets one kind's amount; nothing outside the table.
-    virtual void Set(int kind, float amount);
+    // Sets one kind's amount; nothing outside the table. Inline, as Add, so
+    // that an override calling it costs no call of its own.
+    virtual void Set(int kind, float amount)
+    {
+        if (Known(kind))
+            treasures_[size_t(kind)].SetAmount(amount);
+    }
     // Adds to one kind's amount; nothing outside the table.
-    virtual void Add(int kind, float delta);
+    virtual void Add(int kind, float delta)
+    {
+        if (Known(kind))
+            treasures_[size_t(kind)].AddAmount(delta);
+    }
 
     // The amount of the kind, used or not; 0 outside the table.
     float Get(int kind) const { return Known(kind) ? treasures_[size_t(kind)].amount : 0.0f; }
@@ -87,7 +96,13 @@ public:
     }
 
     // For every kind the cost uses with a positive amount, this keeper uses it and holds at least that much.
-    bool CanPay(const TreasureKeeper& cost) const;
+    bool CanPay(const TreasureKeeper& cost) const
+    {
+        for (int kind = 0; kind < kKinds; ++kind)
+            if (cost.IsUsed(kind) && cost.Get(kind) > 0.0f && (!IsUsed(kind) || Get(kind) < cost.Get(kind)))
+                return false;
+        return true;
+    }
     // When payable: each kind the cost uses taken from this keeper and given to the receiver, true.
     // Otherwise nothing changes and false, or with raise ENotEnoughTreasures.
     bool Subtract(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise);
@@ -137,6 +152,8 @@ protected:
     uint32_t StoredId() const { return id_; }
 
 private:
+    // Out of line, so that the inline arithmetic stays small.
+    [[noreturn]] static void ThrowNegativeValue();
     void Unregister();
     static bool Known(int kind) { return kind >= 0 && kind < kKinds; }
 

@@ -1,7 +1,8 @@
 // Fuzz target for the commodities' stored blocks, as a mission's trading
 // settings carry them: the input is read as the block of an offer of each
-// kind that has a class (units, buildings, unit upgrades, inventions,
-// experience, armour, actions, elixirs, artefacts, enchants). Any input must
+// kind (units, buildings, unit upgrades, inventions, temporary actions,
+// lords, potions, weapons, rests, experience, armour, actions, elixirs,
+// artefacts, enchants). Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; an offer that reads stores a text that reads back to the same
 // text, and its entity offer's raw id follows its stored text.
@@ -20,7 +21,12 @@
 #include "game/entitytrading/entitytrading_experience_commodity.h"
 #include "game/entitytrading/entitytrading_invention_commodity.h"
 #include "game/entitytrading/entitytrading_item_commodities.h"
+#include "game/entitytrading/entitytrading_lord_commodity.h"
+#include "game/entitytrading/entitytrading_potion_commodity.h"
+#include "game/entitytrading/entitytrading_rest_commodity.h"
+#include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
+#include "game/entitytrading/entitytrading_weapon_commodity.h"
 #include "loombase/tag.h"
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
@@ -41,6 +47,11 @@ const std::vector<Make>& Kinds()
         [] { return std::make_unique<CommodityBuilding>(xEntity::xRaw::eId("mill"), 1); },
         [] { return std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("a"), xEntity::xRaw::eId("b")); },
         [] { return std::make_unique<CommodityInvention>(); },
+        [] { return std::make_unique<CommodityTemporaryAction>(); },
+        [] { return std::make_unique<CommodityLord>(); },
+        [] { return std::make_unique<CommodityPotion>(); },
+        [] { return std::make_unique<CommodityWeapon>(); },
+        [] { return std::make_unique<CommodityRest>(); },
         [] { return std::make_unique<CommodityExperience>(); },
         [] { return std::make_unique<CommodityArmour>(); },
         [] { return std::make_unique<CommodityAction>(); },
