@@ -24,7 +24,10 @@
 
 namespace xPather {
 class ePath;
+namespace xCollision {
+class eTrack;
 }
+}  // namespace xPather
 
 namespace xEntity {
 
@@ -217,6 +220,8 @@ public:
                     bool anyPassable) const;
     // Resets pos to from when the move leaves the map's bounds outwards.
     void ConstrainByMap(Vec3& pos, const Vec3& from) const;
+    // Marks the track kept and hands it to the scene's resolver.
+    void InsertCollisionTrack(const xPather::xCollision::eTrack& track);
     void RemoveCollisionTrack();
     // Blocked over 1 s in a row: true once, and the count starts again.
     bool IsStuckForALongTime();

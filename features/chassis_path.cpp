@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/chassis.h"
+#include "features/collision_resolver.h"
 #include "scene/entity/entity.h"
 #include "scene/land/land_queries.h"
 #include "scene/pp/pp_handle.h"
@@ -78,9 +79,18 @@ bool eChassis::TestSwitch(bool fromWater) const
     return listed != switch_->invert;
 }
 
+void eChassis::InsertCollisionTrack(const xPather::xCollision::eTrack& track)
+{
+    Set(F_CollisionTrack, true);
+    if (auto* resolver = xPather::xCollision::eResolver::Get())
+        resolver->Insert(track);
+}
+
 void eChassis::KillCollisionTrack()
 {
     Set(F_CollisionTrack, false);
+    if (auto* resolver = xPather::xCollision::eResolver::SE_Find())
+        resolver->Remove(Owner());
 }
 
 void eChassis::RemoveCollisionTrack()

@@ -7,6 +7,7 @@
 #include "features/chassis.h"
 #include "features/chassis_kinds.h"
 #include "features/chassis_scripts.h"
+#include "features/collision_resolver.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/user_property_bool.h"
@@ -127,7 +128,8 @@ struct eLibrary {
     FEATURES_KIND(torpedo, xEntity::eChassisTorpedo)
     FEATURES_KIND(wheel, xEntity::eChassisWheel)
     xSet::eSet<bool> pathCollision{"v_pathCollision", false};
-    FEATURES_SCENE(collisionResolver, "collision_resolver")
+    xScene::eExtender::eStaticInfo collisionResolver{
+        "collision_resolver", [] () -> xScene::eExtender* { return new xPather::xCollision::eResolver; }};
     xSet::eSet<bool> interior{"v_interior", true};
     FEATURES_SCENE(edifices, "helper/edifices")
     xDebug::eRegisterLib registerLib{"game", "features"};
@@ -199,6 +201,9 @@ bool PathCollision() { return instance.pathCollision; }
 }  // namespace xSettings
 
 }  // namespace xFeatures
+
+const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_info =
+    xFeatures::instance.collisionResolver;
 
 namespace xEntity {
 
