@@ -60,8 +60,9 @@ FEATURES_API int OrderReportOf(eChassisCommand result);
 struct NC_ManualDrop : eNotifyCode<NC_ManualDrop, 48> {};
 // The entity's manual selection changed.
 struct NC_Selection : eNotifyCode<NC_Selection, 49> {};
-// What a move task tells its entity: its status, the position and the move.
-enum eMoveTaskStatus : int32_t { MTS_Running = 0, MTS_Done = 1, MTS_Failed = 2 };
+// What a move tells its entity: it started (no position or move), the
+// chassis moved this quant (from where, and the move), a move task ended.
+enum eMoveTaskStatus : int32_t { MTS_Started = 0, MTS_Ended = 1, MTS_Moved = 2 };
 struct NC_OrderMove : eNotifyCode<NC_OrderMove, 50> {
     NC_OrderMove(eMoveTaskStatus status, const Vec3* position, eChassisMove* move)
         : status(status), position(position), move(move)

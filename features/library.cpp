@@ -8,6 +8,7 @@
 #include "features/chassis_kinds.h"
 #include "features/chassis_scripts.h"
 #include "features/collision_resolver.h"
+#include "features/order_move.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/user_property_bool.h"
@@ -80,6 +81,8 @@ struct eConsoleAtom {
 #define FEATURES_SCENE(member, name) \
     xScene::eExtender::eStaticInfo member{name, &MakeScene<&eLibrary::member>};
 #define FEATURES_ORDER(member, name) xEntity::xOrder::eOrder::eInfo member{name, &MakeOrder<&eLibrary::member>};
+#define FEATURES_MOVE(member, name, T) \
+    xEntity::xOrder::eOrder::eInfo member{name, [] () -> xEntity::xOrder::eOrder* { return new xEntity::xOrder::T; }};
 #define FEATURES_SCRIPT(member, name, T) xEntity::eNotifyScript::eInfo member{NextScript(name), &MakeScript<T>};
 #define FEATURES_KIND(member, T) xEntity::eFactoryEntry member{T::RegistrationName(), &MakeExtender<T>};
 
@@ -138,16 +141,16 @@ struct eLibrary {
     FEATURES_ORDER(bindVolume, "eBindVolume")
     FEATURES_ORDER(bindPosition, "eBindPosition")
     xSet::eSet<bool> enableCollisionTrack{"g_enable_collision_track", true};
-    FEATURES_ORDER(rotate, "eRotate")
-    FEATURES_ORDER(moveOrder, "eMove")
-    FEATURES_ORDER(moveTask, "eMoveTask")
-    FEATURES_ORDER(moveSmooth, "eMoveSmooth")
-    FEATURES_ORDER(movementChange, "eMovementChange")
+    FEATURES_MOVE(rotate, "eRotate", eRotate)
+    FEATURES_MOVE(moveOrder, "eMove", eMove)
+    FEATURES_MOVE(moveTask, "eMoveTask", eMoveTask)
+    FEATURES_MOVE(moveSmooth, "eMoveSmooth", eMoveSmooth)
+    FEATURES_MOVE(movementChange, "eMovementChange", eMovementChange)
     xSet::eSet<bool> path{"v_path", false};
     xSet::eSet<bool> pathOffset{"v_pathOffset", false};
     // Map, mission and state.
     xUserProperty::ePropertyBoolSet pathProperty{xUserProperty::UPT_SETTINGS(), "v_path", 7};
-    FEATURES_ORDER(wait, "eWait")
+    FEATURES_MOVE(wait, "eWait", eWait)
     xEntity::NC_EntityChanged::eKind changeFuel;
     xEntity::NC_EntityChanged::eKind changeManual;
     xRender::xMaterial::eStaticInfo silhouette{"silhouette", &MakeMaterial<&eLibrary::silhouette>};
@@ -162,6 +165,7 @@ struct eLibrary {
 
 #undef FEATURES_KIND
 #undef FEATURES_SCRIPT
+#undef FEATURES_MOVE
 #undef FEATURES_ORDER
 #undef FEATURES_SCENE
 #undef FEATURES_FUNCTION
@@ -206,6 +210,13 @@ const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_inf
     xFeatures::instance.collisionResolver;
 
 namespace xEntity {
+
+const xOrder::eOrder::eInfo& xOrder::eRotate::ir_info = xFeatures::instance.rotate;
+const xOrder::eOrder::eInfo& xOrder::eMove::ir_info = xFeatures::instance.moveOrder;
+const xOrder::eOrder::eInfo& xOrder::eMoveTask::ir_info = xFeatures::instance.moveTask;
+const xOrder::eOrder::eInfo& xOrder::eMoveSmooth::ir_info = xFeatures::instance.moveSmooth;
+const xOrder::eOrder::eInfo& xOrder::eMovementChange::ir_info = xFeatures::instance.movementChange;
+const xOrder::eOrder::eInfo& xOrder::eWait::ir_info = xFeatures::instance.wait;
 
 const eNotifyScript::eInfo& NS_ChassisTurn::ir_info = xFeatures::instance.turn;
 const eNotifyScript::eInfo& NS_ChassisMove::ir_info = xFeatures::instance.move;
