@@ -55,15 +55,21 @@ enum eMoveFlags : uint32_t {
     MF_AnyEnd = 4,        // the end of the path need not be free
 };
 
+// What every order here answers of its record.
+template <class Self>
+class eRegisteredOrder : public eSingle {
+public:
+    const eInfo* IR_Info() const override { return &Self::ir_info; }
+    const char* IR_Id() const override { return Self::ir_info.key; }
+    const char* Name() const override { return Self::ir_info.key; }
+};
+
 // Follows a planned path.
-class FEATURES_API eMove : public eSingle {
+class FEATURES_API eMove : public eRegisteredOrder<eMove> {
 public:
     eMove() = default;
     eMove(const xPather::ePath& path, uint32_t flags);
 
-    const eInfo* IR_Info() const override { return &ir_info; }
-    const char* IR_Id() const override { return ir_info.key; }
-    const char* Name() const override { return ir_info.key; }
     eReport Exec(eCommand command) override;
     // The path and controller (RequestMovePath), or one more running move
     // (RequestMoveCount).
@@ -99,14 +105,11 @@ struct eMovePathAnswer {
 };
 
 // Reaches a point or an area: plans, escapes a blocked place, plans again.
-class FEATURES_API eMoveTask : public eSingle {
+class FEATURES_API eMoveTask : public eRegisteredOrder<eMoveTask> {
 public:
     eMoveTask() = default;
     explicit eMoveTask(std::unique_ptr<xPather::xTask::eGeneric> task) : task_(std::move(task)) {}
 
-    const eInfo* IR_Info() const override { return &ir_info; }
-    const char* IR_Id() const override { return ir_info.key; }
-    const char* Name() const override { return ir_info.key; }
     eReport Exec(eCommand command) override;
     // Only a move to a point is stored.
     bool CanStore() const override;
@@ -131,14 +134,11 @@ private:
 };
 
 // Drives through a, b and c; done once the first leg is behind.
-class FEATURES_API eMoveSmooth : public eSingle {
+class FEATURES_API eMoveSmooth : public eRegisteredOrder<eMoveSmooth> {
 public:
     eMoveSmooth() = default;
     eMoveSmooth(const Vec2& a, const Vec2& b, const Vec2& c) : a_(a), b_(b), c_(c) {}
 
-    const eInfo* IR_Info() const override { return &ir_info; }
-    const char* IR_Id() const override { return ir_info.key; }
-    const char* Name() const override { return ir_info.key; }
     eReport Exec(eCommand command) override;
     void Load(xIo::xSdl::eReader& reader) override;
 
@@ -152,14 +152,11 @@ private:
 };
 
 // Turns the chassis.
-class FEATURES_API eRotate : public eSingle {
+class FEATURES_API eRotate : public eRegisteredOrder<eRotate> {
 public:
     eRotate() = default;
     eRotate(const eTarget& target, float angle);
 
-    const eInfo* IR_Info() const override { return &ir_info; }
-    const char* IR_Id() const override { return ir_info.key; }
-    const char* Name() const override { return ir_info.key; }
     eReport Exec(eCommand command) override;
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
@@ -173,14 +170,11 @@ private:
 };
 
 // Asks the chassis for a movement type and mode, waiting for the type when asked.
-class FEATURES_API eMovementChange : public eSingle {
+class FEATURES_API eMovementChange : public eRegisteredOrder<eMovementChange> {
 public:
     eMovementChange() = default;
     eMovementChange(eMovementType type, eMovementMode mode, bool wait) : type_(type), mode_(mode), wait_(wait) {}
 
-    const eInfo* IR_Info() const override { return &ir_info; }
-    const char* IR_Id() const override { return ir_info.key; }
-    const char* Name() const override { return ir_info.key; }
     eReport Exec(eCommand command) override;
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
@@ -194,14 +188,11 @@ private:
 };
 
 // Waits a time.
-class FEATURES_API eWait : public eSingle {
+class FEATURES_API eWait : public eRegisteredOrder<eWait> {
 public:
     eWait() = default;
     explicit eWait(float seconds) : duration_(seconds), remaining_(seconds) {}
 
-    const eInfo* IR_Info() const override { return &ir_info; }
-    const char* IR_Id() const override { return ir_info.key; }
-    const char* Name() const override { return ir_info.key; }
     eReport Exec(eCommand command) override;
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
