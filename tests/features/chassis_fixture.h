@@ -48,6 +48,12 @@ class eMotionLog : public xEntity::eExtender {
 public:
     explicit eMotionLog(std::string* log) : log_(log) {}
     const char* Name() const override { return "motion_log"; }
+    // And "move:<status> " for each move announcement.
+    void OnNotify(xEntity::eNotify& notify) override
+    {
+        if (Notify<xEntity::NC_OrderMove>())
+            *log_ += "move:" + std::to_string(int(static_cast<xEntity::NC_OrderMove&>(notify).status)) + " ";
+    }
     void OnNotifyScript(xEntity::eNotifyScript& notify, int) override
     {
         bool on = false;
