@@ -120,6 +120,14 @@ void eChassis::OnBroken()
         PropsChanged(Owner());
 }
 
+// Answering the placement query without writing one would leave the entity
+// at whatever the asker's matrix held.
+void eChassis::GetPlacement(Matrix34& m, const Vec3* pos, const Vec3* dir)
+{
+    if (Owner())
+        Owner()->GetPlacementDefault(m, pos, dir);
+}
+
 bool eChassis::Working() const { return Owner() && !Broken() && Owner()->Operatable(); }
 
 void eChassis::SetMovementSpeed(float)

@@ -136,7 +136,8 @@ public:
     virtual void OnManual();
     // What driving the evaluated path costs; below 0 it cannot be driven.
     virtual float GetLocomotionCost(const xPather::xLocomotion::eEvaluator&) const { return 0; }
-    virtual void GetPlacement(Matrix34&, const Vec3*, const Vec3*) {}
+    // The entity's default placement: a kind that places itself overrides it.
+    virtual void GetPlacement(Matrix34& m, const Vec3* pos, const Vec3* dir);
     virtual void OnQuant() {}
     virtual void ManualSimulation() {}
     // Clears the track flag and removes the entity from the resolver.

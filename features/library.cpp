@@ -6,6 +6,7 @@
 #include "base/set.h"
 #include "features/chassis.h"
 #include "features/chassis_kinds.h"
+#include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
@@ -120,7 +121,7 @@ struct eLibrary {
     xSet::eSet<float> maxAirborneAltitude{"g_maxAirborneAltitude", 50.0f};
     FEATURES_KIND(airborne, xEntity::eChassisAirborne)
     FEATURES_SHELL(airborneSimulator, "simulator.airborne")
-    FEATURES_SHELL(chassisManager, "chassis_manager")
+    xEntity::eFactoryEntry chassisManager{"chassis_manager", &MakeExtender<xEntity::eChassisManager>};
     FEATURES_KIND(track, xEntity::eChassisTrack)
     xSet::eSet<float> pushedMassScale{"g_pushedMassScale", 3.0f};
     xSet::eSet<float> blockedSpeedRatio{"g_blockedSpeedRatio", 0.2f};
