@@ -31,21 +31,58 @@ bool Motion(const eTrack& track, uint32_t from, uint32_t to, xGeometry::eSegment
     return true;
 }
 
-bool Overlap(const eTrack& a, const eTrack& b)
-{
-    return a.boundsMin.x <= b.boundsMax.x && b.boundsMin.x <= a.boundsMax.x && a.boundsMin.y <= b.boundsMax.y &&
-           b.boundsMin.y <= a.boundsMax.y;
-}
 
 }  // namespace
+
+// Each other track near this one that it meets, with when, in map order:
+// the walk both the list of candidates and the answer of way take, so that
+// the answer allocates nothing. Touching rectangles count.
+template <class F>
+void eResolver::WalkCollisions(const eTrack& track, F&& contact) const
+{
+    const Vec2 min = track.boundsMin, max = track.boundsMax;
+    for (const eBounds& bounds : bounds_) {
+        if (min.x > bounds.max.x || bounds.min.x > max.x || min.y > bounds.max.y || bounds.min.y > max.y ||
+            bounds.track == &track)
+            continue;
+        const eTrack& other = *bounds.track;
+        if (track.chassis && track.chassis->IgnoreCollisionsWith(other.chassis))
+            continue;
+        uint32_t when = 0;
+        if (GetCollision(track, other, when))
+            contact(other, when);
+    }
+}
+
+void eResolver::Bound(uint32_t key, const eTrack& track)
+{
+    const auto at = std::lower_bound(bounds_.begin(), bounds_.end(), key,
+                                     [](const eBounds& b, uint32_t k) { return b.key < k; });
+    const eBounds bounds{key, track.boundsMin, track.boundsMax, &track};
+    if (at != bounds_.end() && at->key == key)
+        *at = bounds;
+    else
+        bounds_.insert(at, bounds);
+}
+
+void eResolver::Unbound(uint32_t key)
+{
+    const auto at = std::lower_bound(bounds_.begin(), bounds_.end(), key,
+                                     [](const eBounds& b, uint32_t k) { return b.key < k; });
+    if (at != bounds_.end() && at->key == key)
+        bounds_.erase(at);
+}
 
 void eResolver::Insert(const eTrack& track)
 {
     if (!track.entity)
         return;
-    eTrack& kept = tracks_[Key(track.entity)] = track;
-    if (kept.points.empty())
+    const uint32_t key = Key(track.entity);
+    eTrack& kept = tracks_[key] = track;
+    if (kept.points.empty()) {
+        Bound(key, kept);
         return;
+    }
     kept.boundsMin = kept.boundsMax = kept.points.front();
     for (const Vec2& p : kept.points) {
         kept.boundsMin = Vec2(std::min(kept.boundsMin.x, p.x), std::min(kept.boundsMin.y, p.y));
@@ -53,12 +90,15 @@ void eResolver::Insert(const eTrack& track)
     }
     kept.boundsMin = Vec2(kept.boundsMin.x - kept.radius, kept.boundsMin.y - kept.radius);
     kept.boundsMax = Vec2(kept.boundsMax.x + kept.radius, kept.boundsMax.y + kept.radius);
+    Bound(key, kept);
 }
 
 void eResolver::Remove(const xEntity::eEntity* entity)
 {
-    if (entity)
-        tracks_.erase(Key(entity));
+    if (!entity)
+        return;
+    tracks_.erase(Key(entity));
+    Unbound(Key(entity));
 }
 
 const eTrack* eResolver::GetTrack(const xEntity::eEntity* entity) const
@@ -103,15 +143,7 @@ bool eResolver::GetCollision(const eTrack& a, const eTrack& b, uint32_t& when)
 
 void eResolver::GetCollisions(const eTrack& track, std::vector<eCollider>& colliders) const
 {
-    for (const auto& [id, other] : tracks_) {
-        if (&other == &track || !Overlap(track, other))
-            continue;
-        if (track.chassis && track.chassis->IgnoreCollisionsWith(other.chassis))
-            continue;
-        uint32_t when = 0;
-        if (GetCollision(track, other, when))
-            colliders.push_back({&other, when});
-    }
+    WalkCollisions(track, [&](const eTrack& other, uint32_t when) { colliders.push_back({&other, when}); });
 }
 
 bool eResolver::EntersZone(const eTrack& track) const
@@ -143,15 +175,15 @@ eOrder eResolver::GetOrder(const xEntity::eEntity* entity) const
         return O_Proceed;
     if (!(track->chassis && track->chassis->AvoidingBlast()) && EntersZone(*track))
         return O_GiveWay;
-    std::vector<eCollider> colliders;
-    GetCollisions(*track, colliders);
-    const eCollider* first = nullptr;
-    for (const eCollider& collider : colliders)
-        if (!first || int32_t(collider.when - first->when) < 0)
-            first = &collider;
-    if (!first)
+    // The earliest contact; the first in map order on equal times.
+    eCollider first;
+    WalkCollisions(*track, [&](const eTrack& other, uint32_t when) {
+        if (!first.track || int32_t(when - first.when) < 0)
+            first = {&other, when};
+    });
+    if (!first.track)
         return O_Proceed;
-    const eTrack& other = *first->track;
+    const eTrack& other = *first.track;
     if (other.standing || other.priority > track->priority)
         return O_GiveWay;
     if (other.priority == track->priority && other.entity && Key(entity) < Key(other.entity))

@@ -57,7 +57,20 @@ private:
     // Whether the track heads into one of the zones kept from its entity.
     bool EntersZone(const eTrack& track) const;
 
+    // Each track's rectangle, in map order: the near tracks are found in
+    // one dense walk before any window is looked at.
+    struct eBounds {
+        uint32_t key;
+        Vec2 min, max;
+        const eTrack* track;
+    };
+    void Bound(uint32_t key, const eTrack& track);
+    void Unbound(uint32_t key);
+    template <class F>
+    void WalkCollisions(const eTrack& track, F&& contact) const;
+
     eTracks tracks_;
+    std::vector<eBounds> bounds_;
     eZones zones_;
 };
 
