@@ -64,6 +64,11 @@ TEST(MoveOrderForms, StoredFormsReadBackAndLoadedOrdersHaveDefinedFields)
 
     auto change = Loaded<eMovementChange>("eMovementChange", "2 5");
     EXPECT_EQ(Stored(*change), "2 5");
+    std::unique_ptr<eRotate> rotate(static_cast<eRotate*>(Rotate(eTarget(Vec3(1, 2, 0)), 0.5f)));
+    auto turned = Loaded<eRotate>("eRotate", Stored(*rotate).c_str());
+    EXPECT_EQ(Stored(*turned), Stored(*rotate));
+    EXPECT_EQ(turned->Data().angle, 0.5f);
+    EXPECT_EQ(turned->Data().target.Position().y, 2.0f);
 
     // A loaded smooth move knows no points, and a loaded move no path.
     auto smooth = Loaded<eMoveSmooth>("eMoveSmooth", "");
