@@ -18,6 +18,14 @@ namespace {
 
 constexpr xDebug::eWhere kUnknownChassis{"chassis_manager", 110};
 
+// The sub-names of the manager's chassis, the choices of "current"; a
+// chassis without one shows as an empty text.
+void Subnames(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason)
+{
+    for (const eChassis* chassis : static_cast<const eChassisManager*>(data)->List())
+        items.items.push_back(chassis->Subname() ? chassis->Subname() : "");
+}
+
 bool SubnameIs(const eChassis* chassis, const char* name)
 {
     const char* sub = chassis->Subname();
@@ -193,7 +201,8 @@ void eChassisManager::OnNotify(eNotify& notify)
 void eChassisManager::RIX_Handle()
 {
     int32_t current = current_;
-    xRix::Param("current", current);
+    const xRix::eValueInfo choice = xRix::MakeSelectInfoEx(&Subnames, this);
+    xRix::Param("current", current, &choice);
     if (current == current_)
         return;
     // An index outside the list switches to nothing.

@@ -5,6 +5,8 @@
 #include "chassis_fixture.h"
 #include "features/chassis_manager.h"
 #include "support/shore_land.h"
+#include "rix/value_pack.h"
+#include "rix/service.h"
 #include "support/sdl_text.h"
 
 using namespace xEntity;
@@ -63,6 +65,15 @@ TEST_F(Manager, AnAmphibiousEntitySwitchesChassisWithTheLandKeepingItsMotion)
     EXPECT_EQ(entity.ExtenderFind("chassis"), water);
     Place(Vec2(5, 0));
     EXPECT_EQ(Chassis(&entity), wheel);
+
+    // Asked for through reflection, by index; an index outside the list
+    // changes nothing.
+    for (const int32_t index : {0, 7}) {
+        xRix::eValue value;
+        xRix::Pack(index, &value);
+        xRix::xService::Set(manager, "current", value, &typeid(int32_t));
+        EXPECT_EQ(Chassis(&entity), water) << index;
+    }
 
     // Destroyed: the chassis leaves the entity first.
     NC_Destroy().Send(&entity);
