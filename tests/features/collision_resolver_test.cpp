@@ -7,7 +7,11 @@
 
 #include "features/collision_resolver.h"
 #include "chassis_fixture.h"
+#include "base/global_module.h"
 #include "loombase/quant.h"
+#include "scene/pp/pp_profile.h"
+#include "scene/pp/pp_profiles.h"
+#include "support/sdl_text.h"
 
 using namespace xPather::xCollision;
 
@@ -92,6 +96,39 @@ TEST_F(Resolver, WhoGivesWay)
         EXPECT_EQ(resolver.GetOrder(&a), c.a) << c.name;
         EXPECT_EQ(resolver.GetOrder(&b), c.b) << c.name;
     }
+}
+
+TEST_F(Resolver, ATrackReachesAsFarAsItsObstacleBeyondThePatherRadius)
+{
+    // A default pather profile of radius 1.5 and priority 2, for this test
+    // alone.
+    auto profile = std::make_unique<xPather::eProfile>("foot");
+    profile->priority = 2;
+    xPather::eProfiles::Get().Add(std::move(profile));
+    const struct {
+        const char* zones;
+        float back, front;
+    } cases[] = {
+        {"{obstacle {circle2 {center 1 0} {radius 2}}}", 0.0f, 1.5f},
+        {"{obstacle {obb2 {center -1 0} {axis 1 0} {extent 3 1}}}", 2.5f, 0.5f},
+        {nullptr, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        xEntity::eEntity entity;
+        if (c.zones) {
+            xTest::eTextReader in(c.zones);
+            entity.ExtenderCreate("zones")->Load(in.reader);
+        }
+        const eTrack track(&entity, 0.5f, true);
+        EXPECT_EQ(track.radius, 1.5f);
+        EXPECT_EQ(track.priority, 2);
+        EXPECT_EQ(track.start, eQuantImpl::current);
+        EXPECT_TRUE(track.standing);
+        EXPECT_TRUE(track.points.empty());
+        EXPECT_EQ(track.back, c.back) << (c.zones ? c.zones : "none");
+        EXPECT_EQ(track.front, c.front) << (c.zones ? c.zones : "none");
+    }
+    GlobalDestroy("scene");
 }
 
 TEST_F(Resolver, TheEarliestContactIsTheWindowWhereTheyMeet)
