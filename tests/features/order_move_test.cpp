@@ -120,6 +120,22 @@ TEST_F(MoveOrders, AMoveDrivesToItsEnd)
     EXPECT_EQ(car.chassis->PatherState(), PS_Idle);
 }
 
+TEST_F(MoveOrders, AMoveAnswersForItsPathAndIsCounted)
+{
+    eMove move(Straight(Vec2(0, 0), Vec2(3, 0)), 0);
+    eMovePathAnswer answer;
+    eRequest path(RequestMovePath(), &answer);
+    EXPECT_TRUE(move.Request(path));
+    EXPECT_EQ(answer.path, &move.Data().path);
+    EXPECT_EQ(answer.controller, &move.Data().controller);
+    // A count goes on down the tree.
+    int moves = 0;
+    eRequest count(RequestMoveCount(), &moves);
+    EXPECT_FALSE(move.Request(count));
+    EXPECT_EQ(moves, 1);
+    EXPECT_NE(RequestMovePath(), RequestMoveCount());
+}
+
 TEST_F(MoveOrders, ASmoothMoveIsDoneOnItsSecondLeg)
 {
     std::unique_ptr<eOrder> order(MoveSmooth(Vec2(2, 0), Vec2(2, 5), Vec2(6, 5)));
