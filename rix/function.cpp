@@ -20,6 +20,11 @@ eFunctionInfo::eFunctionInfo(eFunctionCollection& owner, const char* name, const
     owner.functions.push_back(this);
 }
 
+eFunctionInfo::~eFunctionInfo()
+{
+    std::erase(collection->functions, this);
+}
+
 string eFunctionInfo::Name() const
 {
     string name = collection->name + ".";

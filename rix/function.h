@@ -40,6 +40,10 @@ public:
     // Enters the function in the registry and appends it to the collection.
     eFunctionInfo(eFunctionCollection& collection, const char* name, const char* group, eCreator creator,
                   int admitted = 1);
+    // Leaves the collection's list as it leaves the registry.
+    ~eFunctionInfo();
+    eFunctionInfo(const eFunctionInfo&) = delete;
+    eFunctionInfo& operator=(const eFunctionInfo&) = delete;
 
     // "<collection>.<group>/<name>", the group part only when there is one.
     string Name() const;

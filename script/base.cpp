@@ -41,6 +41,11 @@ void eBase::AtomRegister(const char* name, eAtomFactory factory)
     Enter(atoms_, name, factory);
 }
 
+void eBase::AtomUnregister(const char* name)
+{
+    atoms_.erase(name);
+}
+
 void eBase::ObjectRegister(const char* name, eObjectFactory factory)
 {
     Enter(objects_, name, factory);

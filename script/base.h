@@ -38,6 +38,9 @@ public:
     void AtomRegister(const char* name, eAtomFactory factory);
     void ObjectRegister(const char* name, eObjectFactory factory);
     void ConstantRegister(const char* name, const xRix::eValue& value);
+    // Withdraws a keyword of this base (a module unloading); nothing when
+    // it has none of that name.
+    void AtomUnregister(const char* name);
 
     // Search this base, then each parent in turn; null when none has it.
     const eAtomFactory* AtomFind(const char* name) const;

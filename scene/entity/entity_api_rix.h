@@ -31,4 +31,9 @@ public:
     ~eFunctionEntity() override;
 };
 
+// A function of the collection bound to the extender class T: its
+// arguments and call see the server as a T (null for any other server).
+template <class T>
+class eFunctionEntityX : public eFC_Entity, public xRix::eFunctionX<T> {};
+
 }  // namespace xEntity

@@ -1,0 +1,79 @@
+#pragma once
+// Holders of the names whose classes are not built yet: each keeps its
+// record's place in its registry, reads past its block and does nothing,
+// so that a description or a save naming it still loads.
+#include "features/features_api.h"
+#include "render/context/operation.h"
+#include "render/context/operation_id.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "scene/entity/entity_api_rix.h"
+#include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_order.h"
+#include "scene/scene/scene_extender.h"
+#include "script/atom.h"
+
+namespace xFeatures {
+
+// An entity extender of a name.
+class FEATURES_LOCAL eExtenderShell : public xEntity::eExtender {
+public:
+    explicit eExtenderShell(const char* name) : name_(name) {}
+    uint32_t Options() const override { return 0; }
+    const char* Name() const override { return name_; }
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    eResource* NewObject(unsigned long) const override { return new eExtenderShell(name_); }
+
+private:
+    const char* name_;
+};
+
+// An entity function, of the entity or of an extender.
+class FEATURES_LOCAL eFunctionShell : public xEntity::eFunctionEntityX<xEntity::eExtender> {};
+
+// A scene extender of its record.
+class FEATURES_LOCAL eSceneExtenderShell : public xScene::eExtender {
+public:
+    explicit eSceneExtenderShell(const eStaticInfo& info) : info_(&info) {}
+    const eStaticInfo& E_StaticInfo() const override { return *info_; }
+
+private:
+    const eStaticInfo* info_;
+};
+
+// An order read from a save: its block is passed over and it ends at once.
+class FEATURES_LOCAL eOrderShell : public xEntity::xOrder::eOrder {
+public:
+    explicit eOrderShell(const eInfo& info) : info_(&info) {}
+    const eInfo* IR_Info() const override { return info_; }
+    const char* IR_Id() const override { return info_->key; }
+    void Load(xIo::xSdl::eReader& reader) override;
+
+private:
+    const eInfo* info_;
+};
+
+// A material class that draws as the simple one.
+class FEATURES_LOCAL eMaterialShell : public xRender::xMaterial::eMaterial {
+public:
+    explicit eMaterialShell(const xRender::xMaterial::eStaticInfo& info) : eMaterial(info) {}
+};
+
+// A render operation that does nothing.
+class FEATURES_LOCAL eOperationShell : public xRender::eOperation {
+public:
+    explicit eOperationShell(xRender::eOperationDescription& info) : info_(&info) {}
+    xRender::eOperationDescription& IR_Info() const override { return *info_; }
+
+private:
+    xRender::eOperationDescription* info_;
+};
+
+// A console command that answers the script error.
+class FEATURES_LOCAL eAtomShell : public xScript::eAtom {
+public:
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
+                      void**) const override;
+};
+
+}  // namespace xFeatures

@@ -1,0 +1,231 @@
+// The library's start-up: every name it enters into a registry, in order.
+// C++ orders static initialisation only within one file, so all of it is
+// here, in one object whose members are constructed top to bottom; at unload
+// they are destroyed bottom to top, and each record leaves its list.
+#include "base/debug.h"
+#include "base/set.h"
+#include "features/chassis.h"
+#include "features/chassis_kinds.h"
+#include "features/chassis_manager.h"
+#include "features/chassis_scripts.h"
+#include "features/collision_resolver.h"
+#include "features/order_move.h"
+#include "features/internal/library_records.h"
+#include "features/internal/shells.h"
+#include "features/user_property_bool.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
+#include "scene/entity/entity_extender_registry.h"
+
+namespace xFeatures {
+
+namespace {
+
+struct eLibrary;
+using eSceneRecord = xScene::eExtender::eStaticInfo eLibrary::*;
+using eOrderRecord = xEntity::xOrder::eOrder::eInfo eLibrary::*;
+using eMaterialRecord = xRender::xMaterial::eStaticInfo eLibrary::*;
+using eOperationRecord = xRender::eOperationDescription eLibrary::*;
+
+// The creators of the holders, which answer the records they were made by.
+template <eSceneRecord record>
+xScene::eExtender* MakeScene();
+template <eOrderRecord record>
+xEntity::xOrder::eOrder* MakeOrder();
+template <eMaterialRecord record>
+xRender::xMaterial::eMaterial* MakeMaterial();
+template <eOperationRecord record>
+xRender::eOperation* MakeOperation();
+
+template <class T>
+xEntity::eExtender* MakeExtender()
+{
+    return new T;
+}
+
+xEntity::eExtender* MakeShell(const char* name) { return new eExtenderShell(name); }
+
+xRix::eFunction* MakeFunction() { return new eFunctionShell; }
+
+template <class T>
+xEntity::eNotifyScript* MakeScript()
+{
+    return new T;
+}
+
+// The id of the next notify-script record: the number of records before it.
+xEntity::eNotifyScriptId NextScript(const char* name)
+{
+    int count = 0;
+    for (const auto& info : xEntity::eNotifyScript::eInfo::Instances()) {
+        (void)info;
+        ++count;
+    }
+    return {name, count};
+}
+
+xScript::eAtom* MakeAtom() { return new eAtomShell; }
+
+// A console command, withdrawn again when the library goes.
+struct eConsoleAtom {
+    explicit eConsoleAtom(const char* name) : name(name) { xConsole::StaticBase().AtomRegister(name, &MakeAtom); }
+    ~eConsoleAtom() { xConsole::StaticBase().AtomUnregister(name); }
+    eConsoleAtom(const eConsoleAtom&) = delete;
+    eConsoleAtom& operator=(const eConsoleAtom&) = delete;
+    const char* name;
+};
+
+#define FEATURES_SHELL(member, name) \
+    xEntity::eFactoryEntry member{name, [] () -> xEntity::eExtender* { return MakeShell(name); }};
+#define FEATURES_FUNCTION(member, name, extender) \
+    xRix::eFunctionInfo member{xEntity::eFC_Entity::Collection(), name, extender, &MakeFunction};
+#define FEATURES_SCENE(member, name) \
+    xScene::eExtender::eStaticInfo member{name, &MakeScene<&eLibrary::member>};
+#define FEATURES_ORDER(member, name) xEntity::xOrder::eOrder::eInfo member{name, &MakeOrder<&eLibrary::member>};
+#define FEATURES_MOVE(member, name, T) \
+    xEntity::xOrder::eOrder::eInfo member{name, [] () -> xEntity::xOrder::eOrder* { return new xEntity::xOrder::T; }};
+#define FEATURES_SCRIPT(member, name, T) xEntity::eNotifyScript::eInfo member{NextScript(name), &MakeScript<T>};
+#define FEATURES_KIND(member, T) xEntity::eFactoryEntry member{T::RegistrationName(), &MakeExtender<T>};
+
+// The steps in order.
+struct eLibrary {
+    xSet::eSet<bool> watcher{"v_watcher", false};
+    FEATURES_SHELL(boneRotator, "bone_rotator")
+    FEATURES_FUNCTION(watch, "Watch", "bone_rotator")
+    FEATURES_FUNCTION(impulse, "Impulse", nullptr)
+    FEATURES_FUNCTION(tear, "Tear", nullptr)
+    FEATURES_SHELL(detail, "detail")
+    FEATURES_SHELL(light, "light")
+    FEATURES_SHELL(shield, "shield")
+    FEATURES_SHELL(slicer, "slicer")
+    FEATURES_SHELL(speaker, "speaker")
+    FEATURES_FUNCTION(speakerSwitch, "Switch", "speaker")
+    // The preview's stand-in object comes with the preview itself.
+    FEATURES_SHELL(preview, "preview")
+    FEATURES_KIND(railway, xEntity::eChassisRailway)
+    FEATURES_FUNCTION(gear, "Gear", "railway")
+    FEATURES_FUNCTION(linkState, "LinkState", "railway")
+    xSet::eSet<bool> rails{"v_rails", false};
+    FEATURES_SCENE(railways, "railways")
+    FEATURES_SHELL(railwayExtender, "railway")
+    // The railway's and the enumerators' names are constants of their own.
+    FEATURES_SHELL(enumerator, "enumerator")
+    FEATURES_SCENE(enumerators, "enumerators")
+    xSet::eSet<bool> forth{"v_forth", false};
+    FEATURES_SCRIPT(turn, "chassis_turn", xEntity::NS_ChassisTurn)
+    FEATURES_SCRIPT(move, "chassis_move", xEntity::NS_ChassisMove)
+    FEATURES_SCRIPT(brake, "chassis_brake", xEntity::NS_ChassisBrake)
+    FEATURES_SCRIPT(accelerate, "chassis_accelerate", xEntity::NS_ChassisAccelerate)
+    FEATURES_SCRIPT(engine, "chasiss_engine", xEntity::NS_ChassisEngine)
+    // The movement names are the constant tables of the chassis.
+    xSet::eSet<float> maxAirborneAltitude{"g_maxAirborneAltitude", 50.0f};
+    FEATURES_KIND(airborne, xEntity::eChassisAirborne)
+    FEATURES_SHELL(airborneSimulator, "simulator.airborne")
+    xEntity::eFactoryEntry chassisManager{"chassis_manager", &MakeExtender<xEntity::eChassisManager>};
+    FEATURES_KIND(track, xEntity::eChassisTrack)
+    xSet::eSet<float> pushedMassScale{"g_pushedMassScale", 3.0f};
+    xSet::eSet<float> blockedSpeedRatio{"g_blockedSpeedRatio", 0.2f};
+    xSet::eSet<float> crushSpeedRatio{"g_crushSpeedRatio", 0.1f};
+    xSet::eSet<float> crushSlowTime{"g_crushSlowTime", 1.3f};
+    FEATURES_KIND(water, xEntity::eChassisWater)
+    FEATURES_SHELL(waterSimulator, "simulator.water")
+    FEATURES_KIND(torpedo, xEntity::eChassisTorpedo)
+    FEATURES_KIND(wheel, xEntity::eChassisWheel)
+    xSet::eSet<bool> pathCollision{"v_pathCollision", false};
+    xScene::eExtender::eStaticInfo collisionResolver{
+        "collision_resolver", [] () -> xScene::eExtender* { return new xPather::xCollision::eResolver; }};
+    xSet::eSet<bool> interior{"v_interior", true};
+    FEATURES_SCENE(edifices, "helper/edifices")
+    xDebug::eRegisterLib registerLib{"game", "features"};
+    FEATURES_ORDER(bindBone, "eBindBone")
+    FEATURES_ORDER(bindTight, "eBindTight")
+    FEATURES_ORDER(bindVolume, "eBindVolume")
+    FEATURES_ORDER(bindPosition, "eBindPosition")
+    xSet::eSet<bool> enableCollisionTrack{"g_enable_collision_track", true};
+    FEATURES_MOVE(rotate, "eRotate", eRotate)
+    FEATURES_MOVE(moveOrder, "eMove", eMove)
+    FEATURES_MOVE(moveTask, "eMoveTask", eMoveTask)
+    FEATURES_MOVE(moveSmooth, "eMoveSmooth", eMoveSmooth)
+    FEATURES_MOVE(movementChange, "eMovementChange", eMovementChange)
+    xSet::eSet<bool> path{"v_path", false};
+    xSet::eSet<bool> pathOffset{"v_pathOffset", false};
+    // Map, mission and state.
+    xUserProperty::ePropertyBoolSet pathProperty{xUserProperty::UPT_SETTINGS(), "v_path", 7};
+    FEATURES_MOVE(wait, "eWait", eWait)
+    xEntity::NC_EntityChanged::eKind changeFuel;
+    xEntity::NC_EntityChanged::eKind changeManual;
+    xRender::xMaterial::eStaticInfo silhouette{"silhouette", &MakeMaterial<&eLibrary::silhouette>};
+    xRender::xMaterial::eStaticInfo highlight{"highlight", &MakeMaterial<&eLibrary::highlight>};
+    xRender::eOperationDescription silhouetteLayer{"silhouette", &MakeOperation<&eLibrary::silhouetteLayer>};
+    xRender::eOperationDescription silhouetteRender{"silhouette.render",
+                                                    &MakeOperation<&eLibrary::silhouetteRender>};
+    xRender::eOperationDescription highlightLayer{"highlight", &MakeOperation<&eLibrary::highlightLayer>};
+    eConsoleAtom save{"g_save"};
+    eConsoleAtom load{"g_load"};
+};
+
+#undef FEATURES_KIND
+#undef FEATURES_SCRIPT
+#undef FEATURES_MOVE
+#undef FEATURES_ORDER
+#undef FEATURES_SCENE
+#undef FEATURES_FUNCTION
+#undef FEATURES_SHELL
+
+eLibrary instance;
+
+template <eSceneRecord record>
+xScene::eExtender* MakeScene()
+{
+    return new eSceneExtenderShell(instance.*record);
+}
+
+template <eOrderRecord record>
+xEntity::xOrder::eOrder* MakeOrder()
+{
+    return new eOrderShell(instance.*record);
+}
+
+template <eMaterialRecord record>
+xRender::xMaterial::eMaterial* MakeMaterial()
+{
+    return new eMaterialShell(instance.*record);
+}
+
+template <eOperationRecord record>
+xRender::eOperation* MakeOperation()
+{
+    return new eOperationShell(instance.*record);
+}
+
+}  // namespace
+
+namespace xSettings {
+bool EnableCollisionTrack() { return instance.enableCollisionTrack; }
+bool PathCollision() { return instance.pathCollision; }
+}  // namespace xSettings
+
+}  // namespace xFeatures
+
+const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_info =
+    xFeatures::instance.collisionResolver;
+
+namespace xEntity {
+
+const xOrder::eOrder::eInfo& xOrder::eRotate::ir_info = xFeatures::instance.rotate;
+const xOrder::eOrder::eInfo& xOrder::eMove::ir_info = xFeatures::instance.moveOrder;
+const xOrder::eOrder::eInfo& xOrder::eMoveTask::ir_info = xFeatures::instance.moveTask;
+const xOrder::eOrder::eInfo& xOrder::eMoveSmooth::ir_info = xFeatures::instance.moveSmooth;
+const xOrder::eOrder::eInfo& xOrder::eMovementChange::ir_info = xFeatures::instance.movementChange;
+const xOrder::eOrder::eInfo& xOrder::eWait::ir_info = xFeatures::instance.wait;
+
+const eNotifyScript::eInfo& NS_ChassisTurn::ir_info = xFeatures::instance.turn;
+const eNotifyScript::eInfo& NS_ChassisMove::ir_info = xFeatures::instance.move;
+const eNotifyScript::eInfo& NS_ChassisBrake::ir_info = xFeatures::instance.brake;
+const eNotifyScript::eInfo& NS_ChassisAccelerate::ir_info = xFeatures::instance.accelerate;
+const eNotifyScript::eInfo& NS_ChassisEngine::ir_info = xFeatures::instance.engine;
+
+const NC_EntityChanged::eKind& EntityChangeFuel() { return xFeatures::instance.changeFuel; }
+const NC_EntityChanged::eKind& EntityChangeManual() { return xFeatures::instance.changeManual; }
+
+}  // namespace xEntity
