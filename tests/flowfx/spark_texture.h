@@ -6,6 +6,7 @@
 //
 //     xParticleFlow::xTestSupport::eSparkTextures textures;   // before any flow loads
 //     ... {"shape.sprite" {sprite "/tex/Spark"} {blend_mode ADD}} ...
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -34,13 +35,16 @@ std::string Tga(int side, Texel texel)
     return tga;
 }
 
-// A round spot, full in its middle and fading to nothing at its rim.
+// A round spot, full in its middle and fading to nothing at its rim; the
+// colour is scaled by the alpha too, as light adding sprites want it.
 inline uint32_t SparkTexel(int x, int y, uint32_t rgb)
 {
     const float dx = float(2 * x - 15) / 15, dy = float(2 * y - 15) / 15;
-    const float d = 1 - (dx * dx + dy * dy);
-    const uint32_t a = d <= 0 ? 0u : uint32_t(d * 255);
-    return a << 24 | rgb;
+    const float d = std::fmax(0.0f, 1 - (dx * dx + dy * dy));
+    uint32_t texel = uint32_t(d * 255) << 24;
+    for (const int shift : {16, 8, 0})
+        texel |= uint32_t(float(rgb >> shift & 0xFF) * d) << shift;
+    return texel;
 }
 
 class eSparkTextures {
