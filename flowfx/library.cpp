@@ -15,6 +15,9 @@
 #include "flowfx/linear_mover.h"
 #include "flowfx/internal/operator_shell.h"
 #include "flowfx/manager.h"
+#include "flowfx/operator_force.h"
+#include "flowfx/operator_position.h"
+#include "flowfx/operator_speed.h"
 #include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
@@ -84,6 +87,7 @@ struct eWithdrawTypes {
 };
 
 #define FLOWFX_SHELL(member, name) eOperator::eInfo member{name, &MakeShell<&eLibrary::member>};
+#define FLOWFX_OPERATOR(member, name, T) eOperator::eInfo member{name, [] () -> eOperator* { return new T; }};
 
 // The steps in order.
 struct eLibrary {
@@ -149,17 +153,17 @@ struct eLibrary {
     eParticleFlags::eId2 landCollided{"collision.land.collided"};
     FLOWFX_SHELL(collideLand, "collide.land")
     // 15.
-    FLOWFX_SHELL(damping, "force.damping")
-    FLOWFX_SHELL(wind, "force.wind")
-    FLOWFX_SHELL(attraction, "force.attraction")
-    FLOWFX_SHELL(tangentForce, "force.tangent")
-    FLOWFX_SHELL(sphere, "position.sphere")
-    FLOWFX_SHELL(cylinder, "position.cylinder")
+    FLOWFX_OPERATOR(damping, "force.damping", eOperatorForceDamping)
+    FLOWFX_OPERATOR(wind, "force.wind", eOperatorForceWind)
+    FLOWFX_OPERATOR(attraction, "force.attraction", eOperatorForceAttraction)
+    FLOWFX_OPERATOR(tangentForce, "force.tangent", eOperatorForceTangent)
+    FLOWFX_OPERATOR(sphere, "position.sphere", eOperatorPositionSphere)
+    FLOWFX_OPERATOR(cylinder, "position.cylinder", eOperatorPositionCylinder)
     FLOWFX_SHELL(processViews, "process_views")
-    FLOWFX_SHELL(radial, "speed.radial")
-    FLOWFX_SHELL(tangentSpeed, "speed.tangent")
-    FLOWFX_SHELL(cone, "speed.cone")
-    FLOWFX_SHELL(ownerSpeed, "speed.owner")
+    FLOWFX_OPERATOR(radial, "speed.radial", eOperatorSpeedRadial)
+    FLOWFX_OPERATOR(tangentSpeed, "speed.tangent", eOperatorSpeedTangent)
+    FLOWFX_OPERATOR(cone, "speed.cone", eOperatorSpeedCone)
+    FLOWFX_OPERATOR(ownerSpeed, "speed.owner", eOperatorSpeedOwner)
     FLOWFX_SHELL(remove, "delete")
     FLOWFX_SHELL(randomize, "randomize")
     FLOWFX_SHELL(changeFlow, "change_flow")
@@ -183,6 +187,7 @@ struct eLibrary {
     // 19. The view kind; its type number follows.
     eViewRegInfo view{"particle_flow", [] () -> ::eView* { return new eView; }};
 };
+#undef FLOWFX_OPERATOR
 #undef FLOWFX_SHELL
 
 eLibrary instance;
@@ -248,6 +253,16 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& ForceDamping() { return instance.damping; }
+const eOperator::eInfo& ForceWind() { return instance.wind; }
+const eOperator::eInfo& ForceAttraction() { return instance.attraction; }
+const eOperator::eInfo& ForceTangent() { return instance.tangentForce; }
+const eOperator::eInfo& PositionSphere() { return instance.sphere; }
+const eOperator::eInfo& PositionCylinder() { return instance.cylinder; }
+const eOperator::eInfo& SpeedRadial() { return instance.radial; }
+const eOperator::eInfo& SpeedTangent() { return instance.tangentSpeed; }
+const eOperator::eInfo& SpeedCone() { return instance.cone; }
+const eOperator::eInfo& SpeedOwner() { return instance.ownerSpeed; }
 }  // namespace xRecords
 
 }  // namespace xParticleFlow

@@ -13,5 +13,15 @@ FLOWFX_LOCAL const eOperator::eInfo& ShapePoint();
 FLOWFX_LOCAL const eOperator::eInfo& ShapeSprite();
 FLOWFX_LOCAL const eFunctional::eInfo& Power();
 FLOWFX_LOCAL const eViewRegInfo& ParticleFlowView();
+FLOWFX_LOCAL const eOperator::eInfo& ForceDamping();
+FLOWFX_LOCAL const eOperator::eInfo& ForceWind();
+FLOWFX_LOCAL const eOperator::eInfo& ForceAttraction();
+FLOWFX_LOCAL const eOperator::eInfo& ForceTangent();
+FLOWFX_LOCAL const eOperator::eInfo& PositionSphere();
+FLOWFX_LOCAL const eOperator::eInfo& PositionCylinder();
+FLOWFX_LOCAL const eOperator::eInfo& SpeedRadial();
+FLOWFX_LOCAL const eOperator::eInfo& SpeedTangent();
+FLOWFX_LOCAL const eOperator::eInfo& SpeedCone();
+FLOWFX_LOCAL const eOperator::eInfo& SpeedOwner();
 
 }  // namespace xParticleFlow::xRecords
