@@ -18,6 +18,9 @@
 #include "flowfx/operator_force.h"
 #include "flowfx/operator_position.h"
 #include "flowfx/operator_speed.h"
+#include "flowfx/operator_split.h"
+#include "flowfx/operator_state.h"
+#include "flowfx/operator_test.h"
 #include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
@@ -164,20 +167,20 @@ struct eLibrary {
     FLOWFX_OPERATOR(tangentSpeed, "speed.tangent", eOperatorSpeedTangent)
     FLOWFX_OPERATOR(cone, "speed.cone", eOperatorSpeedCone)
     FLOWFX_OPERATOR(ownerSpeed, "speed.owner", eOperatorSpeedOwner)
-    FLOWFX_SHELL(remove, "delete")
-    FLOWFX_SHELL(randomize, "randomize")
-    FLOWFX_SHELL(changeFlow, "change_flow")
-    FLOWFX_SHELL(stage, "stage")
-    FLOWFX_SHELL(tag, "tag")
-    FLOWFX_SHELL(untag, "untag")
-    FLOWFX_SHELL(tagged, "test.tagged")
-    FLOWFX_SHELL(notTagged, "test.not_tagged")
-    FLOWFX_SHELL(age, "test.age")
-    FLOWFX_SHELL(position, "test.position")
-    FLOWFX_SHELL(random, "test.random")
-    FLOWFX_SHELL(split, "split")
-    FLOWFX_SHELL(testSpeed, "test.speed")
-    FLOWFX_SHELL(testStage, "test.stage")
+    FLOWFX_OPERATOR(remove, "delete", eOperatorDelete)
+    FLOWFX_OPERATOR(randomize, "randomize", eOperatorRandomize)
+    FLOWFX_OPERATOR(changeFlow, "change_flow", eOperatorChangeFlow)
+    FLOWFX_OPERATOR(stage, "stage", eOperatorStage)
+    FLOWFX_OPERATOR(tag, "tag", eOperatorTag)
+    FLOWFX_OPERATOR(untag, "untag", eOperatorUntag)
+    FLOWFX_OPERATOR(tagged, "test.tagged", eOperatorTestTagged)
+    FLOWFX_OPERATOR(notTagged, "test.not_tagged", eOperatorTestNotTagged)
+    FLOWFX_OPERATOR(age, "test.age", eOperatorTestAge)
+    FLOWFX_OPERATOR(position, "test.position", eOperatorTestPosition)
+    FLOWFX_OPERATOR(random, "test.random", eOperatorTestRandom)
+    FLOWFX_OPERATOR(split, "split", eOperatorSplit)
+    FLOWFX_OPERATOR(testSpeed, "test.speed", eOperatorTestSpeed)
+    FLOWFX_OPERATOR(testStage, "test.stage", eOperatorTestState)
     // 16.
     xEntity::eFactoryEntry linearMover{"flowfx.linear_mover",
                                        [] () -> xEntity::eExtender* { return new xEntity::eLinearMover; }};
@@ -253,6 +256,20 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& Delete() { return instance.remove; }
+const eOperator::eInfo& Randomize() { return instance.randomize; }
+const eOperator::eInfo& ChangeFlow() { return instance.changeFlow; }
+const eOperator::eInfo& Stage() { return instance.stage; }
+const eOperator::eInfo& Tag() { return instance.tag; }
+const eOperator::eInfo& Untag() { return instance.untag; }
+const eOperator::eInfo& TestTagged() { return instance.tagged; }
+const eOperator::eInfo& TestNotTagged() { return instance.notTagged; }
+const eOperator::eInfo& TestAge() { return instance.age; }
+const eOperator::eInfo& TestPosition() { return instance.position; }
+const eOperator::eInfo& TestRandom() { return instance.random; }
+const eOperator::eInfo& Split() { return instance.split; }
+const eOperator::eInfo& TestSpeed() { return instance.testSpeed; }
+const eOperator::eInfo& TestStage() { return instance.testStage; }
 const eOperator::eInfo& ForceDamping() { return instance.damping; }
 const eOperator::eInfo& ForceWind() { return instance.wind; }
 const eOperator::eInfo& ForceAttraction() { return instance.attraction; }
