@@ -3,7 +3,7 @@
 // to another flow, move it to a stage, or set and clear its tags. All act
 // in the quant pass.
 //
-//     {common {"tag" "hot" {on_changed(once) {"effect.speed" 4}}} {"stage" "fall"} {"change_flow" "Smoke"}}
+//     {common {"tag" "hot" {"on_changed(once)" {"effect.speed" 4}}} {"stage" "fall"} {"change_flow" "Smoke"}}
 #include <string>
 
 #include "flowfx/operator.h"

@@ -33,7 +33,7 @@ string Seed(const char* name)
 TEST(FlowSeeds, EachSeedLoadsAndEmits)
 {
     xTest::eThrowingHandlerGuard guard;
-    for (const char* name : {"full.flow", "local.flow", "motion.flow"}) {
+    for (const char* name : {"full.flow", "local.flow", "motion.flow", "steer.flow"}) {
         const string text = Seed(name);
         ASSERT_FALSE(text.empty()) << name;
         auto* view = static_cast<eView*>(::eView::IR_Create("particle_flow"));
