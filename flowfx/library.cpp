@@ -15,6 +15,7 @@
 #include "flowfx/linear_mover.h"
 #include "flowfx/internal/operator_shell.h"
 #include "flowfx/manager.h"
+#include "flowfx/operator_collide.h"
 #include "flowfx/operator_force.h"
 #include "flowfx/operator_position.h"
 #include "flowfx/operator_speed.h"
@@ -154,7 +155,7 @@ struct eLibrary {
     FLOWFX_SHELL(animate, "animate")
     eParticleFlags::eId2 landInit{"collision.land.init"};
     eParticleFlags::eId2 landCollided{"collision.land.collided"};
-    FLOWFX_SHELL(collideLand, "collide.land")
+    FLOWFX_OPERATOR(collideLand, "collide.land", eOperatorCollideLand)
     // 15.
     FLOWFX_OPERATOR(damping, "force.damping", eOperatorForceDamping)
     FLOWFX_OPERATOR(wind, "force.wind", eOperatorForceWind)
@@ -256,6 +257,7 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& CollideLand() { return instance.collideLand; }
 const eOperator::eInfo& Delete() { return instance.remove; }
 const eOperator::eInfo& Randomize() { return instance.randomize; }
 const eOperator::eInfo& ChangeFlow() { return instance.changeFlow; }
