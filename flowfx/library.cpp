@@ -15,6 +15,7 @@
 #include "flowfx/linear_mover.h"
 #include "flowfx/internal/operator_shell.h"
 #include "flowfx/manager.h"
+#include "flowfx/operator_animate.h"
 #include "flowfx/operator_collide.h"
 #include "flowfx/operator_force.h"
 #include "flowfx/operator_position.h"
@@ -152,7 +153,7 @@ struct eLibrary {
     xScene::eExtender::eStaticInfo manager{"flowfx.manager", [] () -> xScene::eExtender* { return new eManager; },
                                            &xScene::eExtender::SE_Dummy, true};
     // 14.
-    FLOWFX_SHELL(animate, "animate")
+    FLOWFX_OPERATOR(animate, "animate", eFLOWFX_Animate)
     eParticleFlags::eId2 landInit{"collision.land.init"};
     eParticleFlags::eId2 landCollided{"collision.land.collided"};
     FLOWFX_OPERATOR(collideLand, "collide.land", eOperatorCollideLand)
@@ -257,6 +258,7 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& Animate() { return instance.animate; }
 const eOperator::eInfo& CollideLand() { return instance.collideLand; }
 const eOperator::eInfo& Delete() { return instance.remove; }
 const eOperator::eInfo& Randomize() { return instance.randomize; }
