@@ -5,6 +5,7 @@
 
 #include "base/debug.h"
 #include "flowfx/internal/library_records.h"
+#include "flowfx/internal/random_sources.h"
 #include "flowfx/particle.h"
 #include "flowfx/quant_time.h"
 #include "io/sdl_iterator.h"
@@ -95,7 +96,7 @@ void eFLOWFX_Animate::LoadEnd()
 
 void eFLOWFX_Animate::Process(eParticle& particle)
 {
-    eRandomSource& own = Source(eSourceNumber(SourceNumber()));
+    eRandomSource& own = xInternal::SourceOf(SourceNumber());
     const float d = duration.Draw(own);
     float t = float(int32_t(now - particle.stageTime)) * 0.001f;
     if (async)
@@ -115,7 +116,7 @@ void eFLOWFX_Animate::Process(eParticle& particle)
             record->to.effect->Interpolate(record->from.effect.get());
             continue;
         }
-        eRandomSource& source = Source(eGeneralSource);
+        eRandomSource& source = xInternal::Sources()[eGeneralSource];
         const float base = record->from.given ? record->from.value.Draw(source) : record->to.start;
         const float target = record->to.value.Draw(source);
         const float tau = effectContext.tau;

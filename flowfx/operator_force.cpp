@@ -39,7 +39,7 @@ void eOperatorForceWind::Load(xIo::xSdl::eReader& reader)
 
 void eOperatorForceWind::Process(eParticle& particle)
 {
-    const float k = factor.Draw(Source(eParticleSource));
+    const float k = factor.Draw(xInternal::Sources()[eParticleSource]);
     particle.position.DisplaceU(xScene::xEnvironment::WindSpeed(), dt * k);
 }
 
@@ -63,7 +63,7 @@ void eOperatorForceAttraction::Process(eParticle& particle)
         direction = PerpendicularDirection(frame.z);
     else
         direction /= std::sqrt(length2);
-    particle.position.DisplaceU(direction, strength.Draw(Source(eParticleSource)) * dt);
+    particle.position.DisplaceU(direction, strength.Draw(xInternal::Sources()[eParticleSource]) * dt);
 }
 
 const eOperator::eInfo* eOperatorForceTangent::IR_Info() const { return &xRecords::ForceTangent(); }
@@ -73,7 +73,7 @@ void eOperatorForceTangent::Load(xIo::xSdl::eReader& reader) { LoadOptionalValue
 void eOperatorForceTangent::Process(eParticle& particle)
 {
     const Vec3 direction = TangentDirection(particle.position, eEmitterFrame(particle));
-    particle.position.DisplaceU(direction, strength.Draw(Source(eParticleSource)) * dt);
+    particle.position.DisplaceU(direction, strength.Draw(xInternal::Sources()[eParticleSource]) * dt);
 }
 
 }  // namespace xParticleFlow

@@ -1,5 +1,4 @@
-// The emitter frame, the angle and fraction draws and the shared directions
-// of the motion operators.
+// The shared directions of the motion operators, and the application names.
 #include "flowfx/internal/operator_frame.h"
 
 #include <algorithm>
@@ -13,9 +12,6 @@
 namespace xParticleFlow {
 
 namespace {
-constexpr float kTwoPi = 6.2831853f;
-constexpr float kDraw = 1.0f / 16777216.0f;
-
 Vec3 Cross(const Vec3& a, const Vec3& b)
 {
     Vec3 c;
@@ -23,30 +19,6 @@ Vec3 Cross(const Vec3& a, const Vec3& b)
     return c;
 }
 }  // namespace
-
-eEmitterFrame::eEmitterFrame(const eParticle& particle)
-    : origin(0, 0, 0), x(1, 0, 0), y(0, 1, 0), z(0, 0, 1)
-{
-    if (const eBirth* birth = particle.birth) {
-        origin = birth->frame.Position();
-        x = birth->frame.AxisX();
-        y = birth->frame.AxisY();
-        z = birth->frame.AxisZ();
-    }
-}
-
-Vec3 eEmitterFrame::In(const Vec3& local) const
-{
-    Vec3 world;
-    world.SetDisplaceUVW(x, local.x, y, local.y, z, local.z);
-    return world;
-}
-
-float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-float AngleDraw() { return float(Source(eParticleSource).Draw()) * kTwoPi * kDraw; }
-
-float FractionDraw() { return float(Source(eParticleSource).Draw()) * kDraw; }
 
 Vec3 SphereDirection()
 {

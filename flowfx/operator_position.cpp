@@ -40,7 +40,7 @@ void eOperatorPositionSphere::Process(eParticle& particle)
         const float u = FractionDraw();
         r = (1 - u * u * u) * radius;
     }
-    const float t = float(Source(eParticleSource).Draw());
+    const float t = float(xInternal::Sources()[eParticleSource].Draw());
     // 180 degrees read as radians is π exactly: the whole ball, on the
     // world's axes.
     const bool whole = angle == kPi;

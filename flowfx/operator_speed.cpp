@@ -44,7 +44,7 @@ void eOperatorSpeedRadial::Process(eParticle& particle)
     Vec3 direction;
     if (!RadialDirection(particle.position, frame, fromAxis, direction))
         direction = fromAxis ? PerpendicularDirection(frame.z) : frame.In(SphereDirection());
-    particle.velocity.DisplaceU(direction, speed.Draw(Source(eParticleSource)));
+    particle.velocity.DisplaceU(direction, speed.Draw(xInternal::Sources()[eParticleSource]));
 }
 
 const eOperator::eInfo* eOperatorSpeedTangent::IR_Info() const { return &xRecords::SpeedTangent(); }
@@ -54,7 +54,7 @@ void eOperatorSpeedTangent::Load(xIo::xSdl::eReader& reader) { LoadOptionalValue
 void eOperatorSpeedTangent::Process(eParticle& particle)
 {
     const Vec3 direction = TangentDirection(particle.position, eEmitterFrame(particle));
-    particle.velocity.DisplaceU(direction, speed.Draw(Source(eParticleSource)));
+    particle.velocity.DisplaceU(direction, speed.Draw(xInternal::Sources()[eParticleSource]));
 }
 
 const eOperator::eInfo* eOperatorSpeedCone::IR_Info() const { return &xRecords::SpeedCone(); }
@@ -74,9 +74,10 @@ void eOperatorSpeedCone::Process(eParticle& particle)
 {
     const float a = AngleDraw();
     const float theta = hollow ? angle : FractionDraw() * angle;
-    const Vec3 local(std::cos(a) * std::sin(theta), std::sin(a) * std::sin(theta), std::cos(theta));
+    const float sinTheta = std::sin(theta);
+    const Vec3 local(std::cos(a) * sinTheta, std::sin(a) * sinTheta, std::cos(theta));
     const Vec3 direction = eEmitterFrame(particle).In(local);
-    particle.velocity.DisplaceU(direction, speed.Draw(Source(eParticleSource)));
+    particle.velocity.DisplaceU(direction, speed.Draw(xInternal::Sources()[eParticleSource]));
 }
 
 const eOperator::eInfo* eOperatorSpeedOwner::IR_Info() const { return &xRecords::SpeedOwner(); }

@@ -7,6 +7,7 @@
 #include "flowfx/flow.h"
 #include "flowfx/internal/library_records.h"
 #include "flowfx/internal/operator_frame.h"
+#include "flowfx/internal/random_sources.h"
 #include "flowfx/operator_speed.h"
 #include "flowfx/particle.h"
 #include "flowfx/quant_time.h"
@@ -47,7 +48,7 @@ void eOperatorTest::Process(eParticle& particle)
         Run(particle);
 }
 
-eRandomSource& eOperatorTest::Draws() const { return Source(eSourceNumber(SourceNumber())); }
+eRandomSource& eOperatorTest::Draws() const { return xInternal::SourceOf(SourceNumber()); }
 
 const eOperator::eInfo* eOperatorTestTagged::IR_Info() const { return &xRecords::TestTagged(); }
 
