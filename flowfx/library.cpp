@@ -26,6 +26,7 @@
 #include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
+#include "flowfx/shape_skeleton.h"
 #include "flowfx/shape_sprite.h"
 #include "flowfx/sprite_kinds.h"
 #include "flowfx/view.h"
@@ -141,7 +142,7 @@ struct eLibrary {
         "flowfx.shape.point", [] () -> xScene::eExtender* { return new ePointRenderer; }};
     // 9.
     eOperator::eInfo shapePoint{"shape.point", [] () -> eOperator* { return new eShapePoint; }};
-    FLOWFX_SHELL(shapeSkeleton, "shape.skeleton")
+    FLOWFX_OPERATOR(shapeSkeleton, "shape.skeleton", eShapeSkeleton)
     // 10.
     eSpriteKindsStep spriteKinds;
     eOperator::eInfo shapeSprite{"shape.sprite", [] () -> eOperator* { return new eShapeSprite; }};
@@ -258,6 +259,7 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& ShapeSkeleton() { return instance.shapeSkeleton; }
 const eOperator::eInfo& Animate() { return instance.animate; }
 const eOperator::eInfo& CollideLand() { return instance.collideLand; }
 const eOperator::eInfo& Delete() { return instance.remove; }
