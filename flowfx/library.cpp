@@ -13,12 +13,12 @@
 #include "flowfx/internal/library_records.h"
 #include "flowfx/internal/library_settings.h"
 #include "flowfx/linear_mover.h"
-#include "flowfx/internal/operator_shell.h"
 #include "flowfx/manager.h"
 #include "flowfx/operator_animate.h"
 #include "flowfx/operator_collide.h"
 #include "flowfx/operator_force.h"
 #include "flowfx/operator_position.h"
+#include "flowfx/operator_process_views.h"
 #include "flowfx/operator_speed.h"
 #include "flowfx/operator_split.h"
 #include "flowfx/operator_state.h"
@@ -62,10 +62,6 @@ eEffectCustom* MakeEffect();
 template <class T, eOperatorRecord record, eEffectRecord effect>
 eOperator* MakeEffectOperator();
 
-// The creator of a shell that answers its record.
-template <eOperatorRecord record>
-eOperator* MakeShell();
-
 // Takes the sprites' stripe kinds and their batch kind.
 struct eSpriteKindsStep {
     eSpriteKindsStep()
@@ -92,7 +88,6 @@ struct eWithdrawTypes {
     }
 };
 
-#define FLOWFX_SHELL(member, name) eOperator::eInfo member{name, &MakeShell<&eLibrary::member>};
 #define FLOWFX_OPERATOR(member, name, T) eOperator::eInfo member{name, [] () -> eOperator* { return new T; }};
 
 // The steps in order.
@@ -165,7 +160,7 @@ struct eLibrary {
     FLOWFX_OPERATOR(tangentForce, "force.tangent", eOperatorForceTangent)
     FLOWFX_OPERATOR(sphere, "position.sphere", eOperatorPositionSphere)
     FLOWFX_OPERATOR(cylinder, "position.cylinder", eOperatorPositionCylinder)
-    FLOWFX_SHELL(processViews, "process_views")
+    FLOWFX_OPERATOR(processViews, "process_views", eOperatorProcessViews)
     FLOWFX_OPERATOR(radial, "speed.radial", eOperatorSpeedRadial)
     FLOWFX_OPERATOR(tangentSpeed, "speed.tangent", eOperatorSpeedTangent)
     FLOWFX_OPERATOR(cone, "speed.cone", eOperatorSpeedCone)
@@ -194,15 +189,8 @@ struct eLibrary {
     eViewRegInfo view{"particle_flow", [] () -> ::eView* { return new eView; }};
 };
 #undef FLOWFX_OPERATOR
-#undef FLOWFX_SHELL
 
 eLibrary instance;
-
-template <eOperatorRecord record>
-eOperator* MakeShell()
-{
-    return new eOperatorShell(instance.*record);
-}
 
 }  // namespace
 
@@ -259,6 +247,7 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& ProcessViews() { return instance.processViews; }
 const eOperator::eInfo& ShapeSkeleton() { return instance.shapeSkeleton; }
 const eOperator::eInfo& Animate() { return instance.animate; }
 const eOperator::eInfo& CollideLand() { return instance.collideLand; }

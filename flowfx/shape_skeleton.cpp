@@ -3,9 +3,8 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "base/named_enum.h"
-#include "base/text.h"
 #include "flowfx/internal/library_records.h"
+#include "flowfx/operator_process_views.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_token.h"
@@ -28,14 +27,6 @@ constexpr xDebug::eWhere kNoBone{"shape_skeleton", 176};
 
 string OwnerDump(const eSkeleton& skeleton) { return xEntity::Dump(skeleton.Owner()); }
 
-int32_t ActionNamed(const string& word)
-{
-    for (const xEnumWithNames::eItem* item = xEnumWithNames::eDef<xEntity::ePVCode>::Get(); item->name; ++item)
-        if (EqualNoCase(word, item->name))
-            return item->value;
-    xDebug::Error(kUndefinedAction, format("%1%: undefined view action") % word);
-    return -1;
-}
 }  // namespace
 
 eShapeSkeleton::~eShapeSkeleton()
@@ -80,7 +71,7 @@ void eShapeSkeleton::Load(xIo::xSdl::eReader& reader)
                 else if (part.IsKey("name"))
                     record.name = eTag(reader.GetString().c_str());
                 else if (part.IsKey("state"))
-                    record.action = ActionNamed(reader.GetIdent(false));
+                    record.action = ViewActionNamed(reader.GetIdent(false), kUndefinedAction);
             }
             views_.push_back(std::move(record));
         } else if (item.IsKey("animation")) {

@@ -13,6 +13,7 @@ FLOWFX_LOCAL const eOperator::eInfo& ShapePoint();
 FLOWFX_LOCAL const eOperator::eInfo& ShapeSprite();
 FLOWFX_LOCAL const eFunctional::eInfo& Power();
 FLOWFX_LOCAL const eViewRegInfo& ParticleFlowView();
+FLOWFX_LOCAL const eOperator::eInfo& ProcessViews();
 FLOWFX_LOCAL const eOperator::eInfo& ShapeSkeleton();
 FLOWFX_LOCAL const eOperator::eInfo& Animate();
 FLOWFX_LOCAL const eOperator::eInfo& CollideLand();

@@ -22,6 +22,7 @@
 #include "start_once.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "support/throwing_handler.h"
 
 namespace xParticleFlow {
 namespace {
@@ -62,15 +63,18 @@ struct SkeletonShape : ::testing::Test {
         painted.clear();
     }
 
-    eShapeSkeleton& Loaded(const string& item)
+    // A new flow's common block (the one before goes); its last quant
+    // operator.
+    eOperator& Last(const string& item)
     {
         flow = std::make_unique<eFlow>();
         loading.flow = flow.get();
         xTest::eTextReader r("{common " + item + "}");
         for (auto it = r.reader.begin(); it != r.reader.end(); ++it)
             flow->LoadIt(it);
-        return static_cast<eShapeSkeleton&>(*flow->Common().quant.Items().back());
+        return *flow->Common().quant.Items().back();
     }
+    eShapeSkeleton& Loaded(const string& item) { return static_cast<eShapeSkeleton&>(Last(item)); }
     void Paint(eShapeSkeleton& shape, eParticle& particle)
     {
         particle.flow = flow.get();
@@ -154,6 +158,33 @@ TEST_F(SkeletonShape, AnAnimationWithoutANameOnASkeletonWithoutAnimationsIsRepor
     eParticle particle;
     own.InstanceOf(particle);
     EXPECT_NE(capture.Text().find("tip: bone not found in"), string::npos) << capture.Text();
+}
+
+TEST_F(SkeletonShape, ProcessingViewsActsOnTheParticlesOwnInstanceOnly)
+{
+    eShapeSkeleton& shape = Loaded("{\"shape.skeleton\" \"flowfx_test_torch\"}");
+    const std::unique_ptr<eFlow> shapeFlow = std::move(flow);
+    eOperator& hide = Last("{\"process_views\" HIDE}");
+    eParticle a, b;
+    a.shape = b.shape = &shape;
+    xRender::renderFrame = 500;
+    hide.Process(a);
+    EXPECT_EQ(shape.Instancing(), eShapeSkeleton::rebuilt);
+    eSkeleton* own = shape.InstanceOf(a);
+    ASSERT_NE(own, shape.Template());
+    ASSERT_EQ(own->Views().size(), 1u);
+    EXPECT_FALSE(own->Views()[0]->Flag(::eView::F_VISIBLE));
+    EXPECT_TRUE(shape.InstanceOf(b)->Views()[0]->Flag(::eView::F_VISIBLE));
+    EXPECT_TRUE(shape.Template()->Views()[0]->Flag(::eView::F_VISIBLE));
+    // A particle of another shape is only reported.
+    eParticle plain;
+    xTest::eConsoleCapture capture;
+    hide.Process(plain);
+    EXPECT_NE(capture.Text().find("process_views: particle should have shape.skeleton ()"), string::npos)
+        << capture.Text();
+    xTest::eThrowingHandlerGuard guard;
+    const string text = xTest::ErrorTextOf([&] { Last("{\"process_views\" vanish}"); });
+    EXPECT_EQ(text.substr(0, text.find('\n')), "vanish: undefined view action (operator_process_views, 40)");
 }
 
 }  // namespace
