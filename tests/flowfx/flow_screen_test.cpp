@@ -19,7 +19,11 @@
 #include "render/context/render_queue.h"
 #include "render/device/render_device.h"
 #include "render/sprite/sprite_mesh.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_raw.h"
 #include "scene/scene/scene.h"
+#include "scene/view/view_sprite.h"
 #include "spark_texture.h"
 #include "start_once.h"
 #include "test_paths.h"
@@ -175,6 +179,33 @@ TEST_F(FlowScreen, ColouredPoints)
     EXPECT_GT(Count(shot, greenish), 100);
     EXPECT_GT(Count(shot, bluish), 100);
     EXPECT_TRUE(xTest::MatchesScreen(shot, Reference("flowfx_points"), "flowfx_points"));
+}
+
+// Skeletons drawn at the particles of one flow: a prototype whose skeleton
+// carries a gold sprite facing the camera, one shared instance placed at
+// each particle in turn.
+TEST_F(FlowScreen, SkeletonsAtParticles)
+{
+    auto* torch = new xEntity::eEntity;
+    torch->CreateSkeleton();
+    auto* glow = new eSpriteView;
+    {
+        xTest::eTextReader r("{sprite \"/tex/Spark\"}");
+        glow->Load(r.reader);
+    }
+    torch->Skeleton()->AddView(glow);
+    glow->Flag(::eView::F_ACTIVE, true);
+    glow->Preload();
+    xEntity::xRaw::eDescriptors::Get()->Map()[xEntity::xRaw::eId("flowfx_screen_torch")].prototype = torch;
+    Emitter("{birth {limit 40}} {offset 0 0 2} {init {\"effect.move\" {x 0 7} {y 0 4} {z 0 2}}} "
+            "{common {\"shape.skeleton\" \"flowfx_screen_torch\"}}");
+    const xTest::eScreen shot = Frame();
+    EXPECT_EQ(eManager::SE_Find()->GetDump(), "(vis/total): 40 / 40");
+    const auto orange = [](uint32_t t) { return Red(t) > Green(t) + 30 && Red(t) > 120; };
+    EXPECT_GT(Count(shot, orange), 300);
+    EXPECT_TRUE(xTest::MatchesScreen(shot, Reference("flowfx_skeletons"), "flowfx_skeletons"));
+    xEntity::xRaw::eDescriptors::Get()->Map().erase(xEntity::xRaw::eId("flowfx_screen_torch"));
+    torch->Destroy();
 }
 
 }  // namespace
