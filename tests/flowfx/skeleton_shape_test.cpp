@@ -11,6 +11,8 @@
 #include "flowfx/loading.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape_skeleton.h"
+#include "io/repository.h"
+#include "scene/bone/bone_animation.h"
 #include "render/context/operation_id.h"
 #include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
@@ -22,7 +24,9 @@
 #include "start_once.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "support/temp_folder.h"
 #include "support/throwing_handler.h"
+#include "tests/scene/bone/bone_anm_bytes.h"
 
 namespace xParticleFlow {
 namespace {
@@ -185,6 +189,49 @@ TEST_F(SkeletonShape, ProcessingViewsActsOnTheParticlesOwnInstanceOnly)
     xTest::eThrowingHandlerGuard guard;
     const string text = xTest::ErrorTextOf([&] { Last("{\"process_views\" vanish}"); });
     EXPECT_EQ(text.substr(0, text.find('\n')), "vanish: undefined view action (operator_process_views, 40)");
+}
+
+// A prototype whose skeleton has an "arm" bone and the state animation
+// "/anim/lift" of 21 frames that raises the arm from z 0 to z 20.
+TEST_F(SkeletonShape, TheFrameChannelPosesTheAnimationByItsLastFrame)
+{
+    TempFolder temp;
+    xTest::eAnm anm;
+    anm.Header().Bones({"arm"}).Frames(21);
+    Matrix34 low = Matrix34::ID, high = Matrix34::ID;
+    high.Position() = Vec3(0, 0, 20);
+    anm.Frame(0).Bone(0).Matrix(low);
+    anm.Frame(20).Bone(0).Matrix(high);
+    WriteFileBytes(temp / "Lift.anm", anm.bytes);
+    xIo::xRepository::Mount(xIo::eFileName(temp / "Lift.anm"), xIo::eResourceName("/anim/lift.anm"), 0);
+    auto* lifter = new xEntity::eEntity;
+    lifter->CreateSkeleton();
+    auto* arm = new xBone::eBone;
+    arm->Name(eTag("arm"));
+    arm->LinkTo(lifter->Skeleton());
+    lifter->Skeleton()->CreateAnimationSystem();
+    {
+        xTest::eTextReader r("{binary \"/anim/lift\"}");
+        lifter->Skeleton()->Animations()->Load(r.reader);
+    }
+    xEntity::xRaw::eDescriptors::Get()->Map()[xEntity::xRaw::eId("flowfx_test_lifter")].prototype = lifter;
+    const struct {
+        float frame;
+        float z;
+    } cases[] = {{0, 0}, {0.5f, 10}, {1, 20}};
+    for (const auto& c : cases) {
+        eShapeSkeleton& shape = Loaded("{\"shape.skeleton\" \"flowfx_test_lifter\" {animation \"/anim/lift\"}} "
+                                       "{\"effect.frame\" " + std::to_string(c.frame) + "}");
+        EXPECT_EQ(shape.Animation(), eTag("/anim/lift"));
+        eParticle particle;
+        Paint(shape, particle);
+        const xBone::eBone* posed = shape.InstanceOf(particle)->Find(eTag("arm"));
+        ASSERT_NE(posed, nullptr);
+        EXPECT_NEAR(posed->MatrixBase().Position().z, c.z, 1e-3f) << c.frame;
+    }
+    xEntity::xRaw::eDescriptors::Get()->Map().erase(xEntity::xRaw::eId("flowfx_test_lifter"));
+    lifter->Destroy();
+    xIo::xRepository::Unmount("/anim/lift.anm");
 }
 
 }  // namespace
