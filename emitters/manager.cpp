@@ -2,6 +2,7 @@
 #include "emitters/manager.h"
 
 #include "base/format.h"
+#include "emitters/generator.h"
 #include "flowfx/point_renderer.h"
 #include "loombase/quant.h"
 #include "render/context/camera.h"
@@ -71,6 +72,11 @@ void eManager::Release(eParticle& particle)
     if (particle.next)
         particle.next->previous = particle.previous;
     particle.next = particle.previous = nullptr;
+    if (eGenerator* generator = particle.generator) {
+        generator->Died();
+        particle.generator = nullptr;
+        ReleaseReference(generator);
+    }
     --count_;
     free_.push_back(&particle);
 }
