@@ -143,5 +143,12 @@ TEST_F(Generator, ALifetimeSpreadBeyondItsValueIsRefused)
     EXPECT_EQ(text.substr(0, text.find('\n')), "Incorrect particle init lifetime (generator, 212)");
 }
 
+TEST_F(Generator, ABlockBeyondWhatTheManagerHoldsIsCutToIt)
+{
+    eGenerator& g = Loaded("{particlesinblock 50000} {emissionarea {speed 1}} {particleinit {lifetime 60}}");
+    EXPECT_EQ(g.block, eManager::maxAlive);
+    EXPECT_EQ(Emitted(g, 1), std::vector<int>{eManager::maxAlive});
+}
+
 }  // namespace
 }  // namespace xParticleSystem
