@@ -17,11 +17,6 @@ constexpr float kDegree = 0.017453292f;
 
 float visibleShare = 1;
 
-// A flag key: set, or as the boolean that follows.
-bool FlagValue(xIo::xSdl::eReader& reader)
-{
-    return reader.Test(xIo::xSdl::lexFloat) ? reader.GetBool() : true;
-}
 
 eRandomParameter Degrees(xIo::xSdl::eReader& reader)
 {
@@ -83,9 +78,9 @@ void eGenerator::LoadIt(xIo::xSdl::eReaderIterator& item)
             }
         }
     } else if (item.IsKey("axisz")) {
-        flags = FlagValue(reader) ? flags | F_AXIS_Z : flags & ~uint32_t(F_AXIS_Z);
+        flags = xInternal::ReadFlag(reader) ? flags | F_AXIS_Z : flags & ~uint32_t(F_AXIS_Z);
     } else if (item.IsKey("autoturn")) {
-        flags = FlagValue(reader) ? flags | F_AUTOTURN : flags & ~uint32_t(F_AUTOTURN);
+        flags = xInternal::ReadFlag(reader) ? flags | F_AUTOTURN : flags & ~uint32_t(F_AUTOTURN);
     } else if (item.IsKey("color")) {
         eRGBAColor colour;
         reader >> colour;

@@ -6,8 +6,6 @@
 #include "emitters/generator.h"
 #include "emitters/internal/draws.h"
 #include "emitters/manager.h"
-#include "io/sdl_reader.h"
-#include "io/sdl_token.h"
 #include "loombase/quant.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_api_physics.h"
@@ -62,19 +60,6 @@ int32_t MinCount()
 }
 
 }  // namespace
-
-eRandomParameter xInternal::ReadParameter(xIo::xSdl::eReader& reader)
-{
-    eRandomParameter p;
-    if (reader.Test(xIo::xSdl::lexString)) {
-        _FromString(&p, reader.GetString().c_str());
-        return p;
-    }
-    p.centre = reader.GetFloat();
-    if (reader.Test(xIo::xSdl::lexFloat))
-        p.spread = reader.GetFloat();
-    return p;
-}
 
 bool eGenerator::Emit(eManager& manager)
 {

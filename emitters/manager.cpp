@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "emitters/generator.h"
+#include "emitters/mover.h"
 #include "flowfx/point_renderer.h"
 #include "loombase/quant.h"
 #include "render/context/camera.h"
@@ -51,6 +52,8 @@ eParticle& eManager::Add(const eBirth& birth)
     // Without a visualizer the particle is a point of its own colour.
     p.flags |= eParticle::F_POINT;
     p.colour = birth.colour;
+    if ((p.mover = birth.mover))
+        p.mover->AddReference();
     if (birth.visible)
         p.flags |= eParticle::F_VISIBLE;
     if (xScene::FogEnabled()) {
@@ -72,6 +75,10 @@ void eManager::Release(eParticle& particle)
     if (particle.next)
         particle.next->previous = particle.previous;
     particle.next = particle.previous = nullptr;
+    if (eMover* mover = particle.mover) {
+        particle.mover = nullptr;
+        ReleaseReference(mover);
+    }
     if (eGenerator* generator = particle.generator) {
         generator->Died();
         particle.generator = nullptr;
@@ -88,8 +95,13 @@ void eManager::Quant()
     eQuantDistributor::Quant();
     for (eParticle* p = head_; p;) {
         eParticle* const next = p->next;
-        if (!(p->flags & eParticle::F_REST))
-            p->flags |= eParticle::F_MOVED;
+        // A particle born in this quant is not moved in it.
+        if (!(p->flags & eParticle::F_REST)) {
+            if (!(p->flags & eParticle::F_MOVED))
+                p->flags |= eParticle::F_MOVED;
+            else if (p->mover)
+                p->mover->Step(*p);
+        }
         p->life -= dt;
         bool dead = false;
         if (p->life <= 0) {

@@ -34,6 +34,8 @@ struct eBirth {
     eRGBAColor colour;
     // The entity that spawned the emitter's owner; null for none.
     xEntity::eEntity* spawner = nullptr;
+    // Moves the particle; null: it stays where it is born. Counted.
+    eMover* mover = nullptr;
 };
 
 class EMITTERS_API eManager : public xScene::eQuantDistributor {

@@ -1,6 +1,6 @@
 #pragma once
 // The draws of the engine's shared randomizer the generator takes, and the
-// reading of a random parameter from a block.
+// reading of random parameters and flag keys from blocks.
 #include <cstdint>
 
 #include "emitters/emitters_api.h"
@@ -16,5 +16,7 @@ inline float Uniform() { return float(xRnd::randomizer->Next()) * (1.0f / 167772
 inline float Angle() { return float(xRnd::randomizer->Next()) * (6.2831853f / 16777216.0f); }
 // One number (the value), two (value and spread) or a text "min max".
 EMITTERS_LOCAL eRandomParameter ReadParameter(xIo::xSdl::eReader& reader);
+// A flag key: set, or as the boolean that follows it.
+EMITTERS_LOCAL bool ReadFlag(xIo::xSdl::eReader& reader);
 
 }  // namespace xParticleSystem::xInternal
