@@ -6,11 +6,11 @@
 #include "emitters/generator.h"
 #include "emitters/internal/draws.h"
 #include "emitters/manager.h"
+#include "emitters/view.h"
 #include "loombase/quant.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_api_physics.h"
 #include "scene/entity/entity_fx.h"
-#include "scene/view/view.h"
 
 namespace xParticleSystem {
 
@@ -90,6 +90,8 @@ bool eGenerator::Emit(eManager& manager)
             const Matrix34 turn = TurnOnto(axis);
             const Vec3 ownerVelocity = owner ? xEntity::Velocity(owner) : Vec3(0, 0, 0);
             const bool small = budget < MinCount();
+            const auto* system = dynamic_cast<const eView*>(view);
+            eMover* const mover = system ? system->Mover() : nullptr;
             for (int32_t i = 0; i < n; ++i) {
                 const float phi = xInternal::Angle();
                 const float r = radius.Value(draws);
@@ -124,6 +126,7 @@ bool eGenerator::Emit(eManager& manager)
                 const float share = VisibleShare();
                 const float u = xInternal::Uniform();
                 birth.visible = share > u || share == 1 || small;
+                birth.mover = mover;
                 birth.colour = colours.empty() ? xColors::WHITE
                                                : colours[size_t(float(colours.size()) * xInternal::Uniform())];
                 manager.Add(birth).generator = this;

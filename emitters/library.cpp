@@ -3,7 +3,9 @@
 // bottom to top at unload, each record leaving its list.
 #include "base/debug.h"
 #include "base/set.h"
+#include "emitters/internal/library_records.h"
 #include "emitters/manager.h"
+#include "emitters/view.h"
 #include "render/draw/batch.h"
 #include "scene/scene/scene_extender.h"
 
@@ -24,6 +26,9 @@ struct eLibrary {
     xScene::eExtender::eStaticInfo manager{"emitters.manager", [] () -> xScene::eExtender* { return new eManager; },
                                            &xScene::eExtender::SE_Dummy, true};
     eBatchKindStep batchKind;
+    // Appended at the end of the scene library's views; its type number
+    // follows.
+    eViewRegInfo view{"particle_system", [] () -> ::eView* { return new eView; }};
 };
 
 eLibrary instance;
@@ -31,5 +36,12 @@ eLibrary instance;
 }  // namespace
 
 const xScene::eExtender::eStaticInfo& eManager::static_info = instance.manager;
+
+const int eView::particle_type = eEnum<::eView, 0>::eDef::Get()++;
+
+namespace xRecords {
+const eViewRegInfo& ParticleSystemView() { return instance.view; }
+int32_t BatchKind() { return instance.batchKind.kind; }
+}  // namespace xRecords
 
 }  // namespace xParticleSystem

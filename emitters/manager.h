@@ -63,6 +63,8 @@ public:
 
     const eStaticInfo& E_StaticInfo() const override { return static_info; }
     static eManager* Get() { return static_cast<eManager*>(SE_Get(static_info)); }
+    // The scene's manager when it exists; never makes one.
+    static eManager* SE_Find() { return static_cast<eManager*>(::xScene::eExtender::SE_Find(static_info.id)); }
     static const eStaticInfo& static_info;
 
 private:
