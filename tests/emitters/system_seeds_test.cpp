@@ -2,8 +2,6 @@
 // emitting on a bone.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "emitters/generator.h"
 #include "emitters/manager.h"
@@ -12,6 +10,7 @@
 #include "render/device/render_device.h"
 #include "scene/bone/bone.h"
 #include "scene/scene/scene.h"
+#include "support/fuzz_seed.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
 #include "support/start_modules.h"
@@ -21,16 +20,7 @@
 namespace xParticleSystem {
 namespace {
 
-string Seed(const char* name)
-{
-    // Beside the data folder: the fuzz target's own.
-    string folder = VARN_TEST_DATA;
-    folder.resize(folder.rfind('/') + 1);
-    std::ifstream file(folder + "fuzz/corpus_particle_system/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+string Seed(const char* name) { return xTest::FuzzSeed(VARN_TEST_DATA, "corpus_particle_system", name); }
 
 TEST(SystemSeeds, EachSeedLoadsAndEmits)
 {
