@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/intrusive_registrator_head.h"
 #include "flowfx/functional.h"
+#include "flowfx/internal/random_sources.h"
 
 INTRUSIVE_REGISTRY(FLOWFX_API, eIntrusiveRegInfo<xParticleFlow::eEffectCustom, const char*>,
                    xParticleFlow::eEffectCustom);
@@ -30,7 +31,7 @@ void eEffectCustom::Load(xIo::xSdl::eReader&) {}
 
 eRandomSource& eEffectCustom::Draws() const
 {
-    return Source(Passes() == ePassPaint ? eGeneralSource : eParticleSource);
+    return xInternal::SourceOf(Passes() == ePassPaint ? eGeneralSource : eParticleSource);
 }
 
 float eEffectCustom::Blend(float base, float target) const

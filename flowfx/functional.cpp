@@ -35,9 +35,10 @@ float eFunctional_Power::Calc(float from, float to, float t)
 
 void eFunctional_Power::Load(xIo::xSdl::eReader& reader) { exponent = LoadRandomValue(reader); }
 
-eInterpolation ReadInterpolation(xIo::xSdl::eReader& reader)
+eInterpolation ReadInterpolation(xIo::xSdl::eReader& reader) { return ReadInterpolation(reader.GetIdent(false), reader); }
+
+eInterpolation ReadInterpolation(const string& name, xIo::xSdl::eReader& reader)
 {
-    const string name = reader.GetIdent(false);
     eInterpolation curve;
     if (const xEnumWithNames::eItem* mode = xEnumWithNames::Find(curveNames, name.c_str())) {
         curve.mode = mode->value;

@@ -8,6 +8,7 @@
 
 #include "base/intrusive_registrator.h"
 #include "base/named_enum.h"
+#include "base/string.h"
 #include "flowfx/flowfx_api.h"
 #include "flowfx/random.h"
 
@@ -56,6 +57,8 @@ struct FLOWFX_API eInterpolation {
 // The mode named by the current token (without regard to case), else the
 // functional of that exact name, loaded; "%1%: Unknown functional" for none.
 FLOWFX_API eInterpolation ReadInterpolation(xIo::xSdl::eReader& reader);
+// The same for a name already read; the functional's settings follow.
+FLOWFX_API eInterpolation ReadInterpolation(const string& name, xIo::xSdl::eReader& reader);
 // The value between from and to at t by a mode other than linear, or by
 // the functional, which draws from source while it runs.
 FLOWFX_API float Interpolation(const eInterpolation& curve, float from, float to, float t, eRandomSource& source);

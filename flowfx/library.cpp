@@ -13,11 +13,20 @@
 #include "flowfx/internal/library_records.h"
 #include "flowfx/internal/library_settings.h"
 #include "flowfx/linear_mover.h"
-#include "flowfx/internal/operator_shell.h"
 #include "flowfx/manager.h"
+#include "flowfx/operator_animate.h"
+#include "flowfx/operator_collide.h"
+#include "flowfx/operator_force.h"
+#include "flowfx/operator_position.h"
+#include "flowfx/operator_process_views.h"
+#include "flowfx/operator_speed.h"
+#include "flowfx/operator_split.h"
+#include "flowfx/operator_state.h"
+#include "flowfx/operator_test.h"
 #include "flowfx/point_renderer.h"
 #include "flowfx/particle.h"
 #include "flowfx/shape.h"
+#include "flowfx/shape_skeleton.h"
 #include "flowfx/shape_sprite.h"
 #include "flowfx/sprite_kinds.h"
 #include "flowfx/view.h"
@@ -53,10 +62,6 @@ eEffectCustom* MakeEffect();
 template <class T, eOperatorRecord record, eEffectRecord effect>
 eOperator* MakeEffectOperator();
 
-// The creator of a shell that answers its record.
-template <eOperatorRecord record>
-eOperator* MakeShell();
-
 // Takes the sprites' stripe kinds and their batch kind.
 struct eSpriteKindsStep {
     eSpriteKindsStep()
@@ -83,7 +88,7 @@ struct eWithdrawTypes {
     }
 };
 
-#define FLOWFX_SHELL(member, name) eOperator::eInfo member{name, &MakeShell<&eLibrary::member>};
+#define FLOWFX_OPERATOR(member, name, T) eOperator::eInfo member{name, [] () -> eOperator* { return new T; }};
 
 // The steps in order.
 struct eLibrary {
@@ -132,7 +137,7 @@ struct eLibrary {
         "flowfx.shape.point", [] () -> xScene::eExtender* { return new ePointRenderer; }};
     // 9.
     eOperator::eInfo shapePoint{"shape.point", [] () -> eOperator* { return new eShapePoint; }};
-    FLOWFX_SHELL(shapeSkeleton, "shape.skeleton")
+    FLOWFX_OPERATOR(shapeSkeleton, "shape.skeleton", eShapeSkeleton)
     // 10.
     eSpriteKindsStep spriteKinds;
     eOperator::eInfo shapeSprite{"shape.sprite", [] () -> eOperator* { return new eShapeSprite; }};
@@ -144,36 +149,36 @@ struct eLibrary {
     xScene::eExtender::eStaticInfo manager{"flowfx.manager", [] () -> xScene::eExtender* { return new eManager; },
                                            &xScene::eExtender::SE_Dummy, true};
     // 14.
-    FLOWFX_SHELL(animate, "animate")
+    FLOWFX_OPERATOR(animate, "animate", eFLOWFX_Animate)
     eParticleFlags::eId2 landInit{"collision.land.init"};
     eParticleFlags::eId2 landCollided{"collision.land.collided"};
-    FLOWFX_SHELL(collideLand, "collide.land")
+    FLOWFX_OPERATOR(collideLand, "collide.land", eOperatorCollideLand)
     // 15.
-    FLOWFX_SHELL(damping, "force.damping")
-    FLOWFX_SHELL(wind, "force.wind")
-    FLOWFX_SHELL(attraction, "force.attraction")
-    FLOWFX_SHELL(tangentForce, "force.tangent")
-    FLOWFX_SHELL(sphere, "position.sphere")
-    FLOWFX_SHELL(cylinder, "position.cylinder")
-    FLOWFX_SHELL(processViews, "process_views")
-    FLOWFX_SHELL(radial, "speed.radial")
-    FLOWFX_SHELL(tangentSpeed, "speed.tangent")
-    FLOWFX_SHELL(cone, "speed.cone")
-    FLOWFX_SHELL(ownerSpeed, "speed.owner")
-    FLOWFX_SHELL(remove, "delete")
-    FLOWFX_SHELL(randomize, "randomize")
-    FLOWFX_SHELL(changeFlow, "change_flow")
-    FLOWFX_SHELL(stage, "stage")
-    FLOWFX_SHELL(tag, "tag")
-    FLOWFX_SHELL(untag, "untag")
-    FLOWFX_SHELL(tagged, "test.tagged")
-    FLOWFX_SHELL(notTagged, "test.not_tagged")
-    FLOWFX_SHELL(age, "test.age")
-    FLOWFX_SHELL(position, "test.position")
-    FLOWFX_SHELL(random, "test.random")
-    FLOWFX_SHELL(split, "split")
-    FLOWFX_SHELL(testSpeed, "test.speed")
-    FLOWFX_SHELL(testStage, "test.stage")
+    FLOWFX_OPERATOR(damping, "force.damping", eOperatorForceDamping)
+    FLOWFX_OPERATOR(wind, "force.wind", eOperatorForceWind)
+    FLOWFX_OPERATOR(attraction, "force.attraction", eOperatorForceAttraction)
+    FLOWFX_OPERATOR(tangentForce, "force.tangent", eOperatorForceTangent)
+    FLOWFX_OPERATOR(sphere, "position.sphere", eOperatorPositionSphere)
+    FLOWFX_OPERATOR(cylinder, "position.cylinder", eOperatorPositionCylinder)
+    FLOWFX_OPERATOR(processViews, "process_views", eOperatorProcessViews)
+    FLOWFX_OPERATOR(radial, "speed.radial", eOperatorSpeedRadial)
+    FLOWFX_OPERATOR(tangentSpeed, "speed.tangent", eOperatorSpeedTangent)
+    FLOWFX_OPERATOR(cone, "speed.cone", eOperatorSpeedCone)
+    FLOWFX_OPERATOR(ownerSpeed, "speed.owner", eOperatorSpeedOwner)
+    FLOWFX_OPERATOR(remove, "delete", eOperatorDelete)
+    FLOWFX_OPERATOR(randomize, "randomize", eOperatorRandomize)
+    FLOWFX_OPERATOR(changeFlow, "change_flow", eOperatorChangeFlow)
+    FLOWFX_OPERATOR(stage, "stage", eOperatorStage)
+    FLOWFX_OPERATOR(tag, "tag", eOperatorTag)
+    FLOWFX_OPERATOR(untag, "untag", eOperatorUntag)
+    FLOWFX_OPERATOR(tagged, "test.tagged", eOperatorTestTagged)
+    FLOWFX_OPERATOR(notTagged, "test.not_tagged", eOperatorTestNotTagged)
+    FLOWFX_OPERATOR(age, "test.age", eOperatorTestAge)
+    FLOWFX_OPERATOR(position, "test.position", eOperatorTestPosition)
+    FLOWFX_OPERATOR(random, "test.random", eOperatorTestRandom)
+    FLOWFX_OPERATOR(split, "split", eOperatorSplit)
+    FLOWFX_OPERATOR(testSpeed, "test.speed", eOperatorTestSpeed)
+    FLOWFX_OPERATOR(testStage, "test.stage", eOperatorTestState)
     // 16.
     xEntity::eFactoryEntry linearMover{"flowfx.linear_mover",
                                        [] () -> xEntity::eExtender* { return new xEntity::eLinearMover; }};
@@ -183,15 +188,9 @@ struct eLibrary {
     // 19. The view kind; its type number follows.
     eViewRegInfo view{"particle_flow", [] () -> ::eView* { return new eView; }};
 };
-#undef FLOWFX_SHELL
+#undef FLOWFX_OPERATOR
 
 eLibrary instance;
-
-template <eOperatorRecord record>
-eOperator* MakeShell()
-{
-    return new eOperatorShell(instance.*record);
-}
 
 }  // namespace
 
@@ -248,6 +247,34 @@ const eOperator::eInfo& ShapePoint() { return instance.shapePoint; }
 const eOperator::eInfo& ShapeSprite() { return instance.shapeSprite; }
 const eFunctional::eInfo& Power() { return instance.power; }
 const eViewRegInfo& ParticleFlowView() { return instance.view; }
+const eOperator::eInfo& ProcessViews() { return instance.processViews; }
+const eOperator::eInfo& ShapeSkeleton() { return instance.shapeSkeleton; }
+const eOperator::eInfo& Animate() { return instance.animate; }
+const eOperator::eInfo& CollideLand() { return instance.collideLand; }
+const eOperator::eInfo& Delete() { return instance.remove; }
+const eOperator::eInfo& Randomize() { return instance.randomize; }
+const eOperator::eInfo& ChangeFlow() { return instance.changeFlow; }
+const eOperator::eInfo& Stage() { return instance.stage; }
+const eOperator::eInfo& Tag() { return instance.tag; }
+const eOperator::eInfo& Untag() { return instance.untag; }
+const eOperator::eInfo& TestTagged() { return instance.tagged; }
+const eOperator::eInfo& TestNotTagged() { return instance.notTagged; }
+const eOperator::eInfo& TestAge() { return instance.age; }
+const eOperator::eInfo& TestPosition() { return instance.position; }
+const eOperator::eInfo& TestRandom() { return instance.random; }
+const eOperator::eInfo& Split() { return instance.split; }
+const eOperator::eInfo& TestSpeed() { return instance.testSpeed; }
+const eOperator::eInfo& TestStage() { return instance.testStage; }
+const eOperator::eInfo& ForceDamping() { return instance.damping; }
+const eOperator::eInfo& ForceWind() { return instance.wind; }
+const eOperator::eInfo& ForceAttraction() { return instance.attraction; }
+const eOperator::eInfo& ForceTangent() { return instance.tangentForce; }
+const eOperator::eInfo& PositionSphere() { return instance.sphere; }
+const eOperator::eInfo& PositionCylinder() { return instance.cylinder; }
+const eOperator::eInfo& SpeedRadial() { return instance.radial; }
+const eOperator::eInfo& SpeedTangent() { return instance.tangentSpeed; }
+const eOperator::eInfo& SpeedCone() { return instance.cone; }
+const eOperator::eInfo& SpeedOwner() { return instance.ownerSpeed; }
 }  // namespace xRecords
 
 }  // namespace xParticleFlow

@@ -9,6 +9,7 @@
 #include "flowfx/birth.h"
 #include "flowfx/flow.h"
 #include "flowfx/internal/library_settings.h"
+#include "flowfx/internal/random_sources.h"
 #include "flowfx/quant_time.h"
 #include "flowfx/random.h"
 #include "flowfx/shape.h"
@@ -91,8 +92,8 @@ void eManager::ReleaseParticle(eParticle& particle)
 
 void eManager::ApplyOperators(const eOperators& list, eParticle& particle)
 {
-    Source(eParticleSource).Seed(particle.quantSeed);
-    Source(eSharedSource).Seed(particle.sharedSeed);
+    xInternal::Sources()[eParticleSource].Seed(particle.quantSeed);
+    xInternal::Sources()[eSharedSource].Seed(particle.sharedSeed);
     list.Run(particle);
 }
 

@@ -1,6 +1,8 @@
 // The library's random sources.
 #include "flowfx/random.h"
 
+#include "flowfx/internal/random_sources.h"
+
 #include "base/convert.h"
 #include "flowfx/particle.h"
 #include "io/sdl_reader.h"
@@ -8,17 +10,13 @@
 
 namespace xParticleFlow {
 
+eRandomSource xInternal::sources[4];
+
 namespace {
-// Index 0 stands for "no source" and is never drawn from.
-eRandomSource sources[4];
 eRandomSource seeds;
 }  // namespace
 
-eRandomSource& Source(eSourceNumber number)
-{
-    const int index = number >= eParticleSource && number <= eSharedSource ? number : 0;
-    return sources[index];
-}
+eRandomSource& Source(eSourceNumber number) { return xInternal::SourceOf(number); }
 
 eRandomSource& SeedGenerator() { return seeds; }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "flowfx/birth.h"
+#include "flowfx/client_activation.h"
 #include "flowfx/flow.h"
 #include "flowfx/internal/library_settings.h"
 #include "flowfx/manager.h"
@@ -35,15 +36,7 @@ void eView::Animation(int bits)
 
 void eView::Activate(bool on)
 {
-    if (!xScene::state.SceneExist() || !Distributor())
-        return;
-    const bool registered = State() != eOutside;
-    if (registered == on)
-        return;
-    if (on)
-        Join();
-    else
-        Leave();
+    xParticleFlow::ActivateClient(*this, on);
 }
 
 void eView::Quant()

@@ -11,6 +11,8 @@
 #include "render/context/render_queue.h"
 #include "render/device/render_device.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_extenders.h"
+#include "scene/scene/scene_fog.h"
 #include "support/camera_look_down.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
@@ -63,6 +65,46 @@ TEST_F(FlowRoad, VisiblePointParticlesBecomeOnePrimitiveAndHiddenOnesNone)
     EXPECT_EQ(queued[0]->type, D3DPT_POINTLIST);
     for (eView* view : {shown, hidden, far})
         ReleaseReference(view);
+}
+
+
+// A fog that covers everything or nothing, as the test says.
+class eSwitchFog : public xScene::xFog::eFog {
+public:
+    bool PositionFogged(const Vec3&) const override { return fogged; }
+    bool fogged = true;
+};
+
+TEST_F(FlowRoad, AParticleBornUnderFogIsHiddenUntilItIsSeenAndThenNeverTestedAgain)
+{
+    auto* fog = static_cast<eSwitchFog*>(xScene::xFog::eFog::E_SafeCreateObject([] { return new eSwitchFog; }));
+    scene.Extenders().E_Add(fog);
+    fog->Enabled(true);
+    eView* view = Emitter("{birth {limit 4}} {common {\"shape.point\"}}");
+    eManager* manager = eManager::SE_Find();
+    manager->Quant();
+    const xTest::eLookDown look(Vec3(0, 0, 0));
+    const struct {
+        bool fogged;
+        const char* dump;
+    } frames[] = {{true, "(vis/total): 0 / 4"}, {false, "(vis/total): 4 / 4"}, {true, "(vis/total): 4 / 4"}};
+    for (const auto& frame : frames) {
+        fog->fogged = frame.fogged;
+        manager->Paint();
+        EXPECT_EQ(manager->GetDump(), frame.dump) << frame.fogged;
+        ePointRenderer::Get()->Paint();
+        xRender::ClearLayers();
+    }
+    // Born while the fog is off, a particle is never tested.
+    fog->Enabled(false);
+    eView* clear = Emitter("{birth {limit 2}} {common {\"shape.point\"}}");
+    manager->Quant();
+    fog->Enabled(true);
+    fog->fogged = true;
+    manager->Paint();
+    EXPECT_EQ(manager->GetDump(), "(vis/total): 6 / 6");
+    ReleaseReference(view);
+    ReleaseReference(clear);
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 // emitting.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "flowfx/birth.h"
 #include "flowfx/loading.h"
 #include "flowfx/manager.h"
 #include "flowfx/quant_time.h"
 #include "flowfx/view.h"
+#include "support/fuzz_seed.h"
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
 #include "support/throwing_handler.h"
@@ -19,21 +18,12 @@
 namespace xParticleFlow {
 namespace {
 
-string Seed(const char* name)
-{
-    // Beside the data folder: the fuzz target's own.
-    string folder = VARN_TEST_DATA;
-    folder.resize(folder.rfind('/') + 1);
-    std::ifstream file(folder + "fuzz/corpus_flow_block/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+string Seed(const char* name) { return xTest::FuzzSeed(VARN_TEST_DATA, "corpus_flow_block", name); }
 
 TEST(FlowSeeds, EachSeedLoadsAndEmits)
 {
     xTest::eThrowingHandlerGuard guard;
-    for (const char* name : {"full.flow", "local.flow"}) {
+    for (const char* name : {"full.flow", "local.flow", "motion.flow", "steer.flow"}) {
         const string text = Seed(name);
         ASSERT_FALSE(text.empty()) << name;
         auto* view = static_cast<eView*>(::eView::IR_Create("particle_flow"));

@@ -8,21 +8,14 @@
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"
+#include "test_move_operator.h"
 
 namespace xParticleFlow {
 namespace {
 
-// A quant operator, and a test whose body is a nested list, as the motion
-// and test operators are.
-class eTestMove : public eOperator {
-public:
-    const eInfo* IR_Info() const override { return &info; }
-    const char* IR_Id() const override { return info.key; }
-    uint32_t Passes() const override { return ePassQuant; }
-    void Process(eParticle& particle) override { particle.velocity.x += 1; }
-    static const eInfo info;
-};
-const eOperator::eInfo eTestMove::info("test_flow.move", [] () -> eOperator* { return new eTestMove; });
+using xTestSupport::eTestMove;
+
+// A test whose body is a nested list, as the test operators are.
 
 class eTestIf : public eDualOperator, public eOperators {
 public:

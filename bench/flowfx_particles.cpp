@@ -1,0 +1,218 @@
+// Particle flows on the recorder: 100,000 live sprite particles of one flow
+// (common block "effect.acc_z", paint list "effect.alpha" and
+// "effect.scale") stepped by the manager and painted through the sprite
+// batching into the sprite mesh pool, one frame a quant; beside a floor
+// over plain arrays that integrates the same motion and writes the same
+// four billboard vertices each (target: at most 3 times the floor), with
+// the heap allocations per frame after warm-up (target: none). Every 10
+// frames both lift their particles back to 10 at rest, untimed, so that
+// they stay in the camera's view.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/global_module.h"
+#include "base/set.h"
+#include "flowfx/manager.h"
+#include "flowfx/view.h"
+#include "io/repository.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "loombase/quant.h"
+#include "quant_beside_floor.h"
+#include "render/context/camera.h"
+#include "render/context/context.h"
+#include "render/context/operation.h"
+#include "render/context/render_queue.h"
+#include "render/device/render_device.h"
+#include "render/sprite/sprite_mesh.h"
+#include "render/sprite/sprite_types.h"
+#include "scene/scene/scene.h"
+
+namespace {
+
+using namespace xRender;
+
+constexpr float kDt = 0.05f;
+constexpr float kGravity = -9.8f;
+
+// A 16 x 16 white TGA in the system's temporary folder, mounted as
+// "/tex/bench_spark".
+void MountSpark()
+{
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[12] = tga[14] = 16;
+    tga[16] = 32;
+    tga.append(16 * 16 * 4, char(0xFF));
+    const std::string file = (std::filesystem::temp_directory_path() / "flowfx_bench_spark.tga").string();
+    if (FILE* out = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(tga.data(), 1, tga.size(), out);
+        std::fclose(out);
+    }
+    xIo::xRepository::Mount(xIo::eFileName(file), xIo::eResourceName("/tex/bench_spark.tga"), 0);
+}
+
+template <class T>
+void Set(const char* name, T value)
+{
+    static_cast<xSet::eSet<T>*>(xSet::Search(name, &typeid(T)))->Value() = value;
+}
+
+// The camera straight down from 400 above the origin, a 90-degree view;
+// its depth range takes in the first 20 or so above the ground.
+void LookDown()
+{
+    eCamera& camera = *cameraPerspective;
+    camera.DisableUpdate(true);
+    camera.WideScreenCorrect(false);
+    camera.NearZOverride(0);
+    camera.FarZOverride(0);
+    camera.FOV(1.5707964f);
+    camera.ViewPortSize(Vec2(256, 256));
+    camera.Position(Vec3(0, 0, 0));
+    camera.Distance(400);
+    camera.YawAngle(0);
+    camera.ViewAngle(1.5707964f);
+    camera.DisableUpdate(false);
+    camera.Update(nullptr);
+}
+
+struct eFlowFrame {
+    explicit eFlowFrame(int particles)
+    {
+        static const bool started = (GlobalCreate("app.start"), MountSpark(), true);
+        (void)started;
+        Set<int>("g_FLOWFXMaxParticles", particles);
+        scene.Create();
+        LookDown();
+        eQuantImpl::current = 5000;
+        eQuantImpl::delta = kDt;
+        context.Add(eOperationId("sprite.batching"), OP_NONE);
+        context.Add(eOperationId("sprite.mesh"), OP_NONE);
+        view = static_cast<xParticleFlow::eView*>(::eView::IR_Create("particle_flow"));
+        const std::string block =
+            "{birth {limit " + std::to_string(particles) +
+            "}} {init {\"effect.move\" {x 0 100} {y 0 100} {z 10 5}}} {common {\"shape.sprite\" {sprite "
+            "\"/tex/bench_spark\"}} {\"effect.acc_z\" -9.8} {\"effect.alpha\" 0.5} {\"effect.scale\" 0.5}}";
+        xIo::eBufferStream source(block.data(), block.size());
+        xIo::xSdl::eReader reader(&source);
+        view->Load(reader);
+        view->Animation(1);
+        manager = xParticleFlow::eManager::SE_Find();
+    }
+    ~eFlowFrame()
+    {
+        ReleaseReference(view);
+        scene.Destroy();
+        ClearLayers();
+        xSprite::MeshRelease();
+    }
+    // Untimed: the frame before's primitives go; every 10 frames the
+    // particles are lifted back to 10 at rest.
+    void Prepare()
+    {
+        ClearLayers();
+        if (++frames % 10 == 0)
+            for (uint32_t slot = 0; slot < manager->Pool().Top(); ++slot) {
+                manager->Pool()[slot].position.z = 10;
+                manager->Pool()[slot].velocity.z = 0;
+            }
+    }
+    void Quant()
+    {
+        eQuantImpl::current += 50;
+        const uint64_t before = xBench::Allocations();
+        manager->Quant();
+        context.Push();
+        manager->Paint();
+        eContext::Pop();
+        flowAllocations += xBench::Allocations() - before;
+        context.Operation(eOperationId("sprite.batching"))->Process();
+        context.Operation(eOperationId("sprite.mesh"))->Process();
+    }
+
+    eHeadlessDevice device;
+    xScene::eScene scene;
+    eContext context;
+    xParticleFlow::eView* view = nullptr;
+    xParticleFlow::eManager* manager = nullptr;
+    int frames = 0;
+    // Allocated by the flows' step and paint alone.
+    uint64_t flowAllocations = 0;
+};
+
+// The floor: positions and velocities in plain arrays, gravity and the
+// step, then a billboard quad of the scaled size and halved alpha for
+// each, written into one vertex array.
+struct eFloor {
+    explicit eFloor(int particles) : position(size_t(particles)), velocity(size_t(particles)), out(size_t(particles) * 4)
+    {
+        uint32_t s = 1;
+        for (Vec3& p : position) {
+            s = s * 0x7FF8A3EDu + 0x2AA01D31u;
+            p = Vec3(float(s >> 24) - 128, float(s >> 16 & 0xFF) - 128, 10);
+        }
+    }
+    void Prepare()
+    {
+        if (++frames % 10 == 0)
+            for (size_t i = 0; i < position.size(); ++i) {
+                position[i].z = 10;
+                velocity[i].z = 0;
+            }
+    }
+    void Quant()
+    {
+        const Matrix34& bill = cameraPerspective->UnpitchMatrix();
+        Vec3 x = bill.AxisX(), y = bill.AxisY();
+        x *= 4.0f;
+        y *= 4.0f;
+        xSprite::eVertex* at = out.data();
+        for (size_t i = 0; i < position.size(); ++i, at += 4) {
+            velocity[i].z += kGravity * kDt;
+            Vec3 step = velocity[i];
+            position[i] += step *= kDt;
+            if (!PointInCamera(position[i]))
+                continue;
+            const Vec3& p = position[i];
+            const Vec3 corners[4] = {p - x - y, p + x - y, p + x + y, p - x + y};
+            for (int k = 0; k < 4; ++k) {
+                at[k].position = corners[k];
+                at[k].color = eRGBAColor(255, 255, 255, 128);
+                at[k].s = float(k & 1);
+                at[k].t = float(k >> 1);
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    std::vector<Vec3> position, velocity;
+    std::vector<xSprite::eVertex> out;
+    int frames = 0;
+};
+
+void FlowSprites(benchmark::State& state)
+{
+    const int particles = int(state.range(0));
+    eFlowFrame frame(particles);
+    eFloor floor(particles);
+    // Warm-up: the population is born, the batching's and the pool's
+    // storage reach their size.
+    for (int i = 0; i < 30; ++i) {
+        frame.Prepare();
+        frame.Quant();
+    }
+    frame.flowAllocations = 0;
+    xBench::QuantBesideFloor(state, frame, floor, particles, "particle");
+    state.counters["flow_allocs"] = double(frame.flowAllocations) / double(state.iterations());
+    state.counters["visible"] = double(frame.manager->VisibleCount());
+    state.counters["total"] = double(frame.manager->TotalCount());
+    state.counters["primitives"] = double(LayerQueue(L_ENTITY).size());
+}
+
+BENCHMARK(FlowSprites)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
