@@ -1,0 +1,274 @@
+// The AVI player over files written by the tests: pictures and sound,
+// the header walk, the chunk readers, the flush and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "tests/video/player_fixture.h"
+
+namespace {
+
+using xVideoTest::eAvi;
+
+void ExpectNear(const xVideoTest::eColour& got, const xVideoTest::eColour& want, int frame)
+{
+    EXPECT_LE(std::abs(got.b - want.b), 2) << "frame " << frame;
+    EXPECT_LE(std::abs(got.g - want.g), 2) << "frame " << frame;
+    EXPECT_LE(std::abs(got.r - want.r), 2) << "frame " << frame;
+}
+
+TEST_F(PlayerTest, PlaysFlatColoursWhileTheSoundClockAdvances)
+{
+    Open(Clip(std::string(3000, 's')));
+    ASSERT_TRUE(player->IsOpen());
+    ePoint2Generic<int> size;
+    player->FrameSize(size);
+    EXPECT_EQ(size.x, width);
+    EXPECT_EQ(size.y, height);
+    EXPECT_FLOAT_EQ(player->Fps(), 25.0f);
+    float audio = player->AudioTime();
+    for (size_t i = 0; i < Colours().size(); ++i) {
+        player->UpdateAudio();
+        ASSERT_TRUE(Decode()) << "frame " << i;
+        EXPECT_EQ(player->FrameIndex(), int(i));
+        EXPECT_FLOAT_EQ(player->Time(), float(i) / 25.0f);
+        ExpectNear(Pixel(0, 0), Colours()[i], int(i));
+        ExpectNear(Pixel(width - 1, height - 1), Colours()[i], int(i));
+        EXPECT_GE(player->AudioTime(), audio);
+        audio = player->AudioTime();
+    }
+    EXPECT_GT(audio, 0.0f);
+    EXPECT_FALSE(Decode());
+    EXPECT_FALSE(Decode());
+    EXPECT_EQ(player->FrameIndex(), int(Colours().size()) - 1);
+}
+
+TEST_F(PlayerTest, TimeBeforeTheFirstFrameIsMinusOneFrame)
+{
+    Open(Clip(""));
+    ASSERT_TRUE(player->IsOpen());
+    EXPECT_EQ(player->FrameIndex(), -1);
+    EXPECT_FLOAT_EQ(player->Time(), -1.0f / 25.0f);
+}
+
+TEST_F(PlayerTest, SoundIsFedInBuffersOfTheStreamAndStartedAfterTwo)
+{
+    // 40,000 bytes in chunks of 1,000 between the pictures, the rest after.
+    eAvi avi = Clip(std::string(1000, 'a'));
+    std::string sound;
+    for (const xVideoTest::eChunk& chunk : avi.movi)
+        if (chunk.tag == "01wb")
+            sound += chunk.bytes;
+    for (int i = 0; i < 34; ++i) {
+        const std::string bytes(1000, char('b' + i % 20));
+        avi.movi.push_back({"01wb", bytes});
+        sound += bytes;
+    }
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    EXPECT_EQ(provider.opened, sound);
+    EXPECT_EQ(provider.bufferSize, 16384);
+    EXPECT_EQ(provider.type, ".mp3");
+    EXPECT_EQ(provider.startedAfter, 2);
+    ASSERT_EQ(provider.feeds.size(), 2u);
+    EXPECT_EQ(provider.feeds[0].size(), 16384u);
+    EXPECT_EQ(provider.feeds[1].size(), 16384u);
+    // Nothing is fed while the provider's buffers are still playing.
+    provider.ready = false;
+    player->UpdateAudio();
+    EXPECT_EQ(provider.feeds.size(), 2u);
+    provider.ready = true;
+    player->UpdateAudio();
+    player->UpdateAudio();
+    ASSERT_EQ(provider.feeds.size(), 4u);
+    EXPECT_EQ(provider.feeds[2].size(), 40000u - 2 * 16384u);
+    EXPECT_EQ(provider.feeds[3].size(), 0u);
+    EXPECT_EQ(provider.Fed(), sound);
+    player->Close();
+    EXPECT_EQ(provider.closed, std::vector<xVideoTest::eRecordingProvider::eStreamHandle>{7});
+}
+
+TEST_F(PlayerTest, AOneStreamHeaderPlaysSilently)
+{
+    eAvi avi = Clip(std::string(500, 's'));
+    avi.streams = 1;
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    EXPECT_TRUE(provider.opened.empty());
+    EXPECT_TRUE(provider.feeds.empty());
+    player->UpdateAudio();
+    EXPECT_TRUE(Decode());
+    EXPECT_EQ(player->AudioTime(), 0.0f);
+}
+
+TEST_F(PlayerTest, NoStreamFromTheProviderPlaysThePictureAlone)
+{
+    provider.give = 0;
+    Open(Clip(std::string(500, 's')));
+    ASSERT_TRUE(player->IsOpen());
+    player->UpdateAudio();
+    EXPECT_TRUE(provider.feeds.empty());
+    EXPECT_TRUE(Decode());
+    EXPECT_EQ(player->AudioTime(), 0.0f);
+    player->Close();
+    EXPECT_TRUE(provider.closed.empty());
+}
+
+TEST_F(PlayerTest, ChunksBeforeTheDataAreWalked)
+{
+    struct eCase {
+        const char* what;
+        std::string before;
+        bool open;
+    };
+    const std::string info = xVideoTest::List("INFO", xVideoTest::Chunk("INAM", "a title"));
+    const eCase cases[] = {
+        {"an INFO list", info, true},
+        {"a JUNK chunk", "JUNK" + xVideoTest::Dword(16) + std::string(16, 'j'), true},
+        {"both, and a stray word", info + "abcd" + "JUNK" + xVideoTest::Dword(4) + "jjjj", true},
+        {"a JUNK larger than the file", "JUNK" + xVideoTest::Dword(0x10000000), false},
+        {"an INFO list larger than the file", "LIST" + xVideoTest::Dword(0x10000000) + "INFO", false},
+        {"a list shorter than its type", "LIST" + xVideoTest::Dword(3) + "INFO", false},
+    };
+    int n = 0;
+    for (const eCase& c : cases) {
+        eAvi avi = Clip("");
+        avi.beforeMovi = c.before;
+        Open(avi, "walk" + std::to_string(n++));
+        EXPECT_EQ(player->IsOpen(), c.open) << c.what;
+    }
+}
+
+TEST_F(PlayerTest, RefusedFilesLeaveThePlayerClosed)
+{
+    struct eCase {
+        const char* what;
+        std::string bytes;
+    };
+    const auto with = [](auto change) {
+        eAvi avi = Clip("");
+        change(avi);
+        return xVideoTest::Bytes(avi);
+    };
+    const std::string good = with([](eAvi&) {});
+    std::string notRiff = good;
+    notRiff[0] = 'X';
+    std::string listTooLong = good;
+    listTooLong.replace(16, 4, xVideoTest::Dword(0x7FFFFFFF));
+    const eCase cases[] = {
+        {"no frame time", with([](eAvi& a) { a.usPerFrame = 0; })},
+        {"too wide", with([](eAvi& a) { a.width = 4097; })},
+        {"too high", with([](eAvi& a) { a.height = 5000; })},
+        {"a short main header", with([](eAvi& a) { a.avihSize = 52; })},
+        {"no movi list", with([](eAvi& a) { a.noMovi = true; })},
+        {"not RIFF", notRiff},
+        {"a header list past the end", listTooLong},
+        {"shorter than 32 bytes", good.substr(0, 31)},
+        {"no stream header first", with([](eAvi& a) { a.movi = {{"00dc", std::string(900, '\x55')}}; })},
+        {"no pictures", with([](eAvi& a) { a.movi.clear(); })},
+    };
+    int n = 0;
+    for (const eCase& c : cases) {
+        OpenBytes(c.bytes, "refused" + std::to_string(n++));
+        EXPECT_FALSE(player->IsOpen()) << c.what;
+        EXPECT_FALSE(Decode()) << c.what;
+        ePoint2Generic<int> size;
+        player->FrameSize(size);
+        EXPECT_EQ(size.x, 0) << c.what;
+    }
+    player->Close();
+    player->Open("/video/not_there", 0);
+    EXPECT_FALSE(player->IsOpen());
+}
+
+TEST_F(PlayerTest, AMissingCodecLeavesThePlayerClosed)
+{
+    xVideo::xInternal::SetCodecFile("libno_such_codec.so.4");
+    Open(Clip(std::string(500, 's')));
+    EXPECT_FALSE(player->IsOpen());
+    EXPECT_TRUE(provider.opened.empty());
+    xVideo::xInternal::SetCodecFile(nullptr);
+    Open(Clip(std::string(500, 's')), "again");
+    EXPECT_TRUE(player->IsOpen());
+}
+
+TEST_F(PlayerTest, PadBytesAndOtherChunksAreSkipped)
+{
+    // Odd sizes everywhere, and chunks of other streams between.
+    eAvi avi;
+    avi.width = width;
+    avi.height = height;
+    std::string sound;
+    int n = 0;
+    for (const std::string& frame : Frames()) {
+        avi.movi.push_back({"02tx", std::string(size_t(3 + n), 't')});
+        avi.movi.push_back({"00dc", frame});
+        const std::string bytes(size_t(101 + 2 * n), char('a' + n));
+        avi.movi.push_back({"01wb", bytes});
+        sound += bytes;
+        ++n;
+    }
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    EXPECT_EQ(provider.opened, sound);
+    for (size_t i = 0; i < Colours().size(); ++i) {
+        ASSERT_TRUE(Decode()) << i;
+        ExpectNear(Pixel(width / 2, height / 2), Colours()[i], int(i));
+    }
+    EXPECT_FALSE(Decode());
+}
+
+TEST_F(PlayerTest, PicturesHeldByTheDecoderComeWithTheFlush)
+{
+    const std::vector<xVideoTest::eColour> colours(Colours().begin(), Colours().end());
+    const std::vector<std::string> frames = xVideoTest::EncodeFlat(width, height, colours, 2);
+    eAvi avi;
+    avi.width = width;
+    avi.height = height;
+    for (const std::string& frame : frames)
+        avi.movi.push_back({"00dc", frame});
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    for (size_t i = 0; i < colours.size(); ++i) {
+        ASSERT_TRUE(Decode()) << i;
+        ExpectNear(Pixel(1, 1), colours[i], int(i));
+    }
+    EXPECT_FALSE(Decode());
+    EXPECT_EQ(player->FrameIndex(), int(colours.size()) - 1);
+}
+
+TEST_F(PlayerTest, AFileCutShortPlaysWhatItHolds)
+{
+    const std::string whole = xVideoTest::Bytes(Clip(""));
+    // Cut inside the last picture's chunk.
+    OpenBytes(whole.substr(0, whole.size() - Frames().back().size() / 2));
+    ASSERT_TRUE(player->IsOpen());
+    int delivered = 0;
+    while (Decode() && delivered < 100)
+        ++delivered;
+    EXPECT_GE(delivered, int(Frames().size()) - 1);
+    EXPECT_LE(delivered, int(Frames().size()));
+}
+
+TEST_F(PlayerTest, CloseClearsThePlayerForTheNextFile)
+{
+    Open(Clip(std::string(200, 's')));
+    ASSERT_TRUE(Decode());
+    player->Close();
+    EXPECT_FALSE(player->IsOpen());
+    EXPECT_EQ(player->FrameIndex(), -1);
+    EXPECT_EQ(player->AudioTime(), 0.0f);
+    ePoint2Generic<int> size;
+    player->FrameSize(size);
+    EXPECT_EQ(size.x, 0);
+    EXPECT_EQ(size.y, 0);
+    EXPECT_FALSE(Decode());
+    player->Close();
+    player->Open("/video/clip", 0);
+    ASSERT_TRUE(player->IsOpen());
+    ASSERT_TRUE(Decode());
+    ExpectNear(Pixel(0, 0), Colours()[0], 0);
+}
+
+}  // namespace
