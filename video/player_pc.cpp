@@ -15,9 +15,12 @@ constexpr int feedBytes = 16384;
 constexpr int typeHeader = -1;
 constexpr int typeNothing = 0;
 
+// The codec converts its pictures in blocks of two rows and two columns: no
+// block of an odd side may reach past the caller's pixels.
 bool SizeTaken(int width, int height)
 {
-    return width > 0 && height > 0 && width <= xInternal::maxPictureSide && height <= xInternal::maxPictureSide;
+    return width > 0 && height > 0 && width <= xInternal::maxPictureSide && height <= xInternal::maxPictureSide &&
+           width % 2 == 0 && height % 2 == 0;
 }
 
 }  // namespace
@@ -100,9 +103,15 @@ bool ePlayerPC::DecodeData(const eFrameTarget& target)
 {
     do {
         const int used = codec_->Decode(video_.Data(), video_.Available(), target.pixels, target.pitch, stats_);
+        // A new picture size: the caller's pixels are not sized for it, nor
+        // for what a flush would now give, so the decoder goes at once.
+        if (SizeChanged()) {
+            EndVideo();
+            codec_.reset();
+            return false;
+        }
         // Nothing used, an error, or more used than there was: the data ends.
-        // So does a new picture size, which the caller's pixels are not for.
-        if (used <= 0 || used > video_.Available() || SizeChanged()) {
+        if (used <= 0 || used > video_.Available()) {
             EndVideo();
             return false;
         }
@@ -131,7 +140,7 @@ bool ePlayerPC::Flush(const eFrameTarget& target)
 
 bool ePlayerPC::DecodeFrame(const eFrameTarget& target, bool)
 {
-    if (!open_)
+    if (!open_ || !codec_)
         return false;
     if (!endOfVideo_) {
         if (video_.Available() <= 1 && source_->video->State() == xInternal::eChunkReader::eFinished) {
@@ -142,7 +151,7 @@ bool ePlayerPC::DecodeFrame(const eFrameTarget& target, bool)
                 return true;
         }
     }
-    return Flush(target);
+    return codec_ && Flush(target);
 }
 
 }  // namespace xVideo

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "tests/video/player_fixture.h"
 
@@ -140,6 +141,32 @@ TEST_F(PlayerTest, ChunksBeforeTheDataAreWalked)
     }
 }
 
+// A frame of 64 x 48 whose stream header declares another size: the
+// encoder takes no odd sides, so the header's two 13-bit size fields (each
+// followed by a marker bit) are rewritten.
+std::string OddFrame(int width, int height)
+{
+    std::string frame = xVideoTest::EncodeFlat(64, 48, {{1, 2, 3}}, 0).at(0);
+    const auto bit = [&frame](size_t at) { return (uint8_t(frame[at / 8]) >> (7 - at % 8)) & 1; };
+    const auto set = [&frame](size_t at, int value) {
+        const char mask = char(1 << (7 - at % 8));
+        frame[at / 8] = char(value ? frame[at / 8] | mask : frame[at / 8] & ~mask);
+    };
+    const uint32_t sizes = (64u << 15) | (1u << 14) | (48u << 1) | 1u;
+    const uint32_t wanted = (uint32_t(width) << 15) | (1u << 14) | (uint32_t(height) << 1) | 1u;
+    for (size_t at = 0; at + 28 <= frame.size() * 8; ++at) {
+        uint32_t found = 0;
+        for (size_t i = 0; i < 28; ++i)
+            found = found << 1 | bit(at + i);
+        if (found == sizes) {
+            for (size_t i = 0; i < 28; ++i)
+                set(at + i, int((wanted >> (27 - i)) & 1));
+            return frame;
+        }
+    }
+    throw std::runtime_error("no stream header in the frame");
+}
+
 TEST_F(PlayerTest, RefusedFilesLeaveThePlayerClosed)
 {
     struct eCase {
@@ -167,6 +194,9 @@ TEST_F(PlayerTest, RefusedFilesLeaveThePlayerClosed)
         {"shorter than 32 bytes", good.substr(0, 31)},
         {"no stream header first", with([](eAvi& a) { a.movi = {{"00dc", std::string(900, '\x55')}}; })},
         {"no pictures", with([](eAvi& a) { a.movi.clear(); })},
+        // The codec writes pictures in blocks of two rows and columns.
+        {"an odd picture height", with([](eAvi& a) { a.movi = {{"00dc", OddFrame(64, 47)}}; })},
+        {"an odd picture width", with([](eAvi& a) { a.movi = {{"00dc", OddFrame(63, 48)}}; })},
     };
     int n = 0;
     for (const eCase& c : cases) {
@@ -269,6 +299,41 @@ TEST_F(PlayerTest, CloseClearsThePlayerForTheNextFile)
     ASSERT_TRUE(player->IsOpen());
     ASSERT_TRUE(Decode());
     ExpectNear(Pixel(0, 0), Colours()[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, ANewPictureSizeInTheStreamEndsTheVideo)
+{
+    // The caller's pixels are sized for the first header; a later, larger
+    // picture would be written past them.
+    eAvi avi = Clip("");
+    for (const std::string& frame : xVideoTest::EncodeFlat(2 * width, 2 * height, {{9, 9, 9}, {7, 7, 7}}, 0))
+        avi.movi.push_back({"00dc", frame});
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    int delivered = 0;
+    while (Decode() && delivered < 100)
+        ++delivered;
+    EXPECT_EQ(delivered, int(Colours().size()));
+    EXPECT_FALSE(Decode());
+}
+
+TEST_F(PlayerTest, AFrameLargerThanTheBufferEndsTheVideo)
+{
+    eAvi avi = Clip("");
+    avi.movi.push_back({"00dc", std::string(600000, '\x33')});
+    avi.movi.push_back({"00dc", Frames()[0]});
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    int delivered = 0;
+    while (Decode() && delivered < 1000)
+        ++delivered;
+    EXPECT_GE(delivered, int(Colours().size()));
+    EXPECT_LT(delivered, 1000);
+    EXPECT_FALSE(Decode());
 }
 
 }  // namespace
