@@ -14,19 +14,20 @@ constexpr int feedBytes = 16384;
 // The decoder's statistics: a stream header, nothing output, a picture.
 constexpr int typeHeader = -1;
 constexpr int typeNothing = 0;
+constexpr int maxFlushCalls = 8;
 
-// The codec converts its pictures in blocks of two rows and two columns: no
-// block of an odd side may reach past the caller's pixels.
 bool SizeTaken(int width, int height)
 {
-    return width > 0 && height > 0 && width <= xInternal::maxPictureSide && height <= xInternal::maxPictureSide &&
-           width % 2 == 0 && height % 2 == 0;
+    return width > 0 && height > 0 && width <= xInternal::maxPictureSide && height <= xInternal::maxPictureSide;
 }
 
 }  // namespace
 
 void ePlayerPC::Open(const xIo::eName<xIo::eResourceNameTag>& name, int)
 {
+    // A second Open would keep the first file's stream and open flag over
+    // the second file's readers.
+    Close();
     source_ = xInternal::OpenAvi(xIo::eName<xIo::eResourceNameTag>(name + ".avi"));
     if (!source_->found)
         return;
@@ -41,6 +42,7 @@ void ePlayerPC::Open(const xIo::eName<xIo::eResourceNameTag>& name, int)
     if (stats_.type != typeHeader || !SizeTaken(stats_.data.vol.width, stats_.data.vol.height))
         return;
     size_ = {stats_.data.vol.width, stats_.data.vol.height};
+    picture_.Allocate(size_);
     video_.Advance(std::max(used, 0));
     open_ = true;
     if (audio_.Available() == 0)
@@ -64,6 +66,7 @@ void ePlayerPC::Close()
     sound_ = 0;
     video_.Free();
     audio_.Free();
+    picture_.Free();
     source_.reset();
     stats_ = {};
     endOfVideo_ = false;
@@ -102,7 +105,8 @@ bool ePlayerPC::SizeChanged() const
 bool ePlayerPC::DecodeData(const eFrameTarget& target)
 {
     do {
-        const int used = codec_->Decode(video_.Data(), video_.Available(), target.pixels, target.pitch, stats_);
+        const int used =
+            codec_->Decode(video_.Data(), video_.Available(), picture_.Output(target), picture_.Pitch(), stats_);
         // A new picture size: the caller's pixels are not sized for it, nor
         // for what a flush would now give, so the decoder goes at once.
         if (SizeChanged()) {
@@ -122,20 +126,24 @@ bool ePlayerPC::DecodeData(const eFrameTarget& target)
         EndVideo();
         return false;
     }
+    picture_.CopyTo(target);
     ++frameIndex_;
     return true;
 }
 
 bool ePlayerPC::Flush(const eFrameTarget& target)
 {
-    for (;;) {
-        if (codec_->Decode(nullptr, -1, target.pixels, target.pitch, stats_) < 0)
+    // The decoder holds at most a picture or two; a few calls give them.
+    for (int call = 0; call < maxFlushCalls; ++call) {
+        if (codec_->Decode(nullptr, -1, picture_.Output(target), picture_.Pitch(), stats_) < 0)
             return false;
         if (stats_.type > typeNothing) {
+            picture_.CopyTo(target);
             ++frameIndex_;
             return true;
         }
     }
+    return false;
 }
 
 bool ePlayerPC::DecodeFrame(const eFrameTarget& target, bool)

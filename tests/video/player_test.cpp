@@ -2,10 +2,12 @@
 // the header walk, the chunk readers, the flush and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "io/repository.h"
 #include "tests/video/player_fixture.h"
 
 namespace {
@@ -194,9 +196,6 @@ TEST_F(PlayerTest, RefusedFilesLeaveThePlayerClosed)
         {"shorter than 32 bytes", good.substr(0, 31)},
         {"no stream header first", with([](eAvi& a) { a.movi = {{"00dc", std::string(900, '\x55')}}; })},
         {"no pictures", with([](eAvi& a) { a.movi.clear(); })},
-        // The codec writes pictures in blocks of two rows and columns.
-        {"an odd picture height", with([](eAvi& a) { a.movi = {{"00dc", OddFrame(64, 47)}}; })},
-        {"an odd picture width", with([](eAvi& a) { a.movi = {{"00dc", OddFrame(63, 48)}}; })},
     };
     int n = 0;
     for (const eCase& c : cases) {
@@ -210,6 +209,33 @@ TEST_F(PlayerTest, RefusedFilesLeaveThePlayerClosed)
     player->Close();
     player->Open("/video/not_there", 0);
     EXPECT_FALSE(player->IsOpen());
+}
+
+TEST_F(PlayerTest, OddPictureSidesFillTheCallersPixelsExactly)
+{
+    // The codec converts whole blocks of pixels and rows; the caller's
+    // pixels hold the picture's own size and no more.
+    struct eCase {
+        int width, height;
+    };
+    int n = 0;
+    for (const eCase& c : {eCase{63, 47}, eCase{50, 34}, eCase{2, 2}}) {
+        eAvi avi;
+        avi.movi = {{"00dc", OddFrame(c.width, c.height)}};
+        Open(avi, "odd" + std::to_string(n++));
+        ASSERT_TRUE(player->IsOpen()) << c.width;
+        ePoint2Generic<int> size;
+        player->FrameSize(size);
+        EXPECT_EQ(size.x, c.width);
+        EXPECT_EQ(size.y, c.height);
+        // The codec's own writes are not checked by the sanitizers: a margin
+        // of known bytes after the picture shows them.
+        const size_t bytes = size_t(size.x) * size_t(size.y) * 4;
+        std::vector<uint8_t> pixels(bytes + 65536, 0xAB);
+        ASSERT_TRUE(player->DecodeFrame({pixels.data(), size.x * 4}, false)) << c.width;
+        EXPECT_EQ(std::count(pixels.begin() + std::ptrdiff_t(bytes), pixels.end(), 0xAB), 65536) << c.width;
+        EXPECT_NE(pixels[bytes - 4], 0xAB) << c.width;
+    }
 }
 
 TEST_F(PlayerTest, AMissingCodecLeavesThePlayerClosed)
@@ -279,6 +305,25 @@ TEST_F(PlayerTest, AFileCutShortPlaysWhatItHolds)
         ++delivered;
     EXPECT_GE(delivered, int(Frames().size()) - 1);
     EXPECT_LE(delivered, int(Frames().size()));
+}
+
+TEST_F(PlayerTest, OpenOnAnOpenPlayerClosesTheFirstFile)
+{
+    Open(Clip(std::string(200, 's')));
+    ASSERT_TRUE(Decode());
+    Write("d/video/bad.avi", "RIFF but nothing of an AVI file after it");
+    xIo::xRepository::Clear();
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+    player->Open("/video/bad", 0);
+    EXPECT_FALSE(player->IsOpen());
+    EXPECT_EQ(provider.closed, std::vector<xVideoTest::eRecordingProvider::eStreamHandle>{7});
+    EXPECT_FALSE(Decode());
+    player->UpdateAudio();
+    player->Open("/video/clip", 0);
+    ASSERT_TRUE(player->IsOpen());
+    EXPECT_EQ(player->FrameIndex(), -1);
+    ASSERT_TRUE(Decode());
+    ExpectNear(Pixel(0, 0), Colours()[0], 0);
 }
 
 TEST_F(PlayerTest, CloseClearsThePlayerForTheNextFile)

@@ -6,6 +6,7 @@
 #include "audio/provider.h"
 #include "video/internal/avi_source.h"
 #include "video/internal/byte_buffer.h"
+#include "video/internal/picture_buffer.h"
 #include "video/internal/xvid_codec.h"
 #include "video/player.h"
 
@@ -46,6 +47,7 @@ private:
     int feedSize_ = 0;
     xInternal::eByteBuffer video_;
     xInternal::eByteBuffer audio_;
+    xInternal::ePictureBuffer picture_;
     ePoint2Generic<int> size_;
     bool open_ = false;
 };
