@@ -55,7 +55,7 @@ public:
     virtual int32_t FrameIndex() = 0;
     // Frames per second of the open file.
     virtual float Fps() = 0;
-    // FrameIndex() / Fps(), in seconds.
+    // FrameIndex() / Fps(), in seconds; 0 while closed.
     virtual float Time() = 0;
     // Seconds of sound played so far; 0 without sound.
     virtual float AudioTime() = 0;

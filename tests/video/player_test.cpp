@@ -334,6 +334,7 @@ TEST_F(PlayerTest, CloseClearsThePlayerForTheNextFile)
     EXPECT_FALSE(player->IsOpen());
     EXPECT_EQ(player->FrameIndex(), -1);
     EXPECT_EQ(player->AudioTime(), 0.0f);
+    EXPECT_EQ(player->Time(), 0.0f);
     ePoint2Generic<int> size;
     player->FrameSize(size);
     EXPECT_EQ(size.x, 0);

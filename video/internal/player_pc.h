@@ -24,7 +24,8 @@ public:
     void FrameSize(ePoint2Generic<int>& size) override { size = size_; }
     int32_t FrameIndex() override { return frameIndex_; }
     float Fps() override { return source_ ? source_->fps : 0.0f; }
-    float Time() override { return float(frameIndex_) / Fps(); }
+    // 0 while closed, when there is no rate to divide by.
+    float Time() override { return Fps() > 0.0f ? float(frameIndex_) / Fps() : 0.0f; }
     float AudioTime() override;
 
 private:
