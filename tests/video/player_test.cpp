@@ -92,6 +92,38 @@ TEST_F(PlayerTest, SoundIsFedInBuffersOfTheStreamAndStartedAfterTwo)
     EXPECT_EQ(provider.closed, std::vector<xVideoTest::eRecordingProvider::eStreamHandle>{7});
 }
 
+TEST_F(PlayerTest, LongFilesPlayThroughTheBuffersRefills)
+{
+    // More pictures than the 512 KiB picture buffer holds and more sound
+    // than the 128 KiB sound buffer: both move their rest to the front and
+    // fill again, losing and repeating nothing.
+    const std::vector<std::string> frames = xVideoTest::EncodeNoise(width, height, 200);
+    eAvi avi;
+    std::string sound;
+    size_t pictureBytes = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        avi.movi.push_back({"00dc", frames[i]});
+        pictureBytes += frames[i].size();
+        std::string bytes(2501, '\0');
+        for (size_t k = 0; k < bytes.size(); ++k)
+            bytes[k] = char((i * 7 + k) % 251);
+        avi.movi.push_back({"01wb", bytes});
+        sound += bytes;
+    }
+    ASSERT_GT(pictureBytes, 524288u);
+    Open(avi);
+    ASSERT_TRUE(player->IsOpen());
+    int delivered = 0;
+    while (Decode() && delivered < 1000) {
+        ++delivered;
+        player->UpdateAudio();
+    }
+    EXPECT_EQ(delivered, int(frames.size()));
+    while (provider.feeds.back().size() > 0)
+        player->UpdateAudio();
+    EXPECT_TRUE(provider.Fed() == sound);
+}
+
 TEST_F(PlayerTest, AOneStreamHeaderPlaysSilently)
 {
     eAvi avi = Clip(std::string(500, 's'));

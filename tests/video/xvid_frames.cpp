@@ -6,7 +6,11 @@
 
 namespace xVideoTest {
 
-std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eColour>& colours, int bframes)
+namespace {
+
+// Each source picture from its index.
+template <class Paint>
+std::vector<std::string> Encode(int width, int height, int count, int bframes, Paint paint)
 {
     xvid_gbl_init_t init = {};
     init.version = XVID_VERSION;
@@ -28,7 +32,7 @@ std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eCo
     std::vector<uint8_t> out(picture.size() + 65536);
     // One call per source picture, then calls without one until the
     // encoder has written what it held back.
-    for (size_t i = 0; i <= colours.size() + size_t(bframes) + 1; ++i) {
+    for (size_t i = 0; i <= size_t(count) + size_t(bframes) + 1; ++i) {
         xvid_enc_frame_t frame = {};
         frame.version = XVID_VERSION;
         frame.vop_flags = XVID_VOP_HALFPEL;
@@ -36,13 +40,8 @@ std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eCo
         frame.type = XVID_TYPE_AUTO;
         frame.bitstream = out.data();
         frame.length = int(out.size());
-        if (i < colours.size()) {
-            for (size_t p = 0; p < picture.size(); p += 4) {
-                picture[p] = colours[i].b;
-                picture[p + 1] = colours[i].g;
-                picture[p + 2] = colours[i].r;
-                picture[p + 3] = 255;
-            }
+        if (i < size_t(count)) {
+            paint(i, picture);
             frame.input.csp = XVID_CSP_BGRA;
             frame.input.plane[0] = picture.data();
             frame.input.stride[0] = width * 4;
@@ -52,11 +51,36 @@ std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eCo
         const int bytes = xvid_encore(create.handle, XVID_ENC_ENCODE, &frame, nullptr);
         if (bytes > 0)
             frames.emplace_back(reinterpret_cast<const char*>(out.data()), size_t(bytes));
-        else if (i >= colours.size())
+        else if (i >= size_t(count))
             break;
     }
     xvid_encore(create.handle, XVID_ENC_DESTROY, nullptr, nullptr);
     return frames;
+}
+
+}  // namespace
+
+std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eColour>& colours, int bframes)
+{
+    return Encode(width, height, int(colours.size()), bframes, [&colours](size_t i, std::vector<uint8_t>& picture) {
+        for (size_t p = 0; p < picture.size(); p += 4) {
+            picture[p] = colours[i].b;
+            picture[p + 1] = colours[i].g;
+            picture[p + 2] = colours[i].r;
+            picture[p + 3] = 255;
+        }
+    });
+}
+
+std::vector<std::string> EncodeNoise(int width, int height, int count)
+{
+    uint32_t state = 12345;
+    return Encode(width, height, count, 0, [&state](size_t, std::vector<uint8_t>& picture) {
+        for (uint8_t& byte : picture) {
+            state = state * 1103515245u + 12345u;
+            byte = uint8_t(state >> 24);
+        }
+    });
 }
 
 }  // namespace xVideoTest

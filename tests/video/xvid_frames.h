@@ -15,5 +15,8 @@ struct eColour {
 // The encoded frames of a picture of each colour; B-frames, when asked
 // for, make the decoder hold pictures back until the end.
 std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eColour>& colours, int bframes);
+// The encoded frames of pictures of noise, which compress little: a few
+// kilobytes a frame at 64 x 48.
+std::vector<std::string> EncodeNoise(int width, int height, int count);
 
 }  // namespace xVideoTest
