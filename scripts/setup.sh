@@ -19,7 +19,7 @@ run_packages=(
   g++ cmake ninja-build ccache pkg-config
   zlib1g-dev libminizip-dev libtinyxml-dev
   libsdl2-dev libepoxy-dev libjpeg62-turbo-dev
-  libopenal-dev libogg-dev libvorbis-dev libtheora-dev libmpg123-dev
+  libopenal-dev libogg-dev libvorbis-dev libtheora-dev libxvidcore-dev libmpg123-dev
   libfreetype-dev fonts-dejavu-core
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libegl1
   xvfb xauth x11-apps netpbm
