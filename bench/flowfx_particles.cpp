@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,7 +85,13 @@ void LookDown()
 struct eFlowFrame {
     explicit eFlowFrame(int particles)
     {
-        static const bool started = (GlobalCreate("app.start"), MountSpark(), true);
+        // The textures and image presets the sprites made go before the
+        // program's end frees the module lists.
+        static const bool started = (GlobalCreate("app.start"), MountSpark(), std::atexit([] {
+                                         GlobalDestroy("mod");
+                                         GlobalDestroy("app");
+                                     }),
+                                     true);
         (void)started;
         Set<int>("g_FLOWFXMaxParticles", particles);
         scene.Create();
