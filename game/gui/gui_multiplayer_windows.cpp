@@ -8,12 +8,6 @@
 #include "game/gui/gui_minimap.h"
 
 namespace Game::Ui {
-namespace {
-
-// The game window lies under the menus.
-constexpr int32_t kGameLayer = 0;
-
-}  // namespace
 
 void MultiplayerLobbyWindow::Show(bool online, int32_t /*mode*/)
 {
@@ -41,7 +35,7 @@ void SwitchGameWorkspace(bool playing)
     MainGameWindow* game = MainGameWindow::Get();
     if (playing) {
         if (game != nullptr)
-            game->Open(kGameLayer, 0);
+            game->Open(MainGameWindow::kLayer, 0);
         Minimap::Instance().RefreshKingdomColours();
     } else if (game != nullptr) {
         game->CloseWithCleanup();
