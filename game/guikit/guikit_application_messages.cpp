@@ -18,6 +18,12 @@ namespace GUI {
 namespace {
 
 constexpr size_t kMessageDepth = 16;
+
+// The message stack as its assertions name it.
+struct Slots {
+    size_t count;
+    bool empty() const { return count == 0; }
+};
 constexpr xDebug::eWhere kMessagesWhere{"GUI/Application", 0};
 
 // Opens the next slot, or refuses a 17th message with the overflow report.
@@ -56,7 +62,7 @@ void Application::BeginMessage(BaseComponent* component, int32_t type)
 
 InterfaceMessage* Application::OpenMessage(int32_t type)
 {
-    AssertEx(!IsBuildMessage(), "!IsBuildMessage()");
+    Assert(!IsBuildMessage());
     isBuildMessage_ = true;
     InterfaceMessage* message = OpenSlot(messages_, messageCount_);
     refusedMessageOpen_ = message == nullptr;
@@ -67,8 +73,9 @@ InterfaceMessage* Application::OpenMessage(int32_t type)
 
 void Application::AddParameterToMessage(const string& name, const PropertyValue& value)
 {
-    AssertEx(IsBuildMessage(), "IsBuildMessage()");
-    AssertEx(messageCount_ != 0, "!messages.empty()");
+    const Slots messages{messageCount_};
+    Assert(IsBuildMessage());
+    Assert(!messages.empty());
     if (!IsBuildMessage() || refusedMessageOpen_ || messageCount_ == 0)
         return;
     messages_[messageCount_ - 1].AddParameter(name, value);
@@ -110,8 +117,9 @@ void Application::EndMessage()
         isBuildMessage_ = false;
         return;
     }
-    AssertEx(messageCount_ != 0, "!messages.empty()");
-    if (messageCount_ == 0) {
+    const Slots messages{messageCount_};
+    Assert(!messages.empty());
+    if (messages.empty()) {
         isBuildMessage_ = false;
         return;
     }
@@ -124,9 +132,9 @@ void Application::EndMessage()
         target->ResieveMessage(message);
         NotifyInputMessagesSpies(target, message.type);
     }
-    if (isBuildMessage_) {
+    if (const bool isBuildMessage = isBuildMessage_) {
         GUI_LOG(StdLib::LogManager::StdErr(), "GUI: BeginMessage/EndMessage mismatch!");
-        AssertEx(false, "GUI: BeginMessage/EndMessage mismatch!");
+        AssertEx(isBuildMessage == false, "GUI: BeginMessage/EndMessage mismatch!");
     }
     if (messageCount_ > 0)
         --messageCount_;
@@ -136,8 +144,9 @@ void Application::SafeConvertCurrentMessage()
 {
     if (!isBuildMessage_ || refusedMessageOpen_)
         return;
-    AssertEx(messageCount_ != 0, "!messages.empty()");
-    if (messageCount_ != 0)
+    const Slots messages{messageCount_};
+    Assert(!messages.empty());
+    if (!messages.empty())
         messages_[messageCount_ - 1].DetachTarget();
 }
 

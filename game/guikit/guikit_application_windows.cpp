@@ -12,6 +12,8 @@ bool Application::OpenWindow(LogicWindow* window, int32_t layer, uint32_t flag)
     calls_.push_back(WindowCall{window->GetName(), true, layer, flag});
     namedTop_.reset();
     windowStack_->Push(window, layer, flag);
+    if (BaseComponent* root = window->GetRootComponent())
+        Localize(root);
     return true;
 }
 
@@ -22,6 +24,7 @@ bool Application::CloseWindow(LogicWindow* window)
     calls_.push_back(WindowCall{window->GetName(), false, 0, 0});
     namedTop_.reset();
     windowStack_->Remove(window);
+    SafeConvertCurrentMessage();
     return true;
 }
 
