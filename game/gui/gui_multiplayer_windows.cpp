@@ -1,5 +1,6 @@
 // The multiplayer road's windows and the game workspace's switch.
 #include "game/gui/gui_multiplayer_windows.h"
+#include "game/guikit/guikit_window_registrator.h"
 
 #include <utility>
 
@@ -43,3 +44,9 @@ void SwitchGameWorkspace(bool playing)
 }
 
 }  // namespace Game::Ui
+
+// The one window of each class here.
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MultiplayerLobbyWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::SysWaitWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::InternetLoginWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::InternetStatisticsWindow);

@@ -197,7 +197,6 @@ private:
     ~Application();
     // A window going away leaves the stack without a record.
     void ForgetWindow(LogicWindow* window);
-    bool RunInitSteps(bool loadAllWindows, const string& settingsPath);
     // The next message slot with the type, or null for a refused 17th.
     InterfaceMessage* OpenMessage(int32_t type);
 

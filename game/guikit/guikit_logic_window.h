@@ -17,6 +17,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/guikit/guikit_component_class.h"
+#include "game/guikit/guikit_property_value.h"
 
 namespace GUI {
 
@@ -80,13 +81,38 @@ public:
     virtual void BeforeDraw(float) {}
     virtual void AfterDraw(float) {}
 
+    // The window's children by name.
+    // Sends the child MT_BUTTON_SET_CHECKED with "checked".
+    void SetChildChecked(const string& childName, bool checked);
+    // The child button's state; false for a child that is no button.
+    bool IsChildChecked(const string& childName) const;
+    // The child's "text"; "" when there is no such child.
+    string GetChildText(const string& childName) const;
+    // The child's property as T (int32_t, bool, float or string); the
+    // empty value's slot, after the assertion, for an unbound window or a
+    // missing child.
+    template <class T>
+    T GetProperty(const string& childName, const string& propertyName) const;
+
     // The registered window of the name, or null.
     static LogicWindow* Find(const string& name);
 
 private:
+    // The child of the name in the bound root, asserted when missing.
+    const PropertyValue& ChildValue(const string& childName, const string& propertyName) const;
+
     VisualWindow* visualWindow_ = nullptr;
     string name_;
 };
+
+template <>
+GAME_API int32_t LogicWindow::GetProperty<int32_t>(const string& childName, const string& propertyName) const;
+template <>
+GAME_API bool LogicWindow::GetProperty<bool>(const string& childName, const string& propertyName) const;
+template <>
+GAME_API float LogicWindow::GetProperty<float>(const string& childName, const string& propertyName) const;
+template <>
+GAME_API string LogicWindow::GetProperty<string>(const string& childName, const string& propertyName) const;
 
 }  // namespace GUI
 

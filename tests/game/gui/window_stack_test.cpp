@@ -129,7 +129,14 @@ TEST_F(WindowStackTest, ClosingAllWithSavingKeepsTheFirstStackOnly)
 
 struct Missing : GUI::LogicWindow {
     static constexpr const char* kWindowName = "T_NOT_THERE";
+    Missing() : LogicWindow(kWindowName) {}
 };
+
+}  // namespace
+
+GUI_LOGIC_WINDOW_SINGLET(Missing);
+
+namespace {
 
 TEST_F(WindowStackTest, TheSingletonsAreFoundByTheirNameAndAMissingOneIsReported)
 {
