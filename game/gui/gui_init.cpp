@@ -8,6 +8,8 @@
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_menu_windows.h"
 #include "game/gui/gui_multiplayer_windows.h"
+#include "game/guikit/binding/guikit_gui_cursor.h"
+#include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
 #include "game/stdlib/stdlib_debug.h"
@@ -26,6 +28,21 @@ void RegisterWindow()
     using Registrator = GUI::LogicWindowRegistrator<T>;
     GUI::LogicWindowManager::Get().Registrate(T::kWindowName, &Registrator::WR_Initialize, &Registrator::WR_Release,
                                               &Registrator::WR_Get, false);
+}
+
+// The GUI's cursor driver showing "cursor_simple", and its localizer
+// driver over the game's localizer.
+void ShowCursorAndLocalizer()
+{
+    static GUICursor cursor;
+    static GUILocalizer localizer(GetLocalizer());
+    GUI::Application& application = GUI::GetApplication();
+    application.SetCursorDriver(&cursor);
+    cursor.SetCursor("cursor_simple");
+    cursor.Show();
+    GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
+    drivers.RegisterLocalizer("Vh_Localizer", &localizer);
+    drivers.SetLocalizer("Vh_Localizer");
 }
 
 void RegisterGuiWindows()
@@ -68,6 +85,7 @@ void InitGUI(bool consoleLayout)
     consoleLayoutChosen = consoleLayout;
     CreateLocalizer();
     RegisterGuiWindows();
+    ShowCursorAndLocalizer();
     // The application's start-up would make them as its last step; the game
     // ships no GUI files for it yet, so they are made here.
     GUI::LogicWindowManager::Get().InitializeAll();
