@@ -8,6 +8,7 @@
 
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_input_event.h"
+#include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_stack_window.h"
 #include "recording_drivers.h"
@@ -187,6 +188,38 @@ TEST_F(ApplicationFrame, AFailingLocalizationIsReportedAndTakenBackWhole)
     app.Localize(second);
     EXPECT_EQ(second->GetPropertyValue(hint).stringValue, "loc:fine");
     EXPECT_EQ(first->GetPropertyValue(hint).stringValue, "#good");
+    registry.SetLocalizer("default_localizer");
+}
+
+TEST_F(ApplicationFrame, APendingLocalizationRunsOnTheTopWindowAtTheNextUpdate)
+{
+    FailingLocalizer localizer;
+    GUI::DriversRegistry& registry = GUI::DriversRegistry::Instance();
+    registry.RegisterLocalizer("test_failing_localizer", &localizer);
+    registry.SetLocalizer("test_failing_localizer");
+    auto root = GuiTest::MakeRoot();
+    root->AssignName("T_PENDING");  // a window's root bears its name
+    auto* later = GuiTest::AddPanel(*root, "later", 0, 0, 5, 5);
+    app.GetLoadedWindows().Add("T_PENDING", std::move(root));
+    GUI::LogicWindow pending("T_PENDING");
+    pending.Open(2, 0);  // opening localizes the root: nothing to do yet
+    const int32_t hint = GUI::PropertyIdTable::Instance().GetId("hint");
+    later->SetProperty(hint, GUI::PropertyValue::String("#later"), false);
+
+    app.SetPendingLocalization("later", false);
+    EXPECT_EQ(app.GetPendingLocalization(), "later");
+    EXPECT_EQ(later->GetPropertyValue(hint).stringValue, "#later");
+    app.Update(0.02f);
+    EXPECT_EQ(later->GetPropertyValue(hint).stringValue, "loc:later");
+    EXPECT_EQ(app.GetPendingLocalization(), "");
+
+    // Asked for now, a pending name is localized at once.
+    later->SetProperty(hint, GUI::PropertyValue::String("#now"), false);
+    app.SetPendingLocalization("later", false);
+    app.SetPendingLocalization("", true);
+    EXPECT_EQ(later->GetPropertyValue(hint).stringValue, "loc:now");
+    pending.Close();
+    app.GetLoadedWindows().Clear();
     registry.SetLocalizer("default_localizer");
 }
 
