@@ -107,7 +107,9 @@ bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFi
     scope.Step("Set skin");
     ActionsManager::Instance();
     scope.Step("init actions manager");
-    LogicWindowManager::Get().InitializeAll();
+    // Made once: a start after the game made its windows leaves them be.
+    if (!LogicWindowManager::Get().IsInitialize())
+        LogicWindowManager::Get().InitializeAll();
     scope.Step("Logic Windows Initialize");
     scope.End();
     return true;

@@ -165,12 +165,26 @@ public:
     }
 };
 
+// The failing localizer selected while it lives.
+class SelectedLocalizer {
+public:
+    SelectedLocalizer()
+    {
+        GUI::DriversRegistry& registry = GUI::DriversRegistry::Instance();
+        registry.RegisterLocalizer("test_failing_localizer", &localizer_);
+        registry.SetLocalizer("test_failing_localizer");
+    }
+    ~SelectedLocalizer() { GUI::DriversRegistry::Instance().SetLocalizer("default_localizer"); }
+    SelectedLocalizer(const SelectedLocalizer&) = delete;
+    SelectedLocalizer& operator=(const SelectedLocalizer&) = delete;
+
+private:
+    FailingLocalizer localizer_;
+};
+
 TEST_F(ApplicationFrame, AFailingLocalizationIsReportedAndTakenBackWhole)
 {
-    FailingLocalizer localizer;
-    GUI::DriversRegistry& registry = GUI::DriversRegistry::Instance();
-    registry.RegisterLocalizer("test_failing_localizer", &localizer);
-    registry.SetLocalizer("test_failing_localizer");
+    SelectedLocalizer selected;
     auto root = GuiTest::MakeRoot();
     auto* first = GuiTest::AddPanel(*root, "first", 0, 0, 5, 5);
     auto* second = GuiTest::AddPanel(*root, "second", 0, 0, 5, 5);
@@ -188,15 +202,11 @@ TEST_F(ApplicationFrame, AFailingLocalizationIsReportedAndTakenBackWhole)
     app.Localize(second);
     EXPECT_EQ(second->GetPropertyValue(hint).stringValue, "loc:fine");
     EXPECT_EQ(first->GetPropertyValue(hint).stringValue, "#good");
-    registry.SetLocalizer("default_localizer");
 }
 
 TEST_F(ApplicationFrame, APendingLocalizationRunsOnTheTopWindowAtTheNextUpdate)
 {
-    FailingLocalizer localizer;
-    GUI::DriversRegistry& registry = GUI::DriversRegistry::Instance();
-    registry.RegisterLocalizer("test_failing_localizer", &localizer);
-    registry.SetLocalizer("test_failing_localizer");
+    SelectedLocalizer selected;
     auto root = GuiTest::MakeRoot();
     root->AssignName("T_PENDING");  // a window's root bears its name
     auto* later = GuiTest::AddPanel(*root, "later", 0, 0, 5, 5);
@@ -220,7 +230,6 @@ TEST_F(ApplicationFrame, APendingLocalizationRunsOnTheTopWindowAtTheNextUpdate)
     EXPECT_EQ(later->GetPropertyValue(hint).stringValue, "loc:now");
     pending.Close();
     app.GetLoadedWindows().Clear();
-    registry.SetLocalizer("default_localizer");
 }
 
 }  // namespace
