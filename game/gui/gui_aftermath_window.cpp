@@ -1,5 +1,6 @@
 // The aftermath window.
 #include "game/gui/gui_aftermath_window.h"
+#include "game/guikit/guikit_window_registrator.h"
 
 #include "base/event.h"
 #include "game/campaigns/campaigns_campaign.h"
@@ -38,3 +39,6 @@ void AftermathWindow::OpenAfterCredits()
 }
 
 }  // namespace Game::Ui
+
+// The one window of each class here.
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::AftermathWindow);

@@ -1,8 +1,6 @@
 // The game's GUI binding.
 #include "game/gui/gui_init.h"
 
-#include <memory>
-
 #include "game/gamestates/gamestates_after_match_action.h"
 #include "game/gui/gui_aftermath_window.h"
 #include "game/gui/gui_flow_windows.h"
@@ -10,7 +8,10 @@
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_menu_windows.h"
 #include "game/gui/gui_multiplayer_windows.h"
-#include "game/guikit/guikit_message_box.h"
+#include "game/guikit/binding/guikit_gui_cursor.h"
+#include "game/guikit/guikit_drivers_registry.h"
+#include "game/guikit/guikit_logic_window_manager.h"
+#include "game/guikit/guikit_window_registrator.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace Game {
@@ -19,28 +20,51 @@ namespace {
 bool g_isGUIInitialized = false;
 bool consoleLayoutChosen = false;
 
-// The windows live until the process ends.
-struct GuiWindows {
-    GUI::MessageBoxDialog messageBox;
-    Ui::MainMenuWindow mainMenu;
-    Ui::CampaignWindow campaign;
-    Ui::MainGameWindow game;
-    Ui::IngameMenuWindow ingameMenu;
-    Ui::SingleMenuWindow singleMenu;
-    Ui::MissionSingleWindow missionSingle;
-    Ui::MissionLoadWindow loadGame;
-    Ui::StrategicMapWindow campaignMap;
-    Ui::ProfilesWindow profiles;
-    Ui::OptionsWindow options;
-    Ui::CreditsWindow credits;
-    Ui::MultiplayerMenuWindow multiplayerMenu;
-    Ui::MultiplayerLobbyWindow multiplayerLobby;
-    Ui::SysWaitWindow sysWait;
-    Ui::InternetLoginWindow internetLogin;
-    Ui::InternetStatisticsWindow internetStatistics;
-    Ui::AftermathWindow aftermath;
-};
-std::unique_ptr<GuiWindows> windows;
+// Every window class of the game with the logic window manager, each made
+// once when the manager initializes; they live until the process ends.
+template <class T>
+void RegisterWindow()
+{
+    using Registrator = GUI::LogicWindowRegistrator<T>;
+    GUI::LogicWindowManager::Get().Registrate(T::kWindowName, &Registrator::WR_Initialize, &Registrator::WR_Release,
+                                              &Registrator::WR_Get, false);
+}
+
+// The GUI's cursor driver showing "cursor_simple", and its localizer
+// driver over the game's localizer.
+void ShowCursorAndLocalizer()
+{
+    static GUICursor cursor;
+    static GUILocalizer localizer(GetLocalizer());
+    GUI::Application& application = GUI::GetApplication();
+    application.SetCursorDriver(&cursor);
+    cursor.SetCursor("cursor_simple");
+    cursor.Show();
+    GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
+    drivers.RegisterLocalizer("Vh_Localizer", &localizer);
+    drivers.SetLocalizer("Vh_Localizer");
+}
+
+void RegisterGuiWindows()
+{
+    RegisterWindow<Ui::MainMenuWindow>();
+    RegisterWindow<Ui::CampaignWindow>();
+    RegisterWindow<Ui::MainGameWindow>();
+    RegisterWindow<Ui::IngameMenuWindow>();
+    RegisterWindow<Ui::SingleMenuWindow>();
+    RegisterWindow<Ui::MissionSingleWindow>();
+    RegisterWindow<Ui::MissionLoadWindow>();
+    RegisterWindow<Ui::StrategicMapWindow>();
+    RegisterWindow<Ui::ProfilesWindow>();
+    RegisterWindow<Ui::OptionsWindow>();
+    RegisterWindow<Ui::CreditsWindow>();
+    RegisterWindow<Ui::MultiplayerMenuWindow>();
+    RegisterWindow<Ui::MultiplayerLobbyWindow>();
+    RegisterWindow<Ui::SysWaitWindow>();
+    RegisterWindow<Ui::InternetLoginWindow>();
+    RegisterWindow<Ui::InternetStatisticsWindow>();
+    RegisterWindow<Ui::AftermathWindow>();
+}
 
 // The front end's actions, registered once with the GUI.
 void RegisterGuiActions()
@@ -60,7 +84,11 @@ void InitGUI(bool consoleLayout)
     g_isGUIInitialized = true;
     consoleLayoutChosen = consoleLayout;
     CreateLocalizer();
-    windows = std::make_unique<GuiWindows>();
+    RegisterGuiWindows();
+    ShowCursorAndLocalizer();
+    // The application's start-up would make them as its last step; the game
+    // ships no GUI files for it yet, so they are made here.
+    GUI::LogicWindowManager::Get().InitializeAll();
     RegisterGuiActions();
 }
 

@@ -1,5 +1,6 @@
 // The main game window's state.
 #include "game/gui/gui_main_game_window.h"
+#include "game/guikit/guikit_window_registrator.h"
 
 namespace Game::Ui {
 namespace {
@@ -28,3 +29,6 @@ void MainGameWindow::CloseWithCleanup()
 }
 
 }  // namespace Game::Ui
+
+// The one window of each class here.
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MainGameWindow);

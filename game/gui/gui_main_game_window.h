@@ -29,6 +29,9 @@ namespace Game::Ui {
 class GAME_API MainGameWindow : public GUI::LogicWindow {
 public:
     static constexpr const char* kWindowName = "GAME_WINDOW";
+    // Its layer: behind the menus' layer 2 (a greater layer lies further
+    // back; layer 0 is the hint's, which is never the top window).
+    static constexpr int32_t kLayer = 3;
 
     // Keeps the candidates for which it answers true.
     using MouseLock = std::function<bool(const SelectCandidate&)>;

@@ -1,5 +1,6 @@
 // The front end's menu windows.
 #include "game/gui/gui_menu_windows.h"
+#include "game/guikit/guikit_window_registrator.h"
 
 #include "game/gui/gui_window_stack.h"
 
@@ -32,3 +33,7 @@ void CampaignWindow::Open()
 }
 
 }  // namespace Game::Ui
+
+// The one window of each class here.
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MainMenuWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::CampaignWindow);

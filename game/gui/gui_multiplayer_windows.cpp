@@ -1,5 +1,6 @@
 // The multiplayer road's windows and the game workspace's switch.
 #include "game/gui/gui_multiplayer_windows.h"
+#include "game/guikit/guikit_window_registrator.h"
 
 #include <utility>
 
@@ -8,12 +9,6 @@
 #include "game/gui/gui_minimap.h"
 
 namespace Game::Ui {
-namespace {
-
-// The game window lies under the menus.
-constexpr int32_t kGameLayer = 0;
-
-}  // namespace
 
 void MultiplayerLobbyWindow::Show(bool online, int32_t /*mode*/)
 {
@@ -41,7 +36,7 @@ void SwitchGameWorkspace(bool playing)
     MainGameWindow* game = MainGameWindow::Get();
     if (playing) {
         if (game != nullptr)
-            game->Open(kGameLayer, 0);
+            game->Open(MainGameWindow::kLayer, 0);
         Minimap::Instance().RefreshKingdomColours();
     } else if (game != nullptr) {
         game->CloseWithCleanup();
@@ -49,3 +44,9 @@ void SwitchGameWorkspace(bool playing)
 }
 
 }  // namespace Game::Ui
+
+// The one window of each class here.
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MultiplayerLobbyWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::SysWaitWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::InternetLoginWindow);
+GUI_LOGIC_WINDOW_SINGLET(Game::Ui::InternetStatisticsWindow);

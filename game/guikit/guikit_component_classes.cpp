@@ -20,7 +20,6 @@ string UpperCase(const string& name)
 
 }  // namespace
 
-Application& GetApplication() { return Application::Instance(); }
 
 bool Application::RegisterComponentClass(const string& className, std::unique_ptr<ComponentClassRecord> record)
 {

@@ -1,9 +1,9 @@
 #pragma once
-// The GUI's logic windows and the stack they are shown on. A logic window
-// has a name by which it is found; opening it puts it on the stack at a
-// layer (above every window of that layer or below), closing takes it off.
-// The top of the stack is the window the player sees first. Until the GUI
-// draws, the stack and every call made on it are only recorded.
+// The GUI's logic windows: the game's half of a window. A logic window has
+// a name by which it is found; opening it puts it on the application's
+// window stack at a layer (a smaller layer lies in front: 1 for modal
+// boxes, 2 for ordinary windows), closing takes it off. The stack tells it
+// when it opens, closes, becomes or stops being the top window.
 //
 //     GUI::LogicWindow menu("MENU_MAIN");            // findable while it lives
 //     menu.Open(2, 0);
@@ -17,6 +17,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/guikit/guikit_component_class.h"
+#include "game/guikit/guikit_property_value.h"
 
 namespace GUI {
 
@@ -40,11 +41,11 @@ public:
     // The bound window's name, else the layout name.
     const string& GetName() const;
     const string& GetLayoutName() const { return name_; }
-    // Onto the stack above every window of this layer or below; a window
-    // that is open already moves there.
-    void Open(int32_t layer, uint32_t flag);
+    // Onto the stack at the layer, in front of its layer's windows unless
+    // an exclusive one leads it; a window that is open already moves there.
+    bool Open(int32_t layer, uint32_t flag);
     // Off the stack; nothing when it is not on it.
-    void Close();
+    bool Close();
     // Whether it is on the stack.
     bool IsOpened() const;
     // Whether it is the top of the stack.
@@ -80,105 +81,39 @@ public:
     virtual void BeforeDraw(float) {}
     virtual void AfterDraw(float) {}
 
+    // The window's children by name.
+    // Sends the child MT_BUTTON_SET_CHECKED with "checked".
+    void SetChildChecked(const string& childName, bool checked);
+    // The child button's state; false for a child that is no button.
+    bool IsChildChecked(const string& childName) const;
+    // The child's "text"; "" when there is no such child.
+    string GetChildText(const string& childName) const;
+    // The child's property as T (int32_t, bool, float or string); the
+    // empty value's slot, after the assertion, for an unbound window or a
+    // missing child.
+    template <class T>
+    T GetProperty(const string& childName, const string& propertyName) const;
+
     // The registered window of the name, or null.
     static LogicWindow* Find(const string& name);
 
 private:
+    // The child of the name in the bound root, asserted when missing.
+    const PropertyValue& ChildValue(const string& childName, const string& propertyName) const;
+
     VisualWindow* visualWindow_ = nullptr;
     string name_;
 };
 
-// One call made on the stack, in the order made.
-struct WindowCall {
-    string window;
-    bool open = false;  // false: a close
-    int32_t layer = 0;
-    uint32_t flag = 0;
-};
-
-class GAME_API Application {
-public:
-    // The GUI application of the program.
-    static Application& Instance();
-
-    // The top window's name; the empty text when the stack is empty.
-    const string& GetTopWindowName() const { return topName_; }
-    // Names a top window that has no logic window (callers that track the
-    // top by name alone); the next change of the stack names it again.
-    void SetTopWindowName(const string& name) { topName_ = name; }
-    // Closes every window on the stack, the top first.
-    void CloseAllWindows();
-    // The windows on the stack, bottom first.
-    std::vector<const LogicWindow*> GetWindows() const;
-    // The layer a window on the stack was opened at; -1 when it is not on it.
-    int32_t GetLayer(const LogicWindow& window) const;
-
-    // The calls made on the stack; Forget empties the record.
-    const std::vector<WindowCall>& GetCalls() const { return calls_; }
-    void ForgetCalls() { calls_.clear(); }
-
-    // The component classes, keyed by their upper-case names.
-    // Takes the record; false (the record freed) for a null record or a
-    // class registered already.
-    bool RegisterComponentClass(const string& className, std::unique_ptr<ComponentClassRecord> record);
-    // Whether the name, in any case, is a registered class.
-    bool IsComponentClass(const string& name) const;
-    // A new initialized component of the class; null for a class not registered.
-    std::unique_ptr<BaseComponent> CreateComponent(const string& className) const;
-    // The registered keys in key order.
-    std::vector<string> GetComponentClassNames() const;
-    // Declares every class's properties, in key order, then freezes the
-    // property id table.
-    void InitComponentFabric();
-    // A component of a tree is being deleted.
-    void OnComponentDeleted(BaseComponent* component);
-
-    // The framework's window stack and its table of loaded windows.
-    StackWindow& GetWindowStack() { return *windowStack_; }
-    LoadedWindowsTable& GetLoadedWindows() { return *loadedWindows_; }
-    // The loaded window of the name (case-blind), or null.
-    VisualWindow* GetVisualWindow(const string& name) const;
-
-    // The open window of the name (exact), or null.
-    LogicWindow* FindOpenWindow(const string& name) const;
-
-    // The layout editor's mode: components fire no events in it.
-    bool IsDesignMode() const { return designMode_; }
-    void SetDesignMode(bool designMode) { designMode_ = designMode; }
-
-    // Spies, not owned: a null one is ignored, one registered is kept once;
-    // activate makes it active.
-    void AddInputMessagesSpy(InputMessagesSpy* spy, bool activate);
-    // Takes the spy off the list.
-    void RemoveInputMessagesSpy(InputMessagesSpy* spy);
-    // Every active spy listing the type hears of it, in registration order.
-    void NotifyInputMessagesSpies(BaseComponent* target, int32_t type);
-    bool HasInputMessagesSpies() const { return !inputSpies_.empty(); }
-
-private:
-    friend class LogicWindow;
-    struct Entry {
-        LogicWindow* window;
-        int32_t layer;
-    };
-
-    Application();
-    ~Application();
-    void Insert(LogicWindow& window, int32_t layer, uint32_t flag);
-    void Remove(LogicWindow& window, bool record);
-    void TopChanged();
-
-    std::vector<Entry> stack_;
-    std::vector<WindowCall> calls_;
-    string topName_;
-    std::map<string, std::unique_ptr<ComponentClassRecord>> componentClasses_;
-    std::vector<InputMessagesSpy*> inputSpies_;
-    std::unique_ptr<StackWindow> windowStack_;
-    std::unique_ptr<LoadedWindowsTable> loadedWindows_;
-    bool designMode_ = false;
-};
-
-// The program's GUI application.
-GAME_API Application& GetApplication();
+template <>
+GAME_API int32_t LogicWindow::GetProperty<int32_t>(const string& childName, const string& propertyName) const;
+template <>
+GAME_API bool LogicWindow::GetProperty<bool>(const string& childName, const string& propertyName) const;
+template <>
+GAME_API float LogicWindow::GetProperty<float>(const string& childName, const string& propertyName) const;
+template <>
+GAME_API string LogicWindow::GetProperty<string>(const string& childName, const string& propertyName) const;
 
 }  // namespace GUI
+
+#include "game/guikit/guikit_application.h"

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "game/guikit/guikit_stack_window.h"
 #include "game/guikit/guikit_window_registrator.h"
 
 namespace GUI {
@@ -16,7 +17,7 @@ void ShowLocalizedMessageBox(const string& text, const string& titleKey, uint32_
 {
     last = MessageBoxRecord{text, titleKey, flags};
     if (MessageBoxDialog* dialog = LogicWindowRegistrator<MessageBoxDialog>::Get())
-        dialog->Open(kMessageBoxLayer, flags);
+        dialog->Open(kMessageBoxLayer, StackEntry::kExclusive);
 }
 
 const MessageBoxRecord* LastMessageBox() { return last ? &*last : nullptr; }
@@ -24,3 +25,6 @@ const MessageBoxRecord* LastMessageBox() { return last ? &*last : nullptr; }
 void ForgetMessageBoxes() { last.reset(); }
 
 }  // namespace GUI
+
+// The one window of each class here.
+GUI_LOGIC_WINDOW_SINGLET(GUI::MessageBoxDialog);

@@ -16,8 +16,9 @@ namespace GUI {
 
 constexpr uint32_t MB_OK = 0;
 
-// The layer of the message box: above the menus' layer 2.
-constexpr int32_t kMessageBoxLayer = 10;
+// The message box opens exclusively on layer 1, in front of the menus'
+// layer 2: the windows behind it take no input and are not updated.
+constexpr int32_t kMessageBoxLayer = 1;
 
 class GAME_API MessageBoxDialog : public LogicWindow {
 public:
@@ -32,7 +33,8 @@ struct MessageBoxRecord {
 };
 
 // Shows the text (a localisation key allowed) under the title's key: the
-// record, and the dialog opened (reported when it does not exist).
+// record, and the dialog opened in front of every menu (reported when it
+// does not exist).
 GAME_API void ShowLocalizedMessageBox(const string& text, const string& titleKey, uint32_t flags);
 // The last box shown, null before the first; Forget clears it.
 GAME_API const MessageBoxRecord* LastMessageBox();

@@ -71,31 +71,21 @@ void StackWindow::Push(LogicWindow* window, int32_t layer, uint32_t flags)
 
     const StackEntry entry{window, layer, flags};
     const bool exclusive = entry.IsExclusive();
+    // An exclusive window in front keeps the top: a window opened behind it
+    // takes no input, so it must not become the active one either.
     bool exclusiveAhead = false;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const StackEntry& at = entries_[i];
-        if (at.layer < layer)
-            continue;
-        if (at.layer > layer || exclusive) {
-            // In front of the greater layers; an exclusive window goes to the
-            // front of its own layer.
-            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(i), entry);
-            MakeTop(entry, isNew, false);
-            return;
-        }
-        if (at.IsExclusive()) {
-            exclusiveAhead = true;
-            continue;
-        }
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(i), entry);
-        if (!exclusiveAhead)
-            MakeTop(entry, isNew, false);
-        else if (isNew)
-            window->NotifyOpen();
-        return;
+    size_t at = 0;
+    for (; at < entries_.size(); ++at) {
+        const StackEntry& ahead = entries_[at];
+        if (ahead.layer > layer || (ahead.layer == layer && (exclusive || !ahead.IsExclusive())))
+            break;
+        exclusiveAhead = exclusiveAhead || ahead.IsExclusive();
     }
-    entries_.push_back(entry);
-    MakeTop(entry, isNew, false);
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    if (!exclusiveAhead)
+        MakeTop(entry, isNew, false);
+    else if (isNew)
+        window->NotifyOpen();
 }
 
 void StackWindow::Remove(LogicWindow* window)

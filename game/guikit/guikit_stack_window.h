@@ -39,7 +39,8 @@ public:
     StackWindow();
 
     // Opens the window at the layer, or moves it there when it is open;
-    // nothing for null or the top window.
+    // nothing for null or the top window. Behind an exclusive window it
+    // opens without becoming the top window.
     void Push(LogicWindow* window, int32_t layer, uint32_t flags);
     // Closes it; nothing for null or a window not open.
     void Remove(LogicWindow* window);

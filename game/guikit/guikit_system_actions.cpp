@@ -27,7 +27,7 @@ void CloseWindow::ActionExecute(BaseComponent* root, BaseComponent*, BaseCompone
 {
     // The window the firing component lies in wins over the parameter.
     const string name = root ? root->GetName() : GetParameters().GetValue("window_name", false);
-    if (LogicWindow* window = Application::Instance().FindOpenWindow(name))
+    if (LogicWindow* window = Application::Instance().FindOpenedWindow(name))
         window->Close();
     GUI_LOG_AS(StdLib::LogManager::StdLog(), "ActionExecute", "CloseWindow: " << name);
 }

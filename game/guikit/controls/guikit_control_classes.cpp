@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/guikit/controls/guikit_button.h"
 #include "game/guikit/controls/guikit_panel.h"
 #include "game/guikit/guikit_logic_window.h"
 
@@ -23,6 +24,7 @@ struct ControlClass {
 // In registration order.
 constexpr ControlClass kControlClasses[] = {
     {"PANEL", &Make<Panel>},
+    {"BUTTON", &Make<Button>},
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 //      and a value written as hexadecimal reads back.
 //   1  property value texts: a text converts into every slot type without
 //      undefined behaviour, and the int slot's text reads back to the value.
+//   2  a settings file: the application starts from it or stops with a
+//      report, never a crash, a hang or a leak; a start that succeeds read
+//      the mouse's blink time.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -14,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
+#include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_property_value.h"
 #include "game/stdlib/stdlib_report.h"
@@ -67,6 +73,58 @@ void Colors(const uint8_t* data, size_t size)
     }
 }
 
+// "/gui/settings.xml" holds the input; the tagged-text and colours files
+// are fixed.
+class SettingsFiles : public GUI::IFileStreamProvider {
+public:
+    SettingsFiles(const uint8_t* data, size_t size) : settings_(data, data + size) {}
+    StdLib::IStreamIn* Open(const char* name) override
+    {
+        const std::string path = name;
+        const std::string& text = path == "/gui/settings.xml" ? settings_
+                                  : path == "/gui/common/colors.xml" ? colors_
+                                                                     : taggedText_;
+        return new StdLib::MemoryStreamIn(static_cast<int>(text.size()), text.data());
+    }
+    bool Exists(const char*) override { return true; }
+    void List(const char*, const char*, bool, std::vector<string>*) override {}
+
+private:
+    std::string settings_;
+    std::string colors_ = "<colors/>";
+    std::string taggedText_ = "<taggedText/>";
+};
+
+class StillCursor : public GUI::ICursor {
+public:
+    void SetCursor(const string& name) override { name_ = name; }
+    const string& GetCursor() const override { return name_; }
+    void Show() override {}
+    void Hide() override {}
+    bool IsVisible() const override { return false; }
+    bool Draw(float) override { return true; }
+    void OnMouseMove(const GUI::Point&) override {}
+
+private:
+    string name_;
+};
+
+void Settings(const uint8_t* data, size_t size)
+{
+    static GUI::Platform platform = [] {
+        GUI::Platform made;
+        made.rootPath = "/gui/";
+        made.commonPath = "/gui/common/";
+        return made;
+    }();
+    static StillCursor cursor;
+    GUI::Platform::SetCurrentPlatform(&platform);
+    SettingsFiles files(data, size);
+    if (GUI::GetApplication().Init(false, true, &cursor, &files))
+        // The windows made go again, so that the next start makes them anew.
+        GUI::LogicWindowManager::Get().ReleaseAll();
+}
+
 void ValueTexts(const uint8_t* data, size_t size)
 {
     const GUI::PropertyValue text = GUI::PropertyValue::String(string(reinterpret_cast<const char*>(data), size));
@@ -99,6 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 1:
         ValueTexts(data + 1, size - 1);
+        break;
+    case 2:
+        Settings(data + 1, size - 1);
         break;
     default:
         break;

@@ -198,7 +198,7 @@ TEST_F(LevelFlowTest, TheMenuKeyOpensAndClosesTheInGameMenuOrClosesTheShownMessa
     EnterLevel();
     auto* game = Game::Ui::MainGameWindow::Get();
     ASSERT_NE(game, nullptr);
-    game->Open(0, 0);
+    game->Open(Game::Ui::MainGameWindow::kLayer, 0);
     const GUI::LogicWindow* menu = GUI::LogicWindow::Find("MENU_INGAME");
     Send(kEventKeyMenu);
     EXPECT_TRUE(menu->IsTopWindow());

@@ -1,4 +1,5 @@
-// The GUI's window stack: windows by layer, the top first when all close,
+// The GUI's window stack as the game opens and closes its windows: a smaller
+// layer in front, the top first when all close,
 // the game's top-window record following it, the singletons' look-up and
 // the actions by name.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "game/gui/gui_window_stack.h"
 #include "game/guikit/guikit_actions_manager.h"
 #include "game/guikit/guikit_message_box.h"
+#include "game/guikit/guikit_stack_window.h"
 #include "game/guikit/guikit_window_registrator.h"
 #include "tests/game/support/log_capture.h"
 
@@ -48,19 +50,24 @@ protected:
 TEST_F(WindowStackTest, WindowsStackByLayerAndReopeningMovesAWindowUpItsLayer)
 {
     EXPECT_EQ(app.GetTopWindowName(), "");
-    popup.Open(5, 0);
+    popup.Open(1, 0);
     menu.Open(2, 0);
-    low.Open(1, 0);
-    other.Open(2, 7);
-    // A layer's newest window above its older ones, below the higher layers.
+    low.Open(3, 0);
+    other.Open(2, 2);
+    // Back to front: a layer's newest window in front of its older ones,
+    // behind the smaller layers.
     EXPECT_EQ(Names(), (std::vector<string>{"T_LOW", "T_MENU", "T_OTHER", "T_POPUP"}));
-    EXPECT_EQ(app.GetTopWindowName(), "T_POPUP");
-    EXPECT_TRUE(popup.IsTopWindow());
-    EXPECT_FALSE(menu.IsTopWindow());
+    // The newest window of an ordinary layer is the top, though a smaller
+    // layer's lies in front of it.
+    EXPECT_EQ(app.GetTopWindowName(), "T_OTHER");
+    EXPECT_TRUE(other.IsTopWindow());
+    EXPECT_FALSE(popup.IsTopWindow());
     EXPECT_EQ(app.GetLayer(other), 2);
+    EXPECT_EQ(app.GetLayer(popup), 1);
 
     menu.Open(2, 0);
     EXPECT_EQ(Names(), (std::vector<string>{"T_LOW", "T_OTHER", "T_MENU", "T_POPUP"}));
+    EXPECT_TRUE(menu.IsTopWindow());
     popup.Close();
     EXPECT_TRUE(menu.IsTopWindow());
     EXPECT_FALSE(popup.IsOpened());
@@ -72,9 +79,9 @@ TEST_F(WindowStackTest, WindowsStackByLayerAndReopeningMovesAWindowUpItsLayer)
 
 TEST_F(WindowStackTest, ClosingAllClosesTheTopFirstAndEmptiesTheTop)
 {
-    low.Open(1, 0);
+    low.Open(3, 0);
     menu.Open(2, 0);
-    popup.Open(5, 0);
+    popup.Open(1, 0);
     app.ForgetCalls();
     app.CloseAllWindows();
     std::vector<string> closed;
@@ -97,7 +104,7 @@ TEST_F(WindowStackTest, TheTopRecordFollowsTheStackAfterANamedTop)
     {
         // A window that goes away leaves the stack with it.
         GUI::LogicWindow passing("T_PASSING");
-        passing.Open(9, 0);
+        passing.Open(1, 0);
         EXPECT_TRUE(Game::Ui::IsTopWindow("T_PASSING"));
     }
     EXPECT_TRUE(Game::Ui::IsTopWindow("T_MENU"));
@@ -108,13 +115,13 @@ TEST_F(WindowStackTest, ClosingAllWithSavingKeepsTheFirstStackOnly)
 {
     // The first saving close (since the flow's tests made theirs) is this one.
     Game::Ui::ForgetSavedWindowStack();
-    low.Open(1, 0);
+    low.Open(3, 0);
     menu.Open(2, 0);
     Game::Ui::CloseAllWindows(true);
     EXPECT_TRUE(app.GetWindows().empty());
-    const std::vector<std::pair<string, int32_t>> saved{{"T_LOW", 1}, {"T_MENU", 2}};
+    const std::vector<std::pair<string, int32_t>> saved{{"T_LOW", 3}, {"T_MENU", 2}};
     EXPECT_EQ(Game::Ui::SavedWindowStack(), saved);
-    popup.Open(5, 0);
+    popup.Open(1, 0);
     Game::Ui::CloseAllWindows(true);
     Game::Ui::CloseAllWindows(false);
     EXPECT_EQ(Game::Ui::SavedWindowStack(), saved);
@@ -122,7 +129,14 @@ TEST_F(WindowStackTest, ClosingAllWithSavingKeepsTheFirstStackOnly)
 
 struct Missing : GUI::LogicWindow {
     static constexpr const char* kWindowName = "T_NOT_THERE";
+    Missing() : LogicWindow(kWindowName) {}
 };
+
+}  // namespace
+
+GUI_LOGIC_WINDOW_SINGLET(Missing);
+
+namespace {
 
 TEST_F(WindowStackTest, TheSingletonsAreFoundByTheirNameAndAMissingOneIsReported)
 {
@@ -144,8 +158,8 @@ TEST_F(WindowStackTest, TheCampaignMenuClosesEverythingAndAMessageBoxGoesOnTop)
 {
     if (!Game::IsGUIInitialized())
         Game::InitGUI(false);
-    low.Open(1, 0);
-    popup.Open(5, 0);
+    low.Open(3, 0);
+    popup.Open(1, 0);
     GUI::LogicWindowRegistrator<Game::Ui::CampaignWindow>::Get()->Open();
     EXPECT_EQ(Names(), (std::vector<string>{"MENU_CAMPAIGN"}));
 
@@ -153,9 +167,15 @@ TEST_F(WindowStackTest, TheCampaignMenuClosesEverythingAndAMessageBoxGoesOnTop)
     EXPECT_EQ(app.GetTopWindowName(), "SYSTEM_MSG");
     ASSERT_NE(GUI::LastMessageBox(), nullptr);
     EXPECT_EQ(GUI::LastMessageBox()->text, "#errNoServer");
-    // A menu opened later stays under the box.
+    // A menu opened later stays behind the box, which keeps the input.
     GUI::LogicWindowRegistrator<Game::Ui::MainMenuWindow>::Get()->Open();
-    EXPECT_TRUE(GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>::Get()->IsTopWindow());
+    auto* box = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>::Get();
+    EXPECT_TRUE(box->IsTopWindow());
+    EXPECT_EQ(Names(), (std::vector<string>{"MENU_CAMPAIGN", "MENU_MAIN", "SYSTEM_MSG"}));
+    EXPECT_EQ(app.GetWindowStack().FindEntry(box).flags, GUI::StackEntry::kExclusive);
+    // Closing the box gives the top to the window right behind it.
+    box->Close();
+    EXPECT_EQ(app.GetTopWindowName(), "MENU_MAIN");
 }
 
 class NamedAction : public GUI::Action {

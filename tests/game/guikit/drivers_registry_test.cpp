@@ -2,37 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "game/guikit/guikit_drivers_registry.h"
+#include "recording_drivers.h"
 
 namespace {
 
-class CountingRender : public GUI::RenderInterface {
+// A render that counts its filled quads.
+class CountingRender : public GuiTest::RecordingRender {
 public:
-    bool Initialize() override { return true; }
-    void DiscardBatches() override {}
-    bool BeginFrame() override { return true; }
+    CountingRender() : RecordingRender(journal_) {}
     bool FillQuad(const GUI::Quad&, const GUI::Color&) override { return ++fills > 0; }
-    bool DrawTexturedQuad(GUI::TextureInterface*, const GUI::Color&, const GUI::Quad&, const GUI::Quad&, bool) override
-    {
-        return true;
-    }
-    bool DrawTexturedQuadByName(const string&, const GUI::Color&, const GUI::Quad&, const GUI::Quad&, bool) override
-    {
-        return true;
-    }
-    bool DrawVertices(const GUI::Vertex[4]) override { return true; }
-    bool DrawTexturedVertices(GUI::TextureInterface*, const GUI::Vertex[4], bool) override { return true; }
-    void BeginBatch(GUI::TextureInterface*, const GUI::Color&, const GUI::Quad&, bool) override {}
-    void BatchQuad(const GUI::Quad&, const GUI::Quad&) override {}
-    void EndBatch() override {}
-    GUI::TextureInterface* GetTexture(const string&) override { return nullptr; }
-    bool DrawFrame(const GUI::Quad&, const GUI::Color&) override { return true; }
-    bool DrawDebugFrame(const GUI::Quad&) override { return true; }
-    bool SetClipRect(const GUI::ClipRect&) override { return true; }
-    bool EndFrame() override { return true; }
-    const GUI::ScreenSize& GetScreenSize() const override { return size; }
-
-    GUI::ScreenSize size{800, 600, false};
     int fills = 0;
+
+private:
+    GuiTest::Journal journal_;
 };
 
 TEST(DriversRegistry, UnknownNamesFallBackToTheNullDriver)

@@ -148,6 +148,24 @@ TEST_F(StackWindowTest, AnOpenWindowMovesWithoutOpeningAgain)
     EXPECT_EQ(Take(), (std::vector<std::string>{"T_C open"}));
 }
 
+TEST_F(StackWindowTest, AWindowOpenedBehindAnExclusiveOneOfASmallerLayerIsNotTop)
+{
+    stack.Push(&b, 1, GUI::StackEntry::kExclusive);
+    Take();
+    // Behind the box it opens, takes no input and leaves the top to the box.
+    stack.Push(&a, 2, 0);
+    EXPECT_EQ(Order(), (std::vector<GUI::LogicWindow*>{&b, &a}));
+    EXPECT_EQ(stack.GetTop(), &b);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"T_A open"}));
+    stack.Push(&c, 3, GUI::StackEntry::kExclusive);
+    EXPECT_EQ(stack.GetTop(), &b);
+    Take();
+    stack.Remove(&b);
+    EXPECT_EQ(stack.GetTop(), &a);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"T_B covered", "T_B close", "T_A top"}));
+    stack.Clear();
+}
+
 TEST_F(StackWindowTest, TheStashAndAnEmptyStack)
 {
     EXPECT_EQ(stack.ProcessEvent(GUI::InputEvent()), 0);

@@ -1,0 +1,131 @@
+// The application's start-up in timed steps, and its shutdown.
+#include <exception>
+
+#include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_actions_manager.h"
+#include "game/guikit/guikit_application.h"
+#include "game/guikit/guikit_color_table.h"
+#include "game/guikit/guikit_driver_interfaces.h"
+#include "game/guikit/guikit_gui_log.h"
+#include "game/guikit/guikit_loaded_windows.h"
+#include "game/guikit/guikit_logic_window_manager.h"
+#include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_report.h"
+#include "game/stdlib/stdlib_startup_log.h"
+#include "game/stdlib/stdlib_str_utils.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
+
+namespace GUI {
+namespace {
+
+constexpr xDebug::eWhere kInitWhere{"GUI/Application::Init", 0};
+constexpr int kDetectFormat = 2;
+
+float inputCursorBlinkTime = 0.0f;
+
+// A missing or unreadable file: the report, and start-up stops.
+bool FileFails(const char* format, const string& path)
+{
+    Game::ReportError(kInitWhere, StrUtils::Format(format, path.c_str()));
+    return false;
+}
+
+// Ends the scope where start-up stopped; false.
+bool Stopped(StdLib::StartupLog& scope, StdLib::LogPlace where = StdLib::Here())
+{
+    scope.End(where);
+    return false;
+}
+
+// Reads the file through the provider; false after the report.
+bool LoadFile(IFileStreamProvider& provider, DXML::Document& document, const string& path)
+{
+    return provider.OpenTXML(document, path, kDetectFormat) || FileFails("Cannot load file \"%s\"", path);
+}
+
+}  // namespace
+
+float Application::InputCursorBlinkTime() { return inputCursorBlinkTime; }
+
+bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFileStreamProvider* provider)
+{
+    StdLib::StartupLog scope("Application::Init");
+    GUI_LOG(StdLib::LogManager::StdLog(),
+            "Creating GUI application from " << " " << (textFiles ? "text" : "binary") << " " << " files...");
+    const Platform* platform = Platform::GetCurrentPlatform();
+    if (platform == nullptr || provider == nullptr) {
+        Assert(provider != NULL);
+        return Stopped(scope);
+    }
+    provider_ = provider;
+    binaryMode_ = !textFiles;
+    const string settingsPath = platform->rootPath + "settings.xml";
+
+    scope.Step("Create TXML cache");  // the cache comes with window loading
+    Assert(cursor != NULL);
+    if (cursor)
+        SetCursorDriver(cursor);
+    scope.Step("Init cursor driver");
+
+    if (!provider->Exists(settingsPath.c_str()))
+        return FileFails("Cannot find file \"%s\"", settingsPath) || Stopped(scope);
+    DXML::Document settings;
+    if (!LoadFile(*provider, settings, settingsPath))
+        return Stopped(scope);
+    scope.Step("Load settings");
+
+    string currentSkin;
+    try {
+        const DXML::Node& root = settings.GetRoot();
+        currentSkin = root.GetString("current_skin");
+        inputCursorBlinkTime = root.GetExistingNode("Mouse").GetFloat("inputCursorBlinkTime");
+    } catch (const std::exception& error) {
+        // A value the file lacks or holds in another type.
+        Game::ReportError(kInitWhere, StrUtils::Format("Cannot load file \"%s\"", settingsPath.c_str()) + ": " +
+                                          error.what());
+        return Stopped(scope);
+    }
+    DXML::Document taggedText;
+    if (!LoadFile(*provider, taggedText, platform->commonPath + "taggedText.xml"))
+        return Stopped(scope);
+    scope.Step("Apply settings");
+
+    scope.Step("load PlainResourcesManager");
+    if (Dwcolors::ColorTable::Exists())
+        Dwcolors::ColorTable::Destroy();
+    Dwcolors::ColorTable::Create(platform->commonPath + "colors.xml", provider);
+    scope.Step("load ColorTable");
+    // Resources, the key map, textures, fonts and skins load here as their
+    // modules come; until then their steps are empty.
+    for (const char* step : {"load PriorityKeyMap", "load textures xml", "load fonts", "load texture units xml",
+                             "load texture sets xml", "load skins"})
+        scope.Step(step);
+    InitComponentFabric();
+    scope.Step("init fabric");
+    (void)loadAllWindows;  // the skin's windows load with the skin (currentSkin)
+    scope.Step("Set skin");
+    ActionsManager::Instance();
+    scope.Step("init actions manager");
+    // Made once: a start after the game made its windows leaves them be.
+    if (!LogicWindowManager::Get().IsInitialize())
+        LogicWindowManager::Get().InitializeAll();
+    scope.Step("Logic Windows Initialize");
+    scope.End();
+    return true;
+}
+
+void Application::Shutdown()
+{
+    LogicWindowManager::Get().ReleaseAll();
+    shutDown_ = true;
+    isBuildMessage_ = false;
+    refusedMessageOpen_ = false;
+    componentClasses_.clear();
+    loadedWindows_->Clear();
+    inputSpies_.clear();
+    if (Dwcolors::ColorTable::Exists())
+        Dwcolors::ColorTable::Destroy();
+}
+
+}  // namespace GUI

@@ -1,0 +1,207 @@
+// The application's messages: delivery to a component found by name, nested
+// messages sent from a handler, the depth limit, spies and the dump.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "component_classes.h"
+#include "game/guikit/guikit_application.h"
+#include "game/guikit/guikit_input_messages_spy.h"
+#include "game/guikit/guikit_interface_message.h"
+#include "game/guikit/guikit_loaded_windows.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+using GuiTest::Box;
+
+// On MT_BUTTON_SET_CHECKED it notes what it got and sends its sibling
+// "inner" a whole message of its own; with "depth" it sends itself the
+// message again, one deeper, until 20.
+class Relay : public Box {
+public:
+    Relay() { className_ = "TestRelay"; }
+    static inline std::vector<std::string>* notes = nullptr;
+
+protected:
+    void FillMessageHandlers() override
+    {
+        Box::FillMessageHandlers();
+        SetMessageHandler(GUI::MT_BUTTON_SET_CHECKED, static_cast<MessageHandler>(&Relay::OnChecked));
+    }
+
+private:
+    bool OnChecked(const GUI::InterfaceMessage& message)
+    {
+        GUI::Application& app = GUI::GetApplication();
+        const GUI::MessageParameter& first = message.parameters[0];
+        if (first.name == "depth") {
+            notes->push_back("depth " + std::to_string(first.value.intValue));
+            if (first.value.intValue < 20) {
+                app.BeginMessage(this, GUI::MT_BUTTON_SET_CHECKED);
+                app.AddParameter("depth", first.value.intValue + 1);
+                app.EndMessage();
+            }
+            return true;
+        }
+        notes->push_back("count " + std::to_string(app.GetMessageCount()));
+        app.BeginMessage("T_MESSAGES", "inner", GUI::MT_PROPERTIES_CHANGE);
+        app.AddParameter("text", string("from the handler"));
+        app.EndMessage();
+        notes->push_back(first.name + " " + std::to_string(first.value.boolValue) + " " +
+                         std::to_string(message.GetParameterCount()));
+        return true;
+    }
+};
+
+class CountingSpy : public GUI::InputMessagesSpy {
+public:
+    explicit CountingSpy(int32_t type) { messageTypes.push_back(type); }
+    void OnMessage(int32_t, GUI::BaseComponent*) override { ++told; }
+    int told = 0;
+};
+
+class ApplicationMessages : public GuiTest::ComponentTest {
+protected:
+    void SetUp() override
+    {
+        ComponentTest::SetUp();
+        if (!app.IsComponentClass("TestRelay")) {
+            app.RegisterComponentClass("TestRelay", std::make_unique<GUI::ComponentClassRecord>("TestRelay", [] {
+                                           return std::unique_ptr<GUI::BaseComponent>(new Relay);
+                                       }));
+            GUI::PropertyIdTable::Instance().ThawForTests();
+            app.InitComponentFabric();
+        }
+        Relay::notes = &notes;
+        auto made = app.CreateComponent("TestBox");
+        made->AssignName("root");
+        root = made.get();
+        relay = root->CreateChild("TestRelay", "relay", false, false);
+        inner = root->CreateChild("TestBox", "inner", false, false);
+        // A descendant named as the root.
+        namesake = root->CreateChild("TestBox", "root", false, false);
+        app.GetLoadedWindows().Add("T_Messages", std::move(made));
+    }
+    void TearDown() override { app.GetLoadedWindows().Clear(); }
+
+    std::vector<std::string> notes;
+    GUI::Application& app = GUI::GetApplication();
+    GUI::BaseComponent* root = nullptr;
+    GUI::BaseComponent* relay = nullptr;
+    GUI::BaseComponent* inner = nullptr;
+    GUI::BaseComponent* namesake = nullptr;
+};
+
+TEST_F(ApplicationMessages, AHandlerSendsAWholeMessageAndTheOuterSlotIsUntouched)
+{
+    app.BeginMessage("t_messages", "relay", GUI::MT_BUTTON_SET_CHECKED);
+    app.AddParameter("checked", true);
+    app.AddParameter("tag", 7);
+    app.EndMessage();
+    EXPECT_EQ(notes, (std::vector<std::string>{"count 1", "checked 1 2"}));
+    EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id("text")).stringValue, "from the handler");
+    EXPECT_EQ(app.GetMessageCount(), 0u);
+    EXPECT_FALSE(app.IsBuildMessage());
+}
+
+TEST_F(ApplicationMessages, AMessageThatFindsNoComponentReachesNobody)
+{
+    CountingSpy spy(GUI::MT_PROPERTIES_CHANGE);
+    app.AddInputMessagesSpy(&spy, true);
+    for (const auto& [window, component] : {std::pair{"T_NOT_LOADED", "inner"}, {"T_MESSAGES", ""},
+                                            {"T_MESSAGES", "nobody"}}) {
+        app.BeginMessage(window, component, GUI::MT_PROPERTIES_CHANGE);
+        app.AddParameter("width", 5);
+        app.EndMessage();
+        EXPECT_EQ(app.GetMessageCount(), 0u) << window << " " << component;
+    }
+    EXPECT_EQ(spy.told, 0);
+    EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id("width")).intValue, 30);
+    app.RemoveInputMessagesSpy(&spy);
+}
+
+TEST_F(ApplicationMessages, TheRootsOwnNameWinsOverADescendantOfThatName)
+{
+    app.BeginMessage("T_MESSAGES", "root", GUI::MT_PROPERTIES_CHANGE);
+    app.AddParameter("width", 77);
+    app.EndMessage();
+    EXPECT_EQ(root->GetPropertyValue(GuiTest::Id("width")).intValue, 77);
+    EXPECT_EQ(namesake->GetPropertyValue(GuiTest::Id("width")).intValue, 30);
+    EXPECT_EQ(app.FindComponent("T_MESSAGES", "root"), root);
+    EXPECT_EQ(app.GetComponentProperty("T_MESSAGES", "root", "width").intValue, 77);
+    EXPECT_EQ(app.GetWindowProperty("t_messages", "width").intValue, 77);
+    // A property the component does not have reads as the empty value.
+    EXPECT_EQ(app.GetComponentProperty("T_MESSAGES", "inner", "checked").type, GUI::PT_EMPTY);
+    EXPECT_EQ(app.GetComponentProperty("T_NOT_LOADED", "inner", "width").type, GUI::PT_EMPTY);
+}
+
+TEST_F(ApplicationMessages, TheSeventeenthNestedMessageIsRefusedWithTheOverflowReport)
+{
+    ReportRecorder reports;
+    app.BeginMessage(relay, GUI::MT_BUTTON_SET_CHECKED);
+    app.AddParameter("depth", 1);
+    app.EndMessage();
+    ASSERT_EQ(notes.size(), 16u);
+    EXPECT_EQ(notes.back(), "depth 16");
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"GUI/Application(0) : StackArray<16>: overflow 17"}));
+    EXPECT_EQ(app.GetMessageCount(), 0u);
+    EXPECT_FALSE(app.IsBuildMessage());
+}
+
+TEST_F(ApplicationMessages, ASpyIsToldOnceOnlyWhenActiveAndListingTheType)
+{
+    CountingSpy twice(GUI::MT_PROPERTIES_CHANGE);
+    CountingSpy inactive(GUI::MT_PROPERTIES_CHANGE);
+    CountingSpy otherType(GUI::MT_MOUSELCLICK);
+    app.AddInputMessagesSpy(&twice, true);
+    app.AddInputMessagesSpy(&twice, true);
+    app.AddInputMessagesSpy(&inactive, false);
+    app.AddInputMessagesSpy(&otherType, true);
+    app.BeginMessage(inner, GUI::MT_PROPERTIES_CHANGE);
+    app.AddParameter("width", 40);
+    app.EndMessage();
+    EXPECT_EQ(twice.told, 1);
+    EXPECT_EQ(inactive.told, 0);
+    EXPECT_EQ(otherType.told, 0);
+    for (CountingSpy* spy : {&twice, &inactive, &otherType})
+        app.RemoveInputMessagesSpy(spy);
+}
+
+TEST_F(ApplicationMessages, AParameterWithoutAMessageIsLoggedAndAClosedTargetGoesByName)
+{
+    {
+        OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+        LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+        app.AddParameter("width", 3);
+        ASSERT_FALSE(errors.Lines().empty());
+        EXPECT_NE(errors.Lines()[0].find("] Message not yet built! parameter= width"), std::string::npos)
+            << errors.Lines()[0];
+    }
+    // Converted, a message to a component goes by the component's name.
+    app.BeginMessage(inner, GUI::MT_PROPERTIES_CHANGE);
+    app.SafeConvertCurrentMessage();
+    app.AddParameter("width", 41);
+    app.EndMessage();
+    EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id("width")).intValue, 30);  // no window name: nobody
+}
+
+TEST_F(ApplicationMessages, TheDumpFramesTheMessageWithHeaderAndFooterOfOneLength)
+{
+    GUI::InterfaceMessage message;
+    message.type = GUI::MT_PROPERTIES_CHANGE;
+    message.windowName = "W";
+    LogCapture log(StdLib::LogManager::CHANNEL_STD);
+    app.DumpMessage(message);
+    // The header, the message's own lines, the footer.
+    ASSERT_GE(log.Lines().size(), 3u);
+    const std::string header = "/+++++++++++++++ message MT_PROPERTIES_CHANGE for window W +++++++++++++++/";
+    const std::string& first = log.Lines()[0];
+    const std::string& last = log.Lines().back();
+    EXPECT_NE(first.find("] " + header), std::string::npos) << first;
+    EXPECT_NE(last.find("] /" + std::string(header.size() - 2, '+') + "/\r\n"), std::string::npos) << last;
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The GUI's cursor driver and its localizer driver's refusals.
+#include <gtest/gtest.h>
+
+#include "game/guikit/binding/guikit_gui_cursor.h"
+
+namespace {
+
+TEST(GuiCursor, DrawsNothingRemembersNothingAndIsAlwaysVisible)
+{
+    Game::GUICursor cursor;
+    EXPECT_TRUE(cursor.IsVisible());
+    cursor.SetCursor("cursor_simple");
+    cursor.Hide();
+    EXPECT_TRUE(cursor.IsVisible());
+    EXPECT_EQ(cursor.GetCursor(), "");
+    EXPECT_EQ(&cursor.GetCursor(), &Game::GUICursor().GetCursor());  // the one shared empty text
+    EXPECT_TRUE(cursor.Draw(0.1f));
+    EXPECT_TRUE(cursor.Reserved6());
+    EXPECT_EQ(cursor.Reserved9(41), 41);
+}
+
+TEST(GuiLocalizer, OnlyTextsStartingWithTheKeySignAreLocalized)
+{
+    Game::GUILocalizer localizer(nullptr);
+    for (const char* plain : {"", "Start", " #key"}) {
+        string text = plain;
+        EXPECT_FALSE(localizer.Localize(text)) << plain;
+        EXPECT_EQ(text, plain);
+    }
+    string key = "#uiStart";
+    EXPECT_TRUE(localizer.Localize(key));
+}
+
+}  // namespace
