@@ -57,7 +57,7 @@ std::unique_ptr<InventoryItem> MakeItem(const char* className, const DXML::Node&
             throw ItemFactory::EClassNotFound(className);
         std::unique_ptr<InventoryItem> item(ItemFactory::instance->Create(className));
         if (auto* typed = dynamic_cast<Item*>(item.get())) {
-            typed->Read(element);
+            typed->LoadFromXml(element);
             return item;
         }
         throw std::runtime_error(string("Class ") + className + " is no " + className + " item");
