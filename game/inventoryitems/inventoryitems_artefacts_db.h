@@ -13,6 +13,10 @@
 #include "game/game_api.h"
 #include "loombase/tag.h"
 
+namespace DXML {
+class Node;
+}
+
 namespace Game {
 
 struct GAME_API ArtefactDefinition {
@@ -29,6 +33,8 @@ public:
     // Reads the root's first 128 children ("name", "perk"): a name met again
     // and a perk the perks table lacks are reported and skipped.
     void Load();
+    // Reads the definitions of a document's root, as Load does.
+    void Read(const DXML::Node& root);
     // The definition of the name, or null.
     const ArtefactDefinition* Find(const eTag& name) const;
     // The names' texts in table order.

@@ -86,10 +86,15 @@ void ArtefactsDB::Load()
     DXML::Document document;
     if (!LoadQuietly(document, file, kArtefacts))
         return;
+    Read(document.GetRoot());
+}
+
+void ArtefactsDB::Read(const DXML::Node& root)
+{
     xInternal::DefinitionTexts texts = kArtefactTexts;
     texts.file = file;
     xInternal::ReadDefinitions<ArtefactDefinition>(
-        document.GetRoot(), kCapacity, texts,
+        root, kCapacity, texts,
         [](const DXML::Node& node) {
             return ArtefactDefinition{DefinitionTag(node.GetString("name")), DefinitionTag(node.GetString("perk"))};
         },
@@ -118,10 +123,15 @@ void ElixirsDB::Load()
     DXML::Document document;
     if (!LoadQuietly(document, file, kElixirs))
         return;
+    Read(document.GetRoot());
+}
+
+void ElixirsDB::Read(const DXML::Node& root)
+{
     xInternal::DefinitionTexts texts = kElixirTexts;
     texts.file = file;
     xInternal::ReadDefinitions<ElixirDefinition>(
-        document.GetRoot(), kCapacity, texts,
+        root, kCapacity, texts,
         [](const DXML::Node& node) {
             return ElixirDefinition{DefinitionTag(node.GetString("name")), DefinitionTag(node.GetString("type")),
                                     DefinitionTag(node.GetString("perk"))};
@@ -147,10 +157,15 @@ void EnchantsDB::Load()
     if (!DXML::LoadResourceDocument(document, file, kEnchants))
         return;
     xConsole::eWriter(kLoaded) << xColors::YELLOW << "Loaded file \"" << file << "\"." << xConsole::endl;
+    Read(document.GetRoot());
+}
+
+void EnchantsDB::Read(const DXML::Node& root)
+{
     xInternal::DefinitionTexts texts = kEnchantTexts;
     texts.file = file;
     xInternal::ReadDefinitions<EnchantDefinition>(
-        document.GetRoot(), kCapacity, texts,
+        root, kCapacity, texts,
         [](const DXML::Node& node) {
             EnchantDefinition read{DefinitionTag(node.GetString("name")), DefinitionTag(node.GetString("perk"))};
             const string& type = node.GetString("type");

@@ -12,6 +12,10 @@
 #include "game/game_api.h"
 #include "loombase/tag.h"
 
+namespace DXML {
+class Node;
+}
+
 namespace Game {
 
 struct GAME_API ElixirDefinition {
@@ -28,6 +32,8 @@ public:
     // Reads the root's first 64 children ("name", "type", "perk"): a name
     // met again and a perk the perks table lacks are reported and skipped.
     void Load();
+    // Reads the definitions of a document's root, as Load does.
+    void Read(const DXML::Node& root);
     // Appends as a load does: false, nothing changed, for a name already
     // held or a full table (the perk is not looked up).
     bool Add(const ElixirDefinition& definition);

@@ -13,6 +13,10 @@
 #include "game/game_api.h"
 #include "loombase/tag.h"
 
+namespace DXML {
+class Node;
+}
+
 namespace Game {
 
 struct GAME_API EnchantDefinition {
@@ -31,6 +35,8 @@ public:
     // met again, a perk the perks table lacks and a type of no need are
     // reported (the last still loads).
     void Load();
+    // Reads the definitions of a document's root, as Load does.
+    void Read(const DXML::Node& root);
     const EnchantDefinition* Find(const eTag& name) const;
     void CollectNames(std::vector<string>& names) const;
     void Clear() { definitions_.clear(); }
