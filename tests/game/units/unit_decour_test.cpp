@@ -137,6 +137,10 @@ TEST_F(UnitDecourTest, FaultsAreReportedAndTheRestIsRead)
              Case{"<root><Units><u><s_n>k</s_n><Armour><a><i_grade>1</i_grade></a></Armour></u>" + good + "</Units></root>",
                   "Units/UnitDecour(54) : "},
              Case{"<root><Units>" + good + "<u>", "Units/UnitDecour(54) : "},
+             // A negative cost: the weapon alone is skipped.
+             Case{"<root><Weapons><g><s_group>s</s_group>" + Weapon("axe", "-45") + "</g></Weapons><Units>" + good +
+                      "</Units></root>",
+                  "Units/UnitDecour(54) : Negative value of treasures set"},
          }) {
         Mount(c.xml);
         ReportRecorder reports;
