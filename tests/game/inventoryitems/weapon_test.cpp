@@ -63,6 +63,23 @@ TEST(WeaponTest, TheNodeGivesTheModelSoundFactorsAndValues)
     EXPECT_FALSE(untimed.GetRawId().Valid()) << "a refused node leaves the weapon as it was";
 }
 
+TEST(WeaponTest, OnlyAWeaponWithAListNameIsListed)
+{
+    ItemScene world;
+    xEntity::eEntity* unit = world.Unit();
+    Game::Weapon weapon;
+    weapon.SetOwner(unit);
+    Game::InventoryItemInfo info;
+    EXPECT_FALSE(weapon.FillInfo(info));
+    weapon.LoadFromXml(SwordNode());
+    EXPECT_TRUE(weapon.FillInfo(info));
+    EXPECT_EQ(info.id, "sword_icon");
+    EXPECT_EQ(info.icon, "sword_icon");
+    EXPECT_EQ(info.count, 0);
+    EXPECT_EQ(info.hint, "name{#sword_name}about{#sword_desc}invent{items/sword}entity{" +
+                             std::to_string(unit->Id().Get()) + "}");
+}
+
 TEST(WeaponTest, FiveDifferentEnchantsAndTheLastTakesARemovedOnesPlace)
 {
     Game::Weapon weapon;
