@@ -178,46 +178,47 @@ const VhInventory::Group& VhInventory::Items(int group) const
     return group >= 0 && group < kGroups ? groups_[size_t(group)] : none;
 }
 
-float VhInventory::Sum(float (InventoryItem::*get)() const) const
+float VhInventory::Sum(float EffectorValues::*field) const
 {
     float sum = 0.0f;
     for (const Group& group : groups_)
         for (const auto& item : group)
             if (item->IsActive())
-                sum += (item.get()->*get)();
+                sum += item->effects.Current().*field;
     return sum;
 }
 
-float VhInventory::Sum(float (InventoryItem::*get)(int32_t) const, int32_t index) const
+float VhInventory::Sum(std::array<float, kDamageKinds> EffectorValues::*list, int32_t index) const
 {
     float sum = 0.0f;
     for (const Group& group : groups_)
         for (const auto& item : group)
             if (item->IsActive())
-                sum += (item.get()->*get)(index);
+                sum += (item->effects.Current().*list)[size_t(index)];
     return sum;
 }
 
-float VhInventory::Product(float (InventoryItem::*get)() const) const
+float VhInventory::Product(float EffectorValues::*field) const
 {
     float product = 1.0f;
     for (const Group& group : groups_)
         for (const auto& item : group)
             if (item->IsActive())
-                product *= (item.get()->*get)();
+                product *= item->effects.Current().*field;
     return product;
 }
 
-float VhInventory::GetStrength() const { return Sum(&InventoryItem::GetStrength); }
-float VhInventory::GetAgility() const { return Sum(&InventoryItem::GetAgility); }
-float VhInventory::GetIntellect() const { return Sum(&InventoryItem::GetIntellect); }
-float VhInventory::GetStamina() const { return Sum(&InventoryItem::GetStamina); }
-float VhInventory::GetMaxHealth() const { return Sum(&InventoryItem::GetMaxHealth); }
-float VhInventory::GetMaxMana() const { return Sum(&InventoryItem::GetMaxMana); }
-float VhInventory::GetMovement() const { return Product(&InventoryItem::GetMovement); }
-float VhInventory::GetDps(int32_t index) const { return Sum(&InventoryItem::GetDps, index); }
-float VhInventory::GetDefence(int32_t index) const { return Sum(&InventoryItem::GetDefence, index); }
-float VhInventory::GetFrequencyFactor() const { return Product(&InventoryItem::GetFrequencyFactor); }
+using V = EffectorValues;
+float VhInventory::GetStrength() const { return Sum(&V::strength); }
+float VhInventory::GetAgility() const { return Sum(&V::agility); }
+float VhInventory::GetIntellect() const { return Sum(&V::intellect); }
+float VhInventory::GetStamina() const { return Sum(&V::stamina); }
+float VhInventory::GetMaxHealth() const { return Sum(&V::maxhealth); }
+float VhInventory::GetMaxMana() const { return Sum(&V::maxmana); }
+float VhInventory::GetMovement() const { return Product(&V::movement); }
+float VhInventory::GetDps(int32_t index) const { return Sum(&V::dps, index); }
+float VhInventory::GetDefence(int32_t index) const { return Sum(&V::defence, index); }
+float VhInventory::GetFrequencyFactor() const { return Product(&V::frequencyfactor); }
 
 bool VhInventory::UseFirstBelow(xEntity::eEntity* entity, float current, float max, float percent,
                                 bool (*accepts)(const InventoryItem& item))

@@ -130,9 +130,10 @@ private:
     // and the item deactivated first when asked.
     void Erase(Group& group, size_t at, bool withdraw);
     void DeleteAllItems(bool withdraw);
-    float Sum(float (InventoryItem::*get)() const) const;
-    float Sum(float (InventoryItem::*get)(int32_t) const, int32_t index) const;
-    float Product(float (InventoryItem::*get)() const) const;
+    // Over the active items' current values.
+    float Sum(float EffectorValues::*field) const;
+    float Sum(std::array<float, kDamageKinds> EffectorValues::*list, int32_t index) const;
+    float Product(float EffectorValues::*field) const;
 
     EffectorParams effectorCash_;
     std::array<Group, kGroups> groups_;

@@ -50,17 +50,18 @@ public:
     InventoryItem& operator=(const InventoryItem&) = delete;
     ~InventoryItem() override;
 
-    // The ten reads answer the item's own current values.
-    float GetStrength() const override { return effects.GetStrength(); }
-    float GetAgility() const override { return effects.GetAgility(); }
-    float GetIntellect() const override { return effects.GetIntellect(); }
-    float GetStamina() const override { return effects.GetStamina(); }
-    float GetMaxHealth() const override { return effects.GetMaxHealth(); }
-    float GetMaxMana() const override { return effects.GetMaxMana(); }
-    float GetMovement() const override { return effects.GetMovement(); }
-    float GetDps(int32_t index) const override { return effects.GetDps(index); }
-    float GetDefence(int32_t index) const override { return effects.GetDefence(index); }
-    float GetFrequencyFactor() const override { return effects.GetFrequencyFactor(); }
+    // The ten reads answer the item's own current values (final: the
+    // inventory sums the values straight from them).
+    float GetStrength() const final { return effects.GetStrength(); }
+    float GetAgility() const final { return effects.GetAgility(); }
+    float GetIntellect() const final { return effects.GetIntellect(); }
+    float GetStamina() const final { return effects.GetStamina(); }
+    float GetMaxHealth() const final { return effects.GetMaxHealth(); }
+    float GetMaxMana() const final { return effects.GetMaxMana(); }
+    float GetMovement() const final { return effects.GetMovement(); }
+    float GetDps(int32_t index) const final { return effects.GetDps(index); }
+    float GetDefence(int32_t index) const final { return effects.GetDefence(index); }
+    float GetFrequencyFactor() const final { return effects.GetFrequencyFactor(); }
 
     // Sets the active flag and runs OnActivate when it was clear.
     virtual void Activate();
