@@ -245,14 +245,15 @@ std::string DecorationFile()
         text += "<g><s_group>group" + std::to_string(g) + "</s_group>";
         for (int w = 0; w < 20; ++w)
             text += "<w><s_name>Items\\Weapon_" + std::to_string(g) + "_" + std::to_string(w) +
-                    "</s_name><f_cost>12.5</f_cost><s_fx_1>fx/fire</s_fx_1></w>";
+                    "</s_name><f_cost>12.5</f_cost><s_soundtype>blade</s_soundtype><f_timeDiff>1</f_timeDiff>"
+                    "<s_fx1>fx/fire</s_fx1></w>";
         text += "</g>";
     }
     text += "</Weapons><Units>";
     for (int u = 0; text.size() < 1000000; ++u) {
         text += "<u><s_n>Unit" + std::to_string(u) + "</s_n><UseableWeapons><s_a>group1</s_a><s_b>group2</s_b></UseableWeapons><Armour>";
         for (int a = 0; a < 4; ++a)
-            text += "<a><i_grade>" + std::to_string(a) + "</i_grade><f_cost>30</f_cost><s_model>mail</s_model><s_attachpoint>chest</s_attachpoint></a>";
+            text += "<a><i_grade>" + std::to_string(a) + "</i_grade><f_cost>30</f_cost><s_item>mail</s_item><s_attachpoint>chest</s_attachpoint></a>";
         text += "</Armour><Upgrades><x><i_level>3</i_level><s_name>Items\\Helmet</s_name><s_attachpoint>head</s_attachpoint></x></Upgrades></u>";
     }
     return text + "</Units></root>";

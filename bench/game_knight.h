@@ -20,7 +20,7 @@ inline void DressKnight(xEntity::eEntity* hero)
     auto entry = std::make_unique<Game::UnitDecour::WeaponEntry>();
     entry->price.Set(0, 15.0f);
     auto weapon = std::make_unique<Game::Weapon>();
-    weapon->prototype = xEntity::xRaw::eId("sword");
+    weapon->item = xEntity::xRaw::eId("sword");
     entry->item = std::move(weapon);
     entry->name = eTag("sword");
     Game::UnitDecour::Weapons()[eTag("sword")] = entry.get();
@@ -30,8 +30,8 @@ inline void DressKnight(xEntity::eEntity* hero)
     auto* inventory = Game::Extender<Game::VhInventory>(hero);
     auto armour = std::make_unique<Game::Armour>();
     armour->grade = 1;
-    inventory->Add(1, std::move(armour));
+    inventory->AddItem(std::move(armour), true);
     auto wielded = std::make_unique<Game::Weapon>();
-    wielded->prototype = xEntity::xRaw::eId("sword");
-    inventory->Add(1, std::move(wielded));
+    wielded->item = xEntity::xRaw::eId("sword");
+    inventory->AddItem(std::move(wielded), true);
 }

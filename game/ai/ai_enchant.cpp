@@ -52,13 +52,16 @@ std::unique_ptr<InventoryItem> Enchant::Clone() const
     return copy;
 }
 
-void Enchant::CopyFrom(const Enchant& other)
+void Enchant::CopyFrom(const InventoryItem& other)
 {
-    CopyBase(other);
-    cost = other.cost;
-    name = other.name;
-    perk = other.perk;
-    type = other.type;
+    InventoryItem::CopyFrom(other);
+    const auto* enchant = dynamic_cast<const Enchant*>(&other);
+    if (!enchant || enchant == this)
+        return;
+    cost = enchant->cost;
+    name = enchant->name;
+    perk = enchant->perk;
+    type = enchant->type;
 }
 
 void Enchant::Activate() { Apply(true); }
@@ -73,7 +76,7 @@ void Enchant::Apply(bool on)
         break;
     case AI::kPurchaseEnchantAttack:
         if (Weapon* weapon = FirstWeapon(Owner()))
-            on ? weapon->AddPerk(perk) : weapon->RemovePerk(perk);
+            on ? weapon->AddEnchant(perk) : weapon->RemoveEnchant(perk);
         break;
     case AI::kPurchaseEnchantStatic:
         if (RPGModule* rpg = Rpg(Owner())) {
@@ -88,14 +91,14 @@ void Enchant::Apply(bool on)
     }
 }
 
-void Enchant::Describe(ItemInterface& out) const
+bool Enchant::FillInfo(InventoryItemInfo& info) const
 {
-    out.key = "sell_" + name.str();
-    out.hint = Ui::MakeNameAboutText(out.key);
-    InventoryItem::Describe(out);
-    out.icon = MakeIconName(out.key);
-    out.kind = 13;
-    out.other = 0;
+    info.id = "sell_" + name.str();
+    info.hint = Ui::MakeNameAboutText(info.id);
+    info.icon = MakeIconName(info.id);
+    info.kind = 13;
+    info.count = 0;
+    return InventoryItem::FillInfo(info);
 }
 
 void Enchant::Load(xIo::xSdl::eReader& reader)
@@ -103,7 +106,7 @@ void Enchant::Load(xIo::xSdl::eReader& reader)
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         string text;
         if (item.IsKey("base_inventory")) {
-            LoadBaseBlock(reader);
+            InventoryItem::Load(reader);
         } else if (item.IsKey("cost")) {
             cost.Load(reader);
         } else if (item.IsKey("name")) {
@@ -124,7 +127,7 @@ void Enchant::Load(xIo::xSdl::eReader& reader)
 
 void Enchant::Store(xIo::xSdl::eWriter& writer) const
 {
-    StoreBaseBlock(writer);
+    StoreBaseBlock(writer, "base_inventory");
     {
         xIo::xSdl::eWriter::eBlock block(writer, "cost");
         cost.Store(writer);

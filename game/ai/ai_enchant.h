@@ -12,34 +12,29 @@
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/inventoryitems/inventoryitems_item.h"
 
-namespace xScript {
-class eAtom;
-}
-
 namespace Game {
-
-// The console command "vhEnumEnchants".
-GAME_API xScript::eAtom* MakeEnumEnchantsCommand();
 
 class GAME_API Enchant : public InventoryItem {
 public:
     // The enchant types are purchase types 5 to 8, none otherwise.
     using EnchantType = AI::PurchaseType;
 
-    const char* ClassName() const override { return "Enchant"; }
+    const char* GetClassName() const override { return "Enchant"; }
+    bool IsTransferable() const override { return false; }
+    unsigned GetInventoryType() const override { return 1; }
     std::unique_ptr<InventoryItem> Clone() const override;
     // The perk onto the first weapon (7) or into the RPG module (8); 5 and
     // 6 do nothing; any other type is reported. The active flag stays.
     void Activate() override;
     // Takes the perk away again as Activate gave it.
     void Deactivate() override;
-    string DisplayName() const override { return name.str(); }
-    // Key "sell_" + name, the name-and-about hint with the base's part,
-    // the icon of the key, kind 13.
-    void Describe(ItemInterface& out) const override;
-    int Category() const override { return 4; }
-    // The base fields, cost, name, perk and type of the other.
-    void CopyFrom(const Enchant& other);
+    string GetName() const override { return name.str(); }
+    // Id "sell_" + name, the name-and-about hint with the base's part,
+    // the icon of the id, kind 13.
+    bool FillInfo(InventoryItemInfo& info) const override;
+    unsigned GetCategory() const override { return 4; }
+    // The base fields, then cost, name, perk and type of another enchant.
+    void CopyFrom(const InventoryItem& other) override;
 
     // "base_inventory", "cost", "name", "perk", "type"; loaded in any order.
     void Load(xIo::xSdl::eReader& reader) override;

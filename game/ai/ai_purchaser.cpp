@@ -5,6 +5,7 @@
 
 #include "game/ai/ai_settings.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/units/units_unit.h"
 #include "io/sdl_iterator.h"

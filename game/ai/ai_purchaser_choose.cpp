@@ -16,7 +16,7 @@
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
@@ -120,7 +120,7 @@ struct HeroRules {
                     if (const auto* enchant = dynamic_cast<const Enchant*>(item.get()))
                         memo.enchants.push_back(enchant->name);
                     if (const auto* artefact = dynamic_cast<const Artefact*>(item.get()))
-                        memo.artefacts.push_back(artefact->NameTag());
+                        memo.artefacts.push_back(artefact->name);
                 }
             memo.holder = hero;
         }
@@ -147,9 +147,10 @@ struct HeroRules {
             return bottle && bottle->PurchaseType() == type;
         }
         default: {
-            const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
-            return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
-                   ElixirKindIndex(elixir->kind) >= 0;
+            const ElixirsDB* elixirs = Application::Instance().GetElixirsDB();
+            const ElixirDefinition* elixir = elixirs ? elixirs->Find(name) : nullptr;
+            return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->type) == type &&
+                   ElixirKindIndex(elixir->type) >= 0;
         }
         }
     }
@@ -380,9 +381,9 @@ float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)
 float Purchaser::CurrentWeaponCost(xEntity::eEntity* hero)
 {
     if (const Weapon* weapon = FirstItem<Weapon>(hero)) {
-        if (const UnitDecour::WeaponEntry* entry = UnitDecour::Find(eTag(weapon->prototype.Text())))
+        if (const UnitDecour::WeaponEntry* entry = UnitDecour::Find(eTag(weapon->item.Text())))
             return entry->price.Get(0);
-        xConsole::eWriter(kData) << "Weapon info [" << weapon->prototype.Text() << "] not found: unit_decor.xml ["
+        xConsole::eWriter(kData) << "Weapon info [" << weapon->item.Text() << "] not found: unit_decor.xml ["
                                  << xEntity::Name(hero) << "]." << xConsole::endl;
     }
     xConsole::eWriter(kData) << "Current weapon not found [\"" << xEntity::Name(hero) << "\", id "

@@ -60,7 +60,6 @@ constexpr Row kCommands[] = {
     {"vhSpeedProperty_Apply", &MakeSpeedApplyCommand},
     {"vhSpeedProperty_Remove", &MakeSpeedRemoveCommand},
     {"vhPathMode", &AI::PathSettings::MakeModeCommand},
-    {"vhEnumEnchants", &MakeEnumEnchantsCommand},
     {"vhPartsObserver_DestroyParties", &AI::PartsObserver::MakeDestroyPartiesCommand},
     {"vhPartsObserver_CreateParty_2", &AI::PartsObserver::MakeCreateParty2Command},
     {"vhPartsObserver_CreateParty_3", &AI::PartsObserver::MakeCreateParty3Command},

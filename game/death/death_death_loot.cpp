@@ -46,25 +46,26 @@ void Death::DropLoot()
         const auto& items = inventory->Items(group);
         for (size_t k = items.size(); k-- > 0;) {
             // A moved item leaves the group: index from the end stays valid.
-            if (k >= items.size() || !items[k]->material)
+            if (k >= items.size() || !items[k]->IsTransferable())
                 continue;
             InventoryItem* item = items[k].get();
-            xEntity::eEntity* loot = xEntity::eSpawn(item->model)
+            xEntity::eEntity* loot = xEntity::eSpawn(item->GetRawId())
                                          .Position(owner->Position())
                                          .Manager(xScene::eManagerType(owner->Manager()))
                                          .DoSpawn();
             if (!loot) {
                 xDebug::Warning(0, kBadLootModelWhere,
-                                string(format(kBadLootModel) % item->NameTag().str() % item->model.c_str()));
+                                string(format(kBadLootModel) % item->GetName() % item->GetRawId().c_str()));
                 continue;
             }
             if (EntityClasses* classes = Extender<EntityClasses>(loot))
                 classes->Add(EntityClasses::Tags().loot);
             const xEntity::eEntityEventData dropped(loot);
             eEvent(EVENT_LOOT_DROPPED, &dropped).Send();
+            // Told while the item still is: the move deletes it here.
+            NC_ItemDropped(item).Send(owner);
             if (VhInventory* holder = Extender<VhInventory>(loot))
                 holder->MoveAllItemsFrom(*inventory, item);
-            NC_ItemDropped(item).Send(owner);
             Throw(loot);
         }
     }

@@ -11,13 +11,13 @@ namespace {
 void BrowseEnchants(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
 {
     if (const EnchantsDB* enchants = Application::Instance().GetEnchantsDB())
-        items.items = enchants->Entries().Names();
+        enchants->CollectNames(items.items);
 }
 
 void BrowseArtefacts(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
 {
     if (const ArtefactsDB* artefacts = Application::Instance().GetArtefactsDB())
-        items.items = artefacts->Entries().Names();
+        artefacts->CollectNames(items.items);
 }
 
 const ItemOfferForm kEnchantForm{"Enchant", "commodity_enchant_name", "enchant_name",

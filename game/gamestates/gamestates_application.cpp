@@ -16,7 +16,7 @@
 #include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"

@@ -30,7 +30,7 @@ namespace Game {
 
 class CSSDataBase;
 class ConsoleLogger;
-class ElixirTable;
+class ElixirsDB;
 class EnchantsDB;
 class ArtefactsDB;
 class FlagViewPainters;
@@ -83,7 +83,7 @@ public:
     InventionsDB* GetInventionsDB() const { return inventions_.get(); }
     PerksDatabase* GetPerksDB() const { return perks_.get(); }
     // The elixirs by name.
-    ElixirTable& Elixirs() { return *elixirs_; }
+    ElixirsDB* GetElixirsDB() const { return elixirs_.get(); }
     ArtefactsDB* GetArtefactsDB() const { return artefacts_.get(); }
     EnchantsDB* GetEnchantsDB() const { return enchants_.get(); }
     // The spawn programs every mission may name; hears mission stores for
@@ -138,7 +138,7 @@ private:
     std::unique_ptr<RpgParamsTable> rpgParams_;
     std::unique_ptr<InventionsDB> inventions_;
     std::unique_ptr<PerksDatabase> perks_;
-    std::unique_ptr<ElixirTable> elixirs_;
+    std::unique_ptr<ElixirsDB> elixirs_;
     std::unique_ptr<ArtefactsDB> artefacts_;
     std::unique_ptr<EnchantsDB> enchants_;
     std::unique_ptr<GlobalSpawnProgramsDB> spawnPrograms_;

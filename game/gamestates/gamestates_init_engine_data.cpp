@@ -14,7 +14,7 @@
 #include "game/inventions/inventions_db.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
@@ -72,7 +72,7 @@ void LoadInventions(Context&) { App().GetInventionsDB()->Load(); }
 
 void LoadPerks(Context&) { App().GetPerksDB()->Load(); }
 
-void LoadElixirs(Context&) { App().Elixirs().Load(); }
+void LoadElixirs(Context&) { App().GetElixirsDB()->Load(); }
 
 void LoadArtefacts(Context&) { App().GetArtefactsDB()->Load(); }
 

@@ -10,7 +10,7 @@ void ArmourCollection::CollectNames(xRix::eBrowseItems& items, const void*, xRix
     for (const auto& [unit, record] : UnitDecour::Units())
         for (const auto& [grade, entry] : record.armour)
             if (entry.item)
-                items.items.push_back(entry.item->NameTag().str());
+                items.items.push_back(entry.item->GetEditorName().str());
 }
 
 const UnitDecour::ArmourEntry* ArmourCollection::FindGrade(const eTag& name)
@@ -19,7 +19,7 @@ const UnitDecour::ArmourEntry* ArmourCollection::FindGrade(const eTag& name)
         return nullptr;
     for (const auto& [unit, record] : UnitDecour::Units())
         for (const auto& [grade, entry] : record.armour)
-            if (entry.item && entry.item->NameTag() == name)
+            if (entry.item && entry.item->GetEditorName() == name)
                 return &entry;
     return nullptr;
 }

@@ -1,27 +1,50 @@
 #pragma once
-// The artefact definitions, owned by the application. Constructed empty;
-// Load fills it from "/gameData/units/unit_artefacts.xml".
+// The artefact definitions (at most 128), owned by the application: each a
+// name and the perk the artefact puts on its owner. Constructed empty; Load
+// fills it once at start-up from "/gameData/units/unit_artefacts.xml".
 //
 //     Game::ArtefactsDB* artefacts = Game::Application::Instance().GetArtefactsDB();
-//     artefacts->Load();                     // a missing file is reported, the base stays empty
+//     artefacts->Load();                             // a missing file leaves it empty, silently
+//     const Game::ArtefactDefinition* ring = artefacts->Find(eTag("ring"));
+#include <memory>
+#include <vector>
+
+#include "base/string.h"
 #include "game/game_api.h"
-#include "game/xml/xml_name_list.h"
+#include "loombase/tag.h"
+
+namespace DXML {
+class Node;
+}
 
 namespace Game {
 
+struct GAME_API ArtefactDefinition {
+    eTag name;
+    eTag perk;
+};
+
 class GAME_API ArtefactsDB {
 public:
-    static constexpr int kCapacity = 256;
-    static constexpr const char* kFile = "/gameData/units/unit_artefacts.xml";
+    static constexpr size_t kCapacity = 128;
+    // The file read; changeable (tests and tools point it elsewhere).
+    static const char* file;
 
-    // Reads the artefacts' names; a document that does not load is
-    // reported and leaves the base empty.
+    // Reads the root's first 128 children ("name", "perk"): a name met again
+    // and a perk the perks table lacks are reported and skipped.
     void Load();
-    // The entries' names, in file order.
-    const DXML::NameList& Entries() const { return entries_; }
+    // Reads the definitions of a document's root, as Load does.
+    void Read(const DXML::Node& root);
+    // The definition of the name, or null.
+    const ArtefactDefinition* Find(const eTag& name) const;
+    // The names' texts in table order.
+    void CollectNames(std::vector<string>& names) const;
+    // Deletes every definition.
+    void Clear() { definitions_.clear(); }
+    size_t Size() const { return definitions_.size(); }
 
 private:
-    DXML::NameList entries_{kCapacity};
+    std::vector<std::unique_ptr<ArtefactDefinition>> definitions_;
 };
 
 }  // namespace Game

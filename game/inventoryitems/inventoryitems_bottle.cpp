@@ -14,8 +14,7 @@ template <class T>
 std::unique_ptr<InventoryItem> CloneOf(const T& item)
 {
     auto copy = std::make_unique<T>();
-    copy->CopyBase(item);
-    copy->cost = item.cost;
+    copy->CopyBottle(item);
     return copy;
 }
 
@@ -33,8 +32,9 @@ int ElixirKindIndex(const eTag& name)
 
 void Bottle::CopyBottle(const Bottle& other)
 {
-    CopyBase(other);
+    InventoryItem::CopyFrom(other);
     cost = other.cost;
+    name = other.name;
 }
 
 std::unique_ptr<InventoryItem> Bottle::Clone() const { return CloneOf(*this); }

@@ -24,34 +24,44 @@ public:
     // The purchase type none.
     static constexpr int kPlain = 20;
 
-    const char* ClassName() const override { return "Bottle"; }
+    const char* GetClassName() const override { return "Bottle"; }
     std::unique_ptr<InventoryItem> Clone() const override;
     virtual int PurchaseType() const { return kPlain; }
+    bool IsTransferable() const override { return false; }
+    unsigned GetInventoryType() const override { return 0; }
+    unsigned GetCategory() const override { return 1; }
+    string GetName() const override { return name.str(); }
+    // Drinking it counts a use; the flag stays clear.
+    void Activate() override { ++uses; }
 
     Cost cost;
+    // The bottle's definition name.
+    eTag name;
+    // How often it was drunk.
+    int uses = 0;
 
-protected:
-    // The copy of the base fields and the cost.
+    // The copy of the base fields, the cost and the name.
     void CopyBottle(const Bottle& other);
 };
 
 class GAME_API ManaPotion : public Bottle {
 public:
-    const char* ClassName() const override { return "ManaPotion"; }
+    const char* GetClassName() const override { return "ManaPotion"; }
     std::unique_ptr<InventoryItem> Clone() const override;
     int PurchaseType() const override { return 9; }
 };
 
 class GAME_API HealthPotion : public Bottle {
 public:
-    const char* ClassName() const override { return "HealthPotion"; }
+    const char* GetClassName() const override { return "HealthPotion"; }
     std::unique_ptr<InventoryItem> Clone() const override;
     int PurchaseType() const override { return 10; }
 };
 
 class GAME_API Elixir : public Bottle {
 public:
-    const char* ClassName() const override { return "Elixir"; }
+    const char* GetClassName() const override { return "Elixir"; }
+    unsigned GetCategory() const override { return 3; }
     std::unique_ptr<InventoryItem> Clone() const override;
     // 11 + kind; a kind outside 0..8 counts as a plain bottle.
     int PurchaseType() const override { return kind >= 0 && kind < kElixirKinds ? 11 + kind : kPlain; }

@@ -5,7 +5,7 @@
 
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 
@@ -20,7 +20,8 @@ constexpr int kBottles = 0;
 bool CheckEntityPerk(const xEntity::eEntity* holder, const Elixir& elixir)
 {
     const RPGModule* module = RPGModule::Get(holder);
-    const ElixirTable::Entry* entry = Application::Instance().Elixirs().Find(elixir.NameTag());
+    const ElixirsDB* elixirs = Application::Instance().GetElixirsDB();
+    const ElixirDefinition* entry = elixirs ? elixirs->Find(elixir.name) : nullptr;
     if (!module || !entry)
         return false;
     return !module->HasPerk(entry->perk);
@@ -35,7 +36,7 @@ bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)
         const auto* elixir = dynamic_cast<const Elixir*>(item.get());
         if (elixir && std::find(kinds.begin(), kinds.end(), elixir->kind) != kinds.end() &&
             CheckEntityPerk(entity, *elixir)) {
-            item->Use(entity);
+            item->Activate();
             return true;
         }
     }

@@ -1,44 +1,144 @@
 #pragma once
-// The inventory of an entity: two groups of items by inventory type, at
-// most 80 items each, and the items that can be used on their owner. This
-// first slice holds the groups: group 0 the bottles, group 1 the other
-// items (weapons, armours, artefacts, enchants).
+// The inventory of a unit (entity extender "vhinventory"): two groups of at
+// most 80 items by inventory type (0 the bottles, 1 the equipment), the
+// effector cash summing what its items announced, which it passes on to the
+// unit's RPG module, and the items read from stored data, held back until
+// the unit spawns. It owns every item it holds.
+//
+//     Game::VhInventory* inventory = Game::Extender<Game::VhInventory>(hero);
+//     inventory->AddItem(std::make_unique<Game::Weapon>(), false)->Activate();
+//     inventory->GetStrength();                 // the active items' sum
+//     inventory->DeleteFromInventory(item, false);   // deactivated, withdrawn, 93
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "base/event.h"
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_bottle.h"
+#include "game/inventoryitems/inventoryitems_item.h"
+#include "game/magic/magic_effector_params.h"
 #include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_notify.h"
 
 namespace Game {
 
-class GAME_API VhInventory : public xEntity::eExtender {
+class Weapon;
+
+// 83: an item is moving into the inventory.
+struct NC_ItemMoved : xEntity::eNotifyCode<NC_ItemMoved, 83> {
+    explicit NC_ItemMoved(InventoryItem* item) : item(item) {}
+    InventoryItem* item;
+};
+// 93: an item was deleted from the inventory (destroyed once this returns).
+struct NC_ItemDeleted : xEntity::eNotifyCode<NC_ItemDeleted, 93> {
+    explicit NC_ItemDeleted(InventoryItem* item) : item(item) {}
+    InventoryItem* item;
+};
+
+class GAME_API VhInventory : public xEntity::eExtender, public EffectorParamsAccess, public eEventable {
 public:
     static constexpr int kGroups = 2;
     static constexpr size_t kMaxItems = 80;
+    using Group = std::vector<std::unique_ptr<InventoryItem>>;
+
+    VhInventory();
+    ~VhInventory() override;
+    VhInventory(const VhInventory&) = delete;
+    VhInventory& operator=(const VhInventory&) = delete;
 
     static int FastId();
     int GetFastId() const override { return FastId(); }
-    const char* Name() const override { return "inventory"; }
+    uint32_t Options() const override { return eO_SecondGroup; }
+    const char* Name() const override { return "vhinventory"; }
+    const char* FullName() const override { return "vhinventory"; }
     eResource* NewObject(unsigned long) const override { return new VhInventory; }
+    // NC_Rix, NC_Spawn, 79 and 77 in that order; the owner set on the items.
+    void OnNotify(xEntity::eNotify& notify) override;
+    // The items' change events: the cash changed, the RPG module told.
+    void HandleEvent(eEvent& event) override;
+    // "[n] Class" per item, and "AddItem", "DeleteItem", "InventoryItemList".
+    void RIX_Handle() override;
+    // "effectorcash" and "allitems".
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // The prototype's cash and clones of its items.
+    void MakeInstance(const eResource* prototype, unsigned long key) override;
 
-    // Adds to the group of the type; false for another type or a full group.
-    bool Add(int type, std::unique_ptr<InventoryItem> item);
-    // The items of the type in order; empty for another type.
-    const std::vector<std::unique_ptr<InventoryItem>>& Items(int type) const;
-    // Moves the item (when the source holds it), or with none every
-    // material item, from the source into the same group here, as far as
-    // the group has room; the number moved.
-    int MoveAllItemsFrom(VhInventory& source, const InventoryItem* item);
+    // Over the active items of both groups: sums from 0, the two factors
+    // multiplied from 1.
+    float GetStrength() const override;
+    float GetAgility() const override;
+    float GetIntellect() const override;
+    float GetStamina() const override;
+    float GetMaxHealth() const override;
+    float GetMaxMana() const override;
+    float GetMovement() const override;
+    float GetDps(int32_t index) const override;
+    float GetDefence(int32_t index) const override;
+    float GetFrequencyFactor() const override;
 
-    // Below the share (in percent) of the maximum, the entity uses the
-    // first item of inventory type 0 that the test accepts; true when it
-    // used one. Nothing without an inventory.
+    // Takes the item into the group of its type, owned by the unit, its
+    // values announced unless silent; not activated. A null item or a full
+    // group is reported and answers null, the item left with the caller.
+    template <class T>
+    InventoryItem* AddItem(std::unique_ptr<T>&& item, bool silent)
+    {
+        InventoryItem* taken = Take(item.get(), silent);
+        if (taken)
+            item.release();
+        return taken;
+    }
+    InventoryItem* AddItem(std::nullptr_t, bool silent) { return Take(nullptr, silent); }
+    // Deactivates, takes out (keeping the others' order), withdraws unless
+    // silent, tells the owner 93 and destroys; an item of no group here is
+    // reported and left as it is.
+    void DeleteFromInventory(InventoryItem* item, bool silent);
+    // A clone of the item (its own deleted from the other), or with none a
+    // clone of every transferable item of the other, moved here with 83.
+    void MoveAllItemsFrom(VhInventory& other, InventoryItem* item);
+    // Takes out the first item of the group of that exact name (the last
+    // one takes its place), deactivated and withdrawn; false without one.
+    bool RemoveFromGroupByName(int group, const string& name);
+    // The first weapon of the equipment group, or null.
+    Weapon* GetWeapon() const;
+    // Every item gone, the grouped ones deactivated and withdrawn first.
+    void Clear();
+
+    // An artefact of the name, added and activated; null without an inventory.
+    static InventoryItem* AddItemByName(const string& artefact, xEntity::eEntity* entity);
+    // RemoveFromGroupByName of the equipment group; false without an inventory.
+    static bool RemoveItemByName(const string& artefact, xEntity::eEntity* entity);
+
+    // The items of the group in order; empty for another group.
+    const Group& Items(int group) const;
+    const Group& Pending() const { return pending_; }
+    const EffectorParams& Cash() const { return effectorCash_; }
+    bool CashLoaded() const { return cashLoaded_; }
+
+    // Below the share (in percent) of the maximum, the entity activates the
+    // first item of the bottle group that the test accepts; true when it
+    // did. Nothing without an inventory.
     static bool UseFirstBelow(xEntity::eEntity* entity, float current, float max, float percent,
                               bool (*accepts)(const InventoryItem& item));
 
 private:
-    std::vector<std::unique_ptr<InventoryItem>> groups_[kGroups];
+    // AddItem of an item the inventory owns once it answers it.
+    InventoryItem* Take(InventoryItem* item, bool silent);
+    void OnSpawn();
+    // Takes the item out of its group and deletes it; its values withdrawn
+    // and the item deactivated first when asked.
+    void Erase(Group& group, size_t at, bool withdraw);
+    void DeleteAllItems(bool withdraw);
+    // Over the active items' current values.
+    float Sum(float EffectorValues::*field) const;
+    float Sum(std::array<float, kDamageKinds> EffectorValues::*list, int32_t index) const;
+    float Product(float EffectorValues::*field) const;
+
+    EffectorParams effectorCash_;
+    std::array<Group, kGroups> groups_;
+    bool cashLoaded_ = false;
+    Group pending_;
 };
 
 }  // namespace Game

@@ -1,12 +1,13 @@
-// The inventory item base and the item factory's one instance.
+// The inventory item base: activation, copies, reflection, the list entry
+// and the item factory's one instance.
 #include "game/inventoryitems/inventoryitems_item.h"
 
-#include <cstdio>
+#include <utility>
 
+#include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/extenders/extenders_extender.h"
-#include "io/sdl_iterator.h"
-#include "io/sdl_reader.h"
-#include "io/sdl_writer.h"
+#include "rix/param.h"
+#include "rix/serve_param.h"
 #include "scene/entity/entity.h"
 
 template <>
@@ -33,57 +34,49 @@ void InventoryItem::Deactivate()
     OnDeactivate();
 }
 
-void InventoryItem::CopyBase(const InventoryItem& other)
+void InventoryItem::CopyFrom(const InventoryItem& other)
 {
+    active_ = false;
     owner_ = other.owner_.Get();
-    active_ = other.active_;
-    name_ = other.name_;
+    effects = other.effects;
 }
 
-string InventoryItem::DisplayName() const { return name_.str(); }
+const xEntity::xRaw::eId& InventoryItem::GetRawId() const
+{
+    static const xEntity::xRaw::eId none;
+    return none;
+}
 
-xEntity::xRaw::eId InventoryItem::PrototypeId() const { return {}; }
+void InventoryItem::OnAddedToInventory(xEntity::eEntity*) {}
+void InventoryItem::OnRemovedFromInventory(xEntity::eEntity*) {}
 
 void InventoryItem::SetOwner(xEntity::eEntity* owner) { owner_ = owner; }
 
 xEntity::eEntity* InventoryItem::Owner() const { return owner_.Get(); }
 
-void InventoryItem::Describe(ItemInterface& out) const
+// The caller's target is not where the edits go: only an active item's
+// values count in its owner's inventory, so only they are told to it.
+void InventoryItem::Reflect(eEventable*)
 {
-    char id[8] = "";
-    if (const xEntity::eEntity* owner = Owner())
-        std::snprintf(id, sizeof(id), "%x", static_cast<unsigned>(owner->Id().Get()));
-    out.hint += "invent{" + name_.str() + "}entity{" + id + "}";
-}
-
-void InventoryItem::Use(xEntity::eEntity*) { ++uses; }
-
-void InventoryItem::Load(xIo::xSdl::eReader& reader)
-{
-    for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("name")) {
-            string name;
-            item >> name;
-            name_ = eTag(name.c_str());
-        } else if (item.IsKey("active")) {
-            active_ = true;
-        } else {
-            SkipItem(item);
-        }
+    if (xRix::SublevelBegin("EffectorParams")) {
+        effects.Reflect(active_ ? Extender<VhInventory>(Owner()) : nullptr);
+        xRix::SublevelEnd();
+    }
+    if (xRix::Param("active", std::as_const(active_))) {
+        bool wanted = active_;
+        xRix::HandleValueSet(wanted);
+        wanted ? Activate() : Deactivate();
     }
 }
 
-void InventoryItem::Store(xIo::xSdl::eWriter& writer) const
+bool InventoryItem::FillInfo(InventoryItemInfo& info) const
 {
-    writer["name"] << name_.str();
-    if (active_)
-        writer["active"];
-}
-
-void InventoryItem::StoreBaseBlock(xIo::xSdl::eWriter& writer) const
-{
-    xIo::xSdl::eWriter::eBlock block(writer, "base_inventory");
-    InventoryItem::Store(writer);
+    const xEntity::eEntity* owner = Owner();
+    const string name = GetName();
+    if (name.empty() || !owner)
+        return false;
+    info.hint += "invent{" + name + "}entity{" + std::to_string(unsigned(owner->Id().Get())) + "}";
+    return true;
 }
 
 string MakeIconName(const string& name) { return "IMG_" + name; }

@@ -9,6 +9,12 @@
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
+#include "base/console.h"
+#include "game/extenders/extenders_table.h"
+#include "game/inventoryitems/inventoryitems_definitions_console.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 
 namespace Game {
@@ -30,11 +36,26 @@ void Enter(const char* name)
     ItemFactory::RegisterClass<T>(name, new InventoryItemCreator<T>(name));
 }
 
+// The plain bottle is no class of the factory.
 constexpr Row kItems[] = {
-    {"Weapon", &Enter<Weapon>},           {"Armour", &Enter<Armour>}, {"Bottle", &Enter<Bottle>},
-    {"ManaPotion", &Enter<ManaPotion>},   {"HealthPotion", &Enter<HealthPotion>},
-    {"Elixir", &Enter<Elixir>},           {"Enchant", &Enter<Enchant>},
-    {"Artefact", &Enter<Artefact>},
+    {"Armour", &Enter<Armour>},   {"Artefact", &Enter<Artefact>},         {"Weapon", &Enter<Weapon>},
+    {"Enchant", &Enter<Enchant>}, {"Elixir", &Enter<Elixir>},             {"HealthPotion", &Enter<HealthPotion>},
+    {"ManaPotion", &Enter<ManaPotion>},
+};
+
+struct CommandRow {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr CommandRow kCommands[] = {
+    {"vhEnumAllArtefacts", &MakeEnumArtefactsCommand},
+    {"vhEnumElixirs", &MakeEnumElixirsCommand},
+    {"vhEnumEnchants", &MakeEnumEnchantsCommand},
+};
+
+constexpr ExtenderRow kExtenders[] = {
+    {"vhinventory", &MakeExtender<VhInventory>},
 };
 
 // Holds the names entered until exit, then takes them out again.
@@ -55,6 +76,17 @@ struct Entered {
 
 }  // namespace
 
-void RegisterItems() { static const Entered entered; }
+void RegisterItems()
+{
+    static const Entered entered;
+    static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
+    (void)entries;
+    static const bool commands = [] {
+        for (const CommandRow& row : kCommands)
+            xConsole::StaticBase().AtomRegister(row.name, row.make);
+        return true;
+    }();
+    (void)commands;
+}
 
 }  // namespace Game

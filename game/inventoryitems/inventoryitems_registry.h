@@ -5,8 +5,10 @@
 
 namespace Game {
 
-// Registers "Weapon", "Armour", "Bottle", "ManaPotion", "HealthPotion",
-// "Elixir", "Enchant" and "Artefact"; a second call does nothing. They leave the factory at exit,
+// Registers "Armour", "Artefact", "Weapon", "Enchant", "Elixir",
+// "HealthPotion" and "ManaPotion" in that order, the extender
+// "vhinventory" and the console commands "vhEnumAllArtefacts",
+// "vhEnumElixirs" and "vhEnumEnchants"; a second call does nothing. They leave the factory at exit,
 // and the factory goes with its last class.
 GAME_API void RegisterItems();
 

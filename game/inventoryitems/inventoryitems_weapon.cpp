@@ -1,15 +1,13 @@
-// The weapon item: its element, its models on the owner and its perks.
+// The weapon item: its node, its copy, its models on the owner and its list
+// entry.
 #include "game/inventoryitems/inventoryitems_weapon.h"
 
-#include <algorithm>
-
 #include "game/extenders/extenders_extender.h"
+#include "game/gui/gui_name_about_text.h"
+#include "game/sound/sound_entity_sound_prop.h"
 #include "game/units/units_items_attachment.h"
 #include "game/xml/xml_node.h"
 #include "io/name.h"
-#include "io/sdl_iterator.h"
-#include "io/sdl_reader.h"
-#include "io/sdl_writer.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 
@@ -18,98 +16,123 @@ namespace {
 
 xEntity::xRaw::eId RawOf(const string& name) { return xEntity::xRaw::eId(xIo::eResourceName(name)); }
 
+eTag TagOf(const string& text) { return text.empty() ? eTag() : eTag(text.c_str()); }
+
 const string kNone;
+const eTag kWeaponName("weapon_");
+const eTag kHand("p_weapon");
+const eTag kHandExt("p_weapon_ext");
+const eTag kAttackProp("attackprop");
 
 }  // namespace
+
+void Weapon::CopyFrom(const InventoryItem& other)
+{
+    InventoryItem::CopyFrom(other);
+    const auto* weapon = dynamic_cast<const Weapon*>(&other);
+    if (!weapon || weapon == this)
+        return;
+    item = weapon->item;
+    additional = weapon->additional;
+    soundType = weapon->soundType;
+    fx1 = weapon->fx1;
+    fx2 = weapon->fx2;
+    missile = weapon->missile;
+    timeDiff = weapon->timeDiff;
+    gunsCount = weapon->gunsCount;
+    guiName = weapon->guiName;
+    guiNameLoc = weapon->guiNameLoc;
+    enchants = weapon->enchants;
+}
 
 std::unique_ptr<InventoryItem> Weapon::Clone() const
 {
     auto copy = std::make_unique<Weapon>();
-    copy->CopyBase(*this);
-    copy->prototype = prototype;
-    copy->model = model;
-    copy->modelExt = modelExt;
-    copy->fx1 = fx1;
-    copy->fx2 = fx2;
-    copy->perks_ = perks_;
-    copy->perkCount_ = perkCount_;
+    copy->CopyFrom(*this);
     return copy;
 }
 
-void Weapon::Read(const DXML::Node& element)
+const char* Weapon::RIX_Name() const { return kWeaponName.c_str(); }
+
+void Weapon::LoadFromXml(const DXML::Node& node)
 {
-    prototype = RawOf(element.GetString("name"));
-    NameTag(eTag(prototype.c_str()));
-    const string& first = element.GetString("model", kNone);
-    model = first.empty() ? prototype : RawOf(first);
-    modelExt = RawOf(element.GetString("model_ext", kNone));
-    fx1 = eTag(element.GetString("fx_1", kNone).c_str());
-    fx2 = eTag(element.GetString("fx_2", kNone).c_str());
+    // Read whole before anything is kept: a missing required attribute
+    // leaves the weapon as it was.
+    const xEntity::xRaw::eId name = RawOf(node.GetString("name"));
+    const eTag sound = TagOf(node.GetString("soundtype"));
+    const float time = node.GetFloat("timeDiff");
+    EffectorParams params = effects;
+    if (const DXML::Node* values = node.FindNode("Params"))
+        params.LoadFromXml(*values);
+    item = name;
+    soundType = sound;
+    timeDiff = time;
+    additional = RawOf(node.GetString("additional", kNone));
+    if (node.HasValue("fx1"))
+        fx1 = TagOf(node.GetString("fx1"));
+    if (node.HasValue("fx2"))
+        fx2 = TagOf(node.GetString("fx2"));
+    missile = RawOf(node.GetString("missile", kNone));
+    gunsCount = node.GetInt("gunsCount", gunsCount);
+    guiName = TagOf(node.GetString("gui_name", kNone));
+    guiNameLoc = TagOf(node.GetString("gui_name_loc", kNone));
+    effects = params;
 }
 
-void Weapon::Equip() const
+void Weapon::OnActivate()
 {
     xEntity::eEntity* owner = Owner();
     ItemsAttachment* items = Extender<ItemsAttachment>(owner);
-    if (!items || !owner->Skeleton())
-        return;
-    static const eTag hand("p_weapon");
-    static const eTag ext("p_weapon_ext");
-    if (owner->Skeleton()->Find(hand))
-        items->AttachAndNotify(model, hand, fx1, fx2, false);
-    if (modelExt.Valid() && owner->Skeleton()->Find(ext))
-        items->AttachAndNotify(modelExt, ext, fx1, fx2, false);
+    if (items && owner->Skeleton()) {
+        if (owner->Skeleton()->Find(kHand))
+            items->AttachAndNotify(item, kHand, fx1, fx2, false);
+        if (additional.Valid() && owner->Skeleton()->Find(kHandExt))
+            items->AttachAndNotify(additional, kHandExt, fx1, fx2, false);
+    }
+    if (auto* sound = Extender<Sound::EntitySoundProp>(owner))
+        sound->Set(kAttackProp, soundType);
 }
 
-bool Weapon::AddPerk(const eTag& perk)
+bool Weapon::FillInfo(InventoryItemInfo& info) const
 {
-    const auto end = perks_.begin() + perkCount_;
-    if (perkCount_ >= kMaxPerks || std::find(perks_.begin(), end, perk) != end)
+    if (guiName.empty())
         return false;
-    perks_[size_t(perkCount_++)] = perk;
+    info.id = guiName.str();
+    info.count = 0;
+    info.kind = 0;
+    info.icon = guiName.str();
+    info.hint = Ui::MakeNameAboutText(guiNameLoc.str());
+    return InventoryItem::FillInfo(info);
+}
+
+bool Weapon::CanAddEnchant(const eTag& enchant) const
+{
+    if (enchants.full())
+        return false;
+    for (const eTag& held : enchants)
+        if (held == enchant)
+            return false;
     return true;
 }
 
-bool Weapon::RemovePerk(const eTag& perk)
+bool Weapon::AddEnchant(const eTag& enchant)
 {
-    const auto end = perks_.begin() + perkCount_;
-    const auto found = std::find(perks_.begin(), end, perk);
-    if (found == end)
+    if (!CanAddEnchant(enchant))
         return false;
-    *found = perks_[size_t(--perkCount_)];
-    perks_[size_t(perkCount_)] = eTag();
+    enchants.TryPushBack(enchant);
     return true;
 }
 
-void Weapon::Load(xIo::xSdl::eReader& reader)
+bool Weapon::RemoveEnchant(const eTag& enchant)
 {
-    for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("base_inventory")) {
-            LoadBaseBlock(reader);
-        } else if (item.IsKey("prototype")) {
-            string name;
-            item >> name;
-            prototype = RawOf(name);
-        } else if (item.IsKey("perks")) {
-            perkCount_ = 0;
-            // A list longer than the weapon holds keeps its first five.
-            while (!reader.End() && !reader.Test(xIo::xSdl::lexEos))
-                AddPerk(eTag(reader.GetString().c_str()));
-        } else {
-            SkipItem(item);
+    for (size_t i = 0; i < enchants.size(); ++i)
+        if (enchants[i] == enchant) {
+            if (i + 1 < enchants.size())
+                enchants[i] = enchants.back();
+            enchants.pop_back();
+            return true;
         }
-    }
-}
-
-void Weapon::Store(xIo::xSdl::eWriter& writer) const
-{
-    StoreBaseBlock(writer);
-    writer["prototype"] << prototype.Text();
-    if (perkCount_ > 0) {
-        xIo::xSdl::eWriter::eBlock block(writer, "perks");
-        for (int i = 0; i < perkCount_; ++i)
-            writer << perks_[size_t(i)].str();
-    }
+    return false;
 }
 
 }  // namespace Game

@@ -1,16 +1,16 @@
 #pragma once
-// The weapon item ("Weapon"): the prototype it stands for, its models and
-// effect names read from its element of the decoration file, and up to
-// five perks that attack enchants put on it.
+// The weapon item ("Weapon"): the model a unit fights with, read from its
+// node of the decoration file, hung on the unit's skeleton when activated
+// together with an optional second model, and up to five enchant names.
 //
-//     weapon->Read(element);               // "name", "model", "model_ext", "fx_1", "fx_2"
+//     weapon->LoadFromXml(node);           // "name", "soundtype", "timeDiff" required
 //     weapon->SetOwner(hero);
-//     weapon->Equip();                     // models at "p_weapon" / "p_weapon_ext"
-//     weapon->AddPerk(eTag("fire_blade"));
-#include <array>
+//     weapon->Activate();                  // models at "p_weapon" / "p_weapon_ext", "attackprop"
+//     weapon->AddEnchant(eTag("fire_blade"));
 #include <cstdint>
 
 #include "game/inventoryitems/inventoryitems_item.h"
+#include "game/stdlib/stdlib_stack_array.h"
 
 namespace DXML {
 class Node;
@@ -20,43 +20,61 @@ namespace Game {
 
 class GAME_API Weapon : public InventoryItem {
 public:
-    static constexpr int kMaxPerks = 5;
+    static constexpr size_t kMaxEnchants = 5;
 
-    const char* ClassName() const override { return "Weapon"; }
+    bool IsTransferable() const override { return false; }
+    unsigned GetInventoryType() const override { return 1; }
+    // The base copy, then the models, sound, effects, factors, list names
+    // and the enchants.
+    void CopyFrom(const InventoryItem& other) override;
+    // The text of the model's raw id.
+    string GetName() const override { return item.Text(); }
+    const xEntity::xRaw::eId& GetRawId() const override { return item; }
+    const char* GetClassName() const override { return "Weapon"; }
+    unsigned GetCategory() const override { return 0; }
     std::unique_ptr<InventoryItem> Clone() const override;
-    xEntity::xRaw::eId PrototypeId() const override { return prototype; }
+    // False without a list name; else the entry of kind 0 and the base part.
+    bool FillInfo(InventoryItemInfo& info) const override;
+    const char* RIX_Name() const override;
+    // The base's levels, then the weapon's own.
+    void Reflect(eEventable* target) override;
+    // "enchants" and the functions "Can add enchant", "Add enchant",
+    // "Remove enchant".
+    void RIX_Handle() override;
+    virtual const xEntity::xRaw::eId& GetAdditionalRawId() const { return additional; }
+    // Reads the node; a required attribute that is missing throws the XML
+    // library's error.
+    virtual void LoadFromXml(const DXML::Node& node);
 
-    // Reads the decoration element: "name" (the prototype) is required, the
-    // others are optional; the first model defaults to the prototype.
-    void Read(const DXML::Node& element);
-    // Hangs the models on the owner, each at its point when the owner's
-    // skeleton has that bone, telling the effects of the weapon.
-    void Equip() const;
+    // False when five names are held or this one is.
+    bool CanAddEnchant(const eTag& enchant) const;
+    // Appends when CanAddEnchant; true when added.
+    bool AddEnchant(const eTag& enchant);
+    // The last name takes its place; true when it was held.
+    bool RemoveEnchant(const eTag& enchant);
+    const StackArray<eTag, kMaxEnchants>& Enchants() const { return enchants; }
 
-    // At the end, when fewer than five are held and this one is not; true
-    // when added.
-    bool AddPerk(const eTag& perk);
-    // The last perk takes its place; true when it was held.
-    bool RemovePerk(const eTag& perk);
-    int PerkCount() const { return perkCount_; }
-    const eTag& Perk(int index) const { return perks_[size_t(index)]; }
-
-    // "base_inventory", "prototype", "perks".
+    // "w_base", "weapon_name" (when valid), one "enchant" per name.
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
 
-    xEntity::xRaw::eId prototype;
-    xEntity::xRaw::eId model;
-    xEntity::xRaw::eId modelExt;
+    xEntity::xRaw::eId item;
+    xEntity::xRaw::eId additional;
+    eTag soundType;
     eTag fx1;
     eTag fx2;
+    xEntity::xRaw::eId missile;
+    eTag guiName;
+    eTag guiNameLoc;
+    float timeDiff = 1.0f;
+    int32_t gunsCount = 1;
 
 protected:
-    void OnActivate() override { Equip(); }
+    // The models on the owner's skeleton and its attack sound.
+    void OnActivate() override;
 
 private:
-    std::array<eTag, kMaxPerks> perks_;
-    int32_t perkCount_ = 0;
+    StackArray<eTag, kMaxEnchants> enchants;
 };
 
 }  // namespace Game

@@ -28,6 +28,32 @@ void Change(float& field, float value, uint32_t id, Payload payload, int32_t ind
 
 }  // namespace
 
+bool EffectorParams::AddChange(uint32_t event, float v, int32_t index, eEventable* target, bool notify)
+{
+    using E = EffectorChangeEvent;
+    switch (event) {
+    case E::kStrength: SetStrength(GetStrength() + v, target, notify); return true;
+    case E::kAgility: SetAgility(GetAgility() + v, target, notify); return true;
+    case E::kIntellect: SetIntellect(GetIntellect() + v, target, notify); return true;
+    case E::kStamina: SetStamina(GetStamina() + v, target, notify); return true;
+    case E::kMaxHealth: SetMaxHealth(GetMaxHealth() + v, target, notify); return true;
+    case E::kMaxMana: SetMaxMana(GetMaxMana() + v, target, notify); return true;
+    case E::kMovement: SetMovement(GetMovement() * v, target, notify); return true;
+    case E::kFrequencyFactor: SetFrequencyFactor(GetFrequencyFactor() * v, target, notify); return true;
+    case E::kDps:
+    case E::kDefence:
+        // Only the three combat kinds index the lists.
+        if (index < 0 || index >= kDamageKinds)
+            return false;
+        if (event == E::kDps)
+            SetDps(index, GetDps(index) + v, target, notify);
+        else
+            SetDefence(index, GetDefence(index) + v, target, notify);
+        return true;
+    default: return false;
+    }
+}
+
 void EffectorParams::LoadFromXml(const DXML::Node& node)
 {
     EffectorValues read = reference_;

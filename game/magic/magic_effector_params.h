@@ -72,6 +72,11 @@ public:
     const EffectorValues& Current() const { return current_; }
     const EffectorValues& Reference() const { return reference_; }
 
+    // A change event's payload added (multiplied for the two factors) into
+    // the value it names, through the setters with the target and notify;
+    // false, nothing changed, for another id or a combat kind past 2.
+    bool AddChange(uint32_t event, float value, int32_t index, eEventable* target, bool notify);
+
 private:
     EffectorValues current_;
     EffectorValues reference_;

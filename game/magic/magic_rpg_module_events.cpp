@@ -39,28 +39,8 @@ void RPGModule::HandleEvent(eEvent& event)
     const auto* change = static_cast<const E*>(event.Data());
     if (!change)
         return;
-    const float v = change->value;
-    switch (uint32_t(event)) {
-    case E::kStrength: cash.SetStrength(cash.GetStrength() + v, nullptr, false); break;
-    case E::kAgility: cash.SetAgility(cash.GetAgility() + v, nullptr, false); break;
-    case E::kIntellect: cash.SetIntellect(cash.GetIntellect() + v, nullptr, false); break;
-    case E::kStamina: cash.SetStamina(cash.GetStamina() + v, nullptr, false); break;
-    case E::kMaxHealth: cash.SetMaxHealth(cash.GetMaxHealth() + v, nullptr, false); break;
-    case E::kMaxMana: cash.SetMaxMana(cash.GetMaxMana() + v, nullptr, false); break;
-    case E::kMovement: cash.SetMovement(cash.GetMovement() * v, nullptr, false); break;
-    case E::kFrequencyFactor: cash.SetFrequencyFactor(cash.GetFrequencyFactor() * v, nullptr, false); break;
-    case E::kDps:
-    case E::kDefence:
-        // Only the three combat kinds.
-        if (change->index < 0 || change->index >= kDamageKinds)
-            return;
-        if (uint32_t(event) == E::kDps)
-            cash.SetDps(change->index, cash.GetDps(change->index) + v, nullptr, false);
-        else
-            cash.SetDefence(change->index, cash.GetDefence(change->index) + v, nullptr, false);
-        break;
-    default: return;
-    }
+    if (!cash.AddChange(uint32_t(event), change->value, change->index, nullptr, false))
+        return;
     TellChange(uint32_t(event), change->index);
 }
 

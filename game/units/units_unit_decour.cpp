@@ -94,7 +94,7 @@ bool UnitDecour::CanUseWeapon(const xEntity::xRaw::eId& unit, const string& weap
         if (group == Groups().end())
             continue;
         for (const auto& entry : group->second)
-            if (entry->item && entry->item->PrototypeId() == wanted)
+            if (entry->item && entry->item->GetRawId() == wanted)
                 return true;
     }
     return false;

@@ -35,14 +35,15 @@ bool HasChildren(const DXML::Node& node, const xDebug::eWhere& where)
     return false;
 }
 
-// Runs read on the element; a fault of the document is reported and the
+// Runs read on the element; a fault of the document (a missing value, or
+// one the price refuses, such as a negative cost) is reported and the
 // element skipped.
 template <class Read>
 void Guarded(Read read)
 {
     try {
         read();
-    } catch (const DXML::DXMLException& e) {
+    } catch (const std::exception& e) {
         ReportError(kValueFault, e.what());
     }
 }
@@ -57,7 +58,7 @@ std::unique_ptr<InventoryItem> MakeItem(const char* className, const DXML::Node&
             throw ItemFactory::EClassNotFound(className);
         std::unique_ptr<InventoryItem> item(ItemFactory::instance->Create(className));
         if (auto* typed = dynamic_cast<Item*>(item.get())) {
-            typed->Read(element);
+            typed->LoadFromXml(element);
             return item;
         }
         throw std::runtime_error(string("Class ") + className + " is no " + className + " item");

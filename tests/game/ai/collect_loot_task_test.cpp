@@ -33,6 +33,18 @@
 
 namespace {
 
+// A potion that looting may carry off (no item class of the game is one).
+class LootPotion : public Game::HealthPotion {
+public:
+    bool IsTransferable() const override { return true; }
+    std::unique_ptr<Game::InventoryItem> Clone() const override
+    {
+        auto copy = std::make_unique<LootPotion>();
+        copy->CopyBottle(*this);
+        return copy;
+    }
+};
+
 using Game::AI::CollectLootTask;
 using Game::AI::TaskStatus;
 
@@ -72,9 +84,8 @@ protected:
         loot->Spawn();
         Game::Extender<Game::EntityClasses>(loot)->Add(Game::EntityClasses::Tags().loot);
         Game::Extender<Game::TreasureKeeperExtender>(loot)->Set(0, 25.0f);
-        auto bottle = std::make_unique<Game::HealthPotion>();
-        bottle->material = true;
-        Game::Extender<Game::VhInventory>(loot)->Add(0, std::move(bottle));
+        auto bottle = std::make_unique<LootPotion>();
+        Game::Extender<Game::VhInventory>(loot)->AddItem(std::move(bottle), true);
         Place(loot, x, y);
         Game::LootObserver::Get()->Add(loot);
         return loot;

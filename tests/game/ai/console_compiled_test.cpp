@@ -4,6 +4,7 @@
 
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_path_settings.h"
+#include "game/inventoryitems/inventoryitems_definitions_console.h"
 #include "script/base.h"
 #include "script/function.h"
 #include "support/script_text_run.h"

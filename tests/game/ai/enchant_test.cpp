@@ -36,7 +36,7 @@ protected:
         hero = scene.Entity({"test_inventory", "test_rpg"});
         auto weapon = std::make_unique<Game::Weapon>();
         sword = weapon.get();
-        Game::Extender<Game::VhInventory>(hero)->Add(1, std::move(weapon));
+        Game::Extender<Game::VhInventory>(hero)->AddItem(std::move(weapon), true);
     }
 
     ExtenderScene scene;
@@ -50,12 +50,12 @@ TEST_F(EnchantTest, EachTypePutsItsPerkWhereItBelongs)
     attack->SetOwner(hero);
     attack->Activate();
     attack->Activate();
-    ASSERT_EQ(sword->PerkCount(), 1);
-    EXPECT_EQ(sword->Perk(0), eTag("burn"));
-    EXPECT_FALSE(attack->Active());
+    ASSERT_EQ(int(sword->Enchants().size()), 1);
+    EXPECT_EQ(sword->Enchants()[0], eTag("burn"));
+    EXPECT_FALSE(attack->IsActive());
     attack->Deactivate();
     attack->Deactivate();
-    EXPECT_EQ(sword->PerkCount(), 0);
+    EXPECT_EQ(int(sword->Enchants().size()), 0);
 
     const PerkTable table(Perk("tough", "", {Effect("kicked")}) + Perk("calm", "", {Effect("kicked")}));
     auto fixed = MakeEnchant("enchant_static", "tough");
@@ -71,7 +71,7 @@ TEST_F(EnchantTest, EachTypePutsItsPerkWhereItBelongs)
         auto plain = MakeEnchant(type, "calm");
         plain->SetOwner(hero);
         plain->Activate();
-        EXPECT_EQ(sword->PerkCount(), 0) << type;
+        EXPECT_EQ(int(sword->Enchants().size()), 0) << type;
         EXPECT_TRUE(perks.empty()) << type;
     }
 
@@ -87,14 +87,14 @@ TEST_F(EnchantTest, EachTypePutsItsPerkWhereItBelongs)
 TEST_F(EnchantTest, AWeaponHoldsFiveDifferentPerksAndASwapRemove)
 {
     for (const char* perk : {"a", "b", "c", "a", "d", "e", "f"})
-        sword->AddPerk(eTag(perk));
-    ASSERT_EQ(sword->PerkCount(), 5);
-    EXPECT_EQ(sword->Perk(4), eTag("e"));
-    EXPECT_TRUE(sword->RemovePerk(eTag("a")));
-    EXPECT_FALSE(sword->RemovePerk(eTag("a")));
-    ASSERT_EQ(sword->PerkCount(), 4);
-    EXPECT_EQ(sword->Perk(0), eTag("e"));
-    EXPECT_EQ(sword->Perk(3), eTag("d"));
+        sword->AddEnchant(eTag(perk));
+    ASSERT_EQ(int(sword->Enchants().size()), 5);
+    EXPECT_EQ(sword->Enchants()[4], eTag("e"));
+    EXPECT_TRUE(sword->RemoveEnchant(eTag("a")));
+    EXPECT_FALSE(sword->RemoveEnchant(eTag("a")));
+    ASSERT_EQ(int(sword->Enchants().size()), 4);
+    EXPECT_EQ(sword->Enchants()[0], eTag("e"));
+    EXPECT_EQ(sword->Enchants()[3], eTag("d"));
 }
 
 TEST_F(EnchantTest, TheStoredFormLoadsBackAndTheCloneIsEqual)
@@ -113,17 +113,16 @@ TEST_F(EnchantTest, TheStoredFormLoadsBackAndTheCloneIsEqual)
     EXPECT_EQ(loaded.cost.Get(0), 40.0f);
     EXPECT_EQ(xTest::Written([&](auto& w) { loaded.Clone()->Store(w); }), text);
 
-    Game::ItemInterface shown;
+    Game::InventoryItemInfo shown;
     loaded.SetOwner(hero);
-    loaded.Describe(shown);
-    EXPECT_EQ(shown.key, "sell_fire_blade");
+    EXPECT_TRUE(loaded.FillInfo(shown));
+    EXPECT_EQ(shown.id, "sell_fire_blade");
     EXPECT_EQ(shown.icon, "IMG_sell_fire_blade");
-    char id[8];
-    std::snprintf(id, sizeof(id), "%x", unsigned(hero->Id().Get()));
-    EXPECT_EQ(shown.hint, "name{#sell_fire_blade_name}about{#sell_fire_blade_desc}invent{}entity{" + std::string(id) + "}");
+    EXPECT_EQ(shown.hint, "name{#sell_fire_blade_name}about{#sell_fire_blade_desc}invent{fire_blade}entity{" +
+                              std::to_string(hero->Id().Get()) + "}");
     EXPECT_EQ(shown.kind, 13);
-    EXPECT_EQ(loaded.Category(), 4);
-    EXPECT_EQ(loaded.DisplayName(), "fire_blade");
+    EXPECT_EQ(loaded.GetCategory(), 4u);
+    EXPECT_EQ(loaded.GetName(), "fire_blade");
     EXPECT_NE(xConsole::StaticBase().AtomFind("vhEnumEnchants"), nullptr);
 }
 

@@ -78,7 +78,7 @@ struct HeroWorld {
     }
     void Potion()
     {
-        Game::Extender<Game::VhInventory>(hero)->Add(0, std::make_unique<Game::HealthPotion>());
+        Game::Extender<Game::VhInventory>(hero)->AddItem(std::make_unique<Game::HealthPotion>(), true);
     }
     std::string Current() const { return AnswerBook::Current(*behaviour); }
 
@@ -223,26 +223,26 @@ TEST(HeroBehaviourTest, OnlyTheHerosOwnLowHealthOrManaMakesItDrink)
     xEntity::eEntity* other = world.scene.Entity({"health", "test_inventory"});
     auto* inventory = Game::Extender<Game::VhInventory>(world.hero);
     for (xEntity::eEntity* entity : {world.hero, other})
-        Game::Extender<Game::VhInventory>(entity)->Add(0, std::make_unique<Game::HealthPotion>());
+        Game::Extender<Game::VhInventory>(entity)->AddItem(std::make_unique<Game::HealthPotion>(), true);
     world.hero->ExtenderCreate("health");
     world.hero->ExtenderCreate("mana");
-    inventory->Add(0, std::make_unique<Game::ManaPotion>());
+    inventory->AddItem(std::make_unique<Game::ManaPotion>(), true);
     Game::Health* health = Game::Extender<Game::Health>(world.hero);
     health->SetMaxHealth(100);
     health->SetHealth(50, true);
-    EXPECT_EQ(inventory->Items(0)[0]->uses, 0);
+    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses, 0);
     // Another unit's fall below the share is not the hero's business.
     Game::Health* otherHealth = Game::Extender<Game::Health>(other);
     otherHealth->SetMaxHealth(100);
     health->SetHealth(20, true);
-    EXPECT_EQ(inventory->Items(0)[0]->uses, 1);
+    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses, 1);
     otherHealth->SetHealth(10, true);
-    EXPECT_EQ(Game::Extender<Game::VhInventory>(other)->Items(0)[0]->uses, 0);
-    EXPECT_EQ(inventory->Items(0)[0]->uses, 1);
+    EXPECT_EQ(static_cast<const Game::Bottle&>(*Game::Extender<Game::VhInventory>(other)->Items(0)[0]).uses, 0);
+    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses, 1);
     Game::Mana* mana = Game::Extender<Game::Mana>(world.hero);
     mana->SetMaxMana(100);
     mana->SetMana(10);
-    EXPECT_EQ(inventory->Items(0)[1]->uses, 1);
+    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[1]).uses, 1);
 }
 
 TEST(HeroBehaviourTest, AnAttackerIsFoughtAtOnce)

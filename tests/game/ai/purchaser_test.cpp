@@ -13,6 +13,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_artefact.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/units_unit.h"
@@ -56,7 +57,7 @@ protected:
         hero->RawId(xEntity::xRaw::eId("knight"));
         auto armour = std::make_unique<Game::Armour>();
         armour->grade = 1;
-        Inventory()->Add(1, std::move(armour));
+        Inventory()->AddItem(std::move(armour), true);
         Money(60.0f);
         building = scene.Entity({"test_building", "entity_seller"});
         Game::Extender<Game::Building>(building)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
@@ -129,10 +130,10 @@ TEST_F(PurchaserTest, RankingFollowsNecessityThenDeficitAndCountsOnlyBottles)
     // Three health potions reach the limit of three; two do not.
     Purchaser potions = Loaded("potion_health medium 3 weapon lower 1");
     for (int i = 0; i < 2; ++i)
-        Inventory()->Add(0, std::make_unique<Game::HealthPotion>());
+        Inventory()->AddItem(std::make_unique<Game::HealthPotion>(), true);
     EXPECT_EQ(Types(potions.RankPurchaseTypes(hero)).front(), 10);
     EXPECT_EQ(potions.owned[10], 2);
-    Inventory()->Add(0, std::make_unique<Game::HealthPotion>());
+    Inventory()->AddItem(std::make_unique<Game::HealthPotion>(), true);
     const std::vector<int> three = Types(potions.RankPurchaseTypes(hero));
     // The weapon's positive limit never excludes it: no weapon is a bottle.
     EXPECT_EQ(three[0], 2);
@@ -162,7 +163,7 @@ TEST_F(PurchaserTest, AWeaponIsBoughtOnlyWhenTheUnitTypeMayUseIt)
 {
     auto entry = std::make_unique<Game::UnitDecour::WeaponEntry>();
     auto sword = std::make_unique<Game::Weapon>();
-    sword->prototype = xEntity::xRaw::eId("sword");
+    sword->item = xEntity::xRaw::eId("sword");
     entry->item = std::move(sword);
     Game::UnitDecour::Groups()[eTag("blades")].push_back(std::move(entry));
     Game::UnitDecour::Units()[eTag("knight")].useableWeapons = {eTag("blades")};
@@ -185,13 +186,13 @@ TEST_F(PurchaserTest, EnchantsNeedNoAcceptingMachineArtefactsDo)
     Sell(Game::Trading::kEnchant, "frost", 10);
     auto held = std::make_unique<Game::Enchant>();
     held->name = eTag("burn");
-    Inventory()->Add(1, std::move(held));
+    Inventory()->AddItem(std::move(held), true);
     EXPECT_EQ(Choose(purchaser), "14 frost");
     Accepting();
     EXPECT_EQ(Choose(purchaser), "13 ring");
     auto ring = std::make_unique<Game::Artefact>();
-    ring->NameTag(eTag("ring"));
-    Inventory()->Add(1, std::move(ring));
+    ring->name = eTag("ring");
+    Inventory()->AddItem(std::move(ring), true);
     EXPECT_EQ(Choose(purchaser), "14 frost");
 }
 
@@ -206,7 +207,7 @@ TEST_F(PurchaserTest, EachRankingAsksAgainWhatTheHeroHolds)
     EXPECT_EQ(met(), Game::AI::kPurchaseEnchantAttack);
     auto held = std::make_unique<Game::Enchant>();
     held->name = eTag("burn");
-    Inventory()->Add(1, std::move(held));
+    Inventory()->AddItem(std::move(held), true);
     EXPECT_EQ(met(), Game::AI::kPurchaseNone);
 }
 
@@ -223,7 +224,7 @@ TEST_F(PurchaserTest, EveryOfferOfAShopIsAskedOfItsRuleHoweverManyTheScanAsks)
         for (; held < count; ++held) {
             auto enchant = std::make_unique<Game::Enchant>();
             enchant->name = spell(held);
-            Inventory()->Add(1, std::move(enchant));
+            Inventory()->AddItem(std::move(enchant), true);
         }
         const Purchaser::RankedArray ranked = purchaser.RankNecessities(hero);
         return purchaser.LastMet(hero, building, ranked);

@@ -16,8 +16,9 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_elixir.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_action_manager.h"
@@ -42,9 +43,9 @@ struct QuestWorld : PartyWorld {
     QuestWorld()
     {
         records.Add(ActionRecords::Melee("slash", 1.0f));
-        Game::Application::Instance().Elixirs().Add({eTag("speed"), eTag("kind"), eTag("speed_perk")});
+        Game::Application::Instance().GetElixirsDB()->Add({eTag("speed"), eTag("kind"), eTag("speed_perk")});
     }
-    ~QuestWorld() { Game::Application::Instance().Elixirs().Clear(); }
+    ~QuestWorld() { Game::Application::Instance().GetElixirsDB()->Clear(); }
 
     // A unit of the kingdom at the point that can fight (a "slash" of
     // reach 1.5) and carries a speed elixir.
@@ -55,14 +56,14 @@ struct QuestWorld : PartyWorld {
         Game::UnitActions::ActionManager::Of(unit)->AddAction(eTag("slash"));
         auto elixir = std::make_unique<Game::Elixir>();
         elixir->kind = 6;
-        elixir->NameTag(eTag("speed"));
-        Game::Extender<Game::VhInventory>(unit)->Add(0, std::move(elixir));
+        elixir->name = eTag("speed");
+        Game::Extender<Game::VhInventory>(unit)->AddItem(std::move(elixir), true);
         return unit;
     }
     // How often the unit's first item was used.
     static int ElixirUses(const xEntity::eEntity* unit)
     {
-        return Game::Extender<Game::VhInventory>(unit)->Items(0).front()->uses;
+        return static_cast<const Game::Bottle&>(*Game::Extender<Game::VhInventory>(unit)->Items(0).front()).uses;
     }
     static RecordingMover* Mover(const xEntity::eEntity* unit) { return Game::Extender<RecordingMover>(unit); }
 

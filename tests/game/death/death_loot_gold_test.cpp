@@ -32,16 +32,29 @@ namespace {
 
 using Entities = std::vector<xEntity::eEntity*>;
 
+// An item of the group, which looting may carry off when transferable.
 class TestItem : public Game::InventoryItem {
 public:
-    TestItem(bool isMaterial, const char* modelName, const char* name)
+    TestItem(bool transferable, const char* modelName, const char* name, unsigned group = 1)
+        : transferable_(transferable), model_(modelName), name_(name), group_(group)
     {
-        material = isMaterial;
-        model = xEntity::xRaw::eId(modelName);
-        NameTag(eTag(name));
     }
-    const char* ClassName() const override { return "TestItem"; }
-    std::unique_ptr<InventoryItem> Clone() const override { return nullptr; }
+    bool IsTransferable() const override { return transferable_; }
+    unsigned GetInventoryType() const override { return group_; }
+    string GetName() const override { return name_; }
+    const xEntity::xRaw::eId& GetRawId() const override { return model_; }
+    const char* GetClassName() const override { return "TestItem"; }
+    unsigned GetCategory() const override { return 0; }
+    std::unique_ptr<InventoryItem> Clone() const override
+    {
+        return std::make_unique<TestItem>(transferable_, model_.c_str(), name_.c_str(), group_);
+    }
+
+private:
+    bool transferable_;
+    xEntity::xRaw::eId model_;
+    string name_;
+    unsigned group_;
 };
 
 // Records the attackers told (73) and the items dropped (81).
@@ -141,11 +154,11 @@ TEST_F(DeathLootGoldTest, ADeadEntityDiesNoMore)
 {
     xEntity::eEntity* victim = Victim();
     xEntity::eEntity* hero = Hero(Vec3(2, 0, 0));
-    Inventory(victim).Add(1, std::make_unique<TestItem>(true, "loot_a", "axe"));
+    Inventory(victim).AddItem(std::make_unique<TestItem>(true, "loot_a", "axe"), true);
     EventRecorder<xEntity::eEntityEventData> loot(Game::EVENT_LOOT_DROPPED);
     Game::NC_Die().Send(victim);
     Game::Extender<Game::Unit>(victim)->personalCard.keeper.Set(0, 50.0f);
-    Inventory(victim).Add(1, std::make_unique<TestItem>(true, "loot_b", "bow"));
+    Inventory(victim).AddItem(std::make_unique<TestItem>(true, "loot_b", "bow"), true);
     for (int i = 0; i < 2; ++i) {
         Game::NC_Die().Send(victim);
         Game::NC_HealthZero(nullptr, 0.0f).Send(victim);
@@ -159,11 +172,11 @@ TEST_F(DeathLootGoldTest, MaterialItemsDropLastToFirstAndTheOthersStay)
 {
     xEntity::eEntity* victim = Victim();
     Game::VhInventory& inventory = Inventory(victim);
-    inventory.Add(0, std::make_unique<TestItem>(true, "loot_a", "potion"));
-    inventory.Add(1, std::make_unique<TestItem>(true, "loot_a", "axe"));
-    inventory.Add(1, std::make_unique<TestItem>(false, "loot_a", "spell"));
-    inventory.Add(1, std::make_unique<TestItem>(true, "nowhere", "ghost"));
-    inventory.Add(1, std::make_unique<TestItem>(true, "loot_b", "bow"));
+    inventory.AddItem(std::make_unique<TestItem>(true, "loot_a", "potion", 0), true);
+    inventory.AddItem(std::make_unique<TestItem>(true, "loot_a", "axe"), true);
+    inventory.AddItem(std::make_unique<TestItem>(false, "loot_a", "spell"), true);
+    inventory.AddItem(std::make_unique<TestItem>(true, "nowhere", "ghost"), true);
+    inventory.AddItem(std::make_unique<TestItem>(true, "loot_b", "bow"), true);
     const Game::InventoryItem* potion = inventory.Items(0)[0].get();
     const Game::InventoryItem* axe = inventory.Items(1)[0].get();
     const Game::InventoryItem* bow = inventory.Items(1)[3].get();

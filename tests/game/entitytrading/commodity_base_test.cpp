@@ -199,7 +199,7 @@ struct ArmourData : testing::Test {
         Game::UnitDecour::ArmourEntry entry;
         entry.price = Game::Cost(25.0f, 0.0f);
         entry.item = std::make_unique<Game::Armour>();
-        entry.item->NameTag(eTag("knight/mail"));
+        entry.item->SetEditorName(eTag("knight/mail"));
         Game::UnitDecour::Units()[eTag("knight")].armour[1] = std::move(entry);
     }
     ~ArmourData() override { Game::UnitDecour::Clear(); }

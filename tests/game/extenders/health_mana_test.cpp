@@ -12,6 +12,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 #include "support/sdl_text.h"
@@ -149,13 +150,14 @@ TEST_F(HealthManaTest, ABottleIsDrunkOnlyBelowTheShare)
     for (const Case& c : {Case{30, false}, Case{29.9f, true}, Case{80, false}}) {
         Health* health = WithHealth(c.current, 100, {"test_inventory"});
         auto* inventory = Game::Extender<Game::VhInventory>(health->Owner());
-        inventory->Add(1, std::make_unique<Game::HealthPotion>());
-        inventory->Add(0, std::make_unique<Game::ManaPotion>());
-        inventory->Add(0, std::make_unique<Game::HealthPotion>());
-        inventory->Add(0, std::make_unique<Game::HealthPotion>());
+        inventory->AddItem(std::make_unique<Game::ManaPotion>(), true);
+        inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
+        inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
         EXPECT_EQ(Health::DrinkPotionIfLow(health->Owner()), c.drunk) << c.current;
-        EXPECT_EQ(inventory->Items(1)[0]->uses + inventory->Items(0)[0]->uses + inventory->Items(0)[2]->uses, 0);
-        EXPECT_EQ(inventory->Items(0)[1]->uses, c.drunk ? 1 : 0);
+        EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses +
+                      static_cast<const Game::Bottle&>(*inventory->Items(0)[2]).uses,
+                  0);
+        EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[1]).uses, c.drunk ? 1 : 0);
     }
     EXPECT_FALSE(Health::DrinkPotionIfLow(nullptr));
     EXPECT_FALSE(Mana::DrinkPotionIfLow(scene.Entity({"test_inventory"})));

@@ -27,7 +27,8 @@
 // behaviour with tasks in both strategies reads both blocks the same way:
 // its lock bits, strategies and current task stay among its own, and its
 // entity references name no entity that is gone; a hero behaviour does the
-// same, and its shopping tables keep their bounds too; so do the tax
+// same, and its shopping tables keep their bounds too; an inventory holds
+// only items of the factory's classes, at most 80 a group; so do the tax
 // collectors', peasants', caravans', guards', towers', lair guards' and
 // monster heroes' behaviours, a peasant's copy as timid as its prototype.
 // The tracery randomiser, a grave, a treasures generator, a treasure store
@@ -92,6 +93,7 @@
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_knockback.h"
@@ -199,6 +201,14 @@ void CheckUpgrades(const Game::Upgrades& upgrades)
 
 void Checked(const xEntity::eExtender& extender)
 {
+    if (const auto* inventory = dynamic_cast<const Game::VhInventory*>(&extender)) {
+        // Only items of the factory's classes, never more than a group holds.
+        for (int group = 0; group < Game::VhInventory::kGroups; ++group)
+            Check(inventory->Items(group).size() <= Game::VhInventory::kMaxItems);
+        for (const auto& item : inventory->Pending())
+            Check(item && Game::ItemFactory::instance->Find(item->GetClassName()) != nullptr);
+        return;
+    }
     if (const auto* upgrades = dynamic_cast<const Game::Upgrades*>(&extender))
         CheckUpgrades(*upgrades);
     else if (const auto* piece = dynamic_cast<const Game::BuildingPiece*>(&extender))
@@ -372,8 +382,8 @@ const char* const kExtenders[] = {
     "buildground",
     // The fog of war.
     "fogvisor",
-    // Units' strength and perks.
-    "rpgmodule"};
+    // Units' strength and perks, and their items.
+    "rpgmodule", "vhinventory"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

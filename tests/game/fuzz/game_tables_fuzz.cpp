@@ -5,7 +5,11 @@
 // block is marked as angles and its distance block is not, and a type that
 // is found is found again with the same row; every perk's mask has a bit
 // for each slot that holds an effect and no other, and its speed and visor
-// factors lie within their bounds.
+// factors lie within their bounds. The same root is read as the artefact,
+// elixir and enchant tables, whose perks are the perks read from it: each
+// holds at most its capacity, its names once each and found again, and only
+// perks the perks table knows; an enchant's need is one of the twenty or
+// "max".
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -13,7 +17,12 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_artefacts_db.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
+#include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/world/world_effect_tags.h"
@@ -23,6 +32,46 @@
 #include "game/xml/xml_node.h"
 #include "game/xml/xml_value_types.h"
 #include "tests/game/support/fuzz_checks.h"
+
+template <class Table>
+void CheckTable(const Table& table, size_t capacity)
+{
+    gameFuzz::Check(table.Size() <= capacity);
+    std::vector<string> names;
+    table.CollectNames(names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto* found = table.Find(eTag(names[i].c_str()));
+        gameFuzz::Check(found != nullptr);
+        gameFuzz::Check(Game::Application::Instance().GetPerksDB()->Find(found->perk) != nullptr);
+        for (size_t j = 0; j < i; ++j)
+            gameFuzz::Check(eTag(names[i].c_str()) != eTag(names[j].c_str()));
+    }
+}
+
+void CheckItemTables(const DXML::Node& root)
+{
+    static const bool created = [] {
+        Game::Application::Instance().CreateGlobalObjects();
+        return true;
+    }();
+    (void)created;
+    Game::Application::Instance().GetPerksDB()->Build(std::make_unique<DXML::Node>(root));
+    Game::ArtefactsDB artefacts;
+    artefacts.Read(root);
+    CheckTable(artefacts, Game::ArtefactsDB::kCapacity);
+    Game::ElixirsDB elixirs;
+    elixirs.Read(root);
+    CheckTable(elixirs, Game::ElixirsDB::kCapacity);
+    Game::EnchantsDB enchants;
+    enchants.Read(root);
+    CheckTable(enchants, Game::EnchantsDB::kCapacity);
+    std::vector<string> names;
+    enchants.CollectNames(names);
+    for (const string& name : names) {
+        const Game::AI::PurchaseType need = enchants.Find(eTag(name.c_str()))->need;
+        gameFuzz::Check(need >= 0 && need <= Game::AI::kPurchaseNone);
+    }
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -70,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 gameFuzz::Check(effect.value >= 0.01f && effect.value <= 50.0f);
         }
     }
+    CheckItemTables(root);
     return 0;
 }
 

@@ -2,7 +2,9 @@
 // the XML library reads as a document (text or binary form) is read into
 // the tables or reported, never a crash, a hang or a leak; every unit type
 // read is found again by its tag, and every weapon name points at an entry
-// of a group that still holds it.
+// of a group that still holds it. A weapon item read from its node has
+// its name and at least one gun's worth of factor read as given, holds no
+// enchants and is inactive; an armour item is inactive.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -11,6 +13,7 @@
 
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/internal/unit_decour_read.h"
 #include "game/units/units_unit_decour.h"
 #include "game/xml/xml_document.h"
@@ -38,7 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const auto& each : entries)
                 held = held || each.get() == entry;
         gameFuzz::Check(held && entry->name == name);
+        if (const auto* weapon = dynamic_cast<const Game::Weapon*>(entry->item.get()))
+            gameFuzz::Check(weapon->GetRawId().Valid() && weapon->Enchants().empty() && !weapon->IsActive());
     }
+    for (const auto& [type, record] : UnitDecour::Units())
+        for (const auto& [grade, armour] : record.armour)
+            gameFuzz::Check(!armour.item || (!armour.item->IsActive() && armour.item->GetClassName() == string("Armour")));
     UnitDecour::Clear();
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "../support/extender_scene.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_elixir.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
@@ -19,7 +19,7 @@ protected:
     ElixirTest()
     {
         for (const char* name : {"swift", "strong", "tough"})
-            table.Add({eTag(name), eTag("kind"), eTag(std::string(name) + "_perk")});
+            table.Add({eTag(name), eTag("kind"), eTag((std::string(name) + "_perk").c_str())});
     }
     ~ElixirTest() override { table.Clear(); }
 
@@ -27,12 +27,12 @@ protected:
     {
         auto elixir = std::make_unique<Game::Elixir>();
         elixir->kind = kind;
-        elixir->NameTag(eTag(name));
+        elixir->name = eTag(name);
         return elixir;
     }
 
     ExtenderScene scene;
-    Game::ElixirTable& table = Game::Application::Instance().Elixirs();
+    Game::ElixirsDB& table = *Game::Application::Instance().GetElixirsDB();
 };
 
 TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsUsed)
@@ -45,15 +45,15 @@ TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsUsed)
     module->ApplyPerk(eTag("swift_perk"));
     // In order: an elixir whose perk the unit has, one of a kind not asked,
     // one the table does not know, a potion, and the one to use.
-    inventory->Add(0, Make(3, "swift"));
-    inventory->Add(0, Make(1, "strong"));
-    inventory->Add(0, Make(4, "unknown"));
-    inventory->Add(0, std::make_unique<Game::HealthPotion>());
-    inventory->Add(0, Make(4, "tough"));
+    inventory->AddItem(Make(3, "swift"), true);
+    inventory->AddItem(Make(1, "strong"), true);
+    inventory->AddItem(Make(4, "unknown"), true);
+    inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
+    inventory->AddItem(Make(4, "tough"), true);
     const auto uses = [&] {
         std::vector<int> counts;
         for (const auto& item : inventory->Items(0))
-            counts.push_back(item->uses);
+            counts.push_back(static_cast<const Game::Bottle&>(*item).uses);
         return counts;
     };
     EXPECT_TRUE(Game::UseFirstElixir(unit, {3, 4, 5}));
@@ -66,7 +66,7 @@ TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsUsed)
     // Without an inventory, or without an RPG module to ask.
     EXPECT_FALSE(Game::UseFirstElixir(scene.Entity({}), {0}));
     xEntity::eEntity* plain = scene.Entity({"test_inventory"});
-    Game::Extender<Game::VhInventory>(plain)->Add(0, Make(1, "strong"));
+    Game::Extender<Game::VhInventory>(plain)->AddItem(Make(1, "strong"), true);
     EXPECT_FALSE(Game::UseFirstElixir(plain, {1}));
 }
 
@@ -75,9 +75,9 @@ TEST_F(ElixirTest, AHealthPotionIsFoundInEitherGroup)
     xEntity::eEntity* unit = scene.Entity({"test_inventory"});
     auto* inventory = Game::Extender<Game::VhInventory>(unit);
     EXPECT_FALSE(Game::HasHealthPotion(unit));
-    inventory->Add(0, std::make_unique<Game::ManaPotion>());
+    inventory->AddItem(std::make_unique<Game::ManaPotion>(), true);
     EXPECT_FALSE(Game::HasHealthPotion(unit));
-    inventory->Add(1, std::make_unique<Game::HealthPotion>());
+    inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
     EXPECT_TRUE(Game::HasHealthPotion(unit));
     EXPECT_FALSE(Game::HasHealthPotion(scene.Entity({})));
     EXPECT_FALSE(Game::HasHealthPotion(nullptr));

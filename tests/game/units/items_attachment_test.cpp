@@ -189,9 +189,8 @@ TEST_F(ItemsAttachmentTest, AWeaponHangsItsModelsAtTheWeaponPointsItsOwnerHas)
     ItemsAttachment* items = Unit({"fxattachment"});
     ExtenderScene::Bones(items->Owner(), {"P_Weapon_Ext"});
     Game::Weapon weapon;
-    weapon.prototype = eId("sword");
-    weapon.model = eId("sword");
-    weapon.modelExt = eId("axe");
+    weapon.item = eId("sword");
+    weapon.additional = eId("axe");
     weapon.fx1 = eTag("fx/fire");
     weapon.SetOwner(items->Owner());
     weapon.Activate();
@@ -204,36 +203,25 @@ TEST_F(ItemsAttachmentTest, AWeaponHangsItsModelsAtTheWeaponPointsItsOwnerHas)
     // Without the second point only the first model hangs.
     ItemsAttachment* plain = Unit();
     weapon.SetOwner(plain->Owner());
-    weapon.Equip();
+    weapon.Deactivate();
+    weapon.Activate();
     ASSERT_EQ(plain->Entries().size(), 1u);
     EXPECT_TRUE(plain->HasPoint(eTag("p_weapon")));
 }
 
-TEST_F(ItemsAttachmentTest, ArmourHangsTheModelOfItsGradeInTheUnitsRecord)
+TEST_F(ItemsAttachmentTest, ArmourHangsItsModelAtItsPointWhenItHasOne)
 {
-    auto grade = std::make_unique<Game::Armour>();
-    grade->grade = 2;
-    grade->model = eId("shield_b");
-    grade->point = eTag("p_shield");
-    Game::UnitDecour::Units()[eTag("knight")].armour[2].item = std::move(grade);
     ItemsAttachment* items = Unit();
-    items->Owner()->RawId(eId("Knight"));
     Game::Armour worn;
+    worn.attachPoint = eTag("p_shield");
     worn.SetOwner(items->Owner());
-    {
-        xTest::eConsoleCapture console;
-        worn.grade = 3;
-        worn.Equip();
-        EXPECT_NE(console.Text().find("Armour info not found: unit_decor.xml [Knight]."), std::string::npos)
-            << console.Text();
-    }
+    worn.Activate();
     EXPECT_TRUE(items->Entries().empty());
-    worn.grade = 2;
+    worn.item = eId("shield_b");
     worn.Activate();
     ASSERT_EQ(items->Entries().size(), 1u);
     EXPECT_EQ(items->Entries()[0].raw.Text(), "shield_b");
     EXPECT_NE(items->Entries()[0].model, nullptr);
-    Game::UnitDecour::Clear();
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ protected:
     }
 };
 
-std::string Weapon(const char* name, const char* cost) { return std::string("<w><s_name>") + name + "</s_name><f_cost>" + cost + "</f_cost></w>"; }
+std::string Weapon(const char* name, const char* cost)
+{
+    return std::string("<w><s_name>") + name + "</s_name><f_cost>" + cost +
+           "</f_cost><s_soundtype>blade</s_soundtype><f_timeDiff>1</f_timeDiff></w>";
+}
 
 const std::string kFile =
     "<root><Weapons>"
@@ -36,7 +40,7 @@ const std::string kFile =
     "<g><s_group>SWORDS</s_group>" + Weapon("Items\\Sword", "35") + Weapon("mace", "50") + "</g>"
     "</Weapons><Units>"
     "<u><s_n>Knight</s_n><UseableWeapons><s_a>swords</s_a><s_b>spears</s_b></UseableWeapons>"
-    "<Armour><a><i_grade>1</i_grade><f_cost>10</f_cost><s_model>mail</s_model><s_attachpoint>Chest</s_attachpoint></a>"
+    "<Armour><a><i_grade>1</i_grade><f_cost>10</f_cost><s_item>mail</s_item><s_attachpoint>Chest</s_attachpoint></a>"
     "<a><i_grade>2</i_grade><f_cost>25</f_cost></a>"
     "<a><i_grade>1</i_grade><f_cost>12</f_cost></a></Armour>"
     "<Upgrades><x><i_level>3</i_level><s_name>Items\\Helmet</s_name><s_attachpoint>Head</s_attachpoint></x></Upgrades>"
@@ -57,7 +61,7 @@ TEST_F(UnitDecourTest, TheFileFillsTheThreeTables)
     EXPECT_EQ(sword->price.Get(0), 35.0f);
     EXPECT_TRUE(sword->price.IsUsed(1));
     ASSERT_NE(dynamic_cast<const Game::Weapon*>(sword->item.get()), nullptr);
-    EXPECT_EQ(sword->item->PrototypeId().Text(), "items/sword");
+    EXPECT_EQ(sword->item->GetRawId().Text(), "items/sword");
     EXPECT_EQ(UnitDecour::Find(eTag("axe")), nullptr);
     EXPECT_EQ(UnitDecour::Find(eTag("club")), nullptr);
     ASSERT_NE(UnitDecour::Find(eTag("MACE")), nullptr);
@@ -133,6 +137,10 @@ TEST_F(UnitDecourTest, FaultsAreReportedAndTheRestIsRead)
              Case{"<root><Units><u><s_n>k</s_n><Armour><a><i_grade>1</i_grade></a></Armour></u>" + good + "</Units></root>",
                   "Units/UnitDecour(54) : "},
              Case{"<root><Units>" + good + "<u>", "Units/UnitDecour(54) : "},
+             // A negative cost: the weapon alone is skipped.
+             Case{"<root><Weapons><g><s_group>s</s_group>" + Weapon("axe", "-45") + "</g></Weapons><Units>" + good +
+                      "</Units></root>",
+                  "Units/UnitDecour(54) : Negative value of treasures set"},
          }) {
         Mount(c.xml);
         ReportRecorder reports;

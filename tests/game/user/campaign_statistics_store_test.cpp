@@ -47,7 +47,7 @@ CampaignStatistics::UnitRecord Lord(const char* mission)
     lord.actions.TryPushBack(eTag("fireball"));
     lord.actions.TryPushBack(eTag("heal"));
     lord.items.TryPushBack({"Weapon", "{name \"sword\"} {bytes \"\\x01\\xff\"}"});
-    lord.items.TryPushBack({"Bottle", std::string("\0\x01\x02 binary", 10)});
+    lord.items.TryPushBack({"HealthPotion", std::string("\0\x01\x02 binary", 10)});
     lord.rpgModule = "{perks {haste 1}}\n";
     return lord;
 }

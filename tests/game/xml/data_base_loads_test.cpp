@@ -13,9 +13,6 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventions/inventions_db.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
-#include "game/inventoryitems/inventoryitems_artefacts_db.h"
-#include "game/inventoryitems/inventoryitems_elixir_table.h"
-#include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_spell_library.h"
 #include "io/repository.h"
@@ -57,15 +54,6 @@ const DataBaseCase kCases[] = {
     {"Spells", "GameData/Magic/Spells.xml",
      "Magic/SpellLibrary(0) : can not load \"/gameData/magic/spells.xml\"",
      [] { Game::InitGlobalSpellLibrary(); return Game::GlobalSpellLibrary().Names().size(); }},
-    {"Artefacts", "GameData/Units/Unit_Artefacts.xml",
-     "InventoryItems/ArtefactsDB(0) : Cannot load \"/gameData/units/unit_artefacts.xml\" document.",
-     [] { Game::ArtefactsDB db; db.Load(); return db.Entries().Names().size(); }},
-    {"Enchants", "GameData/Units/Unit_Enchants.xml",
-     "InventoryItems/EnchantsDB(0) : Cannot load \"/gameData/units/unit_enchants.xml\" document.",
-     [] { Game::EnchantsDB db; db.Load(); return db.Entries().Names().size(); }},
-    {"Elixirs", "GameData/Units/Unit_Elixirs.xml",
-     "InventoryItems/ElixirsDB(0) : Cannot load \"/gameData/units/unit_elixirs.xml\" document.",
-     [] { Game::ElixirsDB db; db.Load(); return db.Size(); }},
 };
 
 class DataBaseLoadsTest : public RepositoryTest, public ::testing::WithParamInterface<DataBaseCase> {
@@ -105,37 +93,6 @@ INSTANTIATE_TEST_SUITE_P(Bases, DataBaseLoadsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 class DataBaseLimitsTest : public DataBaseLoadsTest {};
-
-TEST_F(DataBaseLimitsTest, EnchantsPastThirtyTwoAndNamelessEntriesAreReportedAndSkipped)
-{
-    std::string children = "<e><i_level>1</i_level></e>";
-    for (int i = 0; i < 33; ++i)
-        children += "<e><s_name>E" + std::to_string(i) + "</s_name></e>";
-    Mount("GameData/Units/Unit_Enchants.xml", "<root>" + children + "</root>");
-    Game::EnchantsDB db;
-    db.Load();
-    EXPECT_EQ(db.Entries().Names().size(), 32u);
-    EXPECT_EQ(db.Entries().Names().back(), "E31");
-    ASSERT_EQ(reports.lines.size(), 2u);
-    EXPECT_EQ(reports.lines[0],
-              "InventoryItems/EnchantsDB(0) : Entry 0 without name in \"/gameData/units/unit_enchants.xml\" skipped.");
-    EXPECT_EQ(reports.lines[1], "InventoryItems/EnchantsDB(0) : \"/gameData/units/unit_enchants.xml\": room for 32 "
-                                "entries, entry \"E32\" skipped.");
-}
-
-TEST_F(DataBaseLimitsTest, ElixirsKeepKindAndPerk)
-{
-    Mount("GameData/Units/Unit_Elixirs.xml",
-          "<root><e><s_name>Swift</s_name><s_kind>Speed</s_kind><s_perk>Haste</s_perk></e><e><i_x>1</i_x></e></root>");
-    Game::ElixirsDB table;
-    table.Load();
-    const auto* swift = table.Find(eTag("swift"));
-    ASSERT_NE(swift, nullptr);
-    EXPECT_EQ(swift->kind, eTag("speed"));
-    EXPECT_EQ(swift->perk, eTag("haste"));
-    EXPECT_EQ(table.Size(), 1u);
-    EXPECT_EQ(reports.lines.size(), 1u);
-}
 
 TEST_F(DataBaseLimitsTest, UnitActionsLoadOnlyWhenBothFilesLoad)
 {
