@@ -5,6 +5,7 @@
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
+#include "game/triggerssystem/commands/commands_fog_of_war.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -24,6 +25,10 @@ struct KeywordRow {
 };
 
 const KeywordRow kKeywords[] = {
+    {"sc_fog_name", &Keyword<&SC_FogOfWar::ByName, string, string>::Make},
+    {"sc_fog_tag", &Keyword<&SC_FogOfWar::ByTag, string, string>::Make},
+    {"sc_fog_zones", &Keyword<&SC_FogOfWar::ByZones, string, string>::Make},
+    {"sc_fog_script", &Keyword<&SC_FogOfWar::ByScript>::Make},
     {"SC_change_kingdoms_diplomacy", &Keyword<&SC_ChangeKingdomsDiplomacy::ChangeRelation, string, string, int>::Make},
     {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
     {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
@@ -34,6 +39,7 @@ const KeywordRow kKeywords[] = {
 }  // namespace
 
 // The commands' records, in the order the editor lists them.
+const SC_FogOfWar::eInfo SC_FogOfWar::info("Fog of war", &Make<SC_FogOfWar>);
 const SC_ChangeKingdomsDiplomacy::eInfo SC_ChangeKingdomsDiplomacy::info("Diplomacy", &Make<SC_ChangeKingdomsDiplomacy>);
 const SC_ChangeFraction::eInfo SC_ChangeFraction::info("Change fraction", &Make<SC_ChangeFraction>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold::info("Change player gold", &Make<SC_ChangePlayerGold>);

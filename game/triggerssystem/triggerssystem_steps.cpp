@@ -1,6 +1,9 @@
 #include "game/triggerssystem/triggerssystem_steps.h"
 
+#include <algorithm>
+
 #include "base/console.h"
+#include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
 #include "scene/helper/helper_zones.h"
@@ -22,6 +25,26 @@ const xHelper::eZone* FindZone(const string& name)
 {
     const xHelper::eMissionZones* zones = name.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
     return zones ? zones->Find(xHelper::eRemapableId(name)) : nullptr;
+}
+
+xEntity::eEntity* NamedEntity(const string& name)
+{
+    const NameManager* names = NameManager::Current();
+    // The name manager keeps the entities it was told of as read-only.
+    return const_cast<xEntity::eEntity*>(names ? names->Owner(name) : nullptr);
+}
+
+std::vector<string> SplitSet(const string& text)
+{
+    std::vector<string> items;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t blank = std::min(text.find(' ', at), text.size());
+        if (blank > at)
+            items.push_back(text.substr(at, blank - at));
+        at = blank + 1;
+    }
+    return items;
 }
 
 void ConsoleLine(const string& text)

@@ -1,7 +1,6 @@
 // "Change fraction": its variants by name and what its keywords do.
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "game/buildings/buildings_observer.h"
@@ -42,20 +41,6 @@ void Apply(const std::vector<xEntity::eEntity*>& entities, const Kingdom& to, co
     }
 }
 
-// The items of a text between single blanks; empty items dropped.
-std::vector<string> Items(const string& text)
-{
-    std::vector<string> items;
-    size_t at = 0;
-    while (at <= text.size()) {
-        const size_t blank = std::min(text.find(' ', at), text.size());
-        if (blank > at)
-            items.push_back(text.substr(at, blank - at));
-        at = blank + 1;
-    }
-    return items;
-}
-
 }  // namespace
 
 const xEnumWithNames::eItem SC_ChangeFraction::kTypes[] = {{"raw", 1}, {"tag", 0}, {"name", 2}, {nullptr, 0}};
@@ -87,9 +72,7 @@ void SC_ChangeFraction::ByName(const string& entityName, const string& newKingdo
     if (!to)
         return;
     const xHelper::eZone* zone = FindZone(zoneName);
-    const NameManager* names = NameManager::Current();
-    // Found without selecting it: the camera stays.
-    auto* entity = const_cast<xEntity::eEntity*>(names ? names->Owner(entityName) : nullptr);
+    xEntity::eEntity* entity = NamedEntity(entityName);
     std::vector<xEntity::eEntity*> gathered;
     if (entity && Within(zone, entity))
         gathered.push_back(entity);
@@ -106,7 +89,7 @@ void SC_ChangeFraction::ByRaw(const string& entities, const string& kingdomName,
     if (!to)
         return;
     const xHelper::eZone* zone = FindZone(zoneName);
-    const std::vector<string> prototypes = Items(entities);
+    const std::vector<string> prototypes = SplitSet(entities);
     // Gathered whatever the zone: units first, then buildings, each by
     // prototype in the given order.
     std::vector<xEntity::eEntity*> gathered;
