@@ -62,6 +62,7 @@ VH_PARAM_NAME(Kingdom);
 VH_PARAM_NAME(New_kingdom);
 VH_PARAM_NAME(Zone);
 VH_PARAM_NAME(Entities);
+VH_PARAM_NAME(Trajectory);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

@@ -6,6 +6,8 @@
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/commands/commands_fog_of_war.h"
+#include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
+#include "game/triggerssystem/commands/commands_play_css.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -29,6 +31,10 @@ const KeywordRow kKeywords[] = {
     {"sc_fog_tag", &Keyword<&SC_FogOfWar::ByTag, string, string>::Make},
     {"sc_fog_zones", &Keyword<&SC_FogOfWar::ByZones, string, string>::Make},
     {"sc_fog_script", &Keyword<&SC_FogOfWar::ByScript>::Make},
+    {"sc_play_css", &Keyword<&SC_PlayCSS::Play, string>::Make},
+    {"sc_linked_camera_trajectory_tag", &Keyword<&SC_LinkedCameraTrajectory::ByTag, string, string>::Make},
+    {"sc_linked_camera_trajectory_raw", &Keyword<&SC_LinkedCameraTrajectory::ByRaw, string, string>::Make},
+    {"sc_linked_camera_trajectory_script", &Keyword<&SC_LinkedCameraTrajectory::ByScript, string>::Make},
     {"SC_change_kingdoms_diplomacy", &Keyword<&SC_ChangeKingdomsDiplomacy::ChangeRelation, string, string, int>::Make},
     {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
     {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
@@ -40,6 +46,9 @@ const KeywordRow kKeywords[] = {
 
 // The commands' records, in the order the editor lists them.
 const SC_FogOfWar::eInfo SC_FogOfWar::info("Fog of war", &Make<SC_FogOfWar>);
+const SC_PlayCSS::eInfo SC_PlayCSS::info("css.play", &Make<SC_PlayCSS>);
+const SC_LinkedCameraTrajectory::eInfo SC_LinkedCameraTrajectory::info("camera.linked_trajectory",
+                                                                        &Make<SC_LinkedCameraTrajectory>);
 const SC_ChangeKingdomsDiplomacy::eInfo SC_ChangeKingdomsDiplomacy::info("Diplomacy", &Make<SC_ChangeKingdomsDiplomacy>);
 const SC_ChangeFraction::eInfo SC_ChangeFraction::info("Change fraction", &Make<SC_ChangeFraction>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold::info("Change player gold", &Make<SC_ChangePlayerGold>);

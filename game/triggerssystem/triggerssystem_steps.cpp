@@ -4,9 +4,12 @@
 
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
+#include "game/gui/gui_q4_message_box.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
 #include "scene/helper/helper_zones.h"
+#include "scene/scene/scene_quant_control.h"
+#include "script/stack.h"
 
 namespace Game::TriggerSystem {
 
@@ -45,6 +48,16 @@ std::vector<string> SplitSet(const string& text)
         at = blank + 1;
     }
     return items;
+}
+
+bool SuspendedWhilePaused()
+{
+    const xScene::eQuantControl* control = xScene::eQuantControl::SE_Find();
+    if (!(control && control->Paused()) && !Ui::IsGameMessageBoxOpen())
+        return false;
+    if (xScript::stack)
+        xScript::stack->Suspend(xScript::eSuspendKeepArgs);
+    return true;
 }
 
 void ConsoleLine(const string& text)

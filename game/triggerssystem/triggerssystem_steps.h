@@ -39,6 +39,9 @@ GAME_API const xHelper::eZone* FindZone(const string& name);
 GAME_API xEntity::eEntity* NamedEntity(const string& name);
 // The items of a text between blanks, in order; empty items dropped.
 GAME_API std::vector<string> SplitSet(const string& text);
+// Whether the game is paused or its message box open; then the running
+// script is suspended to run the keyword again with the same arguments.
+GAME_API bool SuspendedWhilePaused();
 // One console line in mode 3.
 GAME_API void ConsoleLine(const string& text);
 
