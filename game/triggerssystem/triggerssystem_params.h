@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/convert.h"
 #include "base/string.h"
 #include "rix/serve_param.h"
 #include "scene/helper/helper_compiler.h"
@@ -37,11 +38,14 @@ struct RIXTemplatedParam {
 
     // Declares the value by its display name.
     void Declare() { xRix::Param(Name::Get(), value); }
-    // A string quoted, a number in decimal, after one blank.
+    // A string quoted, a float as "%g", a number in decimal, after one
+    // blank.
     void Write(xHelper::eCompiler& compiler) const
     {
         if constexpr (std::is_same_v<T, string>)
             compiler.Quoted(value);
+        else if constexpr (std::is_same_v<T, float>)
+            compiler << " " << ToString(value);
         else
             compiler << " " << std::to_string(int64_t(value));
     }
@@ -63,6 +67,10 @@ VH_PARAM_NAME(New_kingdom);
 VH_PARAM_NAME(Zone);
 VH_PARAM_NAME(Entities);
 VH_PARAM_NAME(Trajectory);
+VH_PARAM_NAME(Min_radius);
+VH_PARAM_NAME(Max_radius);
+VH_PARAM_NAME(Operation);
+VH_PARAM_NAME(Value);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

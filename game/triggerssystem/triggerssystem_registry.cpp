@@ -7,7 +7,9 @@
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/commands/commands_fog_of_war.h"
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
+#include "game/triggerssystem/commands/commands_make_guard_point.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
+#include "game/triggerssystem/commands/commands_tags_count.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -17,6 +19,12 @@ namespace {
 
 template <class T>
 xHelper::eScriptCommand* Make()
+{
+    return new T;
+}
+
+template <class T>
+xHelper::eScriptTerm* MakeTerm()
 {
     return new T;
 }
@@ -40,6 +48,9 @@ const KeywordRow kKeywords[] = {
     {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
     {"sc_change_fraction_raw", &Keyword<&SC_ChangeFraction::ByRaw, string, string, string, string>::Make},
     {"SC_Change_pl_gold", &Keyword<&SC_ChangePlayerGold::ChangeGold, string, int>::Make},
+    {"sc_guard_point_tag", &Keyword<&SC_MakeGuardPoint::ByTag, string, string, float, float>::Make},
+    {"sc_guard_point_name", &Keyword<&SC_MakeGuardPoint::ByName, string, string, float, float>::Make},
+    {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
 }  // namespace
@@ -53,6 +64,10 @@ const SC_ChangeKingdomsDiplomacy::eInfo SC_ChangeKingdomsDiplomacy::info("Diplom
 const SC_ChangeFraction::eInfo SC_ChangeFraction::info("Change fraction", &Make<SC_ChangeFraction>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold::info("Change player gold", &Make<SC_ChangePlayerGold>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold2::info("player.change_gold", &Make<SC_ChangePlayerGold2>);
+const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
+
+// The terms' records.
+const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
 
 }  // namespace TriggerSystem
 

@@ -7,6 +7,7 @@
 #include "game/gui/gui_q4_message_box.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
+#include "scene/helper/helper_zone.h"
 #include "scene/helper/helper_zones.h"
 #include "scene/scene/scene_quant_control.h"
 #include "script/stack.h"
@@ -29,6 +30,8 @@ const xHelper::eZone* FindZone(const string& name)
     const xHelper::eMissionZones* zones = name.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
     return zones ? zones->Find(xHelper::eRemapableId(name)) : nullptr;
 }
+
+bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return !zone || zone->Inside(entity); }
 
 xEntity::eEntity* NamedEntity(const string& name)
 {

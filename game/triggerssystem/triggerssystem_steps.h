@@ -34,6 +34,8 @@ GAME_API KingdomDescriptor DescriptorOf(const string& name);
 // The mission zone of the name; null for an empty or unknown name or
 // outside a scene.
 GAME_API const xHelper::eZone* FindZone(const string& name);
+// Whether there is no zone or the entity stands inside it.
+GAME_API bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity);
 // The entity registered under the unique name, found without selecting it
 // (the camera stays); null without one or outside a scene.
 GAME_API xEntity::eEntity* NamedEntity(const string& name);

@@ -27,8 +27,6 @@ const Kingdom* CheckedKingdom(const string& name)
     return kingdom;
 }
 
-bool Within(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return !zone || zone->Inside(entity); }
-
 // Announces each entity's change, then moves those with a nationality that
 // stand inside the zone (or all of them without one).
 void Apply(const std::vector<xEntity::eEntity*>& entities, const Kingdom& to, const xHelper::eZone* zone)
@@ -36,7 +34,7 @@ void Apply(const std::vector<xEntity::eEntity*>& entities, const Kingdom& to, co
     for (xEntity::eEntity* entity : entities) {
         FractionChanging data(entity, EntityKingdomDescriptor(entity), to.Descriptor());
         eEvent(SC_ChangeFraction::kChanging, &data).Send();
-        if (EntityNationality* nationality = Extender<EntityNationality>(entity); nationality && Within(zone, entity))
+        if (EntityNationality* nationality = Extender<EntityNationality>(entity); nationality && InZone(zone, entity))
             nationality->SetNationality(to.Descriptor());
     }
 }
@@ -61,7 +59,7 @@ void SC_ChangeFraction::ByTag(const string& tagName, const string& newKingdom, c
     const xHelper::eZone* zone = FindZone(zoneName);
     std::vector<xEntity::eEntity*> gathered;
     for (xEntity::eEntity* entity : xEntity::GetEntitiesByTag(eTag(Utility::ToLower(tagName))))
-        if (Within(zone, entity))
+        if (InZone(zone, entity))
             gathered.push_back(entity);
     Apply(gathered, *to, zone);
 }
@@ -74,7 +72,7 @@ void SC_ChangeFraction::ByName(const string& entityName, const string& newKingdo
     const xHelper::eZone* zone = FindZone(zoneName);
     xEntity::eEntity* entity = NamedEntity(entityName);
     std::vector<xEntity::eEntity*> gathered;
-    if (entity && Within(zone, entity))
+    if (entity && InZone(zone, entity))
         gathered.push_back(entity);
     Apply(gathered, *to, zone);
 }

@@ -14,14 +14,17 @@
 #include "tests/support/script_text_run.h"
 #include "tests/support/sdl_text.h"
 
-inline std::string CommandCode(const xHelper::eScriptCommand& command)
+// Of a command or a term.
+template <class Item>
+std::string CommandCode(const Item& command)
 {
     xHelper::eCompiler compiler;
     command.Store(compiler);
     return compiler.code;
 }
 
-inline std::string CommandSummary(xHelper::eScriptCommand& command)
+template <class Item>
+std::string CommandSummary(Item& command)
 {
     string text;
     command.RIX_Export(&text, xRix::eValueInfo::ZERO);
