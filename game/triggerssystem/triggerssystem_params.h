@@ -15,6 +15,8 @@
 #include "base/convert.h"
 #include "base/string.h"
 #include "rix/serve_param.h"
+#include "base/named_enum.h"
+#include "game/triggerssystem/triggerssystem_named_choice.h"
 #include "scene/helper/helper_compiler.h"
 
 namespace Utility {
@@ -71,6 +73,12 @@ VH_PARAM_NAME(Min_radius);
 VH_PARAM_NAME(Max_radius);
 VH_PARAM_NAME(Operation);
 VH_PARAM_NAME(Value);
+VH_PARAM_NAME(Unit);
+VH_PARAM_NAME(Units);
+VH_PARAM_NAME(Path);
+VH_PARAM_NAME(Mode);
+VH_PARAM_NAME(Logovo);
+VH_PARAM_NAME(State);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.
@@ -99,6 +107,23 @@ struct RIXTemplatedSetParam {
         xRix::Param(Name::Get(), value, &info);
     }
     void Write(xHelper::eCompiler& compiler) const { compiler.Quoted(value); }
+};
+
+// A number chosen from the table's rows: edited, stored and loaded by the
+// row's name (an unknown name reported for the command Command::Get()),
+// written into the keyword call as the number.
+template <class Name, const xEnumWithNames::eItem* Table, class Command>
+struct RIXTemplatedNamedParam {
+    int32_t value = 0;
+
+    void Declare() { ServeNamedChoice(Name::Get(), value, Table, Command::Get()); }
+    void Write(xHelper::eCompiler& compiler) const { compiler << " " << std::to_string(value); }
+    // The row's name; empty for a number of no row.
+    string Named() const
+    {
+        const xEnumWithNames::eItem* row = ChoiceRow(Table, value);
+        return row ? row->name : "";
+    }
 };
 
 // The parameters of a variant, each a base, declared and written in order.

@@ -5,8 +5,10 @@
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/gui/gui_q4_message_box.h"
+#include "game/units/units_units_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
+#include "scene/entity/entity.h"
 #include "scene/helper/helper_zone.h"
 #include "scene/helper/helper_zones.h"
 #include "scene/scene/scene_quant_control.h"
@@ -38,6 +40,20 @@ xEntity::eEntity* NamedEntity(const string& name)
     const NameManager* names = NameManager::Current();
     // The name manager keeps the entities it was told of as read-only.
     return const_cast<xEntity::eEntity*>(names ? names->Owner(name) : nullptr);
+}
+
+std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype)
+{
+    std::vector<xEntity::eEntity*> units;
+    const UnitsObserver* observer = UnitsObserver::Get();
+    const Utility::EntitySmartVector* list = observer ? observer->GetKingdomEntry(kingdom) : nullptr;
+    if (!list)
+        return units;
+    const xEntity::xRaw::eId raw(prototype);
+    for (xEntity::eEntity* unit : list->entities)
+        if (unit && unit->RawId() == raw)
+            units.push_back(unit);
+    return units;
 }
 
 std::vector<string> SplitSet(const string& text)

@@ -39,6 +39,9 @@ GAME_API bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity)
 // The entity registered under the unique name, found without selecting it
 // (the camera stays); null without one or outside a scene.
 GAME_API xEntity::eEntity* NamedEntity(const string& name);
+// The units the units observer keeps for the kingdom whose prototype is
+// the one named, in the observer's order.
+GAME_API std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype);
 // The items of a text between blanks, in order; empty items dropped.
 GAME_API std::vector<string> SplitSet(const string& text);
 // Whether the game is paused or its message box open; then the running

@@ -7,7 +7,6 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
-#include "game/units/units_units_observer.h"
 #include "game/utility/utility_text.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
@@ -91,15 +90,9 @@ void SC_ChangeFraction::ByRaw(const string& entities, const string& kingdomName,
     // Gathered whatever the zone: units first, then buildings, each by
     // prototype in the given order.
     std::vector<xEntity::eEntity*> gathered;
-    const std::vector<xEntity::eEntity*> none;
-    const UnitsObserver* units = UnitsObserver::Get();
-    const Utility::EntitySmartVector* list = units ? units->GetKingdomEntry(from->Descriptor()) : nullptr;
-    for (const string& prototype : prototypes) {
-        const xEntity::xRaw::eId raw(prototype);
-        for (xEntity::eEntity* unit : list ? list->entities : none)
-            if (unit && unit->RawId() == raw)
-                gathered.push_back(unit);
-    }
+    for (const string& prototype : prototypes)
+        for (xEntity::eEntity* unit : UnitsOf(from->Descriptor(), prototype))
+            gathered.push_back(unit);
     if (BuildingObserver* buildings = BuildingObserver::Get())
         for (const string& prototype : prototypes) {
             const xEntity::xRaw::eId raw(prototype);

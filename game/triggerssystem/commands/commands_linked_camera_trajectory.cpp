@@ -10,7 +10,6 @@
 #include "game/gamestates/gamestates_application.h"
 #include "base/convert.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
-#include "game/units/units_units_observer.h"
 #include "game/utility/utility_text.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
@@ -25,17 +24,12 @@ namespace {
 xEntity::eEntity* FirstOfPrototypes(const string& entities)
 {
     const std::vector<string> prototypes = SplitSet(entities);
-    const UnitsObserver* units = UnitsObserver::Get();
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    if (units && kingdoms)
-        for (const string& prototype : prototypes) {
-            const xEntity::xRaw::eId raw(prototype);
+    if (const Kingdoms* kingdoms = Kingdoms::Get())
+        for (const string& prototype : prototypes)
             for (const auto& kingdom : kingdoms->List())
-                if (const Utility::EntitySmartVector* list = units->GetKingdomEntry(kingdom->Descriptor()))
-                    for (xEntity::eEntity* unit : list->entities)
-                        if (unit && unit->RawId() == raw)
-                            return unit;
-        }
+                if (const std::vector<xEntity::eEntity*> units = UnitsOf(kingdom->Descriptor(), prototype);
+                    !units.empty())
+                    return units.front();
     if (BuildingObserver* buildings = BuildingObserver::Get())
         for (const string& prototype : prototypes) {
             const xEntity::xRaw::eId raw(prototype);

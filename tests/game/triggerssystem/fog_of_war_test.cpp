@@ -60,18 +60,11 @@ class FogOfWarRun : public FogWorld {
 protected:
     FogOfWarRun() : previousNames_(Game::NameManager::SetCurrent(&names))
     {
-        Zone("gate", 100, 100);
-        Zone("moat", 300, 300);
+        MissionZone("gate", 100, 100, 4);
+        MissionZone("moat", 300, 300, 4);
     }
     ~FogOfWarRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
-    static void Zone(const char* id, float x, float y)
-    {
-        auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
-        zone->Id(xHelper::eRemapableId(id));
-        zone->Radius(4);
-        zone->Position(Vec3(x, y, 0));
-    }
     // An entity that sees around it, of wild, at the place; dead when
     // told, and with no death at all unless it can die.
     xEntity::eEntity* Scout(float x, float y, bool canDie, bool dead = false)

@@ -45,10 +45,7 @@ class MakeGuardPointRun : public testing::Test {
 protected:
     MakeGuardPointRun() : previousNames_(Game::NameManager::SetCurrent(&names))
     {
-        auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
-        zone->Id(xHelper::eRemapableId("gate"));
-        zone->Radius(2);
-        zone->Position(Vec3(50, 50, 0));
+        MissionZone("gate", 50, 50, 2);
     }
     ~MakeGuardPointRun() override { Game::NameManager::SetCurrent(previousNames_); }
 

@@ -51,10 +51,7 @@ TEST(MissionCommands, ATriggerOfCommandsLoadsFromTextRunsAndStoresTheSame)
     Game::Extender<Game::EntityNationality>(raider)->SetKingdom(north);
     xEntity::Tagged(raider, eTag("raiders"), true);
     // A zone to open it over.
-    auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
-    zone->Id(xHelper::eRemapableId("gate"));
-    zone->Radius(4);
-    zone->Position(Vec3(100, 100, 0));
+    MissionZone("gate", 100, 100, 4);
 
     // The designer's trigger, as the editor makes it.
     auto* trigger = static_cast<xHelper::eTrigger*>(xHelper::eTriggers::Get()->Item_Create("Turn"));
