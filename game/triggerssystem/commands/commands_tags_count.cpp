@@ -38,9 +38,16 @@ void ST_TagsCount::Store(xHelper::eCompiler& compiler) const { params.Store(comp
 
 int32_t ST_TagsCount::Count(const string& tag)
 {
+    // Over the scene's tagged entities in place: a condition runs every
+    // check, and a list of its own each time would be thrown away at once.
+    const xEntity::eTaggedEntities* tagged = xEntity::eTaggedEntities::SE_Find();
+    if (!tagged)
+        return 0;
+    const eTag wanted(Utility::ToLower(tag));
     int32_t count = 0;
-    for (const xEntity::eEntity* entity : xEntity::GetEntitiesByTag(eTag(Utility::ToLower(tag))))
-        count += !EntityClasses::IsUnit(entity) || IsAlive(entity);
+    for (const xEntity::eEntity* entity : tagged->Entities())
+        if (xEntity::Tagged(entity, wanted))
+            count += !EntityClasses::IsUnit(entity) || IsAlive(entity);
     return count;
 }
 
