@@ -1,6 +1,7 @@
 // The camera trajectories' file.
 #include "game/css/css_trajectories.h"
 
+#include "game/gamestates/gamestates_application.h"
 #include "game/stdlib/stdlib_outside_data.h"
 #include "game/stdlib/stdlib_report.h"
 #include "io/repository.h"
@@ -20,6 +21,15 @@ void Trajectories::Load()
     });
     if (!loaded_)
         ReportError(kTrajectories, string("can not load \"") + kFile + "\"");
+}
+
+void GetAllCameraTrajectories(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    const Trajectories* flights = Application::Instance().GetTrajectoriesDB();
+    if (!flights)
+        return;
+    for (const xRix::eServer* item : flights->Items())
+        items.items.push_back(static_cast<const NamedTrajectory*>(item)->name);
 }
 
 }  // namespace Game

@@ -7,8 +7,10 @@
 //     flights->Load();                       // a missing file is reported
 //     if (flights->Loaded()) ...
 //     Game::NamedTrajectory* intro = flights->Find("intro");   // null when none has the name
+//     Game::GetAllCameraTrajectories(items, nullptr, xRix::eItemsDefault);   // "intro", "outro"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "rix/value_info.h"
 #include "rix/vector_templates.h"
 #include "scene/helper/helper_camera_trajectory.h"
 
@@ -34,5 +36,9 @@ public:
 private:
     bool loaded_ = false;
 };
+
+// The names of the application's camera trajectories, in their order: the
+// choices of a trajectory parameter.
+GAME_API void GetAllCameraTrajectories(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game

@@ -55,6 +55,13 @@ public:
     const std::vector<Utility::EntityLink>& Guards() const { return guards_; }
     float DeltaAngle() const { return deltaAngle_; }
     float StartAngle() const { return startAngle_; }
+    // Both radii as given, neither their limits nor their order tested (a
+    // mission sets them so).
+    void SetRadii(float zoneRadius, float guardRadius)
+    {
+        zoneRadius_ = zoneRadius;
+        guardRadius_ = guardRadius;
+    }
     float ZoneRadius() const { return zoneRadius_; }
     float GuardRadius() const { return guardRadius_; }
     bool DebugInfo() const { return debugInfo_; }

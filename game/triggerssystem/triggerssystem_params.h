@@ -12,8 +12,11 @@
 #include <string>
 #include <type_traits>
 
+#include "base/convert.h"
 #include "base/string.h"
 #include "rix/serve_param.h"
+#include "base/named_enum.h"
+#include "game/triggerssystem/triggerssystem_named_choice.h"
 #include "scene/helper/helper_compiler.h"
 
 namespace Utility {
@@ -37,11 +40,14 @@ struct RIXTemplatedParam {
 
     // Declares the value by its display name.
     void Declare() { xRix::Param(Name::Get(), value); }
-    // A string quoted, a number in decimal, after one blank.
+    // A string quoted, a float as "%g", a number in decimal, after one
+    // blank.
     void Write(xHelper::eCompiler& compiler) const
     {
         if constexpr (std::is_same_v<T, string>)
             compiler.Quoted(value);
+        else if constexpr (std::is_same_v<T, float>)
+            compiler << " " << ToString(value);
         else
             compiler << " " << std::to_string(int64_t(value));
     }
@@ -62,6 +68,17 @@ VH_PARAM_NAME(Kingdom);
 VH_PARAM_NAME(New_kingdom);
 VH_PARAM_NAME(Zone);
 VH_PARAM_NAME(Entities);
+VH_PARAM_NAME(Trajectory);
+VH_PARAM_NAME(Min_radius);
+VH_PARAM_NAME(Max_radius);
+VH_PARAM_NAME(Operation);
+VH_PARAM_NAME(Value);
+VH_PARAM_NAME(Unit);
+VH_PARAM_NAME(Units);
+VH_PARAM_NAME(Path);
+VH_PARAM_NAME(Mode);
+VH_PARAM_NAME(Logovo);
+VH_PARAM_NAME(State);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.
@@ -90,6 +107,23 @@ struct RIXTemplatedSetParam {
         xRix::Param(Name::Get(), value, &info);
     }
     void Write(xHelper::eCompiler& compiler) const { compiler.Quoted(value); }
+};
+
+// A number chosen from the table's rows: edited, stored and loaded by the
+// row's name (an unknown name reported for the command Command::Get()),
+// written into the keyword call as the number.
+template <class Name, const xEnumWithNames::eItem* Table, class Command>
+struct RIXTemplatedNamedParam {
+    int32_t value = 0;
+
+    void Declare() { ServeNamedChoice(Name::Get(), value, Table, Command::Get()); }
+    void Write(xHelper::eCompiler& compiler) const { compiler << " " << std::to_string(value); }
+    // The row's name; empty for a number of no row.
+    string Named() const
+    {
+        const xEnumWithNames::eItem* row = ChoiceRow(Table, value);
+        return row ? row->name : "";
+    }
 };
 
 // The parameters of a variant, each a base, declared and written in order.

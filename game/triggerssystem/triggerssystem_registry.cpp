@@ -5,6 +5,14 @@
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
+#include "game/triggerssystem/commands/commands_fog_of_war.h"
+#include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
+#include "game/triggerssystem/commands/commands_make_guard_point.h"
+#include "game/triggerssystem/commands/commands_play_css.h"
+#include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/commands/commands_update_behaviour.h"
+#include "game/triggerssystem/commands/commands_update_spawner.h"
+#include "game/triggerssystem/commands/commands_waypoint.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -18,26 +26,64 @@ xHelper::eScriptCommand* Make()
     return new T;
 }
 
+template <class T>
+xHelper::eScriptTerm* MakeTerm()
+{
+    return new T;
+}
+
 struct KeywordRow {
     const char* name;
     xScript::eAtomFactory make;
 };
 
 const KeywordRow kKeywords[] = {
+    {"sc_fog_name", &Keyword<&SC_FogOfWar::ByName, string, string>::Make},
+    {"sc_fog_tag", &Keyword<&SC_FogOfWar::ByTag, string, string>::Make},
+    {"sc_fog_zones", &Keyword<&SC_FogOfWar::ByZones, string, string>::Make},
+    {"sc_fog_script", &Keyword<&SC_FogOfWar::ByScript>::Make},
+    {"sc_play_css", &Keyword<&SC_PlayCSS::Play, string>::Make},
+    {"sc_linked_camera_trajectory_tag", &Keyword<&SC_LinkedCameraTrajectory::ByTag, string, string>::Make},
+    {"sc_linked_camera_trajectory_raw", &Keyword<&SC_LinkedCameraTrajectory::ByRaw, string, string>::Make},
+    {"sc_linked_camera_trajectory_script", &Keyword<&SC_LinkedCameraTrajectory::ByScript, string>::Make},
     {"SC_change_kingdoms_diplomacy", &Keyword<&SC_ChangeKingdomsDiplomacy::ChangeRelation, string, string, int>::Make},
     {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
     {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
     {"sc_change_fraction_raw", &Keyword<&SC_ChangeFraction::ByRaw, string, string, string, string>::Make},
     {"SC_Change_pl_gold", &Keyword<&SC_ChangePlayerGold::ChangeGold, string, int>::Make},
+    {"sc_waypoint_raw", &Keyword<&SC_Waypoint::ByRaw, string, string, string, string, int>::Make},
+    {"sc_waypoint_tag", &Keyword<&SC_Waypoint::ByTag, string, string, string, int>::Make},
+    {"sc_waypoint_name", &Keyword<&SC_Waypoint::ByName, string, string, string, int>::Make},
+    {"sc_waypoint_script", &Keyword<&SC_Waypoint::ByScript, string, int>::Make},
+    {"sc_update_spawner_raw", &Keyword<&SC_UpdateSpawner::ByRaw, string, int, string>::Make},
+    {"sc_update_spawner_tag", &Keyword<&SC_UpdateSpawner::ByTag, string, int, string>::Make},
+    {"sc_update_spawner_name", &Keyword<&SC_UpdateSpawner::ByName, string, int, string>::Make},
+    {"sc_everyday_behaviour_class", &Keyword<&SC_UpdateBehaviour::ByClass, string, string, string>::Make},
+    {"sc_everyday_behaviour_tag", &Keyword<&SC_UpdateBehaviour::ByTag, string, string>::Make},
+    {"sc_everyday_behaviour_name", &Keyword<&SC_UpdateBehaviour::ByName, string, string>::Make},
+    {"sc_guard_point_tag", &Keyword<&SC_MakeGuardPoint::ByTag, string, string, float, float>::Make},
+    {"sc_guard_point_name", &Keyword<&SC_MakeGuardPoint::ByName, string, string, float, float>::Make},
+    {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
 }  // namespace
 
 // The commands' records, in the order the editor lists them.
+const SC_FogOfWar::eInfo SC_FogOfWar::info("Fog of war", &Make<SC_FogOfWar>);
+const SC_PlayCSS::eInfo SC_PlayCSS::info("css.play", &Make<SC_PlayCSS>);
+const SC_LinkedCameraTrajectory::eInfo SC_LinkedCameraTrajectory::info("camera.linked_trajectory",
+                                                                        &Make<SC_LinkedCameraTrajectory>);
 const SC_ChangeKingdomsDiplomacy::eInfo SC_ChangeKingdomsDiplomacy::info("Diplomacy", &Make<SC_ChangeKingdomsDiplomacy>);
 const SC_ChangeFraction::eInfo SC_ChangeFraction::info("Change fraction", &Make<SC_ChangeFraction>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold::info("Change player gold", &Make<SC_ChangePlayerGold>);
 const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold2::info("player.change_gold", &Make<SC_ChangePlayerGold2>);
+const SC_Waypoint::eInfo SC_Waypoint::info("Waypoint", &Make<SC_Waypoint>);
+const SC_UpdateSpawner::eInfo SC_UpdateSpawner::info("Update spawner", &Make<SC_UpdateSpawner>);
+const SC_UpdateBehaviour::eInfo SC_UpdateBehaviour::info("Update behaviour", &Make<SC_UpdateBehaviour>);
+const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
+
+// The terms' records.
+const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
 
 }  // namespace TriggerSystem
 

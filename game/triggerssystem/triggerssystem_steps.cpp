@@ -1,9 +1,18 @@
 #include "game/triggerssystem/triggerssystem_steps.h"
 
+#include <algorithm>
+
 #include "base/console.h"
+#include "game/diplomacy/diplomacy_name_manager.h"
+#include "game/gui/gui_q4_message_box.h"
+#include "game/units/units_units_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
+#include "scene/entity/entity.h"
+#include "scene/helper/helper_zone.h"
 #include "scene/helper/helper_zones.h"
+#include "scene/scene/scene_quant_control.h"
+#include "script/stack.h"
 
 namespace Game::TriggerSystem {
 
@@ -22,6 +31,52 @@ const xHelper::eZone* FindZone(const string& name)
 {
     const xHelper::eMissionZones* zones = name.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
     return zones ? zones->Find(xHelper::eRemapableId(name)) : nullptr;
+}
+
+bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return !zone || zone->Inside(entity); }
+
+xEntity::eEntity* NamedEntity(const string& name)
+{
+    const NameManager* names = NameManager::Current();
+    // The name manager keeps the entities it was told of as read-only.
+    return const_cast<xEntity::eEntity*>(names ? names->Owner(name) : nullptr);
+}
+
+std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype)
+{
+    std::vector<xEntity::eEntity*> units;
+    const UnitsObserver* observer = UnitsObserver::Get();
+    const Utility::EntitySmartVector* list = observer ? observer->GetKingdomEntry(kingdom) : nullptr;
+    if (!list)
+        return units;
+    const xEntity::xRaw::eId raw(prototype);
+    for (xEntity::eEntity* unit : list->entities)
+        if (unit && unit->RawId() == raw)
+            units.push_back(unit);
+    return units;
+}
+
+std::vector<string> SplitSet(const string& text)
+{
+    std::vector<string> items;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t blank = std::min(text.find(' ', at), text.size());
+        if (blank > at)
+            items.push_back(text.substr(at, blank - at));
+        at = blank + 1;
+    }
+    return items;
+}
+
+bool SuspendedWhilePaused()
+{
+    const xScene::eQuantControl* control = xScene::eQuantControl::SE_Find();
+    if (!(control && control->Paused()) && !Ui::IsGameMessageBoxOpen())
+        return false;
+    if (xScript::stack)
+        xScript::stack->Suspend(xScript::eSuspendKeepArgs);
+    return true;
 }
 
 void ConsoleLine(const string& text)

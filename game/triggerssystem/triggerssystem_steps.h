@@ -1,10 +1,14 @@
 #pragma once
 // The steps that the mission commands' keywords share: finding a kingdom by
 // its name, a kingdom's descriptor from a kingdom text, a mission zone by its
-// name, and the console line a command writes.
+// name, an entity by its unique name, the items of a set text, and the
+// console line a command writes.
 //
 //     if (Game::Kingdom* kingdom = Game::TriggerSystem::FindKingdom(name)) ...
+//     for (const string& zone : Game::TriggerSystem::SplitSet("gate  moat ")) ...   // "gate", "moat"
 //     Game::TriggerSystem::ConsoleLine("Kingdom <" + name + "> not found.");
+#include <vector>
+
 #include "base/string.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
@@ -14,6 +18,9 @@ class Kingdom;
 }
 namespace xHelper {
 class eZone;
+}
+namespace xEntity {
+class eEntity;
 }
 
 namespace Game::TriggerSystem {
@@ -27,6 +34,19 @@ GAME_API KingdomDescriptor DescriptorOf(const string& name);
 // The mission zone of the name; null for an empty or unknown name or
 // outside a scene.
 GAME_API const xHelper::eZone* FindZone(const string& name);
+// Whether there is no zone or the entity stands inside it.
+GAME_API bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity);
+// The entity registered under the unique name, found without selecting it
+// (the camera stays); null without one or outside a scene.
+GAME_API xEntity::eEntity* NamedEntity(const string& name);
+// The units the units observer keeps for the kingdom whose prototype is
+// the one named, in the observer's order.
+GAME_API std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype);
+// The items of a text between blanks, in order; empty items dropped.
+GAME_API std::vector<string> SplitSet(const string& text);
+// Whether the game is paused or its message box open; then the running
+// script is suspended to run the keyword again with the same arguments.
+GAME_API bool SuspendedWhilePaused();
 // One console line in mode 3.
 GAME_API void ConsoleLine(const string& text);
 

@@ -4,6 +4,12 @@
 
 namespace Game::TriggerSystem {
 
+VariantCommand::~VariantCommand()
+{
+    for (std::unique_ptr<SC_TypeBase>& variant : owned_)
+        variant.reset();
+}
+
 void VariantCommand::Variants(std::initializer_list<SC_TypeBase*> variants, int32_t type)
 {
     variants_.assign(variants);

@@ -10,6 +10,7 @@
 //     };
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "base/named_enum.h"
@@ -22,6 +23,9 @@ class GAME_API VariantCommand : public Command {
 public:
     // The table's rows give the variant numbers; the name is for reports.
     VariantCommand(const xEnumWithNames::eItem* types, const char* name) : types_(types), name_(name) {}
+    // The variants the command owns go in the order of their numbers,
+    // before the editor helper.
+    ~VariantCommand() override;
 
     // "type", then the current variant's parameters.
     void HandleProperties() override;
@@ -41,11 +45,29 @@ public:
 protected:
     // The variants in the order of their numbers, and the default number.
     void Variants(std::initializer_list<SC_TypeBase*> variants, int32_t type);
+    // The same for variants allocated each on its own, which the command
+    // then owns: OwnVariants<Raw, Tag>(0), then Owned<Tag>(1).
+    template <class... Variant>
+    void OwnVariants(int32_t type)
+    {
+        (owned_.push_back(std::make_unique<Variant>()), ...);
+        variants_.clear();
+        for (const std::unique_ptr<SC_TypeBase>& variant : owned_)
+            variants_.push_back(variant.get());
+        type_ = type;
+    }
+    // An owned variant by its number.
+    template <class Variant>
+    Variant& Owned(size_t number) const
+    {
+        return static_cast<Variant&>(*owned_[number]);
+    }
 
 private:
     const xEnumWithNames::eItem* types_;
     const char* name_;
     std::vector<SC_TypeBase*> variants_;
+    std::vector<std::unique_ptr<SC_TypeBase>> owned_;
     int32_t type_ = -1;
 };
 

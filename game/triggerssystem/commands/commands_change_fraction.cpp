@@ -1,14 +1,12 @@
 // "Change fraction": its variants by name and what its keywords do.
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
-#include "game/units/units_units_observer.h"
 #include "game/utility/utility_text.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
@@ -28,8 +26,6 @@ const Kingdom* CheckedKingdom(const string& name)
     return kingdom;
 }
 
-bool Within(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return !zone || zone->Inside(entity); }
-
 // Announces each entity's change, then moves those with a nationality that
 // stand inside the zone (or all of them without one).
 void Apply(const std::vector<xEntity::eEntity*>& entities, const Kingdom& to, const xHelper::eZone* zone)
@@ -37,23 +33,9 @@ void Apply(const std::vector<xEntity::eEntity*>& entities, const Kingdom& to, co
     for (xEntity::eEntity* entity : entities) {
         FractionChanging data(entity, EntityKingdomDescriptor(entity), to.Descriptor());
         eEvent(SC_ChangeFraction::kChanging, &data).Send();
-        if (EntityNationality* nationality = Extender<EntityNationality>(entity); nationality && Within(zone, entity))
+        if (EntityNationality* nationality = Extender<EntityNationality>(entity); nationality && InZone(zone, entity))
             nationality->SetNationality(to.Descriptor());
     }
-}
-
-// The items of a text between single blanks; empty items dropped.
-std::vector<string> Items(const string& text)
-{
-    std::vector<string> items;
-    size_t at = 0;
-    while (at <= text.size()) {
-        const size_t blank = std::min(text.find(' ', at), text.size());
-        if (blank > at)
-            items.push_back(text.substr(at, blank - at));
-        at = blank + 1;
-    }
-    return items;
 }
 
 }  // namespace
@@ -76,7 +58,7 @@ void SC_ChangeFraction::ByTag(const string& tagName, const string& newKingdom, c
     const xHelper::eZone* zone = FindZone(zoneName);
     std::vector<xEntity::eEntity*> gathered;
     for (xEntity::eEntity* entity : xEntity::GetEntitiesByTag(eTag(Utility::ToLower(tagName))))
-        if (Within(zone, entity))
+        if (InZone(zone, entity))
             gathered.push_back(entity);
     Apply(gathered, *to, zone);
 }
@@ -87,11 +69,9 @@ void SC_ChangeFraction::ByName(const string& entityName, const string& newKingdo
     if (!to)
         return;
     const xHelper::eZone* zone = FindZone(zoneName);
-    const NameManager* names = NameManager::Current();
-    // Found without selecting it: the camera stays.
-    auto* entity = const_cast<xEntity::eEntity*>(names ? names->Owner(entityName) : nullptr);
+    xEntity::eEntity* entity = NamedEntity(entityName);
     std::vector<xEntity::eEntity*> gathered;
-    if (entity && Within(zone, entity))
+    if (entity && InZone(zone, entity))
         gathered.push_back(entity);
     Apply(gathered, *to, zone);
 }
@@ -106,19 +86,13 @@ void SC_ChangeFraction::ByRaw(const string& entities, const string& kingdomName,
     if (!to)
         return;
     const xHelper::eZone* zone = FindZone(zoneName);
-    const std::vector<string> prototypes = Items(entities);
+    const std::vector<string> prototypes = SplitSet(entities);
     // Gathered whatever the zone: units first, then buildings, each by
     // prototype in the given order.
     std::vector<xEntity::eEntity*> gathered;
-    const std::vector<xEntity::eEntity*> none;
-    const UnitsObserver* units = UnitsObserver::Get();
-    const Utility::EntitySmartVector* list = units ? units->GetKingdomEntry(from->Descriptor()) : nullptr;
-    for (const string& prototype : prototypes) {
-        const xEntity::xRaw::eId raw(prototype);
-        for (xEntity::eEntity* unit : list ? list->entities : none)
-            if (unit && unit->RawId() == raw)
-                gathered.push_back(unit);
-    }
+    for (const string& prototype : prototypes)
+        for (xEntity::eEntity* unit : UnitsOf(from->Descriptor(), prototype))
+            gathered.push_back(unit);
     if (BuildingObserver* buildings = BuildingObserver::Get())
         for (const string& prototype : prototypes) {
             const xEntity::xRaw::eId raw(prototype);

@@ -3,15 +3,20 @@
 // (at most eight) that converts each with the script's typed argument read
 // and runs the action with them. A conversion that fails warns, naming the
 // keyword and the argument ("1", "2"; nothing for a keyword of one), and the
-// action does not run. A keyword gives no value.
+// action does not run, leaving the error marker as the value. A keyword
+// whose action answers a value gives that value; one of a void action gives
+// the error marker.
 //
 //     void ChangeGold(const string& kingdom, const int& gold);
 //     xScript::StaticBase().AtomRegister("SC_Change_pl_gold", &Keyword<&ChangeGold, string, int>::Make);
+//     bool CountHolds(const string& tag, const string& operation, const int& value);   // the term's truth
 #include <cstddef>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
+#include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/error_marker.h"
 #include "script/load.h"
@@ -37,13 +42,14 @@ public:
                                void**) const override
     {
         xScript::SetErr(result);
-        Run(begin, end, std::index_sequence_for<Args...>());
+        Run(result, begin, end, std::index_sequence_for<Args...>());
         return nullptr;
     }
 
 private:
     template <size_t... I>
-    void Run(const xRix::eValue* begin, const xRix::eValue* end, std::index_sequence<I...>) const
+    void Run(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
+             std::index_sequence<I...>) const
     {
         if (size_t(end - begin) < kCount)
             return;
@@ -51,8 +57,12 @@ private:
         std::tuple<Args...> args;
         // In order, stopping at the first that does not convert.
         const bool converted = (ConvertArg(&std::get<I>(args), begin[I], kCount == 1 ? "" : kNumbers[I]) && ...);
-        if (converted)
+        if (!converted)
+            return;
+        if constexpr (std::is_void_v<decltype(std::apply(Action, args))>)
             std::apply(Action, args);
+        else
+            xRix::Pack(std::apply(Action, args), result);
     }
 };
 

@@ -1,7 +1,9 @@
 // Fuzz target for the game's commands in a mission: the input is a trigger
-// table's mission block (triggers whose actions hold "Diplomacy", "Change
-// player gold", "Change fraction" and the others), read in a scene of two
-// kingdoms, a mission zone and a tagged unit. The triggers compile as they
+// table's mission block (triggers whose actions hold "Fog of war",
+// "css.play", "camera.linked_trajectory", "Diplomacy", "Change player
+// gold", "Change fraction", "Waypoint", "Update spawner", "Update
+// behaviour", "Guard point", and conditions of "Tags count"), read in a
+// scene of two kingdoms, a mission zone and a tagged unit. The triggers compile as they
 // load, one game quant runs them, and the table is stored again. Any input
 // must load, run and store or end in an error on the error channel, never
 // in a crash, a hang or a leak; what is stored reads back to the same text.

@@ -86,10 +86,7 @@ protected:
     {
         Game::Kingdoms::Get()->AddKingdom(north);
         Game::Kingdoms::Get()->AddKingdom(south);
-        auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
-        zone->Id(xHelper::eRemapableId("gate"));
-        zone->Radius(2);
-        zone->Position(Vec3(50, 50, 0));
+        MissionZone("gate", 50, 50, 2);
     }
 
     // A unit of north at the place, listed by the units observer.
