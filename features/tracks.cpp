@@ -78,14 +78,18 @@ void eTracks::CopyFrom(const eTracks& other)
         tracks_.push_back(std::make_unique<eTrack>(*track));
 }
 
-void eTracks::Enabled(bool on)
+void eTracks::Enable(bool on)
 {
+    if (on == enabled_)
+        return;
     enabled_ = on;
     OnEnable();
 }
 
 void eTracks::FX(const xIo::eResourceName& name)
 {
+    if (name == fx_)
+        return;
     fx_ = name;
     OnFX();
 }

@@ -95,10 +95,10 @@ public:
     eTrack* Find(const eTag& name) const;
     // Takes the other's enabled flag and FX name, and a copy of each tracer.
     void CopyFrom(const eTracks& other);
-    // Sets the flag and hands it to every tracer.
-    void Enabled(bool on);
-    bool Enabled() const { return enabled_; }
-    // Sets the FX name and hands it to every tracer as its view.
+    // A change of the flag is handed to every tracer.
+    void Enable(bool on);
+    bool Enable() const { return enabled_; }
+    // A change of the FX name is handed to every tracer as its view.
     void FX(const xIo::eResourceName& name);
     const xIo::eResourceName& FX() const { return fx_; }
     // Gives every tracer the set's enabled flag.
@@ -111,6 +111,8 @@ public:
     int Trace(bool on);
     // The first tracer scrolls by left, the second by right.
     void Movement(float left, float right);
+    // Both sides by the same distance.
+    void Movement(float distance) { Movement(distance, distance); }
     const std::vector<std::unique_ptr<eTrack>>& Tracks() const { return tracks_; }
 
 private:

@@ -8,6 +8,7 @@
 #include "features/tracks.h"
 #include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "scene/view/view_poly.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
@@ -85,10 +86,10 @@ TEST(TrackLoad, ASecondBlockOfTheSameNameReloadsItsTracerAndSizesReachEveryTrace
     }
 
     eTracks copy;
-    tracks.Enabled(false);
+    tracks.Enable(false);
     copy.CopyFrom(tracks);
     ASSERT_EQ(copy.Tracks().size(), 2u);
-    EXPECT_FALSE(copy.Enabled());
+    EXPECT_FALSE(copy.Enable());
     EXPECT_FALSE(copy.Tracks()[0]->enabled);
     copy.FX(xIo::eResourceName("mark"));
     EXPECT_EQ(copy.Tracks()[1]->view, "mark");
@@ -175,6 +176,48 @@ TEST_F(TrackFixture, OnlyTheFirstTwoTracersScrollAndTheFractionKeepsItsSign)
     EXPECT_NEAR(tracks.Tracks()[0]->textureOffset, 0.2f, 1e-4f);
     EXPECT_NEAR(tracks.Tracks()[1]->textureOffset, 0.0f, 1e-4f);
     EXPECT_EQ(tracks.Tracks()[2]->textureOffset, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using xFeaturesTest::ChassisFixture;
+
+TEST_F(ChassisFixture, TrackItemsGiveTheChassisTracksThatInstancesCopyAndInactivityStops)
+{
+    xFeaturesTest::eCostedChassis bare;
+    // Without tracks the sizes are passed over.
+    xTest::eTextReader size("{track_size 1 0.2} {broken}");
+    bare.Load(size.reader);
+    EXPECT_EQ(bare.Tracks(), nullptr);
+    EXPECT_TRUE(bare.Broken());
+
+    xFeaturesTest::eCostedChassis prototype;
+    xTest::eTextReader in(
+        "{track \"left\" {tracer {bone \"body\"} {step 0.2}}} {track \"right\" {tracer {bone \"body\"}}}"
+        " {track_size 0.3 0.1}");
+    prototype.Load(in.reader);
+    ASSERT_NE(prototype.Tracks(), nullptr);
+    ASSERT_EQ(prototype.Tracks()->Tracks().size(), 2u);
+    EXPECT_FLOAT_EQ(prototype.Tracks()->Find(eTag("left"))->step, 0.3f);
+
+    chassis->MakeInstance(&prototype, 0);
+    ASSERT_NE(chassis->Tracks(), nullptr);
+    ASSERT_NE(chassis->Tracks(), prototype.Tracks());
+    ASSERT_EQ(chassis->Tracks()->Tracks().size(), 2u);
+
+    entity.CreateSkeleton();
+    auto* body = new xBone::eBone;
+    body->Name(eTag("body"));
+    body->LinkTo(entity.Skeleton());
+    NC_Skeleton().Send(&entity);
+    const eTrack& left = *chassis->Tracks()->Tracks()[0];
+    EXPECT_EQ(left.tracerBonePtr, body);
+    chassis->Tracks()->Trace(true);
+    EXPECT_TRUE(left.tracing);
+    NC_Inactive().Send(&entity);
+    EXPECT_FALSE(left.tracing);
 }
 
 }  // namespace
