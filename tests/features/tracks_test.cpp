@@ -117,7 +117,7 @@ protected:
             under->AddView(view);
         }
         for (const char* name : {"a", "b", "c"})
-            Load(tracks, (std::string("\"") + name + "\" {tracer {bone \"trace\"}} {texturescroller {bone \"roll" +
+            Load(tracks, (std::string("\"") + name + "\" {tracer {bone \"trace\"} {view \"mark\"}} {texturescroller {bone \"roll" +
                           std::to_string(name[0] - 'a') + "\"}}")
                              .c_str());
         tracks.OnSkeletonChange(&skeleton);
@@ -195,7 +195,7 @@ TEST_F(ChassisFixture, TrackItemsGiveTheChassisTracksThatInstancesCopyAndInactiv
 
     xFeaturesTest::eCostedChassis prototype;
     xTest::eTextReader in(
-        "{track \"left\" {tracer {bone \"body\"} {step 0.2}}} {track \"right\" {tracer {bone \"body\"}}}"
+        "{track \"left\" {tracer {bone \"body\"} {step 0.2} {view \"mark\"}}} {track \"right\" {tracer {bone \"body\"}}}"
         " {track_size 0.3 0.1}");
     prototype.Load(in.reader);
     ASSERT_NE(prototype.Tracks(), nullptr);
@@ -216,6 +216,11 @@ TEST_F(ChassisFixture, TrackItemsGiveTheChassisTracksThatInstancesCopyAndInactiv
     EXPECT_EQ(left.tracerBonePtr, body);
     chassis->Tracks()->Trace(true);
     EXPECT_TRUE(left.tracing);
+    // The marks go to the scene's static sprites.
+    Matrix34 moved = body->MatrixBase();
+    moved.Position() = Vec3(1, 0, 0);
+    body->MatrixBase(moved);
+    EXPECT_EQ(chassis->Tracks()->Trace(true), 6);
     NC_Inactive().Send(&entity);
     EXPECT_FALSE(left.tracing);
 }
