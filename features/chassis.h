@@ -243,6 +243,10 @@ public:
 protected:
     bool Has(uint16_t flag) const { return (flags_ & flag) != 0; }
     void Set(uint16_t flag, bool on) { flags_ = uint16_t(on ? flags_ | flag : flags_ & ~flag); }
+    // For the kinds: the current and requested mode, the limit, the speed.
+    void StoreMovementMode(eMovementMode mode) { movementMode_ = requestedMode_ = mode; }
+    void StoreMovementModeLimit(eMovementMode mode) { modeLimit_ = mode; }
+    void StoreMovementSpeed(float speed) { movementSpeed_ = speed; }
 
 private:
     static constexpr uint32_t kCommandBits = 0xF;
