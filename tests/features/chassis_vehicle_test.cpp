@@ -140,3 +140,22 @@ TEST_F(ChassisFixture, AVehicleStoresItsGearStateAndItsInstanceTakesTheBlock)
 }
 
 }  // namespace
+
+namespace {
+
+using xFeaturesTest::ChassisFixture;
+
+TEST_F(ChassisFixture, TheWheeledAndTrackedKindsAreVehicles)
+{
+    for (const char* name : {"chassis.wheel", "chassis.track"}) {
+        eEntity own;
+        auto* vehicle = dynamic_cast<eChassisVehicle*>(own.ExtenderCreate(name));
+        ASSERT_NE(vehicle, nullptr) << name;
+        EXPECT_STREQ(vehicle->FullName(), name);
+        Load(*vehicle, "{locomotion {maxspeed 36}} {fuelbag {fuel \"diesel\"}}");
+        EXPECT_NEAR(vehicle->MaxSpeed(), 10, 1e-4f) << name;
+        EXPECT_TRUE(vehicle->FuelBag().Using()) << name;
+    }
+}
+
+}  // namespace
