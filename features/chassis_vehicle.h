@@ -53,7 +53,7 @@ public:
     // The speed of slow, normal or fast; 0 for other modes.
     float GetMovementSpeed(eMovementMode mode, eMovementType type) const override;
     float MaxSpeed() const override;
-    void SetMaxSpeed(float speed) { maxSpeed_ = speed; }
+    void SetMaxSpeed(float speed) override { maxSpeed_ = speed; }
     // Walk, sneak and spot drive slow, bow and assault fast, never beyond
     // the limit; the movement speed becomes the mode's.
     void SetMovementMode(eMovementMode mode) override;
