@@ -5,7 +5,9 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "features/tracks.h"
 #include "loombase/quant.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_linker.h"
@@ -67,12 +69,30 @@ eChassis& eChassis::operator=(const eChassis& other)
     lookAhead_ = other.lookAhead_;
     strafeLook_ = other.strafeLook_;
     switch_ = other.switch_;
+    CopyTracks(other);
     driver_ = other.driver_;
     flags_ = other.flags_;
     return *this;
 }
 
 eChassis::~eChassis() { ReleaseSwitch(); }
+
+void eChassis::CopyTracks(const eChassis& other)
+{
+    if (&other == this)
+        return;
+    tracks_.reset();
+    if (other.tracks_) {
+        tracks_ = std::make_unique<eTracks>();
+        tracks_->CopyFrom(*other.tracks_);
+    }
+}
+
+void eChassis::OnSkeletonChanged()
+{
+    if (tracks_)
+        tracks_->OnSkeletonChange(Owner() ? static_cast<xBone::eBone*>(Owner()->Skeleton()) : nullptr);
+}
 
 void eChassis::ReleaseSwitch()
 {

@@ -11,6 +11,7 @@
 //         chassis->ManualCommand(xEntity::MC_Forward, true);
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "features/chassis_types.h"
@@ -32,6 +33,7 @@ class eTrack;
 namespace xEntity {
 
 class eChassisMove;
+class eTracks;
 class eChassisRotate;
 
 // The place the driver sits in.
@@ -131,7 +133,8 @@ public:
     virtual bool UpdateCollisionTrack(const xPather::xLocomotion::eController& controller);
     // The kind's sub-name; none for the generic chassis.
     virtual const char* Subname() const { return nullptr; }
-    virtual void OnSkeletonChanged() {}
+    // Tells the tracks about the entity's new skeleton.
+    virtual void OnSkeletonChanged();
     // Frees the driver, clears the pending commands, tells the entity.
     virtual void OnManual();
     // What driving the evaluated path costs; below 0 it cannot be driven.
@@ -197,6 +200,8 @@ public:
     void SetVelocity(const Vec3& velocity) { velocity_ = velocity; }
     const eTerrainDamping& TerrainDamping() const { return damping_; }
     const eSwitchCondition* SwitchCondition() const { return switch_; }
+    // The ground tracks; null when the block had no "track" item.
+    eTracks* Tracks() const { return tracks_.get(); }
     // The motion bits the kinds set while they move in this quant.
     void AddMotion(uint32_t bits) { quantMotion_ |= bits; }
     uint32_t SubmittedMotion() const { return submitted_; }
@@ -238,12 +243,18 @@ public:
 protected:
     bool Has(uint16_t flag) const { return (flags_ & flag) != 0; }
     void Set(uint16_t flag, bool on) { flags_ = uint16_t(on ? flags_ | flag : flags_ & ~flag); }
+    // For the kinds: the current and requested mode, the limit, the speed.
+    void StoreMovementMode(eMovementMode mode) { movementMode_ = requestedMode_ = mode; }
+    void StoreMovementModeLimit(eMovementMode mode) { modeLimit_ = mode; }
+    void StoreMovementSpeed(float speed) { movementSpeed_ = speed; }
 
 private:
     static constexpr uint32_t kCommandBits = 0xF;
     static constexpr uint32_t kManualOn = 1u << 4;
 
     void ReleaseSwitch();
+    // A copy of the other's tracks, or none.
+    void CopyTracks(const eChassis& other);
     void LoadSwitch(xIo::xSdl::eReader& reader);
     void LoadDamping(xIo::xSdl::eReader& reader);
     void OnTerrain();
@@ -265,6 +276,7 @@ private:
     float lookAhead_ = 5.0f;
     Vec2 strafeLook_{1, 0};
     eSwitchCondition* switch_ = nullptr;
+    std::unique_ptr<eTracks> tracks_;
     eCrew driver_;
     uint16_t flags_ = 0;
 };

@@ -1,36 +1,38 @@
 #pragma once
 // The registered kinds of chassis. Each is found as "chassis.<kind>" and
-// carries its sub-name; until its own movement is built a kind moves as the
-// generic chassis does (it refuses moves) and reads the common block.
+// carries its sub-name; until its own movement is built a kind moves as its
+// base does (the generic chassis refuses moves) and reads its base's block.
+// The wheeled and tracked kinds are vehicles.
 //
 //     auto* wheel = xEntity::eExtender::Create("chassis.wheel");   // an eChassisWheel
 #include "features/chassis.h"
+#include "features/chassis_vehicle.h"
 #include "features/features_api.h"
 
 namespace xEntity {
 
 // A kind: its sub-name and registration name.
-template <class Self>
-class eChassisKind : public eChassis {
+template <class Self, class Base = eChassis>
+class eChassisKind : public Base {
 public:
     const char* FullName() const override { return RegistrationName(); }
     const char* Subname() const override { return Self::kSubname; }
     eResource* NewObject(unsigned long) const override { return new Self; }
-    static const char* RegistrationName() { return MakeFullName(Self::kSubname); }
+    static const char* RegistrationName() { return eChassis::MakeFullName(Self::kSubname); }
 };
 
-#define XENTITY_CHASSIS_KIND(T, sub)                         \
-    class FEATURES_API T : public eChassisKind<T> {          \
+#define XENTITY_CHASSIS_KIND(T, sub, Base)                   \
+    class FEATURES_API T : public eChassisKind<T, Base> {    \
     public:                                                  \
         static constexpr const char* kSubname = sub;         \
     }
 
-XENTITY_CHASSIS_KIND(eChassisRailway, "railway");
-XENTITY_CHASSIS_KIND(eChassisAirborne, "airborne");
-XENTITY_CHASSIS_KIND(eChassisTrack, "track");
-XENTITY_CHASSIS_KIND(eChassisWater, "water");
-XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo");
-XENTITY_CHASSIS_KIND(eChassisWheel, "wheel");
+XENTITY_CHASSIS_KIND(eChassisRailway, "railway", eChassis);
+XENTITY_CHASSIS_KIND(eChassisAirborne, "airborne", eChassis);
+XENTITY_CHASSIS_KIND(eChassisTrack, "track", eChassisVehicle);
+XENTITY_CHASSIS_KIND(eChassisWater, "water", eChassis);
+XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
+XENTITY_CHASSIS_KIND(eChassisWheel, "wheel", eChassisVehicle);
 
 #undef XENTITY_CHASSIS_KIND
 

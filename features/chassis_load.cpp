@@ -4,6 +4,7 @@
 
 #include "base/debug.h"
 #include "features/chassis.h"
+#include "features/tracks.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -31,10 +32,17 @@ void eChassis::LoadIt(xIo::xSdl::eReaderIterator& item)
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem))
         return;
     xIo::xSdl::eReader& reader = item.Reader();
-    if (item.IsKey("track") || item.IsKey("track_size")) {
-        // The ground tracks are not part of this chassis yet: their blocks
-        // are passed over.
-        item.MarkHandled();
+    if (item.IsKey("track")) {
+        if (!tracks_)
+            tracks_ = std::make_unique<eTracks>();
+        tracks_->Load(reader);
+    } else if (item.IsKey("track_size")) {
+        if (tracks_) {
+            tracks_->Setup(reader);
+        } else {
+            reader.SkipBlock(true);
+            item.MarkHandled();
+        }
     } else if (item.IsKey("broken")) {
         Set(F_Broken, Flag(item));
     } else if (item.IsKey("movementmode")) {
@@ -119,6 +127,7 @@ void eChassis::MakeInstance(const eResource* base, unsigned long key)
     if (!prototype)
         return;
     forth_ = prototype->forth_;
+    CopyTracks(*prototype);
     if (prototype->switch_ != switch_) {
         if (prototype->switch_)
             ++prototype->switch_->count;

@@ -1,6 +1,7 @@
 // What the chassis answers of the entity's notifications, and its
 // announcements of motion to scripts.
 #include "features/chassis.h"
+#include "features/tracks.h"
 
 #include "features/chassis_scripts.h"
 #include "scene/entity/entity.h"
@@ -57,7 +58,8 @@ void eChassis::OnNotify(eNotify& notify)
     } else if (Notify<NC_Stationary>()) {
         velocity_ = Vec3(0, 0, 0);
     } else if (Notify<NC_Inactive>()) {
-        // The ground tracks stop tracing here once the chassis has them.
+        if (tracks_)
+            tracks_->Trace(false);
     } else if (Notify<NC_Simulation>()) {
         if (!xPhysics::Simulating(Owner()))
             velocity_ = Vec3(0, 0, 0);
