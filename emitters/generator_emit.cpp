@@ -7,6 +7,7 @@
 #include "emitters/internal/draws.h"
 #include "emitters/manager.h"
 #include "emitters/view.h"
+#include "emitters/visualizer.h"
 #include "loombase/quant.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_api_physics.h"
@@ -92,6 +93,7 @@ bool eGenerator::Emit(eManager& manager)
             const bool small = budget < MinCount();
             const auto* system = dynamic_cast<const eView*>(view);
             eMover* const mover = system ? system->Mover() : nullptr;
+            eVisualizer* const visualizer = system ? system->Visualizer() : nullptr;
             for (int32_t i = 0; i < n; ++i) {
                 const float phi = xInternal::Angle();
                 const float r = radius.Value(draws);
@@ -127,6 +129,7 @@ bool eGenerator::Emit(eManager& manager)
                 const float u = xInternal::Uniform();
                 birth.visible = share > u || share == 1 || small;
                 birth.mover = mover;
+                birth.visualizer = visualizer;
                 birth.colour = colours.empty() ? xColors::WHITE
                                                : colours[size_t(float(colours.size()) * xInternal::Uniform())];
                 manager.Add(birth).generator = this;

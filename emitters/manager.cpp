@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "emitters/generator.h"
 #include "emitters/mover.h"
+#include "emitters/visualizer.h"
 #include "flowfx/point_renderer.h"
 #include "loombase/quant.h"
 #include "render/context/camera.h"
@@ -50,7 +51,10 @@ eParticle& eManager::Add(const eBirth& birth)
     p.opacity = xScene::WorldBoundOpacity(birth.position);
     p.sprite = -1;
     // Without a visualizer the particle is a point of its own colour.
-    p.flags |= eParticle::F_POINT;
+    if ((p.visualizer = birth.visualizer))
+        p.visualizer->AddReference();
+    else
+        p.flags |= eParticle::F_POINT;
     p.colour = birth.colour;
     if ((p.mover = birth.mover))
         p.mover->AddReference();
@@ -78,6 +82,10 @@ void eManager::Release(eParticle& particle)
     if (eMover* mover = particle.mover) {
         particle.mover = nullptr;
         ReleaseReference(mover);
+    }
+    if (eVisualizer* visualizer = particle.visualizer) {
+        particle.visualizer = nullptr;
+        ReleaseReference(visualizer);
     }
     if (eGenerator* generator = particle.generator) {
         generator->Died();
@@ -111,7 +119,10 @@ void eManager::Quant()
         }
         if (p->flags & eParticle::F_STAGE_CHANGED) {
             p->flags &= uint16_t(~eParticle::F_STAGE_CHANGED);
-            if (dead)
+            // A dying sprite may live on while its animation plays.
+            if (p->visualizer)
+                p->visualizer->Assign(*p);
+            if (dead && p->life <= 0)
                 Release(*p);
         }
         p = next;
