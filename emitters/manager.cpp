@@ -8,6 +8,8 @@
 #include "flowfx/point_renderer.h"
 #include "loombase/quant.h"
 #include "render/context/camera.h"
+#include "render/draw/sorting_stripe.h"
+#include "render/sprite/sprite_batch.h"
 #include "render/sprite/sprite_timer.h"
 #include "scene/entity/entity.h"
 #include "scene/env/env_weather.h"
@@ -146,8 +148,17 @@ void eManager::Paint()
             p->flags &= uint16_t(~eParticle::F_FOG_TEST);
         }
         ++painted_;
-        if (p->flags & eParticle::F_POINT)
+        if (p->flags & eParticle::F_POINT) {
             xParticleFlow::PaintPoint(p->position, p->colour);
+        } else if ((p->flags & eParticle::F_SPRITE) && p->visualizer && p->sprite >= 0) {
+            const eVisualizer::eSpriteDesc* desc = p->visualizer->sprites[size_t(p->sprite)].get();
+            if (!desc->sprite)
+                continue;
+            if (desc->stripeType < 0)
+                xRender::xSprite::AddBatching(desc, p);
+            else
+                xRender::AddSortingStripe(desc, p, inCamera);
+        }
     }
 }
 

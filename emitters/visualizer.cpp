@@ -30,7 +30,7 @@ void eVisualizer::eSpriteDesc::PrimitiveHook(xRender::ePrimitive& primitive) con
 void eVisualizer::eSpriteDesc::TakeLayer()
 {
     layer = xRender::L_ENTITY;
-    stripe = -1;
+    stripeType = -1;
     if (!sprite || !sprite->Material())
         return;
     const auto* surface = sprite->Material()->Surface(0);
@@ -40,7 +40,7 @@ void eVisualizer::eSpriteDesc::TakeLayer()
         layer = xRender::L_ALPHA;
         const auto* names = xEnumWithNames::eDef<xRender::xMaterial::eBlendMode>::Get();
         if (const xEnumWithNames::eItem* mode = xEnumWithNames::Find(names, group.tag.str().c_str()))
-            stripe = TST_SPRITE[mode->value & 7];
+            stripeType = TST_SPRITE[mode->value & 7];
         return;
     }
 }

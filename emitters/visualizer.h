@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/color.h"
 #include "emitters/emitters_api.h"
 #include "loombase/resource.h"
 #include "render/sprite/sprite_batch.h"
@@ -35,9 +36,14 @@ public:
         // blend mode when the group is named after one.
         void TakeLayer();
 
+        // The particle's four vertices at the batch buffer: its frame, its
+        // effect animator under the particle's own random seed, its opacity
+        // and its placement (turned, along its path, on the ground or facing
+        // the camera).
+        void Add(const void* item) const override;
+
         uint8_t mask = 0;
         float weight = 1;
-        int32_t stripe = -1;
     };
 
     // Any number of "stage" items; at the end the weights are normalised
@@ -54,6 +60,10 @@ public:
     // A new sprite for the particle's stage unless its own serves it; no
     // sprite kills the particle.
     void Assign(eParticle& particle) const;
+
+    // The colour at that world-bound opacity (0 to 1): the colour channels
+    // scaled for ADD and MOD2X, only alpha otherwise.
+    static eRGBAColor Opaque(eRGBAColor colour, uint16_t blendMode, float opacity);
 
     std::vector<std::unique_ptr<eSpriteDesc>> sprites;
     uint8_t stageFlags[3] = {0, 0, 0};

@@ -7,6 +7,9 @@
 #include "emitters/manager.h"
 #include "emitters/particle.h"
 #include "emitters/view.h"
+#include "flowfx/spark_texture.h"
+#include "flowfx/sprite_kinds.h"
+#include "render/material/material.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "render/device/render_device.h"
@@ -52,14 +55,15 @@ struct Visualizer : ::testing::Test {
     }
 
     xRender::eHeadlessDevice headless;
+    xParticleFlow::xTestSupport::eSparkTextures textures;
     xScene::eScene scene;
     const xRnd::eSeeded seeded{12345};
 };
 
 TEST_F(Visualizer, StagesTakeTheirFlagsAndSpritesAndTheWeightsAreNormalisedPerStage)
 {
-    eVisualizer* v = Read("{stage initial collided {flags ground matchsprites trace randomsprites} {sprite \"spark\"}"
-                          " {sprite \"spark\"}} {stage {flags killparticle} {sprite \"spark\"}}");
+    eVisualizer* v = Read("{stage initial collided {flags ground matchsprites trace randomsprites} {sprite \"/tex/Smoke\"}"
+                          " {sprite \"/tex/Smoke\"}} {stage {flags killparticle} {sprite \"/tex/Spark\"}}");
     ASSERT_EQ(v->sprites.size(), 3u);
     // The second item names no stage: all three, its flags replace the first's.
     EXPECT_EQ(v->stageFlags[0], eVisualizer::F_KILL);
@@ -70,7 +74,12 @@ TEST_F(Visualizer, StagesTakeTheirFlagsAndSpritesAndTheWeightsAreNormalisedPerSt
     ASSERT_NE(v->sprites[0]->sprite, nullptr);
     // A texture of no bitmap group: the entity layer, batched.
     EXPECT_EQ(v->sprites[0]->layer, xRender::L_ENTITY);
-    EXPECT_EQ(v->sprites[0]->stripe, -1);
+    EXPECT_EQ(v->sprites[0]->stripeType, -1);
+    // One in the group named after a blend mode: the alpha layer, sorted
+    // with every sprite of that mode.
+    EXPECT_EQ(v->sprites[2]->layer, xRender::L_ALPHA);
+    EXPECT_EQ(v->sprites[2]->stripeType, TST_SPRITE[xRender::xMaterial::ADD]);
+    EXPECT_GE(TST_SPRITE[xRender::xMaterial::ADD], 0);
     // Initial: a third each; collided: the two thirds sum to 1 already; dying:
     // the last alone, back to 1.
     EXPECT_NEAR(v->sprites[0]->weight, 1.0f / 3, 1e-6f);
