@@ -62,6 +62,24 @@ int32_t MinCount()
 
 }  // namespace
 
+Matrix34 eGenerator::EmissionFrame() const
+{
+    xRnd::eRandomizer& draws = *xRnd::randomizer;
+    const Matrix34 world = view && view->Bone() ? view->Bone()->MatrixWorld() : Matrix34::ID;
+    Vec3 axis = (flags & F_AXIS_Z) ? Vec3(0, 0, 1) : world.AxisX();
+    if (flags & F_DEFLECTED) {
+        const float yaw = std::atan2(axis.y, axis.x) + psi.Value(draws);
+        const float length = axis.Norm();
+        const float pitch = std::acos(length > 0 ? axis.z / length : 1.0f) + theta.Value(draws);
+        axis = Vec3(std::cos(yaw) * std::sin(pitch), std::sin(pitch) * std::sin(yaw), std::cos(pitch));
+    }
+    Matrix34 frame = TurnOnto(axis);
+    frame.Position() = world.Position() + offset;
+    return frame;
+}
+
+Vec3 eGenerator::Turn(const Matrix34& frame, const Vec3& v) { return Turned(frame, v); }
+
 bool eGenerator::Emit(eManager& manager)
 {
     const float dt = eQuantImpl::delta;
@@ -79,16 +97,8 @@ bool eGenerator::Emit(eManager& manager)
                 n = block;
                 accumulator = float(block);
             }
-            const Matrix34& world = view->Bone()->MatrixWorld();
-            Vec3 axis = (flags & F_AXIS_Z) ? Vec3(0, 0, 1) : world.AxisX();
-            const Vec3 origin = world.Position() + offset;
-            if (flags & F_DEFLECTED) {
-                const float yaw = std::atan2(axis.y, axis.x) + psi.Value(draws);
-                const float length = axis.Norm();
-                const float pitch = std::acos(length > 0 ? axis.z / length : 1.0f) + theta.Value(draws);
-                axis = Vec3(std::cos(yaw) * std::sin(pitch), std::sin(pitch) * std::sin(yaw), std::cos(pitch));
-            }
-            const Matrix34 turn = TurnOnto(axis);
+            const Matrix34 turn = EmissionFrame();
+            const Vec3 origin = turn.Position();
             const Vec3 ownerVelocity = owner ? xEntity::Velocity(owner) : Vec3(0, 0, 0);
             const bool small = budget < MinCount();
             const auto* system = dynamic_cast<const eView*>(view);
