@@ -39,7 +39,7 @@ public:
 
     // Takes the view and its bone's owner, draws the remaining time, the
     // block size, the budget and the rate; a first block leaves at once.
-    void Start(::eView* view);
+    virtual void Start(::eView* view);
     // This quant's particles into the manager; false once the time is out.
     virtual bool Emit(eManager& manager);
     // The emission's frame: the bone's first axis (or the world's z axis),

@@ -2,6 +2,7 @@
 #include "emitters/view.h"
 
 #include "base/debug.h"
+#include "emitters/entity_generator.h"
 #include "emitters/generator.h"
 #include "emitters/internal/library_records.h"
 #include "emitters/manager.h"
@@ -17,6 +18,7 @@ namespace xParticleSystem {
 
 namespace {
 constexpr xDebug::eWhere kTwoGenerators{"view", 57};
+constexpr xDebug::eWhere kTwoEntityGenerators{"view", 61};
 constexpr xDebug::eWhere kTwoMovers{"view", 66};
 constexpr xDebug::eWhere kTwoVisualizers{"view", 75};
 constexpr xDebug::eWhere kOffsetFirst{"view", 84};
@@ -61,6 +63,9 @@ void eView::LoadIt(xIo::xSdl::eReaderIterator& item)
         xIo::xSdl::eReader& reader = item.Reader();
         if (item.IsKey("generator"))
             return ReadPart<eGenerator>(generator_, kTwoGenerators, "Multiply definition of generator", reader);
+        if (item.IsKey("entitygenerator"))
+            return ReadPart<eEntityGenerator>(generator_, kTwoEntityGenerators, "Multiply definition of entity generator",
+                                              reader);
         if (item.IsKey("mover"))
             return ReadPart<eMover>(mover_, kTwoMovers, "Multiply definition of mover", reader);
         if (item.IsKey("visualizer"))

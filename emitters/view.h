@@ -23,9 +23,9 @@ public:
 
     ~eView() override;
 
-    // "generator", "mover", "visualizer" and "offset" ("Multiply definition
-    // of ..." for a second one, "Generator must be defined before
-    // 'offset'"), then the base view's items.
+    // "generator" or "entitygenerator", "mover", "visualizer" and "offset"
+    // ("Multiply definition of ..." for a second one, "Generator must be
+    // defined before 'offset'"), then the base view's items.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     // A generator of its own, the mover and the visualizer shared.
     void MakeInstance(const eResource* source, unsigned long key) override;

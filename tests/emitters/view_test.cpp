@@ -59,6 +59,10 @@ TEST_F(SystemView, ASecondPartOrAnOffsetBeforeTheGeneratorIsAnError)
          "Multiply definition of generator (view, 57)"},
         {"{mover {damping 1}} {mover {damping 2}}", "Multiply definition of mover (view, 66)"},
         {"{visualizer} {visualizer}", "Multiply definition of visualizer (view, 75)"},
+        {"{generator {totalparticles 1}} {entitygenerator {totalparticles 2}}",
+         "Multiply definition of entity generator (view, 61)"},
+        {"{entitygenerator {totalparticles 1}} {generator {totalparticles 2}}",
+         "Multiply definition of generator (view, 57)"},
         {"{offset 0 0 1} {generator {totalparticles 1}}", "Generator must be defined before 'offset' (view, 84)"},
     };
     for (const auto& c : cases) {
