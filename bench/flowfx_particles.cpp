@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
+#include "particle_bench_scene.h"
 #include "quant_beside_floor.h"
 #include "render/context/camera.h"
 #include "render/context/context.h"
@@ -40,62 +40,13 @@ using namespace xRender;
 constexpr float kDt = 0.05f;
 constexpr float kGravity = -9.8f;
 
-// A 16 x 16 white TGA in the system's temporary folder, mounted as
-// "/tex/bench_spark".
-void MountSpark()
-{
-    std::string tga(18, '\0');
-    tga[2] = 2;
-    tga[12] = tga[14] = 16;
-    tga[16] = 32;
-    tga.append(16 * 16 * 4, char(0xFF));
-    const std::string file = (std::filesystem::temp_directory_path() / "flowfx_bench_spark.tga").string();
-    if (FILE* out = std::fopen(file.c_str(), "wb")) {
-        std::fwrite(tga.data(), 1, tga.size(), out);
-        std::fclose(out);
-    }
-    xIo::xRepository::Mount(xIo::eFileName(file), xIo::eResourceName("/tex/bench_spark.tga"), 0);
-}
-
-template <class T>
-void Set(const char* name, T value)
-{
-    static_cast<xSet::eSet<T>*>(xSet::Search(name, &typeid(T)))->Value() = value;
-}
-
-// The camera straight down from 400 above the origin, a 90-degree view;
-// its depth range takes in the first 20 or so above the ground.
-void LookDown()
-{
-    eCamera& camera = *cameraPerspective;
-    camera.DisableUpdate(true);
-    camera.WideScreenCorrect(false);
-    camera.NearZOverride(0);
-    camera.FarZOverride(0);
-    camera.FOV(1.5707964f);
-    camera.ViewPortSize(Vec2(256, 256));
-    camera.Position(Vec3(0, 0, 0));
-    camera.Distance(400);
-    camera.YawAngle(0);
-    camera.ViewAngle(1.5707964f);
-    camera.DisableUpdate(false);
-    camera.Update(nullptr);
-}
-
 struct eFlowFrame {
     explicit eFlowFrame(int particles)
     {
-        // The textures and image presets the sprites made go before the
-        // program's end frees the module lists.
-        static const bool started = (GlobalCreate("app.start"), MountSpark(), std::atexit([] {
-                                         GlobalDestroy("mod");
-                                         GlobalDestroy("app");
-                                     }),
-                                     true);
-        (void)started;
-        Set<int>("g_FLOWFXMaxParticles", particles);
+        xBench::StartOnce();
+        xBench::Set<int>("g_FLOWFXMaxParticles", particles);
         scene.Create();
-        LookDown();
+        xBench::LookDown();
         eQuantImpl::current = 5000;
         eQuantImpl::delta = kDt;
         context.Add(eOperationId("sprite.batching"), OP_NONE);
@@ -185,14 +136,7 @@ struct eFloor {
             position[i] += step *= kDt;
             if (!PointInCamera(position[i]))
                 continue;
-            const Vec3& p = position[i];
-            const Vec3 corners[4] = {p - x - y, p + x - y, p + x + y, p - x + y};
-            for (int k = 0; k < 4; ++k) {
-                at[k].position = corners[k];
-                at[k].color = eRGBAColor(255, 255, 255, 128);
-                at[k].s = float(k & 1);
-                at[k].t = float(k >> 1);
-            }
+            xBench::Billboard(at, position[i], x, y, eRGBAColor(255, 255, 255, 128));
         }
         benchmark::DoNotOptimize(out.data());
     }

@@ -11,6 +11,7 @@
 
 #include "base/color.h"
 #include "emitters/emitters_api.h"
+#include "geometry/matrix34.h"
 #include "geometry/vec3.h"
 #include "loombase/random_parameter.h"
 #include "loombase/resource.h"
@@ -38,9 +39,14 @@ public:
 
     // Takes the view and its bone's owner, draws the remaining time, the
     // block size, the budget and the rate; a first block leaves at once.
-    void Start(::eView* view);
+    virtual void Start(::eView* view);
     // This quant's particles into the manager; false once the time is out.
     virtual bool Emit(eManager& manager);
+    // The emission's frame: the bone's first axis (or the world's z axis),
+    // deflected when asked, turned onto z; at the bone's point and offset.
+    Matrix34 EmissionFrame() const;
+    // A vector turned by the frame's rotation.
+    static Vec3 Turn(const Matrix34& frame, const Vec3& v);
     // One of its particles went.
     void Died() { --live; }
 

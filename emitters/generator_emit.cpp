@@ -7,6 +7,7 @@
 #include "emitters/internal/draws.h"
 #include "emitters/manager.h"
 #include "emitters/view.h"
+#include "emitters/visualizer.h"
 #include "loombase/quant.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_api_physics.h"
@@ -61,6 +62,24 @@ int32_t MinCount()
 
 }  // namespace
 
+Matrix34 eGenerator::EmissionFrame() const
+{
+    xRnd::eRandomizer& draws = *xRnd::randomizer;
+    const Matrix34 world = view && view->Bone() ? view->Bone()->MatrixWorld() : Matrix34::ID;
+    Vec3 axis = (flags & F_AXIS_Z) ? Vec3(0, 0, 1) : world.AxisX();
+    if (flags & F_DEFLECTED) {
+        const float yaw = std::atan2(axis.y, axis.x) + psi.Value(draws);
+        const float length = axis.Norm();
+        const float pitch = std::acos(length > 0 ? axis.z / length : 1.0f) + theta.Value(draws);
+        axis = Vec3(std::cos(yaw) * std::sin(pitch), std::sin(pitch) * std::sin(yaw), std::cos(pitch));
+    }
+    Matrix34 frame = TurnOnto(axis);
+    frame.Position() = world.Position() + offset;
+    return frame;
+}
+
+Vec3 eGenerator::Turn(const Matrix34& frame, const Vec3& v) { return Turned(frame, v); }
+
 bool eGenerator::Emit(eManager& manager)
 {
     const float dt = eQuantImpl::delta;
@@ -78,20 +97,13 @@ bool eGenerator::Emit(eManager& manager)
                 n = block;
                 accumulator = float(block);
             }
-            const Matrix34& world = view->Bone()->MatrixWorld();
-            Vec3 axis = (flags & F_AXIS_Z) ? Vec3(0, 0, 1) : world.AxisX();
-            const Vec3 origin = world.Position() + offset;
-            if (flags & F_DEFLECTED) {
-                const float yaw = std::atan2(axis.y, axis.x) + psi.Value(draws);
-                const float length = axis.Norm();
-                const float pitch = std::acos(length > 0 ? axis.z / length : 1.0f) + theta.Value(draws);
-                axis = Vec3(std::cos(yaw) * std::sin(pitch), std::sin(pitch) * std::sin(yaw), std::cos(pitch));
-            }
-            const Matrix34 turn = TurnOnto(axis);
+            const Matrix34 turn = EmissionFrame();
+            const Vec3 origin = turn.Position();
             const Vec3 ownerVelocity = owner ? xEntity::Velocity(owner) : Vec3(0, 0, 0);
             const bool small = budget < MinCount();
             const auto* system = dynamic_cast<const eView*>(view);
             eMover* const mover = system ? system->Mover() : nullptr;
+            eVisualizer* const visualizer = system ? system->Visualizer() : nullptr;
             for (int32_t i = 0; i < n; ++i) {
                 const float phi = xInternal::Angle();
                 const float r = radius.Value(draws);
@@ -127,6 +139,7 @@ bool eGenerator::Emit(eManager& manager)
                 const float u = xInternal::Uniform();
                 birth.visible = share > u || share == 1 || small;
                 birth.mover = mover;
+                birth.visualizer = visualizer;
                 birth.colour = colours.empty() ? xColors::WHITE
                                                : colours[size_t(float(colours.size()) * xInternal::Uniform())];
                 manager.Add(birth).generator = this;

@@ -4,9 +4,12 @@
 #include "base/format.h"
 #include "emitters/generator.h"
 #include "emitters/mover.h"
+#include "emitters/visualizer.h"
 #include "flowfx/point_renderer.h"
 #include "loombase/quant.h"
 #include "render/context/camera.h"
+#include "render/draw/sorting_stripe.h"
+#include "render/sprite/sprite_batch.h"
 #include "render/sprite/sprite_timer.h"
 #include "scene/entity/entity.h"
 #include "scene/env/env_weather.h"
@@ -50,7 +53,10 @@ eParticle& eManager::Add(const eBirth& birth)
     p.opacity = xScene::WorldBoundOpacity(birth.position);
     p.sprite = -1;
     // Without a visualizer the particle is a point of its own colour.
-    p.flags |= eParticle::F_POINT;
+    if ((p.visualizer = birth.visualizer))
+        p.visualizer->AddReference();
+    else
+        p.flags |= eParticle::F_POINT;
     p.colour = birth.colour;
     if ((p.mover = birth.mover))
         p.mover->AddReference();
@@ -78,6 +84,10 @@ void eManager::Release(eParticle& particle)
     if (eMover* mover = particle.mover) {
         particle.mover = nullptr;
         ReleaseReference(mover);
+    }
+    if (eVisualizer* visualizer = particle.visualizer) {
+        particle.visualizer = nullptr;
+        ReleaseReference(visualizer);
     }
     if (eGenerator* generator = particle.generator) {
         generator->Died();
@@ -111,7 +121,10 @@ void eManager::Quant()
         }
         if (p->flags & eParticle::F_STAGE_CHANGED) {
             p->flags &= uint16_t(~eParticle::F_STAGE_CHANGED);
-            if (dead)
+            // A dying sprite may live on while its animation plays.
+            if (p->visualizer)
+                p->visualizer->Assign(*p);
+            if (dead && p->life <= 0)
                 Release(*p);
         }
         p = next;
@@ -135,8 +148,17 @@ void eManager::Paint()
             p->flags &= uint16_t(~eParticle::F_FOG_TEST);
         }
         ++painted_;
-        if (p->flags & eParticle::F_POINT)
+        if (p->flags & eParticle::F_POINT) {
             xParticleFlow::PaintPoint(p->position, p->colour);
+        } else if ((p->flags & eParticle::F_SPRITE) && p->visualizer && p->sprite >= 0) {
+            const eVisualizer::eSpriteDesc* desc = p->visualizer->sprites[size_t(p->sprite)].get();
+            if (!desc->sprite)
+                continue;
+            if (desc->stripeType < 0)
+                xRender::xSprite::AddBatching(desc, p);
+            else
+                xRender::AddSortingStripe(desc, p, inCamera);
+        }
     }
 }
 

@@ -36,6 +36,8 @@ struct eBirth {
     xEntity::eEntity* spawner = nullptr;
     // Moves the particle; null: it stays where it is born. Counted.
     eMover* mover = nullptr;
+    // Chooses its sprites; null: a coloured point. Counted.
+    eVisualizer* visualizer = nullptr;
 };
 
 class EMITTERS_API eManager : public xScene::eQuantDistributor {

@@ -14,6 +14,7 @@ namespace xParticleSystem {
 
 class eGenerator;
 class eMover;
+class eVisualizer;
 
 class EMITTERS_API eView : public ::eView, public xScene::eQuantDistributor::eClient {
 public:
@@ -22,11 +23,11 @@ public:
 
     ~eView() override;
 
-    // "generator", "mover" and "offset" ("Multiply definition of ..." for a
-    // second one, "Generator must be defined before 'offset'"), then the
-    // base view's items.
+    // "generator" or "entitygenerator", "mover", "visualizer" and "offset"
+    // ("Multiply definition of ..." for a second one, "Generator must be
+    // defined before 'offset'"), then the base view's items.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
-    // A generator of its own, the mover shared.
+    // A generator of its own, the mover and the visualizer shared.
     void MakeInstance(const eResource* source, unsigned long key) override;
     eResource* NewObject(unsigned long) const override { return new eView; }
     const eViewRegInfo* IR_Info() const override;
@@ -46,12 +47,14 @@ public:
 
     eGenerator* Generator() const { return generator_; }
     eMover* Mover() const { return mover_; }
+    eVisualizer* Visualizer() const { return visualizer_; }
 
 private:
     void DropGenerator();
 
     eGenerator* generator_ = nullptr;
     eMover* mover_ = nullptr;
+    eVisualizer* visualizer_ = nullptr;
 };
 
 }  // namespace xParticleSystem

@@ -11,6 +11,7 @@
 
 #include "base/color.h"
 #include "flowfx/shape.h"
+#include "geometry/matrix34.h"
 #include "render/sprite/sprite_batch.h"
 
 namespace xParticleFlow {
@@ -61,6 +62,9 @@ private:
 // The sprite colour for a particle of that world-bound opacity: all four
 // channels scaled for ADD and MOD2X, only alpha otherwise.
 FLOWFX_API eRGBAColor SpriteColour(eRGBAColor colour, uint16_t blendMode, uint8_t opacity);
+// A quad of that width along the velocity (up when it has none), one
+// twentieth of the width long, from the position.
+FLOWFX_API void TraceMatrix(const Vec3& position, const Vec3& velocity, float width, Matrix34& out);
 // Whether the frame value differs from the one cached, caching it.
 FLOWFX_API bool FrameChanged(eOrientation& block, float frame);
 

@@ -31,18 +31,9 @@ bool Placement(const eOrientation& block, const eParticle& particle, const xRend
         out = xRender::cameraPerspective ? xRender::cameraPerspective->UnpitchMatrix() : Matrix34::ID;
         out.Position() += particle.position;
         return true;
-    case eOrientation::trace: {
-        const float width = float(sprite.Width());
-        Vec3 end = particle.velocity;
-        const float length2 = end.Norm2();
-        if (length2 <= 1e-10f)
-            end = Vec3(0, 0, 0.05f * width);
-        else
-            end *= 0.05f * width / std::sqrt(length2);
-        end += particle.position;
-        xRender::CalcTraceMatrix(particle.position, end, width, &out);
+    case eOrientation::trace:
+        TraceMatrix(particle.position, particle.velocity, float(sprite.Width()), out);
         return true;
-    }
     case eOrientation::axisX:
     case eOrientation::axisY:
     case eOrientation::axisZ: {
@@ -60,6 +51,18 @@ bool Placement(const eOrientation& block, const eParticle& particle, const xRend
 }
 
 }  // namespace
+
+void TraceMatrix(const Vec3& position, const Vec3& velocity, float width, Matrix34& out)
+{
+    Vec3 end = velocity;
+    const float length2 = end.Norm2();
+    if (length2 <= 1e-10f)
+        end = Vec3(0, 0, 0.05f * width);
+    else
+        end *= 0.05f * width / std::sqrt(length2);
+    end += position;
+    xRender::CalcTraceMatrix(position, end, width, &out);
+}
 
 eRGBAColor SpriteColour(eRGBAColor colour, uint16_t blendMode, uint8_t opacity)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 
+#include "emitters/entity_generator.h"
 #include "emitters/generator.h"
 #include "emitters/manager.h"
 #include "emitters/view.h"
@@ -34,7 +35,7 @@ TEST(SystemSeeds, EachSeedLoadsAndEmits)
         scene.Create();
     }
     eQuantImpl::delta = 0.05f;
-    for (const char* name : {"sphere.system", "bounce.system"}) {
+    for (const char* name : {"sphere.system", "bounce.system", "stages.system"}) {
         const string text = Seed(name);
         ASSERT_FALSE(text.empty()) << name;
         auto* view = static_cast<eView*>(::eView::IR_Create("particle_system"));
@@ -52,6 +53,25 @@ TEST(SystemSeeds, EachSeedLoadsAndEmits)
         EXPECT_GT(eManager::Get()->Count(), before) << name;
         delete bone;
     }
+    // The entity generator's seed spawns its budget (of prototypes that do
+    // not exist here) at its rate, then stops.
+    const string text = Seed("debris.system");
+    ASSERT_FALSE(text.empty());
+    auto* view = static_cast<eView*>(::eView::IR_Create("particle_system"));
+    xTest::eTextReader r(text);
+    view->Load(r.reader);
+    auto* bone = new xBone::eBone;
+    bone->AddView(view);
+    auto* debris = dynamic_cast<eEntityGenerator*>(view->Generator());
+    ASSERT_NE(debris, nullptr);
+    EXPECT_EQ(debris->frequencySum, 4);
+    debris->Start(view);
+    int quants = 0;
+    while (quants < 20 && debris->Emit(*eManager::Get()))
+        ++quants;
+    EXPECT_EQ(debris->emitted, 6);
+    EXPECT_LT(quants, 20);
+    delete bone;
     scene.Destroy();
 }
 

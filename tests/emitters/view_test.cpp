@@ -8,6 +8,7 @@
 #include "emitters/generator.h"
 #include "emitters/manager.h"
 #include "emitters/mover.h"
+#include "emitters/visualizer.h"
 #include "loombase/quant.h"
 #include "render/device/render_device.h"
 #include "scene/bone/bone.h"
@@ -57,6 +58,11 @@ TEST_F(SystemView, ASecondPartOrAnOffsetBeforeTheGeneratorIsAnError)
         {"{generator {totalparticles 1}} {generator {totalparticles 2}}",
          "Multiply definition of generator (view, 57)"},
         {"{mover {damping 1}} {mover {damping 2}}", "Multiply definition of mover (view, 66)"},
+        {"{visualizer} {visualizer}", "Multiply definition of visualizer (view, 75)"},
+        {"{generator {totalparticles 1}} {entitygenerator {totalparticles 2}}",
+         "Multiply definition of entity generator (view, 61)"},
+        {"{entitygenerator {totalparticles 1}} {generator {totalparticles 2}}",
+         "Multiply definition of generator (view, 57)"},
         {"{offset 0 0 1} {generator {totalparticles 1}}", "Generator must be defined before 'offset' (view, 84)"},
     };
     for (const auto& c : cases) {
@@ -73,9 +79,10 @@ TEST_F(SystemView, ASecondPartOrAnOffsetBeforeTheGeneratorIsAnError)
     }
 }
 
-TEST_F(SystemView, AnInstanceHasAGeneratorOfItsOwnAndSharesTheMover)
+TEST_F(SystemView, AnInstanceHasAGeneratorOfItsOwnAndSharesTheMoverAndTheVisualizer)
 {
-    eView* prototype = Read("{generator {particlesinblock 3} {color 0xFF102030}} {offset 1 2 3} {mover {damping 4}}");
+    eView* prototype = Read("{generator {particlesinblock 3} {color 0xFF102030}} {offset 1 2 3} {mover {damping 4}}"
+                            " {visualizer {stage dying {flags killparticle}}}");
     EXPECT_EQ(prototype->Type(), eView::particle_type);
     auto* instance = static_cast<eView*>(prototype->GetInstance(1));
     ASSERT_NE(instance->Generator(), nullptr);
@@ -83,6 +90,8 @@ TEST_F(SystemView, AnInstanceHasAGeneratorOfItsOwnAndSharesTheMover)
     EXPECT_EQ(instance->Generator()->offset, Vec3(1, 2, 3));
     EXPECT_EQ(instance->Generator()->colours.size(), 1u);
     EXPECT_EQ(instance->Mover(), prototype->Mover());
+    ASSERT_NE(instance->Visualizer(), nullptr);
+    EXPECT_EQ(instance->Visualizer(), prototype->Visualizer());
     ReleaseReference(instance);
     ReleaseReference(prototype);
 }

@@ -12,25 +12,16 @@
 #include "flowfx/random.h"
 #include "flowfx/view.h"
 #include "loombase/quant.h"
-#include "render/context/context.h"
-#include "render/context/operation.h"
-#include "render/context/operation_id.h"
 #include "render/context/primitive.h"
-#include "render/context/render_queue.h"
-#include "render/device/render_device.h"
-#include "render/sprite/sprite_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/scene/scene.h"
 #include "scene/view/view_sprite.h"
-#include "spark_texture.h"
+#include "sprite_screen.h"
 #include "start_once.h"
 #include "test_paths.h"
-#include "tests/support/camera_look_across.h"
-#include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
-#include "tests/support/library_shaders.h"
 #include "tests/support/screen_compare.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/setting_guard.h"
@@ -39,36 +30,18 @@ namespace xParticleFlow {
 namespace {
 
 using namespace xRender;
+using namespace xTestSupport;
 
-constexpr uint32_t kSize = 256;
-constexpr D3DCOLOR kSky = 0xFF203040u;
-
-// The texels near the colour (each channel within the margin).
-int Count(const xTest::eScreen& shot, bool (*near)(uint32_t))
-{
-    int n = 0;
-    for (uint32_t texel : shot.texels)
-        n += near(texel) ? 1 : 0;
-    return n;
-}
-int Red(uint32_t t) { return int(t >> 16 & 0xFF); }
-int Green(uint32_t t) { return int(t >> 8 & 0xFF); }
-int Blue(uint32_t t) { return int(t & 0xFF); }
+constexpr uint32_t kSize = eSpriteScreen::side;
+constexpr D3DCOLOR kSky = eSpriteScreen::sky;
 
 class FlowScreen : public testing::Test {
 protected:
     static void SetUpTestSuite() { xTestSupport::StartModulesOnce(); }
     void SetUp() override
     {
-        REQUIRE_GL(gl_.Factory() != nullptr);
-        ASSERT_TRUE(gl_.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
-        shaders_ = std::make_unique<xTest::eLibraryShaders>();
-        textures_ = std::make_unique<xTestSupport::eSparkTextures>();
-        look_ = std::make_unique<xTest::eLookAcross>(kSize);
-        for (const char* name : {"sprite.batching", "sorting.stripe", "sprite.mesh"})
-            context_.Add(eOperationId(name), OP_NONE);
-        for (const eOperationId& layer : {L_ENTITY, L_ALPHA})
-            context_.Add(layer, eOperationId());
+        REQUIRE_GL(screen_.gl.Factory() != nullptr);
+        ASSERT_TRUE(screen_.Open());
         xTest::eSetting<int> slots("g_FLOWFXMaxParticles", 1024);
         scene_.Create();
         eQuantImpl::current = 5000;
@@ -83,12 +56,7 @@ protected:
         for (eView* view : views_)
             ReleaseReference(view);
         scene_.Destroy();
-        context_.Clear();
-        ClearLayers();
-        xSprite::MeshRelease();
-        look_.reset();
-        textures_.reset();
-        shaders_.reset();
+        screen_.Close();
     }
 
     void Emitter(const std::string& text)
@@ -99,38 +67,23 @@ protected:
         view->Animation(1);
         views_.push_back(view);
     }
-    // The flows' quant, then one frame: their paint into the context, its
-    // batching, sorting and sprite meshes, then its two layers drawn.
+    // The flows' quant, then one frame of their paint.
     xTest::eScreen Frame()
     {
         eManager* manager = eManager::SE_Find();
         manager->Quant();
-        dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kSky, 1, 0);
-        context_.Push();
-        manager->Paint();
-        if (ePointRenderer* points = ePointRenderer::Get())
-            points->Paint();
-        // Run while the context is current, so that the primitives they
-        // make go to its layers.
-        for (const char* name : {"sprite.batching", "sorting.stripe", "sprite.mesh"})
-            context_.Operation(eOperationId(name))->Process();
-        eContext::Pop();
-        context_.Render();
-        context_.Clear();
-        xTest::eScreen picture = xTest::BackBufferShot(gl_.Device());
-        gl_.Device()->Present();
-        return picture;
+        return screen_.Shot([&] {
+            manager->Paint();
+            if (ePointRenderer* points = ePointRenderer::Get())
+                points->Paint();
+        });
     }
     static std::string Reference(const char* name)
     {
         return std::string(VARN_TEST_DATA) + "/screens/" + name + ".png";
     }
 
-    xTest::eGlRenderDevice gl_;
-    std::unique_ptr<xTest::eLibraryShaders> shaders_;
-    std::unique_ptr<xTestSupport::eSparkTextures> textures_;
-    std::unique_ptr<xTest::eLookAcross> look_;
-    eContext context_;
+    eSpriteScreen screen_;
     xScene::eScene scene_;
     std::vector<eView*> views_;
     bool opened_ = false;

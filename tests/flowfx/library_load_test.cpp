@@ -2,23 +2,10 @@
 // loads it, then unloaded and loaded again.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "base/string.h"
+#include "support/command_output.h"
 #include "test_paths.h"
 
 namespace {
-
-string OutputOf(const string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-    string text;
-    char buffer[4096];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
-        text += buffer;
-    return text;
-}
 
 TEST(FlowfxLibrary, RegistersInTableOrderAndAReloadHoldsEachNameOnce)
 {

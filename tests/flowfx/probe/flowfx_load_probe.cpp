@@ -14,6 +14,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/view/view.h"
+#include "tests/support/load_twice.h"
 
 namespace {
 
@@ -117,18 +118,9 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
-    for (int load = 0; load < 2; ++load) {
-        void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            std::printf("%s\n", dlerror());
-            return 1;
-        }
-        std::printf("load %d\n", load);
-        Report(library);
-        dlclose(library);
+    return xTest::LoadTwice(argv[1], Report, [] {
         // Gone: its settings and scene records left their lists with it.
         PrintSetting<int>("g_FLOWFXMaxParticles");
         PrintSceneRecords();
-    }
-    return 0;
+    });
 }
