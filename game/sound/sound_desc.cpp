@@ -1,7 +1,6 @@
 // Playing a sound descriptor through the front in force.
 #include "game/sound/sound_desc.h"
 
-#include "audio/provider.h"
 #include "base/format.h"
 #include "game/sound/internal/sound_front.h"
 #include "game/sound/sound_global_sound_desc.h"
