@@ -6,6 +6,7 @@
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/sound/sound_instant_sounds.h"
 #include "game/sound/sound_scene_valid_listener.h"
+#include "game/sound/sound_tuning_commands.h"
 #include "game/utility/utility_console_commands.h"
 #include "script/atom.h"
 
@@ -30,6 +31,8 @@ public:
 
 constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhSoundDuck", &MakeSoundDuckCommand},
+    {"snd_updatesPerSec", &MakeUpdatesPerSecCommand},
+    {"vhSound2DMaxCount", &MakeSound2DMaxCountCommand},
 };
 
 }  // namespace
