@@ -58,7 +58,7 @@ void GameStateAftermath::PlayMusic() const
     static const eTag lost("/music/loose_music");
     static const eTag menu("/music/main_menu_music");
     music->UpdatePlaylist(kFlagsShown);
-    music->PlayOnce(Game::Sound::SoundDesc{result == 0 ? won : lost, 0.1f, 0.1f});
+    music->PlayOnce(Game::Sound::OnceSound{result == 0 ? won : lost, 0.1f, 0.1f});
     music->PlayMusicGroup(menu);
 }
 

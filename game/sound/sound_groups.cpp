@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "game/engine_control/engine_control_scene_kind.h"
+#include "game/sound/sound_instant_sounds.h"
+#include "game/sound/sound_scene_valid_listener.h"
+#include "game/sound/sound_tuning_commands.h"
 #include "game/utility/utility_console_commands.h"
 #include "script/atom.h"
 
@@ -27,9 +31,23 @@ public:
 
 constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhSoundDuck", &MakeSoundDuckCommand},
+    {"snd_updatesPerSec", &MakeUpdatesPerSecCommand},
+    {"vhSound2DMaxCount", &MakeSound2DMaxCountCommand},
 };
 
 }  // namespace
+
+// The folder's scene extenders, in order.
+const xScene::eExtender::eStaticInfo SceneValidListener::static_info("sound_scene_valid_listener",
+                                                                      &MakeSceneExtender<SceneValidListener>,
+                                                                      &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo SceneValidListenerInstantSnd::static_info("sound_scene_valid_listener_instant_snd",
+                                                                &MakeSceneExtender<SceneValidListenerInstantSnd>,
+                                                                &xScene::eExtender::SE_Dummy, kAtStart);
+
+const xScene::eExtender::eStaticInfo SceneValidListenerInterfaceFixer::static_info(
+    "sound_scene_valid_listener_gui_fixer", &MakeSceneExtender<SceneValidListenerInterfaceFixer>,
+    &xScene::eExtender::SE_Dummy, kAtStart);
 
 const std::vector<Group>& Groups()
 {

@@ -65,7 +65,7 @@ void VhMusic::UpdatePlaylist(uint32_t flags)
     Restart();
 }
 
-void VhMusic::PlayOnce(const SoundDesc& sound)
+void VhMusic::PlayOnce(const OnceSound& sound)
 {
     // The one-shot channel has nothing to play on in this build; the call
     // is kept.

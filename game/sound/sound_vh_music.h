@@ -19,7 +19,7 @@
 namespace Game::Sound {
 
 // A sound played once: its sound group and two parameters.
-struct SoundDesc {
+struct OnceSound {
     eTag group;
     float first = 0.1f;
     float second = 0.1f;
@@ -46,7 +46,7 @@ public:
     // channels that have nothing playing in this build.
     void UpdatePlaylist(uint32_t flags);
     // Plays the sound once on the one-shot channel (ended by kFlagSound).
-    void PlayOnce(const SoundDesc& sound);
+    void PlayOnce(const OnceSound& sound);
     // The play list in force.
     const Playlist& CurrentPlaylist() const { return playlist_; }
     // How often the play list was started.

@@ -44,6 +44,8 @@ void QuantTimer::Start(QuantTimer& timer, float seconds)
         timer.deadline = 1;
 }
 
+bool QuantTimer::IsExpired() { return deadline == 0 || Expired(); }
+
 bool QuantTimer::Expired()
 {
     // Compared by unsigned difference: the clock wraps.

@@ -39,6 +39,8 @@ struct GAME_API QuantTimer {
     bool IsSet() const { return deadline != 0; }
     // Whether the deadline is set and reached; an expired timer stops.
     bool Expired();
+    // True for a stopped timer too; otherwise as Expired.
+    bool IsExpired();
     // The stored form: seconds left (0 once reached), -1 when stopped.
     float Left() const;
     // The stored form back to the millisecond (StoredMilliseconds): stopped

@@ -340,7 +340,10 @@ TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
     EXPECT_TRUE(sounds.InitLoad());
     for (const char* list : {"/music/main_menu_music", "/music/won_music", "/music/loose_music", "/sound/hit",
                              "/sound/death"})
-        EXPECT_NE(sounds.FindPlaylist(list), nullptr) << list;
+    {
+        Game::Sound::SoundDescParam variant;
+        EXPECT_TRUE(sounds.GetTemplate(list, false, variant)) << list;
+    }
     Game::Sound::VhMusic music;
     music.LoadDucking();
     EXPECT_EQ(Game::Sound::GetDucking().first, 0.5f);

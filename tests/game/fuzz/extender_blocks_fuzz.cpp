@@ -31,7 +31,8 @@
 // only items of the factory's classes, at most 80 a group; so do the tax
 // collectors', peasants', caravans', guards', towers', lair guards' and
 // monster heroes' behaviours, a peasant's copy as timid as its prototype.
-// The tracery randomiser, a grave, a treasures generator, a treasure store
+// A sound descriptor's "desc" block keeps no handle. The tracery
+// randomiser, a grave, a treasures generator, a treasure store
 // and a loot are read as any extender's. So is a building: its members and
 // links name no entity that is gone, its force points keep no bone until
 // rebuilt, and its machine is one of the two kinds it reads; its brownie's
@@ -94,6 +95,7 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/sound/sound_desc.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_knockback.h"
@@ -461,6 +463,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stream(256, 256);
         xIo::xSdl::eWriter writer(&stream);
         saved.Store(writer, &audible);
+    }
+    // A stored sound descriptor's "desc" block, read into a descriptor and
+    // into a copy of it: no handle is ever read, and both store again.
+    {
+        Game::Sound::SoundDesc desc(nullptr);
+        ReadSerialized(desc, bytes.data(), first);
+        Game::Sound::SoundDesc saved(desc);
+        ReadSerialized(saved, bytes.data() + second, bytes.size() - second);
+        Check(!desc.param.hnd.IsValid() && !saved.param.hnd.IsValid());
+        xIo::eMemoryStream stream(256, 256);
+        xIo::xSdl::eWriter writer(&stream);
+        desc.Store(writer);
+        saved.Store(writer);
     }
     // A hero behaviour's "typenecessity" and an enchant's stored block.
     Game::AI::Purchaser purchaser;

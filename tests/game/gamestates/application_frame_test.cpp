@@ -232,7 +232,7 @@ namespace {
 // A report of a loader that found no document to read.
 bool MissingDocument(const std::string& report)
 {
-    for (const char* text : {"Cannot load \"", "can not load \"", "can't load playlists file \"",
+    for (const char* text : {"Cannot load \"", "can not load \"", "can't load playlists file \"", "can't load effect - playlists file \"",
                              "Bad stream assigned.", "no cut scenes in \"", "Cannot create input stream '"})
         if (report.find(text) != std::string::npos)
             return true;

@@ -50,6 +50,21 @@ TEST(DescribeTest, AQuantTimerExpiresOnceAtItsDeadline)
     EXPECT_FALSE(timer.IsSet());
 }
 
+TEST(DescribeTest, IsExpiredCountsAStoppedTimerAsExpired)
+{
+    ExtenderScene scene;
+    Utility::QuantTimer timer;
+    EXPECT_TRUE(timer.IsExpired());
+    Utility::QuantTimer::Start(timer, 0.5f);
+    scene.Step(499);
+    EXPECT_FALSE(timer.IsExpired());
+    EXPECT_TRUE(timer.IsSet());
+    scene.Step(1);
+    EXPECT_TRUE(timer.IsExpired());
+    EXPECT_FALSE(timer.IsSet());
+    EXPECT_TRUE(timer.IsExpired());
+}
+
 // Stored seconds, as a save holds them: loaded, stored, loaded and stored
 // again give one text and one deadline; within the clock's reach the
 // deadline is the value to the millisecond, beyond it the bound.
