@@ -35,7 +35,7 @@ void RegisterWindow()
 void ShowCursorAndLocalizer()
 {
     static GUICursor cursor;
-    static GUILocalizer localizer(GetLocalizer());
+    static GUILocalizer localizer;
     GUI::Application& application = GUI::GetApplication();
     application.SetCursorDriver(&cursor);
     cursor.SetCursor("cursor_simple");

@@ -1,6 +1,7 @@
 // The GUI's cursor and localizer drivers.
 #include "game/guikit/binding/guikit_gui_cursor.h"
 
+#include "game/gui/gui_localizer.h"
 #include "game/localization/localization_localizer_text.h"
 #include "game/stdlib/stdlib_str_utils.h"
 
@@ -12,8 +13,8 @@ bool GUILocalizer::Localize(string& text)
 {
     if (text.empty() || text[0] != '#')
         return false;
-    if (localizer_)
-        localizer_->LocalizeInPlace(text);
+    if (Localization::LocalizerText* localizer = follows_ ? GetLocalizer() : localizer_)
+        localizer->LocalizeInPlace(text);
     return true;
 }
 

@@ -30,14 +30,18 @@ public:
 // The localizer driver: "#" texts through the game's localizer.
 class GAME_API GUILocalizer : public GUI::LocalizerInterface {
 public:
-    // The localizer is not owned; it outlives the driver.
-    explicit GUILocalizer(Localization::LocalizerText* localizer) : localizer_(localizer) {}
+    // Follows the game's localizer of the moment, which the game may make
+    // anew while the driver lives.
+    GUILocalizer() = default;
+    // Always this localizer (not owned; it outlives the driver; null for none).
+    explicit GUILocalizer(Localization::LocalizerText* localizer) : localizer_(localizer), follows_(false) {}
     // False for an empty text or one not starting with "#" (left as it is);
     // otherwise every "#" key replaced by the game's localizer, true.
     bool Localize(string& text) override;
 
 private:
-    Localization::LocalizerText* localizer_;
+    Localization::LocalizerText* localizer_ = nullptr;
+    bool follows_ = true;
 };
 
 }  // namespace Game

@@ -38,6 +38,9 @@ TEST(DriversRegistry, UnknownNamesFallBackToTheNullDriver)
     drivers.SetRender("default_render");
     EXPECT_EQ(&drivers.GetRender(), &null);
 
+    drivers.SetLocalizer("never_registered");
+    drivers.SetSoundManager("never_registered");
+    drivers.SetInputDriver("never_registered");
     string text = "#key";
     EXPECT_FALSE(drivers.GetLocalizer().Localize(text));
     EXPECT_EQ(text, "#key");

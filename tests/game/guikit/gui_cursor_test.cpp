@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/guikit/binding/guikit_gui_cursor.h"
+#include "tests/game/support/test_localizer.h"
 
 namespace {
 
@@ -29,6 +30,25 @@ TEST(GuiLocalizer, OnlyTextsStartingWithTheKeySignAreLocalized)
     }
     string key = "#uiStart";
     EXPECT_TRUE(localizer.Localize(key));
+}
+
+// The game makes its localizer anew (another start of the GUI in one run):
+// the driver follows it instead of keeping the one it met first.
+TEST(GuiLocalizer, TheDriverFollowsTheGamesLocalizerOfTheMoment)
+{
+    Game::GUILocalizer driver;
+    string text = "#uiStart";
+    {
+        TestLocalizer first(TestLocalizer::kCurrent);
+        first.Set("#uiStart", "Begin");
+        EXPECT_TRUE(driver.Localize(text));
+        EXPECT_EQ(text, "Begin");
+    }
+    TestLocalizer second(TestLocalizer::kCurrent);
+    second.Set("#uiStart", "Start");
+    text = "#uiStart";
+    EXPECT_TRUE(driver.Localize(text));
+    EXPECT_EQ(text, "Start");
 }
 
 }  // namespace
