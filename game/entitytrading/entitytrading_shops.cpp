@@ -70,6 +70,19 @@ eTag Shop::Tag() const { return eTag(rawId.Text()); }
 
 void Shop::SetRawId(const string& name) { rawId = xEntity::xRaw::eId(name); }
 
+void Shop::CheckPriceLists() const
+{
+    for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
+        GetPriceList(kind);
+}
+
+void Shop::Validate() const
+{
+    CheckPriceLists();
+    for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
+        ValidatePriceList(kind);
+}
+
 void Shop::ValidatePriceList(int32_t kind) const
 {
     for (const auto& item : GetPriceList(kind).Items())

@@ -64,8 +64,12 @@ public:
     eTag Tag() const;
     // The raw id becomes the normalised name.
     void SetRawId(const string& name);
+    // EPriceListNotFound for the first kind 0 to 14 without a list.
+    void CheckPriceLists() const;
     // One console line (mode 3) for each commodity of the kind's list that is not valid.
     void ValidatePriceList(int32_t kind) const;
+    // CheckPriceLists, then ValidatePriceList of kinds 0 to 14.
+    void Validate() const;
     // For each kind with commodities, a block "price_list" with the kind's
     // name holding a block "commodity" per commodity: its id, then its Store.
     void StoreMission(xIo::xSdl::eWriter& writer) const;

@@ -100,3 +100,30 @@ TEST(PriceLists, ShopIsNamedByItsRawId)
 }
 
 }  // namespace
+
+namespace {
+
+// A rest whose validity the test decides.
+struct CheckedRest : Game::Trading::CommodityRest {
+    explicit CheckedRest(bool valid) : valid(valid) {}
+    bool IsValid() const override { return valid; }
+    string GetValidationMessage() const override { return valid ? "" : "No such rest"; }
+    bool valid;
+};
+
+TEST(PriceLists, ValidationWritesALineForEachInvalidCommodity)
+{
+    using namespace Game::Trading;
+    Shop shop(nullptr);
+    shop.SetRawId("inn");
+    for (const char* id : {"bad", "good", "worse"}) {
+        Commodity& rest = shop.Add(std::make_unique<CheckedRest>(id[0] == 'g'));
+        rest.id.value = eTag(id);
+    }
+    xTest::eConsoleCapture console;
+    shop.Validate();
+    EXPECT_EQ(console.Lines(), (strings{"No such rest in commodity bad. Shop : inn\n",
+                                        "No such rest in commodity worse. Shop : inn\n"}));
+}
+
+}  // namespace
