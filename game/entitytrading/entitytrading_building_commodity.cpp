@@ -47,8 +47,8 @@ void CommodityBuilding::HandleEvent(eEvent& event)
 size_t FindBuildingCommodities(const xEntity::xRaw::eId& raw, CommodityBuilding* (&found)[kBuildingCommoditiesMax])
 {
     size_t count = 0;
-    for (Shop* shop : Shops()) {
-        for (const auto& commodity : shop->commodities) {
+    for (Shop* shop : AllShops()) {
+        for (const auto& commodity : shop->GetPriceList(kBuildings).Items()) {
             auto* offered = CommodityCast<CommodityBuilding>(commodity.get());
             if (!offered || !(offered->rawId == raw))
                 continue;

@@ -8,8 +8,6 @@
 namespace Game::Trading {
 namespace {
 
-// The shops' settings layer; Global until a mission's trading editor opens.
-bool mission = false;
 
 // Plain values: the reflection library's own reader and writer.
 template <class T>
@@ -60,8 +58,6 @@ xRix::eValueInfo BrowseInfo(xRix::eChoiceCallback browse)
     return info;
 }
 
-bool IsMission() { return mission; }
-void SetMission(bool on) { mission = on; }
 
 void LoadParamValue(xIo::xSdl::eReader& reader, string& value) { LoadPlain(reader, value); }
 void StoreParamValue(xIo::xSdl::eWriter& writer, const string& value) { StorePlain(writer, value); }

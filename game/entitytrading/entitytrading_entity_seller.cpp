@@ -28,8 +28,9 @@ const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityKind type, bool
         for (auto& entry : listed_)
             entry.second.clear();
         if (const Shop* shop = ShopOf(Owner()))
-            for (const auto& commodity : shop->commodities)
-                ListOf(commodity->GetKind()).push_back(commodity.get());
+            for (int32_t kind = 0; kind < kPlacedTypes; ++kind)
+                for (const auto& commodity : shop->GetPriceList(kind).Items())
+                    ListOf(kind).push_back(commodity.get());
         dirty_ = false;
     }
     return ListOf(type);

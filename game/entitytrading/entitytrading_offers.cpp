@@ -50,7 +50,7 @@ bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId)
     if (!shop)
         return false;
     const xEntity::xRaw::eId unit(rawId);
-    for (const auto& commodity : shop->commodities)
+    for (const auto& commodity : shop->GetPriceList(kUnits).Items())
         if (OffersUnit(commodity.get(), unit))
             return true;
     return false;
@@ -75,12 +75,12 @@ void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vec
     const EntityNationality* nationality = Extender<EntityNationality>(unit);
     if (!unit || IsDead(unit) || (extender && extender->inBuilding) || !nationality)
         return;
-    for (Shop* shop : Shops()) {
+    for (Shop* shop : AllShops()) {
         auto* seller = const_cast<xEntity::eEntity*>(shop->Building());
         const EntityNationality* sellerNation = Extender<EntityNationality>(seller);
         if (!OpenSeller(seller) || !sellerNation || sellerNation->fatherland != nationality->fatherland)
             continue;
-        for (const auto& commodity : shop->commodities) {
+        for (const auto& commodity : shop->GetPriceList(kUnitUpgrade).Items()) {
             auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity.get());
             if (!upgrade || upgrade->kind != kind || upgrade->base != unit->RawId())
                 continue;
@@ -93,10 +93,11 @@ void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vec
 
 TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom)
 {
-    for (const Shop* shop : Shops())
-        for (const auto& commodity : shop->commodities)
-            if (OfferedPrototype(*commodity) == prototype)
-                return commodity->GetCost(kingdom, nullptr);
+    for (const Shop* shop : AllShops())
+        for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
+            for (const auto& commodity : shop->GetPriceList(kind).Items())
+                if (OfferedPrototype(*commodity) == prototype)
+                    return commodity->GetCost(kingdom, nullptr);
     return TreasureKeeper();
 }
 
@@ -114,8 +115,8 @@ bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* building,
 
 bool FindInventionOffers(const eTag& invention, FoundOffers& out)
 {
-    for (const Shop* shop : Shops())
-        for (const auto& commodity : shop->commodities)
+    for (const Shop* shop : AllShops())
+        for (const auto& commodity : shop->GetPriceList(kInventions).Items())
             if (auto* offer = CommodityCast<CommodityInvention>(commodity.get()); offer && offer->inventionId.value == invention)
                 out.Add({nullptr, offer});
     return out.count != 0;

@@ -1,10 +1,12 @@
-// The list of shops and what they offer.
+// The list of shops and their price lists.
 #include "game/entitytrading/entitytrading_shops.h"
 
 #include <algorithm>
 
+#include "base/console.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/extenders/extenders_extender.h"
+#include "scene/entity/entity.h"
 
 namespace Game::Trading {
 namespace {
@@ -15,7 +17,18 @@ std::vector<Shop*>& List()
     return shops;
 }
 
+xEntity::xRaw::eId RawOf(const xEntity::eEntity* building)
+{
+    return building ? building->RawId() : xEntity::xRaw::eId();
+}
+
 }  // namespace
+
+Shop::EPriceListNotFound::EPriceListNotFound(int32_t kind)
+    : std::runtime_error(string("Price list for commodity ") + (KindName(kind) ? KindName(kind) : "") + " not found "),
+      kind(kind)
+{
+}
 
 Shop* ShopOf(const xEntity::eEntity* building)
 {
@@ -25,20 +38,70 @@ Shop* ShopOf(const xEntity::eEntity* building)
     return nullptr;
 }
 
-Shop::Shop(const xEntity::eEntity* building) : building_(building) { List().push_back(this); }
+Shop::Shop(const xEntity::eEntity* building)
+    : rawId(RawOf(building)),
+      building_(building),
+      lists_{PriceListBase(kUnits),         PriceListBase(kBuildings),       PriceListBase(kPotion),
+             PriceListBase(kWeapon),        PriceListBase(kRest),            PriceListBase(kExperience),
+             PriceListBase(kArmour),        PriceListBase(kInventions),      PriceListBase(kAction),
+             PriceListBase(kElixir),        PriceListBase(kArtefact),        PriceListBase(kEnchant),
+             PriceListBase(kTemporaryAction), PriceListBase(kUnitUpgrade), PriceListBase(kLord)}
+{
+    for (PriceListBase& list : lists_)
+        priceLists_[size_t(list.kind)] = &list;
+    List().push_back(this);
+}
 
 Shop::~Shop() { std::erase(List(), this); }
 
+PriceListBase& Shop::GetPriceList(int32_t kind) const
+{
+    if (kind < 0 || size_t(kind) >= kCommodityKinds || !priceLists_[size_t(kind)])
+        throw EPriceListNotFound(kind);
+    return *priceLists_[size_t(kind)];
+}
+
+Commodity* Shop::FindCommodity(int32_t kind, const eTag& id) const
+{
+    return kind >= 0 && size_t(kind) < kCommodityKinds ? GetPriceList(kind).Find(id) : nullptr;
+}
+
+eTag Shop::Tag() const { return eTag(rawId.Text()); }
+
+void Shop::SetRawId(const string& name) { rawId = xEntity::xRaw::eId(name); }
+
+void Shop::CheckPriceLists() const
+{
+    for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
+        GetPriceList(kind);
+}
+
+void Shop::Validate() const
+{
+    CheckPriceLists();
+    for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
+        ValidatePriceList(kind);
+}
+
+void Shop::ValidatePriceList(int32_t kind) const
+{
+    for (const auto& item : GetPriceList(kind).Items())
+        if (!item->IsValid())
+            xConsole::eWriter(3) << item->GetValidationMessage() << " in commodity " << item->id.value.str()
+                                 << ". Shop : " << Tag().str() << xConsole::endl;
+}
+
 Commodity& Shop::Add(std::unique_ptr<Commodity> commodity)
 {
-    Commodity& added = *commodities.emplace_back(std::move(commodity));
+    Commodity& added = GetPriceList(commodity->GetKind()).Add(std::move(commodity));
     Changed();
     return added;
 }
 
 void Shop::Clear()
 {
-    commodities.clear();
+    for (PriceListBase& list : lists_)
+        list.Clear();
     Changed();
 }
 
@@ -54,7 +117,7 @@ void Shop::Changed() const
         seller->MarkDirty();
 }
 
-const std::vector<Shop*>& Shops() { return List(); }
+const std::vector<Shop*>& AllShops() { return List(); }
 
 bool SellsUnit(const xEntity::eEntity* building, const string& rawId, int kind)
 {
@@ -62,8 +125,8 @@ bool SellsUnit(const xEntity::eEntity* building, const string& rawId, int kind)
     for (const Shop* shop : List()) {
         if (!building || shop->Building() != building)
             continue;
-        for (const auto& commodity : shop->commodities) {
-            const auto* offer = dynamic_cast<const CommodityUnit*>(commodity.get());
+        for (const auto& commodity : shop->GetPriceList(kUnits).Items()) {
+            const auto* offer = CommodityCast<CommodityUnit>(commodity.get());
             if (offer && offer->kind == kind && offer->rawId == unit)
                 return true;
         }

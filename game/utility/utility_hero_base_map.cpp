@@ -7,8 +7,8 @@ namespace Game {
 void HeroBaseMap::Build()
 {
     bases_.clear();
-    for (const Trading::Shop* shop : Trading::Shops())
-        for (const auto& commodity : shop->commodities)
+    for (const Trading::Shop* shop : Trading::AllShops())
+        for (const auto& commodity : shop->GetPriceList(Trading::kUnitUpgrade).Items())
             if (const auto* upgrade = dynamic_cast<const Trading::CommodityUnitUpgrade*>(commodity.get()))
                 bases_[upgrade->target.Text()] = upgrade->base.Text();
 }

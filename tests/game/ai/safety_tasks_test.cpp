@@ -117,7 +117,7 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     Of(inn, "Ostmark");
     Game::Diplomacy::Get()->SetRelation(norland, Game::KingdomDescriptor(eTag("Ostmark")), Game::Diplomacy::same);
     Game::Trading::Shop* southern = Game::Trading::ShopOf(south);
-    southern->SetPrice(*southern->commodities.front(), Game::Cost(21.0f, 0));
+    southern->SetPrice(southern->GetPriceList(Game::Trading::kRest)[0], Game::Cost(21.0f, 0));
     Game::Extender<Game::Building>(building)->in_build = true;
     health->SetHealth(1.0f, true);
     wares.Add(

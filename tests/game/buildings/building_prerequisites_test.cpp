@@ -184,7 +184,7 @@ TEST(BuildingPrerequisitesTest, AGuildLimitCountsItsMembersAndTheRecruitsQueuedI
     member();
     EXPECT_TRUE(limit.IsSatisfied(false, guild));
     auto* seller = Game::Extender<Game::Trading::EntitySeller>(guild);
-    seller->AddOrder(Game::Trading::kUnits, {shop.commodities.front().get(), 1, seller->MakeOrderId()});
+    seller->AddOrder(Game::Trading::kUnits, {&shop.GetPriceList(Game::Trading::kUnits)[0], 1, seller->MakeOrderId()});
     EXPECT_EQ(seller->QueuedOrdersFor(eId("hero_ranger")), 1);
     EXPECT_FALSE(limit.IsSatisfied(false, guild));
     EXPECT_FALSE(limit.IsSatisfied(false, nullptr));

@@ -236,7 +236,7 @@ TEST_F(ArmourData, AnArmourIsDisabledThroughItsInventionInEveryShop)
     mail.itemName.value = eTag("knight/mail");
     LoadText(mail, "{invention_helper {invention_name {value \"steel\"}}}");
     EXPECT_TRUE(mail.IsEnabled(false));
-    first.commodities[0]->isEnabled.value = false;
+    first.GetPriceList(kInventions)[0].isEnabled.value = false;
     EXPECT_FALSE(mail.IsEnabled(false));
     // Its own flag on does not help.
     EXPECT_TRUE(mail.isEnabled.value);
@@ -256,9 +256,9 @@ TEST(InventionHelperTest, OnlyFourOfFiveInventionOffersAreRead)
     for (auto item = r.reader.begin(); item != r.reader.end(); ++item)
         helper.LoadIt(item);
     // The fifth offer is switched off, but only four are read.
-    shops[4]->commodities[0]->isEnabled.value = false;
+    shops[4]->GetPriceList(kInventions)[0].isEnabled.value = false;
     EXPECT_TRUE(helper.IsEnabled(false));
-    shops[3]->commodities[0]->isEnabled.value = false;
+    shops[3]->GetPriceList(kInventions)[0].isEnabled.value = false;
     EXPECT_FALSE(helper.IsEnabled(false));
 
     CommodityRequirement line;

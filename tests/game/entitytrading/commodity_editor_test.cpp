@@ -10,6 +10,8 @@
 #include "rix/service.h"
 #include "rix/value_pack.h"
 
+#include "tests/game/support/extender_scene.h"
+
 namespace {
 
 using Game::Trading::CommodityUnit;
@@ -24,6 +26,7 @@ struct ToldUnit : CommodityUnit {
 struct MissionSettings {
     MissionSettings() { Game::Trading::SetMission(true); }
     ~MissionSettings() { Game::Trading::SetMission(false); }
+    ExtenderScene scene;
 };
 
 template <class T>

@@ -225,6 +225,7 @@ TEST_F(LordTest, UnderTheMissionTheConstructionValuesAreChanges)
 
 TEST(PotionCommodityTest, ARenamedBottleMovesEveryPotionOfItAndIsLogged)
 {
+    ExtenderScene scene;  // whose shops hold the layer
     CommodityPotion first, second, other;
     first.potionName.value = second.potionName.value = eTag("small_heal");
     first.id.value = eTag("p1");

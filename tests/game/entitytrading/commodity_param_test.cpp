@@ -10,6 +10,7 @@
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/extender_scene.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -42,10 +43,11 @@ struct Offer : xRix::eServer {
     CommodityParam<eTag> name{"id"};
 };
 
-// The shops are back in the global settings after each test.
+// The scene's shops keep the layer; the global settings after each test.
 struct MissionGuard {
     explicit MissionGuard(bool on) { Game::Trading::SetMission(on); }
     ~MissionGuard() { Game::Trading::SetMission(false); }
+    ExtenderScene scene;
 };
 
 template <class T>

@@ -262,7 +262,7 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
     mages.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_mage"), 0));
     for (const auto& [open, sold] : {std::pair(guild, &shop), std::pair(tower, &mages)}) {
         auto* seller = Game::Extender<Game::Trading::EntitySeller>(open);
-        seller->AddOrder(Game::Trading::kUnits, {sold->commodities.front().get(), 1, seller->MakeOrderId()});
+        seller->AddOrder(Game::Trading::kUnits, {&sold->GetPriceList(Game::Trading::kUnits)[0], 1, seller->MakeOrderId()});
     }
     Game::Building::Announce(guild);
     EXPECT_EQ(Probe(hero)->released, 2);

@@ -38,8 +38,7 @@ protected:
         auto upgrade = std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("archer"),
                                                               xEntity::xRaw::eId(target), kind);
         upgrade->id.value = eTag(target);
-        shop.Add(std::move(upgrade));
-        return static_cast<CommodityUnitUpgrade*>(shop.commodities.back().get());
+        return static_cast<CommodityUnitUpgrade*>(&shop.Add(std::move(upgrade)));
     }
     const std::vector<TradeOrder>& Orders() const
     {

@@ -2,7 +2,7 @@
 // settings carry them: the input is read as the block of an offer of each
 // kind (units, buildings, unit upgrades, inventions, temporary actions,
 // lords, potions, weapons, rests, experience, armour, actions, elixirs,
-// artefacts, enchants). Any input must
+// artefacts, enchants), then as a shop's part of a mission block. Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; an offer that reads stores a text that reads back to the same
 // text, and its entity offer's raw id follows its stored text.
@@ -24,6 +24,7 @@
 #include "game/entitytrading/entitytrading_lord_commodity.h"
 #include "game/entitytrading/entitytrading_potion_commodity.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
+#include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
 #include "game/entitytrading/entitytrading_weapon_commodity.h"
@@ -80,6 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                 [&](xIo::xSdl::eReader& reader) { second->Load(reader); });
         if (read)
             Check(StoredText(*second) == text);
+    }
+    {
+        // A shop that sells one rest: mission data changes it and makes nothing.
+        Shop shop(nullptr);
+        shop.SetRawId("market");
+        shop.GetPriceList(kRest).Item_New("inn");
+        Reads(data, size, [&](xIo::xSdl::eReader& reader) { shop.LoadMission(reader); });
+        Check(shop.GetPriceList(kRest).Size() == 1);
     }
     eTagCache::The().Optimize();
     return 0;

@@ -51,11 +51,11 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     const std::vector<Commodity*>& weapons = seller->GetOrders(kWeapon, true);
     ASSERT_EQ(weapons.size(), 2u);
     EXPECT_EQ(weapons[1]->id.value, eTag("knight/axe"));
-    EXPECT_EQ(seller->GetOrder(eTag("HEALING"), kPotion, true), shop->commodities[2].get());
+    EXPECT_EQ(seller->GetOrder(eTag("HEALING"), kPotion, true), &shop->GetPriceList(kPotion)[0]);
     EXPECT_EQ(seller->GetOrder(eTag("healing"), kWeapon, true), nullptr);
     // Written past the shop, the list stays until marked dirty; what the
     // shop itself offers anew, or prices anew, is listed at once.
-    shop->commodities.push_back(PricedOffer::Make(kWeapon, "knight/mace", Game::Cost(1, 0)));
+    shop->GetPriceList(kWeapon).Add(PricedOffer::Make(kWeapon, "knight/mace", Game::Cost(1, 0)));
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 2u);
     seller->MarkDirty();
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 3u);
@@ -64,7 +64,7 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 4u);
     EXPECT_GT(seller->Changes(), changes);
     changes = seller->Changes();
-    shop->SetPrice(*shop->commodities[0], Game::Cost(41, 0));
+    shop->SetPrice(shop->GetPriceList(kWeapon)[0], Game::Cost(41, 0));
     EXPECT_EQ(seller->GetOrders(kWeapon, true)[0]->GetCost({}, nullptr).Get(0), 41.0f);
     EXPECT_GT(seller->Changes(), changes);
 
@@ -94,7 +94,7 @@ TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
     EXPECT_FALSE(IsUnitOffered(scene.Entity({"test_building"}), "hero_ranger"));
 
     EXPECT_FALSE(IsUnitOrderOpen(smithy, "hero_ranger", true));
-    seller->AddOrder(kUnits, {shop->commodities[4].get(), 1, seller->MakeOrderId()});
+    seller->AddOrder(kUnits, {&shop->GetPriceList(kUnits)[0], 1, seller->MakeOrderId()});
     EXPECT_TRUE(IsUnitOrderOpen(smithy, "hero_ranger", true));
 
     const Game::KingdomDescriptor north(eTag("north"));
@@ -125,7 +125,7 @@ TEST_F(TradingOffersTest, UpgradeOffersComeFromTheUnitsKingdomAtMostFour)
         EXPECT_EQ(offer.seller, smithy);
         EXPECT_EQ(CommodityCast<CommodityUnitUpgrade>(static_cast<Commodity*>(offer.upgrade)), offer.upgrade);
     }
-    EXPECT_EQ(CommodityCast<CommodityUnitUpgrade>(shop->commodities[0].get()), nullptr);
+    EXPECT_EQ(CommodityCast<CommodityUnitUpgrade>(&shop->GetPriceList(kWeapon)[0]), nullptr);
     offers.clear();
     FindUnitUpgradeOffers(1, hero, 0, offers);
     EXPECT_TRUE(offers.empty());

@@ -27,15 +27,15 @@ TEST(TradingSliceTest, ABuildingSellsTheUnitsItsShopsOffer)
         shop.Add(std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"),
                                                                           xEntity::xRaw::eId("hero_ranger2")));
         shop.Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
-        ASSERT_EQ(Shops().size(), 1u);
-        EXPECT_EQ(Shops()[0], &shop);
+        ASSERT_EQ(AllShops().size(), 1u);
+        EXPECT_EQ(AllShops()[0], &shop);
         EXPECT_TRUE(SellsUnit(guild, "hero_ranger", 0));
         EXPECT_FALSE(SellsUnit(guild, "hero_ranger", 1));
         EXPECT_FALSE(SellsUnit(guild, "hero_ranger2", 0));
         EXPECT_FALSE(SellsUnit(tower, "hero_ranger", 0));
         EXPECT_FALSE(SellsUnit(nullptr, "hero_ranger", 0));
     }
-    EXPECT_TRUE(Shops().empty());
+    EXPECT_TRUE(AllShops().empty());
     EXPECT_FALSE(SellsUnit(guild, "hero_ranger", 0));
 }
 

@@ -45,7 +45,7 @@ protected:
     GravesTest()
     {
         price.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
-        price.SetPrice(*price.commodities.back(), Game::Cost(200.0f, 40.0f));
+        price.SetPrice(price.GetPriceList(Game::Trading::kUnits)[0], Game::Cost(200.0f, 40.0f));
     }
 
     // A unit of the prototype name and kingdom with a unit death; a hero

@@ -48,7 +48,7 @@ protected:
             if (shop->Building() == building) {
                 auto* seller = Game::Extender<Game::Trading::EntitySeller>(building);
                 seller->AddOrder(Game::Trading::kUnits,
-                                 {shop->commodities.front().get(), 1, seller->MakeOrderId()});
+                                 {&shop->GetPriceList(Game::Trading::kUnits)[0], 1, seller->MakeOrderId()});
             }
     }
     // A unit of the kingdom at that level, a hero unless told otherwise,

@@ -1,0 +1,10 @@
+// The trading scene-extender kinds, in this order.
+#include "game/engine_control/engine_control_scene_kind.h"
+#include "game/entitytrading/entitytrading_shops_scene.h"
+
+namespace Game::Trading {
+
+const xScene::eExtender::eStaticInfo Shops::static_info("shops", &MakeSceneExtender<Shops>,
+                                                         &xScene::eExtender::SE_Dummy, kAtStart);
+
+}  // namespace Game::Trading
