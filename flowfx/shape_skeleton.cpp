@@ -134,6 +134,9 @@ void eShapeSkeleton::AddViews(eSkeleton& instance) const
 
 eSkeleton* eShapeSkeleton::InstanceOf(const eParticle& particle)
 {
+    // A prototype naming no entity left the shape without a skeleton.
+    if (!template_)
+        return nullptr;
     if (instancing_ == shared)
         return records_.empty() ? template_ : records_.front().instance;
     const int32_t frame = xRender::renderFrame;

@@ -39,6 +39,3 @@ void AftermathWindow::OpenAfterCredits()
 }
 
 }  // namespace Game::Ui
-
-// The one window of each class here.
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::AftermathWindow);

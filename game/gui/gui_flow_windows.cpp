@@ -65,14 +65,3 @@ void StrategicMapWindow::Show(std::vector<string> available, std::vector<string>
 }
 
 }  // namespace Game::Ui
-
-// The one window of each class here.
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::IngameMenuWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::SingleMenuWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MissionSingleWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MissionLoadWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::StrategicMapWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::ProfilesWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::OptionsWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::CreditsWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MultiplayerMenuWindow);

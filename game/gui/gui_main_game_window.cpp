@@ -29,6 +29,3 @@ void MainGameWindow::CloseWithCleanup()
 }
 
 }  // namespace Game::Ui
-
-// The one window of each class here.
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MainGameWindow);

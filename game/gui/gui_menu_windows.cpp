@@ -33,7 +33,3 @@ void CampaignWindow::Open()
 }
 
 }  // namespace Game::Ui
-
-// The one window of each class here.
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MainMenuWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::CampaignWindow);

@@ -44,9 +44,3 @@ void SwitchGameWorkspace(bool playing)
 }
 
 }  // namespace Game::Ui
-
-// The one window of each class here.
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::MultiplayerLobbyWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::SysWaitWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::InternetLoginWindow);
-GUI_LOGIC_WINDOW_SINGLET(Game::Ui::InternetStatisticsWindow);

@@ -25,6 +25,3 @@ const MessageBoxRecord* LastMessageBox() { return last ? &*last : nullptr; }
 void ForgetMessageBoxes() { last.reset(); }
 
 }  // namespace GUI
-
-// The one window of each class here.
-GUI_LOGIC_WINDOW_SINGLET(GUI::MessageBoxDialog);

@@ -2,14 +2,12 @@
 // The one window of a logic window class T, named by T::kWindowName: made by
 // WR_Initialize and released by WR_Release, which the logic window manager
 // calls, and reached by Get (which also finds a window of T made by hand,
-// as tests make theirs). Each class defines its pointer in its own source
-// file with GUI_LOGIC_WINDOW_SINGLET.
+// as tests make theirs).
 //
 //     class MainMenuWindow : public GUI::LogicWindow {
 //     public:
 //         static constexpr const char* kWindowName = "MENU_MAIN";
 //     };
-//     GUI_LOGIC_WINDOW_SINGLET(MainMenuWindow);                 // in its .cpp
 //     if (auto* menu = GUI::LogicWindowRegistrator<MainMenuWindow>::Get()) menu->Open(2, 0);
 #include "base/string.h"
 #include "game/game_api.h"
@@ -25,7 +23,7 @@ template <class T>
 class LogicWindowRegistrator {
 public:
     // The window, or null before WR_Initialize and after WR_Release.
-    static T* WR_singlet;
+    static inline T* WR_singlet = nullptr;
 
     // Makes the window; a second one is asserted and not made.
     static void WR_Initialize()
@@ -56,6 +54,3 @@ public:
 };
 
 }  // namespace GUI
-
-// Defines the window pointer of the class, once, in the class's source file.
-#define GUI_LOGIC_WINDOW_SINGLET(Class) template <> Class* GUI::LogicWindowRegistrator<Class>::WR_singlet = nullptr

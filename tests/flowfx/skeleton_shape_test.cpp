@@ -186,6 +186,13 @@ TEST_F(SkeletonShape, ProcessingViewsActsOnTheParticlesOwnInstanceOnly)
     hide.Process(plain);
     EXPECT_NE(capture.Text().find("process_views: particle should have shape.skeleton ()"), string::npos)
         << capture.Text();
+    // Nor does a shape whose prototype names no entity: it has no instance.
+    const std::unique_ptr<eFlow> hideFlow = std::move(flow);
+    eShapeSkeleton& none = Loaded("{\"shape.skeleton\" \"no_such_torch\"}");
+    eParticle lost;
+    lost.shape = &none;
+    hide.Process(lost);
+    EXPECT_EQ(none.InstanceOf(lost), nullptr);
     xTest::eThrowingHandlerGuard guard;
     const string text = xTest::ErrorTextOf([&] { Last("{\"process_views\" vanish}"); });
     EXPECT_EQ(text.substr(0, text.find('\n')), "vanish: undefined view action (operator_process_views, 40)");

@@ -134,8 +134,6 @@ struct Missing : GUI::LogicWindow {
 
 }  // namespace
 
-GUI_LOGIC_WINDOW_SINGLET(Missing);
-
 namespace {
 
 TEST_F(WindowStackTest, TheSingletonsAreFoundByTheirNameAndAMissingOneIsReported)

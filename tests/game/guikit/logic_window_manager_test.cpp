@@ -35,8 +35,6 @@ void ReleaseSecond() { calls.push_back("release second"); }
 
 }  // namespace
 
-GUI_LOGIC_WINDOW_SINGLET(ManagedWindow);
-
 namespace {
 
 using Managed = GUI::LogicWindowRegistrator<ManagedWindow>;
