@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "emitters/generator.h"
@@ -20,7 +19,10 @@
 #include "loombase/tag.h"
 #include "render/device/render_device.h"
 #include "scene/bone/bone.h"
+#include "scene/scene/scene.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/setting_guard.h"
+#include "tests/support/start_modules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,8 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (xFuzz::NamesFiles(data, size))
         return -1;
     static xRender::eHeadlessDevice headless;
+    static const bool started = (xTest::CreateStartModules(), true);
+    (void)started;
     eQuantImpl::delta = 0.05f;
-    std::unique_ptr<xParticleSystem::eManager> manager(new xParticleSystem::eManager);
+    xScene::eScene scene;
+    {
+        xTest::eSetting<int> slots("g_FLOWFXMaxParticles", 256);
+        scene.Create();
+    }
+    xParticleSystem::eManager& manager = *xParticleSystem::eManager::Get();
     const std::vector<char> bytes(data, data + size);
     auto* view = static_cast<xParticleSystem::eView*>(::eView::IR_Create("particle_system"));
     try {
@@ -41,13 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bone.AddView(instance);
         if (xParticleSystem::eGenerator* generator = instance->Generator()) {
             generator->Start(instance);
-            for (int quant = 0; quant < 3 && generator->Emit(*manager); ++quant)
-                manager->Quant();
+            for (int quant = 0; quant < 3 && generator->Emit(manager); ++quant)
+                manager.Quant();
         }
     } catch (const xFuzz::eFuzzError&) {
     }
-    manager.reset();
     ReleaseReference(view);
+    scene.Destroy();
     eTagCache::The().Optimize();
     return 0;
 }
