@@ -247,6 +247,11 @@ protected:
     void StoreMovementMode(eMovementMode mode) { movementMode_ = requestedMode_ = mode; }
     void StoreMovementModeLimit(eMovementMode mode) { modeLimit_ = mode; }
     void StoreMovementSpeed(float speed) { movementSpeed_ = speed; }
+    // For the kinds: the forth direction, the whole command word, and bits
+    // of the motion last announced (a cleared bit is announced again).
+    void Forth(const Vec2& direction) { forth_ = direction; }
+    void CommandWord(uint32_t word) { command_ = word; }
+    void ForgetSubmittedMotion(uint32_t bits) { submitted_ &= ~bits; }
 
 private:
     static constexpr uint32_t kCommandBits = 0xF;

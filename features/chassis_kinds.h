@@ -29,11 +29,23 @@ public:
 
 XENTITY_CHASSIS_KIND(eChassisRailway, "railway", eChassis);
 XENTITY_CHASSIS_KIND(eChassisAirborne, "airborne", eChassis);
-XENTITY_CHASSIS_KIND(eChassisTrack, "track", eChassisVehicle);
 XENTITY_CHASSIS_KIND(eChassisWater, "water", eChassis);
 XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
-XENTITY_CHASSIS_KIND(eChassisWheel, "wheel", eChassisVehicle);
-
 #undef XENTITY_CHASSIS_KIND
+
+// The driven kinds mark themselves in the vehicle's flags; until their own
+// driving comes they simulate nothing by hand.
+#define XENTITY_VEHICLE_KIND(T, sub, flag)                              \
+    class FEATURES_API T : public eChassisKind<T, eChassisVehicle> {    \
+    public:                                                             \
+        static constexpr const char* kSubname = sub;                    \
+        T() { vehicleFlags_ |= flag; }                                  \
+        void ManualSimulation() override {}                             \
+    }
+
+XENTITY_VEHICLE_KIND(eChassisTrack, "track", VF_Tracked);
+XENTITY_VEHICLE_KIND(eChassisWheel, "wheel", VF_Wheeled);
+
+#undef XENTITY_VEHICLE_KIND
 
 }  // namespace xEntity

@@ -16,6 +16,7 @@ namespace {
 
 constexpr xDebug::eWhere kTooManyGears{"chassis_vehicle", 61};
 constexpr xDebug::eWhere kGearOrder{"chassis_vehicle", 62};
+constexpr xDebug::eWhere kBadTime{"chassis_vehicle", 63};
 constexpr float kKmh = 0.2777778f;
 constexpr uint8_t kCopiedVehicleFlags = 7;
 
@@ -69,6 +70,21 @@ void eChassisVehicle::eLocomotionLoader::Load(xIo::xSdl::eReader& reader)
                 break;
             }
     }
+    // The rates divide by these times: one of no length keeps its default.
+    const eLocomotionLoader defaults;
+    struct eTime {
+        const char* name;
+        float eLocomotionLoader::*value;
+    };
+    static constexpr eTime times[] = {{"starttime", &eLocomotionLoader::starttime},
+                                      {"braketime", &eLocomotionLoader::braketime},
+                                      {"stoptime", &eLocomotionLoader::stoptime},
+                                      {"turntime", &eLocomotionLoader::turntime}};
+    for (const eTime& time : times)
+        if (!(this->*time.value > 0.00001f)) {
+            xDebug::Warning(0, kBadTime, string("locomotion: ") + time.name + " must be above 0.00001, the default is kept");
+            this->*time.value = defaults.*time.value;
+        }
 }
 
 void eChassisVehicle::LoadSpeeds(xIo::xSdl::eReader& reader)

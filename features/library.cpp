@@ -203,6 +203,10 @@ xRender::eOperation* MakeOperation()
 namespace xSettings {
 bool EnableCollisionTrack() { return instance.enableCollisionTrack; }
 bool PathCollision() { return instance.pathCollision; }
+float PushedMassScale() { return instance.pushedMassScale; }
+float BlockedSpeedRatio() { return instance.blockedSpeedRatio; }
+float CrushSpeedRatio() { return instance.crushSpeedRatio; }
+float CrushSlowTime() { return instance.crushSlowTime; }
 }  // namespace xSettings
 
 }  // namespace xFeatures

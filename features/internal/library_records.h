@@ -8,5 +8,11 @@ namespace xFeatures::xSettings {
 FEATURES_LOCAL bool EnableCollisionTrack();
 // "v_pathCollision": the collision resolver draws its tracks.
 FEATURES_LOCAL bool PathCollision();
+// "g_pushedMassScale", "g_blockedSpeedRatio", "g_crushSpeedRatio" and
+// "g_crushSlowTime" (seconds): the vehicles' speed limits.
+FEATURES_LOCAL float PushedMassScale();
+FEATURES_LOCAL float BlockedSpeedRatio();
+FEATURES_LOCAL float CrushSpeedRatio();
+FEATURES_LOCAL float CrushSlowTime();
 
 }  // namespace xFeatures::xSettings
