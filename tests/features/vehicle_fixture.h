@@ -1,0 +1,100 @@
+#pragma once
+// An entity in a scene driven by a vehicle of a test kind that counts its
+// manual steps and crash steps, with a mass of its own and a log of its
+// motion notifications.
+//
+//     VehicleFixture f;                    // (a test fixture)
+//     Load("{locomotion {maxspeed 36}}");
+//     vehicle->QuantSpeed(10);
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "chassis_fixture.h"
+#include "features/chassis_vehicle.h"
+#include "geometry/matrix34.h"
+#include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "support/sdl_text.h"
+
+namespace xFeaturesTest {
+
+class eTestVehicle : public xEntity::eChassisKind<eTestVehicle, xEntity::eChassisVehicle> {
+public:
+    static constexpr const char* kSubname = "test_vehicle";
+    void ManualSimulation() override { ++manualSteps; }
+    // Holds the forward command for this quant only.
+    void CrashDriverQuant() override
+    {
+        ++crashSteps;
+        CommandWord(CommandWord() | 1u);
+    }
+    std::vector<xEntity::eSupportBone>& Supports() { return supportBones_; }
+    void Flags(uint8_t flags) { vehicleFlags_ = flags; }
+    int manualSteps = 0;
+    int crashSteps = 0;
+};
+
+// Answers the entity's mass.
+class eMass : public xEntity::eExtender {
+public:
+    const char* Name() const override { return "test_mass"; }
+    void OnNotify(xEntity::eNotify& notify) override
+    {
+        if (Notify<xEntity::NC_GetMass>())
+            static_cast<xEntity::NC_GetMass&>(notify).Add(mass);
+    }
+    float mass = 1000;
+};
+
+class VehicleFixture : public ::testing::Test {
+protected:
+    VehicleFixture()
+    {
+        StartModulesOnce();
+        scene.Create();
+        vehicle = new eTestVehicle;
+        entity.ExtenderAdd(vehicle);
+        mass = new eMass;
+        entity.ExtenderAdd(mass);
+        auto* motion = new eMotionLog(&log);
+        entity.ExtenderAdd(motion);
+        motion->NotifyScript({nullptr, -1}, 0);
+    }
+
+    void Load(const char* text)
+    {
+        xTest::eTextReader in(text);
+        vehicle->Load(in.reader);
+    }
+
+    // The body at (x, y) tilted by angle about the world Y axis (its front
+    // goes down for a positive angle).
+    void Place(float x, float y, float tilt)
+    {
+        Matrix34 m = Matrix34::ID;
+        const float c = std::cos(tilt), s = std::sin(tilt);
+        m.AxisX() = Vec3(c, 0, -s);
+        m.AxisZ() = Vec3(s, 0, c);
+        m.Position() = Vec3(x, y, 0);
+        entity.SetPlacementMatrix(m, nullptr);
+    }
+
+    // The entity becomes operatable; a vehicle without a crew needs no
+    // driver, so it may move.
+    void Ready()
+    {
+        entity.Flag(xEntity::xFlags::auto_operatable, true);
+        entity.UpdateOperatable();
+    }
+
+    xTest::eThrowingHandlerGuard errors;
+    xScene::eScene scene;
+    eOpenEntity entity;
+    eTestVehicle* vehicle = nullptr;
+    eMass* mass = nullptr;
+    std::string log;
+};
+
+}  // namespace xFeaturesTest
