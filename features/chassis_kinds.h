@@ -33,8 +33,9 @@ XENTITY_CHASSIS_KIND(eChassisWater, "water", eChassis);
 XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
 #undef XENTITY_CHASSIS_KIND
 
-// The driven kinds mark themselves in the vehicle's flags; until their own
-// driving comes they simulate nothing by hand.
+// The tracked kind marks itself in the vehicle's flags; until its own
+// driving comes it simulates nothing by hand. The wheeled kind has a
+// header of its own.
 #define XENTITY_VEHICLE_KIND(T, sub, flag)                              \
     class FEATURES_API T : public eChassisKind<T, eChassisVehicle> {    \
     public:                                                             \
@@ -44,7 +45,6 @@ XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
     }
 
 XENTITY_VEHICLE_KIND(eChassisTrack, "track", VF_Tracked);
-XENTITY_VEHICLE_KIND(eChassisWheel, "wheel", VF_Wheeled);
 
 #undef XENTITY_VEHICLE_KIND
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "features/chassis_kinds.h"
+#include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
 #include "features/order_move.h"
 #include "io/buffer_stream.h"
