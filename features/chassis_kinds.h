@@ -33,19 +33,7 @@ XENTITY_CHASSIS_KIND(eChassisWater, "water", eChassis);
 XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
 #undef XENTITY_CHASSIS_KIND
 
-// The tracked kind marks itself in the vehicle's flags; until its own
-// driving comes it simulates nothing by hand. The wheeled kind has a
-// header of its own.
-#define XENTITY_VEHICLE_KIND(T, sub, flag)                              \
-    class FEATURES_API T : public eChassisKind<T, eChassisVehicle> {    \
-    public:                                                             \
-        static constexpr const char* kSubname = sub;                    \
-        T() { vehicleFlags_ |= flag; }                                  \
-        void ManualSimulation() override {}                             \
-    }
-
-XENTITY_VEHICLE_KIND(eChassisTrack, "track", VF_Tracked);
-
-#undef XENTITY_VEHICLE_KIND
+// The wheeled and tracked kinds have headers of their own
+// (chassis_wheel.h, chassis_track.h).
 
 }  // namespace xEntity

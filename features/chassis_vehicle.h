@@ -176,6 +176,8 @@ public:
     float SlipKoef() const;
     float GravityAcceleration() const;
     float DistanceByFuel() const;
+    // The entity has the component and it works.
+    bool ComponentWork(const eTag& name) const;
     float Slope() const { return slope_; }
     float SlopeHeading() const { return slopeHeading_; }
     float WheelRadius() const { return wheelRadius_; }
@@ -213,6 +215,16 @@ public:
     uint32_t CrashFlags() const { return crashFlags_; }
 
 protected:
+    // The start of a kind's step along its move: the stop, the preparation
+    // and the speed for the way to the next stop. False, with the answer,
+    // when no step is to be driven.
+    bool BeginPathStep(eChassisMove& move, eChassisCommand command, eChassisCommand& answer);
+    // The end of it: the controller moves by step (not while blocked), a
+    // stop halts, and the body travels there facing direction (null: the
+    // controller's tangent there).
+    eChassisCommand EndPathStep(xPather::xLocomotion::eController& controller, float step, const Vec2* direction);
+    // This quant's step along the ground at the current speed.
+    float HorizontalStep() const;
     // The forward set, or the reverse one when going backward.
     const eGears& Gears() const { return gearDirection_ == GD_Backward ? rearGears_ : forwardGears_; }
     void LoadSpeeds(xIo::xSdl::eReader& reader);

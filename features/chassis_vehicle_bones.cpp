@@ -29,23 +29,6 @@ constexpr float kPi = 3.14159265f;
 // The support rectangle keeps this far inside the track's ends.
 constexpr float kTrackEndInset = 0.3f;
 
-bool Begins(const eTag& name, std::string_view prefix)
-{
-    const std::string_view text(name.c_str());
-    return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-// The bone's parameter as a number, or fallback when it has none.
-float Number(const xBone::eBone& bone, const char* name, float fallback)
-{
-    const eParameter* parameter = bone.Param(name);
-    if (!parameter)
-        return fallback;
-    float value = 0;
-    _FromString(&value, parameter->value.c_str());
-    return value;
-}
-
 // Every bone under bone, bone first, depth first.
 template <class Visit>
 void DepthFirst(xBone::eBone* bone, const Visit& visit)
@@ -57,6 +40,22 @@ void DepthFirst(xBone::eBone* bone, const Visit& visit)
 
 }  // namespace
 
+float xVehicle::BoneNumber(const xBone::eBone& bone, const char* name, float fallback)
+{
+    const eParameter* parameter = bone.Param(name);
+    if (!parameter)
+        return fallback;
+    float value = 0;
+    _FromString(&value, parameter->value.c_str());
+    return value;
+}
+
+bool xVehicle::NameBegins(const xBone::eBone& bone, const char* prefix)
+{
+    const std::string_view text(bone.Name().c_str()), start(prefix);
+    return text.size() >= start.size() && EqualNoCase(text.substr(0, start.size()), start);
+}
+
 void eChassisVehicle::UpdateBones()
 {
     if (SkeletonDummy())
@@ -64,16 +63,16 @@ void eChassisVehicle::UpdateBones()
     eSkeleton* skeleton = Owner()->Skeleton();
     wheelRadius_ = kTiny;
     if (const xBone::eBone* basis = skeleton->Find(xBone::basis)) {
-        wheelRadius_ = Number(*basis, "wheelradius", kTiny);
+        wheelRadius_ = xVehicle::BoneNumber(*basis, "wheelradius", kTiny);
         if (wheelRadius_ == 0)
             xDebug::Error(kZeroWheelRadius, "Wheel radius is zero");
     }
     std::vector<eWheel> wheels;
     DepthFirst(skeleton, [&](xBone::eBone* bone) {
         auto* wheel = dynamic_cast<xBone::eRevoluteBone*>(bone);
-        if (!wheel || !Begins(bone->Name(), "wheel"))
+        if (!wheel || !xVehicle::NameBegins(*bone, "wheel"))
             return;
-        float radius = Number(*bone, "radius", -1);
+        float radius = xVehicle::BoneNumber(*bone, "radius", -1);
         if (std::fabs(radius) < kTiny)
             xDebug::Error(kBadBoneRadius,
                           format("Invalid bone \"%1%\" radius in entity %2%") % bone->Name().c_str() % Dump(Owner()));
@@ -97,10 +96,10 @@ void eChassisVehicle::GetSupportBones(std::vector<eSupportBone>& out, xBone::eBo
     if (!toRoot.SetInverse(root->MatrixWorld()))
         toRoot = Matrix34::ID;
     DepthFirst(bone, [&](xBone::eBone* each) {
-        if (!each->Param("support") && !Begins(each->Name(), "support"))
+        if (!each->Param("support") && !xVehicle::NameBegins(*each, "support"))
             return;
         Vec3 point = toRoot.Xform(each->Position());
-        point.z -= Number(*each, "radius", wheelRadius_);
+        point.z -= xVehicle::BoneNumber(*each, "radius", wheelRadius_);
         out.push_back({point});
     });
 }

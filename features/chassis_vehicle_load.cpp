@@ -79,7 +79,9 @@ void eChassisVehicle::eLocomotionLoader::Load(xIo::xSdl::eReader& reader)
     static constexpr eTime times[] = {{"starttime", &eLocomotionLoader::starttime},
                                       {"braketime", &eLocomotionLoader::braketime},
                                       {"stoptime", &eLocomotionLoader::stoptime},
-                                      {"turntime", &eLocomotionLoader::turntime}};
+                                      {"turntime", &eLocomotionLoader::turntime},
+                                      {"turnstart", &eLocomotionLoader::turnstart},
+                                      {"turnstop", &eLocomotionLoader::turnstop}};
     for (const eTime& time : times)
         if (!(this->*time.value > 0.00001f)) {
             xDebug::Warning(0, kBadTime, string("locomotion: ") + time.name + " must be above 0.00001, the default is kept");

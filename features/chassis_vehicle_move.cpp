@@ -1,6 +1,7 @@
 // What a vehicle does before its kind drives a move, and the collision
 // tracks it hands the resolver: ahead along the path, or straight on and
 // round a circle under the player's hand.
+#include <algorithm>
 #include <cmath>
 
 #include "features/chassis_vehicle.h"
@@ -48,6 +49,58 @@ eChassisCommand eChassisVehicle::ExecuteMovePrepare(eChassisMove& move, eChassis
         cornerPending_ = false;
     }
     return command == CC_Wait ? CC_Continue : CC_GoOn;
+}
+
+bool eChassisVehicle::BeginPathStep(eChassisMove& move, eChassisCommand command, eChassisCommand& answer)
+{
+    if (command == CC_Stop) {
+        answer = CC_Stopped;
+        return false;
+    }
+    answer = ExecuteMovePrepare(move, command);
+    if (answer != CC_GoOn)
+        return false;
+    float distance = move.controller.ToStop();
+    if (command == CC_GiveWay) {
+        if (currentSpeed_ == 0) {
+            answer = CC_Continue;
+            return false;
+        }
+        distance = 0;
+    }
+    QuantSpeed(distance);
+    if (IsStuckForALongTime()) {
+        answer = CC_Stopped;
+        return false;
+    }
+    return true;
+}
+
+float eChassisVehicle::HorizontalStep() const
+{
+    const float v = currentSpeed_, fz = Forward().z;
+    const float flat = std::sqrt(std::max(v * v - (fz * v) * (fz * v), 0.0f));
+    return v < 0 ? -eQuantImpl::delta * flat : eQuantImpl::delta * flat;
+}
+
+eChassisCommand eChassisVehicle::EndPathStep(xPather::xLocomotion::eController& controller, float step,
+                                             const Vec2* direction)
+{
+    if (!MovementBlocked()) {
+        float left = step;
+        controller.MoveToEdge(left);
+    }
+    Vec2 at;
+    controller.GetPosition(at);
+    if (controller.IsEdge() && controller.IsStop())
+        currentSpeed_ = 0;
+    Vec2 facing;
+    if (direction)
+        facing = *direction;
+    else
+        controller.GetTangent(facing);
+    Travel(at, facing, float(directionSign_) * step);
+    return controller.IsEnd() ? CC_Reached : CC_Continue;
 }
 
 bool eChassisVehicle::UpdateCollisionTrack(const xPather::xLocomotion::eController& controller)

@@ -9,6 +9,7 @@
 #include "loombase/quant.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_component.h"
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_placer.h"
 
@@ -107,6 +108,12 @@ float eChassisVehicle::DistanceByFuel() const
 {
     // A bag that burns nothing takes the vehicle anywhere.
     return fuel_.Rate() > 0 ? MaxSpeed() * fuel_.Remain() / fuel_.Rate() : INFINITY;
+}
+
+bool eChassisVehicle::ComponentWork(const eTag& name) const
+{
+    const eComponent* component = Owner() ? ComponentFind(Owner(), name) : nullptr;
+    return component && component->State() == CS_WORK;
 }
 
 bool eChassisVehicle::SetGearDirection(eGearDirection direction)

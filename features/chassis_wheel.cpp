@@ -43,8 +43,7 @@ const eTag& PivotBack()
 void SteerBones(xBone::eBone* bone, std::vector<xBone::eRevoluteBone*>& out)
 {
     auto* revolute = dynamic_cast<xBone::eRevoluteBone*>(bone);
-    const std::string_view name(bone->Name().c_str());
-    if (revolute && name.size() >= 5 && EqualNoCase(name.substr(0, 5), "steer"))
+    if (revolute && xVehicle::NameBegins(*bone, "steer"))
         out.push_back(revolute);
     for (xBone::eBone* child : bone->Childs())
         SteerBones(child, out);
@@ -118,11 +117,8 @@ void eChassisWheel::UpdateBones()
     UpdatePivots();
     eSkeleton* skeleton = Owner()->Skeleton();
     if (const xBone::eBone* basis = skeleton->Find(xBone::basis)) {
-        if (const eParameter* steer = basis->Param("steerMax")) {
-            float degrees = 0;
-            _FromString(&degrees, steer->value.c_str());
-            maxSteer_ = degrees * kDegree;
-        }
+        if (basis->Param("steerMax"))
+            maxSteer_ = xVehicle::BoneNumber(*basis, "steerMax", 0) * kDegree;
     } else {
         xDebug::Warning(0, kNoBasis, format("no `%1%' bone in %2%") % xBone::basis.c_str() % Dump(Owner()));
     }

@@ -24,32 +24,14 @@ Vec2 Turned(const Vec2& v, float angle)
     return Vec2(c * v.x - s * v.y, s * v.x + c * v.y);
 }
 
-// The horizontal part of a speed v along a forward axis rising by fz.
-float HorizontalStep(float v, float fz, float dt)
-{
-    const float flat = std::sqrt(std::max(v * v - (fz * v) * (fz * v), 0.0f));
-    return v < 0 ? -dt * flat : dt * flat;
-}
-
 }  // namespace
 
 eChassisCommand eChassisWheel::PerformMove(eChassisMove& move, eChassisCommand command)
 {
-    if (command == CC_Stop)
-        return CC_Stopped;
-    const eChassisCommand prepared = ExecuteMovePrepare(move, command);
-    if (prepared != CC_GoOn)
-        return prepared;
+    eChassisCommand answer = CC_Stopped;
+    if (!BeginPathStep(move, command, answer))
+        return answer;
     xPather::xLocomotion::eController& controller = move.controller;
-    float distance = controller.ToStop();
-    if (command == CC_GiveWay) {
-        if (currentSpeed_ == 0)
-            return CC_Continue;
-        distance = 0;
-    }
-    QuantSpeed(distance);
-    if (IsStuckForALongTime())
-        return CC_Stopped;
     const float dt = eQuantImpl::delta;
     const float v = currentSpeed_;
     const float sign = float(directionSign_);
@@ -67,24 +49,15 @@ eChassisCommand eChassisWheel::PerformMove(eChassisMove& move, eChassisCommand c
     steer_ = s * xMath::Atan(2 * xMath::Tan(along));
     TurnWheels(steer_);
     const float yaw = std::fabs(steer_) < kTiny ? 0.0f : dt * sign * v * xMath::Tan(steer_) / wheelBase_;
-    const Vec2 direction = Turned(Forth(), yaw);
-    float step = HorizontalStep(v, Forward().z, dt);
+    float step = HorizontalStep();
     // Nothing rolls back over the start of the path.
     if (controller.index == 0 && controller.t == 0 && step < 0) {
         AddMotion(AS_Brake);
         currentSpeed_ = 0;
         step = 0;
     }
-    if (!MovementBlocked()) {
-        float left = step;
-        controller.MoveToEdge(left);
-    }
-    Vec2 at;
-    controller.GetPosition(at);
-    if (controller.IsEdge() && controller.IsStop())
-        currentSpeed_ = 0;
-    Travel(at, direction, sign * step);
-    return controller.IsEnd() ? CC_Reached : CC_Continue;
+    const Vec2 direction = Turned(Forth(), yaw);
+    return EndPathStep(controller, step, &direction);
 }
 
 void eChassisWheel::ManualSimulation()

@@ -6,6 +6,7 @@
 #include "base/set.h"
 #include "features/chassis.h"
 #include "features/chassis_kinds.h"
+#include "features/chassis_track.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"

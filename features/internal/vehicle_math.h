@@ -4,11 +4,21 @@
 #include <algorithm>
 
 #include "base/synced_math.h"
+#include "features/features_api.h"
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
 #include "loombase/randomizer.h"
 
+namespace xBone {
+class eBone;
+}
+
 namespace xEntity::xVehicle {
+
+// The bone's parameter as a number, or fallback when it has none.
+FEATURES_LOCAL float BoneNumber(const xBone::eBone& bone, const char* name, float fallback);
+// Whether the bone's name begins with prefix, in any case.
+FEATURES_LOCAL bool NameBegins(const xBone::eBone& bone, const char* prefix);
 
 inline float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline float Dot(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }

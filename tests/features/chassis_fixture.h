@@ -13,6 +13,7 @@
 
 #include "features/chassis.h"
 #include "features/chassis_kinds.h"
+#include "features/chassis_track.h"
 #include "features/chassis_wheel.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
