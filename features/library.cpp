@@ -11,6 +11,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/collision_resolver.h"
+#include "features/order_bind.h"
 #include "features/order_move.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
@@ -139,10 +140,10 @@ struct eLibrary {
     xSet::eSet<bool> interior{"v_interior", true};
     FEATURES_SCENE(edifices, "helper/edifices")
     xDebug::eRegisterLib registerLib{"game", "features"};
-    FEATURES_ORDER(bindBone, "eBindBone")
-    FEATURES_ORDER(bindTight, "eBindTight")
-    FEATURES_ORDER(bindVolume, "eBindVolume")
-    FEATURES_ORDER(bindPosition, "eBindPosition")
+    FEATURES_MOVE(bindBone, "eBindBone", eBindBone)
+    FEATURES_MOVE(bindTight, "eBindTight", eBindTight)
+    FEATURES_MOVE(bindVolume, "eBindVolume", eBindVolume)
+    FEATURES_MOVE(bindPosition, "eBindPosition", eBindPosition)
     xSet::eSet<bool> enableCollisionTrack{"g_enable_collision_track", true};
     FEATURES_MOVE(rotate, "eRotate", eRotate)
     FEATURES_MOVE(moveOrder, "eMove", eMove)
@@ -224,6 +225,10 @@ const xOrder::eOrder::eInfo& xOrder::eMoveTask::ir_info = xFeatures::instance.mo
 const xOrder::eOrder::eInfo& xOrder::eMoveSmooth::ir_info = xFeatures::instance.moveSmooth;
 const xOrder::eOrder::eInfo& xOrder::eMovementChange::ir_info = xFeatures::instance.movementChange;
 const xOrder::eOrder::eInfo& xOrder::eWait::ir_info = xFeatures::instance.wait;
+const xOrder::eOrder::eInfo& xOrder::eBindPosition::ir_info = xFeatures::instance.bindPosition;
+const xOrder::eOrder::eInfo& xOrder::eBindBone::ir_info = xFeatures::instance.bindBone;
+const xOrder::eOrder::eInfo& xOrder::eBindVolume::ir_info = xFeatures::instance.bindVolume;
+const xOrder::eOrder::eInfo& xOrder::eBindTight::ir_info = xFeatures::instance.bindTight;
 
 const eNotifyScript::eInfo& NS_ChassisTurn::ir_info = xFeatures::instance.turn;
 const eNotifyScript::eInfo& NS_ChassisMove::ir_info = xFeatures::instance.move;
