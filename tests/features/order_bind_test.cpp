@@ -1,0 +1,154 @@
+// Bind orders: done at once at the place, failures of a missing bone or
+// volume, the tight place and its reach, and the volume's places.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "chassis_fixture.h"
+#include "features/order_bind.h"
+#include "io/sdl_reader.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity_api_physics.h"
+#include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volumes.h"
+#include "traceable/box.h"
+#include "scene/scene/scene_clippers.h"
+#include "support/sdl_text.h"
+
+using namespace xEntity;
+using namespace xEntity::xOrder;
+
+namespace {
+
+class OrderBind : public ::testing::Test {
+protected:
+    OrderBind()
+    {
+        xFeaturesTest::StartModulesOnce();
+        scene.Create();
+        // A map of 200 by 200 about the origin, for the planned paths.
+        auto* clippers = xScene::eClipperManager::Get();
+        static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Init(Vec2(200, 200));
+        clippers->Update();
+        Place(owner, Vec3(0, 0, 0));
+        Place(target, Vec3(3, 0, 0));
+    }
+
+    static void Place(eEntity& entity, const Vec3& at)
+    {
+        Matrix34 m = Matrix34::ID;
+        m.Position() = at;
+        entity.SetPlacementMatrix(m, nullptr);
+    }
+
+    const std::vector<Vec2>& Places(eOrder& order)
+    {
+        const std::vector<Vec2>* places = nullptr;
+        eRequest request(RequestBindPlaces(), &places);
+        EXPECT_TRUE(order.Request(request));
+        return *places;
+    }
+
+    xTest::eThrowingHandlerGuard errors;
+    xScene::eScene scene;
+    xFeaturesTest::eOpenEntity owner;
+    xFeaturesTest::eOpenEntity target;
+};
+
+TEST_F(OrderBind, APositionUnderTheOwnerIsDoneAtTheStart)
+{
+    std::unique_ptr<eOrder> near(BindPosition(Vec3(0.04f, 0, 0)));
+    near->Owner(&owner);
+    EXPECT_EQ(near->Execute(), eR_Done);
+    ASSERT_EQ(Places(*near).size(), 1u);
+    EXPECT_TRUE(Places(*near)[0].IsEqual(Vec2(0.04f, 0), 1e-6f));
+    // A little farther is a local move, which a chassis that cannot drive
+    // refuses.
+    std::unique_ptr<eOrder> far(BindPosition(Vec3(0.06f, 0, 0)));
+    far->Owner(&owner);
+    EXPECT_NE(far->Execute(), eR_Done);
+}
+
+TEST_F(OrderBind, ABoneBindWithoutAMatchingBoneFailsNearTheTarget)
+{
+    target.CreateSkeleton();
+    auto* bone = new xBone::eBone;
+    bone->Name(eTag("Seat_1"));
+    bone->LinkTo(target.Skeleton());
+    std::unique_ptr<eOrder> none(BindBone(&target, eTag("door")));
+    none->Owner(&owner);
+    EXPECT_EQ(none->Execute(), eR_Failed);
+    std::unique_ptr<eOrder> seat(BindBone(&target, eTag("seat")));
+    seat->Owner(&owner);
+    seat->Execute();
+    EXPECT_EQ(Places(*seat).size(), 1u);
+}
+
+TEST_F(OrderBind, AVolumeBindWithoutTheVolumeFailsAtTheStart)
+{
+    std::unique_ptr<eOrder> order(BindVolume(&target, eTag("hull")));
+    order->Owner(&owner);
+    EXPECT_EQ(order->Execute(), eR_Failed);
+    EXPECT_TRUE(Places(*order).empty());
+}
+
+TEST_F(OrderBind, ATightBindTakesTheStraightWaysEndAndReachesItNearby)
+{
+    // Without an outline the straight way ends at the target itself; a
+    // target that is not standing still counts as reached from 1.5 away.
+    const struct {
+        float x;
+        bool done;
+    } cases[] = {{0, false}, {1.6f, true}, {1.2f, false}};
+    for (const auto& c : cases) {
+        Place(owner, Vec3(c.x, 0, 0));
+        std::unique_ptr<eOrder> order(BindTight(&target, false, 0));
+        order->Owner(&owner);
+        EXPECT_EQ(order->Execute() == eR_Done, c.done) << c.x;
+        EXPECT_TRUE(static_cast<eBindTight*>(order.get())->Tight()) << c.x;
+        ASSERT_EQ(Places(*order).size(), 1u);
+        EXPECT_TRUE(Places(*order)[0].IsEqual(Vec2(3, 0), 1e-5f)) << c.x;
+    }
+    // Kept apart by the distance, the place stops short of the target.
+    Place(owner, Vec3(0, 0, 0));
+    std::unique_ptr<eOrder> apart(BindTight(&target, false, 1));
+    apart->Owner(&owner);
+    apart->Execute();
+    EXPECT_TRUE(Places(*apart)[0].IsEqual(Vec2(2, 0), 1e-5f));
+}
+
+TEST_F(OrderBind, AVolumesPlacesLieAlongItsSidesAndWithoutSpacingAtItsCorners)
+{
+    eVolume* hull = VolumeAdd(&target, eTag("hull"));
+    xTraceable::eObject* box = new xTraceable::eBox(Vec3(4, 2, 1));
+    hull->Box(box);
+    ReleaseReference(box);
+    // Places a metre apart for an owner of half a metre; an owner whose
+    // zones know no radius yet spaces nothing.
+    const struct {
+        bool zones;
+        size_t places;
+    } cases[] = {{false, 16}, {true, 4}};
+    for (const auto& c : cases) {
+        if (c.zones)
+            owner.ExtenderCreate("zones");
+        std::unique_ptr<eOrder> order(BindVolume(&target, eTag("hull")));
+        order->Owner(&owner);
+        order->Execute();
+        EXPECT_EQ(Places(*order).size(), c.places) << Radius(&owner);
+        for (const Vec2& p : Places(*order))
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+}
+
+TEST_F(OrderBind, TheStoredFormsKeepTheTargetAndTheKindsFields)
+{
+    target.Id(eEntityId(0x12));
+    std::unique_ptr<eOrder> tight(BindTight(&target, true, 0.5f));
+    const std::string text = xTest::Written([&](auto& w) { tight->Store(w); });
+    EXPECT_NE(text.find("1 0.5"), std::string::npos) << text;
+}
+
+}  // namespace
