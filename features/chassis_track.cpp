@@ -83,14 +83,8 @@ bool eChassisTrack::RotateToVector(const Vec3& v)
 void eChassisTrack::CreateLocomotionPath(const xPather::ePath& path, xPather::xLocomotion::ePath& out, bool exact)
 {
     std::vector<Vec2> points;
-    for (size_t i = path.Points().size(); i-- > 0;)
-        points.push_back(path.Points()[i].position);
-    if (points.size() == 2) {
-        xPather::xLocomotion::ePaths candidates;
-        xPather::xLocomotion::BuildTwoPointPaths(points[0], points[1], Forth(), turnRadius_, candidates);
-        SelectPath(out, candidates, Forth(), exact);
+    if (TwoPointPath(path, points, out, exact))
         return;
-    }
     if (points.size() < 2)
         return;
     xPather::xTrajectory::eCurveBuilder builder(points, turnRadius_, 2 * turnRadius_);

@@ -225,6 +225,11 @@ protected:
     eChassisCommand EndPathStep(xPather::xLocomotion::eController& controller, float step, const Vec2* direction);
     // This quant's step along the ground at the current speed.
     float HorizontalStep() const;
+    // The planned path's points from its start into points; with exactly
+    // two, out gets the generic choice among the two-point candidates and
+    // the answer is true.
+    bool TwoPointPath(const xPather::ePath& path, std::vector<Vec2>& points, xPather::xLocomotion::ePath& out,
+                      bool exact) const;
     // The forward set, or the reverse one when going backward.
     const eGears& Gears() const { return gearDirection_ == GD_Backward ? rearGears_ : forwardGears_; }
     void LoadSpeeds(xIo::xSdl::eReader& reader);

@@ -11,6 +11,7 @@
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_physics.h"
+#include "scene/pp/pp_path.h"
 #include "scene/pp/pp_trajectory.h"
 
 namespace xEntity {
@@ -73,6 +74,21 @@ bool eChassisVehicle::BeginPathStep(eChassisMove& move, eChassisCommand command,
         answer = CC_Stopped;
         return false;
     }
+    return true;
+}
+
+bool eChassisVehicle::TwoPointPath(const xPather::ePath& path, std::vector<Vec2>& points,
+                                   xPather::xLocomotion::ePath& out, bool exact) const
+{
+    // The planned path lists its destination first.
+    points.clear();
+    for (size_t i = path.Points().size(); i-- > 0;)
+        points.push_back(path.Points()[i].position);
+    if (points.size() != 2)
+        return false;
+    xPather::xLocomotion::ePaths candidates;
+    xPather::xLocomotion::BuildTwoPointPaths(points[0], points[1], Forth(), turnRadius_, candidates);
+    SelectPath(out, candidates, Forth(), exact);
     return true;
 }
 

@@ -88,14 +88,8 @@ float eChassisWheel::GetLocomotionCost(const xPather::xLocomotion::eEvaluator& e
 void eChassisWheel::CreateLocomotionPath(const xPather::ePath& path, xPather::xLocomotion::ePath& out, bool exact)
 {
     std::vector<Vec2> points;
-    for (size_t i = path.Points().size(); i-- > 0;)
-        points.push_back(path.Points()[i].position);
-    if (points.size() == 2) {
-        xPather::xLocomotion::ePaths candidates;
-        xPather::xLocomotion::BuildTwoPointPaths(points[0], points[1], Forth(), turnRadius_, candidates);
-        SelectPath(out, candidates, Forth(), exact);
+    if (TwoPointPath(path, points, out, exact))
         return;
-    }
     xPather::xTrajectory::eCarPathBuilder builder(out, points, Owner(), Forth(), turnRadius_, splineRadius_);
     builder.Build(wheelBase_ * 0.5f, !DisableForward(), !DisableBackward());
 }

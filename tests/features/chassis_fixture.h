@@ -20,6 +20,7 @@
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/entity_ns_value.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_clippers.h"
 #include "scene/entity/entity_placer.h"
 #include "support/sdl_text.h"
 #include "support/start_modules.h"
@@ -31,6 +32,14 @@ inline void StartModulesOnce()
 {
     static const bool started = (xTest::CreateStartModules(), true);
     (void)started;
+}
+
+// The scene's map: 200 by 200 about the origin, for the planned paths.
+inline void MapAboutTheOrigin()
+{
+    auto* clippers = xScene::eClipperManager::Get();
+    static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Init(Vec2(200, 200));
+    clippers->Update();
 }
 
 // A chassis whose path costs the test sets, by the path's first piece length.

@@ -34,23 +34,9 @@ public:
     }
 };
 
-class ChassisTrackFixture : public ::testing::Test {
+class ChassisTrackFixture : public xFeaturesTest::KindFixture<eOpenTrack> {
 protected:
-    ChassisTrackFixture()
-    {
-        xFeaturesTest::StartModulesOnce();
-        scene.Create();
-        track = new eOpenTrack;
-        entity.ExtenderAdd(track);
-        entity.Flag(xFlags::auto_operatable, true);
-        entity.UpdateOperatable();
-    }
-
-    void Load(const char* text)
-    {
-        xTest::eTextReader in(text);
-        track->Load(in.reader);
-    }
+    eOpenTrack*& track = chassis;
 
     static xBone::eBone* Add(xBone::eBone* bone, xBone::eBone* parent, const char* name, const Vec3& at)
     {
@@ -61,11 +47,6 @@ protected:
         bone->LinkTo(parent);
         return bone;
     }
-
-    xTest::eThrowingHandlerGuard errors;
-    xScene::eScene scene;
-    xFeaturesTest::eOpenEntity entity;
-    eOpenTrack* track = nullptr;
 };
 
 TEST_F(ChassisTrackFixture, TheCostWeighsReversalsCornersAndLengths)

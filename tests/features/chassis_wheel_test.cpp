@@ -17,28 +17,9 @@ using namespace xEntity;
 
 namespace {
 
-class ChassisWheelFixture : public ::testing::Test {
+class ChassisWheelFixture : public xFeaturesTest::KindFixture<eChassisWheel> {
 protected:
-    ChassisWheelFixture()
-    {
-        xFeaturesTest::StartModulesOnce();
-        scene.Create();
-        wheel = new eChassisWheel;
-        entity.ExtenderAdd(wheel);
-        entity.Flag(xFlags::auto_operatable, true);
-        entity.UpdateOperatable();
-    }
-
-    void Load(const char* text)
-    {
-        xTest::eTextReader in(text);
-        wheel->Load(in.reader);
-    }
-
-    xTest::eThrowingHandlerGuard errors;
-    xScene::eScene scene;
-    xFeaturesTest::eOpenEntity entity;
-    eChassisWheel* wheel = nullptr;
+    eChassisWheel*& wheel = chassis;
 };
 
 TEST_F(ChassisWheelFixture, ACorneredPathCannotBeDrivenAndNoRotationIsDone)

@@ -28,10 +28,7 @@ protected:
     {
         xFeaturesTest::StartModulesOnce();
         scene.Create();
-        // A map of 200 by 200 about the origin, for the planned paths.
-        auto* clippers = xScene::eClipperManager::Get();
-        static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Init(Vec2(200, 200));
-        clippers->Update();
+        xFeaturesTest::MapAboutTheOrigin();
         Place(owner, Vec3(0, 0, 0));
         Place(target, Vec3(3, 0, 0));
     }

@@ -55,10 +55,7 @@ protected:
     {
         xFeaturesTest::StartModulesOnce();
         scene.Create();
-        // A map of 200 by 200 about the origin, for the planned paths.
-        auto* clippers = xScene::eClipperManager::Get();
-        static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Init(Vec2(200, 200));
-        clippers->Update();
+        xFeaturesTest::MapAboutTheOrigin();
         eQuantImpl::current = 1000;
         eQuantImpl::delta = 0.1f;
     }

@@ -97,4 +97,30 @@ protected:
     std::string log;
 };
 
+// An operatable entity in a scene driven by a chassis of the kind T.
+template <class T>
+class KindFixture : public ::testing::Test {
+protected:
+    KindFixture()
+    {
+        StartModulesOnce();
+        scene.Create();
+        chassis = new T;
+        entity.ExtenderAdd(chassis);
+        entity.Flag(xEntity::xFlags::auto_operatable, true);
+        entity.UpdateOperatable();
+    }
+
+    void Load(const char* text)
+    {
+        xTest::eTextReader in(text);
+        chassis->Load(in.reader);
+    }
+
+    xTest::eThrowingHandlerGuard errors;
+    xScene::eScene scene;
+    eOpenEntity entity;
+    T* chassis = nullptr;
+};
+
 }  // namespace xFeaturesTest
