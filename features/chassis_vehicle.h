@@ -268,6 +268,13 @@ protected:
     float crashValue_ = 0;
 
 private:
+    // A track made on the points the last one left, so that a track a
+    // fifth of a second costs no allocation; handed to the resolver.
+    void InsertReusing(xPather::xCollision::eTrack& track);
+
+    // The points' storage between tracks: nothing of the state.
+    std::vector<Vec2> trackPoints_;
+
     // A crash drive starts when the driverless or broken vehicle moves.
     void QuantCrashDriver();
     void GetPlacementOn(Matrix34& m, const Vec3& position, Vec2 direction) const;

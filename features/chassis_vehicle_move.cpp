@@ -119,9 +119,17 @@ eChassisCommand eChassisVehicle::EndPathStep(xPather::xLocomotion::eController& 
     return controller.IsEnd() ? CC_Reached : CC_Continue;
 }
 
+void eChassisVehicle::InsertReusing(xPather::xCollision::eTrack& track)
+{
+    InsertCollisionTrack(track);
+    trackPoints_.swap(track.points);
+}
+
 bool eChassisVehicle::UpdateCollisionTrack(const xPather::xLocomotion::eController& controller)
 {
     xPather::xCollision::eTrack track(Owner(), kPathStep, false);
+    track.points.swap(trackPoints_);
+    track.points.clear();
     xPather::xLocomotion::eController ahead = controller;
     Vec2 at;
     ahead.GetPosition(at);
@@ -146,7 +154,7 @@ bool eChassisVehicle::UpdateCollisionTrack(const xPather::xLocomotion::eControll
         ahead.GetPosition(at);
         track.points.push_back(at);
     }
-    InsertCollisionTrack(track);
+    InsertReusing(track);
     return true;
 }
 
@@ -156,13 +164,15 @@ void eChassisVehicle::UpdateCollisionTrack(float speed)
         return;
     collisionTrackTime_ = eQuantImpl::current + kManualPeriod;
     xPather::xCollision::eTrack track(Owner(), kManualStep, true);
+    track.points.swap(trackPoints_);
+    track.points.clear();
     const Vec2 from(Position().x, Position().y);
     for (int i = 0; i < kManualPoints; ++i) {
         Vec2 at = from;
         at.DisplaceU(Forth(), speed * kManualStep * float(i));
         track.points.push_back(at);
     }
-    InsertCollisionTrack(track);
+    InsertReusing(track);
 }
 
 void eChassisVehicle::UpdateCollisionTrack(float speed, const Vec2& centre, float radius)
@@ -171,6 +181,8 @@ void eChassisVehicle::UpdateCollisionTrack(float speed, const Vec2& centre, floa
         return;
     collisionTrackTime_ = eQuantImpl::current + kManualPeriod;
     xPather::xCollision::eTrack track(Owner(), kManualStep, true);
+    track.points.swap(trackPoints_);
+    track.points.clear();
     const float r = std::fabs(radius);
     const float start = xMath::Atan2(Position().y - centre.y, Position().x - centre.x);
     // A circle of no size holds the vehicle where it is.
@@ -180,7 +192,7 @@ void eChassisVehicle::UpdateCollisionTrack(float speed, const Vec2& centre, floa
         at.SetSpherical(start + advance * float(i), r, centre);
         track.points.push_back(at);
     }
-    InsertCollisionTrack(track);
+    InsertReusing(track);
 }
 
 void eChassisVehicle::KillCollisionTrack()
