@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "chassis_fixture.h"
+#include "driving_chassis.h"
 #include "features/order_bind.h"
 #include "io/sdl_reader.h"
+#include "loombase/quant.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_api_physics.h"
 #include "scene/entity/entity_flags.h"
@@ -138,6 +140,34 @@ TEST_F(OrderBind, AVolumesPlacesLieAlongItsSidesAndWithoutSpacingAtItsCorners)
         for (const Vec2& p : Places(*order))
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     }
+}
+
+TEST_F(OrderBind, ATargetThatMovesAwayIsFollowed)
+{
+    auto* driver = new xFeaturesTest::eDrivingChassis;
+    owner.ExtenderAdd(driver);
+    Place(target, Vec3(60, 0, 0));
+    std::unique_ptr<eOrder> order(BindTight(&target, false, 0));
+    order->Owner(&owner);
+    eQuantImpl::delta = 0.1f;
+    eReport report = order->Execute();
+    ASSERT_EQ(report, eR_Running);
+    EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Approaching);
+    bool moved = false;
+    for (int quant = 0; report == eR_Running && quant < 300; ++quant) {
+        eQuantImpl::current += 100;
+        // Half way there the target goes off the other way.
+        if (!moved && owner.Position().x > 20) {
+            Place(target, Vec3(0, -60, 0));
+            moved = true;
+        }
+        report = order->Execute();
+        NC_Quant().Send(&owner);
+    }
+    eQuantImpl::delta = 0.001f;
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(report, eR_Done);
+    EXPECT_LT((Vec2(owner.Position().x, owner.Position().y) - Vec2(0, -60)).Norm(), 1.6f);
 }
 
 TEST_F(OrderBind, TheStoredFormsKeepTheTargetAndTheKindsFields)
