@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/global_module.h"
 #include "features/chassis_wheel.h"
 #include "features/order_move.h"
 #include "io/buffer_stream.h"
@@ -156,14 +157,18 @@ private:
 
 void BM_Vehicles_Quant(benchmark::State& state)
 {
-    eVehicleWorld world;
-    eFloor floor;
-    // Warm-up: the orders plan and start, the tracks are made.
-    for (int i = 0; i < 20; ++i) {
-        world.Quant();
-        floor.Quant();
+    {
+        eVehicleWorld world;
+        eFloor floor;
+        // Warm-up: the orders plan and start, the tracks are made.
+        for (int i = 0; i < 20; ++i) {
+            world.Quant();
+            floor.Quant();
+        }
+        xBench::QuantBesideFloor(state, world, floor, kVehicles, "vehicle");
     }
-    xBench::QuantBesideFloor(state, world, floor, kVehicles, "vehicle");
+    // The pather's profiles the paths made.
+    GlobalDestroy("scene");
 }
 BENCHMARK(BM_Vehicles_Quant)->Unit(benchmark::kMillisecond);
 
