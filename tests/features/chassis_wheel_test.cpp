@@ -116,6 +116,48 @@ TEST_F(ChassisWheelFixture, FromTheSteeringLimitOfTheStraightAManualCarDrivesACi
     EXPECT_TRUE(wheel->Position().IsEqual(before, 0));
 }
 
+// A wheeled chassis whose crash drive the test sets.
+class eOpenWheel : public eChassisWheel {
+public:
+    using eChassis::CommandWord;
+    void Crash(float duration, float elapsed, uint32_t side)
+    {
+        crashDuration_ = duration;
+        crashElapsed_ = elapsed;
+        crashFlags_ = CF_Driving | side;
+    }
+};
+
+TEST(ChassisWheelCrash, TheDriverHoldsTheThrottleThenSwervesFromSideToSide)
+{
+    xTest::eThrowingHandlerGuard errors;
+    xFeaturesTest::eOpenEntity entity;
+    auto* open = new eOpenWheel;
+    entity.ExtenderAdd(open);
+    eOpenWheel& wheel = *open;
+    xTest::eTextReader in("{locomotion {maxspeed 36}}");
+    wheel.Load(in.reader);
+    const struct {
+        float speed, elapsed;
+        uint32_t side, word;
+    } cases[] = {
+        {1.0f, 0, 0, 0},                               // too slow: nothing
+        {5, 0.5f, 0, 1},                               // first half: throttle
+        {-5, 0.5f, 0, 2},                              // backing: the backward key
+        {5, 1.1f, 0, 1 | 8},                           // k = sin(2π·0.316) > 0
+        {5, 1.5f, 0, 1 | 4},                           // k = sin(2π·0.707) < 0
+        {5, 1.5f, eChassisVehicle::CF_SideDrawn, 1 | 8},  // the drawn side turns it round
+        {5, 2.5f, 0, 8},                               // past twice the length: no throttle
+    };
+    for (const auto& c : cases) {
+        wheel.CommandWord(0);
+        wheel.CurrentSpeed(c.speed);
+        wheel.Crash(1, c.elapsed, c.side);
+        wheel.CrashDriverQuant();
+        EXPECT_EQ(wheel.CommandWord(), c.word) << c.speed << " " << c.elapsed;
+    }
+}
+
 TEST_F(ChassisWheelFixture, PivotsGiveTheWheelBaseAndPivotsOnOneSpotAreMissing)
 {
     entity.CreateSkeleton();
