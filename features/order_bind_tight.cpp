@@ -7,6 +7,12 @@
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_physics.h"
+#include "geometry/bounding_object.h"
+#include "geometry/compound.h"
+#include "scene/entity/entity_zone.h"
+#include "scene/entity/entity_zones.h"
+#include "scene/pp/pp_goals.h"
+#include "scene/pp/pp_grider.h"
 #include "scene/pp/pp_handle.h"
 #include "scene/pp/pp_linear_path.h"
 #include "scene/pp/pp_path.h"
@@ -29,6 +35,16 @@ Vec2 Shortened(const Vec2& from, const Vec2& to, float distance)
     out.DisplaceU(back, distance);
     return out;
 }
+
+// Reached where the mover touches the target's areas.
+class eTouchGoal : public xPather::xGoal::eTouchArea {
+public:
+    eTouchGoal(xPather::ePath& path, const xPather::eHandle& handle, const Vec2& start, const Vec2& target,
+               const xGeometry::eBoundingObject* area)
+        : eTouchArea(path, handle, start, target, area)
+    {
+    }
+};
 
 }  // namespace
 
@@ -82,6 +98,20 @@ eOrder* eBindTight::GetLocalBind()
         xPather::ePath path;
         line.GetPath(tightCost_, path);
         return Move(path, 4);
+    }
+    if (const eEntity* target = target_.Actor()) {
+        xGeometry::eBoundingTemplate<xGeometry::eCompound<Vec2>> areas;
+        if (const eZones* zones = Zones(target))
+            for (const eZone* zone : *zones)
+                if ((zone->area.Kind() & ZK_OBSTACLE) && zone->area.Id() >= 0 && zone->Placed())
+                    areas.Add(zone->Placed()->Clone());
+        if (!areas.children.empty()) {
+            xPather::ePath path;
+            eTouchGoal goal(path, xPather::eHandle(Owner()), OwnerPosition(), TargetPosition(), &areas);
+            xPather::eGrider().Search(goal);
+            if (path.IsValid())
+                return Move(path, 0);
+        }
     }
     return MoveTask(TargetPosition());
 }
