@@ -1,11 +1,9 @@
-// What a vehicle does before its kind drives a move, and the collision
-// tracks it hands the resolver: ahead along the path, or straight on and
-// round a circle under the player's hand.
+// What a vehicle does before its kind drives a move, and the start and end
+// of a kind's step along the path.
 #include <algorithm>
 #include <cmath>
 
 #include "features/chassis_vehicle.h"
-#include "features/collision_track.h"
 #include "features/internal/vehicle_math.h"
 #include "features/order_move.h"
 #include "loombase/quant.h"
@@ -15,17 +13,6 @@
 #include "scene/pp/pp_trajectory.h"
 
 namespace xEntity {
-
-namespace {
-
-constexpr float kAligned = 0.005f;
-constexpr float kPathStep = 0.1f;
-constexpr int kPathSteps = 29;
-constexpr float kManualStep = 0.3f;
-constexpr int kManualPoints = 10;
-constexpr uint32_t kManualPeriod = 300;
-
-}  // namespace
 
 eChassisCommand eChassisVehicle::ExecuteMovePrepare(eChassisMove& move, eChassisCommand command)
 {
@@ -117,88 +104,6 @@ eChassisCommand eChassisVehicle::EndPathStep(xPather::xLocomotion::eController& 
         controller.GetTangent(facing);
     Travel(at, facing, float(directionSign_) * step);
     return controller.IsEnd() ? CC_Reached : CC_Continue;
-}
-
-void eChassisVehicle::InsertReusing(xPather::xCollision::eTrack& track)
-{
-    InsertCollisionTrack(track);
-    trackPoints_.swap(track.points);
-}
-
-bool eChassisVehicle::UpdateCollisionTrack(const xPather::xLocomotion::eController& controller)
-{
-    xPather::xCollision::eTrack track(Owner(), kPathStep, false);
-    track.points.swap(trackPoints_);
-    track.points.clear();
-    xPather::xLocomotion::eController ahead = controller;
-    Vec2 at;
-    ahead.GetPosition(at);
-    track.points.push_back(at);
-    Vec2 direction = Forth();
-    float turn = 0;
-    for (int i = 0; i < kPathSteps && !ahead.IsEnd(); ++i) {
-        if (ahead.IsEdge() && !(turn > 0)) {
-            Vec2 tangent;
-            ahead.GetTangent(tangent);
-            turn = std::fabs(xVehicle::SignedAngle(direction, tangent));
-            if (turn <= kAligned)
-                turn = 0;
-            direction = tangent;
-        }
-        if (turn > 0)
-            turn -= MaxTurnSpeed() * kPathStep;
-        if (!(turn > 0)) {
-            float distance = GetMovementSpeed() * kPathStep;
-            ahead.MoveToEdge(distance);
-        }
-        ahead.GetPosition(at);
-        track.points.push_back(at);
-    }
-    InsertReusing(track);
-    return true;
-}
-
-void eChassisVehicle::UpdateCollisionTrack(float speed)
-{
-    if (int32_t(eQuantImpl::current - collisionTrackTime_) < 0)
-        return;
-    collisionTrackTime_ = eQuantImpl::current + kManualPeriod;
-    xPather::xCollision::eTrack track(Owner(), kManualStep, true);
-    track.points.swap(trackPoints_);
-    track.points.clear();
-    const Vec2 from(Position().x, Position().y);
-    for (int i = 0; i < kManualPoints; ++i) {
-        Vec2 at = from;
-        at.DisplaceU(Forth(), speed * kManualStep * float(i));
-        track.points.push_back(at);
-    }
-    InsertReusing(track);
-}
-
-void eChassisVehicle::UpdateCollisionTrack(float speed, const Vec2& centre, float radius)
-{
-    if (int32_t(eQuantImpl::current - collisionTrackTime_) < 0)
-        return;
-    collisionTrackTime_ = eQuantImpl::current + kManualPeriod;
-    xPather::xCollision::eTrack track(Owner(), kManualStep, true);
-    track.points.swap(trackPoints_);
-    track.points.clear();
-    const float r = std::fabs(radius);
-    const float start = xMath::Atan2(Position().y - centre.y, Position().x - centre.x);
-    // A circle of no size holds the vehicle where it is.
-    const float advance = radius != 0 ? speed / radius * kManualStep : 0.0f;
-    for (int i = 0; i < kManualPoints; ++i) {
-        Vec2 at;
-        at.SetSpherical(start + advance * float(i), r, centre);
-        track.points.push_back(at);
-    }
-    InsertReusing(track);
-}
-
-void eChassisVehicle::KillCollisionTrack()
-{
-    eChassis::KillCollisionTrack();
-    collisionTrackTime_ = eQuantImpl::current;
 }
 
 }  // namespace xEntity
