@@ -9,6 +9,8 @@
 #include "features/order_move.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "scene/pp/pp_trajectory.h"
 #include "vehicle_fixture.h"
 
@@ -180,6 +182,20 @@ TEST_F(VehicleDrive, AMovingVehicleLeftByItsDwellerIsArmedAndManualTakesTheMotio
     vehicle->Manual(true);
     EXPECT_EQ(vehicle->GearDirection(), eChassisVehicle::GD_Forward);
     EXPECT_NEAR(vehicle->CurrentSpeed(), 3 * std::cos(0.3f), 1e-5f);
+}
+
+TEST_F(VehicleDrive, AUsedFuelBagIsTheFuelPropertyKeptWithinItsVolume)
+{
+    xRix::eValue value;
+    EXPECT_FALSE(xRix::xService::Get(vehicle, "fuel", &value, &typeid(float)));
+    Load("{fuelbag {fuel \"diesel\"} {volume 10} {remain 4}}");
+    ASSERT_TRUE(xRix::xService::Get(vehicle, "fuel", &value, &typeid(float)));
+    float remain = 0;
+    xRix::Unpack(&remain, value);
+    EXPECT_FLOAT_EQ(remain, 4);
+    xRix::Pack(12.0f, &value);
+    EXPECT_TRUE(xRix::xService::Set(vehicle, "fuel", value, &typeid(float)));
+    EXPECT_FLOAT_EQ(vehicle->FuelBag().Remain(), 10);
 }
 
 }  // namespace
