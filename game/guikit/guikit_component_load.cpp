@@ -84,8 +84,11 @@ bool BaseComponent::TXMLLoad(const DXML::Node& node)
 
     if (isTemplateInstance_) {
         std::unique_ptr<BaseComponent> instance = GetApplication().CreateComponent(templateName_);
-        if (!instance)
+        if (!instance) {
+            // Told, where the instance used to stay empty unseen.
+            GUI_LOG(StdLib::LogManager::StdErr(), "Template is not registered: " << " " << templateName_);
             return false;
+        }
         AddChildren(instance->TakeChildren());
     }
     LoadDifferenceList(node.GetNode("difference_list"), differenceList_);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/log_capture.h"
 #include "component_classes.h"
 #include "game/guikit/guikit_application.h"
 #include "game/xml/xml_document.h"
@@ -61,6 +62,9 @@ protected:
             GUI::PropertyIdTable::Instance().GetId(name);
         ComponentTest::SetUp();
     }
+
+    // The assertions' box answered Cancel: the calls go on.
+    OutputFlagsGuard flags{Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG};
 };
 
 }  // namespace GuiTest
