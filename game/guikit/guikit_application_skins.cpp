@@ -63,7 +63,9 @@ void Application::SetSkin(const string& name, bool deferred, bool loadAllWindows
         scope.End();
         return;
     }
-    SaveWindowsStack();
+    // The open windows, back to front, to open again on the new skin (the
+    // stack's own stash may hold an older set).
+    const std::vector<StackEntry> open = windowStack_->GetEntries();
     CloseAllWindows();
     scope.Step("Close windows");
 
@@ -93,7 +95,8 @@ void Application::SetSkin(const string& name, bool deferred, bool loadAllWindows
         }
     }
     RebindLogicWindows();
-    RestoreWindowsStack();
+    for (auto at = open.rbegin(); at != open.rend(); ++at)
+        windowStack_->Push(at->window, at->layer, at->flags);
     scope.Step("Restore windows stack");
     scope.End();
 }

@@ -46,6 +46,8 @@ void Application::CloseAllWindows()
 
 void Application::ForgetWindow(LogicWindow* window)
 {
+    // A stashed window that goes away must not be opened again.
+    windowStack_->ForgetSaved(window);
     if (!windowStack_->Contains(window))
         return;
     namedTop_.reset();
