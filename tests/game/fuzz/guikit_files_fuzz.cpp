@@ -8,6 +8,11 @@
 //   2  a settings file: the application starts from it or stops with a
 //      report, never a crash, a hang or a leak; a start that succeeds read
 //      the mouse's blink time.
+//   3  a skin's files: the next byte picks the file the rest replaces (0
+//      the window file, 1 the templates, 2 "skins.xml", 3 the default
+//      values, 4 the window registry); start-up loads the skin or stops
+//      with a report, never a crash, a hang or a leak, and every loaded
+//      window saves and loads back with as many children.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -17,7 +22,13 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_visual_window.h"
+#include "game/xml/xml_node.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_logic_window_manager.h"
@@ -81,8 +92,9 @@ public:
     StdLib::IStreamIn* Open(const char* name) override
     {
         const std::string path = name;
-        const std::string& text = path == "/gui/settings.xml" ? settings_
+        const std::string& text = path == "/gui/settings.xml"        ? settings_
                                   : path == "/gui/common/colors.xml" ? colors_
+                                  : path == "/gui/skins.xml"         ? skins_
                                                                      : taggedText_;
         return new StdLib::MemoryStreamIn(static_cast<int>(text.size()), text.data());
     }
@@ -93,6 +105,45 @@ private:
     std::string settings_;
     std::string colors_ = "<colors/>";
     std::string taggedText_ = "<taggedText/>";
+    std::string skins_ = "<skins><default><s_folder>skin/</s_folder><s_windows_dir>w/</s_windows_dir>"
+                         "<s_templates_dir>t/</s_templates_dir>"
+                         "<s_windows_registry_filename>r.xml</s_windows_registry_filename></default></skins>";
+};
+
+// A skin "main" of one window "Menu"; the input replaces one of its files.
+class SkinFiles : public GUI::IFileStreamProvider {
+public:
+    SkinFiles(uint8_t which, const uint8_t* data, size_t size)
+    {
+        files_["/gui/settings.xml"] = "<settings><s_current_skin>main</s_current_skin><Mouse>"
+                                      "<f_inputCursorBlinkTime>0.5</f_inputCursorBlinkTime></Mouse></settings>";
+        files_["/gui/common/colors.xml"] = "<colors/>";
+        files_["/gui/common/taggedText.xml"] = "<taggedText/>";
+        files_["/gui/skins.xml"] = "<skins><main><s_folder>skin/</s_folder><s_windows_dir>windows/</s_windows_dir>"
+                                   "<s_templates_dir>templates/</s_templates_dir>"
+                                   "<s_windows_registry_filename>registry.xml</s_windows_registry_filename>"
+                                   "</main></skins>";
+        files_["/gui/skin/registry.xml"] = "<Windows><s_Menu>menu.xml</s_Menu></Windows>";
+        files_["/gui/skin/windows/menu.xml"] = "<Root><Panel><s_name>Menu</s_name><s_alias>m</s_alias></Panel></Root>";
+        files_["/gui/skin/templates/templates.xml"] = "<templates/>";
+        files_["/gui/skin/DefaultPropertyValues.xml"] = "<DefaultPropertyValues/>";
+        static const char* const kReplaced[] = {"/gui/skin/windows/menu.xml", "/gui/skin/templates/templates.xml",
+                                                "/gui/skins.xml", "/gui/skin/DefaultPropertyValues.xml",
+                                                "/gui/skin/registry.xml"};
+        files_[kReplaced[which % 5]] = std::string(reinterpret_cast<const char*>(data), size);
+    }
+    StdLib::IStreamIn* Open(const char* name) override
+    {
+        const auto found = files_.find(name);
+        if (found == files_.end())
+            return nullptr;
+        return new StdLib::MemoryStreamIn(static_cast<int>(found->second.size()), found->second.data());
+    }
+    bool Exists(const char* name) override { return files_.count(name) != 0; }
+    void List(const char*, const char*, bool, std::vector<string>*) override {}
+
+private:
+    std::map<std::string, std::string> files_;
 };
 
 class StillCursor : public GUI::ICursor {
@@ -123,6 +174,40 @@ void Settings(const uint8_t* data, size_t size)
     if (GUI::GetApplication().Init(false, true, &cursor, &files))
         // The windows made go again, so that the next start makes them anew.
         GUI::LogicWindowManager::Get().ReleaseAll();
+}
+
+void Skin(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    static GUI::Platform platform = [] {
+        GUI::Platform made;
+        made.rootPath = "/gui/";
+        made.commonPath = "/gui/common/";
+        return made;
+    }();
+    static StillCursor cursor;
+    GUI::Platform::SetCurrentPlatform(&platform);
+    GUI::Application& application = GUI::GetApplication();
+    GUI::RegisterControlClasses(application);
+    SkinFiles files(data[0], data + 1, size - 1);
+    if (!application.Init(true, true, &cursor, &files))
+        return;
+    GUI::LogicWindowManager::Get().ReleaseAll();
+    for (const auto& [name, record] : application.GetWindowRegistry().GetRecords()) {
+        GUI::VisualWindow* window = application.GetVisualWindow(name);
+        if (!window || !window->GetRoot())
+            continue;
+        GUI::BaseComponent& root = *window->GetRoot();
+        DXML::Node node(root.GetClassName());
+        root.TXMLSave(node);
+        std::unique_ptr<GUI::BaseComponent> back = application.CreateComponent(node.GetName());
+        Check(back != nullptr);
+        // Template instances re-made from the same templates: as many children.
+        if (back->TXMLLoad(node))
+            Check(back->GetChildCount() == root.GetChildCount());
+    }
+    application.UnloadWindows();
 }
 
 void ValueTexts(const uint8_t* data, size_t size)
@@ -160,6 +245,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
         Settings(data + 1, size - 1);
+        break;
+    case 3:
+        Skin(data + 1, size - 1);
         break;
     default:
         break;

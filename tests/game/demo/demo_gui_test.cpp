@@ -1,0 +1,72 @@
+// The GUI starts on the demo set's own files: its settings, skins, window
+// registry, templates and windows, read through the repository.
+#include <gtest/gtest.h>
+
+#include "demo_data_fixture.h"
+#include "game/guikit/binding/guikit_vh_file_stream_provider.h"
+#include "game/guikit/controls/guikit_control_classes.h"
+#include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_application.h"
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_templates_manager.h"
+#include "game/guikit/guikit_visual_window.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+class StillCursor : public GUI::ICursor {
+public:
+    void SetCursor(const string& name) override { name_ = name; }
+    const string& GetCursor() const override { return name_; }
+    void Show() override {}
+    void Hide() override {}
+    bool IsVisible() const override { return false; }
+    bool Draw(float) override { return true; }
+    void OnMouseMove(const GUI::Point&) override {}
+
+private:
+    string name_;
+};
+
+// The application keeps its cursor: it lives as long.
+StillCursor demoCursor;
+
+class DemoGui : public DemoDataSet {
+protected:
+    DemoGui()
+    {
+        Build(temp / "bin");
+        MountPackage(temp / "bin");
+        platform.rootPath = "/interface/trellis/";
+        platform.commonPath = "/interface/trellis/common/";
+        GUI::Platform::SetCurrentPlatform(&platform);
+    }
+    ~DemoGui() override
+    {
+        GUI::GetApplication().UnloadWindows();
+        GUI::TemplatesManager::GetTemplatesManager().Clear();
+        GUI::Platform::SetCurrentPlatform(nullptr);
+    }
+
+    GUI::Platform platform;
+};
+
+TEST_F(DemoGui, StartUpLoadsEveryWindowOfTheSetsSkin)
+{
+    GUI::Application& app = GUI::GetApplication();
+    GUI::RegisterControlClasses(app);
+    ReportRecorder reports;
+    ASSERT_TRUE(app.Init(true, true, &demoCursor, &Game::Vh_FileStreamProvider::Instance()))
+        << (reports.lines.empty() ? "" : reports.lines[0]);
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
+    EXPECT_EQ(app.GetCurrentSkinName(), "demo");
+    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "GAME_WINDOW", "main_page"}) {
+        SCOPED_TRACE(window);
+        GUI::VisualWindow* loaded = app.GetVisualWindow(window);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->GetRoot()->GetName(), window);
+        EXPECT_EQ(loaded->GetRoot()->GetClassName(), "Panel");
+    }
+}
+
+}  // namespace
