@@ -46,6 +46,8 @@ class StackWindow;
 class VisualWindow;
 
 using NamedValue = std::pair<string, PropertyValue>;
+struct EventActions;
+using EventTable = std::vector<EventActions>;
 
 // Names ordered without regard to ASCII case.
 struct GAME_API CaseBlindLess {
@@ -227,8 +229,9 @@ public:
     TXMLCache* GetTXMLCache() const { return txmlCache_.get(); }
 
     // Saving windows (the editor's folders).
-    // The root under "Root" in the file: binary or UTF-8 text.
-    void TXMLSaveWindow(BaseComponent& root, const string& path, bool binary);
+    // The root under "Root" in the file: binary or UTF-8 text; false
+    // (reported, the old file kept) when the write failed.
+    bool TXMLSaveWindow(BaseComponent& root, const string& path, bool binary);
     // Writes the loaded window and enters it in the editor's registry
     // (written beside and renamed); false (logged) when it is not loaded.
     bool SaveWindowAs(const string& windowName, const string& fileName, bool binary);
@@ -285,6 +288,17 @@ public:
     // nothing selected) when it lacks one.
     bool SelectComponent(const string& name);
     BaseComponent* GetSelectedComponent() const { return selectedComponent_; }
+    // Selects the deepest visible component of the top window under the
+    // point; false (nothing selected) when there is none.
+    bool SelectComponentAtPoint(int x, int y);
+    // A copy of the selection's event table; empty without a selection.
+    EventTable GetSelectedComponentEvents() const;
+    // Whether a visible component of the top window under the point (the
+    // deepest and the ancestors holding the point) has a name of the set.
+    bool IsNamedComponentAtPoint(const Point& point, const std::set<string>& names) const;
+    // Every property of the top window's component with its value; empty
+    // when there is no such component.
+    std::vector<NamedValue> GetComponentProperties(const string& componentName) const;
     // What InsertComponentAtPoint makes.
     void SetInsertClassName(const string& className, bool skipDefaults);
     bool IsModified() const { return modified_; }

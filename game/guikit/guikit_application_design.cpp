@@ -82,6 +82,56 @@ bool Application::SelectComponent(const string& name)
     return found != nullptr;
 }
 
+bool Application::SelectComponentAtPoint(int x, int y)
+{
+    LogicWindow* top = windowStack_->GetTop();
+    BaseComponent* root = top ? top->GetRootComponent() : nullptr;
+    if (!root)
+        return false;
+    if (selectedComponent_)
+        selectedComponent_->SetSelected(false);
+    selectedComponent_ = nullptr;
+    VisualComponent* visual = root->AsVisualComponent();
+    BaseComponent* found = visual ? visual->FindComponentAt(Point{x, y}) : nullptr;
+    if (!found)
+        return false;
+    selectedComponent_ = found;
+    found->SetSelected(true);
+    return true;
+}
+
+EventTable Application::GetSelectedComponentEvents() const
+{
+    return selectedComponent_ ? selectedComponent_->CopyEventTable() : EventTable{};
+}
+
+bool Application::IsNamedComponentAtPoint(const Point& point, const std::set<string>& names) const
+{
+    LogicWindow* top = windowStack_->GetTop();
+    BaseComponent* root = top ? top->GetRootComponent() : nullptr;
+    VisualComponent* visual = root ? root->AsVisualComponent() : nullptr;
+    if (!visual)
+        return false;
+    for (BaseComponent* at = visual->FindComponentAt(point); at; at = at->GetParent()) {
+        const VisualComponent* shown = at->AsVisualComponent();
+        if (shown && shown->IsVisible() && shown->ContainsPoint(point) && names.count(at->GetName()) != 0)
+            return true;
+    }
+    return false;
+}
+
+std::vector<NamedValue> Application::GetComponentProperties(const string& componentName) const
+{
+    std::vector<NamedValue> properties;
+    const BaseComponent* component = FindComponentInTopWindow(componentName);
+    if (!component)
+        return properties;
+    PropertyIdTable& ids = PropertyIdTable::Instance();
+    for (const string& name : component->GetAllPropertyNames())
+        properties.emplace_back(name, component->GetPropertyValue(ids.GetId(name)));
+    return properties;
+}
+
 void Application::SetInsertClassName(const string& className, bool skipDefaults)
 {
     insertClassName_ = className;

@@ -43,12 +43,12 @@ bool SaveDocument(DXML::Document& document, const string& path, int format)
 
 }  // namespace
 
-void Application::TXMLSaveWindow(BaseComponent& root, const string& path, bool binary)
+bool Application::TXMLSaveWindow(BaseComponent& root, const string& path, bool binary)
 {
     DXML::Document document;
     DXML::Node& top = document.CreateRoot("Root", true);
     root.TXMLSave(top.AddNode(root.GetClassName()));
-    SaveDocument(document, path, binary ? DXML::SAVE_BINARY : DXML::SAVE_TEXT_UTF8);
+    return SaveDocument(document, path, binary ? DXML::SAVE_BINARY : DXML::SAVE_TEXT_UTF8);
 }
 
 bool Application::SaveWindowAs(const string& windowName, const string& fileName, bool binary)
@@ -65,7 +65,7 @@ bool Application::SaveWindowAs(const string& windowName, const string& fileName,
     const string selected = selectedComponent_ ? selectedComponent_->GetName() : string();
     BaseComponent& root = *window->GetRoot();
     SelectComponent(root.GetName());
-    TXMLSaveWindow(root, skin->editorWindowsPath + fileName, binary);
+    const bool written = TXMLSaveWindow(root, skin->editorWindowsPath + fileName, binary);
 
     DXML::Document registry;
     const string readPath = WithXmlExtension(skin->registryPath);
@@ -84,7 +84,7 @@ bool Application::SaveWindowAs(const string& windowName, const string& fileName,
     }
     if (!selected.empty())
         SelectComponent(selected);
-    return saved;
+    return written && saved;
 }
 
 bool Application::SaveWindow(const string& windowName, const string& fileName)

@@ -114,9 +114,15 @@ bool Application::LoadTemplates()
     const SkinInfo* skin = dataSettings_.GetCurrentSkin();
     if (!skin)
         return false;
-    const string path = skin->templatesPath + "templates.xml";
+    string path = skin->templatesPath + "templates.xml";
+    int format = DXML::LOAD_DETECT;
+    const string binary = skin->templatesPath + "templates.bin";
+    if (binaryMode_ && provider_ && provider_->Exists(binary.c_str())) {
+        path = binary;
+        format = DXML::LOAD_BINARY;
+    }
     DXML::Document document;
-    if (!provider_ || !provider_->OpenTXML(document, path, DXML::LOAD_DETECT))
+    if (!provider_ || !provider_->OpenTXML(document, path, format))
         return Fails("Cannot load templates from \"%s\"", path);
     LoadingFileScope file(path);
     try {

@@ -129,6 +129,42 @@ TEST_F(DesignMode, SearchesWalkTheTreeDepthFirstWithoutRegardToCase)
     EXPECT_EQ(app.FindNextComponentByName("Elsewhere", "ok", nullptr), nullptr);
 }
 
+TEST_F(DesignMode, APointSelectsTheDeepestVisibleComponentOfTheTopWindow)
+{
+    window->Close();
+    auto root = Make("Panel", "Picker");
+    root->SetProperty(Id("width"), Int(200), false);
+    root->SetProperty(Id("height"), Int(200), false);
+    auto part = Make("Panel", "OkPanel");
+    part->SetProperty(Id("left"), Int(10), false);
+    part->SetProperty(Id("top"), Int(10), false);
+    GUI::BaseComponent* okPanel = part.get();
+    root->AddChild(std::move(part), false);
+    ASSERT_GE(app.RegisterWindow("Picker", std::move(root)), 0);
+    GUI::LogicWindow picker("Picker");
+    ASSERT_TRUE(picker.Open(2, 0));
+
+    EXPECT_TRUE(app.SelectComponentAtPoint(20, 20));
+    EXPECT_EQ(app.GetSelectedComponent(), okPanel);
+    EXPECT_TRUE(okPanel->IsSelected());
+    EXPECT_FALSE(app.SelectComponentAtPoint(500, 500));
+    EXPECT_EQ(app.GetSelectedComponent(), nullptr);
+    EXPECT_FALSE(okPanel->IsSelected());
+    EXPECT_TRUE(app.IsNamedComponentAtPoint(GUI::Point{20, 20}, {"Picker"}));
+    EXPECT_TRUE(app.IsNamedComponentAtPoint(GUI::Point{20, 20}, {"OkPanel"}));
+    EXPECT_FALSE(app.IsNamedComponentAtPoint(GUI::Point{150, 150}, {"OkPanel"}));
+
+    bool left = false;
+    for (const auto& [name, value] : app.GetComponentProperties("OkPanel"))
+        left = left || (name == "left" && value.intValue == 10);
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(app.GetComponentProperties("Nothing").empty());
+    EXPECT_TRUE(app.GetSelectedComponentEvents().empty());
+    ASSERT_TRUE(app.SelectComponent("OkPanel"));
+    EXPECT_EQ(app.GetSelectedComponentEvents().size(), static_cast<size_t>(GUI::MT_COUNT));
+    picker.Close();
+}
+
 TEST_F(DesignMode, TheClipboardKeepsACopyAndHandsOutNewOnes)
 {
     GUI::ComponentClipboard& clipboard = GUI::Application::GetComponentClipboard();

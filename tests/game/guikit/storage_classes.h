@@ -11,6 +11,7 @@
 
 #include "../support/log_capture.h"
 #include "component_classes.h"
+#include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/guikit_application.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
@@ -58,6 +59,7 @@ protected:
             application.RegisterComponentClass(
                 "TestClicky", std::make_unique<GUI::ComponentClassRecord>(
                                   "TestClicky", [] { return std::unique_ptr<GUI::BaseComponent>(new Clicky); }));
+        GUI::RegisterControlClasses(application);
         for (const char* name : {"top", "note"})
             GUI::PropertyIdTable::Instance().GetId(name);
         ComponentTest::SetUp();

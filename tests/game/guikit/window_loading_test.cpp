@@ -2,6 +2,7 @@
 // cache, and what a missing or broken file does.
 #include <gtest/gtest.h>
 
+#include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_visual_window.h"
 #include "game/guikit/guikit_window_registry.h"
 #include "skin_files.h"
@@ -113,6 +114,23 @@ TEST_F(WindowLoading, TheRegistryMapsNamesExactlyAndALaterValueWins)
     EXPECT_EQ(registry.Find("menu")->fileName, "b.xml");
     EXPECT_EQ(registry.Find("MENU"), nullptr);
     EXPECT_EQ(registry.GetRecords().size(), 2u);
+}
+
+TEST_F(WindowLoading, InDesignModeLayoutsLoadWhenAskedFor)
+{
+    ASSERT_TRUE(StartUp());
+    app.UnloadWindows();
+    GUI::LogicWindow credits("Credits");
+    EXPECT_EQ(credits.GetVisualWindow(), nullptr);
+    app.SetEditMode(true);
+    EXPECT_TRUE(credits.Open(2, 0));
+    ASSERT_NE(credits.GetVisualWindow(), nullptr);
+    EXPECT_EQ(credits.GetRootComponent()->GetName(), "Credits");
+    EXPECT_NE(app.GetVisualWindow("MainMenu"), nullptr);
+    GUI::LogicWindow options("Options");
+    EXPECT_FALSE(options.Open(2, 0));  // not in the registry
+    app.SetEditMode(false);
+    credits.Close();
 }
 
 TEST_F(WindowLoading, AddWindowAliasesItsRootAndRefusesATakenName)
