@@ -11,22 +11,9 @@
 #include "game/guikit/guikit_templates_manager.h"
 #include "game/guikit/guikit_visual_window.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/still_cursor.h"
 
 namespace {
-
-class StillCursor : public GUI::ICursor {
-public:
-    void SetCursor(const string& name) override { name_ = name; }
-    const string& GetCursor() const override { return name_; }
-    void Show() override {}
-    void Hide() override {}
-    bool IsVisible() const override { return false; }
-    bool Draw(float) override { return true; }
-    void OnMouseMove(const GUI::Point&) override {}
-
-private:
-    string name_;
-};
 
 // The application keeps its cursor: it lives as long.
 StillCursor demoCursor;

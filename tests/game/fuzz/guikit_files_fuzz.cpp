@@ -36,6 +36,7 @@
 #include "game/guikit/guikit_property_value.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "tests/game/support/still_cursor.h"
 
 namespace {
 
@@ -146,21 +147,8 @@ private:
     std::map<std::string, std::string> files_;
 };
 
-class StillCursor : public GUI::ICursor {
-public:
-    void SetCursor(const string& name) override { name_ = name; }
-    const string& GetCursor() const override { return name_; }
-    void Show() override {}
-    void Hide() override {}
-    bool IsVisible() const override { return false; }
-    bool Draw(float) override { return true; }
-    void OnMouseMove(const GUI::Point&) override {}
-
-private:
-    string name_;
-};
-
-void Settings(const uint8_t* data, size_t size)
+// Starts the application on the files under "/gui/"; whether it started.
+bool StartOn(GUI::IFileStreamProvider& files, bool loadAllWindows)
 {
     static GUI::Platform platform = [] {
         GUI::Platform made;
@@ -170,30 +158,28 @@ void Settings(const uint8_t* data, size_t size)
     }();
     static StillCursor cursor;
     GUI::Platform::SetCurrentPlatform(&platform);
+    if (!GUI::GetApplication().Init(loadAllWindows, true, &cursor, &files))
+        return false;
+    // The windows made go again, so that the next start makes them anew.
+    GUI::LogicWindowManager::Get().ReleaseAll();
+    return true;
+}
+
+void Settings(const uint8_t* data, size_t size)
+{
     SettingsFiles files(data, size);
-    if (GUI::GetApplication().Init(false, true, &cursor, &files))
-        // The windows made go again, so that the next start makes them anew.
-        GUI::LogicWindowManager::Get().ReleaseAll();
+    StartOn(files, false);
 }
 
 void Skin(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return;
-    static GUI::Platform platform = [] {
-        GUI::Platform made;
-        made.rootPath = "/gui/";
-        made.commonPath = "/gui/common/";
-        return made;
-    }();
-    static StillCursor cursor;
-    GUI::Platform::SetCurrentPlatform(&platform);
     GUI::Application& application = GUI::GetApplication();
     GUI::RegisterControlClasses(application);
     SkinFiles files(data[0], data + 1, size - 1);
-    if (!application.Init(true, true, &cursor, &files))
+    if (!StartOn(files, true))
         return;
-    GUI::LogicWindowManager::Get().ReleaseAll();
     for (const auto& [name, record] : application.GetWindowRegistry().GetRecords()) {
         GUI::VisualWindow* window = application.GetVisualWindow(name);
         if (!window || !window->GetRoot())
