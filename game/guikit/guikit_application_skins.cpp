@@ -140,9 +140,13 @@ void Application::UpdateTopWindowTemplates()
     BaseComponent* root = top ? top->GetRootComponent() : nullptr;
     if (!root)
         return;
-    for (const auto& [name, templ] : TemplatesManager::GetTemplatesManager().GetTemplates())
-        if (const BaseComponent* prototype = templ->GetPrototype())
-            root->UpdateTemplateLinks(*prototype);
+    // An instance, not the bare prototype: the walk matches the instances
+    // of the window by the template name, which only an instance carries.
+    const TemplatesManager& templates = TemplatesManager::GetTemplatesManager();
+    for (const auto& [name, templ] : templates.GetTemplates())
+        if (templ->GetPrototype())
+            if (std::unique_ptr<BaseComponent> instance = templates.IntanceTemplate(name))
+                root->UpdateTemplateLinks(*instance);
 }
 
 }  // namespace GUI

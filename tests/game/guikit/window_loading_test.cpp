@@ -133,6 +133,23 @@ TEST_F(WindowLoading, InDesignModeLayoutsLoadWhenAskedFor)
     credits.Close();
 }
 
+TEST_F(WindowLoading, TheTopWindowsInstancesTakeTheLinksTheirTemplateGained)
+{
+    ASSERT_TRUE(StartUp());
+    GUI::TemplatesManager::GetTemplatesManager().FindTemplate("ITEM")->GetPrototype()->LinkProperty("caption", "label",
+                                                                                                    "text");
+    GUI::LogicWindow menu("MainMenu");
+    ASSERT_TRUE(menu.Open(2, 0));
+    GUI::BaseComponent* play = menu.GetRootComponent()->FindByName("PlayButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->GetLinks().empty());
+    app.UpdateTopWindowTemplates();
+    ASSERT_EQ(play->GetLinks().size(), 1u);
+    EXPECT_EQ(play->GetLinks().begin()->first, GuiTest::Id("caption"));
+    EXPECT_TRUE(play->GetLinks().begin()->second.RefersTo(play->FindByName("label")));
+    menu.Close();
+}
+
 TEST_F(WindowLoading, AddWindowAliasesItsRootAndRefusesATakenName)
 {
     ASSERT_TRUE(StartUp());
