@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_application.h"
 #include "memory_files.h"
 #include "recording_drivers.h"
@@ -32,7 +33,13 @@ protected:
         files.files["/gui/skins/Default/Registry.xml"] = "<Windows/>";
         files.files["/gui/skins/Default/templates/templates.xml"] = "<templates/>";
     }
-    ~ApplicationInit() override { GUI::Platform::SetCurrentPlatform(nullptr); }
+    ~ApplicationInit() override
+    {
+        GUI::Platform::SetCurrentPlatform(nullptr);
+        // Start-up made the colour table: the next test makes its own.
+        if (Dwcolors::ColorTable::Exists())
+            Dwcolors::ColorTable::Destroy();
+    }
 
     void Settings(const std::string& mouse)
     {

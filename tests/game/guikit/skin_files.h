@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_templates_manager.h"
 #include "memory_files.h"
@@ -86,6 +87,9 @@ protected:
         app.UnloadWindows();
         GUI::TemplatesManager::GetTemplatesManager().Clear();
         GUI::Platform::SetCurrentPlatform(nullptr);
+        // Start-up made the colour table: the next test makes its own.
+        if (Dwcolors::ColorTable::Exists())
+            Dwcolors::ColorTable::Destroy();
         std::error_code ignored;
         std::filesystem::remove_all(editorRoot, ignored);
     }

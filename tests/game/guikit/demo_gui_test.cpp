@@ -1,11 +1,14 @@
 // The GUI starts on the demo set's own files: its settings, skins, window
-// registry, templates and windows, read through the repository.
+// registry, templates and windows, read through the repository. (Beside the
+// GUI's tests: start-up makes the game's logic windows, which the game's own
+// GUI start-up, tested earlier, registers.)
 #include <gtest/gtest.h>
 
-#include "demo_data_fixture.h"
+#include "tests/game/demo/demo_data_fixture.h"
 #include "game/guikit/binding/guikit_vh_file_stream_provider.h"
 #include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_templates_manager.h"
@@ -33,6 +36,9 @@ protected:
         GUI::GetApplication().UnloadWindows();
         GUI::TemplatesManager::GetTemplatesManager().Clear();
         GUI::Platform::SetCurrentPlatform(nullptr);
+        // Start-up made the colour table: the next test makes its own.
+        if (Dwcolors::ColorTable::Exists())
+            Dwcolors::ColorTable::Destroy();
     }
 
     GUI::Platform platform;
