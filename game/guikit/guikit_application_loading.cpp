@@ -86,7 +86,14 @@ bool Application::LoadWindowFromNode(const DXML::Node& node)
     if (loadedWindows_->Find(name))
         return false;
     SafeConvertCurrentMessage();
-    std::unique_ptr<BaseComponent> window = LoadComponentFromNode(node.GetExistingNode("Panel"));
+    std::unique_ptr<BaseComponent> window;
+    try {
+        window = LoadComponentFromNode(node.GetExistingNode("Panel"));
+    } catch (const std::exception& error) {
+        // A node without its "Panel" or with a value of the wrong type.
+        Game::ReportError(kLoadWhere, "Failed load window " + name + ": " + error.what());
+        return false;
+    }
     AssertEx(window, "window");
     return window && RegisterWindow(name, std::move(window)) >= 0;
 }

@@ -151,6 +151,32 @@ TEST_F(Skins, SavingTheDefaultValuesWritesEveryClassByItsKey)
     EXPECT_FALSE(values->GetRoot().GetNode("TESTPAIR").HasValue("label"));
 }
 
+TEST_F(Skins, InDesignModeTheListedDefaultsAreTakenByNameWhateverTheCase)
+{
+    files.files["/Gui/Skins/Default/DefaultPropertyList.xml"] =
+        "<List><TESTBOX><i_WIDTH>0</i_WIDTH><s_Caption/><b_nothing>true</b_nothing></TESTBOX></List>";
+    ASSERT_TRUE(StartUp());
+    EXPECT_TRUE(app.GetDefaultPropertyList("TestBox").empty());  // design mode only
+    app.SetEditMode(true);
+    app.InitDefaultRuntimePropertiesFromFile();
+    const std::vector<GUI::NamedValue>& listed = app.GetDefaultPropertyList("testbox");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].first, "width");
+    EXPECT_EQ(listed[0].second.intValue, 77);
+    EXPECT_EQ(listed[1].first, "caption");
+    EXPECT_EQ(listed[1].second.stringValue, "Hi");
+
+    // The top window takes the values of the file as it is now.
+    GUI::LogicWindow menu("MainMenu");
+    ASSERT_TRUE(menu.Open(2, 0));
+    files.files["/Gui/Skins/Default/DefaultPropertyValues.xml"] =
+        "<DefaultPropertyValues><TESTBOX><i_width>88</i_width></TESTBOX></DefaultPropertyValues>";
+    app.ReloadDefaultRuntimeProperties();
+    EXPECT_EQ(menu.GetRootComponent()->FindByName("QuitButton")->GetPropertyValue(GuiTest::Id("width")).intValue, 88);
+    app.SetEditMode(false);
+    menu.Close();
+}
+
 // A stashed window that was destroyed used to be opened again from the stash.
 TEST_F(Skins, AStashedWindowThatWentAwayIsNotOpenedAgain)
 {

@@ -150,6 +150,19 @@ TEST_F(WindowLoading, TheTopWindowsInstancesTakeTheLinksTheirTemplateGained)
     menu.Close();
 }
 
+TEST_F(WindowLoading, AWindowsNodeLoadsEachChildsPanelAndReportsOneWithout)
+{
+    ASSERT_TRUE(StartUp());
+    ReportRecorder reports;
+    EXPECT_FALSE(app.LoadWindowsFromNode(*GuiTest::Parse(
+        "<Windows><Extra>" + GuiTest::Component("Panel", "p") + "</Extra><Broken><TestBox/></Broken></Windows>")));
+    ASSERT_NE(app.GetVisualWindow("Extra"), nullptr);
+    EXPECT_EQ(app.GetVisualWindow("Extra")->GetRoot()->GetName(), "Extra");
+    EXPECT_EQ(app.GetVisualWindow("Broken"), nullptr);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_EQ(reports.lines[0].rfind("GUI/Application(0) : Failed load window Broken: ", 0), 0u) << reports.lines[0];
+}
+
 TEST_F(WindowLoading, AddWindowAliasesItsRootAndRefusesATakenName)
 {
     ASSERT_TRUE(StartUp());
