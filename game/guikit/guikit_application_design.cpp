@@ -1,54 +1,14 @@
-// The application's design mode: selection, insertion, placement, searches
-// and the clipboard of a window designer.
-#include <functional>
-
-#include "base/text.h"
+// The application's design mode: the selection, insertion and placement of
+// a window designer.
 #include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_base_component.h"
-#include "game/guikit/guikit_component_clipboard.h"
 #include "game/guikit/guikit_gui_records.h"
-#include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_property_id_table.h"
 #include "game/guikit/guikit_stack_window.h"
-#include "game/guikit/guikit_visual_window.h"
 
 namespace GUI {
-namespace {
-
-bool ContainsNoCase(const string& name, const string& text)
-{
-    if (text.size() > name.size())
-        return false;
-    for (size_t at = 0; at + text.size() <= name.size(); ++at)
-        if (EqualNoCase(std::string_view(name).substr(at, text.size()), text))
-            return true;
-    return false;
-}
-
-// Every descendant of the component in tree order, depth first.
-void Walk(BaseComponent& component, const std::function<void(BaseComponent&)>& visit)
-{
-    for (size_t i = 0; i < component.GetChildCount(); ++i) {
-        visit(*component.GetChild(i));
-        Walk(*component.GetChild(i), visit);
-    }
-}
-
-}  // namespace
-
-bool CaseBlindLess::operator()(const string& a, const string& b) const
-{
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        const char x = AsciiLower(a[i]);
-        const char y = AsciiLower(b[i]);
-        if (x != y)
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    }
-    return a.size() < b.size();
-}
 
 void Application::SetEditMode(bool on)
 {
@@ -177,72 +137,5 @@ void Application::PlaceComponentAtPoint(BaseComponent& component, const Point& p
         component.SetProperty(top, PropertyValue::Int(y), false);
     }
 }
-
-CaseBlindNames Application::GetComponentTreeNames(const string& windowName, const string& componentName)
-{
-    CaseBlindNames names;
-    if (BaseComponent* component = FindComponent(windowName, componentName))
-        for (const auto& [name, depth] : component->ListDescendantNames())
-            names.insert(name);
-    return names;
-}
-
-void Application::FindComponentsByClass(const string& windowName, const string& className, std::vector<string>& out)
-{
-    VisualWindow* window = loadedWindows_->Find(windowName);
-    if (!window || !window->GetRoot())
-        return;
-    out.reserve(out.size() + 64);
-    Walk(*window->GetRoot(), [&](BaseComponent& component) {
-        if (EqualNoCase(component.GetClassName(), className))
-            out.push_back(component.GetName());
-    });
-}
-
-void Application::FindComponentsByClassInTopWindow(const string& className, std::vector<string>& out)
-{
-    FindComponentsByClass(GetTopWindowName(), className, out);
-}
-
-BaseComponent* Application::FindNextComponentByName(const string& windowName, const string& text,
-                                                    BaseComponent* current)
-{
-    VisualWindow* window = loadedWindows_->Find(windowName);
-    if (!window || !window->GetRoot())
-        return nullptr;
-    // Tree order: fixed for as long as the components live.
-    std::vector<BaseComponent*> matches;
-    Walk(*window->GetRoot(), [&](BaseComponent& component) {
-        if (ContainsNoCase(component.GetName(), text))
-            matches.push_back(&component);
-    });
-    if (matches.empty())
-        return nullptr;
-    for (size_t i = 0; i < matches.size(); ++i)
-        if (matches[i] == current)
-            return matches[(i + 1) % matches.size()];
-    return matches.front();
-}
-
-BaseComponent* Application::FindNextComponentByNameInTopWindow(const string& text, BaseComponent* current)
-{
-    return FindNextComponentByName(GetTopWindowName(), text, current);
-}
-
-ComponentClipboard& Application::GetComponentClipboard()
-{
-    static ComponentClipboard clipboard;
-    return clipboard;
-}
-
-ComponentClipboard::ComponentClipboard() = default;
-
-ComponentClipboard::~ComponentClipboard() = default;
-
-void ComponentClipboard::Store(const BaseComponent& component) { content_ = component.Clone(); }
-
-std::unique_ptr<BaseComponent> ComponentClipboard::Take() const { return content_ ? content_->Clone() : nullptr; }
-
-void ComponentClipboard::Clear() { content_.reset(); }
 
 }  // namespace GUI
