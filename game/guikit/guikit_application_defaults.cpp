@@ -5,7 +5,6 @@
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/internal/guikit_class_key.h"
-#include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
@@ -73,10 +72,11 @@ void Application::InitDefaultRuntimePropertiesFromFile()
     if (!provider_->Exists(listPath.c_str()))
         return;
     DXML::Document list;
-    const bool loaded = provider_->OpenTXML(list, listPath, DXML::LOAD_DETECT);
-    AssertEx(loaded, "Cannot load default runitme properties");
-    if (loaded)
+    // A broken file is data: reported, where it was asserted.
+    if (provider_->OpenTXML(list, listPath, DXML::LOAD_DETECT))
         LoadDefaultPropertyList(list.GetRoot());
+    else
+        Game::ReportError(kDefaultsWhere, "Cannot load default runitme properties from " + listPath);
 }
 
 void Application::LoadDefaultRuntimeProperties(const DXML::Node& node)

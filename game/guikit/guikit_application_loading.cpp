@@ -9,7 +9,6 @@
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_logic_window.h"
-#include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/xml/xml_document.h"
@@ -36,8 +35,9 @@ bool Application::LoadWindow(const string& name)
     const string path = (skin ? skin->windowsPath : string()) + record->fileName;
     std::unique_ptr<BaseComponent> root = TXMLLoadWindowFromFile(path);
     if (!root) {
+        // A missing or broken file is data: reported, where it was asserted.
         GUI_LOG(StdLib::LogManager::StdErr(), "Cannot load window from file " << " " << path);
-        AssertEx(false, "Cannot load window from file.\r\nSee log for details");
+        Game::ReportError(kLoadWhere, "Cannot load window from file  " + path);
         return false;
     }
     return RegisterWindow(name, std::move(root)) >= 0;
@@ -68,23 +68,29 @@ std::unique_ptr<BaseComponent> Application::TXMLLoadWindowFromFile(const string&
 
 std::unique_ptr<BaseComponent> Application::LoadComponentFromNode(const DXML::Node& node)
 {
+    // What a file names is data: an unknown class or a template that cannot
+    // be instanced is reported, where it was asserted.
     const string& rootClassName = node.GetName();
-    AssertEx(!rootClassName.empty(), "!rootClassName.empty()");
     std::unique_ptr<BaseComponent> component = CreateComponent(rootClassName);
-    AssertEx(component, "component");
-    if (!component)
+    if (!component) {
+        Game::ReportError(kLoadWhere, "component: the class " + rootClassName + " is not registered");
         return nullptr;
-    const bool loaded = component->TXMLLoad(node);
-    AssertEx(loaded, "loaded");
-    return loaded ? std::move(component) : nullptr;
+    }
+    if (!component->TXMLLoad(node)) {
+        Game::ReportError(kLoadWhere, "loaded: the template " + component->GetTemplateName() + " of " +
+                                          component->GetName() + " is not registered");
+        return nullptr;
+    }
+    return component;
 }
 
 bool Application::LoadWindowFromNode(const DXML::Node& node)
 {
     const string& name = node.GetName();
-    AssertEx(loadedWindows_->Find(name) == nullptr, "guiWindow == NULL");
-    if (loadedWindows_->Find(name))
+    if (loadedWindows_->Find(name)) {
+        Game::ReportError(kLoadWhere, "guiWindow == NULL: the window " + name + " is loaded already");
         return false;
+    }
     SafeConvertCurrentMessage();
     std::unique_ptr<BaseComponent> window;
     try {
@@ -94,7 +100,6 @@ bool Application::LoadWindowFromNode(const DXML::Node& node)
         Game::ReportError(kLoadWhere, "Failed load window " + name + ": " + error.what());
         return false;
     }
-    AssertEx(window, "window");
     return window && RegisterWindow(name, std::move(window)) >= 0;
 }
 
@@ -128,9 +133,10 @@ int32_t Application::RegisterWindow(const string& name, std::unique_ptr<BaseComp
         return -1;
     root->SetName(name);
     root->AssignAlias(name);
-    AssertEx(loadedWindows_->Find(name) == nullptr, "guiWindow == NULL");
-    if (loadedWindows_->Find(name))
+    if (loadedWindows_->Find(name)) {
+        Game::ReportError(kLoadWhere, "guiWindow == NULL: the window " + name + " is loaded already");
         return -1;
+    }
     return loadedWindows_->Add(name, std::move(root));
 }
 

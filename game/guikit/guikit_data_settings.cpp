@@ -3,7 +3,6 @@
 
 #include "game/guikit/controls/guikit_platform.h"
 #include "game/guikit/guikit_gui_log.h"
-#include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_str_utils.h"
 
@@ -20,8 +19,9 @@ bool DataSettings::AddSkinInfo(const string& name, const string& folder, const s
     for (int32_t i = 0; i < skinCount_; ++i) {
         if (skins_[static_cast<size_t>(i)].name == name) {
             const string text = "duplicate skin = " + name;
+            // "skins.xml" is data: reported, where it was asserted.
             GUI_LOG(StdLib::LogManager::StdErr(), text);
-            AssertEx(false, text.c_str());
+            Game::ReportError(kSkinsWhere, text);
             return false;
         }
     }
@@ -55,15 +55,20 @@ void DataSettings::Clear()
 
 bool DataSettings::SetCurrentSkin(const string& name)
 {
-    AssertEx(!name.empty(), "Skin name is empty");
-    for (int32_t i = 0; i < skinCount_ && !name.empty(); ++i) {
+    // The skin's name comes from the settings file: reported, where it was
+    // asserted.
+    if (name.empty()) {
+        Game::ReportError(kSkinsWhere, "Skin name is empty");
+        return false;
+    }
+    for (int32_t i = 0; i < skinCount_; ++i) {
         if (skins_[static_cast<size_t>(i)].name == name) {
             currentSkin_ = &skins_[static_cast<size_t>(i)];
             return true;
         }
     }
     GUI_LOG(StdLib::LogManager::StdErr(), "cannot find skin " << " " << name);
-    AssertEx(false, "Cannot find skin.\r\nSee log for details");
+    Game::ReportError(kSkinsWhere, "cannot find skin  " + name);
     return false;
 }
 

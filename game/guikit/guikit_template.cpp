@@ -5,9 +5,15 @@
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_gui_log.h"
 #include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_report.h"
 #include "game/xml/xml_node.h"
 
 namespace GUI {
+namespace {
+
+constexpr xDebug::eWhere kTemplateWhere{"GUI/Template", 0};
+
+}  // namespace
 
 Template::Template() = default;
 
@@ -22,14 +28,15 @@ bool Template::TXMLLoad(const DXML::Node& node)
     if (!application.IsComponentClass(className)) {
         const string text = "Невозможно создать объект класса: " + className +
                             " возможно класс незарегистрирован, либо не существует.";
+        // A templates file is data: reported, where it was asserted.
         GUI_LOG(StdLib::LogManager::StdErr(), text);
-        AssertEx(false, text.c_str());
+        Game::ReportError(kTemplateWhere, text);
         return false;
     }
     prototype_ = application.CreateComponent(className);
     if (prototype_)
         prototype_->TXMLLoad(prototypeNode);
-    return true;
+    return prototype_ != nullptr;
 }
 
 bool Template::TXMLSave(DXML::Node& node) const

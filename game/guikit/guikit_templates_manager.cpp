@@ -6,10 +6,13 @@
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_gui_log.h"
 #include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_report.h"
 #include "game/xml/xml_node.h"
 
 namespace GUI {
 namespace {
+
+constexpr xDebug::eWhere kTemplatesWhere{"GUI/TemplatesManager", 0};
 
 bool Holds(const std::vector<string>& names, const string& name)
 {
@@ -73,7 +76,16 @@ bool TemplatesManager::TXMLLoadTemplates(const DXML::Node& node)
     Clear();
     for (int i = 0; i < node.GetNodeCount(); ++i) {
         auto templ = std::make_unique<Template>();
-        templ->TXMLLoad(node.GetNode(i));
+        // A template without its prototype (reported) is not registered:
+        // its instances could not be made.
+        if (!templ->TXMLLoad(node.GetNode(i)))
+            continue;
+        if (IsRegistered(templ->GetName())) {
+            // Two templates of one name in a file: the first stays.
+            GUI_LOG(StdLib::LogManager::StdErr(), "Trying to register duplicate template: " << " " << templ->GetName());
+            Game::ReportError(kTemplatesWhere, "Trying to register duplicate template: " + templ->GetName());
+            continue;
+        }
         RegisterTemplate(std::move(templ), false);
     }
     return true;

@@ -171,6 +171,14 @@ void Settings(const uint8_t* data, size_t size)
     StartOn(files, false);
 }
 
+size_t StoredChildren(const GUI::BaseComponent& component)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < component.GetChildCount(); ++i)
+        count += !component.GetChild(i)->IsSystemChild() && !component.GetChild(i)->IsTemplatePart();
+    return count;
+}
+
 void Skin(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -189,9 +197,11 @@ void Skin(const uint8_t* data, size_t size)
         root.TXMLSave(node);
         std::unique_ptr<GUI::BaseComponent> back = application.CreateComponent(node.GetName());
         Check(back != nullptr);
-        // Template instances re-made from the same templates: as many children.
+        // As many stored children come back (system children and template
+        // parts are made again by their class and template, or not at all
+        // when a template name stood for a class).
         if (back->TXMLLoad(node))
-            Check(back->GetChildCount() == root.GetChildCount());
+            Check(StoredChildren(*back) == StoredChildren(root));
     }
     application.UnloadWindows();
 }

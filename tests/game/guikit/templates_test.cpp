@@ -151,4 +151,21 @@ TEST_F(Templates, APrototypeOfAnUnknownClassIsLoggedInRussian)
                                "существует."));
 }
 
+// A templates file's unknown prototype class or second template of a name
+// is data: reported, where an assertion ended the program.
+TEST_F(Templates, AFilesBrokenTemplatesAreReportedAndNotRegistered)
+{
+    ReportRecorder reports;
+    manager.TXMLLoadTemplates(*Parse("<templates><Odd><Widget><s_name>w</s_name><s_alias>w</s_alias></Widget></Odd>"
+                                     "<Twin><TestBox><s_name>first</s_name><s_alias>f</s_alias></TestBox></Twin>"
+                                     "<Twin><TestBox><s_name>second</s_name><s_alias>s</s_alias></TestBox></Twin>"
+                                     "</templates>"));
+    EXPECT_FALSE(manager.IsRegistered("Odd"));
+    ASSERT_TRUE(manager.IsRegistered("Twin"));
+    EXPECT_EQ(manager.FindTemplate("Twin")->GetPrototype()->GetName(), "first");
+    ASSERT_EQ(reports.lines.size(), 2u);
+    EXPECT_EQ(reports.lines[0].rfind("GUI/Template(0) : Невозможно создать объект класса: Widget", 0), 0u);
+    EXPECT_EQ(reports.lines[1], "GUI/TemplatesManager(0) : Trying to register duplicate template: Twin");
+}
+
 }  // namespace

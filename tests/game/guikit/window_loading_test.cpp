@@ -68,6 +68,33 @@ TEST_F(WindowLoading, AWindowMissingFromTheRegistryOrItsFileIsLogged)
     EXPECT_TRUE(Logged(log, "Component not contains nodes"));
 }
 
+// A registry's missing file, a window of an unknown class and an unknown
+// current skin are data: reported, where assertions ended the program.
+TEST_F(WindowLoading, AMissingFileAnUnknownRootClassOrSkinIsReported)
+{
+    files.files["/Gui/Skins/Default/Registry.xml"] = "<Windows><s_Gone>Gone.xml</s_Gone><s_Odd>Odd.xml</s_Odd></Windows>";
+    files.files["/Gui/Skins/Default/Windows/Odd.xml"] = "<Root>" + GuiTest::Component("Widget", "w") + "</Root>";
+    ReportRecorder reports;
+    EXPECT_TRUE(StartUp());
+    EXPECT_FALSE(app.LoadAllWindows(true));
+    EXPECT_EQ(app.GetVisualWindow("Gone"), nullptr);
+    EXPECT_EQ(app.GetVisualWindow("Odd"), nullptr);
+    const std::vector<std::string> once{
+        "GUI/Application(0) : Cannot load window from file  /Gui/Skins/Default/Windows/Gone.xml",
+        "GUI/Application(0) : component: the class Widget is not registered",
+        "GUI/Application(0) : Cannot load window from file  /Gui/Skins/Default/Windows/Odd.xml"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(reports.lines, twice);  // at start-up, then asked again
+
+    reports.lines.clear();
+    files.files["/Gui/settings.xml"] = "<settings><s_current_skin>Missing</s_current_skin><Mouse>"
+                                       "<f_inputCursorBlinkTime>0.5</f_inputCursorBlinkTime></Mouse></settings>";
+    EXPECT_TRUE(StartUp());
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"GUI/DataSettings(0) : cannot find skin  Missing"});
+    EXPECT_EQ(app.GetVisualWindow("MainMenu"), nullptr);
+}
+
 TEST_F(WindowLoading, AWindowFileLackingANameIsReportedAndNotLoaded)
 {
     ASSERT_TRUE(StartUp());
