@@ -6,7 +6,13 @@
 // stays at most 2; "allocs" (heap allocations per move after the first) 0.
 // FireEvent with one bound action runs beside a direct call of the action's
 // ActionExecute; its "ratio" stays at most 3.
+// Loading a window of 500 components from its text (parse and build) runs
+// beside the parse of the same text alone ("ratio_parse" at most 3) and
+// beside tinyxml2 parsing it ("ratio_tinyxml2"). Instancing a template of
+// 20 components 100 times runs beside cloning its prototype as often
+// ("ratio" at most 1.3).
 #include <benchmark/benchmark.h>
+#include <tinyxml2.h>
 
 #include <chrono>
 #include <memory>
@@ -16,6 +22,9 @@
 #include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_actions_manager.h"
+#include "game/guikit/guikit_templates_manager.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_property_id_table.h"
 #include "game/guikit/guikit_visual_window.h"
@@ -159,7 +168,100 @@ void BM_GameGuikit_FireEvent(benchmark::State& state)
     state.counters["ratio"] = double(ours.count()) / double(std::max<clock::rep>(1, peer.count()));
 }
 
+// A component node of the window file form with its four positions.
+std::string PanelText(const std::string& name, int left, int top, const std::string& inside)
+{
+    return "<Panel><s_name>" + name + "</s_name><s_alias>" + name + "</s_alias><i_tabOrder>-1</i_tabOrder>" +
+           "<difference_list><i_left>" + std::to_string(left) + "</i_left><i_top>" + std::to_string(top) +
+           "</i_top><i_width>40</i_width><i_height>50</i_height></difference_list>" +
+           "<events><s_MT_MOUSELCLICK>CloseWindow</s_MT_MOUSELCLICK></events><link_table/>" + inside + "</Panel>";
+}
+
+void BM_GameGuikit_LoadWindow(benchmark::State& state)
+{
+    Grid grid;  // the classes and the id table
+    std::string children;
+    for (int i = 0; i < 499; ++i)
+        children += PanelText("p" + std::to_string(i), (i % 25) * 40, (i / 25) * 50, "<components/>");
+    const std::string text = "<Root>" + PanelText("Window", 0, 0, "<components>" + children + "</components>") +
+                             "</Root>";
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    GUI::Application& application = GUI::GetApplication();
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, parse{}, peer{};
+    size_t built = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        {
+            std::unique_ptr<DXML::Node> root(DXML::Node::LoadFromXML(bytes, DXML::LOAD_TEXT));
+            std::unique_ptr<GUI::BaseComponent> window = application.LoadComponentFromNode(root->GetNode(0));
+            built += window->GetChildCount();
+        }
+        const auto t1 = clock::now();
+        {
+            std::unique_ptr<DXML::Node> root(DXML::Node::LoadFromXML(bytes, DXML::LOAD_TEXT));
+            built += size_t(root->GetNodeCount());
+        }
+        const auto t2 = clock::now();
+        {
+            tinyxml2::XMLDocument document;
+            document.Parse(text.data(), text.size());
+            built += document.RootElement() != nullptr;
+        }
+        const auto t3 = clock::now();
+        ours += t1 - t0;
+        parse += t2 - t1;
+        peer += t3 - t2;
+    }
+    benchmark::DoNotOptimize(built);
+    const double loads = double(state.iterations());
+    state.counters["us_ours"] = std::chrono::duration<double>(ours).count() / loads * 1e6;
+    state.counters["us_parse"] = std::chrono::duration<double>(parse).count() / loads * 1e6;
+    state.counters["us_tinyxml2"] = std::chrono::duration<double>(peer).count() / loads * 1e6;
+    state.counters["ratio_parse"] = double(ours.count()) / double(std::max<clock::rep>(1, parse.count()));
+    state.counters["ratio_tinyxml2"] = double(ours.count()) / double(std::max<clock::rep>(1, peer.count()));
+}
+
+void BM_GameGuikit_InstanceTemplate(benchmark::State& state)
+{
+    Grid grid;  // the classes and the id table
+    GUI::Application& application = GUI::GetApplication();
+    std::unique_ptr<GUI::BaseComponent> prototype = application.CreateComponent("PANEL");
+    prototype->AssignName("item");
+    for (int i = 0; i < 19; ++i)
+        prototype->CreateChild("PANEL", "part" + std::to_string(i), false, false)
+            ->SetPropertyByName("left", GUI::PropertyValue::Int(i));
+    const GUI::BaseComponent* original = prototype.get();
+    auto templ = std::make_unique<GUI::Template>();
+    templ->SetPrototype(std::move(prototype));
+    GUI::TemplatesManager& templates = GUI::TemplatesManager::GetTemplatesManager();
+    templates.RegisterTemplate(std::move(templ), true);
+    constexpr int kInstances = 100;
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, peer{};
+    size_t made = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        for (int i = 0; i < kInstances; ++i)
+            made += templates.IntanceTemplate("item")->GetChildCount();
+        const auto t1 = clock::now();
+        for (int i = 0; i < kInstances; ++i)
+            made += original->Clone()->GetChildCount();
+        benchmark::ClobberMemory();
+        peer += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    templates.Clear();
+    benchmark::DoNotOptimize(made);
+    const double instances = double(state.iterations()) * kInstances;
+    state.counters["us_ours"] = std::chrono::duration<double>(ours).count() / instances * 1e6;
+    state.counters["us_clone"] = std::chrono::duration<double>(peer).count() / instances * 1e6;
+    state.counters["ratio"] = double(ours.count()) / double(std::max<clock::rep>(1, peer.count()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_GameGuikit_LoadWindow)->Iterations(20);
+BENCHMARK(BM_GameGuikit_InstanceTemplate)->Iterations(20);
 BENCHMARK(BM_GameGuikit_MouseMoves)->Iterations(3);
 BENCHMARK(BM_GameGuikit_FireEvent)->Iterations(50);

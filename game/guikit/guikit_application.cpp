@@ -24,6 +24,11 @@ Application::Application()
 
 Application::~Application() = default;
 
-VisualWindow* Application::GetVisualWindow(const string& name) const { return loadedWindows_->Find(name); }
+VisualWindow* Application::GetVisualWindow(const string& name)
+{
+    if (designMode_ && !loadedWindows_->Find(name))
+        LoadWindow(name);
+    return loadedWindows_->Find(name);
+}
 
 }  // namespace GUI

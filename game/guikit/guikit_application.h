@@ -15,16 +15,25 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/guikit/guikit_component_class.h"
+#include "game/guikit/guikit_data_settings.h"
 #include "game/guikit/guikit_property_value.h"
+#include "game/guikit/guikit_window_registry.h"
+
+namespace DXML {
+class Node;
+}
 
 namespace GUI {
 
 class BaseComponent;
+class ComponentClipboard;
 class ICursor;
 class IFileStreamProvider;
 class InputMessagesSpy;
@@ -35,6 +44,16 @@ class LoadedWindowsTable;
 class LogicWindow;
 class StackWindow;
 class VisualWindow;
+
+using NamedValue = std::pair<string, PropertyValue>;
+struct EventActions;
+using EventTable = std::vector<EventActions>;
+
+// Names ordered without regard to ASCII case.
+struct GAME_API CaseBlindLess {
+    bool operator()(const string& a, const string& b) const;
+};
+using CaseBlindNames = std::set<string, CaseBlindLess>;
 
 // One open or close asked of the application, in the order asked.
 struct WindowCall {
@@ -175,12 +194,132 @@ public:
     StackWindow& GetWindowStack() { return *windowStack_; }
     const StackWindow& GetWindowStack() const { return *windowStack_; }
     LoadedWindowsTable& GetLoadedWindows() { return *loadedWindows_; }
-    // The loaded window of the name (case-blind), or null.
-    VisualWindow* GetVisualWindow(const string& name) const;
+    // The loaded window of the name (case-blind), or null; in design mode
+    // the window is loaded first.
+    VisualWindow* GetVisualWindow(const string& name);
 
-    // The layout editor's mode: components fire no events in it.
+    // Loading windows (the skin's registry names each window's file).
+    // Makes sure the window is loaded; false (logged) when the registry
+    // lacks it or its file gives no tree.
+    bool LoadWindow(const string& name);
+    // The root of the window file's first node, or null (logged, or
+    // reported for a file that does not read).
+    std::unique_ptr<BaseComponent> TXMLLoadWindowFromFile(const string& path);
+    // A new component of the node's class that loaded the node; null for
+    // an empty or unknown class.
+    std::unique_ptr<BaseComponent> LoadComponentFromNode(const DXML::Node& node);
+    // The window named by the node from its "Panel" child; the AND of them.
+    bool LoadWindowFromNode(const DXML::Node& node);
+    bool LoadWindowsFromNode(const DXML::Node& node);
+    // Every registry entry that names no class or template (text mode), or
+    // "windows.bin"; the AND of the loads.
+    bool LoadAllWindows(bool textMode);
+    // The root named (name and alias) and entered in the loaded windows;
+    // the entry's index, -1 when refused.
+    int32_t RegisterWindow(const string& name, std::unique_ptr<BaseComponent> root);
+    // The same with the alias "root"; false for an empty name, no root or
+    // a window of the name loaded already.
+    bool AddWindow(const string& name, std::unique_ptr<BaseComponent> root);
+    // Clears the loaded windows (closing the stack first).
+    void UnloadWindows();
+    // Reads the registry file; false (reported) when it is missing or broken.
+    bool LoadWindowsRegistry(const string& path, IFileStreamProvider* provider);
+    const WindowRegistry& GetWindowRegistry() const { return windowRegistry_; }
+    // The cache of documents; made by Init.
+    TXMLCache* GetTXMLCache() const { return txmlCache_.get(); }
+
+    // Saving windows (the editor's folders).
+    // The root under "Root" in the file: binary or UTF-8 text; false
+    // (reported, the old file kept) when the write failed.
+    bool TXMLSaveWindow(BaseComponent& root, const string& path, bool binary);
+    // Writes the loaded window and enters it in the editor's registry
+    // (written beside and renamed); false (logged) when it is not loaded.
+    bool SaveWindowAs(const string& windowName, const string& fileName, bool binary);
+    bool SaveWindow(const string& windowName, const string& fileName);
+    // Every registry entry saved as text; the AND.
+    bool SaveAllWindows();
+    // The window root's property dump on the GUI log.
+    void DumpWindowProperties(const string& windowName);
+    // True for a loaded window.
+    bool CheckForUniqueNames(const string& windowName);
+
+    // Skins.
+    // Reads "skins.xml" of the platform's root folder; false (reported)
+    // when it is missing, broken or empty.
+    bool LoadSkins();
+    DataSettings& GetDataSettings() { return dataSettings_; }
+    // Replaces everything of the skin in timed steps, or (deferred) keeps
+    // the name for the next Update; nothing for the skin already in force
+    // or already pending.
+    void SetSkin(const string& name, bool deferred, bool loadAllWindows);
+    void SetSkinDeferred(const string& name) { SetSkin(name, true, true); }
+    const string& GetCurrentSkinName() const { return currentSkinName_; }
+    const string& GetPendingSkinName() const { return pendingSkinName_; }
+    // The skin's ".bin" (never selected by the game): reports it missing.
+    bool LoadBinarySkin();
+    // The skin's "templates.xml"; false (reported) when it does not read.
+    bool LoadTemplates();
+    // Hands every template's prototype to the top window's root.
+    void UpdateTopWindowTemplates();
+
+    // Default runtime property values, per upper-case class key.
+    // Reads the skin's "DefaultPropertyValues.xml" (silently none when it
+    // is missing), and in design mode its property list.
+    void InitDefaultRuntimePropertiesFromFile();
+    void LoadDefaultRuntimeProperties(const DXML::Node& node);
+    void LoadDefaultPropertyList(const DXML::Node& node);
+    // The class's list (an empty one made for a class without).
+    std::vector<NamedValue>& GetDefaultPropertyValues(const string& className);
+    std::vector<NamedValue>& GetDefaultPropertyList(const string& className);
+    // Every class's declared values into the editor's
+    // "DefaultPropertyValues.xml" (written beside and renamed).
+    void SaveDefaultPropertyValues();
+    // Design mode: the file again, then the top window's defaults.
+    void ReloadDefaultRuntimeProperties();
+
+    // The layout editor's mode: components fire no events in it and
+    // layouts load on demand.
     bool IsDesignMode() const { return designMode_; }
     void SetDesignMode(bool designMode) { designMode_ = designMode; }
+    // Switches design mode: turning it on opens the top window again; the
+    // selection is kept, its mark following the mode.
+    void SetEditMode(bool on);
+    // Selects the component of the top window by exact name; false (and
+    // nothing selected) when it lacks one.
+    bool SelectComponent(const string& name);
+    BaseComponent* GetSelectedComponent() const { return selectedComponent_; }
+    // Selects the deepest visible component of the top window under the
+    // point; false (nothing selected) when there is none.
+    bool SelectComponentAtPoint(int x, int y);
+    // A copy of the selection's event table; empty without a selection.
+    EventTable GetSelectedComponentEvents() const;
+    // Whether a visible component of the top window under the point (the
+    // deepest and the ancestors holding the point) has a name of the set.
+    bool IsNamedComponentAtPoint(const Point& point, const std::set<string>& names) const;
+    // Every property of the top window's component with its value; empty
+    // when there is no such component.
+    std::vector<NamedValue> GetComponentProperties(const string& componentName) const;
+    // What InsertComponentAtPoint makes.
+    void SetInsertClassName(const string& className, bool skipDefaults);
+    bool IsModified() const { return modified_; }
+    // A component of the insert class, named uniquely in the top window,
+    // under the selection at the point, then selected; modified is set first.
+    bool InsertComponentAtPoint(const Point& point);
+    // The component's "left" and "top" from an absolute point, less each
+    // ancestor's own "left" and "top".
+    void PlaceComponentAtPoint(BaseComponent& component, const Point& point);
+    // The names below the component of the window, ordered case-blind.
+    CaseBlindNames GetComponentTreeNames(const string& windowName, const string& componentName);
+    // Appends the names of the descendants of the window's root whose class
+    // is the one given (case-blind), depth first.
+    void FindComponentsByClass(const string& windowName, const string& className, std::vector<string>& out);
+    void FindComponentsByClassInTopWindow(const string& className, std::vector<string>& out);
+    // The next component in tree order whose name holds the text
+    // (case-blind) after current, wrapping to the first; null for none.
+    BaseComponent* FindNextComponentByName(const string& windowName, const string& text, BaseComponent* current);
+    BaseComponent* FindNextComponentByNameInTopWindow(const string& text, BaseComponent* current);
+    // The program's one component clipboard.
+    static ComponentClipboard& GetComponentClipboard();
 
     // Spies, not owned: a null one is ignored, one registered is kept once;
     // activate makes it active.
@@ -193,6 +332,9 @@ public:
 
 private:
     friend class LogicWindow;
+    friend class LoadingFileScope;
+    // Every logic window looks its layout up again (after a skin change).
+    void RebindLogicWindows();
     Application();
     ~Application();
     // A window going away leaves the stack without a record.
@@ -220,6 +362,18 @@ private:
     bool shutDown_ = false;
     bool binaryMode_ = true;
     bool designMode_ = false;
+    string loadingFile_;
+    WindowRegistry windowRegistry_;
+    std::unique_ptr<TXMLCache> txmlCache_;
+    DataSettings dataSettings_;
+    string currentSkinName_;
+    string pendingSkinName_;
+    std::map<string, std::vector<NamedValue>> defaultPropertyValues_;
+    std::map<string, std::vector<NamedValue>> defaultPropertyList_;
+    BaseComponent* selectedComponent_ = nullptr;
+    string insertClassName_;
+    bool insertSkipsDefaults_ = false;
+    bool modified_ = false;
 };
 
 // The program's GUI application.

@@ -68,6 +68,8 @@ void Application::Update(float dt)
         const string name = std::exchange(pendingLocalization_, string());
         Localize(FindComponentInTopWindow(name));
     }
+    if (!pendingSkinName_.empty())
+        SetSkin(pendingSkinName_, false, true);
 }
 
 bool Application::Render(float dt)

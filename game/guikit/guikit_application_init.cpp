@@ -8,7 +8,9 @@
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_loaded_windows.h"
+#include "game/guikit/guikit_component_clipboard.h"
 #include "game/guikit/guikit_logic_window_manager.h"
+#include "game/guikit/guikit_templates_manager.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_startup_log.h"
@@ -62,7 +64,8 @@ bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFi
     binaryMode_ = !textFiles;
     const string settingsPath = platform->rootPath + "settings.xml";
 
-    scope.Step("Create TXML cache");  // the cache comes with window loading
+    txmlCache_ = std::make_unique<TXMLCache>(provider);
+    scope.Step("Create TXML cache");
     Assert(cursor != NULL);
     if (cursor)
         SetCursorDriver(cursor);
@@ -96,14 +99,21 @@ bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFi
         Dwcolors::ColorTable::Destroy();
     Dwcolors::ColorTable::Create(platform->commonPath + "colors.xml", provider);
     scope.Step("load ColorTable");
-    // Resources, the key map, textures, fonts and skins load here as their
-    // modules come; until then their steps are empty.
+    // Resources, the key map, textures and fonts load here as their modules
+    // come; until then their steps are empty.
     for (const char* step : {"load PriorityKeyMap", "load textures xml", "load fonts", "load texture units xml",
-                             "load texture sets xml", "load skins"})
+                             "load texture sets xml"})
         scope.Step(step);
+    // A new start describes the skins anew.
+    dataSettings_.Clear();
+    currentSkinName_.clear();
+    pendingSkinName_.clear();
+    if (!LoadSkins())
+        return Stopped(scope);
+    scope.Step("load skins");
     InitComponentFabric();
     scope.Step("init fabric");
-    (void)loadAllWindows;  // the skin's windows load with the skin (currentSkin)
+    SetSkin(currentSkin, false, loadAllWindows);
     scope.Step("Set skin");
     ActionsManager::Instance();
     scope.Step("init actions manager");
@@ -121,8 +131,11 @@ void Application::Shutdown()
     shutDown_ = true;
     isBuildMessage_ = false;
     refusedMessageOpen_ = false;
+    UnloadWindows();
+    RebindLogicWindows();
+    TemplatesManager::GetTemplatesManager().Clear();
+    GetComponentClipboard().Clear();
     componentClasses_.clear();
-    loadedWindows_->Clear();
     inputSpies_.clear();
     if (Dwcolors::ColorTable::Exists())
         Dwcolors::ColorTable::Destroy();

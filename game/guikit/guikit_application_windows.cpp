@@ -1,5 +1,6 @@
 // The application's windows: every open and close goes to the window stack.
 #include "game/guikit/guikit_application.h"
+#include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_stack_window.h"
 
@@ -9,6 +10,12 @@ bool Application::OpenWindow(LogicWindow* window, int32_t layer, uint32_t flag)
 {
     if (window == nullptr)
         return false;
+    if (designMode_) {
+        // Layouts load on demand in design mode.
+        if (!LoadWindow(window->name_))
+            return false;
+        window->visualWindow_ = loadedWindows_->Find(window->name_);
+    }
     calls_.push_back(WindowCall{window->GetName(), true, layer, flag});
     namedTop_.reset();
     windowStack_->Push(window, layer, flag);
@@ -39,6 +46,8 @@ void Application::CloseAllWindows()
 
 void Application::ForgetWindow(LogicWindow* window)
 {
+    // A stashed window that goes away must not be opened again.
+    windowStack_->ForgetSaved(window);
     if (!windowStack_->Contains(window))
         return;
     namedTop_.reset();

@@ -16,6 +16,7 @@
 //     root.AddChild(std::move(panel), false);
 //     root.FindChildByHash(StrUtils::StringHash("ok"))->SetProperty(widthId, GUI::PropertyValue::Int(80), false);
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +30,10 @@
 #include "game/guikit/guikit_message_types.h"
 #include "game/guikit/guikit_property_value.h"
 
+namespace DXML {
+class Node;
+}
+
 namespace GUI {
 
 class Action;
@@ -41,6 +46,8 @@ class VisualWindow;
 using NamedValue = std::pair<string, PropertyValue>;
 // The actions bound to every message type, indexed by the type.
 using EventTable = std::vector<EventActions>;
+// The saved links: property id to (child name, child property name), by id.
+using LinkTable = std::multimap<int32_t, std::pair<string, string>>;
 
 class GAME_API BaseComponent {
 public:
@@ -205,6 +212,36 @@ public:
     // Applies the skin's default runtime values of the class by name.
     virtual void ApplyDefaults();
 
+    // Storage: the window files' form of a component and its children.
+    // Writes name, alias, tab order, template marks, the values, the
+    // events, the links and the stored children into the node; true.
+    virtual bool TXMLSave(DXML::Node& node);
+    // Reads them back onto this initialized component; false only when
+    // its template cannot be instanced. Missing sections read as empty.
+    virtual bool TXMLLoad(const DXML::Node& node);
+    // The node's typed values as (name, value); other kinds are reported
+    // and skipped.
+    void LoadDifferenceList(const DXML::Node& node, std::vector<NamedValue>& out) const;
+    // The loaded values set by name, in order.
+    void ApplyDifferenceList();
+    // Each line of the node binds its type's one action; a later line of
+    // a type wins, an unknown type is reported and skipped.
+    void LoadEvents(const DXML::Node& node);
+    void LoadLinkTable(const DXML::Node& node, LinkTable& out) const;
+    // Links each entry whose child is in this tree; the rest are logged.
+    void BindLinkedProperties(const LinkTable& list);
+    // The own values between two banner lines; a bad stream is logged.
+    void DumpProperties(std::ostream& stream) const;
+    // Each descendant's name and address, indented by depth.
+    void DumpComponentsTree(std::ostream& stream, int depth) const;
+    // The bytes the tree holds, written per component when stream is set.
+    size_t DumpMemoryUsage(std::ostream* stream, int depth) const;
+    // The design-mode selection mark.
+    bool IsSelected() const { return selected_; }
+    void SetSelected(bool selected) { selected_ = selected; }
+    // ApplyDefaults on this component and every descendant.
+    void ApplyDefaultsToTree();
+
     // Links.
     // Links the property to the child's property; the id, or -1 when the
     // child is not in the tree.
@@ -287,6 +324,8 @@ private:
     int32_t tabOrder_ = -1;
     EventTable events_;
     std::vector<MessageHandler> handlers_;
+    std::vector<NamedValue> differenceList_;
+    bool selected_ = false;
 
 protected:
     // Set by the visual component's constructor: a plain load where the

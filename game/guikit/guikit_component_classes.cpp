@@ -3,22 +3,14 @@
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/guikit/guikit_property_id_table.h"
+#include "game/guikit/guikit_templates_manager.h"
+#include "game/guikit/internal/guikit_class_key.h"
 #include "game/guikit/guikit_visual_window.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace GUI {
-namespace {
 
-string UpperCase(const string& name)
-{
-    string upper = name;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-}  // namespace
+using Internal::ClassKey;
 
 
 bool Application::RegisterComponentClass(const string& className, std::unique_ptr<ComponentClassRecord> record)
@@ -28,7 +20,7 @@ bool Application::RegisterComponentClass(const string& className, std::unique_pt
         AssertEx(false, "Failed to register component with null pointer.\r\nSee log for details");
         return false;
     }
-    const string key = UpperCase(className);
+    const string key = ClassKey(className);
     if (componentClasses_.count(key) != 0) {
         GUI_LOG(StdLib::LogManager::StdErr(), "Failed second registrate component! " << key);
         return false;
@@ -39,14 +31,19 @@ bool Application::RegisterComponentClass(const string& className, std::unique_pt
 
 bool Application::IsComponentClass(const string& name) const
 {
-    return componentClasses_.count(UpperCase(name)) != 0;
+    const string key = ClassKey(name);
+    return componentClasses_.count(key) != 0 || TemplatesManager::GetTemplatesManager().IsRegistered(key);
 }
 
 std::unique_ptr<BaseComponent> Application::CreateComponent(const string& className) const
 {
-    const auto found = componentClasses_.find(UpperCase(className));
-    if (found == componentClasses_.end())
-        return nullptr;
+    const string key = ClassKey(className);
+    const auto found = componentClasses_.find(key);
+    if (found == componentClasses_.end()) {
+        // A template's name serves as a class name.
+        const TemplatesManager& templates = TemplatesManager::GetTemplatesManager();
+        return templates.IsRegistered(key) ? templates.IntanceTemplate(key) : nullptr;
+    }
     std::unique_ptr<BaseComponent> component = found->second->create();
     if (component)
         component->Initialize();
@@ -84,6 +81,12 @@ void Application::OnComponentDeleted(BaseComponent* component)
 {
     // The window of the tree forgets the component and everything under it,
     // open or not: its focus list would point at them otherwise.
+    // A selection inside the deleted subtree goes with it.
+    for (const BaseComponent* at = selectedComponent_; component && at; at = at->GetParent())
+        if (at == component) {
+            selectedComponent_ = nullptr;
+            break;
+        }
     if (component)
         if (VisualWindow* window = component->FindWindowLink())
             ForgetSubtree(*window, *component);

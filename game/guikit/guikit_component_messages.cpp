@@ -1,5 +1,6 @@
 // The component's message handlers: the four every component has, and the
 // delivery of a message to the handler of its type.
+#include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_interface_message.h"
 #include "game/guikit/guikit_property_id_table.h"
@@ -34,8 +35,9 @@ bool BaseComponent::ResieveMessage(const InterfaceMessage& message)
 
 void BaseComponent::ApplyDefaults()
 {
-    // The skin's default runtime values by class come with the skins; until
-    // a skin gives a list there is nothing to apply.
+    const std::vector<NamedValue> defaults = GetApplication().GetDefaultPropertyValues(GetClassName());
+    for (const auto& [name, value] : defaults)
+        SetPropertyByName(name, value);
 }
 
 bool BaseComponent::OnPropertiesChange(const InterfaceMessage& message)

@@ -41,8 +41,7 @@ bool EventActions::AddAction(const string& name, bool replace)
     }
     // The default action stands for a name not registered yet: keep only the
     // name, so that the real action is found once it is registered.
-    entries[count].name = name;
-    entries[count].action = action->GetName() == "DefaultAction" ? nullptr : action;
+    entries.push_back(EventActionEntry{name, action->GetName() == "DefaultAction" ? nullptr : action});
     ++count;
     return true;
 }
@@ -50,10 +49,9 @@ bool EventActions::AddAction(const string& name, bool replace)
 void EventActions::RemoveAction(const string& name)
 {
     for (int32_t i = 0; i < count; ++i)
-        if (entries[i].name == name) {
-            for (int32_t j = i + 1; j < count; ++j)
-                entries[j - 1] = std::move(entries[j]);
-            entries[--count] = EventActionEntry();
+        if (entries[static_cast<size_t>(i)].name == name) {
+            entries.erase(entries.begin() + i);
+            --count;
             return;
         }
 }

@@ -9,7 +9,6 @@
 //     click.AddAction("CloseWindow", true);
 //     GUI::Action* run[GUI::EventActions::kCapacity];
 //     for (int i = 0, n = click.CollectActions(run); i < n; ++i) ...
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +29,10 @@ struct GAME_API EventActions {
 
     int32_t type = -1;  // -1: not an event of the component's class
     int32_t count = 0;
-    std::array<EventActionEntry, kCapacity> entries;
+    // The bound entries, count of them: held apart, so that the 55 entries
+    // every component has are small and an event without actions owns no
+    // memory.
+    std::vector<EventActionEntry> entries;
 
     // Binds the name: nothing when it is bound already; with replace the
     // one-shot entries (for a one-shot action) or all entries go first. A

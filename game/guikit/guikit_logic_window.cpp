@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_stack_window.h"
 #include "game/guikit/guikit_visual_window.h"
 
@@ -24,6 +25,12 @@ LogicWindow::LogicWindow(const string& name) : name_(name)
 {
     Windows()[name_] = this;
     visualWindow_ = Application::Instance().GetVisualWindow(name_);
+}
+
+void Application::RebindLogicWindows()
+{
+    for (const auto& [name, window] : Windows())
+        window->visualWindow_ = loadedWindows_->Find(window->name_);
 }
 
 const string& LogicWindow::GetName() const { return visualWindow_ ? visualWindow_->GetName() : name_; }

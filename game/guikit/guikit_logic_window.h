@@ -98,6 +98,8 @@ public:
     static LogicWindow* Find(const string& name);
 
 private:
+    // Looks the layouts up again after a skin change.
+    friend class Application;
     // The child of the name in the bound root, asserted when missing.
     const PropertyValue& ChildValue(const string& childName, const string& propertyName) const;
 

@@ -144,6 +144,11 @@ bool StackWindow::RestoreWindows()
     return true;
 }
 
+void StackWindow::ForgetSaved(const LogicWindow* window)
+{
+    std::erase_if(savedEntries_, [window](const StackEntry& entry) { return entry.window == window; });
+}
+
 void StackWindow::Dump() const
 {
     std::ostream& log = StdLib::LogManager::StdLog();

@@ -50,6 +50,8 @@ public:
     bool SaveWindows();
     // Opens the stashed windows again, the stash kept; false without one.
     bool RestoreWindows();
+    // The window leaves the stash (it is going away).
+    void ForgetSaved(const LogicWindow* window);
     // Input front to back: 2 when a window used it, 0 when none did.
     int ProcessEvent(const InputEvent& event);
     // Front to back, skipping covered windows unless they ask for updates.

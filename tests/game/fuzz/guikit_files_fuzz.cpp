@@ -8,6 +8,11 @@
 //   2  a settings file: the application starts from it or stops with a
 //      report, never a crash, a hang or a leak; a start that succeeds read
 //      the mouse's blink time.
+//   3  a skin's files: the next byte picks the file the rest replaces (0
+//      the window file, 1 the templates, 2 "skins.xml", 3 the default
+//      values, 4 the window registry); start-up loads the skin or stops
+//      with a report, never a crash, a hang or a leak, and every loaded
+//      window saves and loads back with as many children.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -17,7 +22,13 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_visual_window.h"
+#include "game/xml/xml_node.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_logic_window_manager.h"
@@ -25,6 +36,7 @@
 #include "game/guikit/guikit_property_value.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "tests/game/support/still_cursor.h"
 
 namespace {
 
@@ -81,8 +93,9 @@ public:
     StdLib::IStreamIn* Open(const char* name) override
     {
         const std::string path = name;
-        const std::string& text = path == "/gui/settings.xml" ? settings_
+        const std::string& text = path == "/gui/settings.xml"        ? settings_
                                   : path == "/gui/common/colors.xml" ? colors_
+                                  : path == "/gui/skins.xml"         ? skins_
                                                                      : taggedText_;
         return new StdLib::MemoryStreamIn(static_cast<int>(text.size()), text.data());
     }
@@ -93,23 +106,49 @@ private:
     std::string settings_;
     std::string colors_ = "<colors/>";
     std::string taggedText_ = "<taggedText/>";
+    std::string skins_ = "<skins><default><s_folder>skin/</s_folder><s_windows_dir>w/</s_windows_dir>"
+                         "<s_templates_dir>t/</s_templates_dir>"
+                         "<s_windows_registry_filename>r.xml</s_windows_registry_filename></default></skins>";
 };
 
-class StillCursor : public GUI::ICursor {
+// A skin "main" of one window "Menu"; the input replaces one of its files.
+class SkinFiles : public GUI::IFileStreamProvider {
 public:
-    void SetCursor(const string& name) override { name_ = name; }
-    const string& GetCursor() const override { return name_; }
-    void Show() override {}
-    void Hide() override {}
-    bool IsVisible() const override { return false; }
-    bool Draw(float) override { return true; }
-    void OnMouseMove(const GUI::Point&) override {}
+    SkinFiles(uint8_t which, const uint8_t* data, size_t size)
+    {
+        files_["/gui/settings.xml"] = "<settings><s_current_skin>main</s_current_skin><Mouse>"
+                                      "<f_inputCursorBlinkTime>0.5</f_inputCursorBlinkTime></Mouse></settings>";
+        files_["/gui/common/colors.xml"] = "<colors/>";
+        files_["/gui/common/taggedText.xml"] = "<taggedText/>";
+        files_["/gui/skins.xml"] = "<skins><main><s_folder>skin/</s_folder><s_windows_dir>windows/</s_windows_dir>"
+                                   "<s_templates_dir>templates/</s_templates_dir>"
+                                   "<s_windows_registry_filename>registry.xml</s_windows_registry_filename>"
+                                   "</main></skins>";
+        files_["/gui/skin/registry.xml"] = "<Windows><s_Menu>menu.xml</s_Menu></Windows>";
+        files_["/gui/skin/windows/menu.xml"] = "<Root><Panel><s_name>Menu</s_name><s_alias>m</s_alias></Panel></Root>";
+        files_["/gui/skin/templates/templates.xml"] = "<templates/>";
+        files_["/gui/skin/DefaultPropertyValues.xml"] = "<DefaultPropertyValues/>";
+        static const char* const kReplaced[] = {"/gui/skin/windows/menu.xml", "/gui/skin/templates/templates.xml",
+                                                "/gui/skins.xml", "/gui/skin/DefaultPropertyValues.xml",
+                                                "/gui/skin/registry.xml"};
+        files_[kReplaced[which % 5]] = std::string(reinterpret_cast<const char*>(data), size);
+    }
+    StdLib::IStreamIn* Open(const char* name) override
+    {
+        const auto found = files_.find(name);
+        if (found == files_.end())
+            return nullptr;
+        return new StdLib::MemoryStreamIn(static_cast<int>(found->second.size()), found->second.data());
+    }
+    bool Exists(const char* name) override { return files_.count(name) != 0; }
+    void List(const char*, const char*, bool, std::vector<string>*) override {}
 
 private:
-    string name_;
+    std::map<std::string, std::string> files_;
 };
 
-void Settings(const uint8_t* data, size_t size)
+// Starts the application on the files under "/gui/"; whether it started.
+bool StartOn(GUI::IFileStreamProvider& files, bool loadAllWindows)
 {
     static GUI::Platform platform = [] {
         GUI::Platform made;
@@ -119,10 +158,52 @@ void Settings(const uint8_t* data, size_t size)
     }();
     static StillCursor cursor;
     GUI::Platform::SetCurrentPlatform(&platform);
+    if (!GUI::GetApplication().Init(loadAllWindows, true, &cursor, &files))
+        return false;
+    // The windows made go again, so that the next start makes them anew.
+    GUI::LogicWindowManager::Get().ReleaseAll();
+    return true;
+}
+
+void Settings(const uint8_t* data, size_t size)
+{
     SettingsFiles files(data, size);
-    if (GUI::GetApplication().Init(false, true, &cursor, &files))
-        // The windows made go again, so that the next start makes them anew.
-        GUI::LogicWindowManager::Get().ReleaseAll();
+    StartOn(files, false);
+}
+
+size_t StoredChildren(const GUI::BaseComponent& component)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < component.GetChildCount(); ++i)
+        count += !component.GetChild(i)->IsSystemChild() && !component.GetChild(i)->IsTemplatePart();
+    return count;
+}
+
+void Skin(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    GUI::Application& application = GUI::GetApplication();
+    GUI::RegisterControlClasses(application);
+    SkinFiles files(data[0], data + 1, size - 1);
+    if (!StartOn(files, true))
+        return;
+    for (const auto& [name, record] : application.GetWindowRegistry().GetRecords()) {
+        GUI::VisualWindow* window = application.GetVisualWindow(name);
+        if (!window || !window->GetRoot())
+            continue;
+        GUI::BaseComponent& root = *window->GetRoot();
+        DXML::Node node(root.GetClassName());
+        root.TXMLSave(node);
+        std::unique_ptr<GUI::BaseComponent> back = application.CreateComponent(node.GetName());
+        Check(back != nullptr);
+        // As many stored children come back (system children and template
+        // parts are made again by their class and template, or not at all
+        // when a template name stood for a class).
+        if (back->TXMLLoad(node))
+            Check(StoredChildren(*back) == StoredChildren(root));
+    }
+    application.UnloadWindows();
 }
 
 void ValueTexts(const uint8_t* data, size_t size)
@@ -160,6 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
         Settings(data + 1, size - 1);
+        break;
+    case 3:
+        Skin(data + 1, size - 1);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_application.h"
 #include "memory_files.h"
 #include "recording_drivers.h"
@@ -25,8 +26,20 @@ protected:
         GUI::Platform::SetCurrentPlatform(&platform);
         files.files["/gui/common/taggedText.xml"] = "<taggedText/>";
         files.files["/gui/common/colors.xml"] = "<colors/>";
+        files.files["/gui/skins.xml"] =
+            "<skins><default><s_folder>skins/Default/</s_folder><s_windows_dir>windows/</s_windows_dir>"
+            "<s_templates_dir>templates/</s_templates_dir>"
+            "<s_windows_registry_filename>Registry.xml</s_windows_registry_filename></default></skins>";
+        files.files["/gui/skins/Default/Registry.xml"] = "<Windows/>";
+        files.files["/gui/skins/Default/templates/templates.xml"] = "<templates/>";
     }
-    ~ApplicationInit() override { GUI::Platform::SetCurrentPlatform(nullptr); }
+    ~ApplicationInit() override
+    {
+        GUI::Platform::SetCurrentPlatform(nullptr);
+        // Start-up made the colour table: the next test makes its own.
+        if (Dwcolors::ColorTable::Exists())
+            Dwcolors::ColorTable::Destroy();
+    }
 
     void Settings(const std::string& mouse)
     {
