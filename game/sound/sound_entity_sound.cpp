@@ -1,45 +1,96 @@
+// The entry points of the entities' sound events.
 #include "game/sound/sound_entity_sound.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/sound/sound_desc.h"
+#include "game/sound/sound_extender.h"
+#include "game/sound/sound_kinds.h"
+#include "game/sound/sound_scene_valid_listener.h"
+#include "game/world/world_player_manager.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 
 namespace Game::Sound {
 namespace {
 
-// The entity by a soft link: a deleted entity's sounds end with it, and an
-// entity made later at its address plays nothing.
-using Playing = std::pair<eSoftLink<xEntity::eEntity>, int>;
+// The events raised and not stopped, the entity by a soft link: a deleted
+// entity's events end with it, and an entity made later at its address
+// has none.
+using Raised = std::pair<eSoftLink<xEntity::eEntity>, int>;
 
-std::vector<Playing>& Sounds()
+std::vector<Raised>& RaisedEvents()
 {
-    static std::vector<Playing> sounds;
-    std::erase_if(sounds, [](const Playing& playing) { return !playing.first.Get(); });
-    return sounds;
+    static std::vector<Raised> raised;
+    std::erase_if(raised, [](const Raised& entry) { return !entry.first.Get(); });
+    return raised;
 }
 
-auto Is(const xEntity::eEntity* entity, int event)
+auto Is(const xEntity::eEntity* entity, int kind)
 {
-    return [=](const Playing& playing) { return playing.first.Get() == entity && playing.second == event; };
+    return [=](const Raised& entry) { return entry.first.Get() == entity && entry.second == kind; };
+}
+
+// The global template of kind 13, 17 or 18.
+const eTag& TemplateOf(int kind)
+{
+    static const eTag chest("chest_open"), exited("caravan_exited"), arrived("caravan_arrived");
+    return kind == kChestOpening ? chest : kind == kCaravanExited ? exited : arrived;
+}
+
+// Whether the entity belongs to the current player's kingdom. Asked
+// quietly: a scene without a current player has no caravan sounds, and a
+// sound is no occasion for a report.
+bool OfCurrentPlayer(const xEntity::eEntity* entity)
+{
+    const auto* nationality = Extender<EntityNationality>(entity);
+    const eTag& current = CurrentPlayerFatherland().tag;
+    return nationality && current != eTag::ZERO && nationality->fatherland.tag == current;
 }
 
 }  // namespace
 
-void NotifyEntitySound(const xEntity::eEntity* entity, int event)
+void NotifyEntitySound(const xEntity::eEntity* entity, const int& kind, bool instant)
 {
-    if (entity && !IsEntitySoundPlaying(entity, event))
-        Sounds().emplace_back(const_cast<xEntity::eEntity*>(entity), event);
+    if (entity && !IsEntitySoundPlaying(entity, kind))
+        RaisedEvents().emplace_back(const_cast<xEntity::eEntity*>(entity), kind);
+    if (kind != kChestOpening && kind != kCaravanExited && kind != kCaravanArrived) {
+        if (auto* sound = Extender<eSound>(entity))
+            sound->PlayEvent(kind, instant);
+        return;
+    }
+    GlobalSoundDesc* global = Application::Instance().GetGlobalSoundDesc();
+    if (!global || !entity)
+        return;
+    if (kind == kChestOpening || OfCurrentPlayer(entity))
+        PlayGlobalSoundAt(entity, TemplateOf(kind), g_sceneSoundsMuted, global);
 }
 
-void StopEntitySound(const xEntity::eEntity* entity, int event) { std::erase_if(Sounds(), Is(entity, event)); }
-
-bool IsEntitySoundPlaying(const xEntity::eEntity* entity, int event)
+void StopEntitySoundEvent(const xEntity::eEntity* entity, int kind)
 {
-    const auto& sounds = Sounds();
-    return std::any_of(sounds.begin(), sounds.end(), Is(entity, event));
+    std::erase_if(RaisedEvents(), Is(entity, kind));
+    if (auto* sound = Extender<eSound>(entity))
+        sound->StopEvent(kind);
+}
+
+void PlayGlobalSoundAt(const xEntity::eEntity* entity, const eTag& name, uint8_t muted, GlobalSoundDesc* global)
+{
+    if (muted || !entity || name == eTag::ZERO)
+        return;
+    SoundDesc once(global);
+    once.templateName = name.str();
+    once.Play(true, entity->Position());
+}
+
+bool IsEntitySoundPlaying(const xEntity::eEntity* entity, int kind)
+{
+    const auto& raised = RaisedEvents();
+    return std::any_of(raised.begin(), raised.end(), Is(entity, kind));
 }
 
 }  // namespace Game::Sound
