@@ -2,6 +2,8 @@
 #include "game/sound/sound_destroyable_group.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "game/sound/sound_kinds.h"
 
@@ -11,6 +13,17 @@ namespace {
 constexpr int kEvents[] = {kBuildingDestroied,     kBuildingIsBuilding, kBuildingBuildingIsSelected,
                            kBuildingReadyIsSelected, kBuildingPeopleAmbient, kBuilding25Live,
                            kBuilding50Live,        kBuilding75Live};
+
+static_assert(std::size(kEvents) == DestroyableBGroup::kEntries);
+
+// The index of each event's entry, -1 for none.
+constexpr std::array<int8_t, 19> kIndexOf = [] {
+    std::array<int8_t, 19> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(kEvents); ++i)
+        index[size_t(kEvents[i])] = int8_t(i);
+    return index;
+}();
 
 bool IsDamageState(int event)
 {
@@ -26,16 +39,17 @@ DestroyableBGroup::~DestroyableBGroup() { StopAll(); }
 void DestroyableBGroup::Reset(GlobalSoundDesc* global)
 {
     StopAll();
-    entries.clear();
-    entries.reserve(std::size(kEvents));
-    for (int event : kEvents)
-        entries.push_back(Entry{event, SoundDesc(global)});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].event = kEvents[i];
+        entries[i].desc = SoundDesc(global);
+    }
 }
 
 const DestroyableBGroup::Entry* DestroyableBGroup::Find(int event) const
 {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.event == event; });
-    return found == entries.end() ? nullptr : &*found;
+    // The entries stand in the order of kEvents once reset.
+    const int index = event >= 0 && size_t(event) < kIndexOf.size() ? kIndexOf[size_t(event)] : -1;
+    return index >= 0 && entries[size_t(index)].event == event ? &entries[size_t(index)] : nullptr;
 }
 
 DestroyableBGroup::Entry* DestroyableBGroup::Find(int event)
@@ -114,7 +128,7 @@ void DestroyableBGroup::CopyFrom(const SoundGroup& source)
     const auto* other = dynamic_cast<const DestroyableBGroup*>(&source);
     if (!other)
         return;
-    for (size_t i = 0; i < entries.size() && i < other->entries.size(); ++i)
+    for (size_t i = 0; i < entries.size(); ++i)
         entries[i].desc = other->entries[i].desc;
 }
 

@@ -8,7 +8,7 @@
 //     group.Reset(global);
 //     group.SetEntity(building);
 //     group.Play(Game::Sound::kBuilding50Live, false);   // the 75 % sound stops
-#include <vector>
+#include <array>
 
 #include "game/sound/sound_desc.h"
 #include "game/sound/sound_group.h"
@@ -18,9 +18,10 @@ namespace Game::Sound {
 class GAME_API DestroyableBGroup : public SoundGroup {
 public:
     struct Entry {
-        int event;
-        SoundDesc desc;
+        int event = -1;
+        SoundDesc desc{nullptr};
     };
+    static constexpr size_t kEntries = 8;
 
     explicit DestroyableBGroup(const uint8_t* silenced);
     // Every sound stops.
@@ -53,7 +54,8 @@ public:
     const Entry* Find(int event) const;
     Entry* Find(int event);
 
-    std::vector<Entry> entries;
+    // Held in the group: an event's sound is one step from it.
+    std::array<Entry, kEntries> entries;
 
 private:
     void StopAll();

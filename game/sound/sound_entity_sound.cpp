@@ -2,8 +2,7 @@
 #include "game/sound/sound_entity_sound.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
@@ -19,22 +18,53 @@
 namespace Game::Sound {
 namespace {
 
-// The events raised and not stopped, the entity by a soft link: a deleted
-// entity's events end with it, and an entity made later at its address
-// has none.
-using Raised = std::pair<eSoftLink<xEntity::eEntity>, int>;
+// The kinds raised on each entity and not stopped, one bit a kind. The
+// entity is held by a soft link: a deleted entity's kinds end with it, and
+// an entity made later at its address starts with none.
+struct Raised {
+    eSoftLink<xEntity::eEntity> entity;
+    uint32_t kinds = 0;
+};
 
-std::vector<Raised>& RaisedEvents()
+class RaisedKinds {
+public:
+    // The entity's kinds, made empty for an entity new at its address.
+    uint32_t& Of(const xEntity::eEntity* entity)
+    {
+        auto [at, added] = raised_.try_emplace(entity);
+        if (added && raised_.size() > purgeAt_) {
+            // Entries of deleted entities go once the table has doubled.
+            std::erase_if(raised_, [&](const auto& e) { return e.first != entity && !e.second.entity.Get(); });
+            purgeAt_ = 2 * std::max<size_t>(raised_.size(), 64);
+            at = raised_.find(entity);
+        }
+        Raised& entry = at->second;
+        if (entry.entity.Get() != entity) {
+            entry.entity = eSoftLink<xEntity::eEntity>(const_cast<xEntity::eEntity*>(entity));
+            entry.kinds = 0;
+        }
+        return entry.kinds;
+    }
+    uint32_t Find(const xEntity::eEntity* entity) const
+    {
+        const auto at = raised_.find(entity);
+        return at != raised_.end() && at->second.entity.Get() == entity ? at->second.kinds : 0;
+    }
+
+private:
+    std::unordered_map<const xEntity::eEntity*, Raised> raised_;
+    size_t purgeAt_ = 64;
+};
+
+RaisedKinds& Table()
 {
-    static std::vector<Raised> raised;
-    std::erase_if(raised, [](const Raised& entry) { return !entry.first.Get(); });
+    static RaisedKinds raised;
     return raised;
 }
 
-auto Is(const xEntity::eEntity* entity, int kind)
-{
-    return [=](const Raised& entry) { return entry.first.Get() == entity && entry.second == kind; };
-}
+bool keep = false;
+
+uint32_t Bit(int kind) { return kind >= 0 && kind < 32 ? 1u << kind : 0u; }
 
 // The global template of kind 13, 17 or 18.
 const eTag& TemplateOf(int kind)
@@ -57,8 +87,8 @@ bool OfCurrentPlayer(const xEntity::eEntity* entity)
 
 void NotifyEntitySound(const xEntity::eEntity* entity, const int& kind, bool instant)
 {
-    if (entity && !IsEntitySoundPlaying(entity, kind))
-        RaisedEvents().emplace_back(const_cast<xEntity::eEntity*>(entity), kind);
+    if (keep && entity)
+        Table().Of(entity) |= Bit(kind);
     if (kind != kChestOpening && kind != kCaravanExited && kind != kCaravanArrived) {
         if (auto* sound = Extender<eSound>(entity))
             sound->PlayEvent(kind, instant);
@@ -73,7 +103,8 @@ void NotifyEntitySound(const xEntity::eEntity* entity, const int& kind, bool ins
 
 void StopEntitySoundEvent(const xEntity::eEntity* entity, int kind)
 {
-    std::erase_if(RaisedEvents(), Is(entity, kind));
+    if (keep && entity && (Table().Find(entity) & Bit(kind)))
+        Table().Of(entity) &= ~Bit(kind);
     if (auto* sound = Extender<eSound>(entity))
         sound->StopEvent(kind);
 }
@@ -87,10 +118,11 @@ void PlayGlobalSoundAt(const xEntity::eEntity* entity, const eTag& name, uint8_t
     once.Play(true, entity->Position());
 }
 
+void KeepRaisedEvents(bool on) { keep = on; }
+
 bool IsEntitySoundPlaying(const xEntity::eEntity* entity, int kind)
 {
-    const auto& raised = RaisedEvents();
-    return std::any_of(raised.begin(), raised.end(), Is(entity, kind));
+    return entity && (Table().Find(entity) & Bit(kind)) != 0;
 }
 
 }  // namespace Game::Sound

@@ -19,6 +19,9 @@
 #include "game/sound/sound_hit_sound.h"
 #include "game/sound/sound_kinds.h"
 #include "game/sound/sound_scene_valid_listener.h"
+#include "rix/service.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "rix/value_pack.h"
 #include "tests/game/support/current_player.h"
 #include "tests/game/support/sound_world.h"
 #include "tests/support/sdl_text.h"
@@ -185,6 +188,37 @@ TEST_F(EntitySoundTest, HitsPlayTheAttackHitTemplateForFrameAndMaterialHitsAndTh
     PlayGlobalSoundAt(target, eTag::ZERO, 0, global);
     // Only the call that was not told muted plays.
     EXPECT_EQ(front.calls.size(), 1u);
+}
+
+TEST_F(EntitySoundTest, TheEditorSetsAGroupsValuesAndTheSoundFollows)
+{
+    xEntity::eEntity* mill = Sounding("{\"generic\" {desc {param {name \"mill\"}}}}");
+    auto* sound = Game::Extender<eSound>(mill);
+    auto& group = static_cast<GenericGroup&>(*sound->group);
+    EXPECT_EQ(front.calls, Strings{"2D mill -> 1"});
+    xRix::eValue value;
+    xRix::Pack(false, &value);
+    ASSERT_TRUE(xRix::xService::Set(sound, "generic/ambient", value, &typeid(bool)));
+    // Untimed: the sound starts anew, now at the entity.
+    EXPECT_TRUE(group.desc.param.posi);
+    EXPECT_EQ(front.calls, (Strings{"2D mill -> 1", "free 1", "3D mill -> 2"}));
+    EXPECT_FALSE(sound->NotifyEnabled<xEntity::NC_Quant>());
+    xRix::Pack(2.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(sound, "generic/period", value, &typeid(float)));
+    // A running timer is armed, and the extender is quanted for it.
+    EXPECT_EQ(group.timer.deadline, eQuantImpl::current + 2000);
+    EXPECT_TRUE(sound->NotifyEnabled<xEntity::NC_Quant>());
+    xRix::Pack(string("mill_snd"), &value);
+    ASSERT_TRUE(xRix::xService::Set(sound, "generic/template name", value, &typeid(string)));
+    EXPECT_EQ(group.desc.templateName, "mill_snd");
+
+    xEntity::eEntity* hall = Sounding("{\"destroyable_building\"}");
+    auto* building = Game::Extender<eSound>(hall);
+    xRix::Pack(string("hum"), &value);
+    ASSERT_TRUE(xRix::xService::Set(building, "destroyable_building/building_people_ambient/name", value,
+                                    &typeid(string)));
+    EXPECT_EQ(static_cast<DestroyableBGroup&>(*building->group).Find(kBuildingPeopleAmbient)->desc.param.name,
+              "hum");
 }
 
 }  // namespace
