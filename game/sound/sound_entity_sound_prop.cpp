@@ -67,7 +67,8 @@ void EntitySoundProp::Store(xIo::xSdl::eWriter& writer, const eResource* base) c
     eExtender::Store(writer, base);
     const auto* prototype = dynamic_cast<const EntitySoundProp*>(base);
     for (const auto& [key, value] : pairs) {
-        if (prototype && prototype->Get(key) == value && prototype->pairs.count(key))
+        eTag inherited;
+        if (prototype && prototype->Get(key, inherited) && inherited == value)
             continue;
         writer << begb << ident("prop") << begb << ident("tag") << key.str() << endb << begb << ident("val")
                << value.str() << endb << endb << endl;
