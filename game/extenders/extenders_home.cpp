@@ -146,7 +146,7 @@ void Home::Moved(bool entered)
     if (entered && count == 1)
         Sound::NotifyEntitySound(owner, kOccupiedSound);
     else if (!entered && count == 0)
-        Sound::StopEntitySound(owner, kOccupiedSound);
+        Sound::StopEntitySoundEvent(owner, kOccupiedSound);
     const eHomeMove move(building);
     eEvent(entered ? EVENT_HOME_ENTERED : EVENT_HOME_LEFT, &move).Send();
 }

@@ -2,6 +2,7 @@
 #include "game/gui/gui_init.h"
 
 #include "game/gamestates/gamestates_after_match_action.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/gui/gui_aftermath_window.h"
 #include "game/gui/gui_flow_windows.h"
 #include "game/gui/gui_localizer.h"
@@ -12,6 +13,7 @@
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
+#include "game/sound/sound_interface_sound_manager.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace Game {
@@ -19,6 +21,9 @@ namespace {
 
 bool g_isGUIInitialized = false;
 bool consoleLayoutChosen = false;
+// The GUI's sound driver, made with the GUI and kept to the end: the scene
+// listeners fill and clear its sounds.
+Sound::InterfaceSoundManager* g_guiSoundManager = nullptr;
 
 // Every window class of the game with the logic window manager, each made
 // once when the manager initializes; they live until the process ends.
@@ -43,6 +48,16 @@ void ShowCursorAndLocalizer()
     GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
     drivers.RegisterLocalizer("Vh_Localizer", &localizer);
     drivers.SetLocalizer("Vh_Localizer");
+}
+
+// The game's interface sounds as the GUI's sound driver "Vh_SoundManager".
+void InstallInterfaceSounds()
+{
+    Assert(!g_guiSoundManager);
+    g_guiSoundManager = new Sound::InterfaceSoundManager(Application::Instance().GetGlobalSoundDesc());
+    GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
+    drivers.RegisterSoundManager("Vh_SoundManager", g_guiSoundManager);
+    drivers.SetSoundManager("Vh_SoundManager");
 }
 
 void RegisterGuiWindows()
@@ -86,6 +101,7 @@ void InitGUI(bool consoleLayout)
     CreateLocalizer();
     RegisterGuiWindows();
     ShowCursorAndLocalizer();
+    InstallInterfaceSounds();
     // The application's start-up would make them as its last step; the game
     // ships no GUI files for it yet, so they are made here.
     GUI::LogicWindowManager::Get().InitializeAll();

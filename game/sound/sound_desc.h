@@ -66,6 +66,10 @@ public:
     // Appends "[template]name [looped 3D active]" when the name or the
     // template is set.
     void Dump(string& out) const;
+    // "template name" and "name" (choices: the templates and the ".wav"
+    // files of "environment"), "looped" and "ambient" (not positional) in
+    // the current reflection request; true when any changed.
+    bool Serve();
     // Whether the audio provider has a sample free for an ambient sound.
     static bool CanPlay2D();
 

@@ -1,6 +1,7 @@
 // The scene's sound front, and the front in force.
 #include "audio/provider.h"
 #include "game/sound/internal/sound_front.h"
+#include "game/sound/internal/sound_front_slot.h"
 #include "game/sound/sound_instant_sounds.h"
 #include "scene/scene/scene_sound.h"
 #include "scene/scene/scene_state.h"
@@ -42,17 +43,12 @@ public:
 };
 
 SceneFront sceneFront;
-SoundFront* current = nullptr;
+FrontSlot<SoundFront> slot(sceneFront);
 
 }  // namespace
 
-SoundFront& CurrentFront() { return current ? *current : sceneFront; }
+SoundFront& CurrentFront() { return slot.Current(); }
 
-SoundFront* SetFront(SoundFront* front)
-{
-    SoundFront* previous = current;
-    current = front;
-    return previous;
-}
+SoundFront* SetFront(SoundFront* front) { return slot.Set(front); }
 
 }  // namespace Game::Sound

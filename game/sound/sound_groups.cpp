@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/extenders/extenders_table.h"
+#include "game/sound/sound_entity_sound_prop.h"
+#include "game/sound/sound_extender.h"
 #include "game/sound/sound_instant_sounds.h"
 #include "game/sound/sound_scene_valid_listener.h"
 #include "game/sound/sound_tuning_commands.h"
@@ -28,6 +31,13 @@ public:
         return nullptr;
     }
 };
+
+constexpr ExtenderRow kExtenders[] = {
+    {"sound", &MakeExtender<eSound>},
+    {"snd_props", &MakeExtender<EntitySoundProp>},
+};
+
+bool AutoSound(xEntity::eEntity* entity) { return HasRawSoundTemplate(entity); }
 
 constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhSoundDuck", &MakeSoundDuckCommand},
@@ -73,6 +83,8 @@ xScript::eAtom* MakeSoundDuckCommand() { return new SoundDuckAtom; }
 void RegisterSound()
 {
     Groups();
+    static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
+    static const xEntity::eAutoCreateEntry soundAuto("sound", &AutoSound);
     static const bool commands = []() -> bool {
         Utility::RegisterConsoleCommands(kCommands);
         return true;

@@ -1,8 +1,10 @@
 #pragma once
-// The sound of a hit that landed. This first slice counts the hits heard,
-// for the code that will sound them.
+// The sounds of a hit that landed: the attack-hit template of the
+// attacker's "attackprop" and the target's "hitprop" (for a frame-reached
+// or a material hit), and the target's "cryhitprop" (for a material hit),
+// each once at the target.
 //
-//     Game::Sound::PlayHitSound(victim, attacker);
+//     Game::Sound::PlayHitSounds(victim, Game::Sound::kMaterialHit, attacker);
 //     Game::Sound::HitSoundsPlayed();   // one more
 #include <cstdint>
 
@@ -14,7 +16,9 @@ class eEntity;
 
 namespace Game::Sound {
 
-// The target's sound of being hit by the attacker (either may be null).
+// Nothing while the scene's sounds are muted or for a null target.
+GAME_API void PlayHitSounds(const xEntity::eEntity* target, const int& kind, const xEntity::eEntity* attacker);
+// A material hit of the attacker (or none) on the target.
 GAME_API void PlayHitSound(const xEntity::eEntity* target, const xEntity::eEntity* attacker);
 // The hits sounded since the program started.
 GAME_API uint64_t HitSoundsPlayed();

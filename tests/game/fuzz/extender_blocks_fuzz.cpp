@@ -31,7 +31,10 @@
 // only items of the factory's classes, at most 80 a group; so do the tax
 // collectors', peasants', caravans', guards', towers', lair guards' and
 // monster heroes' behaviours, a peasant's copy as timid as its prototype.
-// A sound descriptor's "desc" block keeps no handle. The tracery
+// A sound descriptor's "desc" block keeps no handle; a sound extender's
+// group is generic or a destroyable building's with its eight entries, its
+// period and random part never below 0 but for the -1 of none, and the
+// sound properties hold no pair with an empty key or value. The tracery
 // randomiser, a grave, a treasures generator, a treasure store
 // and a loot are read as any extender's. So is a building: its members and
 // links name no entity that is gone, its force points keep no bone until
@@ -96,6 +99,10 @@
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_desc.h"
+#include "game/sound/sound_destroyable_group.h"
+#include "game/sound/sound_entity_sound_prop.h"
+#include "game/sound/sound_extender.h"
+#include "game/sound/sound_generic_group.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_knockback.h"
@@ -201,8 +208,29 @@ void CheckUpgrades(const Game::Upgrades& upgrades)
     Check(!next || (next >= upgrades.levels.data() && next < upgrades.levels.data() + upgrades.levelCount));
 }
 
+void CheckSound(const Game::Sound::eSound& sound)
+{
+    const Game::Sound::SoundGroup* group = sound.group.get();
+    if (const auto* generic = dynamic_cast<const Game::Sound::GenericGroup*>(group))
+        Check((generic->period == -1.0f || generic->period >= 0.0f) &&
+              (generic->rand == -1.0f || generic->rand >= 0.0f));
+    else if (const auto* building = dynamic_cast<const Game::Sound::DestroyableBGroup*>(group))
+        Check(building->entries.size() == 8);
+    else
+        Check(group == nullptr);
+}
+
 void Checked(const xEntity::eExtender& extender)
 {
+    if (const auto* sound = dynamic_cast<const Game::Sound::eSound*>(&extender)) {
+        CheckSound(*sound);
+        return;
+    }
+    if (const auto* props = dynamic_cast<const Game::Sound::EntitySoundProp*>(&extender)) {
+        for (const auto& [key, value] : props->pairs)
+            Check(!key.str().empty() && !value.str().empty());
+        return;
+    }
     if (const auto* inventory = dynamic_cast<const Game::VhInventory*>(&extender)) {
         // Only items of the factory's classes, never more than a group holds.
         for (int group = 0; group < Game::VhInventory::kGroups; ++group)
@@ -385,7 +413,9 @@ const char* const kExtenders[] = {
     // The fog of war.
     "fogvisor",
     // Units' strength and perks, and their items.
-    "rpgmodule", "vhinventory"};
+    "rpgmodule", "vhinventory",
+    // Sound.
+    "sound", "snd_props"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/gui_init.h"
+#include "game/guikit/controls/guikit_platform.h"
 #include "game/sound/sound_interface_sound_manager.h"
+#include "tests/game/support/extender_scene.h"
 #include "tests/game/support/recording_sound_front.h"
 
 namespace {
@@ -64,6 +67,19 @@ TEST_F(InterfaceSoundsTest, NothingPlaysWithoutASampleOrAReadyScene)
     front.ready = false;
     sounds.PlaySound("push_button");
     EXPECT_TRUE(front.calls.empty());
+}
+
+TEST(InterfaceSoundsDriverTest, TheGuiSoundsAreTheGamesAndLiveAsLongAsEachScene)
+{
+    if (!Game::IsGUIInitialized())
+        Game::InitGUI(false);
+    auto* sounds = dynamic_cast<Game::Sound::InterfaceSoundManager*>(GUI::GetSoundManager());
+    ASSERT_NE(sounds, nullptr);
+    {
+        ExtenderScene scene;
+        EXPECT_EQ(sounds->Count(), 17u);
+    }
+    EXPECT_EQ(sounds->Count(), 0u);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(FirstSlicesTest, ADeletedEntitysSoundsEndWithIt)
     // Only the address is compared: an entity made there later plays nothing.
     EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(gone, 17));
     EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(kept, 17));
-    Game::Sound::StopEntitySound(kept, 17);
+    Game::Sound::StopEntitySoundEvent(kept, 17);
     EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(kept, 17));
 }
 

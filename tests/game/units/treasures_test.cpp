@@ -197,7 +197,7 @@ TEST_F(TreasuresTest, AnOpenedLootWaitsFadesForASecondAndGoes)
         EXPECT_NE(console.Text().find(Game::LootPickup::kOpened), std::string::npos);
         EXPECT_EQ(opened.records.size(), c.events);
 
-        Game::Sound::StopEntitySound(entity, Game::LootPickup::kOpenSound);
+        Game::Sound::StopEntitySoundEvent(entity, Game::LootPickup::kOpenSound);
         // Each quant from the deadline on takes its length off the opacity.
         scene.Step(7400);
         EXPECT_EQ(xEntity::xOpacity::Get(entity), 1.0f);
@@ -224,7 +224,7 @@ TEST_F(TreasuresTest, AStoredOpenLootKeepsItsDeadline)
     loaded->Load(reader.reader);
     EXPECT_TRUE(loaded->Opened());
     EXPECT_EQ(loaded->WanishTimer(), loot->WanishTimer());
-    Game::Sound::StopEntitySound(entity, Game::LootPickup::kOpenSound);
+    Game::Sound::StopEntitySoundEvent(entity, Game::LootPickup::kOpenSound);
     const eSoftLink<xEntity::eEntity> link(copy);
     scene.Step(7499);
     scene.Step(1);
