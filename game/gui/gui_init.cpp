@@ -9,6 +9,7 @@
 #include "game/gui/gui_menu_windows.h"
 #include "game/gui/gui_multiplayer_windows.h"
 #include "game/guikit/binding/guikit_gui_cursor.h"
+#include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
@@ -43,6 +44,14 @@ void ShowCursorAndLocalizer()
     GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
     drivers.RegisterLocalizer("Vh_Localizer", &localizer);
     drivers.SetLocalizer("Vh_Localizer");
+}
+
+// The engine-backed drivers: the GUI draws through the render binding.
+void SelectEngineDrivers()
+{
+    GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
+    drivers.RegisterRender("Vh_Render", &GUI_LOOM_Render::Instance());
+    drivers.SetRender("Vh_Render");
 }
 
 void RegisterGuiWindows()
@@ -84,6 +93,7 @@ void InitGUI(bool consoleLayout)
     g_isGUIInitialized = true;
     consoleLayoutChosen = consoleLayout;
     CreateLocalizer();
+    SelectEngineDrivers();
     RegisterGuiWindows();
     ShowCursorAndLocalizer();
     // The application's start-up would make them as its last step; the game

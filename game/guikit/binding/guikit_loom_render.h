@@ -40,6 +40,9 @@ class GAME_API GUI_LOOM_Render : public GUI::RenderInterface, public GUI::Textur
 public:
     // The program's driver, made on first use.
     static GUI_LOOM_Render& Instance();
+    // The program uses Instance(); a driver of its own serves a test.
+    GUI_LOOM_Render();
+    // Shuts down.
     ~GUI_LOOM_Render() override;
 
     bool Initialize() override { return true; }
@@ -108,7 +111,6 @@ public:
     std::vector<GUI_LOOM_RenderListener*>& Listeners() { return listeners_; }
 
 private:
-    GUI_LOOM_Render();
     void DropTextures();
 
     std::map<string, std::unique_ptr<GUI_LOOM_Texture>> keyedTextures_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/guikit/binding/guikit_loom_texture.h"
 #include "game/stdlib/stdlib_debug.h"
@@ -10,8 +11,13 @@
 namespace Game {
 namespace {
 
-// The one live cache; the two render operations work on it.
-RenderCache* current = nullptr;
+// The live caches, newest last: the program has one, a test may add its
+// own for a while. The two render operations work on the newest.
+std::vector<RenderCache*>& LiveCaches()
+{
+    static std::vector<RenderCache*> caches;
+    return caches;
+}
 
 constexpr size_t kBatches = 128;
 constexpr size_t kPooledLists = 128;
@@ -44,16 +50,16 @@ RenderCache::RenderCache()
     : scissors_(kScissors), userDataList_(kUserData), batches_(kBatches), quadLists_(kPooledLists),
       rectLists_(kPooledLists), white_(std::make_unique<GUI_LOOM_Texture>(kWhiteTexture))
 {
-    current = this;
+    LiveCaches().push_back(this);
 }
 
 RenderCache::~RenderCache()
 {
-    if (current == this)
-        current = nullptr;
+    auto& caches = LiveCaches();
+    caches.erase(std::remove(caches.begin(), caches.end(), this), caches.end());
 }
 
-RenderCache* RenderCache::Current() { return current; }
+RenderCache* RenderCache::Current() { return LiveCaches().empty() ? nullptr : LiveCaches().back(); }
 
 void RenderCache::Reset()
 {

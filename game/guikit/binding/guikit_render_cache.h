@@ -68,7 +68,7 @@ public:
 
     // Becomes the current cache.
     RenderCache();
-    // No cache is current afterwards.
+    // The newest cache still alive is current again (none for the last).
     ~RenderCache();
     RenderCache(const RenderCache&) = delete;
     RenderCache& operator=(const RenderCache&) = delete;

@@ -77,11 +77,12 @@ protected:
         cache->EndBatch();
     }
     xRender::eLayer& Layer() { return *static_cast<xRender::eLayer*>(context.Operation(Game::GuiBatchingLayerId())); }
-    // The primitives' first vertices once processed, then the frame drawn.
-    std::vector<int> Frame()
+    // The primitives' first vertices once processed, then the frame drawn
+    // (the fixture's cache unless another is given).
+    std::vector<int> Frame(Game::RenderCache* drawn = nullptr)
     {
         device.Device().ClearRecord();
-        cache->ProcessLayers();
+        (drawn ? drawn : cache.get())->ProcessLayers();
         std::vector<int> first;
         for (const xRender::ePrimitive* primitive : Layer().Primitives())
             first.push_back(primitive->firstVertex);
