@@ -9,6 +9,7 @@
 #include "game/gui/gui_menu_windows.h"
 #include "game/gui/gui_multiplayer_windows.h"
 #include "game/guikit/binding/guikit_gui_cursor.h"
+#include "game/guikit/binding/guikit_loom_input_driver.h"
 #include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window_manager.h"
@@ -46,12 +47,16 @@ void ShowCursorAndLocalizer()
     drivers.SetLocalizer("Vh_Localizer");
 }
 
-// The engine-backed drivers: the GUI draws through the render binding.
+// The engine-backed drivers: the GUI draws through the render binding and
+// reads the engine's keyboard and mouse.
 void SelectEngineDrivers()
 {
+    static GUI_LOOM_InputDriver input(&GUI_LOOM_Keyboard::Instance(), &GUI_LOOM_Mouse::Instance());
     GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
     drivers.RegisterRender("Vh_Render", &GUI_LOOM_Render::Instance());
     drivers.SetRender("Vh_Render");
+    drivers.RegisterInputDriver("Vh_Input", &input);
+    drivers.SetInputDriver("Vh_Input");
 }
 
 void RegisterGuiWindows()
