@@ -64,6 +64,7 @@ public:
 
 private:
     void Transition(int button, int state);
+    void DownUp(int code, int state);
 
     int wheelAccumulator_ = 0;
     float cursorX_ = -2147483648.0f;

@@ -65,22 +65,17 @@ void GUI_LOOM_Mouse::OnButtonEvent(int code, int flags)
         SetButtonState(1, state);
 }
 
-void GUI_LOOM_Mouse::OnButtonDown(int code)
-{
-    const int button = ButtonOfDownUp(code);
-    if (button < 0)
-        return;
-    doubleClick_[size_t(button)] = false;
-    Transition(button, GUI::KEY_PRESSED);
-}
+void GUI_LOOM_Mouse::OnButtonDown(int code) { DownUp(code, GUI::KEY_PRESSED); }
 
-void GUI_LOOM_Mouse::OnButtonUp(int code)
+void GUI_LOOM_Mouse::OnButtonUp(int code) { DownUp(code, GUI::KEY_RELEASED); }
+
+void GUI_LOOM_Mouse::DownUp(int code, int state)
 {
     const int button = ButtonOfDownUp(code);
     if (button < 0)
         return;
     doubleClick_[size_t(button)] = false;
-    Transition(button, GUI::KEY_RELEASED);
+    Transition(button, state);
 }
 
 }  // namespace Game
