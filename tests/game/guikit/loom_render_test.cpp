@@ -11,6 +11,8 @@
 #include "gui_frame_fixture.h"
 #include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
+#include "ui/dialog.h"
+#include "ui/ui_frame.h"
 
 namespace {
 
@@ -89,6 +91,9 @@ TEST_F(LoomRenderTest, ATextureFromPixelsCopiesThemRowByRowAndHasNoFilteredSprit
     EXPECT_EQ(texture->FilteredSprite(), nullptr);
     xRender::eSurfaceIterator it(texture->Sprite()->Surface());
     ASSERT_NE(it.Base(), nullptr);
+    // The surface's rows are wider than the image's: a copy in one block
+    // would shift the second row.
+    EXPECT_GT(it.LinePitch(), 3 * 4);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(it(x, y).RGBA(), image.pixels[size_t(y * 3 + x)]) << x << "," << y;
@@ -212,6 +217,27 @@ TEST_F(LoomRenderTest, AFrameDropsWhatWasNotDrawnAndTellsTheListenersInOrder)
     EXPECT_EQ(render.GetCache(), nullptr);
     render.RenderFrame();
     render.FillQuad(Box(0, 0, 4, 4), GUI::Color{});
+}
+
+TEST_F(LoomRenderTest, TheFrameIsDimmedWhileTheConsoleDialogIsEnabled)
+{
+    xUi::eDialog* saved = xUi::GetDesktop();
+    xUi::eDialog desktop;
+    auto* console = new xUi::eDialog(&desktop);  // the desktop deletes it
+    console->Name("console");
+    xUi::InstallDesktop(&desktop);
+    console->Active(true);
+    render.RenderFrame();
+    EXPECT_TRUE(Cache().IsDimmed());
+    // Everything drawn from here on is faded.
+    render.FillQuad(Box(0, 0, 4, 4), GUI::Color{0xFF, 0xFF, 0xFF, 0xFF});
+    const std::vector<int> first = Frame(render.GetCache());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Drawn(0, first[0], 0).color.a, 0x40);
+    console->Active(false);
+    render.RenderFrame();
+    EXPECT_FALSE(Cache().IsDimmed());
+    xUi::InstallDesktop(saved);
 }
 
 TEST(LoomRenderListeners, RemovingTakesOutEveryEntryOfTheListener)
