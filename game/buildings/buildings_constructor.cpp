@@ -4,7 +4,7 @@
 #include "app/scene_control.h"
 #include "base/color.h"
 #include "game/buildings/buildings_building.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "game/utility/utility_entity.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
@@ -129,7 +129,7 @@ void DeleteBuildArea(xEntity::eEntity* entity)
         Utility::DeleteEntityNow(entity);
 }
 
-Vec3 GetCursorWorldPosition() { return xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetPosition()); }
+Vec3 GetCursorWorldPosition() { return xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetEnginePosition()); }
 
 xEntity::xLinkage::ePlacer* GetPlacer(const xEntity::eEntity* entity)
 {

@@ -6,7 +6,7 @@
 #include "app/hid_devices.h"
 #include "app/hid_keyboard.h"
 #include "app/scene_control.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "render/context/camera.h"
 
 namespace Game {
@@ -81,7 +81,7 @@ void PickGroundPointOrFar(Vec3& out, const Vec3& point, float height)
 
 bool PickCursorGroundPoint(Vec3& out, float height)
 {
-    const Vec3 at = xSceneControl::ScreenToCamera(GUI_LOOM_Mouse::Instance().GetPosition());
+    const Vec3 at = xSceneControl::ScreenToCamera(GUI_LOOM_Mouse::Instance().GetEnginePosition());
     return PickGroundPoint(at, out, height);
 }
 

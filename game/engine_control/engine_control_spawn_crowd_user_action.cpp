@@ -7,7 +7,7 @@
 #include "game/engine_control/internal/engine_control_raw_id.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "game/utility/utility_random.h"
 #include "geometry/vec2.h"
 #include "io/sdl_reader.h"
@@ -26,7 +26,7 @@ float Offset() { return float(Game::RandomIntInclusive(0, 2499)) * 0.01f - 12.5f
 
 SpawnCrowdUserAction::SpawnCrowdUserAction(const string& raw, const string& kingdom, int32_t count)
     : raw(raw), kingdom(kingdom),
-      position(xSceneControl::ScreenToWorld(Game::GUI_LOOM_Mouse::Instance().GetPosition())), count(count)
+      position(xSceneControl::ScreenToWorld(Game::GUI_LOOM_Mouse::Instance().GetEnginePosition())), count(count)
 {
 }
 

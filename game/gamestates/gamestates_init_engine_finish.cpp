@@ -10,7 +10,7 @@
 #include "game/gamestates/internal/init_engine_steps.h"
 #include "game/gui/gui_front_end_start.h"
 #include "game/gui/gui_registry.h"
-#include "game/guikit/guikit_loom_render.h"
+#include "game/guikit/binding/guikit_loom_render.h"
 #include "game/gui/gui_localizer.h"
 #include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_hero_name_table.h"

@@ -15,7 +15,7 @@
 #include "game/gamestates/gamestates_window_title.h"
 #include "game/gamestates/internal/init_engine_steps.h"
 #include "game/gui/gui_init.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "game/gui/gui_mouse_device.h"
 #include "game/stdlib/stdlib_log.h"
 #include "loombase/console_script.h"
@@ -85,7 +85,7 @@ void CreateInputDevices(Context&)
     xHid::Add("dx_keyboard");
     xHid::Add("gamepad");
     if (Game::FindMouseDevice() == nullptr)
-        Game::GUI_LOOM_Mouse::Instance().CentreOnScreen();
+        Game::GUI_LOOM_Mouse::Instance().CenterCursor();
 }
 
 void CreateAppModules(Context&) { GlobalCreate("app"); }

@@ -10,6 +10,8 @@
 #include "game/gui/gui_menu_windows.h"
 #include "game/gui/gui_multiplayer_windows.h"
 #include "game/guikit/binding/guikit_gui_cursor.h"
+#include "game/guikit/binding/guikit_loom_input_driver.h"
+#include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
@@ -60,6 +62,18 @@ void InstallInterfaceSounds()
     drivers.SetSoundManager("Vh_SoundManager");
 }
 
+// The engine-backed drivers: the GUI draws through the render binding and
+// reads the engine's keyboard and mouse.
+void SelectEngineDrivers()
+{
+    static GUI_LOOM_InputDriver input(&GUI_LOOM_Keyboard::Instance(), &GUI_LOOM_Mouse::Instance());
+    GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
+    drivers.RegisterRender("Vh_Render", &GUI_LOOM_Render::Instance());
+    drivers.SetRender("Vh_Render");
+    drivers.RegisterInputDriver("Vh_Input", &input);
+    drivers.SetInputDriver("Vh_Input");
+}
+
 void RegisterGuiWindows()
 {
     RegisterWindow<Ui::MainMenuWindow>();
@@ -99,6 +113,7 @@ void InitGUI(bool consoleLayout)
     g_isGUIInitialized = true;
     consoleLayoutChosen = consoleLayout;
     CreateLocalizer();
+    SelectEngineDrivers();
     RegisterGuiWindows();
     ShowCursorAndLocalizer();
     InstallInterfaceSounds();

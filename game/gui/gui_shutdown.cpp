@@ -3,12 +3,18 @@
 
 #include "base/event.h"
 #include "game/gui/gui_localizer.h"
+#include "game/guikit/binding/guikit_loom_render.h"
+#include "game/guikit/binding/guikit_loom_texture.h"
 
 namespace Game {
 
 void ShutdownGUI()
 {
     eEvent(EVENT_GUI_SHUTDOWN).Send();
+    // Engine objects go while the engine is still there: the driver's
+    // textures and cache, then the sprites they shared.
+    GUI_LOOM_Render::Instance().Shutdown();
+    ClearGUISprites();
     DestroyLocalizer();
 }
 

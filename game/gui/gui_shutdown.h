@@ -1,6 +1,7 @@
 #pragma once
 // The end of the game's GUI: event 7200067 tells its parts, then its
-// managers go and the game's localizer is destroyed.
+// managers go, the render driver frees its textures, cache and sprites,
+// and the game's localizer is destroyed.
 //
 //     Game::ShutdownGUI();          // the application's shutdown calls it
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "app/scene_control.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -26,7 +26,7 @@ void Player::Load(xIo::xSdl::eReader& reader)
 
 Vec4 Player::CastTarget() const
 {
-    return Vec4(xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetPosition()), 0.0f);
+    return Vec4(xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetEnginePosition()), 0.0f);
 }
 
 void Player::Store(xIo::xSdl::eWriter& writer) const

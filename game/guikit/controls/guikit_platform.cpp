@@ -36,6 +36,8 @@ const Platform* Platform::GetCurrentPlatform()
     return g_CurrentPlatform;
 }
 
+const Platform* Platform::FindCurrentPlatform() { return g_CurrentPlatform; }
+
 SoundManagerInterface* GetSoundManager() { return &DriversRegistry::Instance().GetSoundManager(); }
 
 }  // namespace GUI

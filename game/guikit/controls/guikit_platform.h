@@ -33,6 +33,8 @@ struct GAME_API Platform {
     static void SetCurrentPlatform(const Platform* platform);
     // The platform in force; without one the assertion fails and null comes back.
     static const Platform* GetCurrentPlatform();
+    // The platform in force or null, quietly (for callers that only probe).
+    static const Platform* FindCurrentPlatform();
 };
 
 // The current sound driver of the drivers registry.

@@ -4,6 +4,8 @@
 #include "game/gui/gui_init.h"
 #include "game/gui/gui_render.h"
 #include "game/guikit/binding/guikit_gui_cursor.h"
+#include "game/guikit/binding/guikit_loom_input_driver.h"
+#include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window.h"
@@ -42,6 +44,10 @@ TEST(GuiRender, TheStartUpInstallsTheCursorAndTheLocalizer)
     ASSERT_NE(dynamic_cast<Game::GUICursor*>(cursor), nullptr);
     EXPECT_TRUE(cursor->IsVisible());
     EXPECT_NE(dynamic_cast<Game::GUILocalizer*>(&GUI::DriversRegistry::Instance().GetLocalizer()), nullptr);
+    EXPECT_EQ(&GUI::DriversRegistry::Instance().GetRender(), &Game::GUI_LOOM_Render::Instance());
+    GUI::InputDriverInterface& input = GUI::DriversRegistry::Instance().GetInputDriver();
+    EXPECT_EQ(input.GetKeyboard(), &Game::GUI_LOOM_Keyboard::Instance());
+    EXPECT_EQ(input.GetMouse(), &Game::GUI_LOOM_Mouse::Instance());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/event_value.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "game/gui/gui_video.h"
 #include "game/gui/gui_video_play_list.h"
 #include "game/gui/internal/video_player_seam.h"
@@ -130,25 +130,25 @@ TEST_F(VideoPlayListTest, AListPlaysAndStopsOnlyTheVideoItStarted)
     EXPECT_FALSE(Game::Ui::Video::IsFullScreenPlaying());
 }
 
-TEST(GuiMouseTest, CentreOnScreenTakesTheRoundedHalvesOfTheScreen)
+TEST(GuiMouseTest, CentreOnScreenTakesTheTruncatedHalvesOfTheScreen)
 {
     const ePoint2Generic<int> saved = xRender::screen.Size();
     Game::GUI_LOOM_Mouse& mouse = Game::GUI_LOOM_Mouse::Instance();
-    const ePoint2Generic<int> position = mouse.GetPosition();
     struct Case {
         ePoint2Generic<int> screen;
         ePoint2Generic<int> centre;
     };
-    for (const Case& c : {Case{{1024, 768}, {512, 384}}, Case{{1023, 767}, {512, 384}}, Case{{1, 0}, {1, 0}}}) {
+    for (const Case& c : {Case{{1024, 768}, {512, 384}}, Case{{1023, 767}, {511, 383}}, Case{{1, 0}, {0, 0}}}) {
         xRender::screen.Size(c.screen);
-        mouse.CentreOnScreen();
-        EXPECT_EQ(mouse.GetPosition().x, c.centre.x) << c.screen.x;
-        EXPECT_EQ(mouse.GetPosition().y, c.centre.y) << c.screen.y;
-        EXPECT_EQ(mouse.GetPositionF().x, float(c.centre.x));
-        EXPECT_EQ(mouse.GetPositionF().y, float(c.centre.y));
+        mouse.CenterCursor();
+        EXPECT_EQ(mouse.GetLastCursorMove().x, c.centre.x) << c.screen.x;
+        EXPECT_EQ(mouse.GetLastCursorMove().y, c.centre.y) << c.screen.y;
+        // Without an engine mouse the next update takes the centre.
+        mouse.Update(0.0f);
+        EXPECT_EQ(mouse.GetPosition().x, c.centre.x);
+        EXPECT_EQ(mouse.GetPosition().y, c.centre.y);
     }
     xRender::screen.Size(saved);
-    mouse.SetPosition(position);
 }
 
 }  // namespace

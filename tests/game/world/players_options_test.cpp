@@ -9,7 +9,7 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
-#include "game/gui/gui_loom_mouse.h"
+#include "game/guikit/binding/guikit_loom_mouse.h"
 #include "game/world/world_multiplayer_game_options.h"
 #include "game/world/world_player_manager.h"
 #include "io/buffer_stream.h"
@@ -59,11 +59,11 @@ TEST(PlayerTest, ACastAimsAtTheGroundUnderTheCursor)
     EXPECT_NEAR(target.y, 20.0f, 1e-3f);
     EXPECT_NEAR(target.z, 0.0f, 1e-3f);
     EXPECT_EQ(target.w, 0.0f);
-    mouse.LockPosition(true);
+    mouse.HoldPosition(true);
     mouse.SetPosition({0, 0});
     EXPECT_EQ(mouse.GetPosition().x, 50);
     EXPECT_NEAR(player.CastTarget().x, 10.0f, 1e-3f);
-    mouse.LockPosition(false);
+    mouse.HoldPosition(false);
     EXPECT_EQ(mouse.GetPosition().x, 0);
 }
 

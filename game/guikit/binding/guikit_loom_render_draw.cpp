@@ -1,0 +1,136 @@
+// The render driver's drawing: every call a quad in the render cache.
+#include <cmath>
+
+#include "game/guikit/binding/guikit_loom_render.h"
+#include "game/guikit/binding/guikit_loom_texture.h"
+#include "game/guikit/binding/guikit_render_cache.h"
+
+namespace Game {
+namespace {
+
+constexpr GUI::Quad kWholeImage{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+constexpr GUI::Color kDebugBlue{0xFF, 0x00, 0x00, 0xFF};
+
+// The bounds of a prepared quad: its top-left and bottom-right vertices.
+GUI::Quad BoundsOf(const GUI::Vertex quad[4])
+{
+    GUI::Quad bounds;
+    bounds.p0 = {quad[0].x, quad[0].y};
+    bounds.p3 = {quad[2].x, quad[2].y};
+    return bounds;
+}
+
+}  // namespace
+
+bool GUI_LOOM_Render::FillQuad(const GUI::Quad& position, const GUI::Color& color)
+{
+    DrawTexturedQuad(nullptr, color, kWholeImage, position, false);
+    return true;
+}
+
+bool GUI_LOOM_Render::DrawTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& uv,
+                                       const GUI::Quad& position, bool filtering)
+{
+    BeginBatch(texture, color, position, filtering);
+    BatchQuad(uv, position);
+    EndBatch();
+    return true;
+}
+
+bool GUI_LOOM_Render::DrawTexturedQuadByName(const string& name, const GUI::Color& color, const GUI::Quad& uv,
+                                             const GUI::Quad& position, bool filtering)
+{
+    return DrawTexturedQuad(GetTexture(name), color, uv, position, filtering);
+}
+
+bool GUI_LOOM_Render::DrawVertices(const GUI::Vertex quad[4])
+{
+    return DrawTexturedVertices(nullptr, quad, false);
+}
+
+bool GUI_LOOM_Render::DrawTexturedVertices(GUI::TextureInterface* texture, const GUI::Vertex quad[4], bool filtering)
+{
+    BeginBatch(texture, GUI::Color{}, BoundsOf(quad), filtering);
+    BatchVertices(quad);
+    EndBatch();
+    return true;
+}
+
+void GUI_LOOM_Render::BeginBatch(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& bounds,
+                                 bool filtering)
+{
+    color_ = color.Packed();
+    if (cache_)
+        cache_->BeginBatch(dynamic_cast<GUI_LOOM_Texture*>(texture), &clip_, bounds, filtering);
+}
+
+void GUI_LOOM_Render::BatchQuad(const GUI::Quad& uv, const GUI::Quad& position)
+{
+    quad_[0] = {position.p0.x, position.p0.y, uv.p0.x, uv.p0.y, color_};
+    quad_[1] = {position.p1.x, position.p1.y, uv.p1.x, uv.p1.y, color_};
+    quad_[2] = {position.p3.x, position.p3.y, uv.p3.x, uv.p3.y, color_};
+    quad_[3] = {position.p2.x, position.p2.y, uv.p2.x, uv.p2.y, color_};
+    if (cache_)
+        cache_->BatchQuads(quad_);
+}
+
+void GUI_LOOM_Render::BatchVertices(const GUI::Vertex quad[4])
+{
+    if (cache_)
+        cache_->BatchQuads(quad);
+}
+
+void GUI_LOOM_Render::EndBatch()
+{
+    if (cache_)
+        cache_->EndBatch();
+}
+
+bool GUI_LOOM_Render::DrawFrame(const GUI::Quad& rect, const GUI::Color& color)
+{
+    const float left = std::trunc(rect.p0.x);
+    const float top = std::trunc(rect.p0.y);
+    const float right = std::trunc(rect.p3.x);
+    const float bottom = std::trunc(rect.p3.y);
+    DrawLineQuad({left, top}, {right, top}, color);
+    DrawLineQuad({right, top}, {right, bottom}, color);
+    DrawLineQuad({right, bottom}, {left, bottom}, color);
+    DrawLineQuad({left, bottom}, {left, top}, color);
+    return true;
+}
+
+bool GUI_LOOM_Render::DrawDebugFrame(const GUI::Quad& rect) { return DrawFrame(rect, kDebugBlue); }
+
+void GUI_LOOM_Render::DrawLineQuad(const GUI::QuadPoint& from, const GUI::QuadPoint& to, const GUI::Color& color)
+{
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    // A quarter turn; screen y points down, so it lies on the right.
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float nx = length > 0.0f ? -dy / length : 0.0f;
+    const float ny = length > 0.0f ? dx / length : 0.0f;
+    const uint32_t packed = color.Packed();
+    const GUI::Vertex quad[4] = {{from.x, from.y, 0.0f, 0.0f, packed},
+                                 {to.x, to.y, 0.0f, 0.0f, packed},
+                                 {to.x + nx, to.y + ny, 0.0f, 0.0f, packed},
+                                 {from.x + nx, from.y + ny, 0.0f, 0.0f, packed}};
+    DrawVertices(quad);
+}
+
+void GUI_LOOM_Render::DrawQuads(xRender::xSprite::eSprite* sprite, const GUI::Color& color, const GUI::Quad& uv,
+                                const GUI::Quad& position)
+{
+    color_ = color.Packed();
+    if (cache_)
+        cache_->BeginBatch(sprite, &clip_, position, false);
+    BatchQuad(uv, position);
+    EndBatch();
+}
+
+bool GUI_LOOM_Render::SetClipRect(const GUI::ClipRect& clip)
+{
+    clip_ = clip;
+    return true;
+}
+
+}  // namespace Game

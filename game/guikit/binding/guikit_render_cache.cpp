@@ -1,0 +1,158 @@
+// The render cache's batches: where a quad goes in the frame.
+#include "game/guikit/binding/guikit_render_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "game/guikit/binding/guikit_loom_texture.h"
+#include "game/stdlib/stdlib_debug.h"
+
+namespace Game {
+namespace {
+
+// The live caches, newest last: the program has one, a test may add its
+// own for a while. The two render operations work on the newest.
+std::vector<RenderCache*>& LiveCaches()
+{
+    static std::vector<RenderCache*> caches;
+    return caches;
+}
+
+constexpr size_t kBatches = 128;
+constexpr size_t kPooledLists = 128;
+constexpr size_t kScissors = 128;
+constexpr size_t kUserData = 1024;
+constexpr const char* kWhiteTexture = "/interface/Trellis/Textures/system/_gui_white.dds";
+
+// Strict overlap: rectangles that only touch along an edge do not overlap.
+bool Overlap(float minX, float minY, float maxX, float maxY, const RenderCache::Rect& r)
+{
+    return !(minX >= float(r.maxX) || float(r.minX) >= maxX || minY >= float(r.maxY) || float(r.minY) >= maxY);
+}
+
+bool SameClip(const GUI::ClipRect& a, const GUI::ClipRect& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+void Widen(RenderCache::Rect& bounds, const RenderCache::Rect& r)
+{
+    bounds.minX = std::min(bounds.minX, r.minX);
+    bounds.minY = std::min(bounds.minY, r.minY);
+    bounds.maxX = std::max(bounds.maxX, r.maxX);
+    bounds.maxY = std::max(bounds.maxY, r.maxY);
+}
+
+}  // namespace
+
+RenderCache::RenderCache()
+    : scissors_(kScissors), userDataList_(kUserData), batches_(kBatches), quadLists_(kPooledLists),
+      rectLists_(kPooledLists), white_(std::make_unique<GUI_LOOM_Texture>(kWhiteTexture))
+{
+    LiveCaches().push_back(this);
+}
+
+RenderCache::~RenderCache()
+{
+    auto& caches = LiveCaches();
+    caches.erase(std::remove(caches.begin(), caches.end(), this), caches.end());
+}
+
+RenderCache* RenderCache::Current() { return LiveCaches().empty() ? nullptr : LiveCaches().back(); }
+
+void RenderCache::Reset()
+{
+    batches_.Reset();
+    quadLists_.Reset();
+    rectLists_.Reset();
+    scissors_.Reset();
+    userDataList_.Reset();
+}
+
+void RenderCache::BeginBatch(GUI_LOOM_Texture* texture, const GUI::ClipRect* clip, const GUI::Quad& corners,
+                             bool filtered)
+{
+    Open(texture, nullptr, clip, corners, filtered);
+}
+
+void RenderCache::BeginBatch(eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners, bool filtered)
+{
+    Open(nullptr, sprite, clip, corners, filtered);
+}
+
+void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip,
+                       const GUI::Quad& corners, bool filtered)
+{
+    Assert(ctx.isUsed == false);
+    ctx.texture = texture;
+    ctx.sprite = sprite;
+    ctx.batch = nullptr;
+    ctx.isUsed = true;
+    ctx.clip = clip ? *clip : GUI::ClipRect{};
+
+    eSprite* s = sprite;
+    if (!s && texture) {
+        texture->Load();
+        s = filtered && texture->FilteredSprite() ? texture->FilteredSprite() : texture->Sprite();
+    }
+    if (!s) {
+        white_->Load();
+        s = white_->Sprite();
+    }
+
+    const float minX = std::min(corners.p0.x, corners.p3.x);
+    const float maxX = std::max(corners.p0.x, corners.p3.x);
+    const float minY = std::min(corners.p0.y, corners.p3.y);
+    const float maxY = std::max(corners.p0.y, corners.p3.y);
+
+    Batch* batch = FindBatch(s, minX, minY, maxX, maxY);
+    if (!batch) {
+        batch = &batches_.Append();
+        batch->sprite = s;
+        batch->drawMode = 1;
+        batch->clip = ctx.clip;
+        batch->bounds = Rect{};
+        batch->quads = &quadLists_.Next();
+        batch->quads->Reset();
+        batch->rectangles = &rectLists_.Next();
+        batch->rectangles->Reset();
+    }
+    ctx.batch = batch;
+    const Rect r{int(std::trunc(minX)), int(std::trunc(minY)), int(std::trunc(maxX)), int(std::trunc(maxY))};
+    batch->rectangles->Append() = r;
+    Widen(batch->bounds, r);
+}
+
+RenderCache::Batch* RenderCache::FindBatch(eSprite* s, float minX, float minY, float maxX, float maxY)
+{
+    const bool strict = ctx.clip.width >= 0 && ctx.clip.height >= 0;
+    Batch* candidate = nullptr;
+    for (size_t i = batches_.Size(); i-- > 0;) {
+        Batch& b = batches_[i];
+        if (Overlap(minX, minY, maxX, maxY, b.bounds)) {
+            for (size_t k = 0; k < b.rectangles->Size(); ++k)
+                if (Overlap(minX, minY, maxX, maxY, (*b.rectangles)[k]))
+                    return candidate;
+        }
+        // Only a batch whose bounds the quad misses (or whose rectangles it
+        // misses one by one) can take it or be passed.
+        if (b.sprite && b.sprite == s && b.drawMode == 1 && SameClip(b.clip, ctx.clip))
+            candidate = &b;
+        else if (strict)
+            return candidate;
+    }
+    return candidate;
+}
+
+void RenderCache::BatchQuads(const GUI::Vertex quad[4])
+{
+    Assert(ctx.isUsed == true);
+    // Without an open batch the quad has nowhere to go.
+    if (!ctx.isUsed || !ctx.batch)
+        return;
+    StoredQuad& stored = ctx.batch->quads->Append();
+    std::copy(quad, quad + 4, stored.v);
+}
+
+}  // namespace Game

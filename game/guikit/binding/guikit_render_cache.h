@@ -1,0 +1,125 @@
+#pragma once
+// The GUI's render cache: every quad the GUI draws in a frame, collected
+// into batches of one sprite and one clip, merged where the draw order
+// allows. "sprite.gui_cache" turns the batches into sprite-mesh primitives
+// of the layer "sprite.gui_batching", whose render step draws them with
+// scissor rectangles. Every list only grows; a frame ends by zeroing the
+// used counts.
+//
+//     Game::RenderCache cache;                        // the current cache now
+//     cache.BeginBatch(texture, &clip, box, false);
+//     cache.BatchQuads(ring);                         // four vertices: tl, tr, br, bl
+//     cache.EndBatch();
+//     // the render context: ProcessLayers first, Render in the layer
+#include <climits>
+#include <memory>
+
+#include "game/game_api.h"
+#include "game/guikit/binding/internal/guikit_grow_list.h"
+#include "game/guikit/guikit_gui_records.h"
+#include "platform/render_types.h"
+
+namespace xRender {
+class eLayer;
+namespace xSprite {
+class eSprite;
+}
+}  // namespace xRender
+
+namespace Game {
+
+class GUI_LOOM_Texture;
+
+class GAME_API RenderCache {
+public:
+    using eSprite = xRender::xSprite::eSprite;
+
+    // Integer bounds; the default is empty, so that any rectangle widens it.
+    struct Rect {
+        int minX = INT_MAX;
+        int minY = INT_MAX;
+        int maxX = INT_MIN;
+        int maxY = INT_MIN;
+    };
+    // Four vertices in ring order.
+    struct StoredQuad {
+        GUI::Vertex v[4];
+    };
+    using QuadList = Internal::GrowList<StoredQuad>;
+    using RectList = Internal::GrowList<Rect>;
+
+    struct Batch {
+        eSprite* sprite = nullptr;
+        QuadList* quads = nullptr;
+        RectList* rectangles = nullptr;
+        int drawMode = 0;  // 1: quads
+        Rect bounds;
+        GUI::ClipRect clip;
+    };
+
+    // The open batch.
+    struct Context {
+        GUI_LOOM_Texture* texture = nullptr;
+        eSprite* sprite = nullptr;
+        Batch* batch = nullptr;
+        bool isUsed = false;
+        GUI::ClipRect clip;
+    };
+
+    // Becomes the current cache.
+    RenderCache();
+    // The newest cache still alive is current again (none for the last).
+    ~RenderCache();
+    RenderCache(const RenderCache&) = delete;
+    RenderCache& operator=(const RenderCache&) = delete;
+
+    // The live cache, or null.
+    static RenderCache* Current();
+
+    // Drops the frame's batches, scissors and user data; frees nothing.
+    void Reset();
+    // While set every vertex is drawn with alpha 0x40.
+    void SetDimmed(bool dimmed) { dimmed_ = dimmed; }
+    bool IsDimmed() const { return dimmed_; }
+
+    // Opens a batch for quads within the corners p0 and p3 (a null clip is
+    // 0, 0, 0, 0); a null texture draws with the white texture.
+    void BeginBatch(GUI_LOOM_Texture* texture, const GUI::ClipRect* clip, const GUI::Quad& corners, bool filtered);
+    void BeginBatch(eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners, bool filtered);
+    // One quad into the open batch; without one it is reported and dropped.
+    void BatchQuads(const GUI::Vertex quad[4]);
+    void EndBatch() { ctx.isUsed = false; }
+
+    // "sprite.gui_cache": the batches into the layer's primitives.
+    void ProcessLayers();
+    // "sprite.gui_batching": draws the layer with its scissors, then resets.
+    void Render(xRender::eLayer& layer);
+
+    // What the frame holds, for the tests.
+    size_t BatchCount() const { return batches_.Size(); }
+    const Batch& GetBatch(size_t i) const { return batches_[i]; }
+    size_t ScissorCount() const { return scissors_.Size(); }
+    const RECT& GetScissor(size_t i) const { return scissors_[i]; }
+    size_t UserDataCount() const { return userDataList_.Size(); }
+    int GetUserData(size_t i) const { return userDataList_[i]; }
+    GUI_LOOM_Texture& WhiteTexture() { return *white_; }
+
+private:
+    void Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners,
+              bool filtered);
+    Batch* FindBatch(eSprite* sprite, float minX, float minY, float maxX, float maxY);
+    void EmitPrimitive(eSprite* sprite, const GUI::ClipRect& clip);
+    void SkipFrom(size_t batchNumber);
+
+    bool dimmed_ = false;
+    GUI::ClipRect screen_;
+    Context ctx;
+    Internal::GrowList<RECT> scissors_;
+    Internal::GrowList<int> userDataList_;
+    Internal::GrowList<Batch> batches_;
+    Internal::ListPool<QuadList> quadLists_;
+    Internal::ListPool<RectList> rectLists_;
+    std::unique_ptr<GUI_LOOM_Texture> white_;
+};
+
+}  // namespace Game
