@@ -9,6 +9,8 @@
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
+#include "game/triggerssystem/commands/commands_pocket.h"
+#include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_tags_count.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
@@ -63,6 +65,12 @@ const KeywordRow kKeywords[] = {
     {"sc_everyday_behaviour_name", &Keyword<&SC_UpdateBehaviour::ByName, string, string>::Make},
     {"sc_guard_point_tag", &Keyword<&SC_MakeGuardPoint::ByTag, string, string, float, float>::Make},
     {"sc_guard_point_name", &Keyword<&SC_MakeGuardPoint::ByName, string, string, float, float>::Make},
+    {"sc_pocket_zone", &Keyword<&SC_Pocket::ByClass, string, string, string, string, string>::Make},
+    {"sc_pocket_tag", &Keyword<&SC_Pocket::ByTag, string, string, string>::Make},
+    {"sc_pocket_name", &Keyword<&SC_Pocket::ByName, string, string, string>::Make},
+    {"sc_set_spawn_prog_name", &Keyword<&SC_SetSpawnProg::ByName, string, string, string>::Make},
+    {"sc_set_spawn_prog_tag", &Keyword<&SC_SetSpawnProg::ByTag, string, string, string>::Make},
+    {"sc_set_spawn_prog_raw", &Keyword<&SC_SetSpawnProg::ByRaw, string, string, string>::Make},
     {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
@@ -81,6 +89,8 @@ const SC_Waypoint::eInfo SC_Waypoint::info("Waypoint", &Make<SC_Waypoint>);
 const SC_UpdateSpawner::eInfo SC_UpdateSpawner::info("Update spawner", &Make<SC_UpdateSpawner>);
 const SC_UpdateBehaviour::eInfo SC_UpdateBehaviour::info("Update behaviour", &Make<SC_UpdateBehaviour>);
 const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
+const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
+const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
 
 // The terms' records.
 const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
