@@ -2,6 +2,8 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include "base/set.h"
+
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
@@ -11,6 +13,7 @@
 #include "game/triggerssystem/commands/commands_play_css.h"
 #include "game/triggerssystem/commands/commands_pocket.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
+#include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/commands/commands_tags_count.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
@@ -71,6 +74,13 @@ const KeywordRow kKeywords[] = {
     {"sc_set_spawn_prog_name", &Keyword<&SC_SetSpawnProg::ByName, string, string, string>::Make},
     {"sc_set_spawn_prog_tag", &Keyword<&SC_SetSpawnProg::ByTag, string, string, string>::Make},
     {"sc_set_spawn_prog_raw", &Keyword<&SC_SetSpawnProg::ByRaw, string, string, string>::Make},
+    {"SC_SpawnInZone",
+     &Keyword<&SC_Spawn::InZone, int, string, string, string, bool, string, string, string>::Make},
+    {"SC_SpawnInRandomZone",
+     &Keyword<&SC_Spawn::InRandomZone, int, string, string, string, bool, string, string, string>::Make},
+    {"SC_SpawnInLair", &Keyword<&SC_Spawn::InLair, int, string, string, string, bool, int, float>::Make},
+    {"SC_SpawnInBuilding", &Keyword<&SC_Spawn::InBuilding, int, string, string, string, bool, string>::Make},
+    {"SC_SpawnFX", &Keyword<&SC_Spawn::SpawnFX, string, string, string>::Make},
     {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
@@ -91,6 +101,7 @@ const SC_UpdateBehaviour::eInfo SC_UpdateBehaviour::info("Update behaviour", &Ma
 const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
 const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
 const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
+const SC_Spawn::eInfo SC_Spawn::info("Spawn", &Make<SC_Spawn>);
 
 // The terms' records.
 const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
@@ -102,6 +113,9 @@ void RegisterTriggerSystem()
     static const bool registered = [] {
         for (const TriggerSystem::KeywordRow& row : TriggerSystem::kKeywords)
             xScript::StaticBase().AtomRegister(row.name, row.make);
+        static const xSet::eSet<float> fxFogVisorRadius("vhFXFogVisorRadius", xSet::eOver(),
+                                                        TriggerSystem::SC_Spawn::fxFogVisorRadius);
+        (void)fxFogVisorRadius;
         return true;
     }();
     (void)registered;

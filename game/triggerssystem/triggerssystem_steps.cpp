@@ -74,12 +74,12 @@ std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const s
     return units;
 }
 
-std::vector<string> SplitSet(const string& text)
+std::vector<string> SplitSet(const string& text, const char* separators)
 {
     std::vector<string> items;
     size_t at = 0;
     while (at <= text.size()) {
-        const size_t blank = std::min(text.find(' ', at), text.size());
+        const size_t blank = std::min(text.find_first_of(separators, at), text.size());
         if (blank > at)
             items.push_back(text.substr(at, blank - at));
         at = blank + 1;

@@ -51,8 +51,9 @@ GAME_API xEntity::xRaw::eId RawOf(const string& text);
 // The units the units observer keeps for the kingdom whose prototype is
 // the one named, in the observer's order.
 GAME_API std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype);
-// The items of a text between blanks, in order; empty items dropped.
-GAME_API std::vector<string> SplitSet(const string& text);
+// The items of a text between blanks (or any of the separators), in order;
+// empty items dropped.
+GAME_API std::vector<string> SplitSet(const string& text, const char* separators = " ");
 // Whether the game is paused or its message box open; then the running
 // script is suspended to run the keyword again with the same arguments.
 GAME_API bool SuspendedWhilePaused();
