@@ -12,6 +12,7 @@
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
 #include "game/triggerssystem/commands/commands_pocket.h"
+#include "game/triggerssystem/commands/commands_protect.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/commands/commands_tags_count.h"
@@ -81,6 +82,8 @@ const KeywordRow kKeywords[] = {
     {"SC_SpawnInLair", &Keyword<&SC_Spawn::InLair, int, string, string, string, bool, int, float>::Make},
     {"SC_SpawnInBuilding", &Keyword<&SC_Spawn::InBuilding, int, string, string, string, bool, string>::Make},
     {"SC_SpawnFX", &Keyword<&SC_Spawn::SpawnFX, string, string, string>::Make},
+    {"sc_protect_tag", &Keyword<&SC_Protect::ByTag, string, string, float, string, string, string>::Make},
+    {"sc_protect_raw", &Keyword<&SC_Protect::ByRaw, string, string, float, string, string, string>::Make},
     {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
@@ -102,6 +105,7 @@ const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_M
 const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
 const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
 const SC_Spawn::eInfo SC_Spawn::info("Spawn", &Make<SC_Spawn>);
+const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
 
 // The terms' records.
 const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
