@@ -26,8 +26,11 @@ namespace Game::TriggerSystem {
 
 using ProtectorTag = RIXTemplatedSelectParam<ParamNameGenerated_Protector_tagname, &BrowseTags>;
 using ProtectorRaw = RIXTemplatedSelectParam<ParamNameGenerated_Protector_rawname, &Utility::GetRawUnitsWithSpace>;
-using ProtectRadius = Utility::RIXTemplatedParam<float, ParamNameGenerated_Protect_radiusname,
-                                                 Utility::initial_value_ex<float, 20.0f>>;
+// 20: a float cannot be a template argument everywhere yet.
+struct ProtectRadiusInitial {
+    static float Get() { return 20.0f; }
+};
+using ProtectRadius = Utility::RIXTemplatedParam<float, ParamNameGenerated_Protect_radiusname, ProtectRadiusInitial>;
 using ProtectedKingdom =
     RIXTemplatedSelectParam<ParamNameGenerated_Protected_kingdomname, &GetKingdomsWithSpace>;
 using ProtectedTag = RIXTemplatedSelectParam<ParamNameGenerated_Protected_tagname, &BrowseTags>;
