@@ -43,7 +43,8 @@ void SpawnerCommandSet(const char* name, string& value, xRix::eChoiceCallback br
 
 void CollectSpawnTag(const eTag& tag)
 {
-    if (xScene::eScene::the)
+    // The empty tag names nothing to offer.
+    if (xScene::eScene::the && !tag.empty())
         if (TagsCollection* tags = TagsCollection::Get())
             tags->AddTag(tag);
 }

@@ -16,7 +16,8 @@ void SpawnerCommandParam(const char* name, eTag& tag, xRix::eChoiceCallback brow
                          const void* selector = nullptr);
 // Items of the browse list between blanks, typed in.
 void SpawnerCommandSet(const char* name, string& value, xRix::eChoiceCallback browse);
-// Into the scene's tags collection, unless it is there or there is no scene.
+// Into the scene's tags collection, unless it is empty or there already, or
+// there is no scene.
 void CollectSpawnTag(const eTag& tag);
 
 }  // namespace Game::TriggerSystem

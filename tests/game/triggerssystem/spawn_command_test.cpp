@@ -263,6 +263,7 @@ TEST_F(SpawnRun, TheEditorEntersTheTagIntoTheTagsCollection)
     const auto& declared = Game::TagsCollection::Get()->Declared();
     EXPECT_NE(std::find(declared.begin(), declared.end(), eTag("raiders")), declared.end());
     EXPECT_NE(std::find(declared.begin(), declared.end(), eTag("beacon")), declared.end());
+    EXPECT_EQ(std::find(declared.begin(), declared.end(), eTag()), declared.end());
 }
 
 }  // namespace
