@@ -42,6 +42,10 @@ public:
     static constexpr const char* kNoZone = "Spawn trigger activated, but zone param is NULL";
     static constexpr xDebug::eWhere kZoneWhere{"TriggersSystem/Commands/Entity/Spawn", 625};
     static constexpr xDebug::eWhere kRandomZoneWhere{"TriggersSystem/Commands/Entity/Spawn", 660};
+    // The most entities of one prototype a run spawns or queues: a larger
+    // count from a mission is reported and taken as this.
+    static constexpr int32_t kMostOfAPrototype = 1000;
+    static constexpr xDebug::eWhere kCountWhere{"Game/TriggerSystem/Spawn", 1};
     // "vhFXFogVisorRadius": the fog visor radius of the effects; 1.
     static float fxFogVisorRadius;
 

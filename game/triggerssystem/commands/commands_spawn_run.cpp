@@ -1,4 +1,5 @@
 // "Spawn": what its keywords do.
+#include <string>
 #include <vector>
 
 #include "base/format.h"
@@ -12,6 +13,7 @@
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/spawn/spawn_entity_spawner.h"
 #include "game/spawn/spawn_place_finder.h"
+#include "game/stdlib/stdlib_report.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
 #include "game/utility/utility_random.h"
@@ -27,6 +29,17 @@ namespace Game::TriggerSystem {
 namespace {
 
 eTag TagOf(const string& text) { return eTag(Utility::ToLower(text)); }
+
+// The count a run takes: a mission's text may hold any number, and one past
+// the limit would spawn or queue without bound.
+int CountOf(int count)
+{
+    if (count <= SC_Spawn::kMostOfAPrototype)
+        return count;
+    ReportError(SC_Spawn::kCountWhere, "Spawn: count " + std::to_string(count) + " taken as " +
+                                           std::to_string(SC_Spawn::kMostOfAPrototype));
+    return SC_Spawn::kMostOfAPrototype;
+}
 
 // Full health, forced past a health lock, between two refreshes of a
 // building's look.
@@ -52,9 +65,10 @@ void SpawnNearZone(const xHelper::eZone& zone, int count, const string& separato
 {
     const eTag tagged = TagOf(tag);
     const xEntity::xRaw::eId effect = RawOf(fx);
+    const int most = CountOf(count);
     for (const string& name : SplitSet(entities, separators.c_str())) {
         const xEntity::xRaw::eId raw = RawOf(name);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < most; ++i) {
             bool found = false;
             const Vec3 at = SpawnPlaceFinder::FindPlaceForRawId(zone.Position(), raw, found);
             xEntity::eEntity* made = xEntity::eSpawn(raw).Position(at).Manager(xScene::MT_GAME).DoSpawn();
@@ -125,9 +139,10 @@ void SC_Spawn::InLair(const int& count, const string& separators, const string& 
     if (!spawner)
         return;
     const eTag tagged = TagOf(tag);
+    const int most = CountOf(count);
     float index = 0.0f;
     for (const string& name : SplitSet(entities, separators.c_str()))
-        for (int i = 0; i < count; ++i, index += 1.0f)
+        for (int i = 0; i < most; ++i, index += 1.0f)
             spawner->ScheduleSpawn(RawOf(name), delay * index, tagged);
 }
 
@@ -140,9 +155,10 @@ void SC_Spawn::InBuilding(const int& count, const string& separators, const stri
     const eTag tagged = TagOf(tag);
     // Copied: a spawn may reach the building's nationality.
     const KingdomDescriptor kingdom = EntityKingdomDescriptor(building);
+    const int most = CountOf(count);
     // One that finds no door or does not spawn is passed over.
     for (const string& name : SplitSet(entities, separators.c_str()))
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < most; ++i)
             SpawnAtDoor(RawOf(name), building, kingdom, xScene::MT_GAME, tagged);
 }
 

@@ -197,6 +197,14 @@ TEST_F(SpawnRun, TheLairQueuesEachSpawnOneDelayAfterTheOneBefore)
         EXPECT_EQ(schedule[i].tag, eTag("wave"));
         EXPECT_EQ(schedule[i].due.deadline - schedule[0].due.deadline, 2000u * i);
     }
+
+    // A count without bound from the mission's text is taken as the limit.
+    ReportRecorder reports;
+    xEntity::eEntity* cave = town.House("north");
+    RunKeywords("{SC_SpawnInLair 2000000000 \";\" \"goblin\" \"\" 0 " + std::to_string(cave->Id().Get()) + " 0}");
+    EXPECT_EQ(SpawnTown::Spawner(cave)->Schedule().size(), size_t(SC_Spawn::kMostOfAPrototype));
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_EQ(reports.lines[0], "Game/TriggerSystem/Spawn(1) : Spawn: count 2000000000 taken as 1000");
 }
 
 // Out of the building's door, of its kingdom; a building without a door is
