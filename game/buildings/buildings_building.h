@@ -140,6 +140,10 @@ public:
     // change, so that its quant reads them here.
     void HealthChanged(const Health& health);
     void ClassesChanged(const EntityClasses& classes);
+    // What a change of the owner's health shows (fire, sounds, pieces,
+    // states), brought up to date at once; run before and after a health
+    // set from outside the quant.
+    void RefreshByHealth();
 
     // The state queries; neutral (false) without an owner or health.
     int CurrentUpgrade() const;

@@ -84,6 +84,8 @@ void Building::OnHealthNotify(xEntity::eEntity* attacker, bool damage)
         CallForHelp(attacker);
 }
 
+void Building::RefreshByHealth() { UpdateHealth(nullptr, true); }
+
 void Building::UpdateHealth(xEntity::eEntity* attacker, bool force)
 {
     xEntity::eEntity* owner = Owner();

@@ -49,7 +49,10 @@ void GetChoiceNames(xRix::eBrowseItems& items, const void* data, xRix::eGetItems
         items.items.push_back(row->name);
 }
 
-void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eItem* table, const char* command)
+bool LoadRequest() { return RequestKind() == (xRix::xRequest::eKindLoadOne & 0xFF); }
+
+void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eItem* table, const char* command,
+                      int editorFlag)
 {
     const uint32_t kind = RequestKind();
     const xEnumWithNames::eItem* row = ChoiceRow(table, value);
@@ -77,7 +80,9 @@ void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eI
         return;
     }
     int32_t position = PositionOf(table, value);
-    const xRix::eValueInfo info = xRix::MakeSelectInfoEx(&GetChoiceNames, table);
+    xRix::eValueInfo info = xRix::MakeSelectInfoEx(&GetChoiceNames, table);
+    if (editorFlag >= 0)
+        info.SetFlag(editorFlag, true);
     if (!(xRix::Param(name, position, &info) & xRix::eServeChanged))
         return;
     value = position >= 0 && position < RowCount(table) ? table[position].value : -1;

@@ -79,6 +79,17 @@ VH_PARAM_NAME(Path);
 VH_PARAM_NAME(Mode);
 VH_PARAM_NAME(Logovo);
 VH_PARAM_NAME(State);
+VH_PARAM_NAME(Raw);
+VH_PARAM_NAME(Spawn_prog);
+VH_PARAM_NAME(In_Logovo_tag);
+VH_PARAM_NAME(Out_Logovo_tag);
+VH_PARAM_NAME(Protector_tag);
+VH_PARAM_NAME(Protector_raw);
+VH_PARAM_NAME(Protect_radius);
+VH_PARAM_NAME(Protected_kingdom);
+VH_PARAM_NAME(Protected_tag);
+VH_PARAM_NAME(Protected_raw);
+VH_PARAM_NAME(Protected_zone);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

@@ -2,6 +2,8 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include "base/set.h"
+
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
@@ -9,6 +11,10 @@
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
+#include "game/triggerssystem/commands/commands_pocket.h"
+#include "game/triggerssystem/commands/commands_protect.h"
+#include "game/triggerssystem/commands/commands_set_spawn_prog.h"
+#include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/commands/commands_tags_count.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
@@ -63,6 +69,21 @@ const KeywordRow kKeywords[] = {
     {"sc_everyday_behaviour_name", &Keyword<&SC_UpdateBehaviour::ByName, string, string>::Make},
     {"sc_guard_point_tag", &Keyword<&SC_MakeGuardPoint::ByTag, string, string, float, float>::Make},
     {"sc_guard_point_name", &Keyword<&SC_MakeGuardPoint::ByName, string, string, float, float>::Make},
+    {"sc_pocket_zone", &Keyword<&SC_Pocket::ByClass, string, string, string, string, string>::Make},
+    {"sc_pocket_tag", &Keyword<&SC_Pocket::ByTag, string, string, string>::Make},
+    {"sc_pocket_name", &Keyword<&SC_Pocket::ByName, string, string, string>::Make},
+    {"sc_set_spawn_prog_name", &Keyword<&SC_SetSpawnProg::ByName, string, string, string>::Make},
+    {"sc_set_spawn_prog_tag", &Keyword<&SC_SetSpawnProg::ByTag, string, string, string>::Make},
+    {"sc_set_spawn_prog_raw", &Keyword<&SC_SetSpawnProg::ByRaw, string, string, string>::Make},
+    {"SC_SpawnInZone",
+     &Keyword<&SC_Spawn::InZone, int, string, string, string, bool, string, string, string>::Make},
+    {"SC_SpawnInRandomZone",
+     &Keyword<&SC_Spawn::InRandomZone, int, string, string, string, bool, string, string, string>::Make},
+    {"SC_SpawnInLair", &Keyword<&SC_Spawn::InLair, int, string, string, string, bool, int, float>::Make},
+    {"SC_SpawnInBuilding", &Keyword<&SC_Spawn::InBuilding, int, string, string, string, bool, string>::Make},
+    {"SC_SpawnFX", &Keyword<&SC_Spawn::SpawnFX, string, string, string>::Make},
+    {"sc_protect_tag", &Keyword<&SC_Protect::ByTag, string, string, float, string, string, string>::Make},
+    {"sc_protect_raw", &Keyword<&SC_Protect::ByRaw, string, string, float, string, string, string>::Make},
     {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
@@ -81,6 +102,10 @@ const SC_Waypoint::eInfo SC_Waypoint::info("Waypoint", &Make<SC_Waypoint>);
 const SC_UpdateSpawner::eInfo SC_UpdateSpawner::info("Update spawner", &Make<SC_UpdateSpawner>);
 const SC_UpdateBehaviour::eInfo SC_UpdateBehaviour::info("Update behaviour", &Make<SC_UpdateBehaviour>);
 const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
+const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
+const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
+const SC_Spawn::eInfo SC_Spawn::info("Spawn", &Make<SC_Spawn>);
+const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
 
 // The terms' records.
 const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
@@ -92,6 +117,9 @@ void RegisterTriggerSystem()
     static const bool registered = [] {
         for (const TriggerSystem::KeywordRow& row : TriggerSystem::kKeywords)
             xScript::StaticBase().AtomRegister(row.name, row.make);
+        static const xSet::eSet<float> fxFogVisorRadius("vhFXFogVisorRadius", xSet::eOver(),
+                                                        TriggerSystem::SC_Spawn::fxFogVisorRadius);
+        (void)fxFogVisorRadius;
         return true;
     }();
     (void)registered;

@@ -27,6 +27,17 @@ KingdomDescriptor DescriptorOf(const string& name)
     return KingdomDescriptor(eTag(Utility::ToLower(name)));
 }
 
+std::vector<KingdomDescriptor> KingdomsOf(const string& kingdom)
+{
+    std::vector<KingdomDescriptor> kingdoms;
+    if (!kingdom.empty())
+        kingdoms.push_back(DescriptorOf(kingdom));
+    else if (const Kingdoms* all = Kingdoms::Get())
+        for (const auto& each : all->List())
+            kingdoms.push_back(each->Descriptor());
+    return kingdoms;
+}
+
 const xHelper::eZone* FindZone(const string& name)
 {
     const xHelper::eMissionZones* zones = name.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
@@ -42,6 +53,13 @@ xEntity::eEntity* NamedEntity(const string& name)
     return const_cast<xEntity::eEntity*>(names ? names->Owner(name) : nullptr);
 }
 
+xEntity::xRaw::eId RawOf(const string& text)
+{
+    string name = Utility::ToLower(text);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return xEntity::xRaw::eId(name);
+}
+
 std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype)
 {
     std::vector<xEntity::eEntity*> units;
@@ -49,19 +67,19 @@ std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const s
     const Utility::EntitySmartVector* list = observer ? observer->GetKingdomEntry(kingdom) : nullptr;
     if (!list)
         return units;
-    const xEntity::xRaw::eId raw(prototype);
+    const xEntity::xRaw::eId raw = RawOf(prototype);
     for (xEntity::eEntity* unit : list->entities)
         if (unit && unit->RawId() == raw)
             units.push_back(unit);
     return units;
 }
 
-std::vector<string> SplitSet(const string& text)
+std::vector<string> SplitSet(const string& text, const char* separators)
 {
     std::vector<string> items;
     size_t at = 0;
     while (at <= text.size()) {
-        const size_t blank = std::min(text.find(' ', at), text.size());
+        const size_t blank = std::min(text.find_first_of(separators, at), text.size());
         if (blank > at)
             items.push_back(text.substr(at, blank - at));
         at = blank + 1;

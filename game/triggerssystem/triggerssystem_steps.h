@@ -22,6 +22,9 @@ class eZone;
 namespace xEntity {
 class eEntity;
 }
+namespace xEntity::xRaw {
+class eId;
+}
 
 namespace Game::TriggerSystem {
 
@@ -31,6 +34,9 @@ GAME_API Kingdom* FindKingdom(const string& name);
 // A descriptor carrying the lower-cased name as its tag; the empty tag for
 // an empty name.
 GAME_API KingdomDescriptor DescriptorOf(const string& name);
+// The kingdom of the text; for an empty text every kingdom of the scene,
+// in its order.
+GAME_API std::vector<KingdomDescriptor> KingdomsOf(const string& kingdom);
 // The mission zone of the name; null for an empty or unknown name or
 // outside a scene.
 GAME_API const xHelper::eZone* FindZone(const string& name);
@@ -39,11 +45,15 @@ GAME_API bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity)
 // The entity registered under the unique name, found without selecting it
 // (the camera stays); null without one or outside a scene.
 GAME_API xEntity::eEntity* NamedEntity(const string& name);
+// The prototype a text names, as a resource name: lower-cased, "\\" turned
+// into "/".
+GAME_API xEntity::xRaw::eId RawOf(const string& text);
 // The units the units observer keeps for the kingdom whose prototype is
 // the one named, in the observer's order.
 GAME_API std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype);
-// The items of a text between blanks, in order; empty items dropped.
-GAME_API std::vector<string> SplitSet(const string& text);
+// The items of a text between blanks (or any of the separators), in order;
+// empty items dropped.
+GAME_API std::vector<string> SplitSet(const string& text, const char* separators = " ");
 // Whether the game is paused or its message box open; then the running
 // script is suspended to run the keyword again with the same arguments.
 GAME_API bool SuspendedWhilePaused();

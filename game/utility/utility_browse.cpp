@@ -149,13 +149,18 @@ void GetSceneEntities(xRix::eBrowseItems& list, const void* selector, xRix::eGet
             list.items.push_back(std::to_string(unsigned(entity->Id().Get())));
             continue;
         }
-        const SelectedEntity link(entity);
-        if (!traits->Check(link))
-            continue;
-        string name;
-        traits->GetName(name, link);
-        list.items.push_back(name);
+        ListAccepted(list, *traits, entity);
     }
+}
+
+void ListAccepted(xRix::eBrowseItems& list, const EntitiesSelectorTraits& traits, xEntity::eEntity* entity)
+{
+    const SelectedEntity link(entity);
+    if (!traits.Check(link))
+        return;
+    string name;
+    traits.GetName(name, link);
+    list.items.push_back(name);
 }
 
 void GetZonesNoSpace(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)

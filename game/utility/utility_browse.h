@@ -15,7 +15,13 @@ namespace xRix {
 class eGenericVector;
 }
 
+namespace xEntity {
+class eEntity;
+}
+
 namespace Utility {
+
+class EntitiesSelectorTraits;
 
 GAME_API void GetRawUnits(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 GAME_API void GetRawUnitsWithSpace(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
@@ -29,6 +35,8 @@ GAME_API void GetRawCssList(xRix::eBrowseItems& list, const void* selector, xRix
 // With a selector its names of the entities it accepts; without one every
 // entity id in decimal.
 GAME_API void GetSceneEntities(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// The selector's name of the entity, appended when every checker accepts it.
+GAME_API void ListAccepted(xRix::eBrowseItems& list, const EntitiesSelectorTraits& traits, xEntity::eEntity* entity);
 GAME_API void GetZones(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 GAME_API void GetZonesNoSpace(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 GAME_API void GetWaypointsGroups(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);

@@ -56,10 +56,12 @@ SetProtectEntity::SetProtectEntity(xEntity::eEntity* protect, float radius)
 {
 }
 
-void SetProtectEntity::operator()(xEntity::eEntity* entity) const
+void SetProtectEntity::operator()(xEntity::eEntity* entity) const { (*this)(entity, protect_.Get()); }
+
+void SetProtectEntity::operator()(xEntity::eEntity* entity, xEntity::eEntity* target) const
 {
-    Give(entity, Order("ProtectEntityTask", protect_.Get(), internalRadius_, externalRadius_, -1.0f),
-         Missing::kConsole, kSafetyWhere);
+    Give(entity, Order("ProtectEntityTask", target, internalRadius_, externalRadius_, -1.0f), Missing::kConsole,
+         kSafetyWhere);
 }
 
 SetGoSafetyBuilding::SetGoSafetyBuilding(const eTag& tag)

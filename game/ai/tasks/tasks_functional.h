@@ -6,6 +6,7 @@
 // it is destroyed.
 //
 //     Game::AI::Functional::SetProtectEntity protect(king, 8.0f);   // radii 8 and 10
+//     Game::AI::Functional::SetProtectEntity(20.0f)(guard, tower);  // radii 20 and 25
 //     for (xEntity::eEntity* unit : guards)
 //         protect(unit);
 //     {
@@ -49,7 +50,12 @@ private:
 class GAME_API SetProtectEntity {
 public:
     SetProtectEntity(xEntity::eEntity* protect, float radius);
+    // Without an entity of its own: each call names the one to protect.
+    explicit SetProtectEntity(float radius) : SetProtectEntity(nullptr, radius) {}
+    // The entity protects the one given at construction.
     void operator()(xEntity::eEntity* entity) const;
+    // The entity protects the target.
+    void operator()(xEntity::eEntity* entity, xEntity::eEntity* target) const;
 
     float InternalRadius() const { return internalRadius_; }
     float ExternalRadius() const { return externalRadius_; }

@@ -61,13 +61,7 @@ const char* SC_UpdateBehaviour::IR_Id() const { return info.key; }
 void SC_UpdateBehaviour::ByClass(const string& units, const string& kingdom, const string& zoneName)
 {
     const xHelper::eZone* zone = FindZone(zoneName);
-    // An empty kingdom: every kingdom of the scene, in its order.
-    std::vector<KingdomDescriptor> kingdoms;
-    if (!kingdom.empty())
-        kingdoms.push_back(DescriptorOf(kingdom));
-    else if (const Kingdoms* all = Kingdoms::Get())
-        for (const auto& each : all->List())
-            kingdoms.push_back(each->Descriptor());
+    const std::vector<KingdomDescriptor> kingdoms = KingdomsOf(kingdom);
     for (const string& prototype : SplitSet(units))
         for (const KingdomDescriptor& descriptor : kingdoms)
             for (xEntity::eEntity* unit : UnitsOf(descriptor, prototype))
