@@ -31,9 +31,12 @@ bool BuyRest(xEntity::eEntity* unit, xEntity::eEntity* building)
                                     << "EntitySeller" << "\"  not found." << xConsole::endl;
         return false;
     }
-    Utils::CashCard* card = Unit::GetPersonalCashCard(unit);
-    if (!card)
+    // A unit without purse of its own (a caravan, a tax collector) buys
+    // nothing, and says nothing of it.
+    Unit* buyer = Extender<Unit>(unit);
+    if (!buyer || !buyer->HasPersonalCard())
         return false;
+    Utils::CashCard* card = &buyer->personalCard;
     const BuyRestOrderCallback callback(unit);
     const KingdomDescriptor& kingdom = EntityKingdomDescriptor(unit);
     for (Commodity* offer : seller->GetOrders(kRest, false)) {

@@ -130,10 +130,7 @@ bool BuyElixirOrderCallback::Deliver(Commodity& commodity, xEntity::eEntity& own
         definition = elixirs->Find(offer->itemName.value);
     if (!inventory || !definition)
         return false;
-    auto elixir = std::make_unique<Elixir>();
-    elixir->name = definition->name;
-    if (const int kind = ElixirKindIndex(definition->type); kind >= 0)
-        elixir->kind = kind;
+    auto elixir = std::make_unique<Elixir>(*definition);
     elixir->cost = BasePrice(commodity);
     return AddActivated(*inventory, std::move(elixir), false);
 }

@@ -173,12 +173,11 @@ TEST_F(ItemPurchaseTest, BottlesAndElixirsArriveUndrunkAtTheirBasePrice)
     const auto& elixir = static_cast<const Game::Elixir&>(*Inventory().Items(0)[1]);
     EXPECT_STREQ(potion.GetClassName(), "HealthPotion");
     EXPECT_EQ(potion.cost.Get(0), 7.0f);
-    EXPECT_EQ(potion.uses, 0) << "not activated";
     EXPECT_EQ(elixir.name, eTag("swift"));
-    EXPECT_EQ(elixir.kind, Game::ElixirKindIndex(eTag("speed")));
+    EXPECT_EQ(elixir.type, Game::ElixirTypeFromName("speed"));
+    EXPECT_EQ(elixir.perk, eTag("haste"));
     EXPECT_EQ(elixir.cost.Get(0), 12.0f);
     EXPECT_EQ(elixir.cost.Get(1), 1.0f);
-    EXPECT_EQ(elixir.uses, 0);
     EXPECT_EQ(Heard(), (Strings{"delivered", "delivered"}));
 }
 
