@@ -33,6 +33,12 @@ BottleWrap::BottleWrap(const string& className) : concreteBottle_(Make(className
     xConsole::eWriter(kInfo) << "Bottle <" << className << "> created ok" << xConsole::endl;
 }
 
+BottleWrap::BottleWrap(std::unique_ptr<Bottle> bottle) : concreteBottle_(std::move(bottle))
+{
+    if (concreteBottle_)
+        bottleType_ = concreteBottle_->GetClassName();
+}
+
 std::unique_ptr<InventoryItem> BottleWrap::Clone() const
 {
     auto copy = std::make_unique<BottleWrap>();

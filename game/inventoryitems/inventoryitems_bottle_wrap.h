@@ -24,6 +24,8 @@ public:
     // A wrap of a new bottle of the class and the line saying so; an empty
     // wrap for a class the bottle factory lacks.
     explicit BottleWrap(const string& className);
+    // A wrap of a ready bottle, its class its own.
+    explicit BottleWrap(std::unique_ptr<Bottle> bottle);
 
     const char* GetClassName() const override { return "bottle_wrap"; }
     string GetName() const override { return "BottleWrap"; }

@@ -17,6 +17,7 @@
 #include "script/base.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/inventoryitems/inventoryitems_weapon_console.h"
 
 namespace Game {
 
@@ -62,6 +63,7 @@ constexpr CommandRow kCommands[] = {
     {"vhEnumAllArtefacts", &MakeEnumArtefactsCommand},
     {"vhEnumElixirs", &MakeEnumElixirsCommand},
     {"vhEnumEnchants", &MakeEnumEnchantsCommand},
+    {"vhTestWeaponCost", &MakeTestWeaponCostCommand},
 };
 
 constexpr ExtenderRow kExtenders[] = {

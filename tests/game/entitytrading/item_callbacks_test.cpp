@@ -21,6 +21,9 @@
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/inventoryitems/inventoryitems_weapon_console.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
 #include "game/units/units_unit_decour.h"
 #include "purchase_notices.h"
 #include "support/console_capture.h"
@@ -229,6 +232,27 @@ TEST_F(ItemPurchaseTest, ABuyerGoneBeforeTheOrderWasLoadedLeavesNothingToDeliver
     xTest::eConsoleCapture console;
     loaded.Process(&sword);
     EXPECT_TRUE(console.Lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemPurchaseTest, TheWeaponPriceCommandNamesAWeaponItCannotPrice)
+{
+    UnitDecour::Weapons()[eTag("longsword")]->price = Game::Cost(40, 0);
+    const std::unique_ptr<xScript::eAtom> command(Game::MakeTestWeaponCostCommand());
+    struct Case {
+        const char* name;
+        const char* line;
+    };
+    for (const Case& c : {Case{"Blades/LongSword", "40\n"}, Case{"axe", "Can't get cost to weapon axe\n"}}) {
+        xRix::eValue argument;
+        xRix::Pack(string(c.name), &argument);
+        xTest::eConsoleCapture console;
+        command->Eval(nullptr, &argument, &argument + 1, nullptr, nullptr);
+        EXPECT_EQ(console.Lines(), Strings{c.line}) << c.name;
+    }
 }
 
 }  // namespace

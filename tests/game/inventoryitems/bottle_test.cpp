@@ -13,6 +13,7 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_bottle_wrap.h"
+#include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_elixir.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
@@ -222,6 +223,43 @@ TEST_F(BottleTest, AWrapOwnsItsOwnBottleAndReadsItsClassBeforeItsData)
     EXPECT_EQ(unknown.Concrete(), nullptr);
     EXPECT_EQ(xTest::Written([&](auto& w) { unknown.Store(w); }), "");
     EXPECT_FALSE(Game::BottleWrap("Wine").Concrete());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BottlesCollectionTest, TheCatalogueReadsItsWrapsInOrderAndNamesNewOnesByCount)
+{
+    ExtenderScene scene;
+    Game::BottlesCollection& catalogue = *Game::BottlesCollection::Get();
+    xTest::eTextReader in("{bottle_wrap {bottle_type \"HealthPotion\"}\n"
+                          "\t{concrete_bottle {bottle_base {inventory_base {editorname \"big_heal\"}}} {effect 40}}}\n"
+                          "{bottle_wrap {bottle_type \"Wine\"}}\n"
+                          "{bottle_wrap {bottle_type \"Elixir\"} {concrete_bottle {perk \"haste\"} {type \"speed\"}}}\n"
+                          "{bottle_wrap {bottle_type \"ManaPotion\"}}\n");
+    catalogue.Read(in.reader);
+    ASSERT_EQ(catalogue.Items().size(), 4u);
+    const Game::Bottle* heal = catalogue.Find(eTag("Big_Heal"));
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(static_cast<const Game::HealthPotion&>(*heal).effect, 40.0f);
+    EXPECT_EQ(catalogue.Items()[1]->Concrete(), nullptr);
+
+    Game::BottleWrap* fresh = catalogue.NewItem("HealthPotion");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetEditorName(), eTag("healthpotion_4"));
+    EXPECT_EQ(catalogue.NewItem("Wine"), nullptr);
+    EXPECT_EQ(Game::BottlesCollection::NewItemClasses(), (strings{"Elixir", "ManaPotion", "HealthPotion"}));
+    strings names;
+    Game::BottlesCollection::CollectNames(names);
+    EXPECT_EQ(names, (strings{"big_heal", "", "", "", "healthpotion_4"}));
+    // Written back, the empty wrap is an empty block and the rest read alike.
+    const std::string text = xTest::Written([&](auto& w) { catalogue.Write(w); });
+    Game::BottlesCollection::Wraps again;
+    xTest::eTextReader back(text);
+    Game::BottlesCollection::ReadWraps(back.reader, again);
+    EXPECT_EQ(xTest::Written([&](auto& w) { Game::BottlesCollection::WriteWraps(w, again); }), text);
+    EXPECT_NE(text.find("{bottle_wrap}"), std::string::npos) << text;
 }
 
 }  // namespace
