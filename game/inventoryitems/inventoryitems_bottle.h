@@ -44,6 +44,8 @@ public:
     unsigned GetInventoryType() const override { return 0; }
     unsigned GetCategory() const override { return 1; }
     string GetName() const override { return name.str(); }
+    // Shows nothing of the item base.
+    void Reflect(eEventable*) override {}
     // The purchase need the bottle satisfies.
     virtual unsigned GetPurchaseNeed() const { return kNoNeed; }
     // The base copy, then the cost and the name.
@@ -70,6 +72,8 @@ class GAME_API Potion : public Bottle {
 public:
     unsigned GetCategory() const override { return 1; }
     void Deactivate() override {}
+    // "effect (%)".
+    void Reflect(eEventable* target) override;
     // The bottle copy, then the effect.
     void CopyPotion(const Potion& other);
     // "bottle_base" (the bottle's form), then "effect".
@@ -126,6 +130,8 @@ public:
     // gone; without RPG module it is reported and stays.
     void Activate() override;
     void Deactivate() override {}
+    // "Type", chosen among the types' names and kept by name, and "Perk".
+    void Reflect(eEventable* target) override;
     // Id "sell_elixir_" + the type's name, its icon and hint, kind type + 4,
     // then the base part; false, nothing listed, for a type without name.
     bool FillInfo(InventoryItemInfo& info) const override;

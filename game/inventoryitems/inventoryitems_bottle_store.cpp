@@ -4,11 +4,20 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "rix/serve_copy.h"
+#include "rix/serve_param.h"
 
 namespace Game {
 namespace {
 
 eTag TagOf(const string& text) { return text.empty() ? eTag() : eTag(text.c_str()); }
+
+// The types' names, in table order (a browse function).
+void ListTypes(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    for (int32_t type = 0; type < kElixirTypes; ++type)
+        items.items.push_back(ElixirTypeName(type));
+}
 
 }  // namespace
 
@@ -86,6 +95,22 @@ void Elixir::Store(xIo::xSdl::eWriter& writer) const
     }
     writer["perk"] << perk.str();
     writer["type"] << string(ElixirTypeName(type));
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void Potion::Reflect(eEventable*) { xRix::Param("effect (%)", effect); }
+
+void Elixir::Reflect(eEventable*)
+{
+    string typeName = ElixirTypeName(type);
+    if (xRix::ServeCopy("Type", typeName, xRix::MakeSelectInfo(&ListTypes, nullptr)))
+        type = ElixirTypeFromName(typeName);
+    string perkName = perk.str();
+    if (xRix::ServeCopy("Perk", perkName))
+        perk = TagOf(perkName);
 }
 
 }  // namespace Game
