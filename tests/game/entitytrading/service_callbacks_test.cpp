@@ -16,6 +16,8 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_building_commodity.h"
 #include "game/entitytrading/entitytrading_commodity_entity.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
@@ -213,6 +215,62 @@ TEST_F(ServiceCallbackTest, ABoughtBuildingStandsWhereChosenAndBelongsToTheGuild
     // The new building's own start writes lines of its own after.
     ASSERT_FALSE(console.Lines().empty());
     EXPECT_EQ(console.Lines().front(), "Spawn farm\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceCallbackTest, TheKingdomsOrdersPlaceTwoFarmsAndARecruitWhoseUpgradeWaitsItsDelay)
+{
+    Prototype("farm", {"test_building", "test_nationality"});
+    Prototype("hero_ranger", {"test_unit", "test_nationality"});
+    Prototype("paladin", {"test_unit", "test_nationality"});
+    guild->ExtenderCreate("entity_seller");
+    Shop shop(guild);
+    auto farm = std::make_unique<CommodityBuilding>(xEntity::xRaw::eId("farm"), 3);
+    farm->id.value = eTag("farm");
+    farm->cost.value = Game::Cost(50, 0);
+    shop.Add(std::move(farm));
+    auto ranger = std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0);
+    ranger->id.value = eTag("hero_ranger");
+    ranger->cost.value = Game::Cost(30, 0);
+    shop.Add(std::move(ranger));
+    Game::TreasureKeeper treasury;
+    treasury.SetUsed(0, true);
+    treasury.Set(0, 200);
+    auto* seller = Game::Extender<EntitySeller>(guild);
+    EventRecorder<xEntity::eEntityEventData> placed(Game::VisualPatchesManager::kBuildingPlaced);
+
+    for (const Vec3& at : {Vec3(10, 0, 0), Vec3(20, 0, 0)})
+        EXPECT_FALSE(seller->MakeTradeOrder(eTag("farm"), kBuildings, treasury, BuyBuildingOrderCallback(guild, at),
+                                            nullptr)
+                         .empty());
+    EXPECT_FALSE(
+        seller->MakeTradeOrder(eTag("hero_ranger"), kUnits, treasury, RecruitHeroOrderCallback(guild), nullptr).empty());
+    EXPECT_EQ(treasury.Get(0), 200.0f - 50 - 50 - 30);
+    for (CommodityKind kind : {kBuildings, kUnits})
+        for (const TradeOrder& order : seller->Orders(kind))
+            order.callback->Process(order.commodity);
+
+    ASSERT_EQ(placed.records.size(), 2u);
+    EXPECT_EQ(placed.records[0].entity->Position().x, 10.0f);
+    EXPECT_EQ(placed.records[1].entity->Position().x, 20.0f);
+    for (const auto& record : placed.records)
+        EXPECT_EQ(Game::Building::GetOwnerGuild(record.entity), guild);
+    const auto& members = Game::Extender<Game::Building>(guild)->Members();
+    ASSERT_FALSE(members.empty());
+    xEntity::eEntity* hero = members.back();
+    EXPECT_EQ(hero->RawId().Text(), "hero_ranger");
+
+    // The recruit's upgrade waits on it for its delay.
+    CommodityUnitUpgrade paladin(xEntity::xRaw::eId("hero_ranger"), xEntity::xRaw::eId("paladin"));
+    BuyUnitUpgradeOrderCallback(hero, guild).Process(&paladin);
+    const auto* delayed = Game::Extender<Game::DelayedUnitUpgrade>(hero);
+    ASSERT_NE(delayed, nullptr);
+    EXPECT_EQ(delayed->OwnerGuild(), guild);
+    EXPECT_EQ(delayed->Delay(), 1.0f);
+    EXPECT_EQ(delayed->Target().Text(), "paladin");
 }
 
 }  // namespace
