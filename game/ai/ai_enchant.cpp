@@ -4,6 +4,7 @@
 
 #include "game/extenders/extenders_extender.h"
 #include "game/gui/gui_name_about_text.h"
+#include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/magic/magic_rpg_module.h"
@@ -50,6 +51,13 @@ std::unique_ptr<InventoryItem> Enchant::Clone() const
     auto copy = std::make_unique<Enchant>();
     copy->CopyFrom(*this);
     return copy;
+}
+
+void Enchant::SetDefinition(const EnchantDefinition& definition)
+{
+    name = definition.name;
+    perk = definition.perk;
+    type = definition.need;
 }
 
 void Enchant::CopyFrom(const InventoryItem& other)

@@ -14,6 +14,8 @@
 
 namespace Game {
 
+struct EnchantDefinition;
+
 class GAME_API Enchant : public InventoryItem {
 public:
     // The enchant types are purchase types 5 to 8, none otherwise.
@@ -33,6 +35,8 @@ public:
     // the icon of the id, kind 13.
     bool FillInfo(InventoryItemInfo& info) const override;
     unsigned GetCategory() const override { return 4; }
+    // The definition's name, perk and type (its need).
+    void SetDefinition(const EnchantDefinition& definition);
     // The base fields, then cost, name, perk and type of another enchant.
     void CopyFrom(const InventoryItem& other) override;
 

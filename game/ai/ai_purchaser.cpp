@@ -73,7 +73,7 @@ std::array<float, kPurchaseTypes> Purchaser::Shares(xEntity::eEntity* hero)
     if (const VhInventory* inventory = Extender<VhInventory>(hero))
         for (const auto& item : inventory->Items(0))
             if (const auto* bottle = dynamic_cast<const Bottle*>(item.get())) {
-                const int type = bottle->PurchaseType();
+                const int type = int(bottle->GetPurchaseNeed());
                 if (type < 0 || type >= kPurchaseTypes)
                     continue;
                 share[size_t(type)] += bottle->cost.Get(0);

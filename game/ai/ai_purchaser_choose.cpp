@@ -144,13 +144,13 @@ struct HeroRules {
         case kPurchasePotionHealth: {
             const BottlesCollection* bottles = BottlesCollection::Get();
             const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
-            return bottle && bottle->PurchaseType() == type;
+            return bottle && int(bottle->GetPurchaseNeed()) == int(type);
         }
         default: {
             const ElixirsDB* elixirs = Application::Instance().GetElixirsDB();
             const ElixirDefinition* elixir = elixirs ? elixirs->Find(name) : nullptr;
-            return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->type) == type &&
-                   ElixirKindIndex(elixir->type) >= 0;
+            const int32_t elixirType = elixir ? ElixirTypeFromName(elixir->type.str()) : -1;
+            return elixirType >= 0 && kPurchaseElixirFirst + elixirType == type;
         }
         }
     }

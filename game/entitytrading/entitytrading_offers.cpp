@@ -122,22 +122,4 @@ bool FindInventionOffers(const eTag& invention, FoundOffers& out)
     return out.count != 0;
 }
 
-bool PurchaseRest(xEntity::eEntity* unit, xEntity::eEntity* building)
-{
-    const Health* health = Extender<Health>(unit);
-    EntitySeller* seller = OpenSeller(building);
-    if (!health || !seller || !(health->Current() < kRestHealthShare * health->Max()))
-        return false;
-    const std::vector<Commodity*>& rests = seller->GetOrders(kRest, true);
-    if (rests.empty())
-        return false;
-    TradeOrder order;
-    order.commodity = rests.front();
-    order.id = seller->MakeOrderId();
-    if (Unit* buyer = Extender<Unit>(unit))
-        order.payer = buyer->personalCard.keeper.RegisteredId();
-    seller->AddOrder(kRest, std::move(order));
-    return true;
-}
-
 }  // namespace Game::Trading

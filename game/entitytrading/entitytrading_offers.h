@@ -61,8 +61,5 @@ GAME_API bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* 
 // The invention offers of the shops whose invention id is the tag, in shop
 // order, appended to out (at most four held); whether out holds any.
 GAME_API bool FindInventionOffers(const eTag& invention, FoundOffers& out);
-// When the unit's health is below 95 % of its maximum and the building
-// sells rest: a rest order is placed with the seller and true.
-GAME_API bool PurchaseRest(xEntity::eEntity* unit, xEntity::eEntity* building);
 
 }  // namespace Game::Trading

@@ -1,7 +1,8 @@
-// The purchase callbacks' registrations with their factory.
+// The callbacks' registrations with their factory, in the order the
+// stored games and the factory's name list rely on.
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 
-#include "scene/entity/entity.h"
+#include "base/set.h"
 
 namespace Game::Trading {
 namespace {
@@ -9,39 +10,33 @@ namespace {
 template <class T>
 void Add()
 {
-    CallbackFactory::RegisterClass<T>(T::kClassName,
-                                      new Utility::TrivialConstructorObjectCreator<T, TradeOrderCallback>(T::kClassName));
+    CallbackFactory::RegisterClass<T>(T::kClassName, new Utility::TrivialConstructorObjectCreator<T, TradeOrderCallback>(
+                                                         T::kClassName));
 }
 
 }  // namespace
 
-BuyUnitUpgradeOrderCallback::BuyUnitUpgradeOrderCallback(xEntity::eEntity* unit, xEntity::eEntity* building)
-    : PurchaseCallback(unit), building_(building)
-{
-}
-
-BuyUnitUpgradeOrderCallback::BuyUnitUpgradeOrderCallback(const BuyUnitUpgradeOrderCallback& other)
-    : PurchaseCallback(other), building_(other.building_.Get())
-{
-}
-
-// The building link goes first, then the buyer's with the base.
-BuyUnitUpgradeOrderCallback::~BuyUnitUpgradeOrderCallback() = default;
-
 void RegisterCallbacks()
 {
     static const bool registered = [] {
-        Add<BuyArmourOrderCallback>();
+        Add<InventionOrderCallback>();
         Add<BuyWeaponOrderCallback>();
-        Add<BuyActionOrderCallback>();
-        Add<BuyArtefactOrderCallback>();
-        Add<BuyEnchantOrderCallback>();
-        Add<BuyBottleOrderCallback>();
-        Add<BuyElixirOrderCallback>();
         Add<BuyUnitUpgradeOrderCallback>();
+        Add<BuyTemporaryActionOrderCallback>();
+        Add<BuyRestOrderCallback>();
+        Add<BuyEnchantOrderCallback>();
+        Add<BuyElixirOrderCallback>();
+        Add<BuyBottleOrderCallback>();
+        Add<BuyArtefactOrderCallback>();
+        Add<BuyArmourOrderCallback>();
+        Add<BuyActionOrderCallback>();
+        Add<RecruitHeroOrderCallback>();
+        Add<BuyBuildingOrderCallback>();
         return true;
     }();
     (void)registered;
+    static const xSet::eSet<string> fx("vhUnitUpgradeFx", xSet::eOver(), BuyUnitUpgradeOrderCallback::upgradeFx);
+    static const xSet::eSet<float> delay("vhUnitUpgradeDelay", xSet::eOver(), BuyUnitUpgradeOrderCallback::upgradeDelay);
 }
 
 }  // namespace Game::Trading

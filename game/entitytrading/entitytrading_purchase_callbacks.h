@@ -1,55 +1,23 @@
 #pragma once
-// The callbacks of the shop purchases, one class per purchase kind, and
-// that of a unit's upgrade, which also holds the seller's building.
+// Every trade-order callback class, and their registration with the
+// callbacks' factory; the rest purchase of a wounded unit.
 //
-//     Game::Trading::BuyArmourOrderCallback prototype(hero);
-//     Game::Trading::RegisterCallbacks();   // the factory knows the eight
-#include "game/entitytrading/entitytrading_trade_order_callback.h"
+//     Game::Trading::RegisterCallbacks();    // the factory knows the thirteen
+//     Game::Trading::BuyRest(hero, temple);  // true when an order was placed
+#include "game/entitytrading/entitytrading_item_callbacks.h"
+#include "game/entitytrading/entitytrading_service_callbacks.h"
+#include "game/entitytrading/entitytrading_spawn_callbacks.h"
 
 namespace Game::Trading {
 
-template <class Self>
-class PurchaseCallback : public TradeOrderCallback {
-public:
-    using TradeOrderCallback::TradeOrderCallback;
-    const char* ClassName() const override { return Self::kClassName; }
-    TradeOrderCallback* Clone() const override { return new Self(static_cast<const Self&>(*this)); }
-};
-
-#define GAME_PURCHASE_CALLBACK(Name)                                    \
-    class GAME_API Name : public PurchaseCallback<Name> {               \
-    public:                                                             \
-        static constexpr const char* kClassName = #Name;                \
-        using PurchaseCallback<Name>::PurchaseCallback;                 \
-    }
-
-GAME_PURCHASE_CALLBACK(BuyArmourOrderCallback);
-GAME_PURCHASE_CALLBACK(BuyWeaponOrderCallback);
-GAME_PURCHASE_CALLBACK(BuyActionOrderCallback);
-GAME_PURCHASE_CALLBACK(BuyArtefactOrderCallback);
-GAME_PURCHASE_CALLBACK(BuyEnchantOrderCallback);
-GAME_PURCHASE_CALLBACK(BuyBottleOrderCallback);
-GAME_PURCHASE_CALLBACK(BuyElixirOrderCallback);
-
-#undef GAME_PURCHASE_CALLBACK
-
-// A unit's upgrade bought at a building: the unit as buyer and the
-// building that sells it.
-class GAME_API BuyUnitUpgradeOrderCallback : public PurchaseCallback<BuyUnitUpgradeOrderCallback> {
-public:
-    static constexpr const char* kClassName = "BuyUnitUpgradeOrderCallback";
-    explicit BuyUnitUpgradeOrderCallback(xEntity::eEntity* unit = nullptr, xEntity::eEntity* building = nullptr);
-    // New links to the same unit and building.
-    BuyUnitUpgradeOrderCallback(const BuyUnitUpgradeOrderCallback& other);
-    ~BuyUnitUpgradeOrderCallback() override;
-
-    xEntity::eEntity* Building() const { return building_.Get(); }
-
-private:
-    eSoftLink<xEntity::eEntity> building_;
-};
-
-// Registers the eight classes with the callbacks' factory, once.
+// Registers the thirteen classes with the callbacks' factory in their
+// order, and the console variables of the unit upgrade; once.
 GAME_API void RegisterCallbacks();
+
+// Buys rest for a unit below 95 % of its health in the building: the first
+// rest offer whose money price its personal purse holds, paid from that
+// purse. False for a healthy unit, a building without seller (a console
+// line), no offer it can pay, and a payment the seller refuses.
+GAME_API bool BuyRest(xEntity::eEntity* unit, xEntity::eEntity* building);
 
 }  // namespace Game::Trading

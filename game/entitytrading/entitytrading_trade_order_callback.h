@@ -1,29 +1,34 @@
 #pragma once
-// What a trade order does when it completes: a callback that holds the
-// buyer (a soft link, null once the buyer is gone) and is stored as the
-// block "owner" with the buyer's entity id. Each purchase kind has its own
-// class, made by name through the callbacks' factory; an order owns a copy
-// of the prototype it was given.
+// What a trade order does when it completes: a callback, made by class name
+// through the callbacks' factory, that delivers the order's commodity to
+// whom it serves. An order owns a copy of the callback it was given; the
+// stored form is the class name and the callback's block.
 //
 //     Game::Trading::BuyWeaponOrderCallback prototype(hero);
 //     seller->MakeTradeOrder(eTag("sword"), kWeapon, purse, prototype, hero);
+//     Game::Trading::WriteTradeOrderCallback(writer, order.callback.get());   // {"BuyWeaponOrderCallback" {owner 0x1a}}
+#include <memory>
+
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/utility/utility_entity_link.h"
 #include "game/utility/utility_object_factory.h"
 #include "game/utility/utility_sdl_serialized.h"
-#include "loombase/soft_link.h"
+#include "geometry/vec3.h"
 #include "rix/server.h"
 #include "scene/entity/entity.h"
-#include "game/utility/utility_entity_link.h"
+
+namespace xIo::xSdl {
+class eReaderIterator;
+}
 
 namespace Game::Trading {
 
-struct TradeOrder;
+class Commodity;
 
 class GAME_API TradeOrderCallback : public xRix::eServer, public Utility::ISDLSerialized {
 public:
-    explicit TradeOrderCallback(xEntity::eEntity* buyer = nullptr);
-    // A new link to the same buyer, or none when it is gone.
+    TradeOrderCallback() = default;
     TradeOrderCallback(const TradeOrderCallback& other);
     TradeOrderCallback& operator=(const TradeOrderCallback&) = delete;
     ~TradeOrderCallback() override;
@@ -31,24 +36,65 @@ public:
     const char* RIX_Name() const override { return "Trade order callback"; }
     // The class name the factory makes it under.
     virtual const char* ClassName() const = 0;
-    // A copy of the same class.
-    virtual TradeOrderCallback* Clone() const = 0;
-    // Run when the order completes; what it gives the buyer is the
-    // purchase kind's.
-    virtual void OnComplete(TradeOrder& order);
+    // A copy of the same class, its links registered anew.
+    virtual std::unique_ptr<TradeOrderCallback> Clone() const = 0;
+    // Delivers the commodity of the completed order (null allowed); run
+    // once, after which the order and its callback go.
+    virtual void Process(Commodity* commodity) = 0;
+    // Where the purchase is placed; zero by default.
+    virtual Vec3 Position() const { return Vec3::ZERO; }
+    // What the purchase faces; zero by default.
+    virtual Vec3 Direction() const { return Vec3::ZERO; }
 
-    // The block "owner": the buyer's entity id; an id no entity has leaves
-    // no buyer.
+    // No keys of its own.
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
+};
 
-    xEntity::eEntity* Buyer() const { return buyer_.Get(); }
+// A callback serving one entity, stored under the key with its entity id;
+// an id no entity has leaves it serving nobody.
+class GAME_API OwnedCallback : public TradeOrderCallback {
+public:
+    OwnedCallback(xEntity::eEntity* owner, const char* key) : owner_(owner), key_(key) {}
+    OwnedCallback(const OwnedCallback& other);
+
+    void Load(xIo::xSdl::eReader& reader) override;
+    // The key only while the owner is there.
+    void Store(xIo::xSdl::eWriter& writer) const override;
+
+    // The entity served, or null once gone.
+    xEntity::eEntity* Owner() const { return owner_.Get(); }
+
+protected:
+    // Reads the item into the owner when it is the owner's key.
+    bool LoadOwner(xIo::xSdl::eReaderIterator& item);
 
 private:
-    Utility::EntityLink buyer_;
+    Utility::EntityLink owner_;
+    const char* key_;
+};
+
+// ClassName and Clone of a concrete class Self over its base.
+template <class Self, class Base>
+class CallbackClass : public Base {
+public:
+    using Base::Base;
+    const char* ClassName() const override { return Self::kClassName; }
+    std::unique_ptr<TradeOrderCallback> Clone() const override
+    {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
 };
 
 using CallbackFactory = Utility::ObjectFactory<TradeOrderCallback, string>;
+
+// Writes an item of the class name, "NULL" for no callback, holding what
+// the callback's Store writes.
+GAME_API void WriteTradeOrderCallback(xIo::xSdl::eWriter& writer, const TradeOrderCallback* callback);
+// Reads such an item: null for "NULL", else the factory's callback of the
+// name having read the rest of the item. A name the factory lacks throws
+// its EClassNotFound.
+GAME_API std::unique_ptr<TradeOrderCallback> ReadTradeOrderCallback(xIo::xSdl::eReaderIterator& item);
 
 }  // namespace Game::Trading
 

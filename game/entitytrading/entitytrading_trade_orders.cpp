@@ -12,7 +12,7 @@ namespace Game::Trading {
 void TradeOrder::SetCallback(const TradeOrderCallback& prototype)
 {
     callback.reset();
-    callback.reset(prototype.Clone());
+    callback = prototype.Clone();
 }
 
 EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* commodity, CommodityKind type,

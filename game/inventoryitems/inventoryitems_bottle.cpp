@@ -1,34 +1,33 @@
-// Bottles, their copies and the elixir kinds' names.
+// Bottles, their copies, the elixir types' names and needs.
 #include "game/inventoryitems/inventoryitems_bottle.h"
 
 #include <array>
 
+#include "base/text.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_elixirs_db.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+
 namespace Game {
 namespace {
 
-constexpr std::array<const char*, kElixirKinds> kKindNames = {
+constexpr std::array<const char*, kElixirTypes> kTypeNames = {
     "wisdom", "strength", "accuracy", "melee_prot", "range_prot", "magic_prot", "speed", "antipoison", "regeneration",
 };
 
-template <class T>
-std::unique_ptr<InventoryItem> CloneOf(const T& item)
-{
-    auto copy = std::make_unique<T>();
-    copy->CopyBottle(item);
-    return copy;
-}
-
 }  // namespace
 
-const char* ElixirKindName(int kind) { return kind >= 0 && kind < kElixirKinds ? kKindNames[size_t(kind)] : ""; }
+const char* ElixirTypeName(int32_t type) { return type >= 0 && type < kElixirTypes ? kTypeNames[size_t(type)] : ""; }
 
-int ElixirKindIndex(const eTag& name)
+int32_t ElixirTypeFromName(const string& name)
 {
-    for (int i = 0; i < kElixirKinds; ++i)
-        if (name == eTag(kKindNames[size_t(i)]))
+    for (int32_t i = 0; i < kElixirTypes; ++i)
+        if (EqualNoCase(name, kTypeNames[size_t(i)]))
             return i;
     return -1;
 }
+
+unsigned ElixirPurchaseNeed(int32_t type) { return unsigned(11 + type); }
 
 void Bottle::CopyBottle(const Bottle& other)
 {
@@ -37,15 +36,65 @@ void Bottle::CopyBottle(const Bottle& other)
     name = other.name;
 }
 
-std::unique_ptr<InventoryItem> Bottle::Clone() const { return CloneOf(*this); }
-std::unique_ptr<InventoryItem> ManaPotion::Clone() const { return CloneOf(*this); }
-std::unique_ptr<InventoryItem> HealthPotion::Clone() const { return CloneOf(*this); }
+std::unique_ptr<InventoryItem> Bottle::Clone() const
+{
+    auto copy = std::make_unique<Bottle>();
+    copy->CopyBottle(*this);
+    return copy;
+}
+
+void Bottle::Consume()
+{
+    if (VhInventory* inventory = Extender<VhInventory>(Owner()))
+        inventory->DeleteFromInventory(this, false);
+}
+
+void Potion::CopyPotion(const Potion& other)
+{
+    CopyBottle(other);
+    effect = other.effect;
+}
+
+float Potion::Restored(float value, float max, float effect)
+{
+    if (!(max > 0.0f))
+        return value;
+    // In 32-bit floats, in this order.
+    const float percent = value / max * 100.0f;
+    return (percent + effect) * max * 0.01f;
+}
+
+std::unique_ptr<InventoryItem> ManaPotion::Clone() const
+{
+    auto copy = std::make_unique<ManaPotion>();
+    copy->CopyPotion(*this);
+    return copy;
+}
+
+std::unique_ptr<InventoryItem> HealthPotion::Clone() const
+{
+    auto copy = std::make_unique<HealthPotion>();
+    copy->CopyPotion(*this);
+    return copy;
+}
+
+Elixir::Elixir(const ElixirDefinition& definition)
+    : perk(definition.perk), type(ElixirTypeFromName(definition.type.str()))
+{
+    name = definition.name;
+}
+
+void Elixir::CopyElixir(const Elixir& other)
+{
+    CopyBottle(other);
+    perk = other.perk;
+    type = other.type;
+}
 
 std::unique_ptr<InventoryItem> Elixir::Clone() const
 {
     auto copy = std::make_unique<Elixir>();
-    copy->CopyBottle(*this);
-    copy->kind = kind;
+    copy->CopyElixir(*this);
     return copy;
 }
 

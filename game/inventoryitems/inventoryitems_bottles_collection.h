@@ -1,14 +1,17 @@
 #pragma once
-// The bottle prototypes of the scene by name ("bottles_collection"): what
-// a shop's potion stands for.
+// The shops' bottle catalogue of the scene ("bottles_collection"): bottle
+// wraps in catalogue order, read from "/set/inventory/bottles.set" when the
+// scene sets it up; a bottle is known by its editor name.
 //
 //     if (const Game::Bottle* bottle = Game::BottlesCollection::Get()->Find(eTag("big_heal")))
-//         bottle->PurchaseType();
-#include <map>
+//         bottle->GetPurchaseNeed();
+//     collection->NewItem("HealthPotion");   // a wrap whose bottle is "healthpotion_<count>"
 #include <memory>
+#include <vector>
 
+#include "base/debug.h"
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_bottle.h"
+#include "game/inventoryitems/inventoryitems_bottle_wrap.h"
 #include "scene/scene/scene_extender.h"
 
 namespace Game {
@@ -16,15 +19,41 @@ namespace Game {
 class GAME_API BottlesCollection : public xScene::eExtender {
 public:
     SCENE_EXTENDER_KIND(BottlesCollection);
-    xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_None; }
+    using Wraps = std::vector<std::unique_ptr<BottleWrap>>;
+    static constexpr const char* kResource = "/set/inventory/bottles.set";
+    static constexpr xDebug::eWhere kMissingWhere{"InventoryItems/Bottle/BottleCollection", 174};
 
-    // The prototype of the name, or null.
+    xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_None; }
+    // Loads the catalogue.
+    void Init() override;
+
+    // Empties the catalogue and reads the resource's "bottle_wrap" blocks
+    // in order; a missing resource is reported and leaves it empty.
+    void LoadResource();
+    // The "bottle_wrap" blocks of a reader, appended in order.
+    void Read(xIo::xSdl::eReader& reader) { ReadWraps(reader, items_); }
+    // Every wrap as a "bottle_wrap" block, in order.
+    void Write(xIo::xSdl::eWriter& writer) const { WriteWraps(writer, items_); }
+    // The same for any list of wraps.
+    static void ReadWraps(xIo::xSdl::eReader& reader, Wraps& into);
+    static void WriteWraps(xIo::xSdl::eWriter& writer, const Wraps& wraps);
+
+    // The concrete bottle of the first wrap of the editor name, or null.
     const Bottle* Find(const eTag& name) const;
-    // A name met again replaces its prototype.
+    // A ready bottle under the name, in place of a wrap of that name.
     void Add(const eTag& name, std::unique_ptr<Bottle> bottle);
+    // A new wrap of the class, its bottle named "<class>_<count>"; null for
+    // a class the bottle factory lacks.
+    BottleWrap* NewItem(const string& className);
+    // The classes a new item may be: the bottle factory's, in order.
+    static std::vector<string> NewItemClasses();
+    // The editor names of the scene's catalogue, appended in order.
+    static void CollectNames(std::vector<string>& names);
+
+    const Wraps& Items() const { return items_; }
 
 private:
-    std::map<eTag, std::unique_ptr<Bottle>> bottles_;
+    Wraps items_;
 };
 
 }  // namespace Game

@@ -20,11 +20,7 @@ constexpr int kBottles = 0;
 bool CheckEntityPerk(const xEntity::eEntity* holder, const Elixir& elixir)
 {
     const RPGModule* module = RPGModule::Get(holder);
-    const ElixirsDB* elixirs = Application::Instance().GetElixirsDB();
-    const ElixirDefinition* entry = elixirs ? elixirs->Find(elixir.name) : nullptr;
-    if (!module || !entry)
-        return false;
-    return !module->HasPerk(entry->perk);
+    return module && !elixir.perk.empty() && !module->HasPerk(elixir.perk);
 }
 
 bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)
@@ -34,8 +30,9 @@ bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)
         return false;
     for (const auto& item : inventory->Items(kBottles)) {
         const auto* elixir = dynamic_cast<const Elixir*>(item.get());
-        if (elixir && std::find(kinds.begin(), kinds.end(), elixir->kind) != kinds.end() &&
+        if (elixir && std::find(kinds.begin(), kinds.end(), elixir->type) != kinds.end() &&
             CheckEntityPerk(entity, *elixir)) {
+            // Drinking destroys the elixir: nothing of it is touched after.
             item->Activate();
             return true;
         }

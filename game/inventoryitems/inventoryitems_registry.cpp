@@ -9,6 +9,7 @@
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
+#include "game/inventoryitems/inventoryitems_bottle_wrap.h"
 #include "base/console.h"
 #include "game/extenders/extenders_table.h"
 #include "game/inventoryitems/inventoryitems_definitions_console.h"
@@ -16,6 +17,7 @@
 #include "script/base.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/inventoryitems/inventoryitems_weapon_console.h"
 
 namespace Game {
 
@@ -36,6 +38,15 @@ void Enter(const char* name)
     ItemFactory::RegisterClass<T>(name, new InventoryItemCreator<T>(name));
 }
 
+// The bottles the catalogue's wraps are made of, by the same names.
+constexpr const char* kBottles[] = {"Elixir", "ManaPotion", "HealthPotion"};
+
+template <class T>
+void EnterBottle(const char* name)
+{
+    BottleFactory::RegisterClass<T>(name, new Utility::TrivialConstructorObjectCreator<T, Bottle>(name));
+}
+
 // The plain bottle is no class of the factory.
 constexpr Row kItems[] = {
     {"Armour", &Enter<Armour>},   {"Artefact", &Enter<Artefact>},         {"Weapon", &Enter<Weapon>},
@@ -52,6 +63,7 @@ constexpr CommandRow kCommands[] = {
     {"vhEnumAllArtefacts", &MakeEnumArtefactsCommand},
     {"vhEnumElixirs", &MakeEnumElixirsCommand},
     {"vhEnumEnchants", &MakeEnumEnchantsCommand},
+    {"vhTestWeaponCost", &MakeTestWeaponCostCommand},
 };
 
 constexpr ExtenderRow kExtenders[] = {
@@ -64,11 +76,16 @@ struct Entered {
     {
         for (const Row& row : kItems)
             row.enter(row.name);
+        EnterBottle<Elixir>(kBottles[0]);
+        EnterBottle<ManaPotion>(kBottles[1]);
+        EnterBottle<HealthPotion>(kBottles[2]);
     }
     ~Entered()
     {
         for (const Row& row : kItems)
             ItemFactory::UnregisterClass(row.name);
+        for (const char* name : kBottles)
+            BottleFactory::UnregisterClass(name);
     }
     Entered(const Entered&) = delete;
     Entered& operator=(const Entered&) = delete;

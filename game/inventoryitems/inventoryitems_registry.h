@@ -6,10 +6,12 @@
 namespace Game {
 
 // Registers "Armour", "Artefact", "Weapon", "Enchant", "Elixir",
-// "HealthPotion" and "ManaPotion" in that order, the extender
-// "vhinventory" and the console commands "vhEnumAllArtefacts",
-// "vhEnumElixirs" and "vhEnumEnchants"; a second call does nothing. They leave the factory at exit,
-// and the factory goes with its last class.
+// "HealthPotion" and "ManaPotion" in that order, the bottle factory's
+// "Elixir", "ManaPotion" and "HealthPotion", the extender "vhinventory" and
+// the console commands "vhEnumAllArtefacts", "vhEnumElixirs",
+// "vhEnumEnchants" and "vhTestWeaponCost"; a second call does nothing.
+// They leave their factories at exit, and each factory goes with its last
+// class.
 GAME_API void RegisterItems();
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "game/user/user_campaign_statistics.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_offers.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_home.h"
@@ -37,7 +38,7 @@ void GoSafetyBuildingMovement::Start(xEntity::eEntity* unit)
 
 bool GoSafetyBuildingMovement::BuyRest(xEntity::eEntity* unit, xEntity::eEntity* building)
 {
-    const bool bought = Trading::PurchaseRest(unit, building);
+    const bool bought = Trading::BuyRest(unit, building);
     isComplit = !bought;
     return bought;
 }

@@ -6,6 +6,7 @@
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_offers.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
 #include "game/sound/sound_ask_manager.h"
@@ -64,7 +65,7 @@ void PayDutyMovement::OnEnter(xEntity::eEntity* unit, xEntity::eEntity* building
 {
     PayInTaxCard(unit, building);
     if (!isDie_) {
-        isComplit_ = !Trading::PurchaseRest(unit, building);
+        isComplit_ = !Trading::BuyRest(unit, building);
         return;
     }
     if (Home* home = Extender<Home>(building))

@@ -5,6 +5,7 @@
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/tasks/tasks_pay_duty_movement.h"
 #include "game/entitytrading/entitytrading_offers.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -40,7 +41,7 @@ void UndergoTreatmentMovement::OnEnter(xEntity::eEntity* unit, xEntity::eEntity*
     if (PartsObserver* observer = PartsObserver::Get())
         observer->OnEnterBuilding(unit, building);
     PayDutyMovement::PayInTaxCard(unit, building);
-    complete_ = !Trading::PurchaseRest(unit, building);
+    complete_ = !Trading::BuyRest(unit, building);
 }
 
 void UndergoTreatmentMovement::OnLeave(xEntity::eEntity* unit, xEntity::eEntity* building)

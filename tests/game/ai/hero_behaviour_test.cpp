@@ -230,19 +230,27 @@ TEST(HeroBehaviourTest, OnlyTheHerosOwnLowHealthOrManaMakesItDrink)
     Game::Health* health = Game::Extender<Game::Health>(world.hero);
     health->SetMaxHealth(100);
     health->SetHealth(50, true);
-    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses, 0);
+    // Drinking takes the bottle out: what is left tells what was drunk.
+    const auto held = [](const xEntity::eEntity* unit) {
+        strings names;
+        for (const auto& item : Game::Extender<Game::VhInventory>(unit)->Items(0))
+            names.push_back(item->GetClassName());
+        return names;
+    };
+    EXPECT_EQ(held(world.hero), (strings{"HealthPotion", "ManaPotion"}));
+    (void)inventory;
     // Another unit's fall below the share is not the hero's business.
     Game::Health* otherHealth = Game::Extender<Game::Health>(other);
     otherHealth->SetMaxHealth(100);
     health->SetHealth(20, true);
-    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses, 1);
+    EXPECT_EQ(held(world.hero), strings{"ManaPotion"});
     otherHealth->SetHealth(10, true);
-    EXPECT_EQ(static_cast<const Game::Bottle&>(*Game::Extender<Game::VhInventory>(other)->Items(0)[0]).uses, 0);
-    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses, 1);
+    EXPECT_EQ(held(other), strings{"HealthPotion"});
+    EXPECT_EQ(held(world.hero), strings{"ManaPotion"});
     Game::Mana* mana = Game::Extender<Game::Mana>(world.hero);
     mana->SetMaxMana(100);
     mana->SetMana(10);
-    EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[1]).uses, 1);
+    EXPECT_TRUE(held(world.hero).empty());
 }
 
 TEST(HeroBehaviourTest, AnAttackerIsFoughtAtOnce)

@@ -55,15 +55,16 @@ struct QuestWorld : PartyWorld {
         Game::Test::OwnRow(Game::RPGModule::Get(unit)).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(unit)->AddAction(eTag("slash"));
         auto elixir = std::make_unique<Game::Elixir>();
-        elixir->kind = 6;
+        elixir->type = 6;
         elixir->name = eTag("speed");
+        elixir->perk = eTag("speed_perk");
         Game::Extender<Game::VhInventory>(unit)->AddItem(std::move(elixir), true);
         return unit;
     }
-    // How often the unit's first item was used.
+    // Whether the unit drank its elixir: drinking takes it out.
     static int ElixirUses(const xEntity::eEntity* unit)
     {
-        return static_cast<const Game::Bottle&>(*Game::Extender<Game::VhInventory>(unit)->Items(0).front()).uses;
+        return Game::Extender<Game::VhInventory>(unit)->Items(0).empty() ? 1 : 0;
     }
     static RecordingMover* Mover(const xEntity::eEntity* unit) { return Game::Extender<RecordingMover>(unit); }
 

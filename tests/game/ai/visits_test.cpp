@@ -447,11 +447,15 @@ TEST_F(VisitsTest, TreatmentPaysInAndLastsUntilTheRestIsOver)
         xEntity::eEntity* hero = Taxer(20.0f);
         hero->ExtenderCreate("health");
         Game::Extender<Game::Health>(hero)->SetValue(Utility::ValueBounds<float>(c.health, 0, 100), true);
+        // The rest is paid from the hero's own purse into the temple.
+        Game::Utils::CashCard purse(Game::Utils::CashCard::kPersonal, 0.0f);
+        purse.keeper.Set(0, 10.0f);
+        Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(purse);
         xEntity::eEntity* temple = Shop(Game::Trading::kRest, "rest");
         Game::AI::UndergoTreatmentMovement movement;
         movement.Start(hero);
         movement.OnEnter(hero, temple);
-        EXPECT_EQ(Gold(temple), 20.0f) << c.health;
+        EXPECT_EQ(Gold(temple), c.complete ? 20.0f : 30.0f) << c.health;
         EXPECT_EQ(movement.IsComplete(), c.complete) << c.health;
         EXPECT_TRUE(movement.CanLeave(hero, nullptr));
         EXPECT_EQ(movement.CanLeave(hero, temple), c.complete) << c.health;

@@ -79,7 +79,7 @@ TEST_F(TradeOrderTest, TheBuyerPaysItsPriceTheShopTakesItsOwnAndTheFirstOrderSta
     EXPECT_EQ(orders[0].buyer.Get(), hero);
     ASSERT_NE(orders[0].callback, nullptr);
     EXPECT_STREQ(orders[0].callback->ClassName(), "BuyWeaponOrderCallback");
-    EXPECT_EQ(orders[0].callback->Buyer(), hero);
+    EXPECT_EQ(static_cast<OwnedCallback&>(*orders[0].callback).Owner(), hero);
     EXPECT_TRUE(orders[0].enqueued && orders[0].started);
     EXPECT_TRUE(orders[1].enqueued && !orders[1].started);
     EXPECT_EQ(seller->OrdersMade(eTag("knight/sword")), 2);
@@ -133,8 +133,8 @@ TEST_F(TradeOrderTest, ACopyLinksTheSameEntitiesOrNoneOnceTheyAreGone)
     xEntity::eEntity* unit = scene.Entity({});
     BuyUnitUpgradeOrderCallback upgrade(unit, smithy);
     std::unique_ptr<TradeOrderCallback> copy(upgrade.Clone());
-    EXPECT_EQ(copy->Buyer(), unit);
-    EXPECT_EQ(static_cast<BuyUnitUpgradeOrderCallback&>(*copy).Building(), smithy);
+    EXPECT_EQ(static_cast<BuyUnitUpgradeOrderCallback&>(*copy).Unit(), unit);
+    EXPECT_EQ(static_cast<BuyUnitUpgradeOrderCallback&>(*copy).Guild(), smithy);
     EXPECT_STREQ(copy->RIX_Name(), "Trade order callback");
 
     TradeOrder order;
@@ -145,9 +145,9 @@ TEST_F(TradeOrderTest, ACopyLinksTheSameEntitiesOrNoneOnceTheyAreGone)
     BuyActionOrderCallback action(hero);
     xEntity::Delete(hero, xEntity::DM_PLAIN);
     scene.Step(1);
-    EXPECT_EQ(action.Buyer(), nullptr);
-    EXPECT_EQ(std::unique_ptr<TradeOrderCallback>(action.Clone())->Buyer(), nullptr);
-    EXPECT_EQ(order.callback->Buyer(), nullptr);
+    EXPECT_EQ(action.Owner(), nullptr);
+    EXPECT_EQ(static_cast<OwnedCallback&>(*action.Clone()).Owner(), nullptr);
+    EXPECT_EQ(static_cast<OwnedCallback&>(*order.callback).Owner(), nullptr);
 }
 
 TEST(TradeOrderCallbackTest, TheFactoryMakesEachByItsNameAndTheOwnerBlockHoldsTheBuyer)
@@ -155,9 +155,12 @@ TEST(TradeOrderCallbackTest, TheFactoryMakesEachByItsNameAndTheOwnerBlockHoldsTh
     RegisterCallbacks();
     RegisterCallbacks();
     const std::vector<string> names = CallbackFactory::instance->Names();
-    EXPECT_EQ(names, (std::vector<string>{"BuyArmourOrderCallback", "BuyWeaponOrderCallback", "BuyActionOrderCallback",
-                                          "BuyArtefactOrderCallback", "BuyEnchantOrderCallback", "BuyBottleOrderCallback",
-                                          "BuyElixirOrderCallback", "BuyUnitUpgradeOrderCallback"}));
+    EXPECT_EQ(names, (std::vector<string>{"InventionOrderCallback", "BuyWeaponOrderCallback",
+                                          "BuyUnitUpgradeOrderCallback", "BuyTemporaryActionOrderCallback",
+                                          "BuyRestOrderCallback", "BuyEnchantOrderCallback", "BuyElixirOrderCallback",
+                                          "BuyBottleOrderCallback", "BuyArtefactOrderCallback", "BuyArmourOrderCallback",
+                                          "BuyActionOrderCallback", "RecruitHeroOrderCallback",
+                                          "BuyBuildingOrderCallback"}));
     for (const string& name : names)
         EXPECT_EQ(std::unique_ptr<TradeOrderCallback>(CallbackFactory::instance->Create(name))->ClassName(), name);
 
@@ -167,8 +170,8 @@ TEST(TradeOrderCallbackTest, TheFactoryMakesEachByItsNameAndTheOwnerBlockHoldsTh
     BuyBottleOrderCallback back;
     xTest::eTextReader in(text);
     back.Load(in.reader);
-    EXPECT_EQ(back.Buyer(), hero) << text;
-    EXPECT_EQ(xTest::Written([&](auto& w) { BuyBottleOrderCallback().Store(w); }), "{owner 0xffff}\r\n");
+    EXPECT_EQ(back.Owner(), hero) << text;
+    EXPECT_EQ(xTest::Written([&](auto& w) { BuyBottleOrderCallback().Store(w); }), "") << "no owner, no key";
 }
 
 }  // namespace

@@ -154,10 +154,9 @@ TEST_F(HealthManaTest, ABottleIsDrunkOnlyBelowTheShare)
         inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
         inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
         EXPECT_EQ(Health::DrinkPotionIfLow(health->Owner()), c.drunk) << c.current;
-        EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[0]).uses +
-                      static_cast<const Game::Bottle&>(*inventory->Items(0)[2]).uses,
-                  0);
-        EXPECT_EQ(static_cast<const Game::Bottle&>(*inventory->Items(0)[1]).uses, c.drunk ? 1 : 0);
+        // A drunk potion is gone; the mana potion is never the one.
+        ASSERT_EQ(inventory->Items(0).size(), c.drunk ? 2u : 3u) << c.current;
+        EXPECT_STREQ(inventory->Items(0)[0]->GetClassName(), "ManaPotion");
     }
     EXPECT_FALSE(Health::DrinkPotionIfLow(nullptr));
     EXPECT_FALSE(Mana::DrinkPotionIfLow(scene.Entity({"test_inventory"})));

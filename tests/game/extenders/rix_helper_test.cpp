@@ -69,8 +69,8 @@ TEST_F(UpgradeUnitTest, OneOfferIsAlwaysTakenAndBoughtForNothing)
     EXPECT_EQ(Orders()[0].buyer.Get(), nullptr);
     const auto* callback = dynamic_cast<const BuyUnitUpgradeOrderCallback*>(Orders()[0].callback.get());
     ASSERT_NE(callback, nullptr);
-    EXPECT_EQ(callback->Buyer(), unit);
-    EXPECT_EQ(callback->Building(), smithy);
+    EXPECT_EQ(callback->Unit(), unit);
+    EXPECT_EQ(callback->Guild(), smithy);
     EXPECT_EQ(upgrade->unit.Get(), unit);
 }
 

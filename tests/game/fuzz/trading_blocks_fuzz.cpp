@@ -2,7 +2,8 @@
 // settings carry them: the input is read as the block of an offer of each
 // kind (units, buildings, unit upgrades, inventions, temporary actions,
 // lords, potions, weapons, rests, experience, armour, actions, elixirs,
-// artefacts, enchants), then as a shop's part of a mission block. Any input must
+// artefacts, enchants), then as a shop's part of a mission block, then as
+// the bottle catalogue's file "/set/inventory/bottles.set". Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; an offer that reads stores a text that reads back to the same
 // text, and its entity offer's raw id follows its stored text.
@@ -28,6 +29,8 @@
 #include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
 #include "game/entitytrading/entitytrading_weapon_commodity.h"
+#include "game/inventoryitems/inventoryitems_bottles_collection.h"
+#include "game/inventoryitems/inventoryitems_registry.h"
 #include "loombase/tag.h"
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
@@ -40,6 +43,12 @@ using namespace Game::Trading;
 namespace {
 
 using Make = std::function<std::unique_ptr<Commodity>()>;
+
+// The bottle catalogue as the stored-text check writes it.
+struct Catalogue {
+    void Store(xIo::xSdl::eWriter& writer) const { Game::BottlesCollection::WriteWraps(writer, bottles); }
+    Game::BottlesCollection::Wraps bottles;
+};
 
 const std::vector<Make>& Kinds()
 {
@@ -89,6 +98,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         shop.GetPriceList(kRest).Item_New("inn");
         Reads(data, size, [&](xIo::xSdl::eReader& reader) { shop.LoadMission(reader); });
         Check(shop.GetPriceList(kRest).Size() == 1);
+    }
+    {
+        // The bottle catalogue: a wrap that reads stores a text that reads
+        // back to the same text.
+        static const bool registered = (Game::RegisterItems(), true);
+        (void)registered;
+        Catalogue first;
+        if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { Game::BottlesCollection::ReadWraps(reader, first.bottles); })) {
+            const std::string text = StoredText(first);
+            Catalogue second;
+            if (Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                      [&](xIo::xSdl::eReader& reader) { Game::BottlesCollection::ReadWraps(reader, second.bottles); }))
+                Check(StoredText(second) == text);
+        }
     }
     eTagCache::The().Optimize();
     return 0;

@@ -23,11 +23,15 @@ protected:
     }
     ~ElixirTest() override { table.Clear(); }
 
-    static std::unique_ptr<Game::Elixir> Make(int kind, const char* name)
+    // An elixir of the type and name giving the perk name_perk; none for
+    // an elixir that gives no perk.
+    static std::unique_ptr<Game::Elixir> Make(int type, const char* name, bool givesPerk = true)
     {
         auto elixir = std::make_unique<Game::Elixir>();
-        elixir->kind = kind;
+        elixir->type = type;
         elixir->name = eTag(name);
+        if (givesPerk)
+            elixir->perk = eTag((std::string(name) + "_perk").c_str());
         return elixir;
     }
 
@@ -43,23 +47,25 @@ TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsUsed)
     const PerkTable perks(Perk("swift_perk", "", {Effect("speed", "<f_value>1.5</f_value>")}) +
                           Perk("tough_perk", "", {Effect("meleeresistance", "<f_value>3</f_value>")}));
     module->ApplyPerk(eTag("swift_perk"));
-    // In order: an elixir whose perk the unit has, one of a kind not asked,
-    // one the table does not know, a potion, and the one to use.
+    // In order: an elixir whose perk the unit has, one of a type not asked,
+    // one that gives no perk, a potion, and the one to use.
     inventory->AddItem(Make(3, "swift"), true);
     inventory->AddItem(Make(1, "strong"), true);
-    inventory->AddItem(Make(4, "unknown"), true);
+    inventory->AddItem(Make(4, "unknown", false), true);
     inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
     inventory->AddItem(Make(4, "tough"), true);
-    const auto uses = [&] {
-        std::vector<int> counts;
+    // Drinking takes the elixir out: what is left tells what was drunk.
+    const auto left = [&] {
+        strings names;
         for (const auto& item : inventory->Items(0))
-            counts.push_back(static_cast<const Game::Bottle&>(*item).uses);
-        return counts;
+            names.push_back(static_cast<const Game::Bottle&>(*item).name.str());
+        return names;
     };
     EXPECT_TRUE(Game::UseFirstElixir(unit, {3, 4, 5}));
-    EXPECT_EQ(uses(), (std::vector<int>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(left(), (strings{"swift", "strong", "unknown", ""}));
+    EXPECT_TRUE(module->HasPerk(eTag("tough_perk")));
     EXPECT_TRUE(Game::UseFirstElixir(unit, {0, 1, 2}));
-    EXPECT_EQ(uses(), (std::vector<int>{0, 1, 0, 0, 1}));
+    EXPECT_EQ(left(), (strings{"swift", "unknown", ""}));
     // Once its perk is active the elixir is left.
     module->ApplyPerk(eTag("tough_perk"));
     EXPECT_FALSE(Game::UseFirstElixir(unit, {3, 4, 5}));

@@ -9,7 +9,9 @@
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_offers.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_unit.h"
@@ -138,13 +140,17 @@ TEST_F(TradingOffersTest, RestIsBoughtBelowNinetyFivePercentOfHealth)
 {
     xEntity::eEntity* hero = scene.Entity({"test_unit", "health"});
     Game::Health* health = Game::Extender<Game::Health>(hero);
+    Game::Extender<Game::Building>(smithy)->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
+    Game::Utils::CashCard purse(Game::Utils::CashCard::kPersonal, 0.0f);
+    purse.keeper.Set(0, 10.0f);
+    Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(purse);
     health->SetValue(Utility::ValueBounds<float>(96, 0, 100), true);
-    EXPECT_FALSE(PurchaseRest(hero, smithy));
+    EXPECT_FALSE(BuyRest(hero, smithy));
     health->SetValue(Utility::ValueBounds<float>(94, 0, 100), true);
-    EXPECT_TRUE(PurchaseRest(hero, smithy));
+    EXPECT_TRUE(BuyRest(hero, smithy));
     ASSERT_EQ(seller->Orders(kRest).size(), 1u);
     EXPECT_EQ(seller->Orders(kRest)[0].payer, Game::Extender<Game::Unit>(hero)->personalCard.keeper.RegisteredId());
-    EXPECT_FALSE(PurchaseRest(hero, scene.Entity({"test_building"})));
+    EXPECT_FALSE(BuyRest(hero, scene.Entity({"test_building"})));
 }
 
 }  // namespace
