@@ -165,7 +165,7 @@ void UnitAction::SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity:
 {
     if (event < ActionRecord::OnStart || event > ActionRecord::OnSpawnMissile || !owner)
         return;
-    const ActionEvent& entries = record.EventOf(event);
+    const ActionEventEntries& entries = record.EventOf(event);
     for (const ActionSpawn& spawn : entries.spawns) {
         xEntity::eEntity* entity =
             spawn.bone.empty()
@@ -237,7 +237,7 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
             string name;
             item >> name;
             read = eTag(name.c_str());
-            record_ = db.Find(read);
+            record_ = db.FindRecord(read);
         } else if (item.IsKey("cool_down")) {
             float left = 0.0f;
             item >> left;

@@ -92,7 +92,7 @@ bool ActionManager::CanLearnAction(const eTag& name) const
 {
     if (IndexOf(name) != -1)
         return false;
-    const ActionRecord* record = Database().Find(name);
+    const ActionRecord* record = Database().FindRecord(name);
     if (!record)
         return false;
     const eTag unit(xEntity::Name(Owner()).c_str());
@@ -101,7 +101,7 @@ bool ActionManager::CanLearnAction(const eTag& name) const
 
 bool ActionManager::AddAction(const eTag& name)
 {
-    const ActionRecord* record = Database().Find(name);
+    const ActionRecord* record = Database().FindRecord(name);
     if (!record || IndexOf(name) != -1 || actions_.size() >= kMaxActions)
         return false;
     // Room for all 20 was reserved: an action under way never moves.
