@@ -25,6 +25,7 @@
 #include "game/utility/utility_entity_link.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_raw_id.h"
 
 namespace xIo::xSdl {
 class eReader;
@@ -75,6 +76,14 @@ public:
     void SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
                             const ActionRecord& record, const HitList& effects,
                             std::vector<xEntity::eEntity*>& spawned);
+    // Spawns guns missiles of the model at the actor's missile bones, the
+    // fittest first and round again when the guns outnumber them; each
+    // loses the flags "select", "zclip_visibility" and "crew" and, when it
+    // has a missile extender, is set up towards the target with the hits
+    // and the record's speed and appended to missiles. Nothing without
+    // actor, target, guns or bones.
+    void SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitList& hits,
+                       const xEntity::xRaw::eId& model, std::vector<xEntity::eEntity*>& missiles) const;
     // For a record that dismisses its pets: notification 78 to each.
     void OnRemove();
 
