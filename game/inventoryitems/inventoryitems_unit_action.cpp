@@ -3,6 +3,7 @@
 #include "game/inventoryitems/inventoryitems_unit_action.h"
 
 #include <cmath>
+#include <string>
 
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -25,6 +26,7 @@ namespace Game::UnitActions {
 namespace {
 
 constexpr xDebug::eWhere kNoRecord{"Game/Units/Actions/UnitAction", 0};
+constexpr xDebug::eWhere kTooManyPets{"Game/Units/Actions/UnitAction", 1};
 
 float ManaOf(const xEntity::eEntity* owner)
 {
@@ -251,6 +253,10 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
             int count = 0;
             item >> count;
             ClearPets();
+            // A save of more pets than an action keeps: the first ones are read.
+            if (count > int(kMaxPets))
+                ReportError(kTooManyPets, "Action \"" + read.str() + "\" stores " + std::to_string(count) +
+                                              " pets: " + StackArrayOverflowText(kMaxPets, kMaxPets + 1));
             for (int i = 0; i < count && i < int(kMaxPets); ++i) {
                 int id = -1;
                 item >> id;
@@ -258,6 +264,9 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
                 PushPet(nullptr);
                 Utility::LinkStoredId(PetAt(petCount_ - 1), id);
             }
+            // The ids past the room are left unread.
+            if (count > int(kMaxPets))
+                item.Reader().SkipBlock(true);
         } else {
             SkipItem(item);
         }
