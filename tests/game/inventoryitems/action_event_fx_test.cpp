@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/action_files.h"
+#include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "base/global_module.h"
+#include "game/extenders/extenders_health.h"
 #include "game/inventoryitems/inventoryitems_action_event_fx.h"
+#include "game/units/units_action_manager.h"
 #include "game/utility/utility_entity.h"
 #include "io/repository.h"
 #include "scene/bone/bone.h"
@@ -85,6 +89,34 @@ TEST_F(ActionEventFxTest, AMeleeArrowFindsNoMissileAndAMissingBoneSpawnsNothing)
     EXPECT_EQ(requests.size(), 3u);
     AttachEventFx(requests);
     EXPECT_EQ(Attached(actor), (std::vector<std::string>{"(root)", "(root)"}));
+}
+
+// The action manager shows the described effects of a melee use: the
+// actor's at its start, the target's when it applies.
+TEST_F(ActionEventFxTest, AMeleeUseShowsItsStartAndApplyEffects)
+{
+    Write("d/GameData/Units/Unit_Actions.xml", ActionFile({RulesEntry("Slash").Xml()}));
+    Write("d/GameData/Units/Action_Effects.xml",
+          ActionFile({PresentationEntry("slash", "", "",
+                                        FxPlace("Self", "onStart", "test_glow", "hand") + FxPlace("Weapon") +
+                                            FxPlace("Target", "onApply", "test_glow", "root") + FxPlace("Arrow"))}));
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+    ActionRecords records;
+    ASSERT_TRUE(ActionRecords::Db().Load());
+    records.Add(ActionRecords::Melee("slash", 10.0f));
+    xEntity::eEntity* fighter = scene->Entity({"actionmanager"});
+    fighter->CreateSkeleton();
+    auto* hand = new xBone::eBone;
+    hand->Name(eTag("hand"));
+    hand->LinkTo(fighter->RootBone());
+    target->CreateSkeleton();
+    target->ExtenderCreate("health");
+    Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    auto* manager = ActionManager::Of(fighter);
+    ASSERT_TRUE(manager->AddAction(eTag("slash")));
+    ASSERT_TRUE(manager->StartActionByName(eTag("slash"), target));
+    EXPECT_EQ(Attached(fighter), std::vector<std::string>{"hand"});
+    EXPECT_EQ(Attached(target), std::vector<std::string>{"(root)"});
 }
 
 }  // namespace
