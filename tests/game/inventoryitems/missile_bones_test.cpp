@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../buildings/building_support.h"
 #include "game/inventoryitems/inventoryitems_missile_bones.h"
 #include "scene/bone/bone.h"
 
@@ -50,6 +51,23 @@ TEST(MissileBonesTest, ATowerTakesTheLoopholesOfItsLevelAndBelowItWhileBuilt)
     EXPECT_EQ(Names(bones), std::vector<std::string>{"p_missile_l0"});
     Game::UnitActions::CollectLevelledMissileBones(&root, 0, true, bones);
     EXPECT_TRUE(bones.empty());
+}
+
+TEST(MissileBonesTest, ABuildingEntityReadsItsLevelAndConstructionFlag)
+{
+    BuildingWorld world;
+    xEntity::eEntity* tower = world.Building(100.0f, 100.0f);
+    BuildingWorld::Level(tower, 1);
+    tower->CreateSkeleton();
+    for (const char* name : {"p_missile_l0", "p_missile_l1", "p_missile_l2"})
+        Child(*tower->RootBone(), name);
+    MissileBones bones;
+    BuildingWorld::Of(tower)->in_build = false;
+    Game::UnitActions::CollectMissileBones(tower, bones);
+    EXPECT_EQ(Names(bones), (std::vector<std::string>{"p_missile_l0", "p_missile_l1"}));
+    BuildingWorld::Of(tower)->in_build = true;
+    Game::UnitActions::CollectMissileBones(tower, bones);
+    EXPECT_EQ(Names(bones), std::vector<std::string>{"p_missile_l0"});
 }
 
 TEST(MissileBonesTest, SixteenBonesAtMostAreCollected)
