@@ -97,15 +97,44 @@ const ActionRecord& UnitAction::CheckedRecord() const
 
 const eTag& UnitAction::Name() const { return CheckedRecord().name; }
 
+void UnitAction::CoolDownFor(float seconds)
+{
+    coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(seconds * 1000.0f);
+    // 0 means ready.
+    if (coolDownEnd_ == 0)
+        coolDownEnd_ = 1;
+}
+
+void UnitAction::StartCooldown()
+{
+    const float seconds = CheckedRecord().coolDown;
+    if (seconds > 0.0f)
+        CoolDownFor(seconds);
+}
+
+bool UnitAction::IsCoolingDown()
+{
+    if (coolDownEnd_ == 0)
+        return false;
+    // Unsigned difference: the game clock wraps.
+    if (static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current) > 0)
+        return true;
+    coolDownEnd_ = 0;
+    return false;
+}
+
+float UnitAction::CooldownLeft() const
+{
+    if (coolDownEnd_ == 0)
+        return 0.0f;
+    return static_cast<float>(static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current)) * 0.001f;
+}
+
 bool UnitAction::CanStart(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight)
 {
     weight = -1.0f;
-    if (coolDownEnd_ != 0) {
-        // Unsigned difference: the game clock wraps.
-        if (static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current) > 0)
-            return false;
-        coolDownEnd_ = 0;
-    }
+    if (IsCoolingDown())
+        return false;
     const ActionRecord& record = CheckedRecord();
     if (!record_ || !owner || !target)
         return false;
@@ -152,12 +181,7 @@ bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitLis
         }
     }
     effects.push_back(hit);
-    if (record.coolDown > 0.0f) {
-        coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(record.coolDown * 1000.0f);
-        // 0 means no cool-down.
-        if (coolDownEnd_ == 0)
-            coolDownEnd_ = 1;
-    }
+    StartCooldown();
     return true;
 }
 
@@ -221,7 +245,7 @@ void UnitAction::Store(xIo::xSdl::eWriter& writer) const
     xIo::xSdl::eWriter::eBlock block(writer, "action");
     writer["name"] << Name().str();
     if (coolDownEnd_ != 0) {
-        const float left = static_cast<float>(static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current)) * 0.001f;
+        const float left = CooldownLeft();
         if (left > 1e-6f)
             writer["cool_down"] << left;
     }
@@ -244,11 +268,8 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
             float left = 0.0f;
             item >> left;
             coolDownEnd_ = 0;
-            if (left > 1e-6f && left < 1e6f) {
-                coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(left * 1000.0f);
-                if (coolDownEnd_ == 0)
-                    coolDownEnd_ = 1;
-            }
+            if (left > 1e-6f && left < 1e6f)
+                CoolDownFor(left);
         } else if (item.IsKey("pets")) {
             int count = 0;
             item >> count;

@@ -94,6 +94,13 @@ public:
     // the database lacks it); gives the name read.
     eTag Load(xIo::xSdl::eReader& reader, const ActionsDB& db);
 
+    // The record's cool-down from now, its seconds as milliseconds truncated;
+    // none for a cool-down of 0.
+    void StartCooldown();
+    // Whether the cool-down has not reached its end; one that has is cleared.
+    bool IsCoolingDown();
+    // Seconds to the end (negative once passed and not cleared); 0 for none.
+    float CooldownLeft() const;
     // Game time in milliseconds before which it may not start; 0 for none.
     uint32_t CoolDownEnd() const { return coolDownEnd_; }
     void SetCoolDownEnd(uint32_t end) { coolDownEnd_ = end; }
@@ -107,6 +114,8 @@ private:
     using PetLink = Utility::EntityLink;
 
     const ActionRecord& CheckedRecord() const;
+    // The end that many seconds from now.
+    void CoolDownFor(float seconds);
     PetLink& PetAt(uint32_t index) { return *std::launder(reinterpret_cast<PetLink*>(petRoom_) + index); }
     const PetLink& PetAt(uint32_t index) const
     {
