@@ -8,7 +8,7 @@
 // order.
 //
 //     Game::Application::Instance().Run(hinstance);     // the process entry
-//     Game::Application::Instance().GetUnitActionsDB().Find(eTag("fireball"));
+//     Game::Application::Instance().GetUnitActionsDB().Find(eTag("fireball"));   // its description
 //     Game::Application::Instance().CreateGlobalObjects();   // tests: the tables anew
 #include <cstdint>
 #include <memory>

@@ -58,7 +58,7 @@ void LoadProfiles(Context&)
         profiles->SelectActive(profiles->LoadList());
 }
 
-void LoadUnitActions(Context&) { App().GetUnitActionsDB().LoadDB(); }
+void LoadUnitActions(Context&) { App().GetUnitActionsDB().Load(); }
 
 void LoadRpgParameters(Context&) { App().GetRPGParamsDB()->Load(); }
 

@@ -23,7 +23,7 @@ struct GAME_API ActionSpawn {
 };
 
 // The entries of one event of an action.
-struct GAME_API ActionEvent {
+struct GAME_API ActionEventEntries {
     std::vector<ActionSpawn> spawns;
     // The effect list of the use is applied to its target by this event.
     bool applyHits = false;
@@ -66,9 +66,9 @@ struct GAME_API ActionRecord {
     float missileSpeed = 13.0f;
     // Removing the action dismisses its pets.
     bool dismissPets = false;
-    ActionEvent events[kEvents];
+    ActionEventEntries events[kEvents];
 
-    const ActionEvent& EventOf(int event) const { return events[event - 1]; }
+    const ActionEventEntries& EventOf(int event) const { return events[event - 1]; }
 };
 
 }  // namespace Game::UnitActions

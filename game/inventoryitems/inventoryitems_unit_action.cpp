@@ -3,6 +3,7 @@
 #include "game/inventoryitems/inventoryitems_unit_action.h"
 
 #include <cmath>
+#include <string>
 
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -25,6 +26,7 @@ namespace Game::UnitActions {
 namespace {
 
 constexpr xDebug::eWhere kNoRecord{"Game/Units/Actions/UnitAction", 0};
+constexpr xDebug::eWhere kTooManyPets{"Game/Units/Actions/UnitAction", 1};
 
 float ManaOf(const xEntity::eEntity* owner)
 {
@@ -95,15 +97,44 @@ const ActionRecord& UnitAction::CheckedRecord() const
 
 const eTag& UnitAction::Name() const { return CheckedRecord().name; }
 
+void UnitAction::CoolDownFor(float seconds)
+{
+    coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(seconds * 1000.0f);
+    // 0 means ready.
+    if (coolDownEnd_ == 0)
+        coolDownEnd_ = 1;
+}
+
+void UnitAction::StartCooldown()
+{
+    const float seconds = CheckedRecord().coolDown;
+    if (seconds > 0.0f)
+        CoolDownFor(seconds);
+}
+
+bool UnitAction::IsCoolingDown()
+{
+    if (coolDownEnd_ == 0)
+        return false;
+    // Unsigned difference: the game clock wraps.
+    if (static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current) > 0)
+        return true;
+    coolDownEnd_ = 0;
+    return false;
+}
+
+float UnitAction::CooldownLeft() const
+{
+    if (coolDownEnd_ == 0)
+        return 0.0f;
+    return static_cast<float>(static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current)) * 0.001f;
+}
+
 bool UnitAction::CanStart(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight)
 {
     weight = -1.0f;
-    if (coolDownEnd_ != 0) {
-        // Unsigned difference: the game clock wraps.
-        if (static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current) > 0)
-            return false;
-        coolDownEnd_ = 0;
-    }
+    if (IsCoolingDown())
+        return false;
     const ActionRecord& record = CheckedRecord();
     if (!record_ || !owner || !target)
         return false;
@@ -150,12 +181,7 @@ bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitLis
         }
     }
     effects.push_back(hit);
-    if (record.coolDown > 0.0f) {
-        coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(record.coolDown * 1000.0f);
-        // 0 means no cool-down.
-        if (coolDownEnd_ == 0)
-            coolDownEnd_ = 1;
-    }
+    StartCooldown();
     return true;
 }
 
@@ -165,7 +191,7 @@ void UnitAction::SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity:
 {
     if (event < ActionRecord::OnStart || event > ActionRecord::OnSpawnMissile || !owner)
         return;
-    const ActionEvent& entries = record.EventOf(event);
+    const ActionEventEntries& entries = record.EventOf(event);
     for (const ActionSpawn& spawn : entries.spawns) {
         xEntity::eEntity* entity =
             spawn.bone.empty()
@@ -219,7 +245,7 @@ void UnitAction::Store(xIo::xSdl::eWriter& writer) const
     xIo::xSdl::eWriter::eBlock block(writer, "action");
     writer["name"] << Name().str();
     if (coolDownEnd_ != 0) {
-        const float left = static_cast<float>(static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current)) * 0.001f;
+        const float left = CooldownLeft();
         if (left > 1e-6f)
             writer["cool_down"] << left;
     }
@@ -237,20 +263,21 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
             string name;
             item >> name;
             read = eTag(name.c_str());
-            record_ = db.Find(read);
+            record_ = db.FindRecord(read);
         } else if (item.IsKey("cool_down")) {
             float left = 0.0f;
             item >> left;
             coolDownEnd_ = 0;
-            if (left > 1e-6f && left < 1e6f) {
-                coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(left * 1000.0f);
-                if (coolDownEnd_ == 0)
-                    coolDownEnd_ = 1;
-            }
+            if (left > 1e-6f && left < 1e6f)
+                CoolDownFor(left);
         } else if (item.IsKey("pets")) {
             int count = 0;
             item >> count;
             ClearPets();
+            // A save of more pets than an action keeps: the first ones are read.
+            if (count > int(kMaxPets))
+                ReportError(kTooManyPets, "Action \"" + read.str() + "\" stores " + std::to_string(count) +
+                                              " pets: " + StackArrayOverflowText(kMaxPets, kMaxPets + 1));
             for (int i = 0; i < count && i < int(kMaxPets); ++i) {
                 int id = -1;
                 item >> id;
@@ -258,6 +285,9 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
                 PushPet(nullptr);
                 Utility::LinkStoredId(PetAt(petCount_ - 1), id);
             }
+            // The ids past the room are left unread.
+            if (count > int(kMaxPets))
+                item.Reader().SkipBlock(true);
         } else {
             SkipItem(item);
         }

@@ -25,6 +25,7 @@
 #include "game/utility/utility_entity_link.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_raw_id.h"
 
 namespace xIo::xSdl {
 class eReader;
@@ -75,6 +76,14 @@ public:
     void SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
                             const ActionRecord& record, const HitList& effects,
                             std::vector<xEntity::eEntity*>& spawned);
+    // Spawns guns missiles of the model at the actor's missile bones, the
+    // fittest first and round again when the guns outnumber them; each
+    // loses the flags "select", "zclip_visibility" and "crew" and, when it
+    // has a missile extender, is set up towards the target with the hits
+    // and the record's speed and appended to missiles. Nothing without
+    // actor, target, guns or bones.
+    void SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitList& hits,
+                       const xEntity::xRaw::eId& model, std::vector<xEntity::eEntity*>& missiles) const;
     // For a record that dismisses its pets: notification 78 to each.
     void OnRemove();
 
@@ -85,6 +94,13 @@ public:
     // the database lacks it); gives the name read.
     eTag Load(xIo::xSdl::eReader& reader, const ActionsDB& db);
 
+    // The record's cool-down from now, its seconds as milliseconds truncated;
+    // none for a cool-down of 0.
+    void StartCooldown();
+    // Whether the cool-down has not reached its end; one that has is cleared.
+    bool IsCoolingDown();
+    // Seconds to the end (negative once passed and not cleared); 0 for none.
+    float CooldownLeft() const;
     // Game time in milliseconds before which it may not start; 0 for none.
     uint32_t CoolDownEnd() const { return coolDownEnd_; }
     void SetCoolDownEnd(uint32_t end) { coolDownEnd_ = end; }
@@ -98,6 +114,8 @@ private:
     using PetLink = Utility::EntityLink;
 
     const ActionRecord& CheckedRecord() const;
+    // The end that many seconds from now.
+    void CoolDownFor(float seconds);
     PetLink& PetAt(uint32_t index) { return *std::launder(reinterpret_cast<PetLink*>(petRoom_) + index); }
     const PetLink& PetAt(uint32_t index) const
     {

@@ -10,6 +10,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_action_event_fx.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity_id.h"
@@ -92,7 +93,7 @@ bool ActionManager::CanLearnAction(const eTag& name) const
 {
     if (IndexOf(name) != -1)
         return false;
-    const ActionRecord* record = Database().Find(name);
+    const ActionRecord* record = Database().FindRecord(name);
     if (!record)
         return false;
     const eTag unit(xEntity::Name(Owner()).c_str());
@@ -101,7 +102,7 @@ bool ActionManager::CanLearnAction(const eTag& name) const
 
 bool ActionManager::AddAction(const eTag& name)
 {
-    const ActionRecord* record = Database().Find(name);
+    const ActionRecord* record = Database().FindRecord(name);
     if (!record || IndexOf(name) != -1 || actions_.size() >= kMaxActions)
         return false;
     // Room for all 20 was reserved: an action under way never moves.
@@ -200,6 +201,14 @@ void ActionManager::Begin()
     state_ = kBegun;
     UnitAction& action = actions_[active_];
     action.RunEvent(ActionRecord::OnStart, Owner(), target_.Get(), *action.Record(), HitList());
+    ShowEvent(ActionEvent::OnStart, action, target_.Get(), {});
+}
+
+void ActionManager::ShowEvent(ActionEvent event, const UnitAction& action, xEntity::eEntity* target,
+                              const std::vector<xEntity::eEntity*>& missiles)
+{
+    if (const ActionStaticData* data = Database().Find(action.Record()->name))
+        FireEvent(event, Owner(), target, *data, missiles);
 }
 
 void ActionManager::Apply()
@@ -225,11 +234,16 @@ void ActionManager::Apply()
             action.RunEvent(ActionRecord::OnSpawnMissile, Owner(), target, record, effects);
             std::vector<xEntity::eEntity*> spawned;
             action.SpawnEventEntities(ActionRecord::OnApply, Owner(), target, record, effects, spawned);
+            std::vector<xEntity::eEntity*> missiles;
             for (xEntity::eEntity* entity : spawned)
-                if (Missile* missile = Extender<Missile>(entity))
+                if (Missile* missile = Extender<Missile>(entity)) {
                     missile->SetHits(effects);
+                    missiles.push_back(entity);
+                }
+            ShowEvent(ActionEvent::OnSpawnMissile, action, target, missiles);
         } else {
             action.RunEvent(ActionRecord::OnApply, Owner(), target, record, effects);
+            ShowEvent(ActionEvent::OnApply, action, target, {});
         }
     } else {
         BecomeIdle();

@@ -15,6 +15,7 @@
 
 #include "base/debug.h"
 #include "game/game_api.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/inventoryitems/inventoryitems_unit_action.h"
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
@@ -111,6 +112,10 @@ private:
     void RunAllPhases();
     void ServeSlots();
     void ServeFunctions();
+    // The visual effects of the event, from the action's description, when
+    // the database describes it.
+    void ShowEvent(ActionEvent event, const UnitAction& action, xEntity::eEntity* target,
+                   const std::vector<xEntity::eEntity*>& missiles);
 
     std::vector<UnitAction> actions_;
     int32_t active_ = -1;

@@ -55,7 +55,7 @@ void ActionManager::ServeSlots()
             continue;
         }
         const eTag name = Lowered(text);
-        const ActionRecord* record = db.Find(name);
+        const ActionRecord* record = db.FindRecord(name);
         if (!record) {
             Warn(StrUtils::Format("Unknown action name \"%s\" at %d", name.c_str(), int(i)));
         } else if (IndexOf(name) != -1) {

@@ -95,7 +95,7 @@ const DamageRow kRows[] = {
     {"heightmap", "map/demo/.heightmap",
      [] { xScene::xLand::eHeightmap().Load(xIo::eResourceName("/map/demo/.heightmap")); }, ".heightmap"},
     {"rpg table", "gamedata/units/rpg_params.xml", [] { Game::RpgParamsTable().Load(); }, "rpg_params.xml"},
-    {"actions table", "gamedata/units/unit_actions.xml", [] { Game::UnitActions::ActionsDB().LoadDB(); },
+    {"actions table", "gamedata/units/unit_actions.xml", [] { Game::UnitActions::ActionsDB().Load(); },
      "unit_actions.xml"},
     {"play lists", "sound/snd_playlists.xml", [] { Game::Sound::GlobalSoundDesc().InitLoad(); },
      "snd_playlists.xml"},

@@ -318,7 +318,7 @@ TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
 {
     ReportRecorder reports;
     Game::UnitActions::ActionsDB actions;
-    EXPECT_TRUE(actions.LoadDB());
+    EXPECT_TRUE(actions.Load());
     EXPECT_NE(actions.Find(eTag("hero_demo_strike")), nullptr);
     EXPECT_NE(actions.Find(eTag("monster_demo_claw")), nullptr);
     Game::RpgParamsTable rpg;

@@ -9,7 +9,10 @@
 // elixir and enchant tables, whose perks are the perks read from it: each
 // holds at most its capacity, its names once each and found again, and only
 // perks the perks table knows; an enchant's need is one of the twenty or
-// "max".
+// "max". The root's "Rules" and "Presentation" children are read as the
+// unit actions' two files: at most 500 descriptions, sorted by their names'
+// bytes, each found again (the first of its name), with at most 8 logic
+// effects of the kinds 1 to 9 and enumerations among their values.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
 #include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
@@ -73,6 +77,33 @@ void CheckItemTables(const DXML::Node& root)
     }
 }
 
+void CheckUnitActions(const DXML::Node& root)
+{
+    using namespace Game::UnitActions;
+    auto db = std::make_unique<ActionsDB>();
+    if (!db->Read(root.GetNode("Rules"), root.GetNode("Presentation"))) {
+        gameFuzz::Check(db->Count() == 0);
+        return;
+    }
+    gameFuzz::Check(db->Count() <= ActionsDB::kCapacity && db->Count() == db->All().size());
+    const ActionStaticData* previous = nullptr;
+    for (const ActionStaticData& data : db->All()) {
+        if (previous)
+            gameFuzz::Check(!(data.name.str() < previous->name.str()));
+        const ActionStaticData* found = db->Find(data.name);
+        gameFuzz::Check(found != nullptr && found <= &data && found->name == data.name);
+        gameFuzz::Check(data.logicEffects.size() <= ActionStaticData::kMaxLogicEffects);
+        for (const ActionLogicEffect& effect : data.logicEffects)
+            gameFuzz::Check(effect.kind >= LogicEffectKind::Damage && effect.kind <= LogicEffectKind::HealSelf);
+        gameFuzz::Check(int(data.alignment) >= 0 && int(data.alignment) <= 2);
+        gameFuzz::Check(int(data.type) >= 0 && int(data.type) <= 2);
+        gameFuzz::Check(int(data.usedSkill) >= 0 && int(data.usedSkill) <= 2);
+        gameFuzz::Check(data.skillMod > 0.000001f || data.skillMod != data.skillMod);
+        gameFuzz::Check(!data.targetGroups[0]);
+        previous = &data;
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gameFuzz::QuietLogs();
@@ -120,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     CheckItemTables(root);
+    CheckUnitActions(root);
     return 0;
 }
 

@@ -281,6 +281,25 @@ TEST_F(ActionManagerTest, TheBlockKeepsWhatIsSetAndALoadIsBoundedByTheList)
     EXPECT_EQ(copy->Target(), target);
 }
 
+// A save of twelve pets is reported and its first ten are linked.
+TEST_F(ActionManagerTest, AStoredActionOfTwelvePetsKeepsTheFirstTen)
+{
+    using Game::UnitActions::UnitAction;
+    ASSERT_TRUE(manager->AddAction(eTag("slash")));
+    xEntity::eEntity* pet = scene.Entity({"health"});
+    std::string ids;
+    for (int i = 0; i < 12; ++i)
+        ids += " " + std::to_string(int(pet->Id()));
+    ReportRecorder reports;
+    UnitAction loaded(manager->Action(0).Record());
+    xTest::eTextReader in("{name \"slash\"} {pets 12" + ids + "}");
+    loaded.Load(in.reader, Game::Application::Instance().GetUnitActionsDB());
+    ASSERT_EQ(loaded.PetCount(), UnitAction::kMaxPets);
+    EXPECT_EQ(loaded.Pet(9), pet);
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"Game/Units/Actions/UnitAction(1) : Action \"slash\" stores "
+                                                      "12 pets: StackArray<10>: overflow 11"});
+}
+
 // An action holds links to exactly its pets: copies and assignments take
 // the other's (fewer or more), a load replaces them, and a pet that goes,
 // or an action that goes first, leaves no link behind.

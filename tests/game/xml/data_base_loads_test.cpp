@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "io/repository.h"
 #include "loombase/console_script.h"
 #include "support/console_capture.h"
+#include "tests/game/support/action_files.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/repository_fixture.h"
 
@@ -96,18 +98,19 @@ class DataBaseLimitsTest : public DataBaseLoadsTest {};
 
 TEST_F(DataBaseLimitsTest, UnitActionsLoadOnlyWhenBothFilesLoad)
 {
-    Mount("GameData/Units/Unit_Actions.xml", "<root>" + Entries("ab") + "</root>");
-    Game::UnitActions::ActionsDB db;
-    EXPECT_FALSE(db.LoadDB());
-    EXPECT_EQ(db.Size(), 0u);
+    Mount("GameData/Units/Unit_Actions.xml", ActionFile({RulesEntry("a").Xml(), RulesEntry("b").Xml()}));
+    auto db = std::make_unique<Game::UnitActions::ActionsDB>();
+    EXPECT_FALSE(db->Load());
+    EXPECT_EQ(db->Count(), 0u);
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_EQ(reports.lines[0],
               "UnitActions/ActionsDB(0) : Cannot load \"/gamedata/units/action_effects.xml\" document.");
 
     Mount("GameData/Units/Action_Effects.xml", "<root/>");
-    EXPECT_TRUE(db.LoadDB());
-    EXPECT_EQ(db.Size(), 2u);
-    EXPECT_NE(db.Find(eTag("a")), nullptr);
+    EXPECT_TRUE(db->Load());
+    EXPECT_EQ(db->Count(), 2u);
+    EXPECT_NE(db->Find(eTag("a")), nullptr);
+    EXPECT_NE(db->FindRecord(eTag("a")), nullptr);
 }
 
 TEST_F(DataBaseLimitsTest, InventionEdgesBetweenUnknownNodesAreReportedAndIgnored)
