@@ -4,6 +4,7 @@
 // they are destroyed bottom to top, and each record leaves its list.
 #include "base/debug.h"
 #include "base/set.h"
+#include "features/bone_rotator.h"
 #include "features/chassis.h"
 #include "features/chassis_kinds.h"
 #include "features/chassis_manager.h"
@@ -90,8 +91,9 @@ struct eConsoleAtom {
 // The steps in order.
 struct eLibrary {
     xSet::eSet<bool> watcher{"v_watcher", false};
-    FEATURES_SHELL(boneRotator, "bone_rotator")
-    FEATURES_FUNCTION(watch, "Watch", "bone_rotator")
+    xEntity::eFactoryEntry boneRotator{"bone_rotator", &MakeExtender<xEntity::eBoneRotatorExtender>};
+    xRix::eFunctionInfo watch{xEntity::eFC_Entity::Collection(), "Watch", "bone_rotator",
+                              [] () -> xRix::eFunction* { return new xEntity::eFunctionWatch; }};
     FEATURES_FUNCTION(impulse, "Impulse", nullptr)
     FEATURES_FUNCTION(tear, "Tear", nullptr)
     FEATURES_SHELL(detail, "detail")
@@ -203,6 +205,8 @@ xRender::eOperation* MakeOperation()
 namespace xSettings {
 bool EnableCollisionTrack() { return instance.enableCollisionTrack; }
 bool PathCollision() { return instance.pathCollision; }
+bool Watcher() { return instance.watcher; }
+const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 }  // namespace xSettings
 
 }  // namespace xFeatures

@@ -1,6 +1,7 @@
 #pragma once
 // The settings the library's code reads, kept by its start-up table.
 #include "features/features_api.h"
+#include "rix/function.h"
 
 namespace xFeatures::xSettings {
 
@@ -8,5 +9,9 @@ namespace xFeatures::xSettings {
 FEATURES_LOCAL bool EnableCollisionTrack();
 // "v_pathCollision": the collision resolver draws its tracks.
 FEATURES_LOCAL bool PathCollision();
+// "v_watcher": the bone rotators draw their watch.
+FEATURES_LOCAL bool Watcher();
+// The bone rotator's entity function "Watch".
+FEATURES_LOCAL const xRix::eFunctionInfo& WatchFunction();
 
 }  // namespace xFeatures::xSettings
