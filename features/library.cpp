@@ -11,6 +11,7 @@
 #include "features/chassis_scripts.h"
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
+#include "features/shield.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/user_property_bool.h"
@@ -98,7 +99,7 @@ struct eLibrary {
     FEATURES_FUNCTION(tear, "Tear", nullptr)
     FEATURES_SHELL(detail, "detail")
     FEATURES_SHELL(light, "light")
-    FEATURES_SHELL(shield, "shield")
+    xEntity::eFactoryEntry shield{"shield", &MakeExtender<xEntity::eShieldExtender>};
     FEATURES_SHELL(slicer, "slicer")
     FEATURES_SHELL(speaker, "speaker")
     FEATURES_FUNCTION(speakerSwitch, "Switch", "speaker")
