@@ -12,6 +12,7 @@
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
 #include "features/shield.h"
+#include "features/speaker.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/user_property_bool.h"
@@ -101,8 +102,9 @@ struct eLibrary {
     FEATURES_SHELL(light, "light")
     xEntity::eFactoryEntry shield{"shield", &MakeExtender<xEntity::eShieldExtender>};
     FEATURES_SHELL(slicer, "slicer")
-    FEATURES_SHELL(speaker, "speaker")
-    FEATURES_FUNCTION(speakerSwitch, "Switch", "speaker")
+    xEntity::eFactoryEntry speaker{"speaker", &MakeExtender<xEntity::eSpeakerExtender>};
+    xRix::eFunctionInfo speakerSwitch{xEntity::eFC_Entity::Collection(), "Switch", "speaker",
+                                      [] () -> xRix::eFunction* { return new xEntity::eEDF_SpeakerSwicth; }};
     // The preview's stand-in object comes with the preview itself.
     FEATURES_SHELL(preview, "preview")
     FEATURES_KIND(railway, xEntity::eChassisRailway)
@@ -208,6 +210,7 @@ bool EnableCollisionTrack() { return instance.enableCollisionTrack; }
 bool PathCollision() { return instance.pathCollision; }
 bool Watcher() { return instance.watcher; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
+const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
 }  // namespace xSettings
 
 }  // namespace xFeatures

@@ -13,5 +13,7 @@ FEATURES_LOCAL bool PathCollision();
 FEATURES_LOCAL bool Watcher();
 // The bone rotator's entity function "Watch".
 FEATURES_LOCAL const xRix::eFunctionInfo& WatchFunction();
+// The speaker's entity function "Switch".
+FEATURES_LOCAL const xRix::eFunctionInfo& SwitchFunction();
 
 }  // namespace xFeatures::xSettings

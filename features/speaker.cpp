@@ -1,0 +1,255 @@
+// The speaker extender and its function "Switch".
+#include "features/speaker.h"
+
+#include <algorithm>
+
+#include "features/internal/library_records.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/quant.h"
+#include "rix/serve_param.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene_signal.h"
+#include "scene/scene/scene_sound.h"
+#include "scene/scene/scene_state.h"
+
+namespace xEntity {
+
+namespace {
+
+// A range as data files write it: one number, or the minimum and the
+// maximum, or a text of either.
+eRandomParameter ReadRange(xIo::xSdl::eReader& reader)
+{
+    eRandomParameter range;
+    if (reader.Test(xIo::xSdl::lexString)) {
+        _FromString(&range, reader.GetString().c_str());
+        return range;
+    }
+    const float first = reader.GetFloat();
+    if (reader.Test(xIo::xSdl::lexFloat))
+        range.SetMinMax(first, reader.GetFloat());
+    else
+        range.Set(first, 0);
+    return range;
+}
+
+void WriteRange(xIo::xSdl::eWriter& writer, const char* key, const eRandomParameter& range)
+{
+    if (range.spread == 0)
+        writer[key] << range.centre;
+    else
+        writer[key] << range.MinValue() << range.MaxValue();
+}
+
+// A text property shown through from and written through to; true when written.
+template <class F, class T>
+bool TextParam(const char* name, F from, T to)
+{
+    const string shown = from();
+    if (!xRix::Param(name, shown))
+        return false;
+    string written = shown;
+    xRix::HandleValueSet(written);
+    to(written);
+    return true;
+}
+
+string TagsText(const std::vector<eTag>& tags)
+{
+    string text;
+    for (const eTag& tag : tags)
+        text += (text.empty() ? "" : " ") + tag.str();
+    return text;
+}
+
+std::vector<eTag> TagsOf(const string& text)
+{
+    std::vector<eTag> tags;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            tags.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return tags;
+}
+
+string SoundName(string name)
+{
+    std::replace(name.begin(), name.end(), '\\', '/');
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+void ModeNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    items.items.push_back("off");
+    items.items.push_back("on");
+}
+
+}  // namespace
+
+eSpeakerExtender::~eSpeakerExtender()
+{
+    if (handle_.IsValid())
+        xScene::xSound::Stop(handle_, false);
+}
+
+uint32_t eSpeakerExtender::After(const eRandomParameter& seconds)
+{
+    return eQuantImpl::current + uint32_t(int64_t(seconds.Value(*xRnd::randomizer) * 1000.0f));
+}
+
+void eSpeakerExtender::RIX_Handle()
+{
+    eExtender::RIX_Handle();
+    bool changed = (xRix::Param("on", on) & xRix::eServeChanged) != 0;
+    changed |= TextParam("name", [&] { return soundname; }, [&](const string& text) { soundname = SoundName(text); });
+    changed |= (xRix::Param("loop", loop) & xRix::eServeChanged) != 0;
+    changed |= TextParam("cycle", [&] { return ToString(cycletime); },
+                         [&](const string& text) { _FromString(&cycletime, text.c_str()); });
+    changed |= TextParam("recovery", [&] { return ToString(recoverytime); },
+                         [&](const string& text) { _FromString(&recoverytime, text.c_str()); });
+    changed |= TextParam("signals", [&] { return TagsText(signaldepend); },
+                         [&](const string& text) { signaldepend = TagsOf(text); });
+    if (changed)
+        Restart();
+    xRix::ProcessFunctionEx(xFeatures::xSettings::SwitchFunction(), this);
+}
+
+void eSpeakerExtender::OnNotify(eNotify& notify)
+{
+    if (Notify<NC_Spawn>()) {
+        SetHandler(kManagerChanged, true);
+        NotifyEnable<NC_Signal>(!signaldepend.empty());
+        Restart();
+        ShowInEditor();
+    } else if (Notify<NC_Quant>()) {
+        if (next != 0 && int32_t(eQuantImpl::current - next) >= 0) {
+            next = 0;
+            Restart();
+        }
+    } else if (Notify<NC_Destroy>()) {
+        Silence();
+    } else if (Notify<NC_Signal>()) {
+        const auto* report = static_cast<NC_Signal&>(notify).report;
+        if (report && std::find(signaldepend.begin(), signaldepend.end(), report->name) != signaldepend.end()) {
+            Silence();
+            if (recoverytime.centre > 0)
+                next = After(recoverytime);
+        }
+    } else if (Notify<NC_Rix>()) {
+    }
+}
+
+void eSpeakerExtender::HandleEvent(eEvent& event)
+{
+    if (uint32_t(event) == kManagerChanged)
+        ShowInEditor();
+}
+
+void eSpeakerExtender::LoadIt(xIo::xSdl::eReaderIterator& item)
+{
+    if (item.IsKey("on")) {
+        item >> on;
+    } else if (item.IsKey("soundname")) {
+        string name;
+        item >> name;
+        soundname = SoundName(name);
+    } else if (item.IsKey("loop")) {
+        item >> loop;
+    } else if (item.IsKey("cycletime")) {
+        cycletime = ReadRange(item.Reader());
+    } else if (item.IsKey("recoverytime")) {
+        recoverytime = ReadRange(item.Reader());
+    } else if (item.IsKey("signaldepend")) {
+        signaldepend.clear();
+        xIo::xSdl::eReader& reader = item.Reader();
+        while (reader.Test(xIo::xSdl::lexString) || reader.Test(xIo::xSdl::lexIdent)) {
+            const xIo::xSdl::eToken& token = reader.GetToken(xIo::xSdl::lexEos);
+            signaldepend.emplace_back(token.text);
+        }
+    }
+}
+
+void eSpeakerExtender::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
+{
+    static const eSpeakerExtender defaults;
+    const auto* base = dynamic_cast<const eSpeakerExtender*>(prototype);
+    if (!base)
+        base = &defaults;
+    if (on != base->on)
+        writer["on"] << on;
+    if (soundname != base->soundname)
+        writer["soundname"] << soundname;
+    if (loop != base->loop)
+        writer["loop"] << loop;
+    if (cycletime != base->cycletime)
+        WriteRange(writer, "cycletime", cycletime);
+    if (recoverytime != base->recoverytime)
+        WriteRange(writer, "recoverytime", recoverytime);
+    if (signaldepend != base->signaldepend) {
+        auto entry = writer["signaldepend"];
+        for (const eTag& tag : signaldepend)
+            entry << tag.str();
+    }
+}
+
+void eSpeakerExtender::MakeInstance(const eResource* prototype, unsigned long key)
+{
+    eExtender::MakeInstance(prototype, key);
+    const auto* base = dynamic_cast<const eSpeakerExtender*>(prototype);
+    if (!base)
+        return;
+    on = base->on;
+    loop = base->loop;
+    soundname = base->soundname;
+    cycletime = base->cycletime;
+    recoverytime = base->recoverytime;
+    signaldepend = base->signaldepend;
+}
+
+void eSpeakerExtender::Silence()
+{
+    xScene::xSound::Stop(handle_, false);
+    handle_ = xAudio::xSound::eHandle();
+    if (!loop && cycletime.centre > 0)
+        next = 0;
+}
+
+void eSpeakerExtender::Restart()
+{
+    Silence();
+    if (!on || soundname.empty() || !Owner())
+        return;
+    handle_ = xScene::xSound::Start(soundname, Owner()->Position(), loop, nullptr, nullptr);
+    if (!loop && cycletime.centre > 0)
+        next = After(cycletime);
+}
+
+void eSpeakerExtender::ShowInEditor()
+{
+    if (Owner())
+        Owner()->Visible(xScene::state.currentManager != xScene::MT_GAME);
+}
+
+void eEDF_SpeakerSwicth::RIX_Params(eSpeakerExtender*)
+{
+    const xRix::eValueInfo choice = xRix::MakeSelectInfoEx(&ModeNames, nullptr);
+    xRix::Param("mode", mode, &choice);
+}
+
+void eEDF_SpeakerSwicth::RIX_Call(eSpeakerExtender* speaker)
+{
+    const bool wanted = mode == eSM_On;
+    if (!speaker || speaker->on == wanted)
+        return;
+    speaker->on = wanted;
+    speaker->Restart();
+}
+
+}  // namespace xEntity
