@@ -9,6 +9,7 @@
 #include "features/chassis_kinds.h"
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
+#include "features/detail.h"
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
 #include "features/shield.h"
@@ -98,7 +99,7 @@ struct eLibrary {
                               [] () -> xRix::eFunction* { return new xEntity::eFunctionWatch; }};
     FEATURES_FUNCTION(impulse, "Impulse", nullptr)
     FEATURES_FUNCTION(tear, "Tear", nullptr)
-    FEATURES_SHELL(detail, "detail")
+    xEntity::eFactoryEntry detail{"detail", &MakeExtender<xEntity::eDetailExtender>};
     FEATURES_SHELL(light, "light")
     xEntity::eFactoryEntry shield{"shield", &MakeExtender<xEntity::eShieldExtender>};
     FEATURES_SHELL(slicer, "slicer")
