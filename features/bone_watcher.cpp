@@ -87,7 +87,8 @@ bool eBoneRotatorExtender::eItemWatcher::AdvanceTarget()
         p.z = xScene::LandAltitude(Vec2(p.x, p.y));
         xScene::Waterize(p);
         const float halfPi = 1.5707964f;
-        target = p + Vec3(std::sin(halfPi) * std::cos(a), std::sin(halfPi) * std::sin(a), std::cos(halfPi)).Scale(radius);
+        const Vec3 around(std::sin(halfPi) * std::cos(a), std::sin(halfPi) * std::sin(a), std::cos(halfPi));
+        target = p + Vec3(around).Scale(radius);
         return true;
     }
     ++phase;

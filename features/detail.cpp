@@ -1,10 +1,9 @@
 // The detail extender.
 #include "features/detail.h"
 
-#include <strings.h>
-
 #include <vector>
 
+#include "base/text.h"
 #include "loombase/randomizer.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone.h"
@@ -26,7 +25,7 @@ void Collect(xBone::eBone* root, std::vector<xBone::eBone*>& details)
     while (!pending.empty()) {
         xBone::eBone* bone = pending.back();
         pending.pop_back();
-        if (strncasecmp(bone->Name().c_str(), kPrefix, kPrefixLength) == 0)
+        if (EqualNoCase(std::string_view(bone->Name().str()).substr(0, kPrefixLength), kPrefix))
             details.push_back(bone);
         const auto& childs = bone->Childs();
         for (auto child = childs.rbegin(); child != childs.rend(); ++child)

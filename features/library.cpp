@@ -10,6 +10,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/light.h"
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
 #include "features/shield.h"
@@ -100,7 +101,7 @@ struct eLibrary {
     FEATURES_FUNCTION(impulse, "Impulse", nullptr)
     FEATURES_FUNCTION(tear, "Tear", nullptr)
     xEntity::eFactoryEntry detail{"detail", &MakeExtender<xEntity::eDetailExtender>};
-    FEATURES_SHELL(light, "light")
+    xEntity::eFactoryEntry light{"light", &MakeExtender<xEntity::eLightExtender>};
     xEntity::eFactoryEntry shield{"shield", &MakeExtender<xEntity::eShieldExtender>};
     FEATURES_SHELL(slicer, "slicer")
     xEntity::eFactoryEntry speaker{"speaker", &MakeExtender<xEntity::eSpeakerExtender>};

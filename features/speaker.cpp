@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "features/internal/library_records.h"
+#include "io/name.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -78,10 +79,10 @@ std::vector<eTag> TagsOf(const string& text)
     return tags;
 }
 
-string SoundName(string name)
+// The name lower-cased with slashes, as the repository keeps names.
+string ResourceName(string name)
 {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    xIo::NormalizeName(&name);
     return name;
 }
 
@@ -108,7 +109,8 @@ void eSpeakerExtender::RIX_Handle()
 {
     eExtender::RIX_Handle();
     bool changed = (xRix::Param("on", on) & xRix::eServeChanged) != 0;
-    changed |= TextParam("name", [&] { return soundname; }, [&](const string& text) { soundname = SoundName(text); });
+    changed |= TextParam("name", [&] { return soundname; },
+                         [&](const string& text) { soundname = ResourceName(text); });
     changed |= (xRix::Param("loop", loop) & xRix::eServeChanged) != 0;
     changed |= TextParam("cycle", [&] { return ToString(cycletime); },
                          [&](const string& text) { _FromString(&cycletime, text.c_str()); });
@@ -159,7 +161,7 @@ void eSpeakerExtender::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("soundname")) {
         string name;
         item >> name;
-        soundname = SoundName(name);
+        soundname = ResourceName(name);
     } else if (item.IsKey("loop")) {
         item >> loop;
     } else if (item.IsKey("cycletime")) {
