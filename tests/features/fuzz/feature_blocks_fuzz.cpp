@@ -1,6 +1,6 @@
 // Fuzz target for the feature extenders' blocks as mods carry them: the
-// input is one block, which a bone rotator (through its reflection), a
-// shield and a speaker each read; each is then instanced, stored against
+// input is one block, which a bone rotator and a detail extender (through
+// their reflection), a light, a shield and a speaker each read; each is then instanced, stored against
 // its prototype and spawned on an entity with a small skeleton. Any input
 // must end in objects or a reported error; never in a crash, a hang or a
 // leak.
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "features/bone_rotator.h"
+#include "features/detail.h"
+#include "features/light.h"
 #include "features/shield.h"
 #include "features/speaker.h"
 #include "io/buffer_stream.h"
@@ -85,6 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string block(reinterpret_cast<const char*>(data), size);
     try {
         Run<xEntity::eBoneRotatorExtender>(block, true);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    try {
+        Run<xEntity::eDetailExtender>(block, true);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    try {
+        Run<xEntity::eLightExtender>(block, false);
     } catch (const xFuzz::eFuzzError&) {
     }
     try {
