@@ -10,6 +10,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/impulse.h"
 #include "features/light.h"
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
@@ -98,7 +99,8 @@ struct eLibrary {
     xEntity::eFactoryEntry boneRotator{"bone_rotator", &MakeExtender<xEntity::eBoneRotatorExtender>};
     xRix::eFunctionInfo watch{xEntity::eFC_Entity::Collection(), "Watch", "bone_rotator",
                               [] () -> xRix::eFunction* { return new xEntity::eFunctionWatch; }};
-    FEATURES_FUNCTION(impulse, "Impulse", nullptr)
+    xRix::eFunctionInfo impulse{xEntity::eFC_Entity::Collection(), "Impulse", nullptr,
+                                [] () -> xRix::eFunction* { return new xEntity::eEDF_Impulse; }};
     FEATURES_FUNCTION(tear, "Tear", nullptr)
     xEntity::eFactoryEntry detail{"detail", &MakeExtender<xEntity::eDetailExtender>};
     xEntity::eFactoryEntry light{"light", &MakeExtender<xEntity::eLightExtender>};

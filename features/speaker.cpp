@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "features/internal/library_records.h"
+#include "features/internal/text_param.h"
 #include "io/name.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -43,19 +44,6 @@ void WriteRange(xIo::xSdl::eWriter& writer, const char* key, const eRandomParame
         writer[key] << range.centre;
     else
         writer[key] << range.MinValue() << range.MaxValue();
-}
-
-// A text property shown through from and written through to; true when written.
-template <class F, class T>
-bool TextParam(const char* name, F from, T to)
-{
-    const string shown = from();
-    if (!xRix::Param(name, shown))
-        return false;
-    string written = shown;
-    xRix::HandleValueSet(written);
-    to(written);
-    return true;
 }
 
 string TagsText(const std::vector<eTag>& tags)
@@ -109,14 +97,12 @@ void eSpeakerExtender::RIX_Handle()
 {
     eExtender::RIX_Handle();
     bool changed = (xRix::Param("on", on) & xRix::eServeChanged) != 0;
-    changed |= TextParam("name", [&] { return soundname; },
+    changed |= xFeatures::TextParam("name", [&] { return soundname; },
                          [&](const string& text) { soundname = ResourceName(text); });
     changed |= (xRix::Param("loop", loop) & xRix::eServeChanged) != 0;
-    changed |= TextParam("cycle", [&] { return ToString(cycletime); },
-                         [&](const string& text) { _FromString(&cycletime, text.c_str()); });
-    changed |= TextParam("recovery", [&] { return ToString(recoverytime); },
-                         [&](const string& text) { _FromString(&recoverytime, text.c_str()); });
-    changed |= TextParam("signals", [&] { return TagsText(signaldepend); },
+    changed |= xFeatures::RangeParam("cycle", cycletime);
+    changed |= xFeatures::RangeParam("recovery", recoverytime);
+    changed |= xFeatures::TextParam("signals", [&] { return TagsText(signaldepend); },
                          [&](const string& text) { signaldepend = TagsOf(text); });
     if (changed)
         Restart();

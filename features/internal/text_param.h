@@ -1,0 +1,30 @@
+#pragma once
+// Reflected properties shown as texts: a value kept in another form that a
+// request reads and writes through its text.
+#include "base/string.h"
+#include "loombase/random_parameter.h"
+#include "rix/serve_param.h"
+
+namespace xFeatures {
+
+// Shows from() and hands a written text to to(); true when one was written.
+template <class F, class T>
+bool TextParam(const char* name, F from, T to)
+{
+    const string shown = from();
+    if (!xRix::Param(name, shown))
+        return false;
+    string written = shown;
+    xRix::HandleValueSet(written);
+    to(written);
+    return true;
+}
+
+// A random range as its text: one number, or the minimum and the maximum.
+inline bool RangeParam(const char* name, eRandomParameter& range)
+{
+    return TextParam(
+        name, [&] { return ToString(range); }, [&](const string& text) { _FromString(&range, text.c_str()); });
+}
+
+}  // namespace xFeatures
