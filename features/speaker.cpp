@@ -166,21 +166,20 @@ void eSpeakerExtender::LoadIt(xIo::xSdl::eReaderIterator& item)
 
 void eSpeakerExtender::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
 {
-    static const eSpeakerExtender defaults;
+    // Without a prototype the defaults stand in for it.
     const auto* base = dynamic_cast<const eSpeakerExtender*>(prototype);
-    if (!base)
-        base = &defaults;
-    if (on != base->on)
+    const eRandomParameter never(-1, 0);
+    if (on != (base ? base->on : true))
         writer["on"] << on;
-    if (soundname != base->soundname)
+    if (soundname != (base ? base->soundname : string()))
         writer["soundname"] << soundname;
-    if (loop != base->loop)
+    if (loop != (base ? base->loop : false))
         writer["loop"] << loop;
-    if (cycletime != base->cycletime)
+    if (cycletime != (base ? base->cycletime : never))
         WriteRange(writer, "cycletime", cycletime);
-    if (recoverytime != base->recoverytime)
+    if (recoverytime != (base ? base->recoverytime : never))
         WriteRange(writer, "recoverytime", recoverytime);
-    if (signaldepend != base->signaldepend) {
+    if (signaldepend != (base ? base->signaldepend : std::vector<eTag>())) {
         auto entry = writer["signaldepend"];
         for (const eTag& tag : signaldepend)
             entry << tag.str();

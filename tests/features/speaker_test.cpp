@@ -177,6 +177,9 @@ TEST_F(SpeakerFixture, AnInstanceStoresTheKeysThatDifferFromItsPrototype)
     EXPECT_EQ(stored(), "");
     Load("{on 0} {cycletime 4 6} {recoverytime 3} {signaldepend \"shot\" \"horn\"}");
     EXPECT_EQ(stored(), "{on 0}\r\n{cycletime 4 6}\r\n{recoverytime 3}\r\n{signaldepend \"shot\" \"horn\"}\r\n");
+    // Without a prototype the defaults are compared with.
+    EXPECT_EQ(xTest::Written([&](auto& w) { prototype.Store(w, nullptr); }),
+              "{soundname \"bell\"}\r\n{cycletime 5}\r\n{signaldepend \"shot\"}\r\n");
 }
 
 }  // namespace
