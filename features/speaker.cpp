@@ -98,7 +98,7 @@ void eSpeakerExtender::RIX_Handle()
     eExtender::RIX_Handle();
     bool changed = (xRix::Param("on", on) & xRix::eServeChanged) != 0;
     changed |= xFeatures::TextParam("name", [&] { return soundname; },
-                         [&](const string& text) { soundname = ResourceName(text); });
+                         [&](const string& text) { soundname = ResourceName(text); }, "sound_browser");
     changed |= (xRix::Param("loop", loop) & xRix::eServeChanged) != 0;
     changed |= xFeatures::RangeParam("cycle", cycletime);
     changed |= xFeatures::RangeParam("recovery", recoverytime);

@@ -8,11 +8,26 @@
 namespace xFeatures {
 
 // Shows from() and hands a written text to to(); true when one was written.
+// A browser name offers the editor that dialog to choose the text with.
 template <class F, class T>
-bool TextParam(const char* name, F from, T to)
+bool TextParam(const char* name, F from, T to, const char* browser = nullptr)
 {
     const string shown = from();
-    if (!xRix::Param(name, shown))
+    xRix::eValueInfo info = xRix::DefaultValueInfo(shown);
+    if (browser) {
+        info.itemsKind = xRix::eValueInfo::eItemsBrowser;
+        info.source = browser;
+        info.SetFlag(xRix::eValueInfo::eBrowse, true);
+        info.mask |= xRix::eValueInfo::eMaskSource;
+    }
+    xRix::Param(name, &typeid(string), info);
+    xRix::eContext* c = xRix::eContext::current;
+    if (!c)
+        return false;
+    c->PrepareIO();
+    if (c->action == xRix::eActionGet)
+        xRix::HandleValueGet(shown);
+    if (c->action != xRix::eActionSet)
         return false;
     string written = shown;
     xRix::HandleValueSet(written);

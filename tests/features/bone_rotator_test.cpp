@@ -169,8 +169,12 @@ TEST_F(RotatorFixture, TheCircleHasThirtyTwoPositionsAboutTheSkeletonsFoot)
     watch.AdvanceTarget();  // the 33rd position is the first
     EXPECT_EQ(watch.phase, 0);
     ExpectNear(watch.target, first);
-    // A radius of almost nothing is no circle.
+    // A radius of almost nothing is no circle, and without its bone no
+    // circle is drawn about anything.
     Watch(eFunctionWatch::eWM_Radius, 1e-6f);
+    EXPECT_FALSE(watch.on);
+    watch.bone = eTag("hull");  // not revolute
+    Watch(eFunctionWatch::eWM_Radius, 5);
     EXPECT_FALSE(watch.on);
 }
 

@@ -14,6 +14,8 @@
 #include "io/repository.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene_signal.h"
 #include "scene/scene/scene_sound.h"
@@ -154,6 +156,14 @@ TEST_F(SpeakerFixture, SwitchToTheCurrentStateDoesNothingAndTheOtherRestartsOrSi
     EXPECT_FALSE(speaker->on);
     EXPECT_FALSE(Playing());
     on.RIX_Call(speaker);
+    EXPECT_TRUE(Playing());
+    // A reflected write restarts it, the name in the repository's form.
+    const auto before = speaker->Handle();
+    xRix::eValue name;
+    xRix::Pack(string("BELL"), &name);
+    ASSERT_TRUE(xRix::xService::Set(speaker, "name", name, &typeid(string)));
+    EXPECT_EQ(speaker->soundname, "bell");
+    EXPECT_NE(speaker->Handle(), before);
     EXPECT_TRUE(Playing());
 }
 
