@@ -4,15 +4,21 @@
 // they are destroyed bottom to top, and each record leaves its list.
 #include "base/debug.h"
 #include "base/set.h"
+#include "features/bone_rotator.h"
 #include "features/chassis.h"
 #include "features/chassis_kinds.h"
 #include "features/chassis_track.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
+#include "features/detail.h"
+#include "features/impulse.h"
+#include "features/light.h"
 #include "features/collision_resolver.h"
 #include "features/order_bind.h"
 #include "features/order_move.h"
+#include "features/shield.h"
+#include "features/speaker.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/user_property_bool.h"
@@ -93,16 +99,19 @@ struct eConsoleAtom {
 // The steps in order.
 struct eLibrary {
     xSet::eSet<bool> watcher{"v_watcher", false};
-    FEATURES_SHELL(boneRotator, "bone_rotator")
-    FEATURES_FUNCTION(watch, "Watch", "bone_rotator")
-    FEATURES_FUNCTION(impulse, "Impulse", nullptr)
+    xEntity::eFactoryEntry boneRotator{"bone_rotator", &MakeExtender<xEntity::eBoneRotatorExtender>};
+    xRix::eFunctionInfo watch{xEntity::eFC_Entity::Collection(), "Watch", "bone_rotator",
+                              [] () -> xRix::eFunction* { return new xEntity::eFunctionWatch; }};
+    xRix::eFunctionInfo impulse{xEntity::eFC_Entity::Collection(), "Impulse", nullptr,
+                                [] () -> xRix::eFunction* { return new xEntity::eEDF_Impulse; }};
     FEATURES_FUNCTION(tear, "Tear", nullptr)
-    FEATURES_SHELL(detail, "detail")
-    FEATURES_SHELL(light, "light")
-    FEATURES_SHELL(shield, "shield")
+    xEntity::eFactoryEntry detail{"detail", &MakeExtender<xEntity::eDetailExtender>};
+    xEntity::eFactoryEntry light{"light", &MakeExtender<xEntity::eLightExtender>};
+    xEntity::eFactoryEntry shield{"shield", &MakeExtender<xEntity::eShieldExtender>};
     FEATURES_SHELL(slicer, "slicer")
-    FEATURES_SHELL(speaker, "speaker")
-    FEATURES_FUNCTION(speakerSwitch, "Switch", "speaker")
+    xEntity::eFactoryEntry speaker{"speaker", &MakeExtender<xEntity::eSpeakerExtender>};
+    xRix::eFunctionInfo speakerSwitch{xEntity::eFC_Entity::Collection(), "Switch", "speaker",
+                                      [] () -> xRix::eFunction* { return new xEntity::eEDF_SpeakerSwicth; }};
     // The preview's stand-in object comes with the preview itself.
     FEATURES_SHELL(preview, "preview")
     FEATURES_KIND(railway, xEntity::eChassisRailway)
@@ -210,6 +219,9 @@ float PushedMassScale() { return instance.pushedMassScale; }
 float BlockedSpeedRatio() { return instance.blockedSpeedRatio; }
 float CrushSpeedRatio() { return instance.crushSpeedRatio; }
 float CrushSlowTime() { return instance.crushSlowTime; }
+bool Watcher() { return instance.watcher; }
+const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
+const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
 }  // namespace xSettings
 
 }  // namespace xFeatures

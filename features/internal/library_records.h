@@ -1,6 +1,7 @@
 #pragma once
 // The settings the library's code reads, kept by its start-up table.
 #include "features/features_api.h"
+#include "rix/function.h"
 
 namespace xFeatures::xSettings {
 
@@ -14,5 +15,11 @@ FEATURES_LOCAL float PushedMassScale();
 FEATURES_LOCAL float BlockedSpeedRatio();
 FEATURES_LOCAL float CrushSpeedRatio();
 FEATURES_LOCAL float CrushSlowTime();
+// "v_watcher": the bone rotators draw their watch.
+FEATURES_LOCAL bool Watcher();
+// The bone rotator's entity function "Watch".
+FEATURES_LOCAL const xRix::eFunctionInfo& WatchFunction();
+// The speaker's entity function "Switch".
+FEATURES_LOCAL const xRix::eFunctionInfo& SwitchFunction();
 
 }  // namespace xFeatures::xSettings
