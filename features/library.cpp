@@ -5,6 +5,7 @@
 #include "base/debug.h"
 #include "base/set.h"
 #include "features/chassis.h"
+#include "features/chassis_airborne.h"
 #include "features/chassis_kinds.h"
 #include "features/chassis_track.h"
 #include "features/chassis_wheel.h"
@@ -210,6 +211,7 @@ float PushedMassScale() { return instance.pushedMassScale; }
 float BlockedSpeedRatio() { return instance.blockedSpeedRatio; }
 float CrushSpeedRatio() { return instance.crushSpeedRatio; }
 float CrushSlowTime() { return instance.crushSlowTime; }
+float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
 }  // namespace xSettings
 
 }  // namespace xFeatures

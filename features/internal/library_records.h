@@ -14,5 +14,7 @@ FEATURES_LOCAL float PushedMassScale();
 FEATURES_LOCAL float BlockedSpeedRatio();
 FEATURES_LOCAL float CrushSpeedRatio();
 FEATURES_LOCAL float CrushSlowTime();
+// "g_maxAirborneAltitude": the highest altitude under the player's hand.
+FEATURES_LOCAL float MaxAirborneAltitude();
 
 }  // namespace xFeatures::xSettings

@@ -1,0 +1,186 @@
+// The airborne chassis: take-off and landing on altitude changes, the
+// altitude cap under the player's hand, the bank filter, the climb to the
+// altitude, its stored form and its path costs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/chassis_airborne.h"
+#include "features/internal/bank_filter.h"
+#include "loombase/quant.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "support/sdl_text.h"
+#include "vehicle_fixture.h"
+
+using namespace xEntity;
+
+namespace {
+
+class Airborne : public xFeaturesTest::KindFixture<eChassisAirborne> {
+protected:
+    Airborne()
+    {
+        auto* motion = new xFeaturesTest::eMotionLog(&log);
+        entity.ExtenderAdd(motion);
+        motion->NotifyScript({nullptr, -1}, 0);
+        chassis->OnSwitch(nullptr);
+    }
+    ~Airborne() override { eQuantImpl::delta = savedDelta; }
+
+    // Taxiing, then in the air toward altitude after one quant.
+    void TakeOff(float altitude)
+    {
+        chassis->TargetAltitude(altitude);
+        chassis->OnQuant();
+        log.clear();
+    }
+
+    // Counts the script notification's announcements in the log.
+    int Count(const std::string& name) const
+    {
+        int n = 0;
+        for (size_t at = log.find(name + "="); at != std::string::npos; at = log.find(name + "=", at + 1))
+            ++n;
+        return n;
+    }
+
+    float savedDelta = eQuantImpl::delta;
+    std::string log;
+};
+
+TEST_F(Airborne, TaxiingTakesOffOnceForANonZeroAltitudeAndLandsWhenItIsZeroAgain)
+{
+    EXPECT_EQ(chassis->Mode(), eChassisAirborne::Taxiing);
+    chassis->TargetAltitude(0);
+    chassis->OnQuant();
+    EXPECT_EQ(chassis->Mode(), eChassisAirborne::Taxiing);
+    EXPECT_EQ(Count("takeoff"), 0) << log;
+
+    chassis->TargetAltitude(5);
+    chassis->OnQuant();
+    chassis->OnQuant();
+    EXPECT_EQ(chassis->Mode(), eChassisAirborne::InFlight);
+    EXPECT_EQ(Count("takeoff"), 1) << log;
+    EXPECT_TRUE(chassis->Flying());
+
+    chassis->TargetAltitude(0);
+    chassis->OnQuant();
+    EXPECT_EQ(chassis->Mode(), eChassisAirborne::Landing);
+    EXPECT_EQ(Count("landing"), 1) << log;
+    // On its wheels again the landing is done.
+    chassis->Travel(Vec2(0, 0), Vec2(1, 0), 0);
+    EXPECT_EQ(chassis->Mode(), eChassisAirborne::Inactive);
+    EXPECT_FALSE(chassis->Flying());
+}
+
+TEST_F(Airborne, TheAltitudePropertyIsCappedOnlyUnderThePlayersHand)
+{
+    const struct {
+        bool manual;
+        float wanted, kept;
+    } cases[] = {{true, 80, 50}, {false, 80, 80}, {true, 30, 30}};
+    for (const auto& c : cases) {
+        chassis->Manual(c.manual);
+        xRix::eValue value;
+        xRix::Pack(c.wanted, &value);
+        EXPECT_TRUE(xRix::xService::Set(chassis, "altitude", value, &typeid(float)));
+        EXPECT_FLOAT_EQ(chassis->Altitude(), c.kept) << &c - cases;
+        ASSERT_TRUE(xRix::xService::Get(chassis, "targetAltitude", &value, &typeid(float)));
+        float read = 0;
+        xRix::Unpack(&read, value);
+        EXPECT_FLOAT_EQ(read, c.kept) << &c - cases;
+        // The entity stands level at the new height at once.
+        EXPECT_FLOAT_EQ(entity.Position().z, c.kept) << &c - cases;
+        chassis->TargetAltitude(0);
+    }
+}
+
+TEST(BankFilter, WithoutALimitItNeverBanksAndWithOneItFollowsTheMeanAtItsRate)
+{
+    xVehicle::eBankFilter level;
+    level.Add(0.5f, 0);
+    level.Advance(1);
+    EXPECT_EQ(level.Current(), 0);
+
+    xVehicle::eBankFilter bank;
+    bank.Limit(0.7853982f);
+    bank.RateLimit(0.87266463f);
+    bank.Add(0, 1000);
+    bank.Add(1, 1100);
+    // The trapezoid over 0.1 s of a ramp from 0 to 1.
+    EXPECT_FLOAT_EQ(bank.Target(), 0.5f);
+    bank.Advance(0.1f);
+    EXPECT_FLOAT_EQ(bank.Current(), 0.087266463f);
+    bank.Advance(10);
+    EXPECT_FLOAT_EQ(bank.Current(), 0.5f);
+    // Past the window the old samples go, the newest stays.
+    bank.Add(1, 1400);
+    EXPECT_FLOAT_EQ(bank.Target(), (0.1f * 0.5f + 0.3f) / 0.4f);
+    ASSERT_EQ(bank.Samples().size(), 1u);
+    bank.Add(1, 1500);
+    EXPECT_FLOAT_EQ(bank.Target(), 1);
+    bank.Advance(10);
+    EXPECT_FLOAT_EQ(bank.Current(), 0.7853982f);
+}
+
+TEST_F(Airborne, WithoutAMaximumBankInItsBlockTheAircraftNeverBanks)
+{
+    eQuantImpl::delta = 0.1f;
+    EXPECT_EQ(chassis->MaxBank(), 0.7853982f);
+    Load("{maxelevationspeed 4} {slope 0.5}");
+    chassis->OnQuant();
+    EXPECT_EQ(chassis->Bank(), 0);
+    // With one and a rate, a stored bank eases toward the target at that rate.
+    Load("{maxsideslope 45} {sideslopespeed 50} {slope 0.5}");
+    chassis->OnQuant();
+    EXPECT_GT(chassis->Bank(), 0.4f);
+}
+
+TEST_F(Airborne, TheClimbEndsExactlyAtTheAltitudeWhenTheLastStepIsShorterThanTheQuant)
+{
+    eQuantImpl::delta = 0.1f;
+    const struct {
+        float height, endHeight, endSpeed;
+    } cases[] = {{9.95f, 10, 0}, {0, 0.09f, 0.9f}, {10.05f, 10, 0}};
+    for (const auto& c : cases) {
+        TakeOff(10);
+        Matrix34 m = Matrix34::ID;
+        m.Position() = Vec3(0, 0, c.height);
+        entity.SetPlacementMatrix(m, nullptr);
+        chassis->SetVelocity(Vec3(1, 0, 0));
+        chassis->CurrentSpeed(10);
+        chassis->Travel(Vec2(1, 0), Vec2(1, 0), 1);
+        EXPECT_NEAR(entity.Position().z, c.endHeight, 1e-5f) << &c - cases;
+        EXPECT_NEAR(chassis->VerticalSpeed(), c.endSpeed, 1e-5f) << &c - cases;
+        EXPECT_NEAR(entity.Position().x, 1, 1e-5f) << &c - cases;
+        chassis->OnSwitch(nullptr);
+    }
+}
+
+TEST_F(Airborne, LandingStoresTheHeightItIsAtAndTheModeWithIt)
+{
+    TakeOff(20);
+    Matrix34 m = Matrix34::ID;
+    m.Position() = Vec3(0, 0, 7);
+    entity.SetPlacementMatrix(m, nullptr);
+    chassis->TargetAltitude(0);
+    chassis->OnQuant();
+    ASSERT_EQ(chassis->Mode(), eChassisAirborne::Landing);
+    const std::string stored = xTest::Written([&](auto& w) { chassis->Store(w, nullptr); });
+    EXPECT_NE(stored.find("altitude 7"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("airbornemode 3"), std::string::npos) << stored;
+
+    eChassisAirborne loaded;
+    xTest::eTextReader in(stored.c_str());
+    loaded.Load(in.reader);
+    EXPECT_EQ(loaded.Mode(), eChassisAirborne::Landing);
+    EXPECT_FLOAT_EQ(loaded.Altitude(), 7);
+}
+
+TEST_F(Airborne, APathWithACornerOrABackwardPartCannotBeFlown)
+{
+    xFeaturesTest::eCostPaths().Expect(*chassis, 1.5f, -1, -1);
+}
+
+}  // namespace
