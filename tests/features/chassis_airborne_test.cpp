@@ -6,6 +6,7 @@
 #include <string>
 
 #include "features/chassis_airborne.h"
+#include "features/chassis_manager.h"
 #include "features/internal/bank_filter.h"
 #include "loombase/quant.h"
 #include "rix/service.h"
@@ -181,6 +182,32 @@ TEST_F(Airborne, LandingStoresTheHeightItIsAtAndTheModeWithIt)
 TEST_F(Airborne, APathWithACornerOrABackwardPartCannotBeFlown)
 {
     xFeaturesTest::eCostPaths().Expect(*chassis, 1.5f, -1, -1);
+}
+
+TEST(AirborneLanding, ALandingOfAnEntityThatStartedAirborneSwitchesToItsWheels)
+{
+    xFeaturesTest::StartModulesOnce();
+    xTest::eThrowingHandlerGuard errors;
+    xScene::eScene scene;
+    scene.Create();
+    xFeaturesTest::eOpenEntity entity;
+    auto* manager = static_cast<eChassisManager*>(entity.ExtenderCreate("chassis_manager"));
+    xTest::eTextReader in("{airborne} {wheel}");
+    manager->Load(in.reader);
+    auto* plane = dynamic_cast<eChassisAirborne*>(manager->FindChassis("airborne"));
+    ASSERT_NE(plane, nullptr);
+    manager->Switch(plane, false);
+    manager->AirborneStart(true);
+    ASSERT_EQ(Chassis(&entity), plane);
+    plane->TargetAltitude(10);
+    plane->OnQuant();
+    plane->TargetAltitude(0);
+    plane->OnQuant();
+    ASSERT_EQ(plane->Mode(), eChassisAirborne::Landing);
+    plane->Travel(Vec2(0, 0), Vec2(1, 0), 0);
+    EXPECT_EQ(plane->Mode(), eChassisAirborne::Inactive);
+    EXPECT_EQ(Chassis(&entity), manager->FindChassis("wheel"));
+    EXPECT_FALSE(manager->AirborneStart());
 }
 
 }  // namespace
