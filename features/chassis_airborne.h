@@ -66,6 +66,9 @@ public:
     void OnNotify(eNotify& notify) override;
     // A broken aircraft loses its altitude.
     void OnBroken() override;
+    // On a falling body: lift on both wings, thrust of the engine, the
+    // tail's righting force behind the centre of mass.
+    void ApplySimulationForces() override;
     // The wheeled bones, then the turn rate at full speed.
     void UpdateBones() override;
 
@@ -84,6 +87,8 @@ public:
     float Bank() const { return bank_.Current(); }
     float MaxBank() const { return maxBank_; }
     uint8_t Components() const { return components_; }
+    // For a test: the parts that work, as the quant would read them.
+    void Components(uint8_t bits) { components_ = bits; }
     int32_t GroundContacts() const { return groundContacts_; }
     const Matrix34& FlightPlacement() const { return flight_; }
 

@@ -16,6 +16,7 @@
 #include "features/order_move.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
+#include "features/simulator_airborne.h"
 #include "features/user_property_bool.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
@@ -124,7 +125,7 @@ struct eLibrary {
     // The movement names are the constant tables of the chassis.
     xSet::eSet<float> maxAirborneAltitude{"g_maxAirborneAltitude", 50.0f};
     FEATURES_KIND(airborne, xEntity::eChassisAirborne)
-    FEATURES_SHELL(airborneSimulator, "simulator.airborne")
+    xEntity::eFactoryEntry airborneSimulator{"simulator.airborne", &MakeExtender<xEntity::xPhysics::eAirborneSimulator>};
     xEntity::eFactoryEntry chassisManager{"chassis_manager", &MakeExtender<xEntity::eChassisManager>};
     FEATURES_KIND(track, xEntity::eChassisTrack)
     xSet::eSet<float> pushedMassScale{"g_pushedMassScale", 3.0f};

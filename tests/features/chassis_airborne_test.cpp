@@ -8,6 +8,8 @@
 #include "features/chassis_airborne.h"
 #include "features/chassis_manager.h"
 #include "features/internal/bank_filter.h"
+#include "features/simulator_airborne.h"
+#include "scene/entity/entity_physics.h"
 #include "loombase/quant.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
@@ -182,6 +184,41 @@ TEST_F(Airborne, LandingStoresTheHeightItIsAtAndTheModeWithIt)
 TEST_F(Airborne, APathWithACornerOrABackwardPartCannotBeFlown)
 {
     xFeaturesTest::eCostPaths().Expect(*chassis, 1.5f, -1, -1);
+}
+
+TEST_F(Airborne, AWreckSpinsAndGlidesOnItsWingsPushedByItsEngine)
+{
+    Load("{locomotion {maxspeed 36}}");
+    auto* simulator = static_cast<xPhysics::eSimulator*>(entity.ExtenderCreate("simulator.airborne"));
+    ASSERT_NE(dynamic_cast<xPhysics::eAirborneSimulator*>(simulator), nullptr);
+    simulator->Able(true);
+    ASSERT_TRUE(xPhysics::SimulationTry(&entity, SR_FORCED, "test"));
+    EXPECT_TRUE(chassis->Broken());
+    xPhysics::eRigidBody* body = xPhysics::RigidBody(&entity);
+    ASSERT_NE(body, nullptr);
+    const Vec3 spin = body->AngularVelocity();
+    EXPECT_LT(std::hypot(spin.y, spin.z), 1e-5f);
+    EXPECT_LE(std::fabs(spin.x), 0.5235988f);
+
+    // At full speed the wings carry three quarters of the weight.
+    chassis->SetVelocity(Vec3(10, 0, 0));
+    const auto fall = [&](uint8_t parts) {
+        chassis->Components(parts);
+        body->SetVelocity(Vec3(0, 0, 0));
+        body->SetAngularVelocity(Vec3(0, 0, 0));
+        chassis->ApplySimulationForces();
+        body->Integrate(0.1f);
+        return body->Velocity();
+    };
+    const Vec3 none = fall(0);
+    const Vec3 wings = fall(eChassisAirborne::CB_WingLeft | eChassisAirborne::CB_WingRight);
+    const Vec3 oneWing = fall(eChassisAirborne::CB_WingLeft);
+    const Vec3 engine = fall(eChassisAirborne::CB_Engine);
+    ASSERT_LT(none.z, 0);
+    EXPECT_NEAR(wings.z / none.z, 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(oneWing.z, none.z);
+    EXPECT_GT(engine.x, 0);
+    EXPECT_LT(engine.z, none.z);
 }
 
 TEST(AirborneLanding, ALandingOfAnEntityThatStartedAirborneSwitchesToItsWheels)
