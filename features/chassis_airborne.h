@@ -69,8 +69,16 @@ public:
     // On a falling body: lift on both wings, thrust of the engine, the
     // tail's righting force behind the centre of mass.
     void ApplySimulationForces() override;
-    // The wheeled bones, then the turn rate at full speed.
+    // Along the controller at full throttle, banking into its bend; the
+    // stop command is answered as reached.
+    eChassisCommand PerformMove(eChassisMove& move, eChassisCommand command) override;
+    // Flight under the player's hand; idle in the air it circles.
+    void ManualSimulation() override;
+    // The wheeled bones, the turn rate at full speed, the control surfaces
+    // and the front and back supports.
     void UpdateBones() override;
+    const std::vector<eSupportBone>& FrontSupports() const { return frontSupports_; }
+    const std::vector<eSupportBone>& BackSupports() const { return backSupports_; }
 
     // Under manual control capped to "g_maxAirborneAltitude"; marks the
     // altitude to be processed.
@@ -101,6 +109,8 @@ protected:
     void ResetAltitude();
     // Climbs or sinks toward the altitude; the flight placement at target.
     void FlightStep(const Vec2& target, const Vec2& direction);
+    // Ailerons and elevators in the air, rudders always, flaps by the mode.
+    void ControlSurfaces();
 
     eAirborneMode mode_ = Inactive;
     float climbRatio_ = 0;
@@ -113,6 +123,7 @@ protected:
     Matrix34 flight_ = Matrix34::ID;
     bool flightValid_ = false;
     std::vector<eSupportBone> frontSupports_, backSupports_;
+    std::vector<xBone::eRevoluteBone*> flaps_, ailerons_, elevators_, rudders_;
     uint8_t components_ = 0;
     float groundPitchRate_ = 0.87266463f;
     float bankRate_ = 0.87266463f;

@@ -167,12 +167,5 @@ void eChassisAirborne::GetPlacement(Matrix34& m, const Vec3* pos, const Vec3* di
     m = flight_;
 }
 
-void eChassisAirborne::UpdateBones()
-{
-    eChassisWheel::UpdateBones();
-    if (SkeletonDummy())
-        return;
-    maxSteer_ = 2 * std::asin(std::min(1.0f, 0.5f * maxSpeed_ / turnRadius_));
-}
 
 }  // namespace xEntity

@@ -7,8 +7,12 @@
 
 #include "features/chassis_airborne.h"
 #include "features/chassis_manager.h"
+#include "features/order_move.h"
 #include "features/internal/bank_filter.h"
 #include "features/simulator_airborne.h"
+#include "loombase/randomizer.h"
+#include "scene/bone/bone_skeleton.h"
+#include "support/console_capture.h"
 #include "scene/entity/entity_physics.h"
 #include "loombase/quant.h"
 #include "rix/service.h"
@@ -219,6 +223,88 @@ TEST_F(Airborne, AWreckSpinsAndGlidesOnItsWingsPushedByItsEngine)
     EXPECT_FLOAT_EQ(oneWing.z, none.z);
     EXPECT_GT(engine.x, 0);
     EXPECT_LT(engine.z, none.z);
+}
+
+TEST_F(Airborne, BackSupportsFromTheWholeSkeletonLeaveOutEveryFrontSupportTheFirstToo)
+{
+    Load("{locomotion {maxspeed 36} {turnradius 20}}");
+    entity.CreateSkeleton();
+    eSkeleton* skeleton = entity.Skeleton();
+    using xFeaturesTest::AddBone;
+    xBone::eBone* front = AddBone(new xBone::eBone, skeleton, "pivot_front", Vec3(3, 0, 0));
+    AddBone(new xBone::eBone, front, "support_nose", Vec3(0, 0, -1));
+    AddBone(new xBone::eBone, skeleton, "pivot_back", Vec3(-3, 0, 0));
+    AddBone(new xBone::eBone, skeleton, "support_tail", Vec3(-4, 1, -1));
+    xTest::eConsoleCapture capture;
+    chassis->UpdateBones();
+    EXPECT_NE(capture.Text().find("Chassis airborne : no back support bones for "), std::string::npos)
+        << capture.Text();
+    ASSERT_EQ(chassis->FrontSupports().size(), 1u);
+    // The nose is the skeleton's first support: it is a front one and goes.
+    ASSERT_EQ(chassis->BackSupports().size(), 1u);
+    EXPECT_NEAR(chassis->BackSupports()[0].point.x, -4, 1e-5f);
+    // 10 m/s on a 20 m circle.
+    EXPECT_NEAR(chassis->MaxSteer(), 2 * std::asin(0.25f), 1e-6f);
+}
+
+TEST_F(Airborne, IdleInTheAirItCirclesTheWayOneDrawSaysForOneQuantAtATime)
+{
+    Load("{locomotion {maxspeed 36}} {maxsideslope 45} {sideslopespeed 50} {fuelbag {fuel \"jet\"} {volume 9} {remain 9}}");
+    TakeOff(10);
+    eQuantImpl::delta = 0.1f;
+    const uint32_t saved = xRnd::randomizer->state;
+    for (const uint32_t state : {1u, 2u, 3u, 4u}) {
+        xRnd::eRandomizer copy{state, 0};
+        const bool one = float(copy.Next()) / float(1u << 24) > 0.5f;
+        xRnd::randomizer->state = state;
+        const uint32_t draws = xRnd::randomizer->count;
+        chassis->CurrentSpeed(5);
+        chassis->ManualSimulation();
+        EXPECT_EQ(xRnd::randomizer->count, draws + 1) << state;
+        EXPECT_EQ(chassis->TurnSpeed() < 0, one) << state;
+        EXPECT_NE(chassis->TurnSpeed(), 0) << state;
+        EXPECT_EQ(chassis->ManualCommandPending(), 0u) << state;
+        // The way drawn holds: the next quant draws nothing.
+        const float first = chassis->TurnSpeed();
+        chassis->ManualSimulation();
+        EXPECT_EQ(xRnd::randomizer->count, draws + 1) << state;
+        EXPECT_GT(chassis->TurnSpeed() * first, first * first) << state;
+        // A move order ends the circling.
+        eChassisMove move;
+        EXPECT_EQ(chassis->PerformMove(move, CC_Stop), CC_Reached);
+        chassis->CurrentSpeed(0);
+        chassis->OnSwitch(nullptr);
+        TakeOff(10);
+    }
+    xRnd::randomizer->state = saved;
+}
+
+TEST_F(Airborne, AMoveIsFlownToItsEndWithoutBrakingAndALeftBendBanksLeft)
+{
+    Load("{locomotion {maxspeed 36} {turnradius 5}} {maxsideslope 45} {fuelbag {fuel \"jet\"} {volume 9} {remain 9}}");
+    TakeOff(10);
+    eQuantImpl::delta = 0.1f;
+    chassis->SetMovementMode(MM_Normal);
+    eChassisMove move;
+    move.locomotion.InsertLine(0, Vec2(0, 0), Vec2(20, 0));
+    move.locomotion.InsertLine(1, Vec2(20, 0), Vec2(20, 20));
+    move.locomotion.Build();
+    move.controller.Init(&move.locomotion);
+    eChassisCommand result = CC_Continue;
+    float mostBank = 0;
+    int quants = 0;
+    const uint32_t start = eQuantImpl::current;
+    while ((result = chassis->PerformMove(move, CC_Continue)) == CC_Continue && quants < 400) {
+        eQuantImpl::current += 100;
+        chassis->OnQuant();
+        mostBank = std::max(mostBank, chassis->Bank());
+        ++quants;
+    }
+    eQuantImpl::current = start;
+    EXPECT_EQ(result, CC_Reached);
+    EXPECT_FLOAT_EQ(chassis->CurrentSpeed(), 10);
+    EXPECT_GT(mostBank, 0);
+    EXPECT_GT(entity.Position().y, 19);
 }
 
 TEST(AirborneLanding, ALandingOfAnEntityThatStartedAirborneSwitchesToItsWheels)

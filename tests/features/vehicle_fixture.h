@@ -14,6 +14,7 @@
 #include "chassis_fixture.h"
 #include "features/chassis_vehicle.h"
 #include "geometry/matrix34.h"
+#include "scene/bone/bone.h"
 #include "scene/pp/pp_path.h"
 #include "scene/pp/pp_trajectory.h"
 #include "scene/entity/entity_flags.h"
@@ -98,6 +99,17 @@ protected:
     eMass* mass = nullptr;
     std::string log;
 };
+
+// Names the bone, puts it at at under parent and hands it back.
+inline xBone::eBone* AddBone(xBone::eBone* bone, xBone::eBone* parent, const char* name, const Vec3& at)
+{
+    bone->Name(eTag(name));
+    Matrix34 m = Matrix34::ID;
+    m.Position() = at;
+    bone->MatrixBase(m);
+    bone->LinkTo(parent);
+    return bone;
+}
 
 // Three paths from the origin: 10 ahead, 4 backward, and 10 ahead with a
 // corner to 10 aside; their costs are cases of the kinds' tests.
