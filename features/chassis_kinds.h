@@ -28,11 +28,10 @@ public:
     }
 
 XENTITY_CHASSIS_KIND(eChassisRailway, "railway", eChassis);
-XENTITY_CHASSIS_KIND(eChassisWater, "water", eChassis);
 XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
 #undef XENTITY_CHASSIS_KIND
 
-// The wheeled, tracked and airborne kinds have headers of their own
-// (chassis_wheel.h, chassis_track.h, chassis_airborne.h).
+// The wheeled, tracked, airborne and ship kinds have headers of their own
+// (chassis_wheel.h, chassis_track.h, chassis_airborne.h, chassis_water.h).
 
 }  // namespace xEntity

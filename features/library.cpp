@@ -8,6 +8,7 @@
 #include "features/chassis_airborne.h"
 #include "features/chassis_kinds.h"
 #include "features/chassis_track.h"
+#include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
