@@ -106,13 +106,9 @@ void eChassisAirborne::RIX_Handle()
         }
         if (Owner() && Chassis(Owner()) == this) {
             // Levelled at once, keeping the heading, at the new height.
-            Matrix34 m = Owner()->MatrixWorld();
-            const Vec2 heading = xVehicle::Flat(m.AxisX());
-            m.AxisX() = Vec3(heading, 0);
-            m.AxisZ() = Vec3::K;
-            m.AxisY().SetCross(m.AxisZ(), m.AxisX());
-            m.Position().z = altitude_;
-            Owner()->SetPlacementMatrix(m, PC_ALL, this);
+            const Vec3& at = Position();
+            Owner()->SetPlacementMatrix(xVehicle::Upright(xVehicle::Flat(Forward()), Vec3(at.x, at.y, altitude_)),
+                                        PC_ALL, this);
         }
     }
     xRix::Param("targetAltitude", static_cast<const float&>(altitude_));

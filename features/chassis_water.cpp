@@ -118,11 +118,7 @@ void eChassisWater::GetPlacement(Matrix34& m, const Vec3* pos, const Vec3* dir)
 {
     const Vec2 d = dir ? xVehicle::Flat(*dir) : Forth();
     const Vec3 at = pos ? *pos : Position();
-    m = Matrix34::ID;
-    m.AxisX() = Vec3(d, 0);
-    m.AxisZ() = Vec3::K;
-    m.AxisY().SetCross(m.AxisZ(), m.AxisX());
-    m.Position() = Vec3(at.x, at.y, xScene::WaterAltitude() - currentWaterline_);
+    m = xVehicle::Upright(d, Vec3(at.x, at.y, xScene::WaterAltitude() - currentWaterline_));
 }
 
 void eChassisWater::OnQuant()

@@ -7,6 +7,7 @@
 #include "features/chassis.h"
 #include "features/chassis_airborne.h"
 #include "features/chassis_kinds.h"
+#include "features/chassis_torpedo.h"
 #include "features/chassis_track.h"
 #include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
