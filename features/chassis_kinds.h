@@ -28,12 +28,10 @@ public:
     }
 
 XENTITY_CHASSIS_KIND(eChassisRailway, "railway", eChassis);
-XENTITY_CHASSIS_KIND(eChassisAirborne, "airborne", eChassis);
-XENTITY_CHASSIS_KIND(eChassisWater, "water", eChassis);
-XENTITY_CHASSIS_KIND(eChassisTorpedo, "torpedo", eChassis);
 #undef XENTITY_CHASSIS_KIND
 
-// The wheeled and tracked kinds have headers of their own
-// (chassis_wheel.h, chassis_track.h).
+// The wheeled, tracked, airborne, ship and torpedo kinds have headers of their own
+// (chassis_wheel.h, chassis_track.h, chassis_airborne.h, chassis_water.h,
+// chassis_torpedo.h).
 
 }  // namespace xEntity

@@ -53,6 +53,9 @@ public:
 
     const std::vector<eChassis*>& List() const { return chassis_; }
     int32_t Current() const { return current_; }
+    // Whether the entity started in its airborne chassis.
+    bool AirborneStart() const { return airborneStart_; }
+    void AirborneStart(bool on) { airborneStart_ = on; }
     bool Watching() const { return watching_; }
 
 private:

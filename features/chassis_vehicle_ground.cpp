@@ -98,7 +98,10 @@ void eChassisVehicle::UpdatePlacement(const Vec2& position, const Vec2& directio
         d.Unify();
     Forth(d);
     Matrix34 m;
-    GetPlacementOn(m, Vec3(position, Position().z), d);
+    // Through the kind's placement: an aircraft places itself in the air.
+    const Vec3 at(position, Position().z);
+    const Vec3 facing(d, 0);
+    GetPlacement(m, &at, &facing);
     Owner()->SetPlacementMatrix(m, PC_ALL, this);
 }
 

@@ -6,8 +6,11 @@
 #include "base/set.h"
 #include "features/bone_rotator.h"
 #include "features/chassis.h"
+#include "features/chassis_airborne.h"
 #include "features/chassis_kinds.h"
+#include "features/chassis_torpedo.h"
 #include "features/chassis_track.h"
+#include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
@@ -21,6 +24,7 @@
 #include "features/speaker.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
+#include "features/simulator_airborne.h"
 #include "features/user_property_bool.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
@@ -132,7 +136,7 @@ struct eLibrary {
     // The movement names are the constant tables of the chassis.
     xSet::eSet<float> maxAirborneAltitude{"g_maxAirborneAltitude", 50.0f};
     FEATURES_KIND(airborne, xEntity::eChassisAirborne)
-    FEATURES_SHELL(airborneSimulator, "simulator.airborne")
+    xEntity::eFactoryEntry airborneSimulator{"simulator.airborne", &MakeExtender<xEntity::xPhysics::eAirborneSimulator>};
     xEntity::eFactoryEntry chassisManager{"chassis_manager", &MakeExtender<xEntity::eChassisManager>};
     FEATURES_KIND(track, xEntity::eChassisTrack)
     xSet::eSet<float> pushedMassScale{"g_pushedMassScale", 3.0f};
@@ -222,6 +226,7 @@ float CrushSlowTime() { return instance.crushSlowTime; }
 bool Watcher() { return instance.watcher; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
+float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
 }  // namespace xSettings
 
 }  // namespace xFeatures

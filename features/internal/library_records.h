@@ -21,5 +21,7 @@ FEATURES_LOCAL bool Watcher();
 FEATURES_LOCAL const xRix::eFunctionInfo& WatchFunction();
 // The speaker's entity function "Switch".
 FEATURES_LOCAL const xRix::eFunctionInfo& SwitchFunction();
+// "g_maxAirborneAltitude": the highest altitude under the player's hand.
+FEATURES_LOCAL float MaxAirborneAltitude();
 
 }  // namespace xFeatures::xSettings

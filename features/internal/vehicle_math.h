@@ -6,6 +6,7 @@
 #include "base/synced_math.h"
 #include "features/features_api.h"
 #include "geometry/vec2.h"
+#include "geometry/matrix34.h"
 #include "geometry/vec3.h"
 #include "loombase/randomizer.h"
 
@@ -43,6 +44,17 @@ inline Vec2 Flat(const Vec3& v)
         return Vec2(1, 0);
     d.Unify();
     return d;
+}
+
+// Upright (up the vertical) facing the unit heading d, at position.
+inline Matrix34 Upright(const Vec2& d, const Vec3& position)
+{
+    Matrix34 m = Matrix34::ID;
+    m.AxisX() = Vec3(d, 0);
+    m.AxisZ() = Vec3::K;
+    m.AxisY().SetCross(m.AxisZ(), m.AxisX());
+    m.Position() = position;
+    return m;
 }
 
 }  // namespace xEntity::xVehicle

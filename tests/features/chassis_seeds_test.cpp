@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "features/chassis_airborne.h"
+#include "features/chassis_torpedo.h"
 #include "features/chassis_track.h"
+#include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
 #include "features/order_bind.h"
 #include "features/tracks.h"
@@ -54,6 +57,38 @@ TEST(ChassisSeeds, TheVehicleBlocksLoadWhole)
     EXPECT_NEAR(track.TurnAcceleration(), 6.2831853f / 5 / 0.8f, 1e-5f);
     EXPECT_TRUE(track.VehicleFlags() & eChassisVehicle::VF_Tracked);
     EXPECT_FALSE(order.empty());
+}
+
+TEST(ChassisSeeds, TheAircraftShipAndTorpedoBlocksLoadWhole)
+{
+    xTest::eThrowingHandlerGuard errors;
+    eChassisAirborne plane;
+    {
+        xTest::eTextReader in(Seed("airborne.txt").first);
+        plane.Load(in.reader);
+    }
+    EXPECT_EQ(plane.Mode(), eChassisAirborne::InFlight);
+    EXPECT_FLOAT_EQ(plane.Altitude(), 25);
+    EXPECT_NEAR(plane.MaxBank(), 30 * 0.017453292f, 1e-6f);
+    EXPECT_FLOAT_EQ(plane.Bank(), 0.2f);
+    EXPECT_TRUE(plane.FuelBag().Using());
+
+    const std::string ship = Seed("ship.txt").first;
+    eChassisWater water;
+    {
+        xTest::eTextReader in(ship);
+        water.Load(in.reader);
+    }
+    EXPECT_FLOAT_EQ(water.Waterline(), 1.5f);
+    EXPECT_FLOAT_EQ(water.CurrentWaterline(), 0.5f);
+    EXPECT_FLOAT_EQ(water.SinkSpeed(), 0.25f);
+    eChassisTorpedo torpedo;
+    {
+        xTest::eTextReader in(Seed("torpedo.txt").first);
+        torpedo.Load(in.reader);
+    }
+    EXPECT_FLOAT_EQ(torpedo.MaxSpeed(), 15);
+    EXPECT_FLOAT_EQ(torpedo.Depth(), 2);
 }
 
 TEST(ChassisSeeds, TheBindOrdersStoreWhatTheyRead)

@@ -40,12 +40,7 @@ protected:
 
     static xBone::eBone* Add(xBone::eBone* bone, xBone::eBone* parent, const char* name, const Vec3& at)
     {
-        bone->Name(eTag(name));
-        Matrix34 m = Matrix34::ID;
-        m.Position() = at;
-        bone->MatrixBase(m);
-        bone->LinkTo(parent);
-        return bone;
+        return xFeaturesTest::AddBone(bone, parent, name, at);
     }
 };
 

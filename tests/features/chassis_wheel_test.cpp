@@ -24,20 +24,7 @@ protected:
 
 TEST_F(ChassisWheelFixture, ACorneredPathCannotBeDrivenAndNoRotationIsDone)
 {
-    xPather::xLocomotion::ePath straight, cornered, back;
-    straight.InsertLine(0, Vec2(0, 0), Vec2(10, 0));
-    back.InsertLine(0, Vec2(0, 0), Vec2(-4, 0));
-    back.Tasks()[0].trajectory->moveType = xPather::xTrajectory::eBasic::MT_Backward;
-    cornered.InsertLine(0, Vec2(0, 0), Vec2(10, 0));
-    cornered.InsertLine(1, Vec2(10, 0), Vec2(10, 10));
-    const struct {
-        const xPather::xLocomotion::ePath* path;
-        float cost;
-    } cases[] = {{&straight, 1.5f}, {&back, 1.0f}, {&cornered, -1}};
-    for (const auto& c : cases) {
-        const xPather::xLocomotion::eEvaluator evaluator(c.path, Vec2(1, 0));
-        EXPECT_NEAR(wheel->GetLocomotionCost(evaluator), c.cost, 1e-4f) << &c - cases;
-    }
+    xFeaturesTest::eCostPaths().Expect(*wheel, 1.5f, 1.0f, -1);
     eChassisRotate rotate;
     EXPECT_EQ(wheel->PerformRotate(rotate, CC_Continue), CC_Stopped);
 }

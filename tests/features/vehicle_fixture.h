@@ -14,6 +14,9 @@
 #include "chassis_fixture.h"
 #include "features/chassis_vehicle.h"
 #include "geometry/matrix34.h"
+#include "scene/bone/bone.h"
+#include "scene/pp/pp_path.h"
+#include "scene/pp/pp_trajectory.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "support/sdl_text.h"
@@ -95,6 +98,44 @@ protected:
     eTestVehicle* vehicle = nullptr;
     eMass* mass = nullptr;
     std::string log;
+};
+
+// Names the bone, puts it at at under parent and hands it back.
+inline xBone::eBone* AddBone(xBone::eBone* bone, xBone::eBone* parent, const char* name, const Vec3& at)
+{
+    bone->Name(eTag(name));
+    Matrix34 m = Matrix34::ID;
+    m.Position() = at;
+    bone->MatrixBase(m);
+    bone->LinkTo(parent);
+    return bone;
+}
+
+// Three paths from the origin: 10 ahead, 4 backward, and 10 ahead with a
+// corner to 10 aside; their costs are cases of the kinds' tests.
+struct eCostPaths {
+    eCostPaths()
+    {
+        straight.InsertLine(0, Vec2(0, 0), Vec2(10, 0));
+        back.InsertLine(0, Vec2(0, 0), Vec2(-4, 0));
+        back.Tasks()[0].trajectory->moveType = xPather::xTrajectory::eBasic::MT_Backward;
+        cornered.InsertLine(0, Vec2(0, 0), Vec2(10, 0));
+        cornered.InsertLine(1, Vec2(10, 0), Vec2(10, 10));
+    }
+    // The cost the chassis gives each path, facing +X.
+    template <class T>
+    void Expect(const T& chassis, float straightCost, float backCost, float corneredCost) const
+    {
+        const struct {
+            const xPather::xLocomotion::ePath* path;
+            float cost;
+        } cases[] = {{&straight, straightCost}, {&back, backCost}, {&cornered, corneredCost}};
+        for (const auto& c : cases) {
+            const xPather::xLocomotion::eEvaluator evaluator(c.path, Vec2(1, 0));
+            EXPECT_NEAR(chassis.GetLocomotionCost(evaluator), c.cost, 1e-4f) << &c - cases;
+        }
+    }
+    xPather::xLocomotion::ePath straight, back, cornered;
 };
 
 // An operatable entity in a scene driven by a chassis of the kind T.

@@ -1,8 +1,8 @@
 // Fuzz target for chassis and chassis-manager blocks as mods carry them and
 // for move and bind orders as saves carry them. The input is a block, then
 // a line "%%", then a stored order: its registered name and its stored
-// form. The block is read as a wheeled, a tracked chassis' block and as a
-// chassis manager's, each instanced and stored again; the order is made by its name, read,
+// form. The block is read as a wheeled, a tracked, an airborne, a ship's
+// and a torpedo's chassis block and as a chassis manager's, each instanced and stored again; the order is made by its name, read,
 // stored, dumped and run for a few quants on an entity without a chassis.
 // Any input must end in objects or a reported error; never in a crash, a
 // hang or a leak.
@@ -14,8 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "features/chassis_airborne.h"
 #include "features/chassis_kinds.h"
+#include "features/chassis_torpedo.h"
 #include "features/chassis_track.h"
+#include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
 #include "features/order_move.h"
@@ -93,6 +96,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         xEntity::eChassisTrack track;
         ReadBlock(track, block);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    try {
+        xEntity::eChassisAirborne plane;
+        ReadBlock(plane, block);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    try {
+        xEntity::eChassisWater ship;
+        ReadBlock(ship, block);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    try {
+        xEntity::eChassisTorpedo torpedo;
+        ReadBlock(torpedo, block);
     } catch (const xFuzz::eFuzzError&) {
     }
     try {
