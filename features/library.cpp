@@ -10,6 +10,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/enumerator_groups.h"
 #include "features/impulse.h"
 #include "features/light.h"
 #include "features/collision_resolver.h"
@@ -119,7 +120,8 @@ struct eLibrary {
     FEATURES_SHELL(railwayExtender, "railway")
     // The railway's and the enumerators' names are constants of their own.
     FEATURES_SHELL(enumerator, "enumerator")
-    FEATURES_SCENE(enumerators, "enumerators")
+    xScene::eExtender::eStaticInfo enumerators{
+        "enumerators", [] () -> xScene::eExtender* { return new xEntity::eEnumeratorGroups; }};
     xSet::eSet<bool> forth{"v_forth", false};
     FEATURES_SCRIPT(turn, "chassis_turn", xEntity::NS_ChassisTurn)
     FEATURES_SCRIPT(move, "chassis_move", xEntity::NS_ChassisMove)
@@ -221,6 +223,8 @@ const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
 
 const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_info =
     xFeatures::instance.collisionResolver;
+
+const xScene::eExtender::eStaticInfo& xEntity::eEnumeratorGroups::static_info = xFeatures::instance.enumerators;
 
 namespace xEntity {
 
