@@ -10,6 +10,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/enumerator.h"
 #include "features/enumerator_groups.h"
 #include "features/impulse.h"
 #include "features/light.h"
@@ -119,7 +120,7 @@ struct eLibrary {
     FEATURES_SCENE(railways, "railways")
     FEATURES_SHELL(railwayExtender, "railway")
     // The railway's and the enumerators' names are constants of their own.
-    FEATURES_SHELL(enumerator, "enumerator")
+    xEntity::eFactoryEntry enumerator{"enumerator", &MakeExtender<xEntity::eEnumeratorExtender>};
     xScene::eExtender::eStaticInfo enumerators{
         "enumerators", [] () -> xScene::eExtender* { return new xEntity::eEnumeratorGroups; }};
     xSet::eSet<bool> forth{"v_forth", false};
