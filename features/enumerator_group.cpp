@@ -60,7 +60,8 @@ bool eEnumeratorGroup::ReserveNumber(int32_t n)
 void eEnumeratorGroup::FillFreeNumbers()
 {
     free.clear();
-    for (int64_t n = minimum; n <= maximum; ++n)
+    const int64_t last = std::min<int64_t>(maximum, int64_t(minimum) + kMostFree - 1);
+    for (int64_t n = minimum; n <= last; ++n)
         free.push_back(static_cast<int32_t>(n));
 }
 

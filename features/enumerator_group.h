@@ -28,8 +28,12 @@ public:
     bool ReserveNumber(int32_t n);
     // Appends n to the free list, untested.
     void ReturnNumber(int32_t n) { free.push_back(n); }
-    // The free list becomes minimum, minimum + 1, ..., maximum (empty when reversed).
+    // The free list becomes minimum, minimum + 1, ..., maximum (empty when
+    // reversed), at most kMostFree numbers from the minimum up.
     void FillFreeNumbers();
+
+    // The most numbers a free list holds, whatever the range a set gives.
+    static constexpr int32_t kMostFree = 1000000;
 
     // The group's name, its key among the scene's groups.
     eTag name;

@@ -104,6 +104,8 @@ TEST(EnumeratorGroup, RangeIsReadAsTwoFloatsTruncatedAndAReversedRangeHasNothing
         {"{range 10.9 -0.5}", 10, 0, 0},
         {"{range -2.7 1.9}", -2, 1, 4},
         {"{range 1e30 5}", 1, 5, 5},
+        // A range wider than any group needs holds the most numbers from its minimum.
+        {"{range -2e9 2e9}", -2000000000, 2000000000, size_t(eEnumeratorGroup::kMostFree)},
     };
     for (const eCase& c : cases) {
         eEnumeratorGroup group;
@@ -114,7 +116,7 @@ TEST(EnumeratorGroup, RangeIsReadAsTwoFloatsTruncatedAndAReversedRangeHasNothing
         EXPECT_EQ(group.free.size(), c.free) << c.text;
         if (!group.free.empty()) {
             EXPECT_EQ(group.free.front(), c.minimum) << c.text;
-            EXPECT_EQ(group.free.back(), c.maximum) << c.text;
+            EXPECT_EQ(group.free.back(), c.minimum + static_cast<int32_t>(c.free) - 1) << c.text;
         }
     }
     const std::string stored = xTest::Written([](xIo::xSdl::eWriter& w) {
