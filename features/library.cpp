@@ -16,6 +16,7 @@
 #include "features/light.h"
 #include "features/collision_resolver.h"
 #include "features/order_move.h"
+#include "features/scene_saves.h"
 #include "features/shield.h"
 #include "features/speaker.h"
 #include "features/internal/library_records.h"
@@ -72,11 +73,18 @@ xEntity::eNotifyScriptId NextScript(const char* name)
     return {name, count};
 }
 
-xScript::eAtom* MakeAtom() { return new eAtomShell; }
+template <class T>
+xScript::eAtom* MakeAtom()
+{
+    return new T;
+}
 
 // A console command, withdrawn again when the library goes.
 struct eConsoleAtom {
-    explicit eConsoleAtom(const char* name) : name(name) { xConsole::StaticBase().AtomRegister(name, &MakeAtom); }
+    eConsoleAtom(const char* name, xScript::eAtom* (*make)()) : name(name)
+    {
+        xConsole::StaticBase().AtomRegister(name, make);
+    }
     ~eConsoleAtom() { xConsole::StaticBase().AtomUnregister(name); }
     eConsoleAtom(const eConsoleAtom&) = delete;
     eConsoleAtom& operator=(const eConsoleAtom&) = delete;
@@ -172,8 +180,8 @@ struct eLibrary {
     xRender::eOperationDescription silhouetteRender{"silhouette.render",
                                                     &MakeOperation<&eLibrary::silhouetteRender>};
     xRender::eOperationDescription highlightLayer{"highlight", &MakeOperation<&eLibrary::highlightLayer>};
-    eConsoleAtom save{"g_save"};
-    eConsoleAtom load{"g_load"};
+    eConsoleAtom save{"g_save", &MakeAtom<xConsole::eAtom_g_save>};
+    eConsoleAtom load{"g_load", &MakeAtom<xConsole::eAtom_g_load>};
 };
 
 #undef FEATURES_KIND
