@@ -133,7 +133,8 @@ bool LoadGame(const string& name)
     string text;
     {
         xIo::xSdl::eReader info(folder / eResourceName("info"), xIo::xSdl::eReader::optional);
-        if (!info.Opened()) {
+        // A save without its "info", or one that holds no location, cannot be loaded.
+        if (!info.Opened() || !info.Test(xIo::xSdl::lexString)) {
             string normalised;
             SaveName(name, &normalised);
             xDebug::Warning(0, kSaveLoad, format("Can't load game - \"%1%\"") % normalised);

@@ -9,6 +9,7 @@
 #include "chassis_fixture.h"
 #include "io/file_stream.h"
 #include "io/repository.h"
+#include "io/sdl_writer.h"
 #include "io/system.h"
 #include "loombase/console_script.h"
 #include "rix/value.h"
@@ -82,6 +83,15 @@ TEST_F(SceneSaves, TheCommandsGiveNoErrorWhenTheyRanAndTheErrorOtherwise)
     EXPECT_NE(first, std::string::npos) << text;
     EXPECT_EQ(text.find("Can't load game", first + 1), std::string::npos) << text;
     EXPECT_NE(xScene::eScene::the, nullptr);
+    // An "info" that holds no location is no save either.
+    ASSERT_TRUE(xIo::xSystem::xPath::Create(Disk("@/save/broken")));
+    {
+        xIo::xSdl::eWriter info(xIo::eResourceName("@/save/broken/info"));
+        info << 5;
+    }
+    capture.Clear();
+    EXPECT_TRUE(Failed(xConsole::eAtom_g_load(), "broken"));
+    EXPECT_NE(capture.Text().find("Can't load game - \"broken\""), std::string::npos) << capture.Text();
     // Through the console, a number is no name: the converter's warning, nothing saved.
     capture.Clear();
     xConsole::ExecString("g_save 5", nullptr);
