@@ -15,11 +15,14 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/enumerator.h"
+#include "features/enumerator_groups.h"
 #include "features/impulse.h"
 #include "features/light.h"
 #include "features/collision_resolver.h"
 #include "features/order_bind.h"
 #include "features/order_move.h"
+#include "features/scene_saves.h"
 #include "features/shield.h"
 #include "features/speaker.h"
 #include "features/internal/library_records.h"
@@ -77,11 +80,18 @@ xEntity::eNotifyScriptId NextScript(const char* name)
     return {name, count};
 }
 
-xScript::eAtom* MakeAtom() { return new eAtomShell; }
+template <class T>
+xScript::eAtom* MakeAtom()
+{
+    return new T;
+}
 
 // A console command, withdrawn again when the library goes.
 struct eConsoleAtom {
-    explicit eConsoleAtom(const char* name) : name(name) { xConsole::StaticBase().AtomRegister(name, &MakeAtom); }
+    eConsoleAtom(const char* name, xScript::eAtom* (*make)()) : name(name)
+    {
+        xConsole::StaticBase().AtomRegister(name, make);
+    }
     ~eConsoleAtom() { xConsole::StaticBase().AtomUnregister(name); }
     eConsoleAtom(const eConsoleAtom&) = delete;
     eConsoleAtom& operator=(const eConsoleAtom&) = delete;
@@ -125,8 +135,9 @@ struct eLibrary {
     FEATURES_SCENE(railways, "railways")
     FEATURES_SHELL(railwayExtender, "railway")
     // The railway's and the enumerators' names are constants of their own.
-    FEATURES_SHELL(enumerator, "enumerator")
-    FEATURES_SCENE(enumerators, "enumerators")
+    xEntity::eFactoryEntry enumerator{"enumerator", &MakeExtender<xEntity::eEnumeratorExtender>};
+    xScene::eExtender::eStaticInfo enumerators{
+        "enumerators", [] () -> xScene::eExtender* { return new xEntity::eEnumeratorGroups; }};
     xSet::eSet<bool> forth{"v_forth", false};
     FEATURES_SCRIPT(turn, "chassis_turn", xEntity::NS_ChassisTurn)
     FEATURES_SCRIPT(move, "chassis_move", xEntity::NS_ChassisMove)
@@ -176,8 +187,8 @@ struct eLibrary {
     xRender::eOperationDescription silhouetteRender{"silhouette.render",
                                                     &MakeOperation<&eLibrary::silhouetteRender>};
     xRender::eOperationDescription highlightLayer{"highlight", &MakeOperation<&eLibrary::highlightLayer>};
-    eConsoleAtom save{"g_save"};
-    eConsoleAtom load{"g_load"};
+    eConsoleAtom save{"g_save", &MakeAtom<xConsole::eAtom_g_save>};
+    eConsoleAtom load{"g_load", &MakeAtom<xConsole::eAtom_g_load>};
 };
 
 #undef FEATURES_KIND
@@ -233,6 +244,8 @@ float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
 
 const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_info =
     xFeatures::instance.collisionResolver;
+
+const xScene::eExtender::eStaticInfo& xEntity::eEnumeratorGroups::static_info = xFeatures::instance.enumerators;
 
 namespace xEntity {
 

@@ -3,7 +3,6 @@
 
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
-#include "script/error_marker.h"
 
 namespace xFeatures {
 
@@ -14,12 +13,5 @@ void eExtenderShell::LoadIt(xIo::xSdl::eReaderIterator& item)
 }
 
 void eOrderShell::Load(xIo::xSdl::eReader& reader) { reader.SkipBlock(true); }
-
-const xScript::eAtom* eAtomShell::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
-                                       void**) const
-{
-    xScript::SetErr(result);
-    return nullptr;
-}
 
 }  // namespace xFeatures

@@ -11,7 +11,6 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_order.h"
 #include "scene/scene/scene_extender.h"
-#include "script/atom.h"
 
 namespace xFeatures {
 
@@ -67,13 +66,6 @@ public:
 
 private:
     xRender::eOperationDescription* info_;
-};
-
-// A console command that answers the script error.
-class FEATURES_LOCAL eAtomShell : public xScript::eAtom {
-public:
-    const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
-                      void**) const override;
 };
 
 }  // namespace xFeatures
