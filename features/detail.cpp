@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "base/text.h"
+#include "features/internal/bones_by_prefix.h"
 #include "loombase/randomizer.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone.h"
@@ -14,32 +14,8 @@ namespace xEntity {
 
 namespace {
 
-constexpr const char* kPrefix = "detail";
-constexpr size_t kPrefixLength = 6;
-
-// The detail bones of the tree, a bone before its children, children in
-// their order; without recursion, whatever the tree's depth.
-void Collect(xBone::eBone* root, std::vector<xBone::eBone*>& details)
-{
-    std::vector<xBone::eBone*> pending{root};
-    while (!pending.empty()) {
-        xBone::eBone* bone = pending.back();
-        pending.pop_back();
-        if (EqualNoCase(std::string_view(bone->Name().str()).substr(0, kPrefixLength), kPrefix))
-            details.push_back(bone);
-        const auto& childs = bone->Childs();
-        for (auto child = childs.rbegin(); child != childs.rend(); ++child)
-            pending.push_back(*child);
-    }
-}
-
-std::vector<xBone::eBone*> DetailBones(const eEntity* entity)
-{
-    std::vector<xBone::eBone*> details;
-    if (entity && entity->RootBone())
-        Collect(entity->RootBone(), details);
-    return details;
-}
+// The detail bones of the tree, a bone before its children.
+std::vector<xBone::eBone*> DetailBones(const eEntity* entity) { return xInternal::BonesByPrefix(entity, "detail"); }
 
 // A draw of the shared generator: true from one half up.
 bool Roll() { return xRnd::randomizer->Next() >= (1u << 23); }

@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "features/enumerator_groups.h"
+#include "features/internal/bones_by_prefix.h"
 #include "render/material/material.h"
 #include "render/mesh/group_mesh.h"
 #include "render/mesh/poly_mesh.h"
@@ -27,27 +28,12 @@ namespace {
 
 constexpr xDebug::eWhere kEnumerator{"entity_enumerator", __LINE__};
 constexpr const char* kPrefix = "enumerator";
-constexpr size_t kPrefixLength = 10;
 const xIo::eResourceName kDigitBase("/texture/common/model/enumerator/");
 
-// The digit bones of the tree, a bone before its children, children in
-// their order; without recursion, whatever the tree's depth.
+// The digit bones of the tree, a bone before its children.
 std::vector<xBone::eBone*> DigitBones(const eEntity* entity)
 {
-    std::vector<xBone::eBone*> digits;
-    std::vector<xBone::eBone*> pending;
-    if (entity && entity->RootBone())
-        pending.push_back(entity->RootBone());
-    while (!pending.empty()) {
-        xBone::eBone* bone = pending.back();
-        pending.pop_back();
-        if (EqualNoCase(std::string_view(bone->Name().str()).substr(0, kPrefixLength), kPrefix))
-            digits.push_back(bone);
-        const auto& childs = bone->Childs();
-        for (auto child = childs.rbegin(); child != childs.rend(); ++child)
-            pending.push_back(*child);
-    }
-    return digits;
+    return xInternal::BonesByPrefix(entity, kPrefix);
 }
 
 // The scene's group names, an empty entry first: the choices of "group".
