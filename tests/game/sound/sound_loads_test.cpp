@@ -171,7 +171,7 @@ TEST_F(SoundLoadsTest, DuckingIsReadClampedAndAMissingFileIsReported)
 TEST_F(SoundLoadsTest, TheAudibilityHandlerIsInstalled)
 {
     Game::Sound::InstallAudibilityHandler();
-    EXPECT_EQ(xAudio::xSound::GetAudibilityHandler(), &Game::Sound::GameAudibility);
+    EXPECT_EQ(xAudio::xSound::GetAudibilityHandler(), &Game::Sound::AudibilityOf);
 }
 
 }  // namespace
