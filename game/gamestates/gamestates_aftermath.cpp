@@ -51,21 +51,17 @@ bool GameStateAftermath::ReceiveEvent(eEvent& event)
 
 void GameStateAftermath::PlayMusic() const
 {
-    Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic();
-    if (music == nullptr)
-        return;
     static const eTag won("/music/won_music");
     static const eTag lost("/music/loose_music");
     static const eTag menu("/music/main_menu_music");
-    music->UpdatePlaylist(kFlagsShown);
-    music->PlayOnce(Game::Sound::OnceSound{result == 0 ? won : lost, 0.1f, 0.1f});
-    music->PlayMusicGroup(menu);
+    Game::Sound::VhMusic::StopMusic(kFlagsShown);
+    Game::Sound::VhMusic::PlayMainTrack(Game::Sound::MusicTrack{result == 0 ? won : lost, 0.1f, 0.1f, eTag()});
+    Game::Sound::VhMusic::PlayMusicGroup(menu);
 }
 
 void GameStateAftermath::OnDeactivate()
 {
-    if (Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic())
-        music->UpdatePlaylist(Game::Sound::VhMusic::kFlagSound);
+    Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopMainTrack);
     pending = false;
     State::OnDeactivate();
 }

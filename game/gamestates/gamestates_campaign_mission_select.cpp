@@ -29,12 +29,6 @@ Campaigns::Campaign* CurrentCampaign()
     return campaigns ? campaigns->GetCurrentCampaign() : nullptr;
 }
 
-void UpdatePlaylist(uint32_t flags)
-{
-    if (Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic())
-        music->UpdatePlaylist(flags);
-}
-
 Game::Ui::StrategicMapWindow* Map() { return GUI::LogicWindowRegistrator<Game::Ui::StrategicMapWindow>::Get(); }
 
 }  // namespace
@@ -70,7 +64,7 @@ bool GameStateCampaignMissionSelect::OnActivate(eEvent& event)
         const string& selected = Game::Ui::CampaignWindow::SelectedCampaign();
         campaigns->MakeCurrent(selected.empty() ? campaigns->DefaultCampaignName() : selected);
         if (event == evCampaignNew) {
-            UpdatePlaylist(Game::Sound::VhMusic::kFlagAll);
+            Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopAll);
             const Campaigns::Campaign* campaign = campaigns->GetCurrentCampaign();
             if (campaign != nullptr && !campaign->videoIntro.IsEmpty())
                 introPlaying = introPlayList.Load(campaign->videoIntro.ToStringSlow(), kIntroMode);
@@ -98,10 +92,9 @@ bool GameStateCampaignMissionSelect::ReceiveEvent(eEvent& event)
         introPlayList.Stop();
         introPlaying = false;
         refreshMap = true;
-        UpdatePlaylist(Game::Sound::VhMusic::kFlagMusic);
+        Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopMainPlaylist);
         static const eTag menuMusic("/music/main_menu_music");
-        if (Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic())
-            music->PlayMusicGroup(menuMusic);
+        Game::Sound::VhMusic::PlayMusicGroup(menuMusic);
         ChooseFocus();
         return false;
     }

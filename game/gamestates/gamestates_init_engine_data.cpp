@@ -40,7 +40,7 @@ void LoadCommonSounds(Context&)
 {
     App().GetGlobalSoundDesc()->InitLoad();
     Game::Sound::InstallAudibilityHandler();
-    App().GetMusic()->LoadDucking();
+    App().GetMusic()->Init();
 }
 
 void LoadCampaigns(Context&) { App().GetCampaignsManager()->Load(); }

@@ -35,8 +35,7 @@ void GameStateMainMenu::StartMenuMedia()
     g_menuVideos.Load("/video/mainMenu.playlist", VideoPlayList::kRepeat | VideoPlayList::kPlayerFlag);
     // Interned once, held for the process.
     static const eTag music("/music/main_menu_music");
-    if (Game::Sound::VhMusic* player = Game::Application::Instance().GetMusic())
-        player->PlayMusicGroup(music);
+    Game::Sound::VhMusic::PlayMusicGroup(music);
 }
 
 void GameStateMainMenu::UpdateIdleVideos()
@@ -48,8 +47,7 @@ void GameStateMainMenu::UpdateIdleVideos()
     }
     if (int64_t(eHRTimeImpl::Current() - idleDeadline) < 0)
         return;
-    if (Game::Sound::VhMusic* player = Game::Application::Instance().GetMusic())
-        player->UpdatePlaylist(31);
+    Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopAll);
     ResetIdleTimer();
     g_menuVideos.Stop();
     g_idleVideos.Stop();

@@ -35,8 +35,7 @@ bool GameStateSessionGame::OnActivate(eEvent& event)
 
 void GameStateSessionGame::OnDeactivate()
 {
-    if (Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic())
-        music->UpdatePlaylist(kAllSoundChannels);
+    Game::Sound::VhMusic::StopMusic(kAllSoundChannels);
     Game::Ui::SwitchGameWorkspace(false);
     fog_.DeactivateHelper();
     State::OnDeactivate();

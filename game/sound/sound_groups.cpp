@@ -8,6 +8,7 @@
 #include "game/sound/sound_entity_sound_prop.h"
 #include "game/sound/sound_extender.h"
 #include "game/sound/sound_instant_sounds.h"
+#include "game/sound/sound_music_storer.h"
 #include "game/sound/sound_scene_valid_listener.h"
 #include "game/sound/sound_tuning_commands.h"
 #include "game/utility/utility_console_commands.h"
@@ -58,6 +59,8 @@ const xScene::eExtender::eStaticInfo SceneValidListenerInstantSnd::static_info("
 const xScene::eExtender::eStaticInfo SceneValidListenerInterfaceFixer::static_info(
     "sound_scene_valid_listener_gui_fixer", &MakeSceneExtender<SceneValidListenerInterfaceFixer>,
     &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo VhMusicStorer::static_info("musicstorer", &MakeSceneExtender<VhMusicStorer>,
+                                                                &xScene::eExtender::SE_Dummy, kAtStart);
 
 const std::vector<Group>& Groups()
 {

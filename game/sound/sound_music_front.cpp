@@ -15,6 +15,14 @@ public:
     {
         return xIo::xRepository::Exist(xIo::eName<xIo::eResourceNameTag>(resource));
     }
+    std::vector<eTag> ChannelTags() override
+    {
+        std::vector<eTag> tags;
+        if (const xAudio::xMusic::eManager* manager = xAudio::xMusic::eManager::Find())
+            for (const xAudio::xMusic::eChannel& channel : manager->Channels())
+                tags.push_back(channel.tag);
+        return tags;
+    }
 };
 
 ManagerFront managerFront;

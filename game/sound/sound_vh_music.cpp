@@ -1,34 +1,77 @@
-// The game's music play list over the audio library's music manager.
+// The game's music player: its channels, its events and the ducking's load.
 #include "game/sound/sound_vh_music.h"
 
 #include <exception>
 
-#include "audio/music_manager.h"
-#include "base/convert.h"
+#include "audio/music_info.h"
+#include "game/sound/internal/sound_music_front.h"
 #include "game/sound/sound_groups.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
 #include "game/xml/xml_resource_document.h"
+#include "loombase/quant.h"
 
 namespace Game::Sound {
 namespace {
 
 constexpr xDebug::eWhere kMusic{"Sound/VhMusic", 0};
-// The music manager's channel the game's play list plays on.
-const char* const kMusicChannel = "music";
-
-// The request for the music channel; a group is played by its name.
-xAudio::xMusic::eInfo Request(const eTag& group)
-{
-    xAudio::xMusic::eInfo info;
-    info.name = group.str();
-    info.channel = eTag(kMusicChannel);
-    info.loop = true;
-    return info;
-}
+// The calls kept for the tests' record.
+constexpr size_t kKeptCalls = 64;
 
 }  // namespace
+
+void VhMusic::Init()
+{
+    for (const uint32_t id : {kMusicEndedEvent, kFrameEvent, kSceneDestroyedEvent, kVolumesEvent})
+        SetHandler(id);
+    channels_.clear();
+    for (const eTag& tag : CurrentMusicFront().ChannelTags()) {
+        MusicChannel channel;
+        channel.tag = tag;
+        // A fifth channel is reported and the first four kept.
+        if (!channels_.TryPushBack(channel, kMusic))
+            break;
+    }
+    LoadDucking();
+}
+
+void VhMusic::HandleEvent(eEvent& event)
+{
+    switch (uint32_t(event)) {
+    case kFrameEvent:
+        for (MusicChannel& channel : channels_)
+            channel.Update(eQuantImpl::delta);
+        break;
+    case kMusicEndedEvent:
+        if (const auto* ended = dynamic_cast<const xAudio::xMusic::eFinished*>(event.Data());
+            ended != nullptr && ended->finished)
+            for (MusicChannel& channel : channels_)
+                channel.OnMusicStopped(ended->index);
+        break;
+    case kSceneDestroyedEvent:
+        Record("PlayAmbience ");
+        SetAmbience(string());
+        break;
+    default:
+        break;
+    }
+}
+
+MusicChannel* VhMusic::FindChannel(const eTag& tag)
+{
+    for (MusicChannel& channel : channels_)
+        if (channel.tag == tag)
+            return &channel;
+    return channels_.empty() ? nullptr : &channels_[0];
+}
+
+void VhMusic::Record(const string& call)
+{
+    if (calls_.size() >= kKeptCalls)
+        calls_.erase(calls_.begin());
+    calls_.push_back(call);
+}
 
 void VhMusic::LoadDucking()
 {
@@ -47,42 +90,6 @@ void VhMusic::LoadDucking()
     } catch (const std::exception& error) {
         ReportError(kMusic, error.what());
     }
-}
-
-void VhMusic::PlayMusicGroup(const eTag& group)
-{
-    calls_.push_back(string("PlayMusicGroup ") + group.c_str());
-    playlist_.clear();
-    playlist_.TryPushBack(group, kMusic);
-    Restart();
-}
-
-void VhMusic::UpdatePlaylist(uint32_t flags)
-{
-    calls_.push_back(string("UpdatePlaylist ") + ToString(unsigned(flags)));
-    if (flags & kFlagMusic)
-        playlist_.clear();
-    Restart();
-}
-
-void VhMusic::PlayOnce(const OnceSound& sound)
-{
-    // The one-shot channel has nothing to play on in this build; the call
-    // is kept.
-    calls_.push_back(string("PlayOnce ") + sound.group.c_str());
-}
-
-void VhMusic::Restart()
-{
-    ++starts_;
-    // Without the music manager (no audio yet, tests) only the list changes.
-    if (!xAudio::xMusic::eManager::Find())
-        return;
-    xAudio::xMusic::eInfo channel;
-    channel.channel = eTag(kMusicChannel);
-    xAudio::xMusic::Stop(channel);
-    if (!playlist_.empty())
-        xAudio::xMusic::Play(Request(playlist_[0]));
 }
 
 }  // namespace Game::Sound

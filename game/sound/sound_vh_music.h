@@ -1,66 +1,88 @@
 #pragma once
-// The game's music: its play list of music group tags (at most seven),
-// played on the music channel of the audio library's music manager, and the
-// ducking factors read from "/gameData/music/ducking.xml". Owned by the
-// application.
+// The game's music player: one music channel for each channel of the music
+// manager (at most four: "main_music", "ambience", "message", "log"), run
+// once per frame, and the static operations through which the game's states
+// and scripts start and stop music on the application's one player.
 //
 //     Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic();
-//     music->LoadDucking();                     // node "ducking": values "first", "second"
-//     music->PlayMusicGroup(eTag("menu"));      // the play list is that one group
-//     music->UpdatePlaylist(Game::Sound::VhMusic::kFlagMusic);   // silence
+//     music->Init();                                              // at start-up
+//     Game::Sound::VhMusic::PlayMusicGroup(eTag("/music/main_menu_music"));
+//     Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopMainPlaylist);   // silence
 #include <cstdint>
 #include <vector>
 
+#include "base/event.h"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/sound/sound_music_channel.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "loombase/tag.h"
 
 namespace Game::Sound {
 
-// A sound played once: its sound group and two parameters.
-struct OnceSound {
-    eTag group;
-    float first = 0.1f;
-    float second = 0.1f;
-};
-
-class GAME_API VhMusic {
+class GAME_API VhMusic : public eEventable {
 public:
     static constexpr const char* kDuckingFile = "/gameData/music/ducking.xml";
-    // The flag bits of UpdatePlaylist: the one-shot sound, the music, and
-    // three further channels.
-    static constexpr uint32_t kFlagSound = 1;
-    static constexpr uint32_t kFlagMusic = 2;
-    static constexpr uint32_t kFlagAll = 31;
-    using Playlist = StackArray<eTag, 7>;
+    static constexpr uint32_t kFrameEvent = 10018;
+    static constexpr uint32_t kMusicEndedEvent = 10019;
+    static constexpr uint32_t kVolumesEvent = 10020;
+    static constexpr uint32_t kSceneDestroyedEvent = 13058;
+    // The bits of StopMusic.
+    static constexpr uint32_t kStopMainTrack = 1;
+    static constexpr uint32_t kStopMainPlaylist = 2;
+    static constexpr uint32_t kStopAmbience = 4;
+    static constexpr uint32_t kStopMessage = 8;
+    static constexpr uint32_t kStopLog = 16;
+    static constexpr uint32_t kStopAll = 31;
+    using Channels = StackArray<MusicChannel, 4>;
+
+    VhMusic() = default;
+    ~VhMusic() override = default;
+    VhMusic(const VhMusic&) = delete;
+    VhMusic& operator=(const VhMusic&) = delete;
+
+    // Hears 10019, 10018, 13058 and 10020; makes a channel for each of the
+    // music manager's channels, in its order (past four reported, the first
+    // four kept); then loads the ducking.
+    void Init();
+    // 10018 runs every channel by the quant's delta; 10019 with its flag set
+    // ends the handle's track; 13058 silences the ambience.
+    void HandleEvent(eEvent& event) override;
+    // The channel of that tag; the first when none has it; null without channels.
+    MusicChannel* FindChannel(const eTag& tag);
+    const Channels& GetChannels() const { return channels_; }
 
     // Reads the "ducking" node's factors into the game's ducking (clamped
     // as it clamps them); a missing factor keeps its value. A file that
     // does not load is reported and changes nothing.
     void LoadDucking();
-    // Makes the play list the one group and starts it.
-    void PlayMusicGroup(const eTag& group);
-    // With kFlagMusic the play list is emptied (the music falls silent);
-    // then the play list in force starts again. The other bits select
-    // channels that have nothing playing in this build.
-    void UpdatePlaylist(uint32_t flags);
-    // Plays the sound once on the one-shot channel (ended by kFlagSound).
-    void PlayOnce(const OnceSound& sound);
-    // The play list in force.
-    const Playlist& CurrentPlaylist() const { return playlist_; }
-    // How often the play list was started.
-    int Starts() const { return starts_; }
-    // The calls made, in order: "UpdatePlaylist <flags>", "PlayOnce
-    // <group>", "PlayMusicGroup <group>"; Forget empties the record.
+
+    // The operations on the application's player (nothing without one).
+    // "main_music" plays the one song, without pauses.
+    static void PlayMusicGroup(const eTag& group);
+    // "main_music" plays the playlist.
+    static void PlayMainPlaylist(const MusicPlaylist& request);
+    // "main_music" plays the single track.
+    static void PlayMainTrack(const MusicTrack& request);
+    // "ambience" plays the lower-cased name, or falls silent for "".
+    static void PlayAmbience(const string& name);
+    // Stops the channels of the mask's bits (kStop...).
+    static void StopMusic(uint32_t mask);
+    // Sends the frame event until the seconds are used up, a step being the
+    // quant's delta, at least 0.0001 s.
+    static void AdvanceSoundTime(float seconds);
+
+    // The static operations called on this player, in order ("StopMusic 28",
+    // "PlayMainTrack <song>", "PlayMusicGroup <song>", ...), the last 64.
     const std::vector<string>& Calls() const { return calls_; }
     void ForgetCalls() { calls_.clear(); }
 
 private:
-    void Restart();
+    void Record(const string& call);
+    // "ambience" plays the lower-cased name, or falls silent for "".
+    void SetAmbience(const string& name);
 
-    Playlist playlist_;
-    int starts_ = 0;
+    Channels channels_;
     std::vector<string> calls_;
 };
 

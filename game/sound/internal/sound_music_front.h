@@ -5,9 +5,12 @@
 //
 //     Game::Sound::MusicFront& music = Game::Sound::CurrentMusicFront();
 //     if (music.Exists("/music/theme.mp3")) handle = music.Play(info);
+#include <vector>
+
 #include "audio/music_info.h"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "loombase/tag.h"
 
 namespace Game::Sound {
 
@@ -19,6 +22,8 @@ public:
     virtual void Stop(const xAudio::xMusic::eInfo& info) = 0;
     // Whether the resource repository holds the resource.
     virtual bool Exists(const string& resource) = 0;
+    // The music manager's channels in its order; none without the manager.
+    virtual std::vector<eTag> ChannelTags() = 0;
 };
 
 // The front in force: the music manager's unless a test set another.

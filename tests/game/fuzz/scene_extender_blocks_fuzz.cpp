@@ -13,7 +13,9 @@
 // the kingdoms', the diplomacy's, the player manager's, the days counter's,
 // the camera serializer's and the game statistic's block and all six are
 // stored again; the current player, when there is one, is one of the list,
-// and the statistic holds one record per named kingdom.
+// and the statistic holds one record per named kingdom. Then it is read as
+// the music storer's block into the four music channels, each of which
+// keeps two to seven songs and an index within them, runs a frame and is stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -31,6 +33,9 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/sound/sound_music_storer.h"
+#include "game/sound/sound_vh_music.h"
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_visual_patches_manager.h"
 #include "game/world/world_player_manager.h"
@@ -41,6 +46,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
+#include "tests/game/support/recording_music_front.h"
 #include "tests/support/fuzz_input.h"
 #include "tests/support/start_modules.h"
 
@@ -217,6 +223,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         days->Store(writer, nullptr);
         camera->Store(writer, nullptr);
         statistic->Store(writer, nullptr);
+    }
+    // The music channels: fresh ones for each input.
+    {
+        gameSound::RecordingMusicFront front;
+        Game::Sound::VhMusic& music = *Game::Application::Instance().GetMusic();
+        music.Init();
+        Game::Sound::VhMusicStorer* storer = Game::Sound::VhMusicStorer::Get();
+        xIo::eBufferStream block(data, size);
+        try {
+            xIo::xSdl::eReader reader(&block);
+            storer->Load(reader);
+        } catch (const xFuzz::eFuzzError&) {
+        }
+        for (const Game::Sound::MusicChannel& channel : music.GetChannels())
+            Check(channel.songs.size() >= 2 && channel.songs.size() <= 7 && channel.playposi >= -1 &&
+                  channel.playposi < 7);
+        eQuantImpl::delta = 0.05f;
+        Game::Sound::VhMusic::AdvanceSoundTime(0.05f);
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        storer->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

@@ -98,9 +98,9 @@ TEST_F(AftermathTest, ShownOnceOnItsFirstFrameWithTheJingleThenTheMenuMusicAndQu
         EXPECT_TRUE(window->IsOpened());
         EXPECT_EQ(window->Result(), result);
         aftermath.Deactivate();
-        const Strings expected = {"UpdatePlaylist 28",
-                                  result == 0 ? "PlayOnce /music/won_music" : "PlayOnce /music/loose_music",
-                                  "PlayMusicGroup /music/main_menu_music", "UpdatePlaylist 1"};
+        const Strings expected = {"StopMusic 28",
+                                  result == 0 ? "PlayMainTrack /music/won_music" : "PlayMainTrack /music/loose_music",
+                                  "PlayMusicGroup /music/main_menu_music", "StopMusic 1"};
         EXPECT_EQ(Calls(music.Calls()), expected);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(AftermathTest, AfterTheCreditsItPlaysTheLastResultsJingleAndTheAfterCredi
     EXPECT_TRUE(aftermath.AfterCredits());
     eEvent frame(GameStates::kEventGameFrame);
     EXPECT_FALSE(aftermath.ReceiveEvent(frame));
-    EXPECT_EQ(Calls(music.Calls()), (Strings{"UpdatePlaylist 28", "PlayOnce /music/loose_music",
+    EXPECT_EQ(Calls(music.Calls()), (Strings{"StopMusic 28", "PlayMainTrack /music/loose_music",
                                              "PlayMusicGroup /music/main_menu_music"}));
     EXPECT_TRUE(GUI::LogicWindow::Find("AFTERMATH")->IsOpened());
 }

@@ -200,7 +200,7 @@ TEST_F(CampaignFlowTest, ANewCampaignsIntroPlaysBeforeTheMapWhichThenShowsWithTh
     }
     EXPECT_FALSE(select.IntroPlaying());
     EXPECT_EQ(std::vector<std::string>(music.Calls().begin(), music.Calls().end()),
-              (std::vector<std::string>{"UpdatePlaylist 2", "PlayMusicGroup /music/main_menu_music"}));
+              (std::vector<std::string>{"StopMusic 2", "PlayMusicGroup /music/main_menu_music"}));
     Frame();
     EXPECT_EQ(map->Shows(), shows + 1);
     EXPECT_EQ(map->Focused(), "n01");

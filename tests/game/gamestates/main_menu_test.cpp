@@ -222,13 +222,13 @@ TEST_F(MainMenuTest, TheIdleVideosStartNinetySecondsAfterTheMenuBecameIdle)
     // The menu's music plays its one group.
     const Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic();
     ASSERT_NE(music, nullptr);
-    ASSERT_EQ(music->CurrentPlaylist().size(), 1u);
-    EXPECT_EQ(music->CurrentPlaylist()[0], eTag("/music/main_menu_music"));
+    ASSERT_FALSE(music->Calls().empty());
+    EXPECT_EQ(music->Calls().back(), "PlayMusicGroup /music/main_menu_music");
     Frame(10);
     EXPECT_TRUE(g_idleVideos.IsStarted());
     EXPECT_TRUE(Started("/video/idle.bik"));
     // The idle videos silence it (every channel reset).
-    EXPECT_EQ(music->CurrentPlaylist().size(), 0u);
+    EXPECT_EQ(music->Calls().back(), "StopMusic 31");
     // The idle list played out: the menu's videos come back.
     Frame();
     Frame();

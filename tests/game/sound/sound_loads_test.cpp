@@ -168,23 +168,10 @@ TEST_F(SoundLoadsTest, DuckingIsReadClampedAndAMissingFileIsReported)
     EXPECT_EQ(reports.lines.size(), 1u);
 }
 
-TEST_F(SoundLoadsTest, TheMusicPlaylistIsOneGroupUntilTheMusicFlagEmptiesIt)
-{
-    Game::Sound::VhMusic music;
-    music.PlayMusicGroup(eTag("Menu"));
-    ASSERT_EQ(music.CurrentPlaylist().size(), 1u);
-    EXPECT_EQ(music.CurrentPlaylist()[0], eTag("menu"));
-    music.UpdatePlaylist(Game::Sound::VhMusic::kFlagSound);
-    EXPECT_EQ(music.CurrentPlaylist().size(), 1u);
-    music.UpdatePlaylist(Game::Sound::VhMusic::kFlagAll);
-    EXPECT_TRUE(music.CurrentPlaylist().empty());
-    EXPECT_EQ(music.Starts(), 3);
-}
-
 TEST_F(SoundLoadsTest, TheAudibilityHandlerIsInstalled)
 {
     Game::Sound::InstallAudibilityHandler();
-    EXPECT_EQ(xAudio::xSound::GetAudibilityHandler(), &Game::Sound::GameAudibility);
+    EXPECT_EQ(xAudio::xSound::GetAudibilityHandler(), &Game::Sound::AudibilityOf);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A music front that records what the game's music asks of the music
 // manager: every play and stop in order with its fade, handles counted
-// from 0, and the resources that exist (all but the missing ones). It is
+// from 0, the resources that exist (all but the missing ones) and the
+// manager's four channels. It is
 // the front in force while it lives.
 //
 //     gameSound::RecordingMusicFront music;
@@ -33,10 +34,13 @@ public:
         calls.push_back("stop " + info.name + " " + Fade(info.fadeTime));
     }
     bool Exists(const string& resource) override { return missing.count(resource) == 0; }
+    std::vector<eTag> ChannelTags() override { return channels; }
 
     std::vector<std::string> calls;
     std::set<std::string> missing;
     bool refuse = false;
+    // The music manager's channels.
+    std::vector<eTag> channels{eTag("main_music"), eTag("ambience"), eTag("message"), eTag("log")};
 
 private:
     static std::string Fade(float seconds)
