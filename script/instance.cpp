@@ -47,6 +47,8 @@ eInstance::eInstance(eCollection* collection, eExecutor* executor, eBase* base)
 eInstance::~eInstance()
 {
     StopAll();
+    if (spare_)
+        spare_->Destroy();
 }
 
 eInstance::eInstance(const eInstance& other)
@@ -109,7 +111,7 @@ eInstance::eExecId eInstance::Execute(eStack* s, bool suspended, xRix::eValue* r
         if (s->Completed()) {
             if (result)
                 *result = s->Result();
-            s->Destroy();
+            Recycle(s);
             return eExecId(-1);
         }
     }
@@ -128,7 +130,7 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
     const std::vector<eFunction::eArg> none;
     if (!suspended && (!s || s->Unstarted()) && ExecuteCompiled(index, args ? *args : none, result, s)) {
         if (s)
-            s->Destroy();
+            Recycle(s);
         return eExecId(-1);
     }
     // Started as a thread on a stack nothing ran on, the call is looked at
@@ -233,8 +235,8 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
     values.reserve(args.size());
     for (const eFunction::eArg& arg : args)
         values.push_back(arg.value);
-    std::unique_ptr<eStack, void (*)(eStack*)> made(given ? nullptr : eStack::Create(this),
-                                                    [](eStack* stack) { stack->Destroy(); });
+    const auto recycle = [this](eStack* stack) { Recycle(stack); };
+    std::unique_ptr<eStack, decltype(recycle)> made(given ? nullptr : eStack::Create(this), recycle);
     eStack* s = given ? given : made.get();
     if (made)
         s->This(owner_);
@@ -271,7 +273,7 @@ bool eInstance::Checkup()
         return !threads_.empty();
     auto first = std::stable_partition(threads_.begin(), threads_.end(), running);
     for (auto it = first; it != threads_.end(); ++it)
-        it->stack->Destroy();
+        Recycle(it->stack);
     threads_.erase(first, threads_.end());
     return !threads_.empty();
 }
@@ -287,6 +289,16 @@ void eInstance::OneStep()
         eCurrentStack running(s);
         s->ExecSingleStep();
     }
+}
+
+void eInstance::Recycle(eStack* s)
+{
+    if (spare_ || s->Instance() != this || !s->Finished()) {
+        s->Destroy();
+        return;
+    }
+    s->Renew();
+    spare_ = s;
 }
 
 void eInstance::Unwind(eStack* s)

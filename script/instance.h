@@ -117,6 +117,14 @@ public:
     // What runs of compiled code on the instance's stacks take and give
     // back (internal/compiled.h); a copy starts with none.
     SCRIPT_LOCAL eCodeBuffers& CodeBuffers() { return *codeBuffers_; }
+    // The stack a run that ended left for the next, or null: eStack::Create
+    // takes it rather than a new one.
+    SCRIPT_LOCAL eStack* TakeSpareStack()
+    {
+        eStack* spare = spare_;
+        spare_ = nullptr;
+        return spare;
+    }
     // The compiled body the function of that index takes for the values
     // when it runs alone (no function below it shares its key), its body
     // being root and its callees compiled too; null, told to a tally, else.
@@ -126,6 +134,10 @@ public:
 private:
     SCRIPT_LOCAL void AddThread(eStack* stack, int id);
     SCRIPT_LOCAL void Unwind(eStack* stack);
+    // A stack whose run ended: kept, renewed, as the spare when it is this
+    // instance's, holds nothing the destructor would warn of and no spare
+    // is kept; destroyed otherwise.
+    SCRIPT_LOCAL void Recycle(eStack* stack);
     SCRIPT_LOCAL void AddModule(const eModule* module);
     SCRIPT_LOCAL void FunctionsChanged();
     // Execute of the function at that index run as its compiled body, at
@@ -148,6 +160,9 @@ private:
     eExecutor* executor_;
     eBase* base_;
     std::unique_ptr<eCodeBuffers> codeBuffers_;
+    // One stack kept between runs with its buffers grown, so that a run
+    // on a stack of its own allocates nothing once they have grown.
+    eStack* spare_ = nullptr;
 };
 
 // Advances its instances once per pass.

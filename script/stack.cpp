@@ -85,12 +85,28 @@ eCodeBuffers& eStack::CodeBuffers()
 
 eStack* eStack::Create(eInstance* instance)
 {
+    if (eStack* spare = instance ? instance->TakeSpareStack() : nullptr)
+        return spare;
     return new eStack(instance);
 }
 
 void eStack::Destroy()
 {
     delete this;
+}
+
+void eStack::Renew()
+{
+    // Taken out first: the destructor finds them empty, as a finished stack
+    // leaves them, and the new stack gets their room back.
+    std::vector<eFrame> frames = std::move(frames_);
+    std::vector<xRix::eValue> data = std::move(data_);
+    data.clear();
+    eInstance* instance = instance_;
+    this->~eStack();
+    ::new (this) eStack(instance);
+    frames_ = std::move(frames);
+    data_ = std::move(data);
 }
 
 void eStack::SetCode(const eAtom* atom)

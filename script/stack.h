@@ -125,6 +125,15 @@ public:
     // Deletes the stack, warning about unbalanced calls and data; null is
     // ignored.
     void Destroy();
+    // Whether the stack is done with: no frame, call or value left that
+    // Destroy would take apart or warn of.
+    SCRIPT_LOCAL bool Finished() const
+    {
+        return frames_.empty() && calls_.empty() && data_.size() <= size_t(dataBase_);
+    }
+    // A finished stack becomes as Create makes it for its instance, keeping
+    // the room its frames and values grew (see eInstance::Recycle).
+    SCRIPT_LOCAL void Renew();
 
     // Pushes a frame for the atom.
     void SetCode(const eAtom* atom);

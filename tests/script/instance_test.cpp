@@ -120,6 +120,36 @@ TEST_F(Instances, FunctionsSharingAKeyRunFromTheLowestIndex)
     EXPECT_THAT(Log(), testing::ElementsAre("3"));
 }
 
+// A stack whose run ended serves the instance's next run, as new: none of
+// the variables, values, scopes or frames of the run before; one still
+// running is never handed out.
+TEST_F(Instances, AStackWhoseRunEndedServesTheNextRunAsNew)
+{
+    const eStack* ended = StackFor(Compile("{var a 5}{block {var b a} {log b}}{log a}"));
+    EXPECT_EQ(instance->Execute(const_cast<eStack*>(ended), false, nullptr), -1);
+    EXPECT_THAT(Log(), testing::ElementsAre("5", "5"));
+    const eAtom* reads = Compile("{log 7}");
+    eStack* next = StackFor(reads);
+    EXPECT_EQ(next, ended);
+    EXPECT_TRUE(next->Variables().empty());
+    EXPECT_TRUE(next->Data().empty());
+    EXPECT_TRUE(next->Calls().empty());
+    EXPECT_EQ(next->ScopeDepth(), 0);
+    EXPECT_EQ(next->ContextCount(), 0);
+    ASSERT_EQ(next->Frames().size(), 1u);
+    EXPECT_EQ(next->Frames().front().atom, reads);
+    EXPECT_EQ(instance->Execute(next, false, nullptr), -1);
+    EXPECT_THAT(Log(), testing::ElementsAre("5", "5", "7"));
+    // The one it ran on waits as a thread: the next run gets a stack of its
+    // own.
+    eStack* thread = StackFor(Compile("{wait_flag 0}"));
+    EXPECT_EQ(thread, ended);
+    EXPECT_NE(instance->Execute(thread, false, nullptr), -1);
+    eStack* other = eStack::Create(instance.get());
+    EXPECT_NE(other, thread);
+    other->Destroy();
+}
+
 TEST_F(Instances, CopyingSharesNoThread)
 {
     instance->Execute(StackFor(Compile("{wait_flag 0}")), false, nullptr);
