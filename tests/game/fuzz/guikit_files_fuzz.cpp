@@ -8,6 +8,11 @@
 //   2  a settings file: the application starts from it or stops with a
 //      report, never a crash, a hang or a leak; a start that succeeds read
 //      the mouse's blink time.
+//   3  a TUV file: read or refused, never a crash or an allocation beyond
+//      what the file can hold; a read file gives as many frames as it
+//      announced.
+//   4  a key map: the pairs before the first bad one, every mapped text a
+//      non-empty run without blanks.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -21,6 +26,8 @@
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_logic_window_manager.h"
+#include "game/guikit/guikit_plain_resource.h"
+#include "game/guikit/guikit_priority_key_map.h"
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_property_value.h"
 #include "game/stdlib/stdlib_report.h"
@@ -143,6 +150,26 @@ void ValueTexts(const uint8_t* data, size_t size)
     }
 }
 
+void Frames(const uint8_t* data, size_t size)
+{
+    OneFile file(data, size);
+    GUI::PlainResource resource;
+    if (!GUI::PlainResource::DirectLoadTUVArray(resource.frames, resource, "/frames.tuv", &file))
+        return;
+    Check(!resource.frames.empty() && resource.frames.size() <= size);
+}
+
+void KeyMap(const uint8_t* data, size_t size)
+{
+    OneFile file(data, size);
+    GUI::PriorityKeyMap map;
+    map.Load(&file, "/");
+    for (uint32_t key : {0u, 0x1Eu, 0x41u, 0xFFFFFFFFu}) {
+        const string& text = map.Find(key);
+        Check(text.find_first_of(" \t\r\n") == string::npos);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -160,6 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
         Settings(data + 1, size - 1);
+        break;
+    case 3:
+        Frames(data + 1, size - 1);
+        break;
+    case 4:
+        KeyMap(data + 1, size - 1);
         break;
     default:
         break;
