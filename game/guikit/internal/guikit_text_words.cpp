@@ -21,6 +21,15 @@ bool Whole(std::string_view word, Number& value, Base... base)
 
 }  // namespace
 
+string Upper(const string& text)
+{
+    string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
 ReadResult ReadWholeStream(StdLib::IStreamIn& in, std::string& text)
 {
     const int left = in.GetSize() - in.GetPos();

@@ -32,6 +32,9 @@ enum class ReadResult {
     TooLarge,  // the stream is larger than kMaxTextFileSize; nothing read
 };
 
+// The text with its ASCII letters upper-cased, whatever the locale.
+string Upper(const string& text);
+
 // Reads the stream from its position to its size into text.
 ReadResult ReadWholeStream(StdLib::IStreamIn& in, std::string& text);
 

@@ -9,22 +9,13 @@
 #include "game/guikit/guikit_plain_resources_manager.h"
 #include "game/guikit/internal/guikit_text_words.h"
 #include "memory_files.h"
+#include "quad_checks.h"
 
 namespace {
 
 constexpr const char* kTwoFrames = "TUVTXT\nTUVCOUNT 2\nTUVBASE 256 128\n0 0 63 31\n64 0 127 31\n";
 
-void ExpectFrame(const GUI::Quad& frame, float left, float top, float right, float bottom)
-{
-    EXPECT_FLOAT_EQ(frame.p0.x, left);
-    EXPECT_FLOAT_EQ(frame.p0.y, top);
-    EXPECT_FLOAT_EQ(frame.p1.x, right);
-    EXPECT_FLOAT_EQ(frame.p1.y, top);
-    EXPECT_FLOAT_EQ(frame.p2.x, left);
-    EXPECT_FLOAT_EQ(frame.p2.y, bottom);
-    EXPECT_FLOAT_EQ(frame.p3.x, right);
-    EXPECT_FLOAT_EQ(frame.p3.y, bottom);
-}
+using GuiTest::ExpectBox;
 
 bool Load(const std::string& text, GUI::PlainResource& resource)
 {
@@ -38,13 +29,13 @@ TEST(PlainResource, ANewOneIsTheWholePictureAndRectsTakePixelCentres)
     GUI::PlainResource resource;
     EXPECT_EQ(resource.width, 0.0f);
     ASSERT_EQ(resource.frames.size(), 1u);
-    ExpectFrame(resource.frames[0], 0.0f, 0.0f, 1.0f, 1.0f);
+    ExpectBox(resource.frames[0], 0.0f, 0.0f, 1.0f, 1.0f);
     resource.SetFromRects({100, 50}, {{0, 0, 99, 49}, {10, 5, 19, 14}});
     ASSERT_EQ(resource.frames.size(), 2u);
-    ExpectFrame(resource.frames[0], 0.005f, 0.01f, 0.995f, 0.99f);
-    ExpectFrame(resource.frames[1], 0.105f, 0.11f, 0.195f, 0.29f);
+    ExpectBox(resource.frames[0], 0.005f, 0.01f, 0.995f, 0.99f);
+    ExpectBox(resource.frames[1], 0.105f, 0.11f, 0.195f, 0.29f);
     resource.SetFromRects({0, 50}, {{3, 4, 5, 6}});
-    ExpectFrame(resource.frames[0], 3.0f, 4.0f, 5.0f, 6.0f);
+    ExpectBox(resource.frames[0], 3.0f, 4.0f, 5.0f, 6.0f);
 }
 
 TEST(PlainResource, TwoFramesAtTheirBaseSizeOrKeptAsPixels)
@@ -54,14 +45,14 @@ TEST(PlainResource, TwoFramesAtTheirBaseSizeOrKeptAsPixels)
     EXPECT_EQ(resource.width, 256.0f);
     EXPECT_EQ(resource.height, 128.0f);
     ASSERT_EQ(resource.frames.size(), 2u);
-    ExpectFrame(resource.frames[0], 0.001953125f, 0.00390625f, 0.248046875f, 0.24609375f);
-    ExpectFrame(resource.frames[1], 0.251953125f, 0.00390625f, 0.498046875f, 0.24609375f);
+    ExpectBox(resource.frames[0], 0.001953125f, 0.00390625f, 0.248046875f, 0.24609375f);
+    ExpectBox(resource.frames[1], 0.251953125f, 0.00390625f, 0.498046875f, 0.24609375f);
 
     GUI::PlainResource pixels;
     ASSERT_TRUE(Load("TUVTXT TUVCOUNT 2 TUVBASE 0 0\n0 0 63 31 the rest is skipped\n64 0 127 31", pixels));
     ASSERT_EQ(pixels.frames.size(), 2u);
-    ExpectFrame(pixels.frames[0], 0.0f, 0.0f, 63.0f, 31.0f);
-    ExpectFrame(pixels.frames[1], 64.0f, 0.0f, 127.0f, 31.0f);
+    ExpectBox(pixels.frames[0], 0.0f, 0.0f, 63.0f, 31.0f);
+    ExpectBox(pixels.frames[1], 64.0f, 0.0f, 127.0f, 31.0f);
 }
 
 TEST(PlainResource, FilesThatFailAndTheOneFrameShortThatPasses)
@@ -89,7 +80,7 @@ TEST(PlainResource, FilesThatFailAndTheOneFrameShortThatPasses)
         EXPECT_EQ(Load(c.text, resource), c.loads) << c.text.substr(0, 60);
         if (c.loads) {
             ASSERT_EQ(resource.frames.size(), 3u);
-            ExpectFrame(resource.frames[2], 0.0f, 0.0f, 0.0f, 0.0f);  // not in the file
+            ExpectBox(resource.frames[2], 0.0f, 0.0f, 0.0f, 0.0f);  // not in the file
         }
     }
     GuiTest::MemoryFiles none;
@@ -123,7 +114,7 @@ TEST_F(PlainResourcesManagerTest, ALoadIsHeldOnceAndTheLocalisedFolderServesWhat
     EXPECT_EQ(manager.LoadResource("Frames.tuv"), nullptr);
     GUI::PlainResource* local = manager.LoadResource("Local.tuv");
     ASSERT_NE(local, nullptr);
-    ExpectFrame(local->frames[0], 1.0f, 2.0f, 3.0f, 4.0f);
+    ExpectBox(local->frames[0], 1.0f, 2.0f, 3.0f, 4.0f);
 
     // Released, the name loads anew; an unknown resource is ignored.
     GUI::PlainResource stranger;
@@ -155,7 +146,7 @@ TEST_F(PlainResourcesManagerTest, CreatedResourcesAreHeldByName)
 {
     GUI::PlainResource* made = manager.CreateResource("Made", {100, 50}, {{0, 0, 99, 49}});
     ASSERT_EQ(made->frames.size(), 1u);
-    ExpectFrame(made->frames[0], 0.005f, 0.01f, 0.995f, 0.99f);
+    ExpectBox(made->frames[0], 0.005f, 0.01f, 0.995f, 0.99f);
     EXPECT_EQ(manager.GetResource("Made"), made);
 }
 
