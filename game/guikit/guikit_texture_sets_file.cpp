@@ -6,6 +6,7 @@
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_textures_set.h"
 #include "game/guikit/internal/guikit_text_words.h"
+#include "game/stdlib/stdlib_str_utils.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_exceptions.h"
 
@@ -14,12 +15,21 @@ namespace {
 
 std::map<string, std::unique_ptr<TexturesSet>> g_Sets;
 
+// The largest row or column, and the largest set, in pixels.
+constexpr int32_t kMaxLine = 1 << 16;
+constexpr int32_t kMaxSide = 1 << 24;
+
 TexturesSet::Line ReadLine(const DXML::Node& node, const char* size)
 {
     TexturesSet::Line line;
-    line.baseSize = static_cast<uint32_t>(node.GetInt(size));
+    const int32_t pixels = node.GetInt(size);
     line.autosize = node.GetBool("autosize");
     line.autocoef = node.GetFloat("autocoef");
+    // Sizes and shares a set cannot have refuse it.
+    if (pixels < 0 || pixels > kMaxLine || !(line.autocoef >= 0.0f && line.autocoef <= 1.0f))
+        throw DXML::DXMLException(StrUtils::Format("%s %d or autocoef %g out of range", size, pixels,
+                                                   static_cast<double>(line.autocoef)));
+    line.baseSize = static_cast<uint32_t>(pixels);
     return line;
 }
 
@@ -34,11 +44,14 @@ std::unique_ptr<TexturesSet> ReadSet(const DXML::Node& node)
             set->AddRow(ReadLine(line, "height"));
         else if (line.GetName() == "Column")
             set->AddColumn(ReadLine(line, "width"));
+        if (set->GetSize().x > kMaxSide || set->GetSize().y > kMaxSide)
+            throw DXML::DXMLException("the set is too large");
     }
-    set->SizeCells();
+    // The cells the file holds are counted before any is made.
     const DXML::Node& cells = node.GetNode("Cells");
-    if (static_cast<size_t>(cells.GetNodeCount()) != set->Cells().size())
+    if (static_cast<size_t>(cells.GetNodeCount()) != set->Rows().size() * set->Columns().size())
         throw DXML::DXMLException("iCellSize == rows * columns");
+    set->SizeCells();
     for (int i = 0; i < cells.GetNodeCount(); ++i) {
         const DXML::Node& cell = cells.GetNode(i);
         TexturesSet::Cell& made = set->Cells()[static_cast<size_t>(i)];

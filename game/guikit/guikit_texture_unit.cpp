@@ -6,6 +6,7 @@
 #include "game/guikit/guikit_plain_resource.h"
 #include "game/guikit/guikit_render_interface.h"
 #include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/internal/guikit_pixel_math.h"
 #include "game/guikit/internal/guikit_text_words.h"
 #include "game/stdlib/stdlib_debug.h"
 
@@ -35,8 +36,8 @@ TextureUnit::TextureUnit(const string& name, const string& file, int tuv, int mi
 Point TextureUnit::NaturalSize() const
 {
     const FrameCorners frame = FrameOf(resource_, tuv_);
-    return Point{static_cast<int>((frame.uRight - frame.uLeft) * resource_->resource->width),
-                 static_cast<int>((frame.vBottom - frame.vTop) * resource_->resource->height)};
+    return Point{Internal::TruncatePixels((frame.uRight - frame.uLeft) * resource_->resource->width),
+                 Internal::TruncatePixels((frame.vBottom - frame.vTop) * resource_->resource->height)};
 }
 
 void TextureUnit::SetSize(const Point& size)

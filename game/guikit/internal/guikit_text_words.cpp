@@ -2,6 +2,7 @@
 #include "game/guikit/internal/guikit_text_words.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "game/stdlib/stdlib_stream.h"
 
@@ -59,7 +60,7 @@ bool TextWords::NextWord(string& word)
     return !next.empty();
 }
 
-bool TextWords::NextFloat(float& value) { return Whole(Next(), value); }
+bool TextWords::NextFloat(float& value) { return Whole(Next(), value) && std::isfinite(value); }
 
 bool TextWords::NextUnsigned(uint64_t& value) { return Whole(Next(), value, 10); }
 

@@ -13,6 +13,9 @@
 //      announced.
 //   4  a key map: the pairs before the first bad one, every mapped text a
 //      non-empty run without blanks.
+//   5  a texture units file, 6 a texture sets file, 7 a texture resources
+//      file: entered or refused with a log line; every set entered lays
+//      out and draws at twice its size.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -28,6 +31,10 @@
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_plain_resource.h"
 #include "game/guikit/guikit_priority_key_map.h"
+#include "game/guikit/guikit_plain_resources_manager.h"
+#include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/guikit_texture_unit.h"
+#include "game/guikit/guikit_textures_set.h"
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_property_value.h"
 #include "game/stdlib/stdlib_report.h"
@@ -170,6 +177,29 @@ void KeyMap(const uint8_t* data, size_t size)
     }
 }
 
+void TextureFiles(int kind, const uint8_t* data, size_t size)
+{
+    static GUI::Platform platform;
+    GUI::Platform::SetCurrentPlatform(&platform);
+    OneFile file(data, size);
+    GUI::PlainResourcesManager::Destroy();
+    GUI::PlainResourcesManager::Create(&file);
+    GUI::TextureResourceManager& textures = GUI::TextureResourceManager::Instance();
+    if (kind == 5 && GUI::TextureUnitsManager::LoadUnitsFromXMLFile("/units.xml", &file))
+        textures.GetTexture("A");
+    if (kind == 6 && GUI::TexturesSetManager::LoadTexturesSetsFromXMLFile("/sets.xml", &file))
+        for (const char* name : {"A", "B"})
+            if (GUI::TexturesSet* set = GUI::TexturesSetManager::Find(name)) {
+                const GUI::Point size = set->GetSize();
+                set->SetSize({size.x * 2, size.y * 2});  // loaded sets are at most 2^24 a side
+                Check(set->Draw({0, 0}, GUI::Color{}));
+            }
+    if (kind == 7)
+        textures.LoadResourceXML("/textures.xml", &file);
+    textures.Clear();
+    GUI::PlainResourcesManager::Destroy();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -193,6 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 4:
         KeyMap(data + 1, size - 1);
+        break;
+    case 5:
+    case 6:
+    case 7:
+        TextureFiles(data[0], data + 1, size - 1);
         break;
     default:
         break;

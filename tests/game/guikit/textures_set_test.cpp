@@ -126,3 +126,36 @@ TEST_F(TexturesSetTest, ASetWithTheWrongCellCountIsRefusedAndTheOthersLoaded)
 }
 
 }  // namespace
+
+namespace {
+
+class TexturesSetLimits : public GuiTest::TextureTest {};
+
+TEST_F(TexturesSetLimits, SizesAndSharesASetCannotHaveRefuseIt)
+{
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    struct Case {
+        std::string structure;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Row(-1) + Column(4), "height -1 or autocoef 0 out of range"},
+        {Row(4) + Column(70000), "width 70000 or autocoef 0 out of range"},
+        {Row(4, true, 1.5f) + Column(4), "height 4 or autocoef 1.5 out of range"},
+        {Row(4, true, -0.5f) + Column(4), "height 4 or autocoef -0.5 out of range"},
+    };
+    for (const Case& c : cases) {
+        errors.Clear();
+        EXPECT_FALSE(Sets(Set("Bad", c.structure, Cell(0)))) << c.why;
+        EXPECT_EQ(GUI::TexturesSetManager::Find("BAD"), nullptr) << c.why;
+        ASSERT_FALSE(errors.Lines().empty());
+        EXPECT_NE(errors.Lines().back().find(c.why), std::string::npos) << errors.Lines().back();
+    }
+    std::string tall;
+    for (int i = 0; i < 257; ++i)
+        tall += Row(65536);
+    EXPECT_FALSE(Sets(Set("Tall", tall + Column(1), "")));
+    EXPECT_NE(errors.Lines().back().find("the set is too large"), std::string::npos) << errors.Lines().back();
+}
+
+}  // namespace
