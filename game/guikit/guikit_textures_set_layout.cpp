@@ -3,15 +3,11 @@
 
 #include "game/guikit/guikit_plain_resource.h"
 #include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/internal/guikit_pixel_math.h"
 #include "game/guikit/guikit_textures_set.h"
 
 namespace GUI {
 namespace {
-
-Quad Box(float left, float top, float right, float bottom)
-{
-    return Quad{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-}
 
 // The most tiles one cell is cut into; a cell needing more is drawn stretched.
 constexpr float kMaxCellTiles = 65536.0f;
@@ -31,11 +27,11 @@ void TexturesSet::LayoutCell(const Cell& cell, const Line& row, const Line& colu
     const float th = (frame.vBottom - frame.vTop) * resource_->resource->height;
     const float cellHeight = row.autosize ? static_cast<float>(row.size) : th;
     const float cellWidth = column.autosize ? static_cast<float>(column.size) : tw;
-    const Quad whole = Box(frame.uLeft, frame.vTop, frame.uRight, frame.vBottom);
+    const Quad whole = Internal::BoxQuad(frame.uLeft, frame.vTop, frame.uRight, frame.vBottom);
     // A frame without extent, or one too small for its cell, cannot be tiled.
     if (cell.mode == STM_SIMPLE || skip || !(tw > 0.0f) || !(th > 0.0f) ||
         std::ceil(cellHeight / th) * std::ceil(cellWidth / tw) > kMaxCellTiles) {
-        Push(whole, Box(x0, y0, x0 + cellWidth, y0 + cellHeight), skip, cell.filtering);
+        Push(whole, Internal::BoxQuad(x0, y0, x0 + cellWidth, y0 + cellHeight), skip, cell.filtering);
         return;
     }
     const int tileRows = static_cast<int>(std::ceil(cellHeight / th));
@@ -60,7 +56,7 @@ void TexturesSet::LayoutCell(const Cell& cell, const Line& row, const Line& colu
                 if (ty % 2 == 0)
                     std::swap(vTop, vBottom);
             }
-            Push(Box(uLeft, vTop, uRight, vBottom), Box(x0 + left, y0 + top, x0 + right, y0 + bottom), false,
+            Push(Internal::BoxQuad(uLeft, vTop, uRight, vBottom), Internal::BoxQuad(x0 + left, y0 + top, x0 + right, y0 + bottom), false,
                  cell.filtering);
         }
 }

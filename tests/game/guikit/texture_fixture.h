@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/log_capture.h"
 #include "game/guikit/controls/guikit_platform.h"
 #include "game/guikit/guikit_plain_resources_manager.h"
 #include "game/guikit/guikit_render_interface.h"
@@ -33,7 +34,7 @@ public:
 class QuadRender : public RecordingRender {
 public:
     struct Drawn {
-        std::string call;  // "quad", "begin", "batch", "end"
+        std::string call;  // "quad", "begin", "batch", "end", "frame"
         GUI::Quad uv;
         GUI::Quad screen;
         bool filtering = false;
@@ -52,6 +53,11 @@ public:
     }
     void BatchQuad(const GUI::Quad& uv, const GUI::Quad& screen) override { drawn.push_back({"batch", uv, screen}); }
     void EndBatch() override { drawn.push_back({"end", {}, {}}); }
+    bool DrawFrame(const GUI::Quad& rect, const GUI::Color&) override
+    {
+        drawn.push_back({"frame", {}, rect});
+        return true;
+    }
     GUI::TextureInterface* GetTexture(const string& name) override
     {
         fetched.push_back(name);
@@ -106,6 +112,15 @@ protected:
     GUI::Platform platform;
     MemoryFiles files;
 };
+
+// Whether a captured line holds the text.
+inline bool Logged(const LogCapture& lines, const std::string& text)
+{
+    for (const std::string& line : lines.Lines())
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
 
 // One unit's text.
 inline std::string Unit(const std::string& name, int tuv, const std::string& mirror, bool stretch,

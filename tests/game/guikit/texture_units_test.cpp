@@ -72,15 +72,9 @@ TEST_F(TextureUnitTest, UnknownResourcesRefusedQuadsAndRepeatedNamesAreLogged)
     OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
     LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
     ASSERT_TRUE(Units(Unit("Lost", 0, "X", true, "nowhere") + Unit("Twice", 0, "X", false) + Unit("twice", 1, "X", false)));
-    auto logged = [&](const std::string& text) {
-        for (const std::string& line : errors.Lines())
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(logged("[GUI][TextureUnit()] Texture resource not found: NOWHERE\r\n"));
-    EXPECT_TRUE(logged("Texture resource not found."));
-    EXPECT_TRUE(logged("[GUI][LoadUnitsFromXMLFile()] Texture unit defined twice! will be replaced: TWICE in file /gui/texture_units.xml\r\n"));
+    EXPECT_TRUE(GuiTest::Logged(errors, "[GUI][TextureUnit()] Texture resource not found: NOWHERE\r\n"));
+    EXPECT_TRUE(GuiTest::Logged(errors, "Texture resource not found."));
+    EXPECT_TRUE(GuiTest::Logged(errors, "[GUI][LoadUnitsFromXMLFile()] Texture unit defined twice! will be replaced: TWICE in file /gui/texture_units.xml\r\n"));
     GUI::GUITexture* lost = GUI::TextureResourceManager::Instance().GetTexture("lost");
     EXPECT_FALSE(lost->Draw({0, 0}, GUI::Color{}));
     EXPECT_EQ(lost->GetSize().x, 0);
@@ -88,7 +82,7 @@ TEST_F(TextureUnitTest, UnknownResourcesRefusedQuadsAndRepeatedNamesAreLogged)
 
     render.quadAnswer = false;
     EXPECT_FALSE(GUI::TextureResourceManager::Instance().GetTexture("twice")->Draw({0, 0}, GUI::Color{}));
-    EXPECT_TRUE(logged("[GUI][Draw()] Cannot draw rect!!!\r\n"));
+    EXPECT_TRUE(GuiTest::Logged(errors, "[GUI][Draw()] Cannot draw rect!!!\r\n"));
 }
 
 TEST_F(TextureUnitTest, FilesOfAnotherKindOrMissingAValueAreRefusedWhole)
