@@ -41,9 +41,10 @@ public:
         GUI::TextureInterface* texture = nullptr;
     };
     explicit QuadRender(Journal& journal) : RecordingRender(journal) {}
-    bool DrawTexturedQuad(GUI::TextureInterface* texture, const GUI::Color&, const GUI::Quad& uv, const GUI::Quad& screen,
-                          bool filtering) override
+    bool DrawTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& uv,
+                          const GUI::Quad& screen, bool filtering) override
     {
+        tint = color;
         drawn.push_back({"quad", uv, screen, filtering, texture});
         return quadAnswer;
     }
@@ -67,6 +68,7 @@ public:
     std::vector<Drawn> drawn;
     std::vector<std::string> fetched;
     SizedTexture texture;
+    GUI::Color tint;  // of the last textured quad
     bool known = true;
     bool quadAnswer = true;
 };

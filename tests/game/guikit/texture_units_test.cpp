@@ -5,6 +5,7 @@
 #include "game/guikit/guikit_direct_texture.h"
 #include "quad_checks.h"
 #include "texture_fixture.h"
+#include "visual_fixture.h"
 
 namespace {
 
@@ -152,6 +153,29 @@ TEST_F(TextureUnitTest, OneTextureFoundInEitherCaseAndPicturesLoadedDirectly)
     textures.allowDirectLoading = false;
     EXPECT_EQ(textures.GetTexture("other.dds"), nullptr);
     textures.allowDirectLoading = true;
+}
+
+}  // namespace
+
+namespace {
+
+class PanelTextureTest : public GuiTest::TextureTest {};
+
+TEST_F(PanelTextureTest, APanelDrawsItsTextureAtItsRectangleTintedByItsColour)
+{
+    ASSERT_TRUE(Units(Unit("Face", 2, "MF_NONE", true)));
+    std::unique_ptr<GUI::BaseComponent> root = GuiTest::MakeRoot();
+    GUI::VisualComponent* panel = GuiTest::AddPanel(*root, "face", 10, 20, 60, 30);
+    panel->SetPropertyByName("texture", GUI::PropertyValue::String("face"));
+    panel->SetPropertyByName("color", GUI::PropertyValue::String("0x80FF0000"));
+    ASSERT_TRUE(panel->Draw(0.0f));
+    ASSERT_EQ(render.drawn.size(), 1u);
+    EXPECT_EQ(render.drawn[0].call, "quad");
+    const GUI::ScreenRect rect = panel->GetScreenRect();
+    ExpectBox(render.drawn[0].screen, static_cast<float>(rect.x), static_cast<float>(rect.y),
+              static_cast<float>(rect.x + 60), static_cast<float>(rect.y + 30));
+    EXPECT_EQ(render.tint.alpha, 0x80);
+    EXPECT_EQ(render.tint.red, 0xFF);
 }
 
 }  // namespace
