@@ -23,8 +23,7 @@ bool FontsManager::LoadFonts(const string& path, IFileStreamProvider* provider)
         GUI_LOG(StdLib::LogManager::StdErr(), "Failed loaded fonts!");
         return false;
     }
-    fonts_.clear();
-    firstName_.clear();
+    Clear();
     DXML::Document document;
     if (!provider->OpenTXML(document, path, DXML::LOAD_DETECT))
         return false;
@@ -43,6 +42,12 @@ bool FontsManager::LoadFonts(const string& path, IFileStreamProvider* provider)
         return false;
     }
     return true;
+}
+
+void FontsManager::Clear()
+{
+    fonts_.clear();
+    firstName_.clear();
 }
 
 Font* FontsManager::GetFont(const string& name)

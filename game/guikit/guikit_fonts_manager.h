@@ -24,6 +24,8 @@ public:
     // The font of the name in any case; an unknown or empty name is logged
     // and asserted and answered by the first font, else an empty one.
     Font* GetFont(const string& name);
+    // Deletes every font (they stand on the texture resources).
+    void Clear();
 
 private:
     std::map<string, std::unique_ptr<Font>> fonts_;

@@ -2,6 +2,7 @@
 #include "game/guikit/guikit_texture_resource_manager.h"
 
 #include "game/guikit/guikit_direct_texture.h"
+#include "game/guikit/guikit_fonts_manager.h"
 #include "game/guikit/guikit_texture_unit.h"
 #include "game/guikit/guikit_textures_set.h"
 #include "base/text.h"
@@ -51,10 +52,12 @@ GUITexture* TextureResourceManager::GetTexture(const string& name)
 
 void TextureResourceManager::Clear()
 {
-    records_.clear();
-    direct_.clear();
+    // Fonts, units and sets point into the records: they go first.
+    GetFontsManager().Clear();
     TextureUnitsManager::Clear();
     TexturesSetManager::Clear();
+    records_.clear();
+    direct_.clear();
 }
 
 }  // namespace GUI

@@ -38,7 +38,7 @@ public:
     const TextureResourceRecord* FindResource(const string& name) const;
     // The set, unit or directly loaded texture of the name in any case; null for "".
     GUITexture* GetTexture(const string& name);
-    // Forgets the records, units, sets and direct textures (the GUI's end).
+    // Forgets the fonts, units, sets, records and direct textures (the GUI's end).
     void Clear();
 
     bool allowDirectLoading = true;

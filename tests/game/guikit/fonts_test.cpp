@@ -131,4 +131,12 @@ TEST_F(FontTest, AReloadReplacesEveryFontAndARepeatedNameKeepsTheLast)
     EXPECT_EQ(GUI::GetFontsManager().GetFont("other"), other);  // kept
 }
 
+TEST_F(FontTest, ForgettingTheTextureResourcesForgetsTheFontsOnThem)
+{
+    GUI::TextureResourceManager::Instance().Clear();
+    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    EXPECT_EQ(GUI::GetFontsManager().GetFont("int00b")->TextWidth("ab", 2, 0, false), 0);
+}
+
 }  // namespace
