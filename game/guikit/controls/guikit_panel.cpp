@@ -3,7 +3,9 @@
 
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_drivers_registry.h"
+#include "game/guikit/guikit_gui_texture.h"
 #include "game/guikit/guikit_render_interface.h"
+#include "game/guikit/guikit_texture_resource_manager.h"
 
 namespace GUI {
 
@@ -13,6 +15,7 @@ void Panel::FillProperties()
 {
     VisualComponent::FillProperties();
     colorId_ = AddProperty("color", PropertyValue::String("white"));
+    textureId_ = AddProperty("texture", PropertyValue::String(""));
 }
 
 uint32_t Panel::GetColor()
@@ -40,6 +43,12 @@ bool Panel::Draw(float)
     const uint32_t argb = GetColor();
     const Color color{static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
                       static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
+    // A named picture is drawn over the rectangle tinted by the colour.
+    if (GUITexture* texture = TextureResourceManager::Instance().GetTexture(GetPropertyValue(textureId_).stringValue)) {
+        texture->SetSize({r.width, r.height});
+        texture->Draw({r.x, r.y}, color);
+        return true;
+    }
     DriversRegistry::Instance().GetRender().FillQuad(quad, color);
     return true;
 }

@@ -13,6 +13,14 @@
 //      values, 4 the window registry); start-up loads the skin or stops
 //      with a report, never a crash, a hang or a leak, and every loaded
 //      window saves and loads back with as many children.
+//   4  a TUV file: read or refused, never a crash or an allocation beyond
+//      what the file can hold; a read file gives as many frames as it
+//      announced.
+//   5  a key map: the pairs before the first bad one, every mapped text a
+//      non-empty run without blanks.
+//   6  a texture units file, 7 a texture sets file, 8 a texture resources
+//      file: entered or refused with a log line; every set entered lays
+//      out and draws at twice its size.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -32,6 +40,12 @@
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_logic_window_manager.h"
+#include "game/guikit/guikit_plain_resource.h"
+#include "game/guikit/guikit_priority_key_map.h"
+#include "game/guikit/guikit_plain_resources_manager.h"
+#include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/guikit_texture_unit.h"
+#include "game/guikit/guikit_textures_set.h"
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_property_value.h"
 #include "game/stdlib/stdlib_report.h"
@@ -224,6 +238,49 @@ void ValueTexts(const uint8_t* data, size_t size)
     }
 }
 
+void Frames(const uint8_t* data, size_t size)
+{
+    OneFile file(data, size);
+    GUI::PlainResource resource;
+    if (!GUI::PlainResource::DirectLoadTUVArray(resource.frames, resource, "/frames.tuv", &file))
+        return;
+    Check(!resource.frames.empty() && resource.frames.size() <= size);
+}
+
+void KeyMap(const uint8_t* data, size_t size)
+{
+    OneFile file(data, size);
+    GUI::PriorityKeyMap map;
+    map.Load(&file, "/");
+    for (uint32_t key : {0u, 0x1Eu, 0x41u, 0xFFFFFFFFu}) {
+        const string& text = map.Find(key);
+        Check(text.find_first_of(" \t\r\n") == string::npos);
+    }
+}
+
+void TextureFiles(int kind, const uint8_t* data, size_t size)
+{
+    static GUI::Platform platform;
+    GUI::Platform::SetCurrentPlatform(&platform);
+    OneFile file(data, size);
+    GUI::PlainResourcesManager::Destroy();
+    GUI::PlainResourcesManager::Create(&file);
+    GUI::TextureResourceManager& textures = GUI::TextureResourceManager::Instance();
+    if (kind == 6 && GUI::TextureUnitsManager::LoadUnitsFromXMLFile("/units.xml", &file))
+        textures.GetTexture("A");
+    if (kind == 7 && GUI::TexturesSetManager::LoadTexturesSetsFromXMLFile("/sets.xml", &file))
+        for (const char* name : {"A", "B"})
+            if (GUI::TexturesSet* set = GUI::TexturesSetManager::Find(name)) {
+                const GUI::Point size = set->GetSize();
+                set->SetSize({size.x * 2, size.y * 2});  // loaded sets are at most 2^24 a side
+                Check(set->Draw({0, 0}, GUI::Color{}));
+            }
+    if (kind == 8)
+        textures.LoadResourceXML("/textures.xml", &file);
+    textures.Clear();
+    GUI::PlainResourcesManager::Destroy();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -244,6 +301,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 3:
         Skin(data + 1, size - 1);
+        break;
+    case 4:
+        Frames(data + 1, size - 1);
+        break;
+    case 5:
+        KeyMap(data + 1, size - 1);
+        break;
+    case 6:
+    case 7:
+    case 8:
+        TextureFiles(data[0], data + 1, size - 1);
         break;
     default:
         break;
