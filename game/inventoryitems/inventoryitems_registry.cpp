@@ -6,6 +6,7 @@
 #include "game/ai/ai_enchant.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_armour_collection.h"
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
@@ -17,6 +18,7 @@
 #include "script/base.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/inventoryitems/inventoryitems_weapon_collection.h"
 #include "game/inventoryitems/inventoryitems_weapon_console.h"
 
 namespace Game {
@@ -24,6 +26,12 @@ namespace Game {
 const xScene::eExtender::eStaticInfo BottlesCollection::static_info("bottles_collection",
                                                                     &MakeSceneExtender<BottlesCollection>,
                                                                     &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo ArmourCollection::static_info("armour_collection",
+                                                                   &MakeSceneExtender<ArmourCollection>,
+                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo WeaponCollection::static_info("weapon_collection",
+                                                                   &MakeSceneExtender<WeaponCollection>,
+                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
 
 namespace {
 

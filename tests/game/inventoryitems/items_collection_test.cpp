@@ -1,0 +1,107 @@
+// The scene's armour and weapon lists: copies of the unit decoration data's
+// items under their collection names, renamed in lower case, filled anew on
+// loading; the grades and weapons by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../support/extender_scene.h"
+#include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_armour_collection.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/inventoryitems/inventoryitems_weapon_collection.h"
+#include "game/units/units_unit_decour.h"
+#include "support/console_capture.h"
+
+namespace {
+
+using Game::UnitDecour;
+using strings = std::vector<string>;
+
+// A knight with armour grades 1 and 3, a sword in "blades" and a bow
+// record without item in "bows"; the scene made after them.
+class ItemsCollectionTest : public testing::Test {
+protected:
+    ItemsCollectionTest()
+    {
+        UnitDecour::Clear();
+        for (int grade : {1, 3})
+            UnitDecour::Units()[eTag("knight")].armour[grade] = {Game::Cost(10.0f * float(grade), 0),
+                                                                 std::make_unique<Game::Armour>()};
+        auto sword = std::make_unique<UnitDecour::WeaponEntry>();
+        auto item = std::make_unique<Game::Weapon>();
+        item->item = xEntity::xRaw::eId("sword");
+        sword->item = std::move(item);
+        sword->name = eTag("sword");
+        UnitDecour::Weapons()[eTag("sword")] = sword.get();
+        UnitDecour::Groups()[eTag("blades")].push_back(std::move(sword));
+        UnitDecour::Groups()[eTag("bows")].push_back(std::make_unique<UnitDecour::WeaponEntry>());
+        scene = std::make_unique<ExtenderScene>();
+    }
+    ~ItemsCollectionTest() override
+    {
+        scene.reset();
+        UnitDecour::Clear();
+    }
+    template <class T>
+    static strings Names()
+    {
+        xRix::eBrowseItems names;
+        T::CollectNames(names, nullptr, xRix::eGetItemsReason());
+        return names.items;
+    }
+
+    std::unique_ptr<ExtenderScene> scene;
+};
+
+TEST_F(ItemsCollectionTest, ArmourItemsAreCopiesOfEveryGradeAndGradesAreFoundAsEightBitValues)
+{
+    Game::ArmourCollection& armour = *Game::ArmourCollection::Get();
+    armour.Load();
+    EXPECT_EQ(Names<Game::ArmourCollection>(), (strings{"knight/1", "knight/3"}));
+    const auto& grades = UnitDecour::Units()[eTag("knight")].armour;
+    ASSERT_NE(armour.FindItem("knight/3"), nullptr);
+    EXPECT_NE(armour.FindItem("knight/3"), grades.at(3).item.get());
+    EXPECT_EQ(armour.FindItem("knight/2"), nullptr);
+    // Only its own options survive of the list's: items are walked as levels.
+    EXPECT_EQ(armour.VectorInfo().Bits(), 1);
+
+    struct Case {
+        const char* name;
+        const UnitDecour::ArmourEntry* grade;
+    };
+    const Case cases[] = {
+        {"knight/3", &grades.at(3)}, {"knight/259", &grades.at(3)}, {"knight/1", &grades.at(1)},
+        {"knight/2", nullptr},       {"peasant/1", nullptr},        {"knight", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::ArmourCollection::FindGrade(eTag(c.name)), c.grade) << c.name;
+}
+
+TEST_F(ItemsCollectionTest, WeaponsAreNamedByGroupAndRawIdAndARecordWithoutItemIsReported)
+{
+    xTest::eConsoleCapture console;
+    Game::WeaponCollection& weapons = *Game::WeaponCollection::Get();
+    weapons.Load();
+    EXPECT_EQ(Names<Game::WeaponCollection>(), strings{"blades/sword"});
+    EXPECT_NE(console.Text().find("Error in unit_decour. Empty weapon etalon in bows weapon group"),
+              std::string::npos);
+    EXPECT_EQ(weapons.Item_New("Weapon"), nullptr);
+    EXPECT_EQ(weapons.Size(), 1);
+}
+
+TEST_F(ItemsCollectionTest, ARenameIsLowerCasedAndLoadingFillsTheListAnew)
+{
+    Game::WeaponCollection& weapons = *Game::WeaponCollection::Get();
+    weapons.Load();
+    ASSERT_TRUE(weapons.Item_Name(weapons.At(0), "Blades/LongSword"));
+    EXPECT_EQ(weapons.At(0)->GetEditorName().str(), "blades/longsword");
+    EXPECT_NE(weapons.FindItem("blades/longsword"), nullptr);
+    // Storing a list without resource writes nothing and keeps the edits.
+    weapons.Store();
+    EXPECT_NE(weapons.FindItem("blades/longsword"), nullptr);
+    weapons.Load();
+    EXPECT_EQ(Names<Game::WeaponCollection>(), strings{"blades/sword"});
+}
+
+}  // namespace
