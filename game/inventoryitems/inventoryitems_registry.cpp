@@ -20,6 +20,8 @@
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/inventoryitems/inventoryitems_weapon_collection.h"
 #include "game/inventoryitems/inventoryitems_weapon_console.h"
+#include "game/inventoryitems/inventoryitems_weapon_editor.h"
+#include "ui/pages.h"
 
 namespace Game {
 
@@ -72,6 +74,7 @@ constexpr CommandRow kCommands[] = {
     {"vhEnumElixirs", &MakeEnumElixirsCommand},
     {"vhEnumEnchants", &MakeEnumEnchantsCommand},
     {"vhTestWeaponCost", &MakeTestWeaponCostCommand},
+    {"vhWeaponEditor", &MakeWeaponEditorCommand},
 };
 
 constexpr ExtenderRow kExtenders[] = {
@@ -112,6 +115,7 @@ void RegisterItems()
         return true;
     }();
     (void)commands;
+    static const xUi::ePageEntry weaponEditor(WeaponEditor::kWindow, &WeaponEditor::Make, WeaponEditor::kWindow);
 }
 
 }  // namespace Game

@@ -10,6 +10,9 @@
 #include "game/inventoryitems/inventoryitems_armour_collection.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/inventoryitems/inventoryitems_weapon_collection.h"
+#include "game/inventoryitems/inventoryitems_weapon_editor.h"
+#include "ui/group.h"
+#include "ui/rix_editor.h"
 #include "game/units/units_unit_decour.h"
 #include "support/console_capture.h"
 
@@ -102,6 +105,66 @@ TEST_F(ItemsCollectionTest, ARenameIsLowerCasedAndLoadingFillsTheListAnew)
     EXPECT_NE(weapons.FindItem("blades/longsword"), nullptr);
     weapons.Load();
     EXPECT_EQ(Names<Game::WeaponCollection>(), strings{"blades/sword"});
+}
+
+// The weapon editor on the scene's list, created as its window is.
+class WeaponEditorTest : public ItemsCollectionTest {
+protected:
+    WeaponEditorTest() : editor(static_cast<Game::WeaponEditor*>(Game::WeaponEditor::Make(nullptr))) {}
+    void Choose(const char* name) { editor->itemsTree->TreeSelect(editor->itemsTree->TreeFind(name)); }
+
+    Game::WeaponCollection& weapons = *Game::WeaponCollection::SE_Find();
+    std::unique_ptr<Game::WeaponEditor> editor;
+};
+
+TEST_F(WeaponEditorTest, ChoosingAnItemShowsItsPropertiesAndAFolderClearsThem)
+{
+    EXPECT_EQ(editor->Width(), 640);
+    EXPECT_EQ(editor->Height(), 480);
+    EXPECT_EQ(editor->Title(), "Weapon editor");
+    EXPECT_EQ(editor->itemsTree->Server(), &weapons);
+    EXPECT_EQ(editor->itemsTree->Info().viewFlags, 13);
+    EXPECT_EQ(editor->itemsTree->Info().widths[2], 90);
+    EXPECT_EQ(editor->propertiesTree->Info().viewFlags, 14);
+    EXPECT_EQ(editor->propertiesTree->Info().flags2, 2 | 8 | 128);
+    EXPECT_EQ(editor->propertiesGroup->Left(), 223 + 50);
+    EXPECT_EQ(editor->selected, nullptr);
+
+    Choose("blades/sword");
+    ASSERT_NE(editor->selected, nullptr);
+    EXPECT_EQ(editor->selected, weapons.FindItem("blades/sword"));
+    EXPECT_EQ(editor->propertiesTree->Server(), editor->selected);
+    Choose("blades");
+    EXPECT_EQ(editor->selected, nullptr);
+    EXPECT_EQ(editor->propertiesTree->Server(), nullptr);
+}
+
+TEST_F(WeaponEditorTest, CancelRefillsTheRenamedListAndOkStoresNothing)
+{
+    Choose("blades/sword");
+    weapons.Item_Name(weapons.At(0), "Blades/Renamed");
+    editor->SelfNotify(Game::InventoryItemsEditor::kCancel, nullptr);
+    EXPECT_EQ(editor->EndCode(), Game::InventoryItemsEditor::kCancel);
+    EXPECT_EQ(weapons.At(0)->GetEditorName().str(), "blades/sword");
+    // The properties of the item the loading deleted are gone with it.
+    EXPECT_EQ(editor->selected, nullptr);
+    EXPECT_EQ(editor->propertiesTree->Server(), nullptr);
+
+    weapons.Item_Name(weapons.At(0), "blades/kept");
+    editor->SelfNotify(Game::InventoryItemsEditor::kOk, nullptr);
+    EXPECT_EQ(editor->EndCode(), Game::InventoryItemsEditor::kOk);
+    EXPECT_EQ(weapons.At(0)->GetEditorName().str(), "blades/kept");
+}
+
+TEST_F(ItemsCollectionTest, WithoutWeaponListTheEditorIsEmptyAndItsButtonsOnlyEndIt)
+{
+    scene.reset();
+    Game::WeaponEditor editor;
+    editor.Create();
+    EXPECT_EQ(editor.collection, nullptr);
+    EXPECT_TRUE(editor.itemsTree->Tree().empty());
+    editor.SelfNotify(Game::InventoryItemsEditor::kCancel, nullptr);
+    EXPECT_EQ(editor.EndCode(), Game::InventoryItemsEditor::kCancel);
 }
 
 }  // namespace
