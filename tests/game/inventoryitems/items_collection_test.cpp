@@ -107,6 +107,32 @@ TEST_F(ItemsCollectionTest, ARenameIsLowerCasedAndLoadingFillsTheListAnew)
     EXPECT_EQ(Names<Game::WeaponCollection>(), strings{"blades/sword"});
 }
 
+// A list read from a resource the repository lacks.
+struct MissingFileList : Game::InventoryItemsCollection {
+    MissingFileList() : InventoryItemsCollection("/set/inventory/none.set") {}
+    void Fill() override { ++fills; }
+    xRix::eServer* Item_New(const string&) override { return nullptr; }
+    int fills = 0;
+};
+
+TEST(InventoryItemsCollectionTest, AMissingResourceIsWarnedOfAndLeavesTheListEmpty)
+{
+    MissingFileList list;
+    EXPECT_EQ(list.VectorInfo().Bits(), 0xD5);
+    list.Append(std::make_unique<Game::Armour>(), "Knight/1");
+    EXPECT_EQ(list.At(0)->GetEditorName().str(), "knight/1");
+    xTest::eConsoleCapture console;
+    list.Load();
+    EXPECT_EQ(list.Size(), 0);
+    EXPECT_EQ(list.fills, 0);
+    EXPECT_NE(console.Text().find("Can't load inventory items collection from resource /set/inventory/none.set. "
+                                  "Resource not found."),
+              std::string::npos);
+    list.Store();
+    EXPECT_NE(console.Text().find("Can't store inventory items collection to resource /set/inventory/none.set"),
+              std::string::npos);
+}
+
 // The weapon editor on the scene's list, created as its window is.
 class WeaponEditorTest : public ItemsCollectionTest {
 protected:
