@@ -11,6 +11,7 @@
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_bottle_wrap.h"
+#include "game/inventoryitems/inventoryitems_bottle_editor.h"
 #include "base/console.h"
 #include "game/extenders/extenders_table.h"
 #include "game/inventoryitems/inventoryitems_definitions_console.h"
@@ -75,6 +76,7 @@ constexpr CommandRow kCommands[] = {
     {"vhEnumEnchants", &MakeEnumEnchantsCommand},
     {"vhTestWeaponCost", &MakeTestWeaponCostCommand},
     {"vhWeaponEditor", &MakeWeaponEditorCommand},
+    {"vhBottleEditor", &MakeBottleEditorCommand},
 };
 
 constexpr ExtenderRow kExtenders[] = {
@@ -116,6 +118,7 @@ void RegisterItems()
     }();
     (void)commands;
     static const xUi::ePageEntry weaponEditor(WeaponEditor::kWindow, &WeaponEditor::Make, WeaponEditor::kWindow);
+    static const xUi::ePageEntry bottleEditor(BottleEditor::kWindow, &BottleEditor::Make, BottleEditor::kWindow);
 }
 
 }  // namespace Game

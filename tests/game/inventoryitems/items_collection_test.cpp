@@ -8,6 +8,9 @@
 #include "../support/extender_scene.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_armour_collection.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
+#include "game/inventoryitems/inventoryitems_bottle_editor.h"
+#include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/inventoryitems/inventoryitems_weapon_collection.h"
 #include "game/inventoryitems/inventoryitems_weapon_editor.h"
@@ -191,6 +194,32 @@ TEST_F(ItemsCollectionTest, WithoutWeaponListTheEditorIsEmptyAndItsButtonsOnlyEn
     EXPECT_TRUE(editor.itemsTree->Tree().empty());
     editor.SelfNotify(Game::InventoryItemsEditor::kCancel, nullptr);
     EXPECT_EQ(editor.EndCode(), Game::InventoryItemsEditor::kCancel);
+}
+
+TEST(BottleEditorTest, TheCatalogueIsEditedAsAListAndCancelReadsItsResourceAgain)
+{
+    ExtenderScene scene;
+    Game::BottlesCollection& catalogue = *Game::BottlesCollection::Get();
+    catalogue.Add(eTag("small_heal"), std::make_unique<Game::HealthPotion>());
+    // A new entry from the editor is one wrap of the class, named by count.
+    ASSERT_NE(catalogue.Item_Create("ManaPotion"), nullptr);
+    EXPECT_EQ(catalogue.Item_Create("Wine"), nullptr);
+    ASSERT_EQ(catalogue.Size(), 2);
+    EXPECT_EQ(catalogue.At(1)->GetEditorName(), eTag("manapotion_1"));
+    strings offered;
+    catalogue.Item_GetList(offered);
+    EXPECT_EQ(offered, (strings{"Elixir", "ManaPotion", "HealthPotion"}));
+
+    std::unique_ptr<xUi::eDialog> window(Game::BottleEditor::Make(nullptr));
+    auto& editor = static_cast<Game::BottleEditor&>(*window);
+    EXPECT_EQ(editor.Title(), "Bottle editor");
+    editor.itemsTree->TreeSelect(editor.itemsTree->TreeFind("small_heal"));
+    EXPECT_EQ(editor.selected, catalogue.At(0));
+    xTest::eConsoleCapture console;
+    editor.SelfNotify(Game::InventoryItemsEditor::kCancel, nullptr);
+    EXPECT_EQ(catalogue.Size(), 0);
+    EXPECT_EQ(editor.propertiesTree->Server(), nullptr);
+    EXPECT_NE(console.Text().find("Resource not found."), std::string::npos);
 }
 
 }  // namespace
