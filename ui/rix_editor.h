@@ -22,6 +22,7 @@
 #include "base/string.h"
 #include "rix/property.h"
 #include "ui/dialog.h"
+#include "ui/rix_editor_info.h"
 #include "ui/ui_api.h"
 
 namespace xRix {
@@ -61,7 +62,9 @@ public:
         int nameColumn = 0;
     };
 
-    explicit eRIXEditor(eDialog* parent) : eDialog(parent) {}
+    explicit eRIXEditor(eDialog* parent, const xRix::xEditor::eInfo& info = {}) : eDialog(parent), info_(info) {}
+    // How it is shown.
+    const xRix::xEditor::eInfo& Info() const { return info_; }
 
     // Lists the server's values; null lists nothing.
     void Setup(xRix::eServer* server);
@@ -107,6 +110,7 @@ private:
     // Tells the parent the code.
     UI_LOCAL void Tell(int code);
 
+    xRix::xEditor::eInfo info_;
     xRix::eServer* server_ = nullptr;
     xRix::eProperties items_;
     std::vector<bool> changed_;

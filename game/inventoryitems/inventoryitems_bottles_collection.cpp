@@ -1,6 +1,7 @@
 // The bottle catalogue: its file, its look-ups and its new entries.
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 
+#include "base/console.h"
 #include "game/utility/utility_settings_file.h"
 #include "io/name.h"
 #include "io/repository.h"
@@ -19,7 +20,7 @@ void BottlesCollection::Init()
 
 void BottlesCollection::LoadResource()
 {
-    items_.clear();
+    Clear();
     if (!xIo::xRepository::Exist(xIo::eResourceName(kResource))) {
         xDebug::Warning(0, kMissingWhere,
                         string("Can't load inventory items collection from resource ") + kResource +
@@ -27,6 +28,40 @@ void BottlesCollection::LoadResource()
         return;
     }
     Utility::ReadSettingsFile(kMissingWhere, kResource, [&](xIo::xSdl::eReader& reader) { Read(reader); });
+}
+
+void BottlesCollection::Store()
+{
+    if (!Utility::WriteSettingsFile(kResource, [this](xIo::xSdl::eWriter& writer) { Write(writer); }))
+        xConsole::eWriter(3) << "Can't store inventory items collection to resource " << kResource << xConsole::endl;
+}
+
+void BottlesCollection::Read(xIo::xSdl::eReader& reader)
+{
+    Wraps read;
+    ReadWraps(reader, read);
+    for (auto& wrap : read)
+        InventoryItemsCollection::Items().push_back(wrap.release());
+}
+
+void BottlesCollection::Write(xIo::xSdl::eWriter& writer) const
+{
+    for (const BottleWrap* wrap : Items())
+        WriteWrap(writer, *wrap);
+}
+
+std::vector<BottleWrap*> BottlesCollection::Items() const
+{
+    std::vector<BottleWrap*> wraps;
+    for (xRix::eServer* item : InventoryItemsCollection::Items())
+        wraps.push_back(static_cast<BottleWrap*>(item));
+    return wraps;
+}
+
+void BottlesCollection::WriteWrap(xIo::xSdl::eWriter& writer, const BottleWrap& wrap)
+{
+    xIo::xSdl::eWriter::eBlock block(writer, "bottle_wrap");
+    wrap.Store(writer);
 }
 
 void BottlesCollection::ReadWraps(xIo::xSdl::eReader& reader, Wraps& into)
@@ -44,15 +79,13 @@ void BottlesCollection::ReadWraps(xIo::xSdl::eReader& reader, Wraps& into)
 
 void BottlesCollection::WriteWraps(xIo::xSdl::eWriter& writer, const Wraps& wraps)
 {
-    for (const auto& wrap : wraps) {
-        xIo::xSdl::eWriter::eBlock block(writer, "bottle_wrap");
-        wrap->Store(writer);
-    }
+    for (const auto& wrap : wraps)
+        WriteWrap(writer, *wrap);
 }
 
 const Bottle* BottlesCollection::Find(const eTag& name) const
 {
-    for (const auto& wrap : items_)
+    for (const BottleWrap* wrap : Items())
         if (wrap->Concrete() && wrap->GetEditorName() == name)
             return wrap->Concrete();
     return nullptr;
@@ -62,23 +95,31 @@ void BottlesCollection::Add(const eTag& name, std::unique_ptr<Bottle> bottle)
 {
     auto wrap = std::make_unique<BottleWrap>(std::move(bottle));
     wrap->SetEditorName(name);
-    for (auto& held : items_)
-        if (held->GetEditorName() == name) {
-            held = std::move(wrap);
+    for (xRix::eServer*& held : InventoryItemsCollection::Items())
+        if (static_cast<BottleWrap*>(held)->GetEditorName() == name) {
+            delete held;
+            held = wrap.release();
             return;
         }
-    items_.push_back(std::move(wrap));
+    InventoryItemsCollection::Items().push_back(wrap.release());
 }
 
-BottleWrap* BottlesCollection::NewItem(const string& className)
+xRix::eServer* BottlesCollection::Item_New(const string& className)
 {
     auto wrap = std::make_unique<BottleWrap>(className);
     if (!wrap->Concrete())
         return nullptr;
     // The tag cache lowers the name.
-    wrap->SetEditorName(eTag((className + "_" + std::to_string(items_.size())).c_str()));
-    items_.push_back(std::move(wrap));
-    return items_.back().get();
+    wrap->SetEditorName(eTag((className + "_" + std::to_string(Size())).c_str()));
+    return wrap.release();
+}
+
+BottleWrap* BottlesCollection::NewItem(const string& className)
+{
+    auto* made = static_cast<BottleWrap*>(Item_New(className));
+    if (made)
+        InventoryItemsCollection::Items().push_back(made);
+    return made;
 }
 
 std::vector<string> BottlesCollection::NewItemClasses()
@@ -89,7 +130,7 @@ std::vector<string> BottlesCollection::NewItemClasses()
 void BottlesCollection::CollectNames(std::vector<string>& names)
 {
     if (const BottlesCollection* collection = Get())
-        for (const auto& wrap : collection->items_)
+        for (const BottleWrap* wrap : collection->Items())
             names.push_back(wrap->GetEditorName().str());
 }
 

@@ -12,13 +12,22 @@
 #include "base/debug.h"
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_bottle_wrap.h"
+#include "game/inventoryitems/inventoryitems_items_collection.h"
 #include "scene/scene/scene_extender.h"
 
 namespace Game {
 
-class GAME_API BottlesCollection : public xScene::eExtender {
+class GAME_API BottlesCollection : public xScene::eExtender, public InventoryItemsCollection {
 public:
     SCENE_EXTENDER_KIND(BottlesCollection);
+    BottlesCollection() : InventoryItemsCollection(kResource) {}
+
+    // The list's loading and storing beside the resource's own.
+    using InventoryItemsCollection::Load;
+    using InventoryItemsCollection::Store;
+    using xScene::eExtender::Load;
+    using xScene::eExtender::Store;
+    xRix::eServer* RIX_Server() override { return this; }
     using Wraps = std::vector<std::unique_ptr<BottleWrap>>;
     static constexpr const char* kResource = "/set/inventory/bottles.set";
     static constexpr xDebug::eWhere kMissingWhere{"InventoryItems/Bottle/BottleCollection", 174};
@@ -30,10 +39,21 @@ public:
     // Empties the catalogue and reads the resource's "bottle_wrap" blocks
     // in order; a missing resource is reported and leaves it empty.
     void LoadResource();
+    // The same.
+    void Load() override { LoadResource(); }
+    // Writes the catalogue to its resource; a failure is a console line.
+    void Store() override;
+    // The catalogue has its resource.
+    void Fill() override {}
+    // A new wrap of the class, its bottle named "<class>_<count>", not yet
+    // in the catalogue; null for a class the bottle factory lacks.
+    xRix::eServer* Item_New(const string& className) override;
+    // The classes a new item may be.
+    void Item_GetList(strings& names) const override { names = NewItemClasses(); }
     // The "bottle_wrap" blocks of a reader, appended in order.
-    void Read(xIo::xSdl::eReader& reader) { ReadWraps(reader, items_); }
+    void Read(xIo::xSdl::eReader& reader);
     // Every wrap as a "bottle_wrap" block, in order.
-    void Write(xIo::xSdl::eWriter& writer) const { WriteWraps(writer, items_); }
+    void Write(xIo::xSdl::eWriter& writer) const;
     // The same for any list of wraps.
     static void ReadWraps(xIo::xSdl::eReader& reader, Wraps& into);
     static void WriteWraps(xIo::xSdl::eWriter& writer, const Wraps& wraps);
@@ -50,10 +70,11 @@ public:
     // The editor names of the scene's catalogue, appended in order.
     static void CollectNames(std::vector<string>& names);
 
-    const Wraps& Items() const { return items_; }
+    // The wraps in order.
+    std::vector<BottleWrap*> Items() const;
 
 private:
-    Wraps items_;
+    static void WriteWrap(xIo::xSdl::eWriter& writer, const BottleWrap& wrap);
 };
 
 }  // namespace Game

@@ -6,10 +6,12 @@
 #include "game/ai/ai_enchant.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_armour_collection.h"
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_bottle_wrap.h"
+#include "game/inventoryitems/inventoryitems_bottle_editor.h"
 #include "base/console.h"
 #include "game/extenders/extenders_table.h"
 #include "game/inventoryitems/inventoryitems_definitions_console.h"
@@ -17,13 +19,22 @@
 #include "script/base.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/inventoryitems/inventoryitems_weapon_collection.h"
 #include "game/inventoryitems/inventoryitems_weapon_console.h"
+#include "game/inventoryitems/inventoryitems_weapon_editor.h"
+#include "ui/pages.h"
 
 namespace Game {
 
 const xScene::eExtender::eStaticInfo BottlesCollection::static_info("bottles_collection",
                                                                     &MakeSceneExtender<BottlesCollection>,
                                                                     &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo ArmourCollection::static_info("armour_collection",
+                                                                   &MakeSceneExtender<ArmourCollection>,
+                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo WeaponCollection::static_info("weapon_collection",
+                                                                   &MakeSceneExtender<WeaponCollection>,
+                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
 
 namespace {
 
@@ -64,6 +75,8 @@ constexpr CommandRow kCommands[] = {
     {"vhEnumElixirs", &MakeEnumElixirsCommand},
     {"vhEnumEnchants", &MakeEnumEnchantsCommand},
     {"vhTestWeaponCost", &MakeTestWeaponCostCommand},
+    {"vhWeaponEditor", &MakeWeaponEditorCommand},
+    {"vhBottleEditor", &MakeBottleEditorCommand},
 };
 
 constexpr ExtenderRow kExtenders[] = {
@@ -104,6 +117,8 @@ void RegisterItems()
         return true;
     }();
     (void)commands;
+    static const xUi::ePageEntry weaponEditor(WeaponEditor::kWindow, &WeaponEditor::Make, WeaponEditor::kWindow);
+    static const xUi::ePageEntry bottleEditor(BottleEditor::kWindow, &BottleEditor::Make, BottleEditor::kWindow);
 }
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 
 namespace xIo::xSdl {
 class eReader;
+class eWriter;
 }
 
 namespace Utility {
@@ -23,5 +24,11 @@ namespace Utility {
 // at where, naming the file. True when the read ran to its end.
 GAME_API bool ReadSettingsFile(const xDebug::eWhere& where, const char* path,
                                const std::function<void(xIo::xSdl::eReader&)>& read);
+
+// Runs write on a writer and puts its text in the resource's file, which
+// stays whole until the new text is complete; the repository reads the new
+// file from then on. False when the resource has no file or it cannot be
+// written.
+GAME_API bool WriteSettingsFile(const char* path, const std::function<void(xIo::xSdl::eWriter&)>& write);
 
 } // namespace Utility
