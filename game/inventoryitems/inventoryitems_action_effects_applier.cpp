@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/inventoryitems/internal/inventoryitems_action_effect_orders.h"
 #include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "game/magic/magic_rpg_module.h"
@@ -16,7 +17,7 @@ namespace {
 bool initialized = false;
 
 // The attacker takes the money the target carries.
-bool ApplyTheft(const HitInfo& hit, const HitEffect&, xEntity::eEntity* target)
+bool ApplyTheft(const HitInfo& hit, const HitEffect&, xEntity::eEntity* target, SummonList&)
 {
     xEntity::eEntity* attacker = hit.archer.Get();
     return attacker && Theft(attacker, target);
@@ -31,12 +32,12 @@ bool GivePerk(xEntity::eEntity* entity, const HitEffect& effect)
     return true;
 }
 
-bool ApplyAddPerk(const HitInfo&, const HitEffect& effect, xEntity::eEntity* target)
+bool ApplyAddPerk(const HitInfo&, const HitEffect& effect, xEntity::eEntity* target, SummonList&)
 {
     return GivePerk(target, effect);
 }
 
-bool ApplyRemovePerk(const HitInfo&, const HitEffect& effect, xEntity::eEntity* target)
+bool ApplyRemovePerk(const HitInfo&, const HitEffect& effect, xEntity::eEntity* target, SummonList&)
 {
     RPGModule* rpg = RPGModule::Get(target);
     if (!rpg)
@@ -45,7 +46,7 @@ bool ApplyRemovePerk(const HitInfo&, const HitEffect& effect, xEntity::eEntity* 
     return true;
 }
 
-bool ApplyAddPerkSelf(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity*)
+bool ApplyAddPerkSelf(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity*, SummonList&)
 {
     xEntity::eEntity* attacker = hit.archer.Get();
     return attacker && GivePerk(attacker, effect);
@@ -53,7 +54,7 @@ bool ApplyAddPerkSelf(const HitInfo& hit, const HitEffect& effect, xEntity::eEnt
 
 // The attacker heals by the effect's share of the blow before the target's
 // defence. The copy earns no experience: the blow itself already gave it.
-bool ApplyHealSelf(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity*)
+bool ApplyHealSelf(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity*, SummonList&)
 {
     xEntity::eEntity* attacker = hit.archer.Get();
     if (!attacker)
@@ -73,7 +74,9 @@ void ActionLogicEffectsApplier::Init()
     if (initialized)
         return;
     initialized = true;
+    SetHitApplier(int32_t(LogicEffectKind::Summon), &ApplySummon);
     SetHitApplier(int32_t(LogicEffectKind::Theft), &ApplyTheft);
+    SetHitApplier(int32_t(LogicEffectKind::Taunt), &ApplyTaunt);
     SetHitApplier(int32_t(LogicEffectKind::AddPerk), &ApplyAddPerk);
     SetHitApplier(int32_t(LogicEffectKind::RemovePerk), &ApplyRemovePerk);
     SetHitApplier(int32_t(LogicEffectKind::AddPerkSelf), &ApplyAddPerkSelf);

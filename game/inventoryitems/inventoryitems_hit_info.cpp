@@ -201,6 +201,12 @@ HitApplier SetHitApplier(int32_t kind, HitApplier applier)
 
 bool ApplyHit(const HitInfo& hit)
 {
+    SummonList summons;
+    return ApplyHit(hit, summons);
+}
+
+bool ApplyHit(const HitInfo& hit, SummonList& summons)
+{
     xEntity::eEntity* target = hit.target.Get();
     if (!target)
         return false;
@@ -228,19 +234,25 @@ bool ApplyHit(const HitInfo& hit)
             break;
         default:
             if (KnownKind(effect.kind) && appliers[effect.kind])
-                applied |= appliers[effect.kind](hit, effect, target);
+                applied |= appliers[effect.kind](hit, effect, target, summons);
             break;
         }
     }
     return applied;
 }
 
-bool ApplyHits(const HitList& hits)
+bool ApplyHits(const HitList& hits, SummonList& summons)
 {
     bool applied = false;
     for (const HitInfo& hit : hits)
-        applied |= ApplyHit(hit);
+        applied |= ApplyHit(hit, summons);
     return applied;
+}
+
+bool ApplyHits(const HitList& hits)
+{
+    SummonList summons;
+    return ApplyHits(hits, summons);
 }
 
 }  // namespace Game

@@ -74,9 +74,13 @@ struct GAME_API HitInfo {
 };
 
 using HitList = std::vector<HitInfo>;
+// The units one application of hit records summoned, for its caller to adopt.
+using SummonList = StackArray<xEntity::eEntity*, 3>;
 
-// Applies one entry of a kind to the target; true when it took effect.
-using HitApplier = bool (*)(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target);
+// Applies one entry of a kind to the target, adding what it summons to the
+// list; true when it took effect.
+using HitApplier = bool (*)(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target,
+                            SummonList& summons);
 
 // The applier of a kind other than damage, heal and knockback (null
 // clears it); gives the previous one.
@@ -91,8 +95,13 @@ GAME_API HitApplier SetHitApplier(int32_t kind, HitApplier applier);
 // hurt unit splashes at its splash-hit bone, the target's health falls by
 // the damage (79 when none is left, else 71, with the damage and the
 // archer) and the hit sounds. True when something took effect.
+GAME_API bool ApplyHit(const HitInfo& hit, SummonList& summons);
+// The same, dropping the list of what it summoned.
 GAME_API bool ApplyHit(const HitInfo& hit);
-// Every record; true when at least one took effect.
+// Every record, in order, into one summon list; true when at least one
+// took effect.
+GAME_API bool ApplyHits(const HitList& hits, SummonList& summons);
+// The same, dropping the list of what they summoned.
 GAME_API bool ApplyHits(const HitList& hits);
 
 }  // namespace Game

@@ -24,7 +24,7 @@ using Game::HitInfo;
 
 int applied = 0;
 
-bool CountingApplier(const HitInfo&, const HitEffect& effect, xEntity::eEntity*)
+bool CountingApplier(const HitInfo&, const HitEffect& effect, xEntity::eEntity*, Game::SummonList&)
 {
     applied += effect.count;
     return true;
