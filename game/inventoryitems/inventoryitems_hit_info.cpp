@@ -10,7 +10,9 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_splash_hit_property.h"
 #include "game/sound/sound_hit_sound.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/units/units_knockback.h"
+#include "loombase/randomizer.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity.h"
 #include "game/utility/utility_entity_id.h"
@@ -88,22 +90,30 @@ void Damage(const HitInfo& hit, xEntity::eEntity* target)
     Sound::PlayHitSound(target, archer);
 }
 
-// Throws the target when it has an inactive knockback: along the
-// horizontal direction from the archer, as much up as along.
-bool TryKnockback(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target)
+// Throws the target when it has a knockback not under way and no RPG
+// module that keeps it from knockbacks: away from the archer over the
+// ground and as much up (straight up without an archer or one on the same
+// spot), with a strength of 300 to 800 from the game's generator.
+bool TryKnockback(const HitInfo& hit, xEntity::eEntity* target)
 {
     Knockback* knockback = Extender<Knockback>(target);
     if (!knockback || knockback->active)
         return false;
-    Vec3 along(0.0f, 0.0f, 0.0f);
+    if (const RPGModule* rpg = RPGModule::Get(target); rpg && !rpg->CanBeKnockedBack())
+        return false;
+    Vec3 push(0.0f, 0.0f, 1.0f);
     if (const xEntity::eEntity* archer = hit.archer.Get()) {
-        along = target->Position() - archer->Position();
-        along.z = 0.0f;
-        const float length = std::sqrt(along.x * along.x + along.y * along.y);
-        if (length > 1e-5f)
-            along /= length;
+        const Vec3 along = target->Position() - archer->Position();
+        const float squared = along.x * along.x + along.y * along.y;
+        if (squared > 1e-10f) {
+            const float length = std::sqrt(squared);
+            push = Vec3(along.x / length, along.y / length, 1.0f);
+        }
     }
-    return knockback->Start(Vec3(along.x * effect.value, along.y * effect.value, effect.value), hit);
+    push /= std::sqrt(push.x * push.x + push.y * push.y + push.z * push.z);
+    const float u = float(xRnd::randomizer->Next()) / 16777216.0f;
+    push *= 300.0f + 500.0f * u;
+    return knockback->Start(push, hit);
 }
 
 }  // namespace
@@ -219,7 +229,7 @@ bool ApplyHit(const HitInfo& hit, SummonList& summons)
     }
     if (IsDead(target) || InBuilding(target))
         return false;
-    if (const HitEffect* knock = hit.Find(HitEffect::kKnockback); knock && TryKnockback(hit, *knock, target))
+    if (const HitEffect* knock = hit.Find(HitEffect::kKnockback); knock && TryKnockback(hit, target))
         return true;
     bool applied = false;
     for (const HitEffect& effect : hit.effects) {

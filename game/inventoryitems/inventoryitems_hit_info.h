@@ -89,7 +89,11 @@ GAME_API HitApplier SetHitApplier(int32_t kind, HitApplier applier);
 // One record: nothing for a missing target. A unit in a building gets
 // "Unit <name> in building" on the console and nothing. With entries:
 // nothing for a dead target; a knockback entry that throws the target
-// leaves the others to it; otherwise every other entry by its kind.
+// (one with a knockback not under way, which its RPG module does not keep
+// from knockbacks: away from the archer over the ground and as much up,
+// straight up without one, at a strength of 300 to 800 from one draw of
+// the generator in force) leaves the others to it; otherwise every other
+// entry by its kind.
 // Without entries: nothing for a target that is not alive or a damage
 // below kLeastDamage either way; else the archer gains the experience, a
 // hurt unit splashes at its splash-hit bone, the target's health falls by

@@ -5,6 +5,7 @@
 // participants.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "../support/extender_scene.h"
@@ -15,6 +16,8 @@
 #include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
+#include "game/units/units_knockback.h"
+#include "loombase/randomizer.h"
 #include "base/global_module.h"
 #include "io/repository.h"
 #include "scene/entity/entity.h"
@@ -125,6 +128,46 @@ void ExpectOnGroundAt(const xEntity::eEntity* pet, float x, float y)
     EXPECT_NEAR(pet->Position().x, x, 1e-5f);
     EXPECT_NEAR(pet->Position().y, y, 1e-5f);
     EXPECT_EQ(pet->Position().z, 0.0f);
+}
+
+TEST(ActionKnockbackTest, TheThrowGoesAwayFromTheAttackerAndAsMuchUpWithAStrengthOfTheGamesGenerator)
+{
+    const struct {
+        const char* name;
+        Vec3 attacker;
+        bool withAttacker;
+        Vec3 direction;
+    } cases[] = {
+        {"three along x and four along y", Vec3(-3.0f, -4.0f, 5.0f), true, Vec3(0.6f, 0.8f, 1.0f) / std::sqrt(2.0f)},
+        {"an attacker on the same spot", Vec3(0.0f, 0.0f, 9.0f), true, Vec3(0.0f, 0.0f, 1.0f)},
+        {"no attacker", Vec3(0.0f, 0.0f, 0.0f), false, Vec3(0.0f, 0.0f, 1.0f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRecorder reports;
+        ExtenderScene scene;
+        xEntity::eEntity* unit = scene.Entity({"unit", "health", "level", "ideath.unitdeath", "simulator", "knockback"});
+        ExtenderScene::Bones(unit, {"root"});
+        Game::Health::Get(unit)->SetValue({100.0f, 0.0f, 100.0f}, true);
+        xEntity::eEntity* attacker = scene.Entity({});
+        attacker->SetPlacement(&c.attacker, nullptr);
+        HitInfo hit;
+        if (c.withAttacker)
+            hit.archer = attacker;
+        hit.target = unit;
+        hit.effects.TryPushBack(Effect(LogicEffectKind::Knockback));
+        xRnd::eRandomizer generator;
+        generator.state = 12345u;
+        xRnd::eRandomizer expected = generator;
+        const float strength = 300.0f + 500.0f * float(expected.Next()) / 16777216.0f;
+        const xRnd::eInstalled scope(generator);
+        ASSERT_TRUE(Game::ApplyHit(hit));
+        EXPECT_EQ(generator.count, 1u);
+        const Vec3 force = Game::Extender<Game::Knockback>(unit)->lastPos;
+        EXPECT_NEAR(force.x, c.direction.x * strength, 1e-3f);
+        EXPECT_NEAR(force.y, c.direction.y * strength, 1e-3f);
+        EXPECT_NEAR(force.z, c.direction.z * strength, 1e-3f);
+    }
 }
 
 class SummonTest : public RepositoryTest {
