@@ -16,18 +16,12 @@
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity.h"
 #include "game/utility/utility_entity_id.h"
-#include "io/sdl_iterator.h"
-#include "io/sdl_reader.h"
-#include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "base/console.h"
 #include "scene/entity/entity_api.h"
-#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
-
-constexpr xDebug::eWhere kTooManyEffects{"Game/HitInfo", 0};
 
 // The appliers by kind, set by the subsystems that own the kinds.
 HitApplier appliers[HitEffect::kKinds] = {};
@@ -142,62 +136,6 @@ bool HitInfo::RemoveFirst(int32_t kind)
         kept.TryPushBack(i == at ? effects[effects.size() - 1] : effects[i]);
     effects = kept;
     return true;
-}
-
-void HitInfo::Store(xIo::xSdl::eWriter& writer) const
-{
-    {
-        xIo::xSdl::eWriter::eBlock block(writer, "archer");
-        xEntity::Store(archer.Get(), writer);
-    }
-    {
-        xIo::xSdl::eWriter::eBlock block(writer, "target");
-        xEntity::Store(target.Get(), writer);
-    }
-    writer["attacker_experience"] << attackerExperience;
-    writer["target_damage"] << targetDamage;
-    writer["target_damage_without_defence"] << targetDamageWithoutDefence;
-    writer["flags"] << flags;
-    xIo::xSdl::eWriter::eBlock block(writer, "logic_effects");
-    for (const HitEffect& effect : effects)
-        writer["effect"] << effect.tag.str() << effect.value << effect.count << int(effect.flags) << effect.kind;
-}
-
-void HitInfo::Load(xIo::xSdl::eReader& reader)
-{
-    effects.clear();
-    for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("archer")) {
-            Utility::LoadEntityLink(item, archer);
-        } else if (item.IsKey("target")) {
-            Utility::LoadEntityLink(item, target);
-        } else if (item.IsKey("attacker_experience")) {
-            item >> attackerExperience;
-        } else if (item.IsKey("target_damage_without_defence")) {
-            item >> targetDamageWithoutDefence;
-        } else if (item.IsKey("target_damage")) {
-            item >> targetDamage;
-        } else if (item.IsKey("flags")) {
-            item >> flags;
-        } else if (item.IsKey("logic_effects")) {
-            xIo::xSdl::eReader& inner = item.Reader();
-            for (auto entry = inner.begin(); entry != inner.end(); ++entry) {
-                if (!entry.IsKey("effect")) {
-                    SkipItem(entry);
-                    continue;
-                }
-                HitEffect effect;
-                string tag;
-                int flagByte = 0;
-                entry >> tag >> effect.value >> effect.count >> flagByte >> effect.kind;
-                effect.tag = eTag(tag.c_str());
-                effect.flags = static_cast<uint8_t>(flagByte);
-                effects.TryPushBack(effect, kTooManyEffects);
-            }
-        } else {
-            SkipItem(item);
-        }
-    }
 }
 
 HitApplier SetHitApplier(int32_t kind, HitApplier applier)

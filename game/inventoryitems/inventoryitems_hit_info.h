@@ -53,7 +53,6 @@ struct GAME_API HitInfo {
     float attackerExperience = 0.0f;
     float targetDamage = 0.0f;
     float targetDamageWithoutDefence = 0.0f;
-    int32_t flags = 0;
     // 0 melee, 1 missile, 2 magic.
     int32_t damageKind = 0;
     Utility::EntityLink archer;
@@ -66,10 +65,12 @@ struct GAME_API HitInfo {
     bool RemoveFirst(int32_t kind);
 
     // "archer", "target", "attacker_experience", "target_damage",
-    // "target_damage_without_defence", "flags" and the block
-    // "logic_effects" with one "effect" per entry.
+    // "target_damage_without_defence" and the block "logic_effects" with
+    // one block "effect" per entry: its "type", "damage", "add" and "cap"
+    // (its flag and the damage kind are not kept).
     void Store(xIo::xSdl::eWriter& writer) const;
-    // The keys above; entries past 8 are reported and dropped.
+    // The keys above in any order, others skipped; entries past 8 are
+    // reported and dropped.
     void Load(xIo::xSdl::eReader& reader);
 };
 
