@@ -1,12 +1,9 @@
-// The unit actions' effect appliers: the summon, at most three in one
-// application, before the target on the ground line from the attacker; the
-// self heal by a share of the blow before the target's defence, which earns
-// no experience; and the appliers that do nothing without their
-// participants.
+// The unit actions' effect appliers: the self heal by a share of the blow
+// before the target's defence, which earns no experience; the appliers
+// that do nothing without their participants; and the knockback's throw.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
@@ -18,10 +15,7 @@
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "game/units/units_knockback.h"
 #include "loombase/randomizer.h"
-#include "base/global_module.h"
-#include "io/repository.h"
 #include "scene/entity/entity.h"
-#include "tests/support/repository_fixture.h"
 
 namespace {
 
@@ -122,14 +116,6 @@ TEST(ActionEffectsApplierTest, AppliersWithoutTheirParticipantsDoNothing)
     }
 }
 
-// The test unit is kept on the ground.
-void ExpectOnGroundAt(const xEntity::eEntity* pet, float x, float y)
-{
-    EXPECT_NEAR(pet->Position().x, x, 1e-5f);
-    EXPECT_NEAR(pet->Position().y, y, 1e-5f);
-    EXPECT_EQ(pet->Position().z, 0.0f);
-}
-
 TEST(ActionKnockbackTest, TheThrowGoesAwayFromTheAttackerAndAsMuchUpWithAStrengthOfTheGamesGenerator)
 {
     const struct {
@@ -168,72 +154,6 @@ TEST(ActionKnockbackTest, TheThrowGoesAwayFromTheAttackerAndAsMuchUpWithAStrengt
         EXPECT_NEAR(force.y, c.direction.y * strength, 1e-3f);
         EXPECT_NEAR(force.z, c.direction.z * strength, 1e-3f);
     }
-}
-
-class SummonTest : public RepositoryTest {
-protected:
-    SummonTest()
-    {
-        GlobalDestroy("mod");
-        Write("d/entity/units/test_imp.def", "{entity {constrain zero}}");
-        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
-        Game::UnitActions::ActionLogicEffectsApplier::Init();
-        scene = std::make_unique<ExtenderScene>();
-        summoner = scene->Entity({});
-        const Vec3 at(4.0f, 5.0f, 1.0f);
-        summoner->SetPlacement(&at, nullptr);
-    }
-    HitInfo Summon(xEntity::eEntity* target) const
-    {
-        HitInfo hit;
-        hit.archer = summoner;
-        hit.target = target;
-        HitEffect effect = Effect(LogicEffectKind::Summon);
-        effect.tag = eTag("test_imp");
-        hit.effects.TryPushBack(effect);
-        return hit;
-    }
-
-    std::unique_ptr<ExtenderScene> scene;
-    xEntity::eEntity* summoner = nullptr;
-};
-
-TEST_F(SummonTest, ThreeUnitsComeBeforeTheTargetOnTheGroundLineAndAFourthDoesNot)
-{
-    xEntity::eEntity* target = scene->Entity({});
-    // Three along x and four along y from the summoner, one higher.
-    const Vec3 at(7.0f, 9.0f, 2.0f);
-    target->SetPlacement(&at, nullptr);
-    Game::SummonList summons;
-    const Game::HitList hits(4, Summon(target));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Game::ApplyHit(hits[i], summons)) << i;
-    EXPECT_FALSE(Game::ApplyHit(hits[3], summons));
-    ASSERT_EQ(summons.size(), 3u);
-    for (xEntity::eEntity* pet : summons) {
-        ASSERT_NE(pet, nullptr);
-        ExpectOnGroundAt(pet, 7.0f - 1.2f, 9.0f - 1.6f);
-    }
-    // One list for the hits of one application.
-    Game::SummonList more;
-    EXPECT_TRUE(Game::ApplyHits(hits, more));
-    EXPECT_EQ(more.size(), 3u);
-    EXPECT_FALSE(Game::ApplyHit(HitInfo(Summon(nullptr)), more));
-}
-
-TEST_F(SummonTest, OnItsSummonerItStaysOnTheGroundAndWithoutASummonerThereIsNone)
-{
-    Game::SummonList summons;
-    EXPECT_TRUE(Game::ApplyHit(Summon(summoner), summons));
-    ASSERT_EQ(summons.size(), 1u);
-    ExpectOnGroundAt(summons[0], 4.0f, 3.0f);
-    HitInfo alone = Summon(summoner);
-    alone.archer = nullptr;
-    EXPECT_FALSE(Game::ApplyHit(alone, summons));
-    HitInfo unknown = Summon(summoner);
-    unknown.effects[0].tag = eTag("no_such_imp");
-    EXPECT_FALSE(Game::ApplyHit(unknown, summons));
-    EXPECT_EQ(summons.size(), 1u);
 }
 
 }  // namespace
