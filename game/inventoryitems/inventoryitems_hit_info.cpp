@@ -10,22 +10,18 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_splash_hit_property.h"
 #include "game/sound/sound_hit_sound.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/units/units_knockback.h"
+#include "loombase/randomizer.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity.h"
 #include "game/utility/utility_entity_id.h"
-#include "io/sdl_iterator.h"
-#include "io/sdl_reader.h"
-#include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "base/console.h"
 #include "scene/entity/entity_api.h"
-#include "game/utility/utility_stored_entity.h"
 
 namespace Game {
 namespace {
-
-constexpr xDebug::eWhere kTooManyEffects{"Game/HitInfo", 0};
 
 // The appliers by kind, set by the subsystems that own the kinds.
 HitApplier appliers[HitEffect::kKinds] = {};
@@ -88,22 +84,30 @@ void Damage(const HitInfo& hit, xEntity::eEntity* target)
     Sound::PlayHitSound(target, archer);
 }
 
-// Throws the target when it has an inactive knockback: along the
-// horizontal direction from the archer, as much up as along.
-bool TryKnockback(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target)
+// Throws the target when it has a knockback not under way and no RPG
+// module that keeps it from knockbacks: away from the archer over the
+// ground and as much up (straight up without an archer or one on the same
+// spot), with a strength of 300 to 800 from the game's generator.
+bool TryKnockback(const HitInfo& hit, xEntity::eEntity* target)
 {
     Knockback* knockback = Extender<Knockback>(target);
     if (!knockback || knockback->active)
         return false;
-    Vec3 along(0.0f, 0.0f, 0.0f);
+    if (const RPGModule* rpg = RPGModule::Get(target); rpg && !rpg->CanBeKnockedBack())
+        return false;
+    Vec3 push(0.0f, 0.0f, 1.0f);
     if (const xEntity::eEntity* archer = hit.archer.Get()) {
-        along = target->Position() - archer->Position();
-        along.z = 0.0f;
-        const float length = std::sqrt(along.x * along.x + along.y * along.y);
-        if (length > 1e-5f)
-            along /= length;
+        const Vec3 along = target->Position() - archer->Position();
+        const float squared = along.x * along.x + along.y * along.y;
+        if (squared > 1e-10f) {
+            const float length = std::sqrt(squared);
+            push = Vec3(along.x / length, along.y / length, 1.0f);
+        }
     }
-    return knockback->Start(Vec3(along.x * effect.value, along.y * effect.value, effect.value), hit);
+    push /= std::sqrt(push.x * push.x + push.y * push.y + push.z * push.z);
+    const float u = float(xRnd::randomizer->Next()) / 16777216.0f;
+    push *= 300.0f + 500.0f * u;
+    return knockback->Start(push, hit);
 }
 
 }  // namespace
@@ -134,62 +138,6 @@ bool HitInfo::RemoveFirst(int32_t kind)
     return true;
 }
 
-void HitInfo::Store(xIo::xSdl::eWriter& writer) const
-{
-    {
-        xIo::xSdl::eWriter::eBlock block(writer, "archer");
-        xEntity::Store(archer.Get(), writer);
-    }
-    {
-        xIo::xSdl::eWriter::eBlock block(writer, "target");
-        xEntity::Store(target.Get(), writer);
-    }
-    writer["attacker_experience"] << attackerExperience;
-    writer["target_damage"] << targetDamage;
-    writer["target_damage_without_defence"] << targetDamageWithoutDefence;
-    writer["flags"] << flags;
-    xIo::xSdl::eWriter::eBlock block(writer, "logic_effects");
-    for (const HitEffect& effect : effects)
-        writer["effect"] << effect.tag.str() << effect.value << effect.count << int(effect.flags) << effect.kind;
-}
-
-void HitInfo::Load(xIo::xSdl::eReader& reader)
-{
-    effects.clear();
-    for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("archer")) {
-            Utility::LoadEntityLink(item, archer);
-        } else if (item.IsKey("target")) {
-            Utility::LoadEntityLink(item, target);
-        } else if (item.IsKey("attacker_experience")) {
-            item >> attackerExperience;
-        } else if (item.IsKey("target_damage_without_defence")) {
-            item >> targetDamageWithoutDefence;
-        } else if (item.IsKey("target_damage")) {
-            item >> targetDamage;
-        } else if (item.IsKey("flags")) {
-            item >> flags;
-        } else if (item.IsKey("logic_effects")) {
-            xIo::xSdl::eReader& inner = item.Reader();
-            for (auto entry = inner.begin(); entry != inner.end(); ++entry) {
-                if (!entry.IsKey("effect")) {
-                    SkipItem(entry);
-                    continue;
-                }
-                HitEffect effect;
-                string tag;
-                int flagByte = 0;
-                entry >> tag >> effect.value >> effect.count >> flagByte >> effect.kind;
-                effect.tag = eTag(tag.c_str());
-                effect.flags = static_cast<uint8_t>(flagByte);
-                effects.TryPushBack(effect, kTooManyEffects);
-            }
-        } else {
-            SkipItem(item);
-        }
-    }
-}
-
 HitApplier SetHitApplier(int32_t kind, HitApplier applier)
 {
     if (!KnownKind(kind))
@@ -200,6 +148,12 @@ HitApplier SetHitApplier(int32_t kind, HitApplier applier)
 }
 
 bool ApplyHit(const HitInfo& hit)
+{
+    SummonList summons;
+    return ApplyHit(hit, summons);
+}
+
+bool ApplyHit(const HitInfo& hit, SummonList& summons)
 {
     xEntity::eEntity* target = hit.target.Get();
     if (!target)
@@ -213,7 +167,7 @@ bool ApplyHit(const HitInfo& hit)
     }
     if (IsDead(target) || InBuilding(target))
         return false;
-    if (const HitEffect* knock = hit.Find(HitEffect::kKnockback); knock && TryKnockback(hit, *knock, target))
+    if (const HitEffect* knock = hit.Find(HitEffect::kKnockback); knock && TryKnockback(hit, target))
         return true;
     bool applied = false;
     for (const HitEffect& effect : hit.effects) {
@@ -228,19 +182,25 @@ bool ApplyHit(const HitInfo& hit)
             break;
         default:
             if (KnownKind(effect.kind) && appliers[effect.kind])
-                applied |= appliers[effect.kind](hit, effect, target);
+                applied |= appliers[effect.kind](hit, effect, target, summons);
             break;
         }
     }
     return applied;
 }
 
-bool ApplyHits(const HitList& hits)
+bool ApplyHits(const HitList& hits, SummonList& summons)
 {
     bool applied = false;
     for (const HitInfo& hit : hits)
-        applied |= ApplyHit(hit);
+        applied |= ApplyHit(hit, summons);
     return applied;
+}
+
+bool ApplyHits(const HitList& hits)
+{
+    SummonList summons;
+    return ApplyHits(hits, summons);
 }
 
 }  // namespace Game

@@ -53,7 +53,6 @@ struct GAME_API HitInfo {
     float attackerExperience = 0.0f;
     float targetDamage = 0.0f;
     float targetDamageWithoutDefence = 0.0f;
-    int32_t flags = 0;
     // 0 melee, 1 missile, 2 magic.
     int32_t damageKind = 0;
     Utility::EntityLink archer;
@@ -66,17 +65,23 @@ struct GAME_API HitInfo {
     bool RemoveFirst(int32_t kind);
 
     // "archer", "target", "attacker_experience", "target_damage",
-    // "target_damage_without_defence", "flags" and the block
-    // "logic_effects" with one "effect" per entry.
+    // "target_damage_without_defence" and the block "logic_effects" with
+    // one block "effect" per entry: its "type", "damage", "add" and "cap"
+    // (its flag and the damage kind are not kept).
     void Store(xIo::xSdl::eWriter& writer) const;
-    // The keys above; entries past 8 are reported and dropped.
+    // The keys above in any order, others skipped; entries past 8 are
+    // reported and dropped.
     void Load(xIo::xSdl::eReader& reader);
 };
 
 using HitList = std::vector<HitInfo>;
+// The units one application of hit records summoned, for its caller to adopt.
+using SummonList = StackArray<xEntity::eEntity*, 3>;
 
-// Applies one entry of a kind to the target; true when it took effect.
-using HitApplier = bool (*)(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target);
+// Applies one entry of a kind to the target, adding what it summons to the
+// list; true when it took effect.
+using HitApplier = bool (*)(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target,
+                            SummonList& summons);
 
 // The applier of a kind other than damage, heal and knockback (null
 // clears it); gives the previous one.
@@ -85,14 +90,23 @@ GAME_API HitApplier SetHitApplier(int32_t kind, HitApplier applier);
 // One record: nothing for a missing target. A unit in a building gets
 // "Unit <name> in building" on the console and nothing. With entries:
 // nothing for a dead target; a knockback entry that throws the target
-// leaves the others to it; otherwise every other entry by its kind.
+// (one with a knockback not under way, which its RPG module does not keep
+// from knockbacks: away from the archer over the ground and as much up,
+// straight up without one, at a strength of 300 to 800 from one draw of
+// the generator in force) leaves the others to it; otherwise every other
+// entry by its kind.
 // Without entries: nothing for a target that is not alive or a damage
 // below kLeastDamage either way; else the archer gains the experience, a
 // hurt unit splashes at its splash-hit bone, the target's health falls by
 // the damage (79 when none is left, else 71, with the damage and the
 // archer) and the hit sounds. True when something took effect.
+GAME_API bool ApplyHit(const HitInfo& hit, SummonList& summons);
+// The same, dropping the list of what it summoned.
 GAME_API bool ApplyHit(const HitInfo& hit);
-// Every record; true when at least one took effect.
+// Every record, in order, into one summon list; true when at least one
+// took effect.
+GAME_API bool ApplyHits(const HitList& hits, SummonList& summons);
+// The same, dropping the list of what they summoned.
 GAME_API bool ApplyHits(const HitList& hits);
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
@@ -24,7 +25,7 @@ using Game::HitInfo;
 
 int applied = 0;
 
-bool CountingApplier(const HitInfo&, const HitEffect& effect, xEntity::eEntity*)
+bool CountingApplier(const HitInfo&, const HitEffect& effect, xEntity::eEntity*, Game::SummonList&)
 {
     applied += effect.count;
     return true;
@@ -44,6 +45,8 @@ TEST(HitInfoTest, AHitReachesOnlyALivingTargetOutsideAndTheKnockbackComesFirst)
 {
     ReportRecorder reports;
     ExtenderScene scene;
+    // The application's appliers first, so that none replaces the counter.
+    Game::UnitActions::ActionLogicEffectsApplier::Init();
     const Game::HitApplier previous = Game::SetHitApplier(7, &CountingApplier);
     enum Target { kPlain, kDead, kInBuilding, kThrown };
     const struct {
@@ -102,14 +105,13 @@ TEST(HitInfoTest, TheStoredRecordComesBackWithAtMostEightEntries)
     hit.attackerExperience = 1.5f;
     hit.targetDamage = 12.0f;
     hit.targetDamageWithoutDefence = 14.0f;
-    hit.flags = 3;
     for (int i = 0; i < 8; ++i)
         hit.effects.TryPushBack(Entry(i, float(i), i * 2));
     const std::string stored = xTest::Written([&](auto& w) { hit.Store(w); }, 1024);
     ReportRecorder reports;
     HitInfo loaded;
     {
-        const std::string ninth = stored.substr(0, stored.rfind('}')) + " {effect \"more\" 1 1 1 1}}";
+        const std::string ninth = stored.substr(0, stored.rfind('}')) + " {effect {type 1} {add \"more\"}}}";
         xTest::eTextReader in(ninth);
         loaded.Load(in.reader);
     }
@@ -118,13 +120,28 @@ TEST(HitInfoTest, TheStoredRecordComesBackWithAtMostEightEntries)
     EXPECT_EQ(loaded.attackerExperience, 1.5f);
     EXPECT_EQ(loaded.targetDamage, 12.0f);
     EXPECT_EQ(loaded.targetDamageWithoutDefence, 14.0f);
-    EXPECT_EQ(loaded.flags, 3);
     ASSERT_EQ(loaded.effects.size(), 8u);
     EXPECT_EQ(loaded.effects[7].kind, 7);
     EXPECT_EQ(loaded.effects[7].count, 14);
     EXPECT_EQ(loaded.effects[7].tag, eTag("blow"));
     EXPECT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines.at(0).find("StackArray<8>: overflow 9"), std::string::npos);
+    EXPECT_EQ(stored.find("flags"), std::string::npos);
+}
+
+TEST(HitInfoTest, AStoredEffectReadsItsKeysInAnyOrderAndSkipsOthers)
+{
+    HitInfo loaded;
+    xTest::eTextReader in(
+        "{logic_effects {effect {cap 4} {other 1} {add \"imp\"} {type 2} {damage 0.5}} {effect {add \"\"}} {odd 3}}");
+    loaded.Load(in.reader);
+    ASSERT_EQ(loaded.effects.size(), 2u);
+    EXPECT_EQ(loaded.effects[0].kind, 2);
+    EXPECT_EQ(loaded.effects[0].count, 4);
+    EXPECT_EQ(loaded.effects[0].value, 0.5f);
+    EXPECT_EQ(loaded.effects[0].tag, eTag("imp"));
+    EXPECT_EQ(loaded.effects[1].tag, eTag());
+    EXPECT_EQ(loaded.effects[1].value, 0.0f);
 }
 
 }  // namespace
