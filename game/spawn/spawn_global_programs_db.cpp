@@ -3,9 +3,7 @@
 
 #include "base/console.h"
 #include "game/stdlib/stdlib_report.h"
-#include "game/stdlib/stdlib_stream_file.h"
 #include "game/utility/utility_settings_file.h"
-#include "io/buffer_stream.h"
 #include "io/name.h"
 #include "io/repository.h"
 #include "io/sdl_reader.h"
@@ -37,24 +35,10 @@ void GlobalSpawnProgramsDB::Load()
 
 bool GlobalSpawnProgramsDB::Store() const
 {
-    xIo::eMemoryStream text;
-    {
-        xIo::xSdl::eWriter writer(&text);
-        xRix::xService::Store(this, writer);
-    }
-    // The file it replaces stays whole until the new one is complete.
-    const xIo::eName<xIo::eFileNameTag> disk = xIo::xRepository::File(xIo::eResourceName(kFile));
-    StdLib::FileStreamOut out;
-    const bool written = !disk.empty() && out.OpenAtomic(disk.c_str()) &&
-                         out.Write(text.Buffer(), text.Size()) == text.Size() && out.Commit();
-    if (!written) {
+    if (!Utility::StoreSettingsFile(kFile, [this](xIo::xSdl::eWriter& writer) { xRix::xService::Store(this, writer); })) {
         ReportError(kWhere, string("Can not store global spawn settings. File ") + kFile);
         return false;
     }
-    // The repository reads the new file from now on, whatever its size.
-    const xIo::eResourceName resolved = xIo::xRepository::Name(xIo::eResourceName(kFile));
-    xIo::xRepository::Unmount(resolved);
-    xIo::xRepository::Mount(disk, resolved, 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 //
 //     constexpr xDebug::eWhere kCargoFile{"AI/Behaviours/CaravanBehaviour", 0};
 //     Utility::ReadSettingsFile(kCargoFile, "/set/caravans.set", [&](xIo::xSdl::eReader& reader) { ... });
+//     Utility::StoreSettingsFile("/set/caravans.set", [&](xIo::xSdl::eWriter& writer) { ... });
 //
 // A missing file is read as nothing. What the read took before a fault
 // stays taken: a loader fills its table as it reads.
@@ -14,6 +15,7 @@
 
 namespace xIo::xSdl {
 class eReader;
+class eWriter;
 }
 
 namespace Utility {
@@ -23,5 +25,10 @@ namespace Utility {
 // at where, naming the file. True when the read ran to its end.
 GAME_API bool ReadSettingsFile(const xDebug::eWhere& where, const char* path,
                                const std::function<void(xIo::xSdl::eReader&)>& read);
+
+// Writes the resource through store: the new text replaces the file only
+// once it is whole, and the repository reads it from then on. False when
+// the resource has no disk file or the file cannot be written.
+GAME_API bool StoreSettingsFile(const char* path, const std::function<void(xIo::xSdl::eWriter&)>& store);
 
 } // namespace Utility
