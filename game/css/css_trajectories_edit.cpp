@@ -1,6 +1,4 @@
 // The trajectory data base following the scene, and its editing.
-#include <algorithm>
-
 #include "base/event_value.h"
 #include "game/css/css_trajectories.h"
 #include "scene/helper/helper_triggers.h"
@@ -45,7 +43,10 @@ bool Trajectories::Item_Name(xRix::eServer* item, const string& name) const
 
 void Trajectories::Item_Turn(xRix::eServer* item, bool on) { static_cast<NamedTrajectory*>(item)->off = !on; }
 
-bool Trajectories::Item_Turn(const xRix::eServer* item) const { return !static_cast<const NamedTrajectory*>(item)->off; }
+bool Trajectories::Item_Turn(const xRix::eServer* item) const
+{
+    return !static_cast<const NamedTrajectory*>(item)->off;
+}
 
 void Trajectories::RemovePrefixed(const string& prefix)
 {
