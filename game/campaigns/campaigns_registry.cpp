@@ -5,6 +5,8 @@
 #include "base/set.h"
 #include "game/campaigns/campaigns_heavy_op.h"
 #include "game/campaigns/campaigns_infrequent_quant_manager.h"
+#include "game/campaigns/campaigns_visual_patches.h"
+#include "game/utility/utility_arg_atom.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
@@ -19,6 +21,8 @@ struct Row {
 constexpr Row kCommands[] = {
     {"vhInfrequentQuantManagerSubscribers", &InfrequentQuantManager::MakeSubscribersCommand},
     {"vhInfrequentQuantManagerSections", &InfrequentQuantManager::MakeSectionsCommand},
+    {"vhDumpVisulaPatchesStaticData", &Utility::MakePlainAtom<&DumpVisualPatchesStaticData>},
+    {"vhShowVisualPatchesDBSize", &Utility::MakePlainAtom<&ShowVisualPatchesDBSize>},
 };
 
 }  // namespace

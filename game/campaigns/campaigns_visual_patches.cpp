@@ -30,6 +30,33 @@ const VisualPatch* VisualPatchesDatabase::Find(const string& name) const
     return nullptr;
 }
 
+size_t VisualPatchesDatabase::Bytes() const
+{
+    size_t bytes = sizeof(*this) + patches_.capacity() * sizeof(VisualPatch);
+    for (const VisualPatch& patch : patches_)
+        bytes += patch.name.capacity() + patch.items.capacity() * sizeof(VisualPatch::Item);
+    return bytes;
+}
+
+VisualPatchesStaticData::VisualPatchesStaticData()
+{
+    SetHandler(kEventAnnounced);
+    SetHandler(kEventLevelWon);
+    SetHandler(kEventLevelLost);
+}
+
+VisualPatchesStaticData::~VisualPatchesStaticData() = default;
+
+void VisualPatchesStaticData::HandleEvent(eEvent& event)
+{
+    if (event == kEventAnnounced) {
+        if (const auto* data = dynamic_cast<const Announced*>(event.Data()))
+            AddPatch(uint32_t(data->clientId), data->name);
+        return;
+    }
+    Clear();
+}
+
 VisualPatchesStaticData& VisualPatchesStaticData::Get() { return Application::Instance().GetVisualPatchData(); }
 
 VisualPatchesStaticData::Entry& VisualPatchesStaticData::FindOrCreate(uint32_t clientId)
@@ -44,7 +71,7 @@ VisualPatchesStaticData::Entry& VisualPatchesStaticData::FindOrCreate(uint32_t c
 void VisualPatchesStaticData::AddPatch(uint32_t clientId, const string& name)
 {
     if (!VisualPatchesDatabase::Get().Find(name)) {
-        xConsole::eWriter(0) << kCannotAdd << name << " cause it not found";
+        xConsole::eWriter(0) << kCannotAdd << name << " cause it not found" << xConsole::endl;
         return;
     }
     std::vector<string>& patches = FindOrCreate(clientId).patches;

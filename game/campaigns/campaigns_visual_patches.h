@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/event.h"
 #include "base/string.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
@@ -52,11 +53,15 @@ public:
     const std::vector<VisualPatch>& Patches() const { return patches_; }
     void Clear() { patches_.clear(); }
     // Empties the base and reads the patches from the XML stream: each
-    // child of the root a patch ("name"), each of its children an item
-    // ("raw", "new_mesh"). A stream that is not open, or a document that
-    // does not read, is reported; patches past eight are reported and
-    // skipped. Whether the document read.
+    // "item" child of the root a patch ("name"), each of its "entity"
+    // children an item ("raw", "new_mesh"), in file order; a repeated name
+    // is kept, and Find answers the first. A stream that is not open, or a
+    // document that does not read, is reported and leaves the base empty;
+    // another child of the root, a patch past eight and an item past four
+    // are reported and skipped. Whether the document read.
     bool Init(StdLib::IStreamIn& stream);
+    // The base's size in bytes, as "vhShowVisualPatchesDBSize" tells it.
+    size_t Bytes() const;
 
 private:
     std::vector<VisualPatch> patches_;
@@ -65,9 +70,22 @@ private:
 // The visual patches' data base by its start-up name.
 using VisualPatchesDB = VisualPatchesDatabase;
 
-// One entry per player, keyed by the player's multiplayer client id.
-class GAME_API VisualPatchesStaticData {
+// One entry per player, keyed by the player's multiplayer client id. It
+// follows the game: a player's announced patch (7100039) is added, and a
+// level's end (7000090, 7000093) empties it.
+class GAME_API VisualPatchesStaticData : public eEventable {
 public:
+    static constexpr uint32_t kEventAnnounced = 7100039;
+    static constexpr uint32_t kEventLevelWon = 7000090;
+    static constexpr uint32_t kEventLevelLost = 7000093;
+
+    // The data of 7100039: a player and the patch it uses.
+    struct Announced : eEventData {
+        Announced(int32_t clientId, string name) : clientId(clientId), name(std::move(name)) {}
+        int32_t clientId;
+        string name;
+    };
+
     struct Entry {
         uint32_t clientId = 0;
         // The player's kingdom; the empty tag stands for the current
@@ -81,19 +99,37 @@ public:
     // The application's record.
     static VisualPatchesStaticData& Get();
 
+    // Subscribes to 7100039, 7000090 and 7000093.
+    VisualPatchesStaticData();
+    ~VisualPatchesStaticData() override;
+    VisualPatchesStaticData(const VisualPatchesStaticData&) = default;
+    VisualPatchesStaticData& operator=(const VisualPatchesStaticData&) = default;
+
     // Empties the record.
     void Reset() { entries_.clear(); }
+    void Clear() { Reset(); }
     // Marks the patch used by the player (once); a name the database lacks
     // is written to the console and not added.
     void AddPatch(uint32_t clientId, const string& name);
     // The player's kingdom, as the list of players gives it.
     void SetKingdom(uint32_t clientId, const eTag& kingdom);
     const std::vector<Entry>& Entries() const { return entries_; }
+    // "vhDumpVisulaPatchesStaticData": per player, one line per item of each
+    // patch it uses, or one line naming its patches the base lacks.
+    void Dump() const;
+
+    void HandleEvent(eEvent& event) override;
 
 private:
     Entry& FindOrCreate(uint32_t clientId);
 
     std::vector<Entry> entries_;
 };
+
+// The console's "vhDumpVisulaPatchesStaticData": the application's record.
+GAME_API void DumpVisualPatchesStaticData();
+// The console's "vhShowVisualPatchesDBSize": "VisualPatchesDB size == " and
+// the base's bytes.
+GAME_API void ShowVisualPatchesDBSize();
 
 }  // namespace Game

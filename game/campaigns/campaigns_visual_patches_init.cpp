@@ -14,13 +14,23 @@ namespace Game {
 namespace {
 
 constexpr xDebug::eWhere kPatches{"Campaigns/VisualPatchesDB", 0};
+constexpr xDebug::eWhere kPatchData{"Campaigns/VisualPatchData", 0};
 
+// The patch's "entity" children are its items; other children are ignored.
 VisualPatch ReadPatch(const DXML::Node& node)
 {
     VisualPatch patch;
     patch.name = node.GetString("name");
     for (int i = 0; i < node.GetNodeCount(); ++i) {
         const DXML::Node& item = node.GetNode(i);
+        if (item.GetName() != "entity")
+            continue;
+        if (patch.items.size() >= VisualPatch::kMaxItems) {
+            ReportError(kPatchData, format("Cann not add new item to game patch data. Max items count == %1% please "
+                                           "anlarge entityPatchData buffer") %
+                                        int(VisualPatch::kMaxItems));
+            continue;
+        }
         // Raw names as the prototypes know them: lower case, '/' separated.
         patch.items.push_back({xEntity::xRaw::eId{xIo::eResourceName(item.GetString("raw"))},
                                xEntity::xRaw::eId{xIo::eResourceName(item.GetString("new_mesh"))}});
@@ -51,14 +61,20 @@ bool VisualPatchesDatabase::Init(StdLib::IStreamIn& stream)
     }
     const DXML::Node& root = document.GetRoot();
     for (int i = 0; i < root.GetNodeCount(); ++i) {
+        const DXML::Node& node = root.GetNode(i);
+        if (node.GetName() != "item") {
+            ReportError(kPatches, "Error reading " + name);
+            continue;
+        }
         try {
-            VisualPatch patch = ReadPatch(root.GetNode(i));
-            if (!Find(patch.name) && patches_.size() >= kMaxPatches) {
+            VisualPatch patch = ReadPatch(node);
+            if (patches_.size() >= kMaxPatches) {
                 ReportError(kPatches, format("Room for %1% visual patches, patch \"%2%\" skipped.") %
                                           int(kMaxPatches) % patch.name);
                 continue;
             }
-            Add(std::move(patch));
+            // A repeated name is kept: Find answers the first.
+            patches_.push_back(std::move(patch));
         } catch (const std::exception& error) {
             // A patch without a name or with a mistyped item is left out.
             ReportError(kPatches, error.what());

@@ -4,41 +4,45 @@
 #include <algorithm>
 
 #include "game/stdlib/stdlib_report.h"
-#include "io/repository.h"
+#include "game/utility/utility_raw_entity_names.h"
+#include "scene/scene/scene_events.h"
 
 namespace Game {
 namespace {
 
 constexpr xDebug::eWhere kCss{"CSS/CSSDataBase", 0};
 
-// The entity an item under the folder belongs to; empty for other items.
-string EntityOf(const string& item)
-{
-    const string folder(CSSDataBase::kFolder);
-    if (item.size() <= folder.size() || item.compare(0, folder.size(), folder) != 0)
-        return string();
-    const string rest = item.substr(folder.size());
-    const size_t slash = rest.find('/');
-    if (slash != string::npos)
-        return rest.substr(0, slash);
-    return rest.substr(0, rest.rfind('.'));
-}
-
 }  // namespace
+
+CSSDataBase::CSSDataBase() { SetHandler(xScene::EVENT_GAME_MODE_AFTER); }
+
+CSSDataBase::~CSSDataBase() = default;
 
 void CSSDataBase::Load()
 {
-    names_.clear();
-    // Item names are lower case, as the repository keeps them.
-    for (const auto& item : xIo::xRepository::Items()) {
-        const string name = EntityOf(item.first);
-        if (!name.empty())
-            names_.push_back(name);
-    }
-    std::sort(names_.begin(), names_.end());
-    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+    Refresh();
     if (names_.empty())
         ReportError(kCss, string("CSSDataBase: no cut scenes in \"") + kFolder + "\".");
+}
+
+void CSSDataBase::Refresh()
+{
+    names_.clear();
+    names_.reserve(8);
+    Utility::GetRawEntityNames(kFolder, names_);
+    std::sort(names_.begin(), names_.end());
+}
+
+int CSSDataBase::Find(const string& name) const
+{
+    const auto at = std::lower_bound(names_.begin(), names_.end(), name);
+    return at != names_.end() && *at == name ? int(at - names_.begin()) : -1;
+}
+
+void CSSDataBase::HandleEvent(eEvent& event)
+{
+    if (event == xScene::EVENT_GAME_MODE_AFTER)
+        Refresh();
 }
 
 }  // namespace Game

@@ -1,10 +1,15 @@
-// The camera trajectories' file.
+// The camera trajectories' file and the choices of a trajectory parameter.
 #include "game/css/css_trajectories.h"
 
+#include "base/console.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/stdlib/stdlib_outside_data.h"
 #include "game/stdlib/stdlib_report.h"
+#include "game/utility/utility_settings_file.h"
+#include "io/name.h"
 #include "io/repository.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "rix/service.h"
 
 namespace Game {
 namespace {
@@ -15,12 +20,24 @@ constexpr xDebug::eWhere kTrajectories{"CSS/Trajectories", 0};
 
 void Trajectories::Load()
 {
-    loaded_ = false;
-    OutsideData::Run(kTrajectories, kFile, [&] {
-        loaded_ = xIo::xRepository::Exist(xIo::eName<xIo::eResourceNameTag>(kFile));
-    });
-    if (!loaded_)
-        ReportError(kTrajectories, string("can not load \"") + kFile + "\"");
+    loaded_ = xIo::xRepository::Exist(xIo::eResourceName(kFile));
+    if (!loaded_) {
+        const string text = string("Can not find camera trajectoriesDB . File ") + kFile + " not exist.";
+        xConsole::eWriter(0) << text << xConsole::endl;
+        ReportError(kTrajectories, text);
+        return;
+    }
+    Utility::ReadSettingsFile(kTrajectories, kFile,
+                              [this](xIo::xSdl::eReader& reader) { xRix::xService::Load(this, reader); });
+}
+
+bool Trajectories::Save() const
+{
+    const bool written = Utility::WriteSettingsFile(
+        kFile, [this](xIo::xSdl::eWriter& writer) { xRix::xService::Store(this, writer); });
+    if (!written)
+        ReportError(kTrajectories, string("Can not store camera trajectoriesDB . File ") + kFile);
+    return written;
 }
 
 void GetAllCameraTrajectories(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)

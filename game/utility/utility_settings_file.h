@@ -4,6 +4,7 @@
 //
 //     constexpr xDebug::eWhere kCargoFile{"AI/Behaviours/CaravanBehaviour", 0};
 //     Utility::ReadSettingsFile(kCargoFile, "/set/caravans.set", [&](xIo::xSdl::eReader& reader) { ... });
+//     Utility::WriteSettingsFile("/set/caravans.set", [&](xIo::xSdl::eWriter& writer) { ... });
 //
 // A missing file is read as nothing. What the read took before a fault
 // stays taken: a loader fills its table as it reads.

@@ -25,4 +25,13 @@ int GetLevelFromName(const string& name)
     return digit >= '0' && digit <= '9' ? digit - '0' : 0;
 }
 
+string NormalizedName(const string& name)
+{
+    string copy = Utility::ToLower(name);
+    for (char& c : copy)
+        if (c == '\\')
+            c = '/';
+    return copy;
+}
+
 }  // namespace Game

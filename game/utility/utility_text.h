@@ -4,6 +4,7 @@
 //
 //     eTag wanted(Utility::ToLower(name));    // "WALK" -> "walk"
 //     Game::GetLevelFromName("door_p_l1");    // 1
+//     Game::NormalizedName("Units\\Wolf");     // "units/wolf"
 #include "base/string.h"
 #include "game/game_api.h"
 
@@ -21,5 +22,7 @@ namespace Game {
 // "_l", or 0 when there is none or no digit follows it ("gate_l2" 2,
 // "wall_left" 0).
 GAME_API int GetLevelFromName(const string& name);
+// A copy lower-cased as ToLower, with every '\\' turned into '/'.
+GAME_API string NormalizedName(const string& name);
 
 }  // namespace Game

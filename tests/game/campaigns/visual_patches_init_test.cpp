@@ -28,9 +28,10 @@ TEST_F(VisualPatchesInitTest, AStreamThatIsNotOpenIsReported)
 
 TEST_F(VisualPatchesInitTest, PatchesAreReadWithTheirItemsAtMostEight)
 {
-    std::string patches = "<p><s_name>Red_Roofs</s_name><i><s_raw>House</s_raw><s_new_mesh>House_Red</s_new_mesh></i></p>";
+    std::string patches = "<item><s_name>Red_Roofs</s_name>"
+                          "<entity><s_raw>House</s_raw><s_new_mesh>House_Red</s_new_mesh></entity></item>";
     for (int i = 0; i < 8; ++i)
-        patches += "<p><s_name>P" + std::to_string(i) + "</s_name></p>";
+        patches += "<item><s_name>P" + std::to_string(i) + "</s_name></item>";
     Write("res/GameData/Visual_Patches/Visual_Patches.xml", "<root>" + patches + "</root>");
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "res/"), "/", 1);
     Utility::EngineFileStreamIn in("/gameData/visual_patches/visual_patches.xml");

@@ -233,7 +233,8 @@ namespace {
 bool MissingDocument(const std::string& report)
 {
     for (const char* text : {"Cannot load \"", "can not load \"", "can't load playlists file \"", "can't load effect - playlists file \"",
-                             "Bad stream assigned.", "no cut scenes in \"", "Cannot create input stream '"})
+                             "Bad stream assigned.", "no cut scenes in \"", "Cannot create input stream '",
+                             "Can not find camera trajectoriesDB . File "})
         if (report.find(text) != std::string::npos)
             return true;
     return false;

@@ -146,7 +146,8 @@ TEST_F(DataBaseLimitsTest, CutScenesAreListedSortedAndTrajectoriesFoundOrReporte
     EXPECT_FALSE(flights.Loaded());
     EXPECT_EQ(reports.lines, (std::vector<std::string>{
                                  "CSS/CSSDataBase(0) : CSSDataBase: no cut scenes in \"/entity/css/\".",
-                                 "CSS/Trajectories(0) : can not load \"/gameData/CSS/camera_trajectories.set\""}));
+                                 "CSS/Trajectories(0) : Can not find camera trajectoriesDB . File "
+                                 "/gameData/CSS/camera_trajectories.set not exist."}));
 
     reports.lines.clear();
     Write("res/Entity/CSS/Outro/Outro.xml", "<root/>");
