@@ -36,9 +36,12 @@ struct ResourceRect {
 };
 
 struct GAME_API PlainResource {
+    // The frame covering the whole picture.
+    static constexpr Quad WholePicture() { return Quad{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}; }
+
     float width = 0.0f;   // base width in pixels, 0 when unknown
     float height = 0.0f;  // base height in pixels
-    std::vector<Quad> frames{Quad{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
+    std::vector<Quad> frames = std::vector<Quad>(1, WholePicture());  // one frame: the whole picture
 
     // The size becomes the resource's; one frame per rectangle, in order,
     // each edge at its pixel's centre (kept as given with a zero size).
