@@ -48,6 +48,7 @@
 #include "game/guikit/guikit_textures_set.h"
 #include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_property_value.h"
+#include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "tests/game/support/still_cursor.h"
@@ -289,6 +290,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     QuietReports quiet;
     Game::IReportSink* previous = Game::SetReportSink(&quiet);
+    // The picture files' loaders assert on a file they cannot read, as a
+    // designer's message box would: the box answers Cancel and the load
+    // goes on.
+    const auto flags = Debug::g_DebugOutputFlags;
+    if (data[0] >= 4)
+        Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG;
     switch (data[0]) {
     case 0:
         Colors(data + 1, size - 1);
@@ -316,6 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default:
         break;
     }
+    Debug::g_DebugOutputFlags = flags;
     Game::SetReportSink(previous);
     return 0;
 }
