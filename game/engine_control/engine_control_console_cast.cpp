@@ -2,6 +2,7 @@
 #include "game/engine_control/engine_control_console_cast.h"
 
 #include "base/event.h"
+#include "loombase/tag.h"
 #include "game/magic/magic_spell_book.h"
 #include "game/magic/magic_spell_cast_context.h"
 #include "scene/scene/scene_events.h"
@@ -25,12 +26,15 @@ public:
     {
         if (cast == nullptr)
             return;
-        Magic::SpellCaster& caster = cast->Caster();
-        caster.ReleaseCast(cast, true);
+        caster->ReleaseCast(cast, true);
         cast = nullptr;
+        caster = nullptr;
+        spell = eTag();
     }
 
     Magic::SpellCastContext* cast = nullptr;
+    Magic::SpellCaster* caster = nullptr;
+    eTag spell;
 };
 
 // Made on first use, listening from then on; kept to the process's end.
@@ -50,7 +54,11 @@ bool BeginConsoleCast(Magic::SpellCaster& caster, const string& spell)
     CastHolder& held = Holder();
     held.Release();
     held.cast = caster.BeginCast(spell);
-    return held.cast != nullptr;
+    if (held.cast == nullptr)
+        return false;
+    held.caster = &caster;
+    held.spell = eTag(spell);
+    return true;
 }
 
 void ReleaseConsoleCast()
@@ -60,5 +68,11 @@ void ReleaseConsoleCast()
 }
 
 const Magic::SpellCastContext* ConsoleCast() { return holder ? holder->cast : nullptr; }
+
+const eTag& ConsoleCastSpell()
+{
+    static const eTag none;
+    return holder && holder->cast ? holder->spell : none;
+}
 
 }  // namespace Game::EngineControl

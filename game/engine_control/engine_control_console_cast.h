@@ -5,9 +5,11 @@
 //
 //     Game::EngineControl::BeginConsoleCast(player, "fireball");   // false: unknown spell
 //     Game::EngineControl::ConsoleCast();                          // the cast held, or null
+//     Game::EngineControl::ConsoleCastSpell();                     // eTag("fireball")
 //     Game::EngineControl::ReleaseConsoleCast();
 #include "base/string.h"
 #include "game/game_api.h"
+#include "loombase/tag.h"
 
 namespace Game::Magic {
 class SpellCaster;
@@ -23,5 +25,7 @@ GAME_API bool BeginConsoleCast(Magic::SpellCaster& caster, const string& spell);
 GAME_API void ReleaseConsoleCast();
 // The cast held, or null.
 GAME_API const Magic::SpellCastContext* ConsoleCast();
+// The spell of the cast held; the empty tag when none is held.
+GAME_API const eTag& ConsoleCastSpell();
 
 }  // namespace Game::EngineControl

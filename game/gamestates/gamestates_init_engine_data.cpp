@@ -18,7 +18,7 @@
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
-#include "game/magic/magic_spell_library.h"
+#include "game/magic/magic_spell_table.h"
 #include "game/sound/sound_audibility.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_vh_music.h"
@@ -62,7 +62,7 @@ void LoadUnitActions(Context&) { App().GetUnitActionsDB().Load(); }
 
 void LoadRpgParameters(Context&) { App().GetRPGParamsDB()->Load(); }
 
-void LoadSpells(Context&) { Game::InitGlobalSpellLibrary(); }
+void LoadSpells(Context&) { Game::Magic::InitMagic(); }
 
 void LoadUnitDecor(Context&) { Game::UnitDecour::Load(false); }
 

@@ -1,7 +1,6 @@
 // The crowns carried over from a campaign's earlier levels.
 #include "game/gamestates/internal/gamestates_level_crowns.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "game/campaigns/campaigns_campaign.h"
@@ -26,11 +25,9 @@ void GrantCarriedOverCrowns()
         if (statistics.Campaign(i).name == campaign->GetName())
             statistics.Campaign(i).VisibleCrowns(level, crowns);
     }
-    std::vector<eTag>& book = player->Book().spells;
-    for (const eTag& crown : crowns) {
-        if (std::find(book.begin(), book.end(), crown) == book.end())
-            book.push_back(crown);
-    }
+    // The book passes over a crown it holds and a name that is no spell.
+    for (const eTag& crown : crowns)
+        player->Book().AddSpell(crown);
 }
 
 }  // namespace GameStates

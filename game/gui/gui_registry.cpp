@@ -5,6 +5,7 @@
 #include "game/gui/gui_building_user_action.h"
 #include "game/gui/gui_entity_selection_control.h"
 #include "game/gui/gui_gather_party_user_action.h"
+#include "game/gui/gui_spell_cast_user_action.h"
 #include "game/gui/gui_main_page.h"
 #include "game/gui/internal/gui_interface_atoms.h"
 #include "game/utility/utility_console_commands.h"
@@ -40,6 +41,7 @@ void RegisterGui()
     // leave the factory at exit.
     static const UserActionRegistrator<Ui::BuildingUserAction> building("BuildingUserAction");
     static const UserActionRegistrator<Ui::GatherPartyUserAction> gatherParty("GatherPartyUserAction");
+    static const UserActionRegistrator<Ui::SpellCastUserAction> spellCast("SpellCastUserAction");
     static const bool atoms = (Utility::RegisterConsoleCommands(kAtoms), true);
     (void)atoms;
 }

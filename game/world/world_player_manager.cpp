@@ -66,6 +66,7 @@ void PlayerManager::Quant() { sceneIds_.Quant(); }
 
 void PlayerManager::Destroy()
 {
+    RemoveHandlers();
     players_.clear();
     current_ = 0;
 }

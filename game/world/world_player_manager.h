@@ -23,6 +23,8 @@ class GAME_API PlayerManager : public xScene::eExtender {
 public:
     // Sent with a PlayerCreated record when a player is created.
     static constexpr uint32_t kPlayerCreated = 7000268;
+    // Sent when the current player's spell book changed.
+    static constexpr uint32_t kSpellBookChanged = 7000540;
     // The scene player ids handed out.
     static constexpr int kScenePlayerIds = 18;
     static constexpr xDebug::eWhere kNoPlayerWhere{"Game/PlayerManagement/PlayerManager.h", 84};
@@ -69,8 +71,15 @@ public:
     eQuantInfo QuantInfo() const override;
     // Advances the scene player ids' clock.
     void Quant() override;
-    // Destroys every player.
+    // Destroys every player; the spell-book news no longer followed.
     void Destroy() override;
+    // Follows the spell-book news: a finished invention (7000415) and a
+    // building gone (7000325).
+    void Init() override;
+    // News for the current player's kingdom reach its spell book: the
+    // invention's spells are added, or spells no longer available dropped;
+    // 7000540 is sent when the book changed.
+    void HandleEvent(eEvent& event) override;
 
     SCENE_EXTENDER_KIND(PlayerManager);
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/campaigns/campaigns_heavy_op.h"
+#include "game/magic/magic_preload_fxs.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_browse.h"
@@ -92,14 +93,6 @@ public:
     const char* Name() const override { return "PreloadFxEntities"; }
 };
 
-// The magic's share: its effects are kinds of the effects folder, which
-// PreloadFxEntities loads already.
-class MagicFXs : public GamePreloadAction {
-public:
-    void Run() override {}
-    const char* Name() const override { return "MagicFXs"; }
-};
-
 template <class T>
 std::unique_ptr<GamePreloadAction> Make()
 {
@@ -111,7 +104,7 @@ constexpr GamePreloadRow kRows[] = {
     {"PreloadHeroes", &Make<PreloadHeroes>},
     {"PreloadFakeFlags", &Make<PreloadFakeFlags>},
     {"PreloadFxEntities", &Make<PreloadFxEntities>},
-    {"MagicFXs", &Make<MagicFXs>},
+    {"MagicFXs", &Magic::MakePreloadMagicFXs},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ struct CountingCaster : Game::Magic::SpellCaster {
     Game::Magic::SpellCastContext* BeginCast(const string& spell) override
     {
         ++begun;
-        return spell == "none" ? nullptr : new Game::Magic::SpellCastContext(*this, eTag(spell));
+        return spell == "none" ? nullptr : new Game::Magic::SpellCastContext(kingdom, 0, Vec3(0, 0, 0));
     }
     void ReleaseCast(Game::Magic::SpellCastContext*& holder, bool cancelled) override
     {
@@ -66,7 +66,7 @@ TEST_F(CommandsTest, TheConsoleCastIsReleasedBeforeEachBeginAndWithItsCastersSce
         EXPECT_TRUE(Game::EngineControl::BeginConsoleCast(caster, "frost"));
         EXPECT_EQ(caster.released, 1);
         ASSERT_NE(Game::EngineControl::ConsoleCast(), nullptr);
-        EXPECT_EQ(Game::EngineControl::ConsoleCast()->Spell(), eTag("frost"));
+        EXPECT_EQ(Game::EngineControl::ConsoleCastSpell(), eTag("frost"));
     }
     // The scene went: the cast went first, through its caster.
     EXPECT_EQ(caster.released, 2);
@@ -94,7 +94,7 @@ TEST_F(CommandsTest, TheSpellAndAdvisorCommandsNeedACurrentPlayer)
     players->CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north")));
     players->SetCurrentPlayer(1);
     xTest::eConsoleCapture capture;
-    // The global spell library holds no spells here.
+    // The spell table holds no spells here.
     Line("vhBeginCastSpell \"fireball\"");
     EXPECT_EQ(capture.Lines(), strings{"unknown spell \"fireball\"\n"});
     EXPECT_EQ(Game::EngineControl::ConsoleCast(), nullptr);

@@ -12,7 +12,11 @@
 // "max". The root's "Rules" and "Presentation" children are read as the
 // unit actions' two files: at most 500 descriptions, sorted by their names'
 // bytes, each found again (the first of its name), with at most 8 logic
-// effects of the kinds 1 to 9 and enumerations among their values.
+// effects of the kinds 1 to 9 and enumerations among their values. The
+// root's "spells" and "ranges" are read as the spells' file: at most 50
+// spells, each named one found again (the first of its name), at most five
+// dependees and filter classes, percentages within 0 to 100, and at most
+// ten cost ranges.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -27,8 +31,11 @@
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
 #include "game/inventoryitems/inventoryitems_elixirs_db.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
+#include "game/magic/magic_cost_cache.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
+#include "game/magic/magic_spell_book.h"
+#include "game/magic/magic_spell_table.h"
 #include "game/world/world_effect_tags.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/xml/xml_document.h"
@@ -104,6 +111,34 @@ void CheckUnitActions(const DXML::Node& root)
     }
 }
 
+void CheckSpells(const DXML::Node& root)
+{
+    using namespace Game::Magic;
+    try {
+        BuildSpells(root);
+    } catch (const DXML::DXMLException&) {
+        // A value of the wrong kind ends the load; the spells before it stay.
+    }
+    gameFuzz::Check(Spells().size() <= kMaxSpells);
+    for (const Spell& spell : Spells()) {
+        if (!spell.name.empty()) {
+            const Spell* found = SpellBook::FindSpellDescription(spell.name);
+            gameFuzz::Check(found != nullptr && found <= &spell && found->name == spell.name);
+        }
+        gameFuzz::Check(spell.costDependees.size() <= Spell::kClasses && spell.filter.size() <= Spell::kClasses);
+        gameFuzz::Check(spell.effects.collectPercent >= 0.0f && spell.effects.collectPercent <= 100.0f);
+        gameFuzz::Check(spell.effects.goldMultiplier >= 0.0f && spell.effects.goldMultiplier <= 100.0f);
+    }
+    SpellBook book;
+    gameFuzz::Check(book.spells.size() <= Spells().size());
+    CostCache& cache = CostCache::Instance();
+    try {
+        cache.ReadRanges(root);
+    } catch (const DXML::DXMLException&) {
+    }
+    gameFuzz::Check(cache.ranges.size() <= CostCache::kRanges);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gameFuzz::QuietLogs();
@@ -152,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CheckItemTables(root);
     CheckUnitActions(root);
+    CheckSpells(root);
     return 0;
 }
 

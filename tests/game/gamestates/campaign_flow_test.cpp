@@ -25,6 +25,7 @@
 #include "tests/game/campaigns/campaign_builder.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/spell_table.h"
 
 namespace {
 
@@ -162,6 +163,10 @@ TEST_F(CampaignFlowTest, TheSecondUpdateGrantsTheCrownsNotHiddenInTheLevel)
     hidden.hideInMission.TryPushBack(eTag("n01"));
     record.crowns.TryPushBack(hidden);
     record.crowns.TryPushBack({eTag("crown_c"), {}});
+    // No spell of that name: the book passes it over.
+    record.crowns.TryPushBack({eTag("crown_x"), {}});
+    const auto crown = [](const char* name) { return SpellNode(name, "icon=\"c\"", "<s_invention>rule</s_invention>"); };
+    const SpellTable spells(crown("crown_a") + crown("crown_b") + crown("crown_c"));
 
     Send(evCampaign);
     Frame();
@@ -172,11 +177,13 @@ TEST_F(CampaignFlowTest, TheSecondUpdateGrantsTheCrownsNotHiddenInTheLevel)
     const uint32_t annId = players.CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north")));
     players.SetCurrentPlayer(annId);
     Game::Player* ann = players.GetPlayer(annId);
-    ann->Book().spells.push_back(eTag("crown_c"));
+    ann->Book().AddSpell(eTag("crown_c"));
     Frame();
     EXPECT_EQ(ann->Book().spells.size(), 1u);
     Frame();
-    EXPECT_EQ(ann->Book().spells, (std::vector<eTag>{eTag("crown_c"), eTag("crown_a")}));
+    ASSERT_EQ(ann->Book().spells.size(), 2u);
+    EXPECT_EQ(ann->Book().spells[0], eTag("crown_c"));
+    EXPECT_EQ(ann->Book().spells[1], eTag("crown_a"));
 }
 
 TEST_F(CampaignFlowTest, ANewCampaignsIntroPlaysBeforeTheMapWhichThenShowsWithTheMenuMusic)

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/inventions/inventions_invented_event.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/world/world_player_manager.h"
 #include "loombase/console_script.h"
@@ -16,7 +18,9 @@
 #include "support/sdl_text.h"
 #include "tests/game/support/event_recorder.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/spell_table.h"
 
 namespace {
 
@@ -168,6 +172,60 @@ TEST_F(PlayerManagerFixture, TheConsoleCreatesSetsAndNamesTheCurrentPlayer)
     Run("q4SetCurrentPlayer \"Cid\"");
     EXPECT_EQ(reports.lines, (Reports{"Game/PlayerManagement/PlayerManager.h(84) : Player with id 0 not exist"}));
     EXPECT_EQ(players.GetCurrentPlayer()->name, "Ann");
+}
+
+// Counts the sends of one event id while it lives.
+struct EventCount : eEventable {
+    explicit EventCount(uint32_t id) { SetHandler(id); }
+    void HandleEvent(eEvent&) override { ++sent; }
+    int sent = 0;
+};
+
+TEST_F(PlayerManagerFixture, TheCurrentKingdomsInventionsAndLossesReachItsPlayersSpellBook)
+{
+    const SpellTable spells(SpellNode("spark", "", "") + SpellNode("fire", "icon=\"f\"", "<s_invention>Fire</s_invention>") +
+                            SpellNode("blaze", "icon=\"b\"", "<s_invention>fire</s_invention>"));
+    players.SetCurrentPlayer(players.CreatePlayer("Ann", K("north")));
+    reports.lines.clear();
+    Game::Magic::SpellBook& book = players.GetCurrentPlayer()->Book();
+    EventCount changed(PlayerManager::kSpellBookChanged);
+    const auto invent = [](const char* name, const char* kingdom) {
+        KingdomDescriptor researcher = K(kingdom);
+        const Game::InventionInvented news(name, nullptr, &researcher);
+        eEvent(Game::InventionInvented::kId, &news).Send();
+    };
+
+    invent("Fire", "south");
+    invent("", "north");
+    EXPECT_EQ(book.spells.size(), 1u);
+    EXPECT_EQ(changed.sent, 0);
+    invent("FIRE", "north");
+    ASSERT_EQ(book.spells.size(), 3u);
+    EXPECT_EQ(book.spells[1], eTag("fire"));
+    EXPECT_EQ(changed.sent, 1);
+    invent("fire", "north");
+    EXPECT_EQ(changed.sent, 1);
+
+    // A building of the kingdom goes: what is no longer invented goes too.
+    xEntity::eEntity* south = scene.Entity({"entitynationality", "building"});
+    Homeland(south, "south");
+    const Game::BuildingEvent southern(south, Game::Extender<Game::Building>(south));
+    eEvent(Game::EVENT_BUILDING_DESTROYED, &southern).Send();
+    EXPECT_EQ(book.spells.size(), 3u);
+    xEntity::eEntity* north = scene.Entity({"entitynationality", "building"});
+    Homeland(north, "north");
+    const Game::BuildingEvent northern(north, Game::Extender<Game::Building>(north));
+    eEvent(Game::EVENT_BUILDING_DESTROYED, &northern).Send();
+    ASSERT_EQ(book.spells.size(), 1u);
+    EXPECT_EQ(book.spells[0], eTag("spark"));
+    EXPECT_EQ(changed.sent, 2);
+
+    // Without a current player nothing is heard.
+    players.Destroy();
+    players.Init();
+    invent("fire", "north");
+    EXPECT_EQ(changed.sent, 2);
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
 }
 
 }  // namespace

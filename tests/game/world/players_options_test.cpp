@@ -9,6 +9,7 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "../support/spell_table.h"
 #include "game/guikit/binding/guikit_loom_mouse.h"
 #include "game/world/world_multiplayer_game_options.h"
 #include "game/world/world_player_manager.h"
@@ -69,8 +70,13 @@ TEST(PlayerTest, ACastAimsAtTheGroundUnderTheCursor)
 
 TEST(PlayerTest, AStoredPlayerReadsBackAndUnknownItemsAreSkipped)
 {
+    // Both spells need an icon and an invention, or every book holds them.
+    const SpellTable spells(SpellNode("fireball", "icon=\"f\"", "<s_invention>fire</s_invention>") +
+                            SpellNode("heal", "icon=\"h\"", "<s_invention>herbs</s_invention>"));
     Game::Player player("Ann", Game::KingdomDescriptor(eTag("north"), Game::KingdomDescriptor::kHumanPlayer), 1);
-    player.Book().spells = {eTag("fireball"), eTag("heal")};
+    player.Book().AddSpell(eTag("fireball"));
+    player.Book().AddSpell(eTag("heal"));
+    ASSERT_EQ(player.Book().spells.size(), 2u);
     const std::string text = xTest::Written([&](auto& w) { player.Store(w); });
 
     Game::Player loaded;

@@ -15,7 +15,6 @@
 #include "game/inventions/inventions_db.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/magic/magic_perks_database.h"
-#include "game/magic/magic_spell_library.h"
 #include "io/repository.h"
 #include "loombase/console_script.h"
 #include "support/console_capture.h"
@@ -53,9 +52,6 @@ const DataBaseCase kCases[] = {
          db.CollectNames(names);
          return names.size();
      }},
-    {"Spells", "GameData/Magic/Spells.xml",
-     "Magic/SpellLibrary(0) : can not load \"/gameData/magic/spells.xml\"",
-     [] { Game::InitGlobalSpellLibrary(); return Game::GlobalSpellLibrary().Names().size(); }},
 };
 
 class DataBaseLoadsTest : public RepositoryTest, public ::testing::WithParamInterface<DataBaseCase> {
