@@ -1,6 +1,11 @@
 // Whom a spell may touch.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_sewers.h"
 #include "game/death/death_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
@@ -11,7 +16,10 @@
 #include "game/magic/magic_spell_cast.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
+#include "game/units/units_units_observer.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api_physics.h"
+#include "scene/entity/entity_volumes.h"
 
 namespace Game::Magic {
 namespace {
@@ -34,7 +42,52 @@ bool InGrave(const xEntity::eEntity* entity)
     return phase == DP_GraveAlive || phase == DP_GravePutrefaction || phase == DP_GraveResurrection;
 }
 
+struct Box {
+    Vec3 min;
+    Vec3 max;
+    bool Holds(const Vec3& p) const
+    {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+    }
+};
+
+bool Reaches(const xEntity::eEntity* entity, const Box& box, const Vec3& centre, float radius)
+{
+    if (!entity)
+        return false;
+    const xEntity::eVolumes* volumes = xEntity::Volumes(entity);
+    const std::vector<Vec3>* points = volumes ? &volumes->BoundaryPoints() : nullptr;
+    const bool touches = points && std::any_of(points->begin(), points->end(), [&](const Vec3& p) { return box.Holds(p); });
+    if (!touches && !box.Holds(entity->Position()))
+        return false;
+    const float x = entity->Position().x - centre.x;
+    const float y = entity->Position().y - centre.y;
+    return std::sqrt(x * x + y * y) < radius + xEntity::Radius(entity);
+}
+
 }  // namespace
+
+void GatherEntitiesInArea(const Vec3& centre, float radius, std::vector<xEntity::eEntity*>& list)
+{
+    const float r = std::fabs(radius);
+    const Box box{Vec3(centre.x - r, centre.y - r, centre.z - r), Vec3(centre.x + r, centre.y + r, centre.z + r)};
+    const auto test = [&](xEntity::eEntity* entity) {
+        if (Reaches(entity, box, centre, radius))
+            list.push_back(entity);
+    };
+    if (BuildingObserver* buildings = BuildingObserver::SE_Find())
+        for (xEntity::eEntity* entity : buildings->Buildings())
+            test(entity);
+    const Kingdoms* kingdoms = Kingdoms::SE_Find();
+    const UnitsObserver* units = UnitsObserver::SE_Find();
+    if (kingdoms && units)
+        for (size_t i = 0; i < kingdoms->Count(); ++i)
+            if (const Utility::EntitySmartVector* entry = units->GetKingdomEntry(kingdoms->KingdomAt(i)->Descriptor()))
+                for (xEntity::eEntity* entity : entry->entities)
+                    test(entity);
+    for (xEntity::eEntity* entity : Sewers::All())
+        test(entity);
+}
 
 bool IsValidTarget(const xEntity::eEntity* entity, const KingdomDescriptor& kingdom, eTargetKind kind,
                    const StackArray<eTag, Spell::kClasses>& filter)

@@ -14,6 +14,7 @@
 #include "game/buildings/buildings_observer.h"
 #include "game/magic/magic_cost_cache.h"
 #include "game/magic/magic_spell_book.h"
+#include "game/magic/magic_spell_cast.h"
 #include "game/magic/magic_spell_table.h"
 #include "game/units/units_entity_classes.h"
 #include "game/xml/xml_exceptions.h"
@@ -281,10 +282,11 @@ class CostCacheTest : public ::testing::Test {
 protected:
     CostCacheTest() { Game::BuildingObserver::Get()->Init(); }
 
-    xEntity::eEntity* Castle(const char* kingdom, float x, float y, const char* kind = "castle")
+    xEntity::eEntity* Castle(const char* kingdom, float x, float y, const char* kind = "castle", float z = 0.0f)
     {
         xEntity::eEntity* entity = scene.Entity({"entitynationality", "entityclasses", "building"}, false);
-        entity->InitPlacement(Vec3(x, y, 0.0f), Vec3(1.0f, 0.0f, 0.0f), xEntity::eEntity::eIP_Position);
+        entity->InitPlacement(Vec3(x, y, z), Vec3(1.0f, 0.0f, 0.0f),
+                              xEntity::eEntity::eIP_Position | xEntity::eEntity::eIP_ArbitraryAltitude);
         entity->Spawn();
         Homeland(entity, kingdom);
         Game::Extender<Game::EntityClasses>(entity)->Add(eTag(kind));
@@ -347,6 +349,20 @@ TEST_F(CostCacheTest, TheNearestDependeeBuildingPricesThePointByTheFirstRangeHol
     Vec3 point;
     EXPECT_EQ(cache.GetRangeIndex(untouched, point), -1);
     EXPECT_EQ(untouched.x, -1.0f);
+}
+
+TEST_F(CostCacheTest, AnAreaGathersTheBuildingsInItsBoxAndWithinTheRadiusInListOrder)
+{
+    xEntity::eEntity* near = Castle("north", 3.0f, 4.0f);
+    Castle("south", 30.0f, 0.0f);
+    // In the box, beyond the radius.
+    Castle("south", 9.0f, 9.0f);
+    xEntity::eEntity* corner = Castle("south", -7.0f, 7.0f);
+    // Within the radius on the ground, above the box.
+    Castle("south", 1.0f, 1.0f, "castle", 11.0f);
+    std::vector<xEntity::eEntity*> found{nullptr};
+    Game::Magic::GatherEntitiesInArea(Vec3(0.0f, 0.0f, 0.0f), 10.0f, found);
+    EXPECT_EQ(found, (std::vector<xEntity::eEntity*>{nullptr, near, corner}));
 }
 
 }  // namespace
