@@ -1,8 +1,13 @@
 // The magic's scene-extender kinds, their records here, in this order.
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/magic/magic_culldown_manager.h"
 #include "game/magic/magic_perks_storage.h"
 
 // The scene's perk instances.
 const xScene::eExtender::eStaticInfo Game::PerksStorage::static_info("perks_storage",
                                                                      &Game::MakeSceneExtender<Game::PerksStorage>,
                                                                      &xScene::eExtender::SE_Dummy, Game::kAtStart);
+// The spells' cool-downs.
+const xScene::eExtender::eStaticInfo Game::Magic::CulldownManager::static_info(
+    "culldown_manager", &Game::MakeSceneExtender<Game::Magic::CulldownManager>, &xScene::eExtender::SE_Dummy,
+    Game::kAtStart);
