@@ -200,7 +200,7 @@ void ActionManager::Begin()
         return;
     state_ = kBegun;
     UnitAction& action = actions_[active_];
-    action.RunEvent(ActionRecord::OnStart, Owner(), target_.Get(), *action.Record(), HitList());
+    action.RunEvent(ActionRecord::OnStart, Owner(), target_.Get(), *action.Record(), HitRecords());
     ShowEvent(ActionEvent::OnStart, action, target_.Get(), {});
 }
 
@@ -227,7 +227,7 @@ void ActionManager::Apply()
     UnitAction& action = actions_[active_];
     const ActionRecord& record = *action.Record();
     xEntity::eEntity* target = target_.Get();
-    HitList effects;
+    HitRecords effects;
     if (action.Apply(Owner(), target, effects)) {
         state_ = kApplied;
         if (record.ranged) {

@@ -84,8 +84,9 @@ void Missile::LoadIt(xIo::xSdl::eReaderIterator& item)
                 reader.SkipBlock(true);
                 continue;
             }
-            damages.emplace_back();
-            damages.back().Load(entry.Reader());
+            HitInfo hit;
+            hit.Load(entry.Reader());
+            damages.TryPushBack(hit);
         }
     } else if (item.IsKey("effects")) {
         effects.clear();
