@@ -241,6 +241,13 @@ void ActionManager::Apply()
                     missiles.push_back(entity);
                 }
             ShowEvent(ActionEvent::OnSpawnMissile, action, target, missiles);
+            // Each missile shows the onApply effects when its hits land.
+            if (const ActionStaticData* data = Database().Find(record.name)) {
+                FxAttachRequests onApply;
+                CollectEventFx(ActionEvent::OnApply, Owner(), target, *data, missiles, onApply);
+                for (xEntity::eEntity* entity : missiles)
+                    Extender<Missile>(entity)->effects = onApply;
+            }
         } else {
             action.RunEvent(ActionRecord::OnApply, Owner(), target, record, effects);
             ShowEvent(ActionEvent::OnApply, action, target, {});

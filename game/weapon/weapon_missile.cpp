@@ -150,7 +150,7 @@ void Missile::OnHit()
 {
     SummonList summons;
     if (UnitActions::ActionLogicEffectsApplier::ApplyHits(damages, summons))
-        RunEffects(effects);
+        UnitActions::AttachEventFx(effects);
 }
 
 void Missile::OnNotify(xEntity::eNotify& notify)

@@ -11,7 +11,7 @@
 
 #include "base/debug.h"
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_effect_entry.h"
+#include "game/inventoryitems/inventoryitems_action_event_fx.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
@@ -75,7 +75,8 @@ public:
     HitRecords damages;
     eSoftLink<xEntity::eEntity> target;
     float velocity = 10.0f;
-    EffectList effects;
+    // The action's onApply effects, attached when the hits take effect.
+    UnitActions::FxAttachRequests effects;
     bool parabolic = true;
     // Seconds flown.
     float flown = 0.0f;
