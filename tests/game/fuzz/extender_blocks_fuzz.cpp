@@ -208,6 +208,14 @@ void CheckUpgrades(const Game::Upgrades& upgrades)
     Check(!next || (next >= upgrades.levels.data() && next < upgrades.levels.data() + upgrades.levelCount));
 }
 
+// A stored record keeps at most eight effects, each of a known kind.
+void CheckHit(const Game::HitInfo& hit)
+{
+    Check(hit.effects.size() <= Game::HitInfo::kMaxEffects);
+    for (const Game::UnitActions::ActionLogicEffect& effect : hit.effects)
+        Check(uint32_t(effect.kind) <= uint32_t(Game::UnitActions::LogicEffectKind::HealSelf));
+}
+
 void CheckSound(const Game::Sound::eSound& sound)
 {
     const Game::Sound::SoundGroup* group = sound.group.get();
@@ -289,9 +297,9 @@ void Checked(const xEntity::eExtender& extender)
     } else if (const auto* missile = dynamic_cast<const Game::Missile*>(&extender)) {
         Check(missile->damages.size() <= Game::Missile::kMaxHits);
         for (const Game::HitInfo& hit : missile->damages)
-            Check(hit.effects.size() <= Game::HitInfo::kMaxEffects);
+            CheckHit(hit);
     } else if (const auto* knockback = dynamic_cast<const Game::Knockback*>(&extender))
-        Check(knockback->damage.effects.size() <= Game::HitInfo::kMaxEffects);
+        CheckHit(knockback->damage);
     else if (const auto* motivator = dynamic_cast<const Game::AI::Motivator*>(&extender))
         CheckMotives(*motivator);
     else if (const auto* modifiers = dynamic_cast<const Game::AI::MotivationModifierExtender*>(&extender))
