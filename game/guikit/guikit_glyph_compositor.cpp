@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numeric>
 
 #include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_text_block.h"
@@ -16,27 +17,41 @@ bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 
 // Composes the text from p up to the piece's end (cuts[piece], or the text's
 // end past the last cut) into lines starting s pixels down; the height used.
-// Removing blanks moves the cuts after them down.
+// Removing blanks moves the cuts after them down. Every character's share
+// of a line's width is measured once: a candidate line's width is kept up
+// to date as the candidate shrinks and as blanks leave the text.
 class LineBreaker {
 public:
-    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts) : block_(block), cuts_(cuts) {}
+    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts) : block_(block), cuts_(cuts)
+    {
+        GlyphContext at = *block.context;
+        advances_.reserve(block.text.size());
+        for (size_t i = 0; i < block.text.size(); ++i) {
+            at.position = static_cast<int32_t>(i);
+            advances_.push_back(GlyphLine::Advance(*CharacterGlyhp::Get(block.text[i]), at));
+        }
+    }
 
     int32_t Compose(int32_t s, int32_t p, size_t piece)
     {
         TextBlock& b = block_;
         b.height = b.params.topMargin + s;
         int32_t q = End(piece);
+        bool fresh = true;  // a new candidate: its width is summed anew
+        int64_t w = 0;
         for (;;) {
+            removed_ = 0;
             Trim(p, q);
-            auto line = std::make_shared<GlyphLine>(b.text.substr(static_cast<size_t>(p), static_cast<size_t>(q - p)));
-            if (b.lines.empty())
-                line->indent = b.params.indent;
-            b.context->position = p;
-            const int w = line->GetWidth(*b.context);
-            const int h = line->GetHeight(*b.context);
-            const int step = static_cast<int>(std::trunc((b.params.lineInterval - 1.0f) * static_cast<float>(h))) + h;
+            w = fresh ? Sum(p, q) : w - removed_;
+            fresh = false;
+            const int32_t indent = b.lines.empty() ? b.params.indent : 0;
             // A character wider than the block alone stands on a line of its own.
-            if (w <= b.width || q - p == 1) {
+            if (w + indent <= b.width || q - p == 1) {
+                auto line = std::make_shared<GlyphLine>(b.text.substr(static_cast<size_t>(p), static_cast<size_t>(q - p)));
+                line->indent = indent;
+                b.context->position = p;
+                const int h = line->GetHeight(*b.context);
+                const int step = static_cast<int>(std::trunc((b.params.lineInterval - 1.0f) * static_cast<float>(h))) + h;
                 line->SetAlign(b.params.align, b.width);
                 line->x = b.x;
                 line->y = b.y + b.height;
@@ -47,6 +62,7 @@ public:
                 q = End(piece);
                 if (p >= q)
                     break;
+                fresh = true;
                 continue;
             }
             if (q == p)
@@ -54,7 +70,9 @@ public:
             int32_t lastBlank = q - 1;
             while (lastBlank > p && b.text[static_cast<size_t>(lastBlank)] != ' ')
                 --lastBlank;
-            q = lastBlank > p ? lastBlank : q - 1;
+            const int32_t shorter = lastBlank > p ? lastBlank : q - 1;
+            w -= Sum(shorter, q);
+            q = shorter;
             if (q == p)
                 break;
         }
@@ -70,6 +88,11 @@ public:
     }
 
 private:
+    int64_t Sum(int32_t from, int32_t to) const
+    {
+        return std::accumulate(advances_.begin() + from, advances_.begin() + to, int64_t{0});
+    }
+
     // Drops the white space at both ends of [p, q) from the text and its styles.
     void Trim(int32_t p, int32_t& q)
     {
@@ -89,6 +112,8 @@ private:
     {
         if (from >= to)
             return;
+        removed_ += Sum(from, to);
+        advances_.erase(advances_.begin() + from, advances_.begin() + to);
         block_.RemoveText(from, to - 1);
         for (int32_t& cut : cuts_)
             if (cut > from)
@@ -97,6 +122,8 @@ private:
 
     TextBlock& block_;
     std::vector<int32_t>& cuts_;
+    std::vector<int> advances_;  // of every position of the block's text
+    int64_t removed_ = 0;        // the width the last trim took from the candidate
 };
 
 }  // namespace

@@ -59,13 +59,15 @@ int GlyphLine::GetWidth(GlyphContext& context)
         GlyphContext at = context;
         int width = 0;
         for (Glyph* glyph : glyphs) {
-            width += glyph->GetWidth(at) + at.FindStyle(at.position).kerning;
+            width += Advance(*glyph, at);
             ++at.position;
         }
         width_ = width + indent;
     }
     return width_;
 }
+
+int GlyphLine::Advance(Glyph& glyph, GlyphContext& at) { return glyph.GetWidth(at) + at.FindStyle(at.position).kerning; }
 
 int GlyphLine::GetHeight(GlyphContext& context)
 {

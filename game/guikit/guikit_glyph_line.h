@@ -59,6 +59,9 @@ public:
     void Draw(GlyphContext& context) override;
     // The glyphs' widths with the kerning after each, plus the indent.
     int GetWidth(GlyphContext& context) override;
+    // One glyph's share of a line's width at the context's position: its
+    // width and the kerning after it.
+    static int Advance(Glyph& glyph, GlyphContext& at);
     // Of the style at the line's first character; 0 without glyphs.
     int GetHeight(GlyphContext& context) override;
     int GetBaseline(GlyphContext& context) override;

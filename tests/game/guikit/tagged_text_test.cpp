@@ -280,6 +280,7 @@ TEST_F(TaggedTextTest, LinesBreakAtTheLastBlankThatFitsAndSplitLongWords)
              Case{"one two three four five", 70, {"one two three", "four five"}},
              Case{"  one \t two  ", 200, {"one \t two"}},
              Case{"abcdefghijklmn", 30, {"abcdef", "ghijkl", "mn"}},
+             Case{"aa\t bb\t cc", 21, {"aa", "bb", "cc"}},  // tabs before a cut leave with it
              Case{"<font face='huge'>x</font> ab", 25, {"x", "ab"}},
              Case{"one two", 20, {}},
              Case{"one two", 21, {"one", "two"}},
