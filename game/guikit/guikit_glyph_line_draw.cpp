@@ -87,14 +87,16 @@ void GlyphLine::AlignedDraw::DrawGlyphs(GlyphLine& line, GlyphContext& context, 
             flush();
         batchFont = style.font;
         batchColour = colour;
-        float advance = static_cast<float>(glyph->GetWidth(at));
-        if (i > 0 && gap != 0.0f && IsBlank(glyph))
-            advance += gap;
+        // A character measures in the style just looked up.
         const auto* character = dynamic_cast<const CharacterGlyhp*>(glyph);
+        float advance = static_cast<float>(character ? style.font->CharWidth(character->Character()) : glyph->GetWidth(at));
+        if (i > 0 && gap != 0.0f && character && character->Character() == ' ')
+            advance += gap;
         const int index = character ? Font::GlyphIndex(static_cast<unsigned char>(character->Character())) : 0;
+        const int glyphBaseline = character ? style.font->GetBaseline() : glyph->GetBaseline(at);
         const float x0 = std::ceil(static_cast<float>(line.x) + pen);
         const float x1 = std::ceil(static_cast<float>(line.x) + pen + advance);
-        const float y0 = std::ceil(static_cast<float>(line.y + baseline - glyph->GetBaseline(at)));
+        const float y0 = std::ceil(static_cast<float>(line.y + baseline - glyphBaseline));
         const float y1 = y0 + static_cast<float>(style.font->GlyphHeight(index));
         quads_.push_back(GlyphQuad{Internal::BoxQuad(x0, y0, x1, y1), style.font->Glyph(index)});
         minX = std::min(minX, x0);
