@@ -51,7 +51,7 @@ std::string Graph(int parents, int edges)
     for (int i = 4; i < kInventions && made < edges; ++i)
         for (int p = 1; p <= parents && made < edges; ++p, ++made)
             text += "<edge id=\"e" + std::to_string(made) + "\" source=\"n" + std::to_string(i - p) + "\" target=\"n" +
-                    std::to_string(i) + "\"><data key=\"d10\"><y:PolyLineEdge/></data></edge>";
+                    std::to_string(i) + "\"><data key=\"d10\"><y:PolyLineEdge><y:Path/></y:PolyLineEdge></data></edge>";
     return text + "</graph></graphml>\n";
 }
 
