@@ -44,26 +44,29 @@ bool Researches(const Inventor& inventor, const eTag& name)
     return inventor.invention && inventor.invention->name == name;
 }
 
-bool MayInvent(const eTag& name, const Building* building, const TreasureKeeper& payer, Level level)
+bool MayInvent(const Inventions* inventions, const eTag& name, const Building* building, const TreasureKeeper& payer,
+               Level level)
 {
-    const Inventions* inventions = Inventions::Get();
     if (!building || !inventions)
         return false;
-    if (inventions->IsInvented(name, building) || inventions->IsBeingInvented(name, building))
-        return false;
+    // Each record is found once by name, then by its place in the base.
     const InventionsDB* db = Application::Instance().GetInventionsDB();
-    const InventionInfo* record = db ? FindRecordByTag(*db, name) : nullptr;
+    const int column = db ? db->IndexOf(name) : -1;
+    const InventionInfo* record = column < 0 ? nullptr : db->Inventions()[size_t(column)];
+    if (inventions->IsInvented(name, record, building) || inventions->IsBeingInvented(name, record, building))
+        return false;
     if (!record || !payer.CanPay(record->cost))
         return false;
     // A building without laboratory researches nothing of its own.
     if (!record->global && !Extender<Laboratory>(building->Owner()))
         return false;
     // The matrix column itself: asked for every offer, this allocates nothing.
-    const uint32_t column = uint32_t(db->IndexOf(name));
-    for (uint32_t row = 0; row < db->Count(); ++row)
-        if (row != column && db->IsParent(row, column) &&
-            !inventions->IsInvented(db->Inventions()[row]->name, building))
+    for (uint32_t row = 0; row < db->Count(); ++row) {
+        const InventionInfo* parent = db->Inventions()[row];
+        if (row != uint32_t(column) && db->IsParent(row, uint32_t(column)) &&
+            !inventions->IsInvented(parent->name, parent, building))
             return false;
+    }
     const int upgrade = building->CurrentUpgrade();
     if (record->buildingLevel <= upgrade)
         return true;
@@ -169,7 +172,11 @@ bool Inventions::IsGlobal(const eTag& name) const
 
 bool Inventions::IsInvented(const eTag& name, const Building* building) const
 {
-    const InventionInfo* record = FindInvention(name);
+    return IsInvented(name, FindInvention(name), building);
+}
+
+bool Inventions::IsInvented(const eTag& name, const InventionInfo* record, const Building* building) const
+{
     if (!record || !record->global) {
         if (!building) {
             xDebug::Warning(0, kNoBuilding,
@@ -194,7 +201,11 @@ bool Inventions::IsInvented(const eTag& name, const xEntity::eEntity* entity) co
 
 bool Inventions::IsBeingInvented(const eTag& name, const Building* building) const
 {
-    const InventionInfo* record = FindInvention(name);
+    return IsBeingInvented(name, FindInvention(name), building);
+}
+
+bool Inventions::IsBeingInvented(const eTag& name, const InventionInfo* record, const Building* building) const
+{
     if (record && record->global)
         return std::any_of(inventors_.begin(), inventors_.end(),
                            [&](const std::unique_ptr<Inventor>& inventor) {
@@ -206,7 +217,7 @@ bool Inventions::IsBeingInvented(const eTag& name, const Building* building) con
 
 bool Inventions::CanInvent(const eTag& name, const Building* building, const TreasureKeeper& payer) const
 {
-    return InventionRules::MayInvent(name, building, payer, InventionRules::Level::kKingdom);
+    return InventionRules::MayInvent(this, name, building, payer, InventionRules::Level::kKingdom);
 }
 
 void Inventions::Invent(const eTag& name, Building* building)

@@ -29,6 +29,7 @@ class eEntity;
 namespace Game {
 
 class Building;
+struct InventionInfo;
 class Inventor;
 class Laboratory;
 class TreasureKeeper;
@@ -67,6 +68,9 @@ public:
     bool IsInvented(const eTag& name, const Building* building) const;
     bool IsInvented(const eTag& name, const xEntity::eEntity* entity) const;
     bool IsBeingInvented(const eTag& name, const Building* building) const;
+    // The same for the name's record as found already (null for none).
+    bool IsInvented(const eTag& name, const InventionInfo* record, const Building* building) const;
+    bool IsBeingInvented(const eTag& name, const InventionInfo* record, const Building* building) const;
     // The laboratory's rule, but one level above the building's only while
     // it is not being upgraded.
     bool CanInvent(const eTag& name, const Building* building, const TreasureKeeper& payer) const;

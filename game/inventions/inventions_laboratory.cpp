@@ -10,6 +10,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/inventions/internal/inventions_rules.h"
 #include "game/inventions/inventions_db.h"
+#include "game/inventions/inventions_inventions.h"
 #include "game/inventions/inventions_inventor.h"
 #include "scene/entity/entity_notify_codes.h"
 
@@ -53,7 +54,8 @@ bool Laboratory::IsInventing(const eTag& name) const
 
 bool Laboratory::CanInvent(const eTag& name, const TreasureKeeper& payer) const
 {
-    return InventionRules::MayInvent(name, OwnerBuilding(), payer, InventionRules::Level::kLaboratory);
+    return InventionRules::MayInvent(Inventions::Get(), name, OwnerBuilding(), payer,
+                                     InventionRules::Level::kLaboratory);
 }
 
 void Laboratory::StartInventing(const eTag& name, TreasureKeeper& payer)

@@ -7,6 +7,7 @@
 namespace Game {
 
 class Building;
+class Inventions;
 class Inventor;
 struct InventionInfo;
 struct KingdomDescriptor;
@@ -21,8 +22,10 @@ enum class Level { kLaboratory, kKingdom };
 
 // Not finished nor under way for the building, known, affordable for the
 // payer, every direct prerequisite finished for the building, and the
-// level test. False without a building.
-GAME_LOCAL bool MayInvent(const eTag& name, const Building* building, const TreasureKeeper& payer, Level level);
+// level test, as the scene's research answers. False without a building or
+// a scene.
+GAME_LOCAL bool MayInvent(const Inventions* inventions, const eTag& name, const Building* building,
+                          const TreasureKeeper& payer, Level level);
 // Whether the research is of the invention.
 GAME_LOCAL bool Researches(const Inventor& inventor, const eTag& name);
 // 7000415 with the name, the building and the kingdom.
