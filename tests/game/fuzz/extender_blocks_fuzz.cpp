@@ -44,6 +44,8 @@
 // their maximum too; a building piece names no owner that is gone; a
 // sewer's level lies within its levels and its members name no entity. A
 // build ground takes its "fictive" key and leaves the rest to the base.
+// A laboratory keeps each finished invention once and only research of
+// inventions the base knows.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -94,6 +96,9 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/inventions/inventions_db.h"
+#include "game/inventions/inventions_inventor.h"
+#include "game/inventions/inventions_laboratory.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
@@ -277,7 +282,12 @@ void Checked(const xEntity::eExtender& extender)
         Check(spawn->Visibility() >= 0.0f && spawn->Visibility() <= 1.0f);
     else if (const auto* cost = dynamic_cast<const Game::EntityPrimeCost*>(&extender))
         Check(cost->Cost() >= 0.0f);
-    else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
+    else if (const auto* lab = dynamic_cast<const Game::Laboratory*>(&extender)) {
+        for (const eTag& name : lab->Invented())
+            Check(std::count(lab->Invented().begin(), lab->Invented().end(), name) == 1);
+        for (const auto& inventor : lab->Inventors())
+            Check(inventor->invention && Game::FindInvention(inventor->invention->name) == inventor->invention);
+    } else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
     else if (const auto* mover = dynamic_cast<const Game::AI::FootMover*>(&extender)) {
         Check(mover->Handles().size() <= size_t(Game::AI::FootMover::kMaxHandles) && mover->AngleSpeed() > 0.0f);
@@ -423,7 +433,9 @@ const char* const kExtenders[] = {
     // Units' strength and perks, and their items.
     "rpgmodule", "vhinventory",
     // Sound.
-    "sound", "snd_props"};
+    "sound", "snd_props",
+    // Research.
+    "laboratory"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
