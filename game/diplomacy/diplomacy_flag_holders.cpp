@@ -287,6 +287,10 @@ void OrderFlagHolder::OnNotify(xEntity::eNotify& notify)
             SendEntityEvent(EVENT_ORDER_FLAG_ACTIVE, Owner());
         return;
     }
+    if (Notify<xEntity::NC_Spawn>()) {
+        RefreshView();
+        return;
+    }
     const bool died = Notify<NC_Die>();
     if (Notify<NC_HealthZero>() || died)
         PayOutAttackOrders();
@@ -349,6 +353,18 @@ void OrderFlagHolder::MakeInstance(const eResource* prototype, unsigned long key
             const KingdomDescriptor& by = order->info.descriptor;
             (list == 0 ? flag.AttackReward(by) : flag.ProtectReward(by)).reward = Whole(order->info.prize);
         }
+}
+
+void OrderFlagHolder::RefreshView()
+{
+    constexpr size_t kMostKingdoms = 16;
+    for (const int32_t kind : {kAttack, kProtect}) {
+        std::vector<KingdomDescriptor> kingdoms;
+        for (const Order* order : kind == kAttack ? flag.attackOrders : flag.protectOrders)
+            if (!order->info.descriptor.tag.empty() && kingdoms.size() < kMostKingdoms)
+                kingdoms.push_back(order->info.descriptor);
+        RestoreFlagView(kingdoms, Owner(), kind);
+    }
 }
 
 float PointFlagHolder::GetPrice(const Kingdom& owner) const

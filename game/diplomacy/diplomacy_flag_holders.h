@@ -83,8 +83,13 @@ public:
     // is a guard tower, go to the enemy heroes around; every order and its
     // view entry end, then 7000396. Nothing once no order is left.
     void PayOutAttackOrders();
-    // On its owner, unless dead: 7000395. 76 and 79: PayOutAttackOrders.
+    // On its owner, unless dead: 7000395. On the spawn: RefreshView. 76
+    // and 79: PayOutAttackOrders.
     void OnNotify(xEntity::eNotify& notify) override;
+    // The target's flag view gets an entry for each kingdom with an attack
+    // order (kind 0) and a protect order (kind 1), at most 16 of each; the
+    // view is attached when there is something to show.
+    void RefreshView();
 
     // The block "attackorders" with an "attackorder" block per attack
     // order, then "protectorders" with a "protectorder" block each.

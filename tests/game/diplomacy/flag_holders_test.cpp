@@ -316,6 +316,17 @@ TEST_F(OrderFlagPayTest, FlagsStoredAndReadBackStoreTheSameText)
     EXPECT_NE(order.find("attackorders"), std::string::npos);
     EXPECT_NE(order.find("protectorder"), std::string::npos);
 
+    // Read before its entity spawns, the flag shows its orders' kingdoms.
+    xEntity::eEntity* loaded = scene.Entity({"test_order_flag"}, false);
+    xTest::eTextReader text(order);
+    Game::Extender<OrderFlagHolder>(loaded)->Load(text.reader);
+    loaded->Spawn();
+    const FlagView* view = FlagView::Find(loaded);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Entries().size(), 3u);
+    for (const FlagView::Entry& entry : view->Entries())
+        EXPECT_EQ(entry.kind, entry.descriptor == KingdomDescriptor(eTag("Norland")) ? kProtect : kAttack);
+
     // A second order of one kingdom in a list is dropped.
     auto* doubled = static_cast<OrderFlagHolder*>(scene.Entity({})->ExtenderCreate("test_order_flag"));
     const std::string attacks = order.substr(0, order.rfind('{', order.find("protectorders")));
