@@ -58,6 +58,7 @@
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
+#include "game/units/units_loot_observer.h"
 #include "game/units/units_loot_pickup.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_treasure_keeper_extender.h"
@@ -140,6 +141,7 @@ constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhDumpGraveManager", &GraveManager::MakeDumpCommand},
     {"vhDumpGraveManagerSize", &GraveManager::MakeDumpSizeCommand},
     {"vhCheatMoneyGenaratorMulti", &TreasuresGenerator::MakeCheatMultiCommand},
+    {"vhEnumAllLoot", &LootObserver::MakeEnumCommand},
 };
 
 }  // namespace

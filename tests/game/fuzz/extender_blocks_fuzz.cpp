@@ -46,6 +46,8 @@
 // build ground takes its "fictive" key and leaves the rest to the base.
 // A laboratory keeps each finished invention once and only research of
 // inventions the base knows.
+// An order flag keeps at most one order of a kingdom in each of its lists,
+// and the flags' orders name no hero that is gone.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -102,6 +104,7 @@
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_desc.h"
 #include "game/sound/sound_destroyable_group.h"
@@ -233,6 +236,23 @@ void CheckSound(const Game::Sound::eSound& sound)
         Check(group == nullptr);
 }
 
+const std::vector<xEntity::eEntity*> kNoPerformers;
+
+// An order flag holds at most one order of each kingdom in each list, every
+// order listed once, and names no hero that is gone.
+void CheckOrderLists(const Game::Flags::OrderFlagHolder& holder)
+{
+    const Game::Flags::OrderFlag& flag = holder.flag;
+    Check(flag.orders.size() == flag.attackOrders.size() + flag.protectOrders.size());
+    for (const auto* list : {&flag.attackOrders, &flag.protectOrders})
+        for (size_t i = 0; i < list->size(); ++i) {
+            for (size_t j = 0; j < i; ++j)
+                Check((*list)[i]->info.descriptor.tag != (*list)[j]->info.descriptor.tag);
+            for (const xEntity::eEntity* performer : (*list)[i]->Performers())
+                Check(performer == nullptr);
+        }
+}
+
 void Checked(const xEntity::eExtender& extender)
 {
     if (const auto* sound = dynamic_cast<const Game::Sound::eSound*>(&extender)) {
@@ -323,10 +343,17 @@ void Checked(const xEntity::eExtender& extender)
         const Game::Utils::CashMachine* machine = building->cashMachine.get();
         Check(!machine || dynamic_cast<const Game::Utils::DefaultCashMachine*>(machine) ||
               dynamic_cast<const Game::Utils::CastleCashMachine*>(machine));
-    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender)) {
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
+    } else if (const auto* orders = dynamic_cast<const Game::Flags::OrderFlagHolder*>(&extender)) {
+        CheckOrderLists(*orders);
+    } else if (const auto* point = dynamic_cast<const Game::Flags::PointFlagHolder*>(&extender)) {
+        Check(!point->order || point->order->info.descriptor.tag == point->kingdom.tag);
+        for (const xEntity::eEntity* performer : point->order ? point->order->Performers() : kNoPerformers)
+            Check(performer == nullptr);
+    }
 }
 
 // Reads the block into the manager and a copy of it, and stores both.
@@ -430,6 +457,8 @@ const char* const kExtenders[] = {
     "buildground",
     // The fog of war.
     "fogvisor",
+    // The reward flags.
+    "orderflag", "fearflag", "exploreflag",
     // Units' strength and perks, and their items.
     "rpgmodule", "vhinventory",
     // Sound.
