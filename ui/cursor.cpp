@@ -1,17 +1,33 @@
 // The stack of cursor locks.
 #include "ui/cursor.h"
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "base/debug.h"
 
 namespace xUi::xCursor {
 
 namespace {
 
-std::vector<eCursor>& Locks()
+constexpr xDebug::eWhere kWhere{"UiCursor", 0};
+
+struct eLock {
+    eCursor cursor;
+    std::string name;
+};
+
+std::vector<eLock>& Locks()
 {
-    static std::vector<eCursor> locks;
+    static std::vector<eLock> locks;
     return locks;
+}
+
+std::map<std::string, xRender::xSprite::eSprite*, std::less<>>& Sprites()
+{
+    static std::map<std::string, xRender::xSprite::eSprite*, std::less<>> sprites;
+    return sprites;
 }
 
 // Whether the ui draws its own cursor.
@@ -25,15 +41,37 @@ std::string& WantedName()
 
 }  // namespace
 
-void Lock(eCursor cursor) { Locks().push_back(cursor); }
+void Lock(eCursor cursor) { Locks().push_back({cursor, std::string()}); }
+
+void Lock(const char* name) { Locks().push_back({NONE, name != nullptr ? name : ""}); }
 
 void Unlock()
 {
-    if (!Locks().empty())
-        Locks().pop_back();
+    if (Locks().empty()) {
+        xDebug::Warning(0, kWhere, "UiCursor: Lock/Unlock missmatch");
+        return;
+    }
+    Locks().pop_back();
 }
 
-eCursor Locked() { return Locks().empty() ? NONE : Locks().back(); }
+eCursor Locked() { return Locks().empty() ? NONE : Locks().back().cursor; }
+
+const char* LockedName() { return Locks().empty() ? "" : Locks().back().name.c_str(); }
+
+xRender::xSprite::eSprite* GetSprite(const char* name)
+{
+    const auto found = Sprites().find(std::string_view(name != nullptr ? name : ""));
+    return found != Sprites().end() ? found->second : nullptr;
+}
+
+void SetSprite(const char* name, xRender::xSprite::eSprite* sprite)
+{
+    const std::string key = name != nullptr ? name : "";
+    if (sprite)
+        Sprites()[key] = sprite;
+    else
+        Sprites().erase(key);
+}
 
 int LockCount() { return int(Locks().size()); }
 

@@ -51,6 +51,8 @@
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/extenders/extenders_zone_linker.h"
 #include "game/inventions/inventions_laboratory.h"
+#include "game/magic/magic_cursor.h"
+#include "game/magic/magic_missile.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_fx_attachment.h"
@@ -109,7 +111,7 @@ constexpr ExtenderRow kExtenders[] = {
     {"unit", &MakeExtender<Unit>},
     {"actionmanager", &MakeExtender<UnitActions::ActionManager>},
     {"knockback", &MakeExtender<Knockback>},
-    {"missile", &MakeExtender<Missile>},
+    {"missile", &MakeExtender<Missile>}, {"magicmissile", &MakeExtender<Magic::MagicMissile>},
     {"itemsattachment", &MakeExtender<ItemsAttachment>}, {"fxattachment", &MakeExtender<FXAttachment>},
     {"motivator", &MakeExtender<AI::Motivator>},
     {"motivationmodifier", &MakeExtender<AI::MotivationModifierExtender>},
@@ -136,6 +138,9 @@ constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhAnim", &Animation::AnimPage::MakeCommand},
     {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
     {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
+    // The magic cursor's digits.
+    {"vhCursorDigit", &Magic::MagicCursor::MakeDigitCommand},
+    {"vhCursorAlphaMul", &Magic::MagicCursor::MakeAlphaMulCommand},
     {"vhShowAllVisualPatches", &VisualPatchesManager::MakeShowAllCommand},
     // Graves, treasures and loot.
     {"vhDumpGraveManager", &GraveManager::MakeDumpCommand},

@@ -1,6 +1,7 @@
 // The magic's scene-extender kinds, their records here, in this order.
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/magic/magic_culldown_manager.h"
+#include "game/magic/magic_cursor_loader.h"
 #include "game/magic/magic_perks_storage.h"
 
 // The scene's perk instances.
@@ -10,4 +11,8 @@ const xScene::eExtender::eStaticInfo Game::PerksStorage::static_info("perks_stor
 // The spells' cool-downs.
 const xScene::eExtender::eStaticInfo Game::Magic::CulldownManager::static_info(
     "culldown_manager", &Game::MakeSceneExtender<Game::Magic::CulldownManager>, &xScene::eExtender::SE_Dummy,
+    Game::kAtStart);
+// The magic cursor's image.
+const xScene::eExtender::eStaticInfo Game::Magic::VhCursorLoader::static_info(
+    "vhcursorloader", &Game::MakeSceneExtender<Game::Magic::VhCursorLoader>, &xScene::eExtender::SE_Dummy,
     Game::kAtStart);

@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "support/console_capture.h"
 #include "support/recording_desktop.h"
+#include "render/sprite/sprite.h"
 #include "ui/controls.h"
 #include "ui/cursor.h"
 #include "ui/dialog_class.h"
@@ -193,6 +194,38 @@ TEST(UiDialogTest, CursorLocksStack)
     EXPECT_EQ(xUi::xCursor::Locked(), xUi::xCursor::ARROW);
     xUi::xCursor::Unlock();
     EXPECT_EQ(xUi::xCursor::LockCount(), before);
+}
+
+TEST(UiDialogTest, NamedCursorsStackWithTheStandardOnesAndAnUnmatchedUnlockIsReported)
+{
+    const int before = xUi::xCursor::LockCount();
+    xUi::xCursor::Lock(xUi::xCursor::BUSY);
+    xUi::xCursor::Lock("cursor_magic");
+    EXPECT_STREQ(xUi::xCursor::LockedName(), "cursor_magic");
+    EXPECT_EQ(xUi::xCursor::Locked(), xUi::xCursor::NONE);
+    xUi::xCursor::Unlock();
+    EXPECT_EQ(xUi::xCursor::Locked(), xUi::xCursor::BUSY);
+    EXPECT_STREQ(xUi::xCursor::LockedName(), "");
+    xUi::xCursor::Unlock();
+    ASSERT_EQ(xUi::xCursor::LockCount(), before);
+
+    // Nothing to pop when nothing else holds a lock.
+    if (before == 0) {
+        xTest::eConsoleCapture console;
+        xUi::xCursor::Unlock();
+        EXPECT_NE(console.Text().find("UiCursor: Lock/Unlock missmatch"), std::string::npos) << console.Text();
+        EXPECT_EQ(xUi::xCursor::LockCount(), 0);
+    }
+
+    // A cursor's sprite, while its owner has it set.
+    xRender::xSprite::eSprite picture;
+    xRender::xSprite::eSprite* sprite = &picture;
+    EXPECT_EQ(xUi::xCursor::GetSprite("cursor_magic"), nullptr);
+    xUi::xCursor::SetSprite("cursor_magic", sprite);
+    EXPECT_EQ(xUi::xCursor::GetSprite("cursor_magic"), sprite);
+    EXPECT_EQ(xUi::xCursor::GetSprite("cursor_other"), nullptr);
+    xUi::xCursor::SetSprite("cursor_magic", nullptr);
+    EXPECT_EQ(xUi::xCursor::GetSprite("cursor_magic"), nullptr);
 }
 
 xUi::eDialog* MakePage(xUi::eDialog* parent) { return new xUi::eDialog(parent); }

@@ -14,7 +14,8 @@
 // kind among its four with a reference name free of backslashes, and a foot
 // mover's handles at most ten, of ids 0 to 9 each, with its turning speed
 // above 0, an action manager's actions at most 20, each with its record,
-// its active index inside them and its state 0 to 3, a missile's hit
+// its active index inside them and its state 0 to 3, a missile's (and a
+// magic missile's) hit
 // records at most 30 and every hit record's entries at most 8, a
 // motivator's factors never negative and its motives within their bounds,
 // and a modifier holder's modifiers all made, and a gathering's slot
@@ -464,7 +465,9 @@ const char* const kExtenders[] = {
     // Sound.
     "sound", "snd_props",
     // Research.
-    "laboratory"};
+    "laboratory",
+    // Spells.
+    "magicmissile"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

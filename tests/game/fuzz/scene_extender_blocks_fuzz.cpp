@@ -19,6 +19,8 @@
 // Last it is read as the research's block, over a base of three
 // inventions: each kingdom keeps each name once and every research names
 // an invention of the base; a quant runs and the block is stored again.
+// Then it is read as the spells' cool-downs: at most 50 entries, each
+// spell once, every share left within 0 and 1, stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -40,6 +42,7 @@
 #include "game/inventions/inventions_db.h"
 #include "game/inventions/inventions_inventions.h"
 #include "game/inventions/inventions_inventor.h"
+#include "game/magic/magic_culldown_manager.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/xml/xml_graphml_graph.h"
 #include "game/sound/sound_music_storer.h"
@@ -285,6 +288,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         inventions->Store(writer, nullptr);
+    }
+    // The spells' cool-downs: at most 50 entries, each spell once, every
+    // share left within 0 and 1.
+    {
+        Game::Magic::CulldownManager* culldowns = Game::Magic::CulldownManager::Get();
+        culldowns->entries.clear();
+        culldowns->Init();
+        xIo::eBufferStream block(data, size);
+        try {
+            xIo::xSdl::eReader reader(&block);
+            culldowns->Load(reader);
+        } catch (const xFuzz::eFuzzError&) {
+        }
+        Check(culldowns->entries.size() <= Game::Magic::CulldownManager::kEntries);
+        for (size_t i = 0; i < culldowns->entries.size(); ++i) {
+            const eTag tag = culldowns->entries[i].tag;
+            for (size_t j = i + 1; j < culldowns->entries.size(); ++j)
+                Check(culldowns->entries[j].tag != tag);
+            const float left = culldowns->GetRemaining(tag);
+            Check(left >= 0.0f && left <= 1.0f);
+        }
+        const float shared = culldowns->GetRemaining(eTag());
+        Check(shared >= 0.0f && shared <= 1.0f);
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        culldowns->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

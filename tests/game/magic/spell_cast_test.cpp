@@ -20,8 +20,10 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_level.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gui/gui_spell_cast_user_action.h"
+#include "game/magic/magic_missile.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/magic/magic_spell_book.h"
 #include "game/magic/magic_spell_cast.h"
@@ -31,10 +33,21 @@
 #include "game/units/units_unit.h"
 #include "game/world/world_player_manager.h"
 #include "game/world/world_hits.h"
+#include "support/sdl_text.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
 using Game::Diplomacy;
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 using Game::KingdomDescriptor;
 using Game::Magic::eDamageKind;
 using Game::Magic::eTargetKind;
@@ -329,6 +342,56 @@ TEST_F(SpellCastTest, AnExtortionPaysTheCastersCastleWhereverItStandsAndADryRunO
     EXPECT_EQ(looked.total, 100.0f);
     EXPECT_EQ(looked.received, 0.0f);
     EXPECT_EQ(tax(0), 100.0f);
+}
+
+TEST_F(SpellCastTest, AMagicMissileCastsItsSpellOncePerRecordAndItsShooterLearns)
+{
+    const SpellTable spells(SpellNode("bolt", "cost_money=\"50\"",
+                                      "<conditions target=\"enemy\"/>"
+                                      "<Blocks><DamageBlock><f_strength>30</f_strength></DamageBlock></Blocks>"));
+    Game::Kingdom& gold = Gold(north, 100.0f);
+    xEntity::eEntity* tower = Unit("north");
+    Game::Level::FromEntity(tower)->SetMaxLevel(100);
+    std::vector<xEntity::eEntity*> enemies = {Unit("south"), Unit("south"), Unit("south")};
+    xEntity::eEntity* entity = scene.Entity({"magicmissile"});
+    auto* missile = Game::Extender<Game::Magic::MagicMissile>(entity);
+    ASSERT_NE(missile, nullptr);
+    EXPECT_STREQ(missile->Name(), "magicmissile");
+    missile->spellname = "Bolt";
+    Game::HitRecords hits;
+    for (xEntity::eEntity* enemy : enemies) {
+        Game::HitInfo hit;
+        hit.archer = tower;
+        hit.target = enemy;
+        // Its own damage is never applied.
+        hit.targetDamage = 1000.0f;
+        hits.TryPushBack(hit);
+    }
+    missile->SetHits(hits);
+    xTest::eConsoleCapture console;
+    missile->OnHit();
+    for (xEntity::eEntity* enemy : enemies)
+        EXPECT_EQ(Health(enemy), 170.0f);
+    EXPECT_EQ(Game::Level::FromEntity(tower)->Experience(), 60.0f);
+    // The cost is not charged.
+    EXPECT_EQ(gold.Get(0), 100.0f);
+    EXPECT_EQ(Count(console.Text(), "magic missile hit!"), 3u);
+
+    // A spell of no name in the table: a line per record and nothing else.
+    missile->spellname = "nothing";
+    missile->OnHit();
+    EXPECT_EQ(Count(console.Text(), "spell \"nothing\" was not found!"), 3u);
+    EXPECT_EQ(Health(enemies[0]), 170.0f);
+    EXPECT_EQ(Game::Level::FromEntity(tower)->Experience(), 60.0f);
+
+    // The spell's name is kept with the missile.
+    missile->spellname = "bolt";
+    const std::string text = xTest::Written([&](auto& w) { missile->Store(w, nullptr); });
+    EXPECT_NE(text.find("spellname \"bolt\""), std::string::npos) << text;
+    Game::Magic::MagicMissile copy;
+    copy.MakeInstance(missile, 0);
+    EXPECT_EQ(copy.spellname, "bolt");
+    EXPECT_EQ(copy.damages.size(), 3u);
 }
 
 }  // namespace
