@@ -3,7 +3,7 @@
 
 #include "base/event.h"
 #include "loombase/tag.h"
-#include "game/magic/magic_spell_book.h"
+#include "game/magic/magic_spell_caster.h"
 #include "game/magic/magic_spell_cast_context.h"
 #include "scene/scene/scene_events.h"
 

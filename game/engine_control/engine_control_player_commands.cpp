@@ -24,7 +24,7 @@ void AdvisorTestEnd()
     const Player* player = CurrentPlayer();
     if (player == nullptr)
         return;
-    KingdomDescriptor kingdom = player->CasterKingdom();
+    KingdomDescriptor kingdom = player->GetKingdomDescriptor();
     eEventValue<KingdomDescriptor> data(&kingdom);
     eEvent(kAdvisorTestEnd, &data).Send();
 }

@@ -27,7 +27,7 @@ void SetKingdomGold(const string& kingdom, float amount) { SetKingdomTreasure(ki
 void SetPlayerGold(float amount)
 {
     if (const Player* player = CurrentPlayer())
-        SetKingdomTreasure(player->CasterKingdom().Name(), "money", amount);
+        SetKingdomTreasure(player->GetKingdomDescriptor().Name(), "money", amount);
 }
 
 void GetKingdomTreasure(const string& kingdom, const string& treasure)

@@ -27,7 +27,7 @@ void GrantCarriedOverCrowns()
     }
     // The book passes over a crown it holds and a name that is no spell.
     for (const eTag& crown : crowns)
-        player->Book().AddSpell(crown);
+        player->spellBook.AddSpell(crown);
 }
 
 }  // namespace GameStates

@@ -1,7 +1,6 @@
 #pragma once
 // The spells a player may cast, by name, in the order added and without
-// duplicates, each a spell of the table; and the caster base that holds a
-// spell book, names its kingdom and begins casts.
+// duplicates, each a spell of the table.
 //
 //     Game::Magic::SpellBook book;                     // the table's default spells
 //     book.AddSpell(eTag("fireball"));                 // no spell of the table: nothing
@@ -73,26 +72,6 @@ private:
     void Erase(size_t index);
 
     uint32_t changes = 0;
-};
-
-class GAME_API SpellCaster {
-public:
-    virtual ~SpellCaster();
-    // The kingdom the caster casts for.
-    virtual const KingdomDescriptor& CasterKingdom() const = 0;
-    // Where a cast is aimed, in the world.
-    virtual Vec4 CastTarget() const = 0;
-    // A new cast of the named spell for the caster's kingdom at its target,
-    // the caller's to release; null for a name the spell table lacks.
-    virtual SpellCastContext* BeginCast(const string& spell);
-    // Destroys the holder's cast (none: nothing) and clears the holder.
-    virtual void ReleaseCast(SpellCastContext*& holder, bool cancelled);
-
-    SpellBook& Book() { return book_; }
-    const SpellBook& Book() const { return book_; }
-
-private:
-    SpellBook book_;
 };
 
 }  // namespace Game::Magic

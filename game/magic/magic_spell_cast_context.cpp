@@ -74,20 +74,4 @@ std::string SpellCastContext::Describe() const
     return "{ entities: " + std::to_string(targets.size()) + " }";
 }
 
-SpellCaster::~SpellCaster() = default;
-
-SpellCastContext* SpellCaster::BeginCast(const string& spell)
-{
-    if (!SpellBook::FindSpellDescription(eTag(spell)))
-        return nullptr;
-    const Vec4 target = CastTarget();
-    return new SpellCastContext(CasterKingdom(), 0, Vec3(target.x, target.y, target.z));
-}
-
-void SpellCaster::ReleaseCast(SpellCastContext*& holder, bool /*cancelled*/)
-{
-    delete holder;
-    holder = nullptr;
-}
-
 }  // namespace Game::Magic

@@ -18,15 +18,15 @@ void Player::Load(xIo::xSdl::eReader& reader)
         else if (item.IsKey("fatherland"))
             fatherland.Load(item.Reader());
         else if (item.IsKey("spellbook"))
-            Book().Load(item.Reader());
+            spellBook.Load(item.Reader());
         else
             SkipItem(item);
     }
 }
 
-Vec4 Player::CastTarget() const
+Vec3 Player::GetCursorPoint() const
 {
-    return Vec4(xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetEnginePosition()), 0.0f);
+    return xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetEnginePosition());
 }
 
 void Player::Store(xIo::xSdl::eWriter& writer) const
@@ -34,7 +34,7 @@ void Player::Store(xIo::xSdl::eWriter& writer) const
     writer["name"] << name;
     fatherland.Store(writer, "fatherland");
     const xIo::xSdl::eWriter::eBlock block(writer, "spellbook");
-    Book().Store(writer);
+    spellBook.Store(writer);
 }
 
 }  // namespace Game

@@ -9,7 +9,7 @@
 #include "base/string.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
-#include "game/magic/magic_spell_book.h"
+#include "game/magic/magic_spell_caster.h"
 #include "game/utility/utility_sdl_serialized.h"
 
 namespace Game {
@@ -32,9 +32,9 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
 
-    const KingdomDescriptor& CasterKingdom() const override { return fatherland; }
-    // The world point under the GUI cursor, with 0 as its fourth component.
-    Vec4 CastTarget() const override;
+    const KingdomDescriptor& GetKingdomDescriptor() const override { return fatherland; }
+    // The world point under the GUI cursor.
+    Vec3 GetCursorPoint() const override;
     uint8_t Id() const { return id_; }
 
     string name;

@@ -18,9 +18,9 @@ Player* CurrentPlayerOf(const PlayerManager& players, const eTag& kingdom)
 template <class Change>
 void ChangeBook(Player& player, Change change)
 {
-    const uint32_t before = player.Book().Changes();
-    change(player.Book());
-    if (player.Book().Changes() != before)
+    const uint32_t before = player.spellBook.Changes();
+    change(player.spellBook);
+    if (player.spellBook.Changes() != before)
         eEvent(PlayerManager::kSpellBookChanged).Send();
 }
 

@@ -19,7 +19,7 @@
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/gui/gui_video.h"
 #include "game/guikit/guikit_actions_manager.h"
-#include "game/magic/magic_spell_book.h"
+#include "game/magic/magic_spell_caster.h"
 #include "game/magic/magic_spell_cast_context.h"
 #include "game/multiplayer/multiplayer_multiplayer_session.h"
 #include "game/world/world_player_manager.h"
@@ -40,8 +40,8 @@ protected:
 
 // A caster that counts the casts it began and released.
 struct CountingCaster : Game::Magic::SpellCaster {
-    const Game::KingdomDescriptor& CasterKingdom() const override { return kingdom; }
-    Vec4 CastTarget() const override { return Vec4(0, 0, 0, 0); }
+    const Game::KingdomDescriptor& GetKingdomDescriptor() const override { return kingdom; }
+    Vec3 GetCursorPoint() const override { return Vec3(0, 0, 0); }
     Game::Magic::SpellCastContext* BeginCast(const string& spell) override
     {
         ++begun;

@@ -177,13 +177,13 @@ TEST_F(CampaignFlowTest, TheSecondUpdateGrantsTheCrownsNotHiddenInTheLevel)
     const uint32_t annId = players.CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north")));
     players.SetCurrentPlayer(annId);
     Game::Player* ann = players.GetPlayer(annId);
-    ann->Book().AddSpell(eTag("crown_c"));
+    ann->spellBook.AddSpell(eTag("crown_c"));
     Frame();
-    EXPECT_EQ(ann->Book().spells.size(), 1u);
+    EXPECT_EQ(ann->spellBook.spells.size(), 1u);
     Frame();
-    ASSERT_EQ(ann->Book().spells.size(), 2u);
-    EXPECT_EQ(ann->Book().spells[0], eTag("crown_c"));
-    EXPECT_EQ(ann->Book().spells[1], eTag("crown_a"));
+    ASSERT_EQ(ann->spellBook.spells.size(), 2u);
+    EXPECT_EQ(ann->spellBook.spells[0], eTag("crown_c"));
+    EXPECT_EQ(ann->spellBook.spells[1], eTag("crown_a"));
 }
 
 TEST_F(CampaignFlowTest, ANewCampaignsIntroPlaysBeforeTheMapWhichThenShowsWithTheMenuMusic)

@@ -187,7 +187,7 @@ TEST_F(PlayerManagerFixture, TheCurrentKingdomsInventionsAndLossesReachItsPlayer
                             SpellNode("blaze", "icon=\"b\"", "<s_invention>fire</s_invention>"));
     players.SetCurrentPlayer(players.CreatePlayer("Ann", K("north")));
     reports.lines.clear();
-    Game::Magic::SpellBook& book = players.GetCurrentPlayer()->Book();
+    Game::Magic::SpellBook& book = players.GetCurrentPlayer()->spellBook;
     EventCount changed(PlayerManager::kSpellBookChanged);
     const auto invent = [](const char* name, const char* kingdom) {
         KingdomDescriptor researcher = K(kingdom);

@@ -55,15 +55,14 @@ TEST(PlayerTest, ACastAimsAtTheGroundUnderTheCursor)
     Game::GUI_LOOM_Mouse& mouse = Game::GUI_LOOM_Mouse::Instance();
     mouse.SetPosition({50, 50});
     const Game::Player player;
-    const Vec4 target = player.CastTarget();
+    const Vec3 target = player.GetCursorPoint();
     EXPECT_NEAR(target.x, 10.0f, 1e-3f);
     EXPECT_NEAR(target.y, 20.0f, 1e-3f);
     EXPECT_NEAR(target.z, 0.0f, 1e-3f);
-    EXPECT_EQ(target.w, 0.0f);
     mouse.HoldPosition(true);
     mouse.SetPosition({0, 0});
     EXPECT_EQ(mouse.GetPosition().x, 50);
-    EXPECT_NEAR(player.CastTarget().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(player.GetCursorPoint().x, 10.0f, 1e-3f);
     mouse.HoldPosition(false);
     EXPECT_EQ(mouse.GetPosition().x, 0);
 }
@@ -74,9 +73,9 @@ TEST(PlayerTest, AStoredPlayerReadsBackAndUnknownItemsAreSkipped)
     const SpellTable spells(SpellNode("fireball", "icon=\"f\"", "<s_invention>fire</s_invention>") +
                             SpellNode("heal", "icon=\"h\"", "<s_invention>herbs</s_invention>"));
     Game::Player player("Ann", Game::KingdomDescriptor(eTag("north"), Game::KingdomDescriptor::kHumanPlayer), 1);
-    player.Book().AddSpell(eTag("fireball"));
-    player.Book().AddSpell(eTag("heal"));
-    ASSERT_EQ(player.Book().spells.size(), 2u);
+    player.spellBook.AddSpell(eTag("fireball"));
+    player.spellBook.AddSpell(eTag("heal"));
+    ASSERT_EQ(player.spellBook.spells.size(), 2u);
     const std::string text = xTest::Written([&](auto& w) { player.Store(w); });
 
     Game::Player loaded;
@@ -86,14 +85,14 @@ TEST(PlayerTest, AStoredPlayerReadsBackAndUnknownItemsAreSkipped)
     EXPECT_EQ(loaded.name, "Ann");
     EXPECT_EQ(loaded.fatherland, player.fatherland);
     EXPECT_TRUE(loaded.fatherland.IsHumanPlayer());
-    EXPECT_EQ(loaded.Book().spells, player.Book().spells);
-    EXPECT_EQ(&loaded.CasterKingdom(), &loaded.fatherland);
+    EXPECT_EQ(loaded.spellBook.spells, player.spellBook.spells);
+    EXPECT_EQ(&loaded.GetKingdomDescriptor(), &loaded.fatherland);
 
     Game::Player bookless;
     xTest::eTextReader plain("{name \"Bob\"}");
     bookless.Load(plain.reader);
     EXPECT_EQ(bookless.name, "Bob");
-    EXPECT_TRUE(bookless.Book().spells.empty());
+    EXPECT_TRUE(bookless.spellBook.spells.empty());
 }
 
 class OptionsTest : public ::testing::Test {
