@@ -1,8 +1,10 @@
 // The stack of cursor locks.
 #include "ui/cursor.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/debug.h"

@@ -9,6 +9,7 @@
 //     bolt->Setup(towerTop, orc, hits, 13.0f);   // casts on the orc when it arrives
 #include <string>
 
+#include "base/string.h"
 #include "game/game_api.h"
 #include "game/weapon/weapon_missile.h"
 
@@ -36,7 +37,7 @@ public:
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     eResource* NewObject(unsigned long) const override { return new MagicMissile; }
 
-    std::string spellname;
+    string spellname;
 };
 
 }  // namespace Game::Magic

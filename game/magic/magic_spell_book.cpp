@@ -20,29 +20,21 @@ namespace {
 
 constexpr xDebug::eWhere kFull{"Magic/SpellBook", 0};
 
-bool Known(const eTag& invention)
-{
-    const InventionsDB* inventions = Application::Instance().GetInventionsDB();
-    if (!inventions)
-        return false;
-    const auto& names = inventions->Inventions();
-    return std::any_of(names.begin(), names.end(), [&](const string& name) { return eTag(name) == invention; });
-}
-
 }  // namespace
 
 bool IsInventionAvailable(const eTag& invention)
 {
     if (invention.empty())
         return true;
-    if (!Known(invention))
-        return false;
+    const InventionInfo* record = FindInvention(invention);
+    const Inventions* research = Inventions::SE_Find();
     BuildingObserver* observer = BuildingObserver::SE_Find();
-    if (!observer)
+    if (!record || !research || !observer)
         return false;
     for (xEntity::eEntity* entity : observer->Buildings()) {
         const Building* building = entity && !entity->Deleting() ? Extender<Building>(entity) : nullptr;
-        if (building && !building->destroyed && Inventions::IsInvented(invention, entity))
+        if (building && !building->destroyed && entity->RawId().Text() == record->building.Text() &&
+            research->IsInvented(invention, record, building))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 // Whom a spell may touch.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "game/buildings/buildings_entity_smart_vector.h"
@@ -81,10 +82,25 @@ void GatherEntitiesInArea(const Vec3& centre, float radius, std::vector<xEntity:
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
     const UnitsObserver* units = UnitsObserver::SE_Find();
     if (kingdoms && units)
-        for (size_t i = 0; i < kingdoms->Count(); ++i)
-            if (const Utility::EntitySmartVector* entry = units->GetKingdomEntry(kingdoms->KingdomAt(i)->Descriptor()))
-                for (xEntity::eEntity* entity : entry->entities)
-                    test(entity);
+        for (size_t i = 0; i < kingdoms->Count(); ++i) {
+            const KingdomDescriptor& kingdom = kingdoms->KingdomAt(i)->Descriptor();
+            if (!std::isfinite(radius)) {
+                if (const Utility::EntitySmartVector* entry = units->GetKingdomEntry(kingdom))
+                    for (xEntity::eEntity* entity : entry->entities)
+                        test(entity);
+                continue;
+            }
+            // A unit passes only nearer on the ground than the radius and
+            // its own: the observer's look-up by place holds every one that
+            // may, in the list's order, and the others are dropped again.
+            const size_t first = list.size();
+            units->FindReaching(kingdom, Vec2(centre.x, centre.y), radius, list);
+            list.erase(std::remove_if(list.begin() + std::ptrdiff_t(first), list.end(),
+                                      [&](const xEntity::eEntity* entity) {
+                                          return !Reaches(entity, box, centre, radius);
+                                      }),
+                       list.end());
+        }
     for (xEntity::eEntity* entity : Sewers::All())
         test(entity);
 }

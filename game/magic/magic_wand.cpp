@@ -93,7 +93,7 @@ void PointSpellWand::Update()
     if (!locked) {
         context.targets.clear();
         context.point = caster.GetCursorPoint();
-        if (const xScene::xFog::eFog* fog = xScene::xFog::eFog::SE_Find())
+        if (const xScene::xFog::eFog* fog = xScene::xFog::eFog::Get())
             if (fog->PositionFogged(context.point))
                 return;
         if (const GameEntitySelectionControl* control = GameEntitySelectionControl::Current())

@@ -8,6 +8,7 @@
 
 #include "geometry/box.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api_physics.h"
 
 namespace Game {
 namespace {
@@ -42,6 +43,12 @@ int32_t UnitsNear::DepthFor(size_t units)
 }
 
 Vec2 UnitsNear::GroundOf(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
+
+void UnitsNear::Widen(Bucket& bucket, const xEntity::eEntity& entity)
+{
+    // A radius that is no number reaches nobody: the maximum keeps the other.
+    bucket.reach = std::max(bucket.reach, xEntity::Radius(&entity));
+}
 
 UnitsNear::UnitsNear() = default;
 UnitsNear::~UnitsNear() = default;
@@ -87,6 +94,7 @@ void UnitsNear::Rebuild(const Lists& lists)
         bucket.data = list->entities.data();
         bucket.size = list->entities.size();
         bucket.slotAt.assign(bucket.size, kNoSlot);
+        bucket.reach = 0.0f;
         xGeometry::eBox2 box{Vec2(0, 0), Vec2(0, 0)};
         bool first = true;
         for (uint32_t i = 0; i < bucket.size; ++i)
@@ -95,6 +103,7 @@ void UnitsNear::Rebuild(const Lists& lists)
                 bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
                 slots_.push_back({unit, at, b, i});
+                Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
                 // found by no look-up, as no distance to it is below any).
                 if (!std::isfinite(at.x) || !std::isfinite(at.y))
@@ -130,11 +139,13 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
     auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
     for (; at != byEntity_.end() && at->first == entity; ++at) {
         Slot& slot = slots_[at->second];
-        const Bucket& bucket = buckets_[slot.bucket];
+        Bucket& bucket = buckets_[slot.bucket];
         // Only a unit its list still holds is alive to be read; a deleted
         // one's entry is null by now.
         if (bucket.list->entities[slot.index] != entity)
             continue;
+        // A placement that changed the scale changed the unit's radius.
+        Widen(bucket, *entity);
         const Vec2 now = GroundOf(*entity);
         if (now.x == slot.filed.x && now.y == slot.filed.y)
             continue;
@@ -155,7 +166,7 @@ void UnitsNear::Refresh(const Lists& lists)
 }
 
 void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-                     std::vector<xEntity::eEntity*>& out)
+                     std::vector<xEntity::eEntity*>& out, bool ownRadius)
 {
     if (walkAll_ || list.entities.size() <= kWalkedLists) {
         for (xEntity::eEntity* unit : list.entities)
@@ -170,7 +181,7 @@ void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list,
     found_.clear();
     // A negative radius is looked up as its size: a caller that squares it
     // passes what is that near.
-    const float reach = std::fabs(radius);
+    const float reach = std::fabs(radius) + (ownRadius ? bucket->reach : 0.0f);
     bucket->points->FindInLeaves(found_, centre, reach + reach * kRelativeSlack + kSlack);
     // The list is as it was filed but for entries a deletion nulled.
     order_.clear();

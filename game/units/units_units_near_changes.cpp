@@ -33,6 +33,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
     const std::pair<const xEntity::eEntity*, uint32_t> key(unit, slot);
     byEntity_.insert(std::lower_bound(byEntity_.begin(), byEntity_.end(), key), key);
     buckets_[bucket].points->Insert(int32_t(slot), made.filed);
+    Widen(buckets_[bucket], *unit);
     return slot;
 }
 

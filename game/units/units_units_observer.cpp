@@ -116,6 +116,13 @@ void UnitsObserver::FindNear(const KingdomDescriptor& kingdom, const Vec2& centr
         near_->Find(units_, *list, centre, radius, out);
 }
 
+void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                                 std::vector<xEntity::eEntity*>& out) const
+{
+    if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
+        near_->Find(units_, *list, centre, radius, out, true);
+}
+
 void UnitsObserver::UnitMoved(const xEntity::eEntity* unit) { near_->Moved(unit); }
 
 void xInternal::WalkWholeLists(UnitsObserver& observer, bool on) { observer.near_->WalkWholeLists(on); }

@@ -80,6 +80,10 @@ public:
     // without null entries.
     void FindNear(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                   std::vector<xEntity::eEntity*>& out) const;
+    // FindNear of the units that may stand nearer to centre on the ground
+    // than radius and their own radius (xEntity::Radius) together.
+    void FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                      std::vector<xEntity::eEntity*>& out) const;
     // The unit's placement changed: the next FindNear files it anew.
     void UnitMoved(const xEntity::eEntity* unit);
     // The kingdoms' lists in text order of their names.

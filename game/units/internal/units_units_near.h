@@ -53,9 +53,11 @@ public:
     void Moved(const xEntity::eEntity* entity);
     // Appends the units of list (one of lists) that may stand closer to
     // centre on the ground than the radius's size: every one that does
-    // (a short list whole); in the list's order, no nulls.
+    // (a short list whole); in the list's order, no nulls. With ownRadius,
+    // closer than the radius's size and the unit's own radius
+    // (xEntity::Radius).
     void Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-              std::vector<xEntity::eEntity*>& out);
+              std::vector<xEntity::eEntity*>& out, bool ownRadius = false);
 
     // On, every look-up walks the whole list (the tests' reference).
     void WalkWholeLists(bool on) { walkAll_ = on; }
@@ -72,6 +74,9 @@ private:
         const void* data = nullptr;
         size_t size = 0;
         std::unique_ptr<xSpatial::ePointPyramid> points;
+        // The largest own radius of a unit filed here since the list was
+        // last filed whole.
+        float reach = 0.0f;
         // The slot of each list entry (kNoSlot for a null one); a pyramid
         // holds its units by slot.
         std::vector<uint32_t> slotAt;
@@ -91,6 +96,7 @@ private:
     // The pyramid's depth for a list of that many units.
     static int32_t DepthFor(size_t units);
     static Vec2 GroundOf(const xEntity::eEntity& entity);
+    static void Widen(Bucket& bucket, const xEntity::eEntity& entity);
 
     bool stale_ = true;
     bool walkAll_ = false;

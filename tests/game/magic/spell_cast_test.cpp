@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../ai/walk_world.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -15,9 +16,11 @@
 #include "../support/spell_table.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/buildings/buildings_building.h"
+#include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
@@ -221,6 +224,31 @@ TEST_F(SpellCastTest, ADamageSpellTouchesOnlyTheValidTargetsAndAsksForTheGold)
     EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
 }
 
+TEST_F(SpellCastTest, AGraveSpellTakesTheBuriedFriendAndNoLivingOne)
+{
+    xEntity::eEntity* living = Unit("east");
+    xEntity::eEntity* buried = Unit("east");
+    xEntity::eEntity* fading = Unit("north");
+    xEntity::eEntity* enemy = Unit("south");
+    for (xEntity::eEntity* dead : {buried, fading, enemy}) {
+        Game::NC_Die().Send(dead);
+        Game::Extender<Game::UnitDeath>(dead)->GraveName("grave_human");
+    }
+    Game::Extender<Game::UnitDeath>(buried)->SetPhase(Game::DP_GraveAlive);
+    Game::Extender<Game::UnitDeath>(enemy)->SetPhase(Game::DP_GraveAlive);
+    Game::Extender<Game::UnitDeath>(fading)->SetPhase(Game::DP_UnitPutrefaction);
+    const struct {
+        xEntity::eEntity* entity;
+        eTargetKind kind;
+        bool valid;
+    } cases[] = {{buried, eTargetKind::Grave, true},   {living, eTargetKind::Grave, false},
+                 {fading, eTargetKind::Grave, false},  {enemy, eTargetKind::Grave, false},
+                 {buried, eTargetKind::Friend, false}, {buried, eTargetKind::Any, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::Magic::IsValidTarget(c.entity, north, c.kind, {}), c.valid)
+            << Game::Magic::TargetKindName(c.kind);
+}
+
 TEST_F(SpellCastTest, ASpellOfAnyTargetNeedsNoTargetsAndSetsTheKingdomsGoldMultiplier)
 {
     const SpellTable spells(
@@ -392,6 +420,39 @@ TEST_F(SpellCastTest, AMagicMissileCastsItsSpellOncePerRecordAndItsShooterLearns
     copy.MakeInstance(missile, 0);
     EXPECT_EQ(copy.spellname, "bolt");
     EXPECT_EQ(copy.damages.size(), 3u);
+}
+
+// A spawn spell asks only whether its point is free for the reference
+// profile: no kingdom, no gold, no target.
+class SpawnSpellTest : public WalkWorld {
+protected:
+    SpawnSpellTest() { Game::Application::Instance().CreateGlobalObjects(); }
+    const SpellTable spells{SpellNode("summon", "cost_money=\"500\"",
+                                      "<conditions target=\"enemy\"/>"
+                                      "<Blocks><UnitSpawn><s_name>NoSuchWolf</s_name></UnitSpawn></Blocks>")};
+};
+
+TEST_F(SpawnSpellTest, ASpawnSpellIsCastWhereThePointIsFreeWithoutGoldOrKingdom)
+{
+    const Game::Magic::Spell& summon = *Game::Magic::SpellBook::FindSpellDescription(eTag("summon"));
+    const KingdomDescriptor north{eTag("north")};
+    Game::Kingdoms::Get()->AddKingdom(north)->SetGold(0.0f);
+    Box(Vec2(20, 20), Vec2(24, 24));
+    const SpellCastContext open(north, 0, Vec3(50, 50, 0));
+    EXPECT_FALSE(summon.CanCast(open)) << "no reference profile";
+    auto reference = std::make_unique<xPather::eProfile>(*foot);
+    reference->Name("DONT_DELETE_MODIFY");
+    xPather::eProfiles::Get().Add(std::move(reference));
+    EXPECT_TRUE(summon.CanCast(open));
+    EXPECT_TRUE(summon.CanCast(SpellCastContext(KingdomDescriptor(), 0, Vec3(50, 50, 0))));
+    EXPECT_FALSE(summon.CanCast(SpellCastContext(north, 0, Vec3(22, 22, 0)))) << "in the wall";
+
+    // A raw id that spawns nothing: told on the console, the cast goes on.
+    xTest::eConsoleCapture console;
+    EXPECT_TRUE(summon.Cast(open, nullptr));
+    EXPECT_NE(console.Text().find("Magic can't spawn entity with RawId=NoSuchWolf\""), std::string::npos)
+        << console.Text();
+    EXPECT_EQ(Game::Kingdoms::Get()->FindKingdom(north)->Get(0), 0.0f);
 }
 
 }  // namespace

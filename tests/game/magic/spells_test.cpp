@@ -3,6 +3,8 @@
 // the cost ranges and the dependee buildings that price a cast.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,13 @@
 #include "../support/spell_table.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/magic/magic_cost_cache.h"
 #include "game/magic/magic_spell_book.h"
 #include "game/magic/magic_spell_cast.h"
 #include "game/magic/magic_spell_table.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_units_observer.h"
 #include "game/xml/xml_exceptions.h"
 #include "support/sdl_text.h"
 #include "tests/game/campaigns/campaign_record_text.h"
@@ -363,6 +367,76 @@ TEST_F(CostCacheTest, AnAreaGathersTheBuildingsInItsBoxAndWithinTheRadiusInListO
     std::vector<xEntity::eEntity*> found{nullptr};
     Game::Magic::GatherEntitiesInArea(Vec3(0.0f, 0.0f, 0.0f), 10.0f, found);
     EXPECT_EQ(found, (std::vector<xEntity::eEntity*>{nullptr, near, corner}));
+}
+
+// Units of three kingdoms, past what the units observer walks whole, some
+// of them grown (a wider radius of their own).
+class GatherTest : public ::testing::Test {
+protected:
+    xEntity::eEntity* Unit(const char* kingdom, float x, float y, float scale)
+    {
+        xEntity::eEntity* unit = scene.Entity({"unit", "entitynationality"}, false);
+        Homeland(unit, kingdom);
+        unit->Scale(scale);
+        const Vec3 at(x, y, 0.0f);
+        unit->SetPlacement(&at, nullptr);
+        unit->Spawn();
+        return unit;
+    }
+    float Next(float side)
+    {
+        state = state * 1664525u + 1013904223u;
+        return (float(state >> 8) / float(1u << 24) - 0.5f) * side;
+    }
+    static std::vector<xEntity::eEntity*> Gathered(const Vec3& centre, float radius, bool walked)
+    {
+        Game::UnitsObserver& observer = *Game::UnitsObserver::Get();
+        Game::xInternal::WalkWholeLists(observer, walked);
+        std::vector<xEntity::eEntity*> found;
+        Game::Magic::GatherEntitiesInArea(centre, radius, found);
+        Game::xInternal::WalkWholeLists(observer, false);
+        return found;
+    }
+
+    ExtenderScene scene;
+    uint32_t state = 12345u;
+};
+
+TEST_F(GatherTest, TheUnitsGatheredByPlaceAreThoseAWalkOfTheListsGathersInItsOrder)
+{
+    for (const char* name : {"north", "south", "east"})
+        Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
+    std::vector<xEntity::eEntity*> units;
+    for (int i = 0; i < 120; ++i)
+        for (const char* kingdom : {"south", "north", "east"})
+            units.push_back(Unit(kingdom, Next(120.0f), Next(120.0f), i % 10 == 0 ? 6.0f : 1.0f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float x;
+        float y;
+        float radius;
+    } circles[] = {{0.0f, 0.0f, 10.0f},  {30.0f, -20.0f, 5.0f}, {0.0f, 0.0f, 0.0f}, {-40.0f, 40.0f, 25.0f},
+                   {10.0f, 10.0f, -8.0f}, {0.0f, 0.0f, 1.0e6f}, {0.0f, 0.0f, inf},  {0.0f, 0.0f, nan}};
+    size_t total = 0;
+    const auto compare = [&](const char* when) {
+        for (const auto& c : circles) {
+            const Vec3 centre(c.x, c.y, 0.0f);
+            const std::vector<xEntity::eEntity*> found = Gathered(centre, c.radius, false);
+            EXPECT_EQ(found, Gathered(centre, c.radius, true)) << when << " " << c.x << " " << c.radius;
+            total += found.size();
+        }
+    };
+    compare("as spawned");
+    // Moved and grown after the units were filed by place.
+    for (size_t i = 0; i < units.size(); i += 7) {
+        const Vec3 at(Next(120.0f), Next(120.0f), 0.0f);
+        units[i]->SetPlacement(&at, nullptr);
+    }
+    for (size_t i = 3; i < units.size(); i += 11)
+        units[i]->Scale(8.0f);
+    compare("moved and grown");
+    EXPECT_GT(total, 2 * units.size()) << "the large circles hold every unit";
 }
 
 }  // namespace

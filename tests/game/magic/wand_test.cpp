@@ -1,17 +1,21 @@
 // Wands: the kind made for a spell's area, a point wand over an enemy, a
 // friend and the fog, an area wand's circle, a locked wand, a cool-down
-// greying the cursor, and the holder's hold.
+// greying the cursor, the holder's hold, and the area marker kept out of
+// what the participants share.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/aiming_caster.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/spell_table.h"
 #include "app/scene_control.h"
+#include "base/global_module.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_fog_flags.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_health.h"
 #include "game/gamestates/gamestates_application.h"
@@ -22,7 +26,11 @@
 #include "game/magic/magic_wand.h"
 #include "game/magic/magic_wand_cursor.h"
 #include "game/magic/magic_wands.h"
+#include "io/repository.h"
+#include "loombase/randomizer.h"
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_local_entities.h"
+#include "tests/support/repository_fixture.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -30,13 +38,6 @@ namespace {
 using Game::KingdomDescriptor;
 using Game::Magic::MagicCursor;
 using Game::Magic::WandHolder;
-
-struct TestCaster : Game::Magic::SpellCaster {
-    const KingdomDescriptor& GetKingdomDescriptor() const override { return kingdom; }
-    Vec3 GetCursorPoint() const override { return point; }
-    KingdomDescriptor kingdom{eTag("north")};
-    Vec3 point{0.0f, 0.0f, 0.0f};
-};
 
 // West of x = -50 lies in fog.
 class WestInFog : public xScene::xFog::eFog {
@@ -58,6 +59,7 @@ protected:
     ~WandTest() override
     {
         xSceneControl::Current(nullptr);
+        GlobalDestroy("app");  // the control list with its controls
         xScene::xFog::eFog::static_info.create = savedFog;
         while (xUi::xCursor::LockCount() > locks)
             xUi::xCursor::Unlock();
@@ -89,7 +91,7 @@ protected:
     const KingdomDescriptor north{eTag("north")};
     const KingdomDescriptor south{eTag("south")};
     Game::GameEntitySelectionControl* control = nullptr;
-    TestCaster caster;
+    AimingCaster caster;
 };
 
 TEST_F(WandTest, ASpellOfTheBookGetsAPointOrAnAreaWandByItsArea)
@@ -201,6 +203,61 @@ TEST_F(WandTest, ASpellCoolingDownShowsTheCannotCastCursorWhereItCouldBeCast)
     held.Update();
     EXPECT_TRUE(held.wand->cursor->canCast);
     EXPECT_EQ(MagicCursor::Instance().state, MagicCursor::kCanCast);
+}
+
+// A spell with an area marker, whose description is in the repository.
+class WandMarkerTest : public RepositoryTest {
+protected:
+    WandMarkerTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/entity/fx/area_marker.def", "{entity {constrain zero}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        scene = std::make_unique<ExtenderScene>();
+        Game::Application::Instance().CreateGlobalObjects();
+        Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("north")))->SetGold(1000.0f);
+        xSceneControl::Current(Game::GameEntitySelectionControl::ir_info.key);
+        caster.spellBook.AddSpell(eTag("quake"));
+    }
+    ~WandMarkerTest() override
+    {
+        xSceneControl::Current(nullptr);
+        GlobalDestroy("app");  // the control list with its controls
+        while (xUi::xCursor::LockCount() > locks)
+            xUi::xCursor::Unlock();
+        scene.reset();
+    }
+
+    const int locks = xUi::xCursor::LockCount();
+    const SpellTable spells{SpellNode("quake", "cost_money=\"10\" cursor_cast_gfx=\"area_marker\"",
+                                      "<conditions target=\"enemy\" area=\"20\"/>")};
+    std::unique_ptr<ExtenderScene> scene;
+    AimingCaster caster;
+};
+
+TEST_F(WandMarkerTest, TheAreaMarkerIsALocalEntityScaledToTheAreaTakingNoSharedIdOrDraw)
+{
+    xScene::eScene& current = scene->scene;
+    const int usedIds = current.EntityIds().UsedCount();
+    const xRnd::eRandomizer before = *xRnd::randomizer;
+    caster.point = Vec3(5.0f, 2.0f, 0.0f);
+    {
+        WandHolder held;
+        ASSERT_TRUE(held.Create(&caster, "quake"));
+        xEntity::eEntity* marker = held.wand->cursor->marker.Get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(current.LocalEntities().Holds(marker));
+        EXPECT_FLOAT_EQ(marker->Scale(), 2.0f);
+        EXPECT_TRUE(marker->Flag(Game::FogFlags::NotFogable()));
+        caster.point = Vec3(-3.0f, 7.0f, 0.0f);
+        held.Update();
+        held.wand->Paint();
+        EXPECT_EQ(marker->Position().x, -3.0f);
+        EXPECT_EQ(marker->Position().y, 7.0f);
+    }
+    EXPECT_EQ(current.EntityIds().UsedCount(), usedIds);
+    EXPECT_EQ(xRnd::randomizer->state, before.state);
+    EXPECT_EQ(xRnd::randomizer->count, before.count);
 }
 
 }  // namespace
