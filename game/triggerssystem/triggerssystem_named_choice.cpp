@@ -52,7 +52,7 @@ void GetChoiceNames(xRix::eBrowseItems& items, const void* data, xRix::eGetItems
 bool LoadRequest() { return RequestKind() == (xRix::xRequest::eKindLoadOne & 0xFF); }
 
 void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eItem* table, const char* command,
-                      int editorFlag)
+                      int editorFlag, UnknownName unknown)
 {
     const uint32_t kind = RequestKind();
     const xEnumWithNames::eItem* row = ChoiceRow(table, value);
@@ -72,11 +72,15 @@ void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eI
         xRix::Param(name, text);
         if (text == before)
             return;
-        if (const xEnumWithNames::eItem* found = xEnumWithNames::Find(table, text.c_str()))
+        if (const xEnumWithNames::eItem* found = xEnumWithNames::Find(table, text.c_str())) {
             value = found->value;
-        else
+        } else if (unknown == UnknownName::eNone) {
+            value = -1;
+            ReportError(kUnknownName, string(command) + ": unknown " + name + " <" + text + ">, set to none");
+        } else {
             ReportError(kUnknownName, string(command) + ": unknown " + name + " <" + text + ">, kept " +
                                           (row ? row->name : "none"));
+        }
         return;
     }
     int32_t position = PositionOf(table, value);
