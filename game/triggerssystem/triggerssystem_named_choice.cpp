@@ -1,6 +1,8 @@
 // A value chosen by name: positions for the editor, names for the mission.
 #include "game/triggerssystem/triggerssystem_named_choice.h"
 
+#include <string>
+
 #include "game/stdlib/stdlib_report.h"
 #include "rix/context.h"
 #include "rix/request.h"
@@ -57,9 +59,11 @@ void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eI
     const uint32_t kind = RequestKind();
     const xEnumWithNames::eItem* row = ChoiceRow(table, value);
     if (kind == (xRix::xRequest::eKindStorePart & 0xFF)) {
-        // A value without a row is not written at all.
-        if (row) {
-            string text = row->name;
+        // A value without a row is not written at all, or, where an
+        // unknown name means none, as its number: read back, it is a name
+        // of no row again and does not become the first row.
+        if (row || unknown == UnknownName::eNone) {
+            string text = row ? string(row->name) : std::to_string(value);
             xRix::Param(name, text);
         }
         return;

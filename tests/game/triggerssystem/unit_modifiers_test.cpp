@@ -60,36 +60,74 @@ std::unique_ptr<VariantCommand> MakeCommand(const std::string& id)
 
 const char* const kCommands[] = {"Unit perk", "Unit elixir", "Unit artefact", "Unit action", "Health lock"};
 
+// A new command's keyword call of the variant: the mode 0 and the given
+// number of empty strings.
+std::string EmptyCall(const char* keyword, int strings)
+{
+    std::string code = std::string("{") + keyword + " 0";
+    for (int i = 0; i < strings; ++i)
+        code += " \"\"";
+    return code + "}";
+}
+
 // The editor lists the types by position; the value picks the variant, so
 // choosing the row "name" (position 2) gives variant 3. A new command is
-// "tag"; its mode is the first row.
+// "tag"; its mode is the first row; each variant starts with empty strings.
 TEST(UnitModifiers, TheTypesAndModesAreListedInTheirOrderAndANewCommandIsTag)
 {
+    struct Variant {
+        const char* type;
+        std::string code;
+        const char* summary;
+    };
     const struct {
         const char* id;
         strings types;
         strings modes;
-        const char* code;
-        const char* summary;
+        std::vector<Variant> variants;  // the first is the new command's
     } cases[] = {
-        {"Unit perk", {"raw", "tag", "name", "zone"}, {"add", "remove"}, "{sc_unit_perk_tag 0 \"\" \"\" \"\"}",
-         "T: ; A: "},
-        {"Unit elixir", {"raw", "tag", "script"}, {"add", "remove"}, "{sc_unit_elixir_tag 0 \"\" \"\" \"\"}",
-         "T: ; A: "},
-        {"Unit artefact", {"raw", "tag", "name", "zone"}, {"add", "remove"},
-         "{sc_unit_artefact_tag 0 \"\" \"\" \"\"}", "T: ; A: "},
-        {"Unit action", {"raw", "tag", "name", "zone"}, {"add", "remove"}, "{sc_unit_action_tag 0 \"\" \"\" \"\"}",
-         "T: ; A: "},
-        {"Health lock", {"raw", "tag", "name", "zone"}, {"lock", "unlock"}, "{sc_unit_health_lock_tag 0 \"\" \"\"}",
-         "T: "},
+        {"Unit perk",
+         {"raw", "tag", "name", "zone"},
+         {"add", "remove"},
+         {{"tag", EmptyCall("sc_unit_perk_tag", 3), "T: ; A: "},
+          {"raw", EmptyCall("sc_unit_perk_class", 4), "U: ; A: "},
+          {"name", EmptyCall("sc_unit_perk_name", 3), "N: ; A: "},
+          {"zone", EmptyCall("sc_unit_perk_zone", 3), "Z: ; K: ; P: "}}},
+        {"Unit elixir",
+         {"raw", "tag", "script"},
+         {"add", "remove"},
+         {{"tag", EmptyCall("sc_unit_elixir_tag", 3), "T: ; A: "},
+          {"raw", EmptyCall("sc_unit_elixir_class", 4), "U: ; A: "},
+          {"script", EmptyCall("sc_unit_elixir_script", 1), "; P: "}}},
+        {"Unit artefact",
+         {"raw", "tag", "name", "zone"},
+         {"add", "remove"},
+         {{"tag", EmptyCall("sc_unit_artefact_tag", 3), "T: ; A: "},
+          {"raw", EmptyCall("sc_unit_artefact_class", 4), "U: ; A: "},
+          {"name", EmptyCall("sc_unit_artefact_name", 3), "N: ; A: "},
+          {"zone", EmptyCall("sc_unit_artefact_zone", 3), "Z: ; K: ; P: "}}},
+        {"Unit action",
+         {"raw", "tag", "name", "zone"},
+         {"add", "remove"},
+         {{"tag", EmptyCall("sc_unit_action_tag", 3), "T: ; A: "},
+          {"raw", EmptyCall("sc_unit_action_class", 4), "U: ; A: "},
+          {"name", EmptyCall("sc_unit_action_name", 3), "N: ; A: "},
+          {"zone", EmptyCall("sc_unit_action_zone", 3), "Z: ; K: ; A: "}}},
+        {"Health lock",
+         {"raw", "tag", "name", "zone"},
+         {"lock", "unlock"},
+         {{"tag", EmptyCall("sc_unit_health_lock_tag", 2), "T: "},
+          {"raw", EmptyCall("sc_unit_health_lock_class", 3), "U: "},
+          {"name", EmptyCall("sc_unit_health_lock_name", 2), "N: "},
+          {"zone", EmptyCall("sc_unit_health_lock_zone", 2), "Z: ; K: "}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         std::unique_ptr<VariantCommand> command = MakeCommand(c.id);
         EXPECT_STREQ(command->IR_Id(), c.id);
         EXPECT_EQ(command->Type(), 1);
-        EXPECT_EQ(CommandCode(*command), c.code);
-        EXPECT_EQ(CommandSummary(*command), c.summary);
+        EXPECT_EQ(CommandCode(*command), c.variants[0].code);
+        EXPECT_EQ(CommandSummary(*command), c.variants[0].summary);
         xRix::eBrowseItems types;
         GetChoiceNames(types, command->Types(), xRix::eItemsDefault);
         EXPECT_EQ(types.items, c.types);
@@ -102,6 +140,13 @@ TEST(UnitModifiers, TheTypesAndModesAreListedInTheirOrderAndANewCommandIsTag)
             xRix::Pack(2, &value);
             ASSERT_TRUE(xRix::xService::Set(command.get(), "properties/type", value, &typeid(int)));
             EXPECT_EQ(command->Type(), 3);
+        }
+        for (const Variant& v : c.variants) {
+            SCOPED_TRACE(v.type);
+            std::unique_ptr<VariantCommand> fresh = MakeCommand(c.id);
+            LoadFrom(*fresh, std::string("{properties {type ") + v.type + "}}");
+            EXPECT_EQ(CommandCode(*fresh), v.code);
+            EXPECT_EQ(CommandSummary(*fresh), v.summary);
         }
     }
 }
@@ -164,8 +209,10 @@ TEST(UnitModifiers, EveryVariantWritesItsKeywordCallAndSummary)
     }
 }
 
-// The mode is stored by its name; a name of no row loads as -1 (reported)
-// and is written as that number; an elixir's type of value 2 has no variant.
+// The type and the mode are stored by their names, read in any case; a
+// mode name of no row loads as -1 (reported) and is written as that number,
+// and stored so, it reads back as -1, never as the first row; an elixir's
+// type of value 2 has no variant.
 TEST(UnitModifiers, TheModeIsStoredByNameAndAnUnknownNameLoadsAsMinusOne)
 {
     SC_HealthLock lock;
@@ -174,6 +221,17 @@ TEST(UnitModifiers, TheModeIsStoredByNameAndAnUnknownNameLoadsAsMinusOne)
                             "{Kingdom \"\"}\r\n\t{Zone \"\"}\r\n}\r\n");
     for (const char* id : kCommands) {
         SCOPED_TRACE(id);
+        const bool lock = std::string(id) == "Health lock";
+        const bool elixir = std::string(id) == "Unit elixir";
+        std::unique_ptr<VariantCommand> named = MakeCommand(id);
+        LoadFrom(*named, std::string("{properties {type ") + (elixir ? "Script" : "ZONE") + "} {Mode " +
+                             (lock ? "Unlock" : "REMOVE") + "}}");
+        const std::string stored = Stored(*named);
+        EXPECT_EQ(stored.find(std::string("{properties\r\n\t {type ") + (elixir ? "script" : "zone") +
+                              "}\r\n\t{Mode " + (lock ? "unlock" : "remove") + "}\r\n"),
+                  0u)
+            << stored;
+
         ReportRecorder reports;
         std::unique_ptr<VariantCommand> command = MakeCommand(id);
         LoadFrom(*command, "{properties {type tag} {Mode sometimes} {Tag t}}");
@@ -182,6 +240,12 @@ TEST(UnitModifiers, TheModeIsStoredByNameAndAnUnknownNameLoadsAsMinusOne)
         ASSERT_EQ(reports.lines.size(), 1u);
         EXPECT_EQ(reports.lines[0],
                   "Game/TriggerSystem/NamedChoice(1) : " + std::string(id) + ": unknown Mode <sometimes>, set to none");
+        const std::string unknown = Stored(*command);
+        EXPECT_NE(unknown.find("{Mode \"-1\"}"), std::string::npos) << unknown;
+        std::unique_ptr<VariantCommand> reloaded = MakeCommand(id);
+        LoadFrom(*reloaded, unknown);
+        EXPECT_EQ(CommandCode(*reloaded), code);
+        EXPECT_EQ(Stored(*reloaded), unknown);
     }
     SC_UnitElixir elixir;
     xRix::eValue value;
@@ -377,6 +441,36 @@ TEST_F(UnitModifierRun, EachWalkPicksItsEntities)
         EXPECT_EQ(Actions(stray), c.given[4]);
     }
     Game::NameManager::SetCurrent(previous);
+}
+
+// A mode of no row, written by hand, runs the walk and changes nobody: no
+// perk, item, action or lock, and no console line.
+TEST_F(UnitModifierRun, AModeOfNoRowChangesNothingAndWritesNoLine)
+{
+    const char* const texts[] = {
+        "{sc_unit_perk_tag 2 \"raiders\" \"\" \"haste\"}",
+        "{sc_unit_perk_class -1 \"knight tower\" \"\" \"\" \"haste\"}",
+        "{sc_unit_elixir_tag 2 \"raiders\" \"\" \"swift\"}",
+        "{sc_unit_elixir_class 2 \"knight\" \"north\" \"\" \"swift\"}",
+        "{sc_unit_artefact_zone 2 \"gate\" \"north\" \"ring\"}",
+        "{sc_unit_action_tag 2 \"raiders\" \"\" \"act0\"}",
+        "{sc_unit_action_class 2 \"knight\" \"north\" \"\" \"act0\"}",
+        "{sc_unit_health_lock_tag 2 \"raiders\" \"\"}",
+        "{sc_unit_health_lock_zone 2 \"gate\" \"north\"}",
+        "{sc_unit_health_lock_class 2 \"knight tower\" \"\" \"\"}",
+    };
+    xEntity::eEntity* unit = Unit("north");
+    xEntity::eEntity* tower = Building("north");
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(RunKeywords(text), "");
+        EXPECT_TRUE(HeldPerks(unit).empty());
+        EXPECT_TRUE(Inventory(unit).Items(0).empty());
+        EXPECT_TRUE(Inventory(unit).Items(1).empty());
+        EXPECT_EQ(Actions(unit), 0u);
+        EXPECT_FALSE(Health(unit).Locked());
+        EXPECT_FALSE(Health(tower).Locked());
+    }
 }
 
 // "Unit perk" adds the perk with no source once, whatever the case, and
