@@ -15,25 +15,43 @@
 // allocations per evaluation; the target is at most 1.3 with nothing
 // allocated.
 //
+// UnitPerkClass: the compiled call {sc_unit_perk_class 0 "<10 ids>" "" ""
+// "haste"} over 16 kingdoms of 1,000 listed units each, one unit in ten of
+// a listed prototype, beside a floor loop over the same records comparing
+// the raw ids and calling ApplyPerk for the same units; "ratio" (walk /
+// floor) with the allocations per run and per touched unit; the target is
+// at most 1.3 with nothing allocated per unit.
+//
 //     game_bench --benchmark_filter=CommandGold
 //     game_bench --benchmark_filter=TermTagsCount
+//     game_bench --benchmark_filter=UnitPerkClass
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/event.h"
+#include "bench/game_perks.h"
+#include "bench/game_start.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/extenders/extenders_codes.h"
 #include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/spawn/spawn_program_prerequisites.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/triggerssystem_steps.h"
+#include "game/units/units_units_observer.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_raw_id.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_trigger_threads.h"
 #include "heap_counting.h"
@@ -209,5 +227,118 @@ void TermTagsCount(benchmark::State& state)
     scene.Destroy();
 }
 BENCHMARK(TermTagsCount)->Unit(benchmark::kMillisecond);
+
+constexpr int kKingdoms = 16;
+constexpr int kUnitsPerKingdom = 1000;
+constexpr int kPrototypes = 100;
+constexpr int kPerkRuns = 20;
+
+// The ids "u0", "u10" ... "u90": one prototype in ten.
+string PerkIds()
+{
+    string ids;
+    for (int i = 0; i < kPrototypes; i += 10)
+        ids += (ids.empty() ? "u" : " u") + std::to_string(i);
+    return ids;
+}
+
+// The same records in the same order, the same ids compared, the same perk
+// applied.
+int PerkFloor(const std::vector<xEntity::xRaw::eId>& ids, const eTag& perk)
+{
+    const Game::UnitsObserver* observer = Game::UnitsObserver::Get();
+    int touched = 0;
+    for (const xEntity::xRaw::eId& id : ids)
+        for (const auto& kingdom : Game::Kingdoms::Get()->List())
+            if (const Utility::EntitySmartVector* list = observer->GetKingdomEntry(kingdom->Descriptor()))
+                for (xEntity::eEntity* unit : list->entities)
+                    if (unit && unit->RawId() == id)
+                        if (Game::RPGModule* module = Game::RPGModule::Get(unit)) {
+                            module->ApplyPerk(perk, nullptr);
+                            ++touched;
+                        }
+    return touched;
+}
+
+void UnitPerkClass(benchmark::State& state)
+{
+    StartGameWithGlobalsOnce();
+    Perks("<p><s_name>haste</s_name><f_liveTime>100000</f_liveTime><e><s_type>speed</s_type>"
+          "<f_value>1</f_value></e></p>");
+    xScene::eScene scene;
+    scene.Create();
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    std::vector<xEntity::eEntity*> firsts;
+    for (int k = 0; k < kKingdoms; ++k) {
+        const Game::KingdomDescriptor kingdom(eTag(("k" + std::to_string(k)).c_str()));
+        Game::Kingdoms::Get()->AddKingdom(kingdom);
+        for (int i = 0; i < kUnitsPerKingdom; ++i) {
+            auto* unit = new xEntity::eEntity;
+            unit->MakeInstance(prototype, 0);
+            scene.RegisterEntity(unit, true);
+            unit->ExtenderCreate("rpgmodule");
+            unit->ExtenderCreate("ideath");
+            auto* nation = static_cast<Game::EntityNationality*>(unit->ExtenderCreate("entitynationality"));
+            unit->RawId(xEntity::xRaw::eId(("u" + std::to_string(i % kPrototypes)).c_str()));
+            unit->Spawn();
+            nation->SetKingdomInPlace(kingdom);
+            nation->SetFatherLand(kingdom);
+            const Game::eEntityNumber data(unit, 0);
+            eEvent(Game::UnitsObserver::kUnitSpawned, &data).Send();
+            if (i < 2)
+                firsts.push_back(unit);
+        }
+    }
+    const string text = "{sc_unit_perk_class 0 \"" + PerkIds() + "\" \"\" \"\" \"haste\"}";
+    xScript::eInstance instance(nullptr, nullptr, &xScript::StaticBase());
+    std::unique_ptr<xScript::eAtom> call;
+    {
+        xScript::eChangeCollection scope(nullptr, &xScript::StaticBase());
+        string error;
+        call.reset(xScript::LoadAtom(text.c_str(), &error));
+        if (!call || !error.empty())
+            Fail("the perk call did not load");
+    }
+    std::vector<xEntity::xRaw::eId> ids;
+    for (const string& id : Game::TriggerSystem::SplitSet(PerkIds()))
+        ids.push_back(Game::TriggerSystem::RawOf(id));
+    const eTag haste("haste");
+    // "u0" units take the perk, "u1" units do not; the floor touches one
+    // unit in ten.
+    Scripted(instance, *call);
+    if (!Game::RPGModule::Get(firsts[0])->HasPerk(haste) || Game::RPGModule::Get(firsts[1])->HasPerk(haste))
+        Fail("the scripted call did not give the perk to the listed prototypes only");
+    Game::RPGModule::Get(firsts[0])->RemovePerk(haste);
+    if (PerkFloor(ids, haste) != kKingdoms * kUnitsPerKingdom / 10 || !Game::RPGModule::Get(firsts[0])->HasPerk(haste))
+        Fail("the floor did not give the perk to one unit in ten");
+
+    using clock = std::chrono::steady_clock;
+    clock::duration walk{}, floor{};
+    uint64_t walkAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        for (int i = 0; i < kPerkRuns; ++i)
+            Scripted(instance, *call);
+        const auto t1 = clock::now();
+        walkAllocations += xBench::Allocations() - a0;
+        for (int i = 0; i < kPerkRuns; ++i)
+            benchmark::DoNotOptimize(PerkFloor(ids, haste));
+        floor += clock::now() - t1;
+        walk += t1 - t0;
+    }
+    const double runs = double(state.iterations()) * kPerkRuns;
+    using us = std::chrono::duration<double, std::micro>;
+    state.counters["walk_us_per_run"] = us(walk).count() / runs;
+    state.counters["floor_us_per_run"] = us(floor).count() / runs;
+    state.counters["ratio"] = floor.count() > 0 ? double(walk.count()) / double(floor.count()) : 0.0;
+    state.counters["walk_allocs_per_run"] = double(walkAllocations) / runs;
+    state.counters["walk_allocs_per_touched_unit"] =
+        double(walkAllocations) / runs / double(kKingdoms * kUnitsPerKingdom / 10);
+    call.reset();
+    scene.Destroy();
+    Perks("");
+}
+BENCHMARK(UnitPerkClass)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,14 +18,11 @@
 #include <vector>
 
 #include "bench/game_mode_scene.h"
-#include "game/gamestates/gamestates_application.h"
+#include "bench/game_perks.h"
 #include "game/magic/magic_perk_instance.h"
-#include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_perks_storage.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/utility/utility_main_timers_storage.h"
-#include "game/xml/xml_document.h"
-#include "game/xml/xml_node.h"
 #include "heap_counting.h"
 #include "scene/entity/entity.h"
 
@@ -108,15 +105,6 @@ void BM_GameRpg_Totals(benchmark::State& state)
     state.counters["us_floor"] = std::chrono::duration<double>(floorTime).count() / passes * 1e6;
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() /
                               std::chrono::duration<double>(floorTime).count();
-}
-
-// The application's perks from a text of perk nodes.
-void Perks(const std::string& nodes)
-{
-    const std::string xml = "<root>" + nodes + "</root>";
-    std::unique_ptr<DXML::Node> root(
-        DXML::Node::LoadFromXML(std::vector<uint8_t>(xml.begin(), xml.end()), DXML::LOAD_TEXT));
-    Game::Application::Instance().GetPerksDB()->Build(std::move(root));
 }
 
 void BM_GameRpg_TimerPass(benchmark::State& state)

@@ -14,19 +14,13 @@ void BrowseEnchants(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReaso
         enchants->CollectNames(items.items);
 }
 
-void BrowseArtefacts(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
-{
-    if (const ArtefactsDB* artefacts = Application::Instance().GetArtefactsDB())
-        artefacts->CollectNames(items.items);
-}
-
 const ItemOfferForm kEnchantForm{"Enchant", "commodity_enchant_name", "enchant_name",
                                  "Enchant commodity validation fail! Enchant ", &BrowseEnchants};
 // The elixir and action tables list no names yet: their offers have no choices.
 const ItemOfferForm kElixirForm{"Elixir", "commodity_elixir_base", "elixir_name",
                                 "Elixir commodity validation fail! Elixir ", nullptr};
 const ItemOfferForm kArtefactForm{"Artefact", "commodity_artefact_name", "artefact_name",
-                                  "Artefact commodity validation fail! Artefact ", &BrowseArtefacts};
+                                  "Artefact commodity validation fail! Artefact ", &GetAllArtefacts};
 const ItemOfferForm kActionForm{"Action", "commodity_action_base", "action_name",
                                 "Action commodity validation fail! Action ", nullptr};
 

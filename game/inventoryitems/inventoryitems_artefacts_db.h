@@ -12,6 +12,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
+#include "rix/value_info.h"
 
 namespace DXML {
 class Node;
@@ -46,5 +47,9 @@ public:
 private:
     std::vector<std::unique_ptr<ArtefactDefinition>> definitions_;
 };
+
+// Browse list of the application's artefact names, in table order; empty
+// without a table.
+GAME_API void GetAllArtefacts(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game

@@ -181,4 +181,16 @@ void EnchantsDB::Read(const DXML::Node& root)
 const EnchantDefinition* EnchantsDB::Find(const eTag& name) const { return FindIn(definitions_, name); }
 void EnchantsDB::CollectNames(std::vector<string>& names) const { NamesOf(definitions_, names); }
 
+void GetAllArtefacts(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
+{
+    if (const ArtefactsDB* artefacts = Application::Instance().GetArtefactsDB())
+        artefacts->CollectNames(list.items);
+}
+
+void GetAllElixirs(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
+{
+    if (const ElixirsDB* elixirs = Application::Instance().GetElixirsDB())
+        elixirs->CollectNames(list.items);
+}
+
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
+#include "rix/value_info.h"
 
 namespace DXML {
 class Node;
@@ -45,5 +46,9 @@ public:
 private:
     std::vector<ElixirDefinition> definitions_;
 };
+
+// Browse list of the application's elixir names, in table order; empty
+// without a table.
+GAME_API void GetAllElixirs(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 // A value chosen by name: positions for the editor, names for the mission.
 #include "game/triggerssystem/triggerssystem_named_choice.h"
 
+#include <string>
+
 #include "game/stdlib/stdlib_report.h"
 #include "rix/context.h"
 #include "rix/request.h"
@@ -52,14 +54,16 @@ void GetChoiceNames(xRix::eBrowseItems& items, const void* data, xRix::eGetItems
 bool LoadRequest() { return RequestKind() == (xRix::xRequest::eKindLoadOne & 0xFF); }
 
 void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eItem* table, const char* command,
-                      int editorFlag)
+                      int editorFlag, UnknownName unknown)
 {
     const uint32_t kind = RequestKind();
     const xEnumWithNames::eItem* row = ChoiceRow(table, value);
     if (kind == (xRix::xRequest::eKindStorePart & 0xFF)) {
-        // A value without a row is not written at all.
-        if (row) {
-            string text = row->name;
+        // A value without a row is not written at all, or, where an
+        // unknown name means none, as its number: read back, it is a name
+        // of no row again and does not become the first row.
+        if (row || unknown == UnknownName::eNone) {
+            string text = row ? string(row->name) : std::to_string(value);
             xRix::Param(name, text);
         }
         return;
@@ -72,11 +76,15 @@ void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eI
         xRix::Param(name, text);
         if (text == before)
             return;
-        if (const xEnumWithNames::eItem* found = xEnumWithNames::Find(table, text.c_str()))
+        if (const xEnumWithNames::eItem* found = xEnumWithNames::Find(table, text.c_str())) {
             value = found->value;
-        else
+        } else if (unknown == UnknownName::eNone) {
+            value = -1;
+            ReportError(kUnknownName, string(command) + ": unknown " + name + " <" + text + ">, set to none");
+        } else {
             ReportError(kUnknownName, string(command) + ": unknown " + name + " <" + text + ">, kept " +
                                           (row ? row->name : "none"));
+        }
         return;
     }
     int32_t position = PositionOf(table, value);

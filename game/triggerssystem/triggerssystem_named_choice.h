@@ -18,12 +18,14 @@ namespace Game::TriggerSystem {
 // Declares the value under the name to the current reflection request.
 // Read: the position of the value's row, or -1. Set: the value of the row at
 // the position, -1 outside the table. Store: the row's name, bare when an
-// identifier, nothing for a value without a row. Load: the row of that name
-// in any case; a name of no row is reported (naming the command) and the
-// value is kept. An editor flag number (0-7) is set on what the editor
-// sees when given.
+// identifier, nothing for a value without a row (its number where an
+// unknown name means none). Load: the row of that name in any case; a name
+// of no row is reported (naming the command) and the value is kept, or
+// becomes -1 when asked. An editor flag number (0-7) is set on what the
+// editor sees when given.
+enum class UnknownName { eKept, eNone };
 GAME_API void ServeNamedChoice(const char* name, int32_t& value, const xEnumWithNames::eItem* table,
-                               const char* command, int editorFlag = -1);
+                               const char* command, int editorFlag = -1, UnknownName unknown = UnknownName::eKept);
 // Whether the reflection request being served reads a value from a file.
 GAME_API bool LoadRequest();
 // The names of the table in row order; data is the table.

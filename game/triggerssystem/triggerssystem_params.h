@@ -90,6 +90,10 @@ VH_PARAM_NAME(Protected_kingdom);
 VH_PARAM_NAME(Protected_tag);
 VH_PARAM_NAME(Protected_raw);
 VH_PARAM_NAME(Protected_zone);
+VH_PARAM_NAME(Perk);
+VH_PARAM_NAME(Elixir);
+VH_PARAM_NAME(Artefact);
+VH_PARAM_NAME(Action);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.
@@ -121,13 +125,14 @@ struct RIXTemplatedSetParam {
 };
 
 // A number chosen from the table's rows: edited, stored and loaded by the
-// row's name (an unknown name reported for the command Command::Get()),
-// written into the keyword call as the number.
-template <class Name, const xEnumWithNames::eItem* Table, class Command>
+// row's name (an unknown name reported for the command Command::Get(), and
+// the number kept or -1 as Unknown says), written into the keyword call as
+// the number.
+template <class Name, const xEnumWithNames::eItem* Table, class Command, UnknownName Unknown = UnknownName::eKept>
 struct RIXTemplatedNamedParam {
     int32_t value = 0;
 
-    void Declare() { ServeNamedChoice(Name::Get(), value, Table, Command::Get()); }
+    void Declare() { ServeNamedChoice(Name::Get(), value, Table, Command::Get(), -1, Unknown); }
     void Write(xHelper::eCompiler& compiler) const { compiler << " " << std::to_string(value); }
     // The row's name; empty for a number of no row.
     string Named() const

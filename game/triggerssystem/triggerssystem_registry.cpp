@@ -8,6 +8,7 @@
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/commands/commands_fog_of_war.h"
+#include "game/triggerssystem/commands/commands_health_lock.h"
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
@@ -16,6 +17,11 @@
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/commands/commands_unit_action.h"
+#include "game/triggerssystem/commands/commands_unit_artefact.h"
+#include "game/triggerssystem/commands/commands_unit_elixir.h"
+#include "game/triggerssystem/commands/commands_unit_modifier_walks.h"
+#include "game/triggerssystem/commands/commands_unit_perk.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
@@ -42,6 +48,9 @@ struct KeywordRow {
     const char* name;
     xScript::eAtomFactory make;
 };
+
+// "Unit action" compares its "Unit" whole, under the empty kingdom too.
+using ActionKeywords = ModifierKeywords<ActionModifier, RawIds::eOneId>;
 
 const KeywordRow kKeywords[] = {
     {"sc_fog_name", &Keyword<&SC_FogOfWar::ByName, string, string>::Make},
@@ -84,6 +93,30 @@ const KeywordRow kKeywords[] = {
     {"SC_SpawnFX", &Keyword<&SC_Spawn::SpawnFX, string, string, string>::Make},
     {"sc_protect_tag", &Keyword<&SC_Protect::ByTag, string, string, float, string, string, string>::Make},
     {"sc_protect_raw", &Keyword<&SC_Protect::ByRaw, string, string, float, string, string, string>::Make},
+    {"sc_unit_perk_tag", &Keyword<&ModifierKeywords<PerkModifier>::ByTag, int, string, string, string>::Make},
+    {"sc_unit_perk_name", &Keyword<&ModifierKeywords<PerkModifier>::ByName, int, string, string, string>::Make},
+    {"sc_unit_perk_zone", &Keyword<&ModifierKeywords<PerkModifier>::InZone, int, string, string, string>::Make},
+    {"sc_unit_perk_class",
+     &Keyword<&ModifierKeywords<PerkModifier>::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_elixir_tag", &Keyword<&ModifierKeywords<ElixirListModifier>::ByTag, int, string, string, string>::Make},
+    {"sc_unit_elixir_class",
+     &Keyword<&ModifierKeywords<ElixirListModifier>::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_elixir_script", &Keyword<&ModifierKeywords<ElixirListModifier>::ByScript, int, string>::Make},
+    {"sc_unit_artefact_tag", &Keyword<&ModifierKeywords<ArtefactModifier>::ByTag, int, string, string, string>::Make},
+    {"sc_unit_artefact_name",
+     &Keyword<&ModifierKeywords<ArtefactModifier>::ByName, int, string, string, string>::Make},
+    {"sc_unit_artefact_zone",
+     &Keyword<&ModifierKeywords<ArtefactModifier>::InZone, int, string, string, string>::Make},
+    {"sc_unit_artefact_class",
+     &Keyword<&ModifierKeywords<ArtefactModifier>::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_action_tag", &Keyword<&ActionKeywords::ByTag, int, string, string, string>::Make},
+    {"sc_unit_action_name", &Keyword<&ActionKeywords::ByName, int, string, string, string>::Make},
+    {"sc_unit_action_zone", &Keyword<&ActionKeywords::InZone, int, string, string, string>::Make},
+    {"sc_unit_action_class", &Keyword<&ActionKeywords::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_health_lock_tag", &Keyword<&SC_HealthLock::ByTag, int, string, string>::Make},
+    {"sc_unit_health_lock_name", &Keyword<&SC_HealthLock::ByName, int, string, string>::Make},
+    {"sc_unit_health_lock_zone", &Keyword<&SC_HealthLock::InZone, int, string, string>::Make},
+    {"sc_unit_health_lock_class", &Keyword<&SC_HealthLock::ByClass, int, string, string, string>::Make},
     {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
 };
 
@@ -106,6 +139,11 @@ const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
 const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
 const SC_Spawn::eInfo SC_Spawn::info("Spawn", &Make<SC_Spawn>);
 const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
+const SC_UnitPerk::eInfo SC_UnitPerk::info("Unit perk", &Make<SC_UnitPerk>);
+const SC_UnitElixir::eInfo SC_UnitElixir::info("Unit elixir", &Make<SC_UnitElixir>);
+const SC_UnitArtefact::eInfo SC_UnitArtefact::info("Unit artefact", &Make<SC_UnitArtefact>);
+const SC_UnitAction::eInfo SC_UnitAction::info("Unit action", &Make<SC_UnitAction>);
+const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
 
 // The terms' records.
 const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
