@@ -12,7 +12,10 @@
 // "max". The root's "Rules" and "Presentation" children are read as the
 // unit actions' two files: at most 500 descriptions, sorted by their names'
 // bytes, each found again (the first of its name), with at most 8 logic
-// effects of the kinds 1 to 9 and enumerations among their values.
+// effects of the kinds 1 to 9 and enumerations among their values. The
+// root is also read as the unit asks' table: its skip counts stay within
+// 0..255 and every record's probability within 0..1, its pause range never
+// negative.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -29,6 +32,7 @@
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
+#include "game/sound/sound_ask_table.h"
 #include "game/world/world_effect_tags.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/xml/xml_document.h"
@@ -104,6 +108,25 @@ void CheckUnitActions(const DXML::Node& root)
     }
 }
 
+void CheckAskTable(const DXML::Node& root)
+{
+    Game::Sound::AskTable asks;
+    asks.MakeTags();
+    asks.Reset();
+    try {
+        asks.Read(root, 100.0f);
+    } catch (const std::exception&) {
+        // A value of the wrong type: what was read before it stays.
+    }
+    gameFuzz::Check(asks.RndMin() <= 255 && asks.RndRange() <= 255);
+    for (size_t c = 0; c < Game::Sound::AskTable::kClasses; ++c)
+        for (size_t a = 0; a < Game::Sound::AskTable::kAsks; ++a) {
+            const Game::Sound::AskRecord& record = asks.At(c, a);
+            gameFuzz::Check(record.prob >= 0.0f && record.prob <= 1.0f);
+            gameFuzz::Check(record.pauseRange >= 0.0f);
+        }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gameFuzz::QuietLogs();
@@ -114,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DXML::DXMLException&) {
         return 0;
     }
+    CheckAskTable(document.GetRoot());
     Game::RpgParamsTable table;
     table.Build(document.GetRoot());
     gameFuzz::Check(table.Size() <= Game::RpgParamsTable::kCapacity);
