@@ -23,9 +23,9 @@ constexpr xDebug::eWhere kAsk{"Sound/AskManager", 0};
 constexpr float kDrawUnit = 1.0f / 16777216.0f;
 constexpr size_t kKeptCalls = 256;
 
-std::vector<AskManager::AskCall>& Calls()
+std::deque<AskManager::AskCall>& Calls()
 {
-    static std::vector<AskManager::AskCall> calls;
+    static std::deque<AskManager::AskCall> calls;
     return calls;
 }
 
@@ -35,9 +35,9 @@ AskManager::AskManager() = default;
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    std::vector<AskCall>& calls = Calls();
+    std::deque<AskCall>& calls = Calls();
     if (calls.size() >= kKeptCalls)
-        calls.erase(calls.begin());
+        calls.pop_front();
     calls.push_back({entity, askTag});
     if (entity == nullptr || entity->Raw())
         return;
@@ -167,7 +167,7 @@ void AskManager::Quant()
     }
 }
 
-const std::vector<AskManager::AskCall>& AskManager::Asked() { return Calls(); }
+const std::deque<AskManager::AskCall>& AskManager::Asked() { return Calls(); }
 
 void AskManager::Clear() { Calls().clear(); }
 

@@ -8,7 +8,7 @@
 //
 //     Game::Sound::AskManager::PlayAsk(unit, eTag("fight"));
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "audio/sound_handle.h"
 #include "base/string.h"
@@ -72,7 +72,7 @@ public:
     float RangeSq() const { return rangeSq_; }
 
     // The PlayAsk calls since the last Clear, the last 256.
-    static const std::vector<AskCall>& Asked();
+    static const std::deque<AskCall>& Asked();
     static void Clear();
 
     SCENE_EXTENDER_KIND(AskManager);

@@ -13,6 +13,7 @@
 #include "game/sound/sound_groups.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_engine_file_stream.h"
+#include "game/xml/xml_resource_document.h"
 #include "game/xml/xml_spreadsheet_workbook.h"
 #include "rix/check_type.h"
 #include "rix/name.h"
@@ -91,7 +92,7 @@ void SoundDucking::Read()
 {
     Utility::EngineFileStreamIn in(kFile);
     if (!in.IsOpen())
-        throw std::runtime_error(string("Cannot open file \"") + kFile + "\"");
+        throw std::runtime_error(DXML::CannotLoadText(kFile));
     XMLNotes::Workbook book;
     book.Load(in, false);
     const XMLNotes::Sheet& sheet = book.GetSheet(kSheet);

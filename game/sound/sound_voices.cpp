@@ -125,16 +125,18 @@ void LogLogic::HandleEvent(eEvent&)
         delay.Start(logSoundDelay);
 }
 
+// Never destroyed: the application's music player lets them go when it is
+// destroyed, which may come after the end of the function's statics.
 VoiceNotifier& TheVoiceNotifier()
 {
-    static VoiceNotifier notifier;
-    return notifier;
+    static VoiceNotifier* const notifier = new VoiceNotifier;
+    return *notifier;
 }
 
 LogLogic& TheLogLogic()
 {
-    static LogLogic logic;
-    return logic;
+    static LogLogic* const logic = new LogLogic;
+    return *logic;
 }
 
 void SetVoiceNotificationText(const string& text, int id)

@@ -103,7 +103,7 @@ TEST_F(SoundDuckingTest, ATableThatDoesNotReadIsReportedAndLeavesItEmpty)
         std::string report;
     };
     const Case cases[] = {
-        {"", "Cannot open file \"/gameData/music/ducking.xml\""},
+        {"", "Cannot load \"/gameData/music/ducking.xml\" document."},
         {gameTest::WorkbookText("other", kMessageDucksMusic), "Cannot find sheet \"ducking\""},
         {"<Workbook", "Cannot load xml data"},
         // Three rows ask for two channels: the header names one.
