@@ -107,20 +107,31 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
 
 uint32_t AskManager::CountDown(xEntity::eActorId actorId)
 {
-    // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
-    int counted = 0;
-    for (size_t i = 0; i < recent_.size(); ++i)
+    // The unit's entry, or the place of a new one: at the end, or once 99
+    // are remembered, that of the least recently asked. Taking an entry out
+    // and appending it anew comes to the same, without moving the others.
+    size_t at = recent_.size();
+    size_t oldest = 0;
+    for (size_t i = 0; i < recent_.size(); ++i) {
         if (recent_[i].actorId == actorId) {
-            counted = int(recent_[i].skipCounter) - 1;
-            recent_.erase(i);
+            at = i;
             break;
         }
-    if (recent_.size() >= kRecent)
-        recent_.erase(0);
+        if (recent_[i].stamp < recent_[oldest].stamp)
+            oldest = i;
+    }
+    // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
+    const int counted = at < recent_.size() ? int(recent_[at].skipCounter) - 1 : 0;
     const uint32_t range = table_.RndRange();
     const uint32_t drawn = range != 0 ? table_.RndMin() + xRnd::std.Next() % range : table_.RndMin();
     const uint32_t kept = counted >= 1 ? uint32_t(counted) : drawn;
-    recent_.TryPushBack(Recent{actorId, uint8_t(kept)}, kAsk);
+    const Recent entry{actorId, uint8_t(kept), ++stamp_};
+    if (at < recent_.size())
+        recent_[at] = entry;
+    else if (recent_.full())
+        recent_[oldest] = entry;
+    else
+        recent_.TryPushBack(entry, kAsk);
     return counted >= 1 ? uint32_t(counted) : 0;
 }
 

@@ -40,9 +40,11 @@ public:
         eTag classTag;
         string soundName;
     };
+    // A unit's skip counter; the least recently asked has the smallest stamp.
     struct Recent {
         xEntity::eActorId actorId;
         uint8_t skipCounter = 0;
+        uint32_t stamp = 0;
     };
     // What the callers asked for, for their tests: each PlayAsk in order.
     struct AskCall {
@@ -68,7 +70,7 @@ public:
 
     const AskTable& Table() const { return table_; }
     const StackArray<Active, kActive>& ActiveAsks() const { return active_; }
-    const StackArray<Recent, kRecent + 1>& RecentActors() const { return recent_; }
+    const StackArray<Recent, kRecent>& RecentActors() const { return recent_; }
     float RangeSq() const { return rangeSq_; }
 
     // The PlayAsk calls since the last Clear, the last 256.
@@ -86,7 +88,8 @@ private:
 
     AskTable table_;
     StackArray<Active, kActive> active_;
-    StackArray<Recent, kRecent + 1> recent_;
+    StackArray<Recent, kRecent> recent_;
+    uint32_t stamp_ = 0;
     float rangeSq_ = 100.0f;
 };
 

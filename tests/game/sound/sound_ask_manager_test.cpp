@@ -263,6 +263,33 @@ TEST_F(AskTest, SixteenAsksAtATimeAndOneOfAKindPerClass)
     EXPECT_TRUE(Speaks(seventeenth, "protect_quest"));
 }
 
+TEST_F(AskTest, NinetyNineUnitsAreRememberedAndTheLeastRecentlyAskedIsForgotten)
+{
+    AskManager& manager = Table("<i_askRndMinCount>2</i_askRndMinCount><i_askRndMaxCount>2</i_askRndMaxCount>",
+                                AskElement("fight", kSpeaks));
+    std::vector<xEntity::eEntity*> units;
+    for (int i = 0; i < 100; ++i) {
+        units.push_back(Unit());
+        AskManager::PlayAsk(units.back(), eTag("fight"));
+    }
+    const auto remembered = [&](const xEntity::eEntity* unit) {
+        for (const AskManager::Recent& recent : manager.RecentActors())
+            if (recent.actorId == unit->ActorId())
+                return true;
+        return false;
+    };
+    EXPECT_EQ(manager.RecentActors().size(), 99u);
+    EXPECT_FALSE(remembered(units[0]));
+    EXPECT_TRUE(remembered(units[1]));
+    // Asking again keeps a unit; a new one takes the place of the least recent.
+    AskManager::PlayAsk(units[1], eTag("fight"));
+    AskManager::PlayAsk(units[0], eTag("fight"));
+    EXPECT_TRUE(remembered(units[0]));
+    EXPECT_TRUE(remembered(units[1]));
+    EXPECT_FALSE(remembered(units[2]));
+    EXPECT_EQ(manager.RecentActors().size(), 99u);
+}
+
 TEST_F(AskTest, AnAskFollowsItsUnitAndEndsWithItsSoundOrItsUnit)
 {
     Table("", AskElement("fight", kSpeaks + "<f_min_pause>1</f_min_pause>"));
