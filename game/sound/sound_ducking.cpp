@@ -35,7 +35,7 @@ const eTag& SoundTag()
     return tag;
 }
 
-// The float option of that path, or false.
+// "vhSoundDuck" down up.
 class SoundDuckAtom : public xScript::eStandaloneAtom {
 public:
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
@@ -49,6 +49,7 @@ public:
     }
 };
 
+// The float option of that path, or false.
 bool ReadOption(const string& path, float& value)
 {
     xRix::eValue read;
