@@ -22,6 +22,9 @@ constexpr xDebug::eWhere kAsk{"Sound/AskManager", 0};
 // A draw of 24 bits as a fraction of 1.
 constexpr float kDrawUnit = 1.0f / 16777216.0f;
 constexpr size_t kKeptCalls = 256;
+// A place for each 16-bit actor id.
+constexpr size_t kActorIds = 0x10000;
+static_assert(sizeof(xEntity::eActorId().Get()) == 2);
 
 std::deque<AskManager::AskCall>& Calls()
 {
@@ -31,7 +34,7 @@ std::deque<AskManager::AskCall>& Calls()
 
 }  // namespace
 
-AskManager::AskManager() = default;
+AskManager::AskManager() : placeOf_(kActorIds) {}
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
@@ -107,32 +110,48 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
 
 uint32_t AskManager::CountDown(xEntity::eActorId actorId)
 {
-    // The unit's entry, or the place of a new one: at the end, or once 99
-    // are remembered, that of the least recently asked. Taking an entry out
-    // and appending it anew comes to the same, without moving the others.
-    size_t at = recent_.size();
-    size_t oldest = 0;
-    for (size_t i = 0; i < recent_.size(); ++i) {
-        if (recent_[i].actorId == actorId) {
-            at = i;
-            break;
-        }
-        if (recent_[i].stamp < recent_[oldest].stamp)
-            oldest = i;
-    }
+    // The unit's place, or that of a new one: at the end, or once 99 are
+    // remembered, that of the least recently asked. Keeping the places and
+    // the order apart comes to the same as taking the unit's entry out and
+    // appending it anew, without moving or searching the others.
+    const uint8_t known = placeOf_[actorId.Get()];
     // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
-    const int counted = at < recent_.size() ? int(recent_[at].skipCounter) - 1 : 0;
+    const int counted = known != 0 ? int(recent_[known - 1u].skipCounter) - 1 : 0;
     const uint32_t range = table_.RndRange();
     const uint32_t drawn = range != 0 ? table_.RndMin() + xRnd::std.Next() % range : table_.RndMin();
     const uint32_t kept = counted >= 1 ? uint32_t(counted) : drawn;
-    const Recent entry{actorId, uint8_t(kept), ++stamp_};
-    if (at < recent_.size())
-        recent_[at] = entry;
-    else if (recent_.full())
-        recent_[oldest] = entry;
-    else
-        recent_.TryPushBack(entry, kAsk);
+    uint8_t place = 0;
+    if (known != 0) {
+        place = uint8_t(known - 1u);
+        Unlink(place);
+    } else if (recent_.full()) {
+        place = oldest_;
+        placeOf_[recent_[place].actorId.Get()] = 0;
+        Unlink(place);
+    } else {
+        place = uint8_t(recent_.size());
+        recent_.TryPushBack(Recent{}, kAsk);
+    }
+    recent_[place] = Recent{actorId, uint8_t(kept)};
+    placeOf_[actorId.Get()] = uint8_t(place + 1u);
+    Append(place);
     return counted >= 1 ? uint32_t(counted) : 0;
+}
+
+void AskManager::Unlink(uint8_t place)
+{
+    const uint8_t older = older_[place];
+    const uint8_t newer = newer_[place];
+    (older != kNoPlace ? newer_[older] : oldest_) = newer;
+    (newer != kNoPlace ? older_[newer] : newest_) = older;
+}
+
+void AskManager::Append(uint8_t place)
+{
+    older_[place] = newest_;
+    newer_[place] = kNoPlace;
+    (newest_ != kNoPlace ? newer_[newest_] : oldest_) = place;
+    newest_ = place;
 }
 
 void AskManager::Init()

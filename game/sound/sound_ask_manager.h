@@ -7,8 +7,10 @@
 // scheduled or playing at a time. The draws come from xRnd::std only.
 //
 //     Game::Sound::AskManager::PlayAsk(unit, eTag("fight"));
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "audio/sound_handle.h"
 #include "base/string.h"
@@ -40,11 +42,10 @@ public:
         eTag classTag;
         string soundName;
     };
-    // A unit's skip counter; the least recently asked has the smallest stamp.
+    // A unit's skip counter.
     struct Recent {
         xEntity::eActorId actorId;
         uint8_t skipCounter = 0;
-        uint32_t stamp = 0;
     };
     // What the callers asked for, for their tests: each PlayAsk in order.
     struct AskCall {
@@ -85,11 +86,24 @@ private:
     // The unit's skip counter before this ask (0 when new); the drawn or
     // counted-down one is kept.
     uint32_t CountDown(xEntity::eActorId actorId);
+    // The place in recent_ leaves, or joins at the most recent end of, the
+    // order in which the units asked.
+    void Unlink(uint8_t place);
+    void Append(uint8_t place);
+
+    static constexpr uint8_t kNoPlace = 0xFF;
 
     AskTable table_;
     StackArray<Active, kActive> active_;
+    // The remembered units keep their places; the order in which they asked
+    // runs through older_ and newer_, from oldest_ to newest_.
     StackArray<Recent, kRecent> recent_;
-    uint32_t stamp_ = 0;
+    std::array<uint8_t, kRecent> older_{};
+    std::array<uint8_t, kRecent> newer_{};
+    uint8_t oldest_ = kNoPlace;
+    uint8_t newest_ = kNoPlace;
+    // For each actor id, its place in recent_ plus one; 0 when not remembered.
+    std::vector<uint8_t> placeOf_;
     float rangeSq_ = 100.0f;
 };
 

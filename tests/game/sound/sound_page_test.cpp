@@ -175,4 +175,28 @@ TEST_F(SoundPageTest, StoreWritesOnlyPendingEditsAndAnEditMarksTheTitle)
     EXPECT_EQ(page->Editor()->Server(), nullptr);
 }
 
+TEST_F(SoundPageTest, AnEntityDestroyedSinceItsSelectionIsLeftAloneAndItsEditReportedLost)
+{
+    SoundPage* page = Toggle();
+    xEntity::eEntity* mill = scene.Entity({});
+    xSceneControl::SetSelection({mill});
+    Press(page, "set");
+    xRix::eValue period;
+    const float seconds = 2.5f;
+    period.Pack(&seconds, &typeid(float), sizeof(float));
+    ASSERT_TRUE(page->Editor()->Edit("generic/period", period));
+    const std::string status = page->StatusBarText();
+
+    scene.scene.RemoveNow(mill);
+    mill->Destroy();
+    EXPECT_EQ(page->Subject(), nullptr);
+    // Nothing to set a group on, take off or sound.
+    for (const char* caption : {"set", "del", "event start", "event stop"})
+        Press(page, caption);
+    EXPECT_EQ(page->StatusBarText(), status);
+    Press(page, "store");
+    EXPECT_EQ(page->StatusBarText(), status + " is DELETED on Store!!!");
+    EXPECT_EQ(page->Editor()->Server(), nullptr);
+}
+
 }  // namespace
