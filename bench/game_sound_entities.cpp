@@ -51,6 +51,8 @@ public:
     bool IsPlaying(xAudio::xSound::eHandle) override { return false; }
     void UpdatePosition(xAudio::xSound::eHandle, const Vec3&) override {}
     bool CanPlay2D() override { return true; }
+    bool HasSoundExtender() override { return false; }
+    void SetVolume(const eTag&, float) override {}
     Game::Sound::InstantSoundList* Instant() override { return nullptr; }
 
     uint32_t started = 0;

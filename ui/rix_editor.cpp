@@ -1,6 +1,8 @@
 // The reflection editor's list and its changes.
 #include "ui/rix_editor.h"
 
+#include <algorithm>
+
 #include "rix/request.h"
 #include "rix/server.h"
 
@@ -73,5 +75,7 @@ void eRIXEditor::ApplyChanges(xRix::eServer* server)
 }
 
 void eRIXEditor::ClearChanges() { changed_.assign(items_.size(), false); }
+
+bool eRIXEditor::Changed() const { return std::find(changed_.begin(), changed_.end(), true) != changed_.end(); }
 
 }  // namespace xUi

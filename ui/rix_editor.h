@@ -99,6 +99,8 @@ public:
     // The listed value of the path; false for a path not listed.
     bool Edit(const string& path, const xRix::eValue& value);
     bool Changed(size_t index) const { return index < changed_.size() && changed_[index]; }
+    // Whether any listed value is marked changed.
+    bool Changed() const;
     // Writes the values marked changed into the server (the one set up when
     // null).
     void ApplyChanges(xRix::eServer* server);

@@ -21,6 +21,7 @@
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/sound/sound_common_groups.h"
+#include "game/sound/sound_ducking.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_vh_music.h"
 #include "game/spawn/spawn_global_programs_db.h"
@@ -80,7 +81,9 @@ void Application::CreateGlobalObjects()
     // The factory once more: the first one goes.
     Renew(visors_);
     Renew(soundGroups_);
+    // The player lets go of the ducking before it is made anew.
     Renew(music_);
+    Renew(ducking_);
     Renew(elixirs_);
     Renew(artefacts_);
     Renew(enchants_);

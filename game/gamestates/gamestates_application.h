@@ -47,6 +47,7 @@ class VisualPatchesStaticData;
 namespace Sound {
 class CommonSoundGroups;
 class GlobalSoundDesc;
+class SoundDucking;
 class VhMusic;
 }  // namespace Sound
 
@@ -90,6 +91,7 @@ public:
     // as long as it lives.
     GlobalSpawnProgramsDB& GetGlobalSpawnPrograms() { return *spawnPrograms_; }
     Sound::CommonSoundGroups* GetCommonSoundGroups() const { return soundGroups_.get(); }
+    Sound::SoundDucking* GetSoundDucking() const { return ducking_.get(); }
     Sound::VhMusic* GetMusic() const { return music_.get(); }
     InfrequentQuantManager& GetInfrequentQuantManager() { return *infrequent_; }
     CSSDataBase* GetGlobalCSSDataBase() const { return css_.get(); }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<EnchantsDB> enchants_;
     std::unique_ptr<GlobalSpawnProgramsDB> spawnPrograms_;
     std::unique_ptr<Sound::CommonSoundGroups> soundGroups_;
+    std::unique_ptr<Sound::SoundDucking> ducking_;
     std::unique_ptr<Sound::VhMusic> music_;
     std::unique_ptr<InfrequentQuantManager> infrequent_;
     std::unique_ptr<CSSDataBase> css_;

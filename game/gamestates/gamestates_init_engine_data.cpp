@@ -20,6 +20,7 @@
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/magic/magic_spell_table.h"
 #include "game/sound/sound_audibility.h"
+#include "game/sound/sound_ducking.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_vh_music.h"
 #include "game/spawn/spawn_global_programs_db.h"
@@ -40,7 +41,8 @@ void LoadCommonSounds(Context&)
 {
     App().GetGlobalSoundDesc()->InitLoad();
     Game::Sound::InstallAudibilityHandler();
-    App().GetMusic()->Init();
+    App().GetSoundDucking()->Load();
+    App().GetMusic()->Init(App().GetSoundDucking());
 }
 
 void LoadCampaigns(Context&) { App().GetCampaignsManager()->Load(); }

@@ -28,6 +28,10 @@ public:
     void ClearAll() { queue_.clear(); }
     // How many are queued, the shown one included.
     size_t Count() const { return queue_.size(); }
+    // The voice of the message of that id ended; the last such id is kept
+    // (0 before any).
+    void OnVoiceFinished(int id) { voiceFinished_ = id; }
+    int LastVoiceFinished() const { return voiceFinished_; }
 
 private:
     struct Message {
@@ -40,6 +44,7 @@ private:
 
     std::deque<Message> queue_;
     uint32_t nextId_ = 1;
+    int voiceFinished_ = 0;
 };
 
 }  // namespace Game::Ui

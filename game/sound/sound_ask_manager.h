@@ -1,10 +1,25 @@
 #pragma once
-// The voice replies of units. This first slice records the replies asked
-// for, in order, for the code that will play them.
+// The voice replies ("asks") of the player's own units: the scene extender
+// "ask_manager" decides from "/gameData/units/ask.xml" whether a unit near
+// the camera speaks, which variant it says and after what pause, then
+// plays the line as a positioned sound that follows the unit. A skip
+// counter per unit thins out repeated asks; at most sixteen asks are
+// scheduled or playing at a time. The draws come from xRnd::std only.
+//
+//     Game::Sound::AskManager::PlayAsk(unit, eTag("fight"));
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
+#include "audio/sound_handle.h"
+#include "base/string.h"
 #include "game/game_api.h"
+#include "game/sound/sound_ask_table.h"
+#include "game/stdlib/stdlib_stack_array.h"
 #include "loombase/tag.h"
+#include "scene/entity/entity_ids.h"
+#include "scene/scene/scene_extender.h"
 
 namespace xEntity {
 class eEntity;
@@ -12,18 +27,84 @@ class eEntity;
 
 namespace Game::Sound {
 
-class GAME_API AskManager {
+class GAME_API AskManager : public xScene::eExtender {
 public:
-    struct Ask {
+    static constexpr size_t kActive = 16;
+    // The units remembered after an ask.
+    static constexpr size_t kRecent = 99;
+
+    struct Active {
+        xAudio::xSound::eHandle handle;
+        // Quant-clock milliseconds; 0 once started.
+        uint32_t startTime = 0;
+        xEntity::eActorId actorId;
+        eTag askTag;
+        eTag classTag;
+        string soundName;
+    };
+    // A unit's skip counter.
+    struct Recent {
+        xEntity::eActorId actorId;
+        uint8_t skipCounter = 0;
+    };
+    // What the callers asked for, for their tests: each PlayAsk in order.
+    struct AskCall {
         const xEntity::eEntity* entity;
         eTag reply;
     };
 
-    // The entity's reply of the tag.
-    static void PlayAsk(const xEntity::eEntity* entity, const eTag& reply);
-    // The replies asked for since the last Clear.
-    static const std::vector<Ask>& Asked();
+    AskManager();
+
+    // The entity's ask of the tag, when it is a placed unit of the current
+    // player's kingdom and the scene has its ask manager.
+    static void PlayAsk(const xEntity::eEntity* entity, const eTag& askTag);
+    // Whether the unit speaks, and the ask it schedules.
+    void Ask(const xEntity::eEntity* entity, const eTag& askTag);
+    // The tags, the defaults and the table's file; the range squared.
+    void Init() override;
+    // Starts the asks whose time came, follows the playing ones and drops
+    // the rest.
+    void Quant() override;
+    // Nothing: the sounds of active asks are left as they are.
+    void Destroy() override {}
+    eQuantInfo QuantInfo() const override { return {xScene::ESQO_BeforeEntities, 0}; }
+
+    const AskTable& Table() const { return table_; }
+    const StackArray<Active, kActive>& ActiveAsks() const { return active_; }
+    const StackArray<Recent, kRecent>& RecentActors() const { return recent_; }
+    float RangeSq() const { return rangeSq_; }
+
+    // The PlayAsk calls since the last Clear, the last 256.
+    static const std::deque<AskCall>& Asked();
     static void Clear();
+
+    SCENE_EXTENDER_KIND(AskManager);
+
+private:
+    // The index of the first class the entity holds, or -1.
+    int ClassIndexOf(const xEntity::eEntity* entity) const;
+    // The unit's skip counter before this ask (0 when new); the drawn or
+    // counted-down one is kept.
+    uint32_t CountDown(xEntity::eActorId actorId);
+    // The place in recent_ leaves, or joins at the most recent end of, the
+    // order in which the units asked.
+    void Unlink(uint8_t place);
+    void Append(uint8_t place);
+
+    static constexpr uint8_t kNoPlace = 0xFF;
+
+    AskTable table_;
+    StackArray<Active, kActive> active_;
+    // The remembered units keep their places; the order in which they asked
+    // runs through older_ and newer_, from oldest_ to newest_.
+    StackArray<Recent, kRecent> recent_;
+    std::array<uint8_t, kRecent> older_{};
+    std::array<uint8_t, kRecent> newer_{};
+    uint8_t oldest_ = kNoPlace;
+    uint8_t newest_ = kNoPlace;
+    // For each actor id, its place in recent_ plus one; 0 when not remembered.
+    std::vector<uint8_t> placeOf_;
+    float rangeSq_ = 100.0f;
 };
 
 }  // namespace Game::Sound

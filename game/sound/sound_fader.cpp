@@ -3,9 +3,9 @@
 
 namespace Game::Sound {
 
-void Fader::Start(float t)
+void Fader::RampTo(float to, float t)
 {
-    target = 1.0f - value;
+    target = to;
     if (t > 0.0f) {
         rate = (target - value) / t;
         remaining = t;

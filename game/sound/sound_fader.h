@@ -10,7 +10,9 @@ namespace Game::Sound {
 
 struct Fader {
     // Toward 1 - value over t seconds; at once for t of 0 or less.
-    void Start(float t);
+    void Start(float t) { RampTo(1.0f - value, t); }
+    // Toward the target over t seconds; at once for t of 0 or less.
+    void RampTo(float to, float t);
     // Runs by dt while time remains; the last step lands on the target.
     void Run(float dt);
     // Whether more than the single-precision epsilon remains.

@@ -3,6 +3,8 @@
 #include "game/sound/internal/sound_front.h"
 #include "game/sound/internal/sound_front_slot.h"
 #include "game/sound/sound_instant_sounds.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_sound.h"
 #include "scene/scene/scene_state.h"
 
@@ -35,6 +37,11 @@ public:
         provider.ReleaseSample(sample);
         return true;
     }
+    bool HasSoundExtender() override
+    {
+        return xScene::eScene::the != nullptr && xScene::eScene::the->Extenders().E_Get("sound") != nullptr;
+    }
+    void SetVolume(const eTag& channel, float volume) override { xScene::xSound::SetVolume(channel, volume); }
     InstantSoundList* Instant() override
     {
         SceneValidListenerInstantSnd* sounds = SceneValidListenerInstantSnd::Get();

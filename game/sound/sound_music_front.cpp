@@ -15,6 +15,11 @@ public:
     {
         return xIo::xRepository::Exist(xIo::eName<xIo::eResourceNameTag>(resource));
     }
+    void SetVolume(const eTag& channel, float volume) override
+    {
+        if (xAudio::xMusic::eManager* manager = xAudio::xMusic::eManager::Find())
+            manager->SetVolume(channel, volume);
+    }
     std::vector<eTag> ChannelTags() override
     {
         std::vector<eTag> tags;

@@ -86,15 +86,7 @@ void LoadChannel(xIo::xSdl::eReaderIterator& block, MusicChannel& channel)
         } else if (item.IsKey("pause")) {
             float target = 0.0f, remaining = 0.0f;
             item >> target >> remaining;
-            Fader& pause = channel.pause;
-            pause.target = target;
-            if (remaining > 0.0f) {
-                pause.rate = (target - pause.value) / remaining;
-                pause.remaining = remaining;
-            } else {
-                pause.value = target;
-                pause.remaining = 0.0f;
-            }
+            channel.pause.RampTo(target, remaining);
         } else if (item.IsKey("songs")) {
             channel.songs.clear();
             xIo::xSdl::eReader& reader = item.Reader();

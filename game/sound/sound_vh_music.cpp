@@ -1,15 +1,10 @@
-// The game's music player: its channels, its events and the ducking's load.
+// The game's music player: its channels, its events and its ducking.
 #include "game/sound/sound_vh_music.h"
-
-#include <exception>
 
 #include "audio/music_info.h"
 #include "game/sound/internal/sound_music_front.h"
-#include "game/sound/sound_groups.h"
-#include "game/stdlib/stdlib_report.h"
-#include "game/xml/xml_document.h"
-#include "game/xml/xml_node.h"
-#include "game/xml/xml_resource_document.h"
+#include "game/sound/sound_ducking.h"
+#include "game/sound/sound_voices.h"
 #include "loombase/quant.h"
 
 namespace Game::Sound {
@@ -21,7 +16,19 @@ constexpr size_t kKeptCalls = 64;
 
 }  // namespace
 
-void VhMusic::Init()
+VhMusic::~VhMusic() { ListenVoices(false); }
+
+void VhMusic::ListenVoices(bool on)
+{
+    // Only the player that let them hear the frames stops them.
+    if (on == listening_)
+        return;
+    listening_ = on;
+    TheVoiceNotifier().Listen(on);
+    TheLogLogic().Listen(on);
+}
+
+void VhMusic::Init(SoundDucking* ducking)
 {
     for (const uint32_t id : {kMusicEndedEvent, kFrameEvent, kSceneDestroyedEvent, kVolumesEvent})
         SetHandler(id);
@@ -33,15 +40,29 @@ void VhMusic::Init()
         if (!channels_.TryPushBack(channel, kMusic))
             break;
     }
-    LoadDucking();
+    ducking_ = ducking;
+    if (ducking_ != nullptr) {
+        ducking_->Load();
+        ducking_->ReloadVolumes();
+    }
+    ListenVoices(true);
 }
 
 void VhMusic::HandleEvent(eEvent& event)
 {
     switch (uint32_t(event)) {
     case kFrameEvent:
-        for (MusicChannel& channel : channels_)
+        for (MusicChannel& channel : channels_) {
             channel.Update(eQuantImpl::delta);
+            if (ducking_ != nullptr)
+                ducking_->SetChannelPlaying(channel.tag, channel.IsPlaying());
+        }
+        if (ducking_ != nullptr)
+            ducking_->Update(eQuantImpl::delta);
+        break;
+    case kVolumesEvent:
+        if (ducking_ != nullptr)
+            ducking_->ReloadVolumes();
         break;
     case kMusicEndedEvent:
         if (const auto* ended = dynamic_cast<const xAudio::xMusic::eFinished*>(event.Data());
@@ -71,25 +92,6 @@ void VhMusic::Record(const string& call)
     if (calls_.size() >= kKeptCalls)
         calls_.erase(calls_.begin());
     calls_.push_back(call);
-}
-
-void VhMusic::LoadDucking()
-{
-    DXML::Document document;
-    if (!DXML::LoadResourceDocument(document, kDuckingFile, kMusic))
-        return;
-    const DXML::Node& root = document.GetRoot();
-    const DXML::Node* section = root.IsName("ducking") ? &root : root.FindNode("ducking");
-    if (!section) {
-        ReportError(kMusic, string("No section \"ducking\" in \"") + kDuckingFile + "\".");
-        return;
-    }
-    try {
-        const Ducking& now = GetDucking();
-        SetDucking(section->GetFloat("first", now.first), section->GetFloat("second", now.second));
-    } catch (const std::exception& error) {
-        ReportError(kMusic, error.what());
-    }
 }
 
 }  // namespace Game::Sound

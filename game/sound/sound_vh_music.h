@@ -5,7 +5,7 @@
 // and scripts start and stop music on the application's one player.
 //
 //     Game::Sound::VhMusic* music = Game::Application::Instance().GetMusic();
-//     music->Init();                                              // at start-up
+//     music->Init(app.GetSoundDucking());                         // at start-up
 //     Game::Sound::VhMusic::PlayMusicGroup(eTag("/music/main_menu_music"));
 //     Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopMainPlaylist);   // silence
 #include <cstdint>
@@ -20,9 +20,10 @@
 
 namespace Game::Sound {
 
+class SoundDucking;
+
 class GAME_API VhMusic : public eEventable {
 public:
-    static constexpr const char* kDuckingFile = "/gameData/music/ducking.xml";
     static constexpr uint32_t kFrameEvent = 10018;
     static constexpr uint32_t kMusicEndedEvent = 10019;
     static constexpr uint32_t kVolumesEvent = 10020;
@@ -37,25 +38,24 @@ public:
     using Channels = StackArray<MusicChannel, 4>;
 
     VhMusic() = default;
-    ~VhMusic() override = default;
+    ~VhMusic() override;
     VhMusic(const VhMusic&) = delete;
     VhMusic& operator=(const VhMusic&) = delete;
 
     // Hears 10019, 10018, 13058 and 10020; makes a channel for each of the
     // music manager's channels, in its order (past four reported, the first
-    // four kept); then loads the ducking.
-    void Init();
-    // 10018 runs every channel by the quant's delta; 10019 with its flag set
-    // ends the handle's track; 13058 silences the ambience.
+    // four kept); then keeps the ducking (not owned; may be null), loads it
+    // and reloads its volumes, and lets the voices hear the frames.
+    void Init(SoundDucking* ducking);
+    // 10018 runs every channel by the quant's delta, tells the ducking which
+    // play and runs it; 10019 with its flag set ends the handle's track;
+    // 10020 reloads the ducking's volumes; 13058 silences the ambience.
     void HandleEvent(eEvent& event) override;
     // The channel of that tag; the first when none has it; null without channels.
     MusicChannel* FindChannel(const eTag& tag);
     const Channels& GetChannels() const { return channels_; }
 
-    // Reads the "ducking" node's factors into the game's ducking (clamped
-    // as it clamps them); a missing factor keeps its value. A file that
-    // does not load is reported and changes nothing.
-    void LoadDucking();
+    SoundDucking* GetDucking() const { return ducking_; }
 
     // The operations on the application's player (nothing without one).
     // "main_music" plays the one song, without pauses.
@@ -79,10 +79,14 @@ public:
 
 private:
     void Record(const string& call);
+    // The voice notifier and the log logic hear the frame event, or stop.
+    void ListenVoices(bool on);
     // "ambience" plays the lower-cased name, or falls silent for "".
     void SetAmbience(const string& name);
 
     Channels channels_;
+    SoundDucking* ducking_ = nullptr;
+    bool listening_ = false;
     std::vector<string> calls_;
 };
 

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/sound/sound_vh_music.h"
+#include "game/sound/sound_voices.h"
 #include "loombase/quant.h"
 
 namespace Game::Sound {
@@ -97,8 +98,10 @@ void VhMusic::StopMusic(uint32_t mask)
         SetPlaylist(*music, ChannelTag(kMainMusic), OneSong(eTag()));
     if (mask & kStopAmbience)
         music->SetAmbience(string());
-    if (mask & kStopMessage)
+    if (mask & kStopMessage) {
+        SetVoiceNotificationText(kVoiceCancel, -1);
         PlaySingle(*music, ChannelTag(kMessage), MusicTrack{});
+    }
     if (mask & kStopLog)
         PlaySingle(*music, ChannelTag(kLog), MusicTrack{});
 }

@@ -10,6 +10,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
+#include "loombase/tag.h"
 
 namespace Game::Sound {
 
@@ -29,6 +30,10 @@ public:
     virtual void UpdatePosition(xAudio::xSound::eHandle handle, const Vec3& position) = 0;
     // Whether the audio provider has a free sample for an ambient sound.
     virtual bool CanPlay2D() = 0;
+    // Whether a scene exists that has its sound extender.
+    virtual bool HasSoundExtender() = 0;
+    // The scene's volume of one sound channel.
+    virtual void SetVolume(const eTag& channel, float volume) = 0;
     // The scene's holder of one-shot sounds, made on first use; null
     // without a scene.
     virtual InstantSoundList* Instant() = 0;

@@ -22,6 +22,8 @@ public:
     virtual void Stop(const xAudio::xMusic::eInfo& info) = 0;
     // Whether the resource repository holds the resource.
     virtual bool Exists(const string& resource) = 0;
+    // The music manager's volume of the channel; an unknown tag changes nothing.
+    virtual void SetVolume(const eTag& channel, float volume) = 0;
     // The music manager's channels in its order; none without the manager.
     virtual std::vector<eTag> ChannelTags() = 0;
 };

@@ -19,7 +19,7 @@
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/sound/sound_global_sound_desc.h"
 #include "game/sound/sound_groups.h"
-#include "game/sound/sound_vh_music.h"
+#include "game/sound/sound_ducking.h"
 #include "game/spawn/spawn_global_programs_db.h"
 #include "game/spawn/spawn_program.h"
 #include "game/spawn/spawn_spawner_extender.h"
@@ -344,10 +344,12 @@ TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
         Game::Sound::SoundDescParam variant;
         EXPECT_TRUE(sounds.GetTemplate(list, false, variant)) << list;
     }
-    Game::Sound::VhMusic music;
-    music.LoadDucking();
-    EXPECT_EQ(Game::Sound::GetDucking().first, 0.5f);
-    Game::Sound::SetDucking(1.0f, 1.0f);
+    Game::Sound::SoundDucking ducking;
+    ducking.Load();
+    ASSERT_EQ(ducking.GetChannels().size(), 3u);
+    EXPECT_EQ(ducking.GetChannels()[0].tag, eTag("main_music"));
+    // A voice on "message" halves the main music.
+    EXPECT_EQ(ducking.GetFactors()[1], 0.5f);
     EXPECT_EQ(reports.lines, std::vector<std::string>());
 
     for (const char* tone : {"/music/demo/demo_menu.wav", "/sound/demo/demo_hit.wav"}) {

@@ -16,9 +16,11 @@
 // root's "spells" and "ranges" are read as the spells' file: at most 50
 // spells, each named one found again (the first of its name), at most five
 // dependees and filter classes, percentages within 0 to 100, and at most
-// ten cost ranges. The same bytes read as a GraphML graph make an inventions
-// base of at most 96 records, sorted by their names' bytes and each found
-// again, whose prerequisites are records of the base.
+// ten cost ranges. The root is also read as the unit asks' table: its skip
+// counts stay within 0..255 and every record's probability within 0..1, its
+// pause range never negative. The same bytes read as a GraphML graph make an
+// inventions base of at most 96 records, sorted by their names' bytes and
+// each found again, whose prerequisites are records of the base.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -39,6 +41,7 @@
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/magic/magic_spell_book.h"
 #include "game/magic/magic_spell_table.h"
+#include "game/sound/sound_ask_table.h"
 #include "game/world/world_effect_tags.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_stream_memory.h"
@@ -144,6 +147,25 @@ void CheckSpells(const DXML::Node& root)
     gameFuzz::Check(cache.ranges.size() <= CostCache::kRanges);
 }
 
+void CheckAskTable(const DXML::Node& root)
+{
+    Game::Sound::AskTable asks;
+    asks.MakeTags();
+    asks.Reset();
+    try {
+        asks.Read(root, 100.0f);
+    } catch (const std::exception&) {
+        // A value of the wrong type: what was read before it stays.
+    }
+    gameFuzz::Check(asks.RndMin() <= 255 && asks.RndRange() <= 255);
+    for (size_t c = 0; c < Game::Sound::AskTable::kClasses; ++c)
+        for (size_t a = 0; a < Game::Sound::AskTable::kAsks; ++a) {
+            const Game::Sound::AskRecord& record = asks.At(c, a);
+            gameFuzz::Check(record.prob >= 0.0f && record.prob <= 1.0f);
+            gameFuzz::Check(record.pauseRange >= 0.0f);
+        }
+}
+
 void CheckInventions(const uint8_t* data, size_t size)
 {
     // The graph reader's assertions answer Cancel and skip the element.
@@ -182,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DXML::DXMLException&) {
         return 0;
     }
+    CheckAskTable(document.GetRoot());
     Game::RpgParamsTable table;
     table.Build(document.GetRoot());
     gameFuzz::Check(table.Size() <= Game::RpgParamsTable::kCapacity);

@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         gameSound::RecordingMusicFront front;
         Game::Sound::VhMusic& music = *Game::Application::Instance().GetMusic();
-        music.Init();
+        music.Init(nullptr);
         Game::Sound::VhMusicStorer* storer = Game::Sound::VhMusicStorer::Get();
         xIo::eBufferStream block(data, size);
         try {

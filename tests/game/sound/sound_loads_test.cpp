@@ -1,5 +1,5 @@
 // The common sounds' loads: the play lists from the sound root, the
-// ducking factors, the audibility handler and the music play list.
+// audibility handler and the music play list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,11 +7,10 @@
 #include "audio/audibility.h"
 #include "game/sound/sound_audibility.h"
 #include "game/sound/sound_global_sound_desc.h"
-#include "game/sound/sound_groups.h"
-#include "game/sound/sound_vh_music.h"
 #include "io/repository.h"
 #include "tests/support/console_capture.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/workbook_text.h"
 #include "tests/support/repository_fixture.h"
 
 namespace {
@@ -20,7 +19,6 @@ class SoundLoadsTest : public RepositoryTest {
 protected:
     ~SoundLoadsTest() override
     {
-        Game::Sound::SetDucking(1.0f, 1.0f);
         xAudio::xSound::SetAudibilityHandler(nullptr);
     }
     void Mount(const std::string& relative, const std::string& xml)
@@ -91,16 +89,7 @@ TEST_F(SoundLoadsTest, TemplatesWithoutVariantsOrNameAreSkippedAndTheFirstWithVa
 // A workbook of one "attack_hit" sheet from rows of cells.
 std::string AttackHits(const std::vector<std::vector<std::string>>& rows)
 {
-    std::string book = "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                       "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
-                       "<Worksheet ss:Name=\"attack_hit\"><Table>";
-    for (const auto& row : rows) {
-        book += "<Row>";
-        for (const std::string& cell : row)
-            book += cell.empty() ? "<Cell/>" : "<Cell><Data ss:Type=\"String\">" + cell + "</Data></Cell>";
-        book += "</Row>";
-    }
-    return book + "</Table></Worksheet></Workbook>";
+    return gameTest::WorkbookText("attack_hit", rows);
 }
 
 TEST_F(SoundLoadsTest, TheAttackHitSheetMapsAttackAndHitToATemplate)
@@ -151,21 +140,6 @@ TEST_F(SoundLoadsTest, AWorkbookWithoutTheSheetIsTwoConsoleLines)
     sounds.GetAttackHitMap();
     ASSERT_EQ(console.Lines().size(), 2u);
     EXPECT_NE(console.Lines()[1].find("attack_hit"), std::string::npos) << console.Lines()[1];
-}
-
-TEST_F(SoundLoadsTest, DuckingIsReadClampedAndAMissingFileIsReported)
-{
-    Game::Sound::VhMusic music;
-    music.LoadDucking();
-    ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_EQ(reports.lines[0], "Sound/VhMusic(0) : Cannot load \"/gameData/music/ducking.xml\" document.");
-    EXPECT_EQ(Game::Sound::GetDucking().first, 1.0f);
-
-    Mount("GameData/Music/Ducking.xml", "<root><ducking><f_first>0.5</f_first><f_second>9</f_second></ducking></root>");
-    music.LoadDucking();
-    EXPECT_EQ(Game::Sound::GetDucking().first, 0.5f);
-    EXPECT_EQ(Game::Sound::GetDucking().second, 7.0f);
-    EXPECT_EQ(reports.lines.size(), 1u);
 }
 
 TEST_F(SoundLoadsTest, TheAudibilityHandlerIsInstalled)

@@ -26,13 +26,13 @@ protected:
     MusicStorerTest()
     {
         eQuantImpl::delta = 0.05f;
-        music.Init();
+        music.Init(nullptr);
         reports.lines.clear();
     }
     ~MusicStorerTest() override
     {
         front.channels.clear();
-        music.Init();
+        music.Init(nullptr);
         music.ForgetCalls();
     }
     MusicChannel& Channel(const char* tag) { return *music.FindChannel(eTag(tag)); }
@@ -88,7 +88,7 @@ TEST_F(MusicStorerTest, ARoundTripRestoresEachChannel)
     const std::string text = Stored();
     const MusicChannel main = Channel("main_music");
     const MusicChannel message = Channel("message");
-    music.Init();
+    music.Init(nullptr);
     reports.lines.clear();
     Load(text);
     // The pause's value is not stored: the pause runs on toward its target.

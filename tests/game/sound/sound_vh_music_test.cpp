@@ -34,7 +34,7 @@ protected:
     {
         xRnd::std = xRnd::eRandomizer{12345, 0};
         eQuantImpl::delta = 0.05f;
-        music.Init();
+        music.Init(nullptr);
         music.ForgetCalls();
         reports.lines.clear();
     }
@@ -42,7 +42,7 @@ protected:
     {
         // The application's player goes on without channels.
         front.channels.clear();
-        music.Init();
+        music.Init(nullptr);
         music.ForgetCalls();
         eQuantImpl::delta = savedDelta_;
         xRnd::std = savedRnd_;
@@ -78,7 +78,7 @@ TEST_F(VhMusicTest, ItKeepsTheManagersChannelsInOrderAndAnUnknownNameFindsTheFir
     EXPECT_EQ(music.FindChannel(eTag("nowhere")), &music.GetChannels()[0]);
     // A fifth channel is reported and the first four kept.
     front.channels.push_back(eTag("extra"));
-    music.Init();
+    music.Init(nullptr);
     EXPECT_EQ(music.GetChannels().size(), 4u);
     ASSERT_FALSE(reports.lines.empty());
     EXPECT_NE(reports.lines[0].find("StackArray<4>: overflow 5"), std::string::npos) << reports.lines[0];
@@ -123,7 +123,7 @@ TEST_F(VhMusicTest, StopMusicStopsTheChannelsOfItsBits)
         {28, {"stop wind.mp3 0.1", "stop /music/voice/hello.mp3 0.1", "stop /music/voice/log.mp3 0.1"}, false},
     };
     for (const Case& c : cases) {
-        music.Init();
+        music.Init(nullptr);
         VhMusic::PlayMainPlaylist(Playlist("/music/theme"));
         VhMusic::PlayMainTrack(Game::Sound::MusicTrack{eTag("/music/won_music"), 0.1f, 0.3f, eTag()});
         VhMusic::PlayAmbience("Wind");

@@ -33,6 +33,10 @@ public:
     {
         calls.push_back("stop " + info.name + " " + Fade(info.fadeTime));
     }
+    void SetVolume(const eTag& channel, float volume) override
+    {
+        calls.push_back("volume " + std::string(channel.c_str()) + " " + Fade(volume));
+    }
     bool Exists(const string& resource) override { return missing.count(resource) == 0; }
     std::vector<eTag> ChannelTags() override { return channels; }
 

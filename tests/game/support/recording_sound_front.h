@@ -6,6 +6,7 @@
 //
 //     gameSound::RecordingFront front;
 //     desc.Play(false, position);       // front.calls: {"3D a -> 1"}
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ public:
         calls.push_back("move " + std::to_string(handle.value));
     }
     bool CanPlay2D() override { return samples; }
+    bool HasSoundExtender() override { return soundScene; }
+    void SetVolume(const eTag& channel, float volume) override
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", double(volume));
+        calls.push_back("volume " + std::string(channel.c_str()) + " " + text);
+    }
     Game::Sound::InstantSoundList* Instant() override { return &instant; }
 
     // The sound of the handle ends by itself.
@@ -49,6 +57,7 @@ public:
 
     bool ready = true;
     bool samples = true;
+    bool soundScene = false;
     std::vector<std::string> calls;
     std::map<uint32_t, std::string> playing;
     Game::Sound::InstantSoundList instant;

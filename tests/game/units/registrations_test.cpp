@@ -12,6 +12,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_conditions.h"
 #include "game/sound/sound_groups.h"
+#include "game/sound/sound_ducking.h"
 #include "game/units/units_vh_tex_mod_manager.h"
 #include "game/units/units_visual_patches_manager.h"
 #include "loombase/console_script.h"
@@ -68,17 +69,17 @@ TEST(UnitRegistrationsTest, TheSoundGroupsStartWholeAndTheDuckingKeepsItsBounds)
         duck->Eval(nullptr, arguments.data(), arguments.data() + arguments.size(), nullptr, nullptr);
     };
     struct Case {
-        float first, second, wantFirst, wantSecond;
+        float down, up, wantDown, wantUp;
     };
     for (const Case& c : {Case{0.0f, 10.0f, 0.1f, 7.0f}, Case{2.5f, 0.1f, 2.5f, 0.1f}, Case{-3.0f, 7.5f, 0.1f, 7.0f}}) {
-        run(c.first, c.second);
-        EXPECT_EQ(Game::Sound::GetDucking().first, c.wantFirst) << c.first;
-        EXPECT_EQ(Game::Sound::GetDucking().second, c.wantSecond) << c.second;
+        run(c.down, c.up);
+        EXPECT_EQ(Game::Sound::GetDuckTimes().down, c.wantDown) << c.down;
+        EXPECT_EQ(Game::Sound::GetDuckTimes().up, c.wantUp) << c.up;
     }
-    // Without numbers the factors stay.
+    // Without numbers the times stay.
     duck->Eval(nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(Game::Sound::GetDucking().first, 0.1f);
-    Game::Sound::SetDucking(1.0f, 1.0f);
+    EXPECT_EQ(Game::Sound::GetDuckTimes().down, 0.1f);
+    Game::Sound::SetDuckTimes(0.1f, 0.1f);
 }
 
 }  // namespace
