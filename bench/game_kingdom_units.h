@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "io/buffer_stream.h"
@@ -29,6 +30,15 @@ inline std::vector<Game::KingdomDescriptor> CreateKingdoms(int count)
         kingdoms.emplace_back(eTag("kingdom" + std::to_string(k)));
         Game::Kingdoms::Get()->AddKingdom(kingdoms.back());
     }
+    return kingdoms;
+}
+
+// Four kingdoms: 0 allied with 1, at war with 2, neutral to 3.
+inline std::vector<Game::KingdomDescriptor> CreateSidedKingdoms()
+{
+    std::vector<Game::KingdomDescriptor> kingdoms = CreateKingdoms(4);
+    Game::Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Game::Diplomacy::ally);
+    Game::Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Game::Diplomacy::enemy);
     return kingdoms;
 }
 
