@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/diplomacy/diplomacy_diplomacy.h"
@@ -232,9 +233,8 @@ struct FightWorld {
 
     xEntity::eEntity* Fighter(const Game::KingdomDescriptor& kingdom, const Vec3& at)
     {
-        xEntity::eEntity* unit = SpawnKingdomUnit(scene, kingdom, at);
-        for (const char* name : {"health", "level", "rpgmodule", "ideath.unitdeath"})
-            unit->ExtenderCreate(name);
+        xEntity::eEntity* unit =
+            SpawnKingdomUnit(scene, kingdom, at, {"health", "level", "rpgmodule", "ideath.unitdeath"});
         Game::RPGModule* rpg = Game::RPGModule::Get(unit);
         for (int32_t kind = 0; kind < Game::kDamageKinds; ++kind) {
             rpg->cash.SetDps(kind, 10.0f, nullptr, false);
@@ -247,13 +247,15 @@ struct FightWorld {
     void Heal()
     {
         for (xEntity::eEntity* target : targets)
-            Game::Health::Get(target)->SetValue({1e9f, 0.0f, 1e9f}, true);
+            Game::Health::Get(target)->SetValue({1e4f, 0.0f, 1e4f}, true);
     }
     // The same damages from the same extenders, applied.
     void Floor()
     {
         const Game::RPGModule* own = Game::RPGModule::Get(actor);
-        const float raw = own->GetDps(0) * own->GetFrequencyFactor();
+        // The power of a use without weapon is the frequency factor alone.
+        const float power = own->GetFrequencyFactor();
+        const float raw = own->GetFrequencyFactor() * own->GetDps(0) / power;
         for (xEntity::eEntity* target : targets) {
             const Game::RPGModule* other = Game::RPGModule::Get(target);
             if (!other || !Game::Extender<Game::Level>(target))
@@ -262,9 +264,9 @@ struct FightWorld {
             health->SetHealth(health->Current() - Game::ResistanceFactor(other->GetDefence(0)) * raw, false);
         }
     }
-    float Total() const
+    double Total() const
     {
-        float total = 0.0f;
+        double total = 0.0;
         for (const xEntity::eEntity* target : targets)
             total += Game::Health::Get(target)->Current();
         return total;
@@ -283,14 +285,16 @@ void BM_GameActions_Execute(benchmark::State& state)
     UnitAction action(&world.data);
     std::vector<xEntity::eEntity*> missiles;
     // Both take the same health from the thirty.
-    const float full = world.Total();
+    const double full = world.Total();
     action.Execute(world.actor, world.targets[0], missiles);
-    const float afterOurs = world.Total();
+    const double afterOurs = world.Total();
     world.Heal();
     world.Floor();
-    const float afterFloor = world.Total();
-    if (afterOurs == full || std::abs((full - afterOurs) - (full - afterFloor)) > 1e-3f * (full - afterFloor)) {
-        state.SkipWithError("the floor deals otherwise");
+    const double afterFloor = world.Total();
+    if (afterOurs == full || std::abs(afterOurs - afterFloor) > 1e-4 * (full - afterFloor)) {
+        state.SkipWithError(("the floor deals otherwise: " + std::to_string(full - afterOurs) + " against " +
+                             std::to_string(full - afterFloor))
+                                .c_str());
         return;
     }
     clock_type::duration oursTime{}, floorTime{};

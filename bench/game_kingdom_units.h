@@ -4,6 +4,7 @@
 // extenders, blocks read from text, and the seeded spread of positions
 // over the map (the same every run).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ inline std::vector<Game::KingdomDescriptor> CreateSidedKingdoms()
     return kingdoms;
 }
 
-inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::KingdomDescriptor& kingdom, const Vec3& at)
+// With the extenders given besides, made before the spawn.
+inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::KingdomDescriptor& kingdom, const Vec3& at,
+                                          std::initializer_list<const char*> extra = {})
 {
     static const xEntity::eFactoryEntry nationalityEntry(
         "bench_nationality", []() -> xEntity::eExtender* { return new Game::EntityNationality; });
@@ -54,6 +57,8 @@ inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::Kin
     nation->SetKingdom(kingdom);
     nation->SetFatherLand(kingdom);
     entity->ExtenderCreate("unit");
+    for (const char* name : extra)
+        entity->ExtenderCreate(name);
     entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
     entity->Spawn();
     entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
