@@ -76,9 +76,7 @@ struct World {
         Start();
         Game::Application::Instance().CreateGlobalObjects();
         scene.Create();
-        kingdoms = CreateKingdoms(kKingdoms);
-        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::ally);
-        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Diplomacy::enemy);
+        kingdoms = CreateSidedKingdoms();
         Diplomacy::Get()->SetRelation(kingdoms[1], kingdoms[3], Diplomacy::enemy);
         eSeededSpread spread(kMapSide);
         for (int i = 0; i < count; ++i)

@@ -51,10 +51,8 @@ struct World {
         StartGameOnce();
         Game::Application::Instance().CreateGlobalObjects();
         scene.Create();
-        kingdoms = CreateKingdoms(kKingdoms);
         // Kingdom 0 (the sensor's) is allied with 1, at war with 2, neutral to 3.
-        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::ally);
-        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Diplomacy::enemy);
+        kingdoms = CreateSidedKingdoms();
         eSeededSpread spread(kMapSide);
         xEntity::eEntity* first = nullptr;
         for (int i = 0; i < units; ++i) {

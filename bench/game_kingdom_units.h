@@ -4,9 +4,11 @@
 // extenders, blocks read from text, and the seeded spread of positions
 // over the map (the same every run).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "io/buffer_stream.h"
@@ -32,7 +34,18 @@ inline std::vector<Game::KingdomDescriptor> CreateKingdoms(int count)
     return kingdoms;
 }
 
-inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::KingdomDescriptor& kingdom, const Vec3& at)
+// Four kingdoms: 0 allied with 1, at war with 2, neutral to 3.
+inline std::vector<Game::KingdomDescriptor> CreateSidedKingdoms()
+{
+    std::vector<Game::KingdomDescriptor> kingdoms = CreateKingdoms(4);
+    Game::Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Game::Diplomacy::ally);
+    Game::Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Game::Diplomacy::enemy);
+    return kingdoms;
+}
+
+// With the extenders given besides, made before the spawn.
+inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::KingdomDescriptor& kingdom, const Vec3& at,
+                                          std::initializer_list<const char*> extra = {})
 {
     static const xEntity::eFactoryEntry nationalityEntry(
         "bench_nationality", []() -> xEntity::eExtender* { return new Game::EntityNationality; });
@@ -44,6 +57,8 @@ inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::Kin
     nation->SetKingdom(kingdom);
     nation->SetFatherLand(kingdom);
     entity->ExtenderCreate("unit");
+    for (const char* name : extra)
+        entity->ExtenderCreate(name);
     entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
     entity->Spawn();
     entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);

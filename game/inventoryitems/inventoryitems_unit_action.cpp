@@ -43,12 +43,20 @@ float Distance(const xEntity::eEntity* a, const xEntity::eEntity* b)
 
 }  // namespace
 
-UnitAction::UnitAction() = default;
+UnitAction::UnitAction() { InitTables(); }
 
-UnitAction::UnitAction(const ActionRecord* record) : record_(record) {}
+UnitAction::UnitAction(const ActionStaticData* description) : data_(description) { InitTables(); }
 
-UnitAction::UnitAction(const UnitAction& other) : record_(other.record_), coolDownEnd_(other.coolDownEnd_)
+UnitAction::UnitAction(const ActionRecord* record, const ActionStaticData* description)
+    : record_(record), data_(description)
 {
+    InitTables();
+}
+
+UnitAction::UnitAction(const UnitAction& other)
+    : record_(other.record_), data_(other.data_), coolDownEnd_(other.coolDownEnd_)
+{
+    InitTables();
     CopyPets(other);
 }
 
@@ -57,6 +65,7 @@ UnitAction& UnitAction::operator=(const UnitAction& other)
     if (this == &other)
         return *this;
     record_ = other.record_;
+    data_ = other.data_;
     coolDownEnd_ = other.coolDownEnd_;
     CopyPets(other);
     return *this;
@@ -96,7 +105,18 @@ const ActionRecord& UnitAction::CheckedRecord() const
     return none;
 }
 
-const eTag& UnitAction::Name() const { return CheckedRecord().name; }
+const ActionStaticData& UnitAction::CheckedData() const
+{
+    static const ActionStaticData none;
+    if (data_)
+        return *data_;
+    ReportError(kNoRecord, "Static data not set");
+    return none;
+}
+
+const eTag& UnitAction::Name() const { return data_ ? data_->name : CheckedRecord().name; }
+
+float UnitAction::CoolDownSeconds() const { return data_ ? data_->coolDown : CheckedRecord().coolDown; }
 
 void UnitAction::CoolDownFor(float seconds)
 {
@@ -108,7 +128,7 @@ void UnitAction::CoolDownFor(float seconds)
 
 void UnitAction::StartCooldown()
 {
-    const float seconds = CheckedRecord().coolDown;
+    const float seconds = CoolDownSeconds();
     if (seconds > 0.0f)
         CoolDownFor(seconds);
 }
@@ -235,6 +255,27 @@ bool UnitAction::AddPet(xEntity::eEntity* pet)
     return true;
 }
 
+uint32_t UnitAction::LivePets() const
+{
+    uint32_t alive = 0;
+    for (uint32_t i = 0; i < petCount_; ++i)
+        alive += PetAt(i).Get() != nullptr;
+    return alive;
+}
+
+void UnitAction::CompactPets()
+{
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < petCount_; ++i)
+        if (xEntity::eEntity* pet = PetAt(i).Get()) {
+            if (kept != i)
+                PetAt(kept) = pet;
+            ++kept;
+        }
+    while (petCount_ > kept)
+        PetAt(--petCount_).~PetLink();
+}
+
 void UnitAction::OnRemove()
 {
     if (!record_ || !record_->dismissPets)
@@ -253,21 +294,28 @@ void UnitAction::Store(xIo::xSdl::eWriter& writer) const
         if (left > 1e-6f)
             writer["cool_down"] << left;
     }
+    const uint32_t alive = LivePets();
+    if (alive == 0)
+        return;
     xIo::xSdl::eWriter::eBlock pets(writer, "pets");
-    pets << int(petCount_);
+    pets << int(alive);
     for (uint32_t i = 0; i < petCount_; ++i)
-        xEntity::Store(PetAt(i).Get(), writer);
+        if (xEntity::eEntity* pet = PetAt(i).Get())
+            xEntity::Store(pet, writer);
 }
 
 eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
 {
     eTag read;
+    coolDownEnd_ = 0;
+    ClearPets();
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("name")) {
             string name;
             item >> name;
             read = eTag(name.c_str());
             record_ = db.FindRecord(read);
+            data_ = db.Find(read);
         } else if (item.IsKey("cool_down")) {
             float left = 0.0f;
             item >> left;

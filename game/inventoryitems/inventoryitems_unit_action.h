@@ -1,19 +1,19 @@
 #pragma once
-// One action of one unit: bound to its database record, with the unit's own
-// state of it (the cool-down and the pets it summoned). The tests by target
-// group are installed by every constructor; the groups are
-//   0 the owner itself, 1 a fellow unit of its kingdom, 2 an allied unit,
-//   3 an enemy unit, 4 a neutral unit, 5 a building of its kingdom,
-//   6 an allied building, 7 an enemy building, 8 a neutral building,
-// and a record's "targets" bits choose among them.
+// One action of one unit: bound to its description in the actions database
+// (and to the older record the fights of the test worlds still run on),
+// with the unit's own state of it (the cool-down and the pets it summoned).
+// Every constructor installs the tests by target group
+//   0 never, 1 the actor itself, 2 an allied unit, 3 an allied building,
+//   4 an enemy unit, 5 an enemy building
+// ("same" and "ally" count as allied), and the hooks by action type that
+// decide over each new hit record (a heal's hit heals by the full amount
+// before defence).
 //
-//     Game::UnitActions::UnitAction action(record);
-//     float weight;
-//     if (action.CanStart(owner, target, weight)) {
-//         Game::HitRecords hits;
-//         if (action.Apply(owner, target, hits))                    // cool-down from now
-//             action.RunEvent(ActionRecord::OnApply, owner, target, *action.Record(), hits);
-//     }
+//     Game::UnitActions::UnitAction action(db.Find(eTag("cleave")));
+//     float score;
+//     std::vector<xEntity::eEntity*> missiles;
+//     if (action.CanUse(actor, target, score))
+//         action.Execute(actor, target, missiles);   // hits applied or flying, mana spent, cool-down on
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -21,6 +21,7 @@
 
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "game/utility/utility_entity_link.h"
 #include "loombase/soft_link.h"
@@ -38,14 +39,20 @@ class ActionsDB;
 
 class GAME_API UnitAction {
 public:
-    static constexpr int kGroups = 9;
     static constexpr uint32_t kMaxPets = 10;
-    using GroupTest = bool (*)(const xEntity::eEntity* owner, const xEntity::eEntity* target);
+    static constexpr int kTypes = 3;
+    // A description's cost, cool-down or radius of at most this is none.
+    static constexpr float kLeast = 0.000001f;
+    using GroupTest = bool (*)(const UnitAction& action, const xEntity::eEntity* actor,
+                               const xEntity::eEntity* target);
+    // Whether to keep the new hit record, which the hook may change.
+    using TypeHook = bool (*)(const UnitAction& action, HitInfo& hit);
 
-    // No record: waits to be loaded.
+    // No description: waits to be loaded.
     UnitAction();
-    // No cool-down, no pets.
-    explicit UnitAction(const ActionRecord* record);
+    // Ready, no pets.
+    explicit UnitAction(const ActionStaticData* description);
+    explicit UnitAction(const ActionRecord* record, const ActionStaticData* description = nullptr);
     // Record, cool-down and pets.
     UnitAction(const UnitAction& other);
     UnitAction& operator=(const UnitAction& other);
@@ -53,8 +60,52 @@ public:
 
     // The record; null only before a load bound one.
     const ActionRecord* Record() const { return record_; }
-    // The record's name; reported "Static data not set" and empty without one.
+    // The description; null for none (a stored action the database lacks).
+    const ActionStaticData* Description() const { return data_; }
+    // The description's name (else the record's); without either reported
+    // "Static data not set" and empty.
     const eTag& Name() const;
+    // The description's values; without one "Static data not set" is
+    // reported and the defaults answer.
+    ActionSkill UsedSkill() const { return CheckedData().usedSkill; }
+    ActionType Type() const { return CheckedData().type; }
+    ActionAlignment Alignment() const { return CheckedData().alignment; }
+
+    // Whether the action may be used on the target now, in this order: a
+    // description (the score is -1 from here on), no cool-down, the mana,
+    // the level, room for another pet, a heal's target hurt, no magic
+    // blocker, a buff's target lacking one of its perks, a melee action
+    // trimmed to reach within it (buildings exempt); then Score.
+    bool CanUse(const xEntity::eEntity* actor, const xEntity::eEntity* target, float& score);
+    // The filter and the target groups; with an RPG module on the actor the
+    // score is its damage of the used skill times the skill factor and the
+    // number of logic effects, half again for an area action.
+    bool Score(const xEntity::eEntity* actor, const xEntity::eEntity* target, float& score) const;
+    // One use: the hit records of the single target or of the area, the
+    // weapon's enchants on a harmful use, applied at once (the summoned
+    // units adopted as pets) or handed to missiles appended to the list;
+    // the mana spent, the cool-down started. False only without actor,
+    // target, inventory or description.
+    bool Execute(xEntity::eEntity* actor, xEntity::eEntity* target, std::vector<xEntity::eEntity*>& missiles);
+    // The records for the entities in order, at most 30: living ones that
+    // pass the filter, each computed with the power and kept by the type's
+    // hook. None when the action has no logic effects.
+    void BuildHits(xEntity::eEntity* actor, const std::vector<xEntity::eEntity*>& entities, float power,
+                   HitRecords& hits) const;
+    // The entities an area use reaches, each once: the actor, the allied
+    // units (its own kingdom first), the allied buildings, the enemy units,
+    // the enemy buildings, as the groups are set, nearer to the centre than
+    // the radius (units and buildings on the ground plane). The centre is the
+    // target or the actor by location; nothing for an actor without kingdom.
+    void CollectAreaTargets(xEntity::eEntity* actor, xEntity::eEntity* target, std::vector<xEntity::eEntity*>& out,
+                            xEntity::eEntity*& centre) const;
+    // Fewer live pets than the cap of every capped Summon effect.
+    bool CanSummonMore() const;
+    // For a description that takes its pets with it: notification 78 to each
+    // live pet.
+    void ReleasePets();
+    // Whether the entity passes the description's class filter.
+    bool PassesFilter(const xEntity::eEntity* entity) const;
 
     // The weight is set to -1 first. False while cooling down (a cool-down
     // that ran out is cleared), when the owner lacks mana or level, all pet
@@ -88,10 +139,12 @@ public:
     void OnRemove();
 
     // The block "action": "name", "cool_down" (seconds left, when above
-    // 1e-6) and "pets" (count, then each pet's id).
+    // 1e-6) and, with live pets, "pets" (their count, then each one's id).
     void Store(xIo::xSdl::eWriter& writer) const;
-    // One "action" block, bound to the record named by "name" (none when
-    // the database lacks it); gives the name read.
+    // One "action" block, ready and without pets first, bound to the
+    // description named by "name" (none when the database lacks it); a
+    // count of pets above 10 is reported and the first ten read. Gives the
+    // name read.
     eTag Load(xIo::xSdl::eReader& reader, const ActionsDB& db);
 
     // The record's cool-down from now, its seconds as milliseconds truncated;
@@ -113,7 +166,28 @@ public:
 private:
     using PetLink = Utility::EntityLink;
 
+    void InitTables();
+    static bool NeverMatches(const UnitAction&, const xEntity::eEntity*, const xEntity::eEntity*);
+    static bool IsSelf(const UnitAction&, const xEntity::eEntity* actor, const xEntity::eEntity* target);
+    static bool IsAllyUnit(const UnitAction&, const xEntity::eEntity* actor, const xEntity::eEntity* target);
+    static bool IsAllyBuilding(const UnitAction&, const xEntity::eEntity* actor, const xEntity::eEntity* target);
+    static bool IsEnemyUnit(const UnitAction&, const xEntity::eEntity* actor, const xEntity::eEntity* target);
+    static bool IsEnemyBuilding(const UnitAction&, const xEntity::eEntity* actor, const xEntity::eEntity* target);
+    static bool KeepHit(const UnitAction&, HitInfo&);
+    static bool MakeHeal(const UnitAction&, HitInfo& hit);
+    bool HasMana(const xEntity::eEntity* actor) const;
+    static bool TargetIsHurt(const xEntity::eEntity* target);
+    // A buff's target lacks one of the perks its effects name.
+    bool TargetLacksPerk(const xEntity::eEntity* target) const;
+    bool WithinReach(const xEntity::eEntity* actor, const xEntity::eEntity* target) const;
+    void AddWeaponEnchants(const StackArray<eTag, 5>& enchants, HitRecords& hits) const;
+    // Drops the links of pets that are gone, keeping the order of the rest.
+    void CompactPets();
+    uint32_t LivePets() const;
+    float CoolDownSeconds() const;
+
     const ActionRecord& CheckedRecord() const;
+    const ActionStaticData& CheckedData() const;
     // The end that many seconds from now.
     void CoolDownFor(float seconds);
     PetLink& PetAt(uint32_t index) { return *std::launder(reinterpret_cast<PetLink*>(petRoom_) + index); }
@@ -127,7 +201,10 @@ private:
     void CopyPets(const UnitAction& other);
     void ClearPets();
 
+    GroupTest groupTests_[kActionTargetGroups];
+    TypeHook typeHooks_[kTypes];
     const ActionRecord* record_ = nullptr;
+    const ActionStaticData* data_ = nullptr;
     uint32_t coolDownEnd_ = 0;
     uint32_t petCount_ = 0;
     // The pets' links: only the first petCount_ are made, so that an action

@@ -26,6 +26,7 @@ class Level;
 struct PerkEffectContext;
 namespace UnitActions {
 struct ActionRecord;
+struct ActionStaticData;
 }
 
 class GAME_API RPGModule : public xEntity::eExtender,
@@ -91,6 +92,8 @@ public:
     bool CanBeTaunted() const;
     // A magic blocker is on and the action costs mana.
     bool IsMagicBlocked(const UnitActions::ActionRecord& action) const;
+    bool IsMagicBlocked(const UnitActions::ActionStaticData& action) const;
+    bool IsMagicBlocked(float manaCost) const;
     bool IsFearless() const { return fearlessCount > 0; }
     // The unit entered a building: every perk that ends there is removed
     // and deleted at once, the others keep their order.

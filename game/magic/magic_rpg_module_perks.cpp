@@ -6,6 +6,7 @@
 
 #include "game/extenders/extenders_extender.h"
 #include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/magic/magic_perks_storage.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/world/world_effect_appliers.h"
@@ -94,8 +95,15 @@ bool RPGModule::CanBeTaunted() const { return CanBeAffectedBy(eTag("test_taunt")
 
 bool RPGModule::IsMagicBlocked(const UnitActions::ActionRecord& action) const
 {
-    return magicBlockers > 0 && action.manaCost > kLeastManaCost;
+    return IsMagicBlocked(action.manaCost);
 }
+
+bool RPGModule::IsMagicBlocked(const UnitActions::ActionStaticData& action) const
+{
+    return IsMagicBlocked(action.manaCost);
+}
+
+bool RPGModule::IsMagicBlocked(float manaCost) const { return magicBlockers > 0 && manaCost > kLeastManaCost; }
 
 void RPGModule::DropBuildingTerminatedPerks()
 {

@@ -41,7 +41,7 @@ ActionManager* ActionManager::Of(const xEntity::eEntity* entity) { return Extend
 int ActionManager::IndexOf(const eTag& name) const
 {
     for (size_t i = 0; i < actions_.size(); ++i)
-        if (actions_[i].Record() && actions_[i].Record()->name == name)
+        if ((actions_[i].Description() || actions_[i].Record()) && actions_[i].Name() == name)
             return static_cast<int>(i);
     return -1;
 }
@@ -53,7 +53,8 @@ bool ActionManager::CanStartAction(int index, xEntity::eEntity* target, float& w
         return false;
     if (active_ != -1 && state_ >= kBegun)
         return false;
-    return actions_[index].CanStart(Owner(), target, weight);
+    UnitAction& action = actions_[index];
+    return action.Description() ? action.CanUse(Owner(), target, weight) : action.CanStart(Owner(), target, weight);
 }
 
 bool ActionManager::CanStartActionByName(const eTag& name, xEntity::eEntity* target, float& weight)
@@ -75,7 +76,8 @@ bool ActionManager::CanTargetWithAction(int index, const xEntity::eEntity* targe
     weight = -1.0f;
     if (index < 0 || index >= static_cast<int>(actions_.size()))
         return false;
-    return actions_[index].CanTarget(Owner(), target, weight);
+    const UnitAction& action = actions_[index];
+    return action.Description() ? action.Score(Owner(), target, weight) : action.CanTarget(Owner(), target, weight);
 }
 
 bool ActionManager::CanStartAlignment(int32_t alignment, xEntity::eEntity* target)
@@ -106,7 +108,7 @@ bool ActionManager::AddAction(const eTag& name)
     if (!record || IndexOf(name) != -1 || actions_.size() >= kMaxActions)
         return false;
     // Room for all 20 was reserved: an action under way never moves.
-    actions_.emplace_back(record);
+    actions_.emplace_back(record, Database().Find(name));
     return true;
 }
 
@@ -116,7 +118,10 @@ bool ActionManager::RemoveAction(const eTag& name)
     // An action being applied stays until its use is over.
     if (index == -1 || (locked_ && index <= active_))
         return false;
-    actions_[index].OnRemove();
+    if (actions_[index].Description())
+        actions_[index].ReleasePets();
+    else
+        actions_[index].OnRemove();
     actions_.erase(actions_.begin() + index);
     if (index == active_)
         BecomeIdle();
@@ -207,7 +212,7 @@ void ActionManager::Begin()
 void ActionManager::ShowEvent(ActionEvent event, const UnitAction& action, xEntity::eEntity* target,
                               const std::vector<xEntity::eEntity*>& missiles)
 {
-    if (const ActionStaticData* data = Database().Find(action.Record()->name))
+    if (const ActionStaticData* data = action.Description())
         FireEvent(event, Owner(), target, *data, missiles);
 }
 
@@ -225,8 +230,13 @@ void ActionManager::Apply()
         return;
     locked_ = true;
     UnitAction& action = actions_[active_];
-    const ActionRecord& record = *action.Record();
     xEntity::eEntity* target = target_.Get();
+    if (action.Description()) {
+        ExecuteDescribed(action, target);
+        locked_ = false;
+        return;
+    }
+    const ActionRecord& record = *action.Record();
     HitRecords effects;
     if (action.Apply(Owner(), target, effects)) {
         state_ = kApplied;
@@ -241,13 +251,6 @@ void ActionManager::Apply()
                     missiles.push_back(entity);
                 }
             ShowEvent(ActionEvent::OnSpawnMissile, action, target, missiles);
-            // Each missile shows the onApply effects when its hits land.
-            if (const ActionStaticData* data = Database().Find(record.name)) {
-                FxAttachRequests onApply;
-                CollectEventFx(ActionEvent::OnApply, Owner(), target, *data, missiles, onApply);
-                for (xEntity::eEntity* entity : missiles)
-                    Extender<Missile>(entity)->effects = onApply;
-            }
         } else {
             action.RunEvent(ActionRecord::OnApply, Owner(), target, record, effects);
             ShowEvent(ActionEvent::OnApply, action, target, {});
@@ -256,6 +259,28 @@ void ActionManager::Apply()
         BecomeIdle();
     }
     locked_ = false;
+}
+
+void ActionManager::ExecuteDescribed(UnitAction& action, xEntity::eEntity* target)
+{
+    std::vector<xEntity::eEntity*> missiles;
+    if (!action.Execute(Owner(), target, missiles)) {
+        BecomeIdle();
+        return;
+    }
+    state_ = kApplied;
+    const ActionStaticData& data = *action.Description();
+    if (!data.ranged) {
+        ShowEvent(ActionEvent::OnApply, action, target, {});
+        return;
+    }
+    ShowEvent(ActionEvent::OnSpawnMissile, action, target, missiles);
+    // Each missile shows the onApply effects when its hits land.
+    FxAttachRequests onApply;
+    CollectEventFx(ActionEvent::OnApply, Owner(), target, data, missiles, onApply);
+    for (xEntity::eEntity* entity : missiles)
+        if (Missile* missile = Extender<Missile>(entity))
+            missile->effects = onApply;
 }
 
 void ActionManager::Finish()

@@ -112,6 +112,9 @@ private:
     void RunAllPhases();
     void ServeSlots();
     void ServeFunctions();
+    // Apply of an action with a description: its Execute, then the events'
+    // visual effects (a ranged one's onApply go with its missiles).
+    void ExecuteDescribed(UnitAction& action, xEntity::eEntity* target);
     // The visual effects of the event, from the action's description, when
     // the database describes it.
     void ShowEvent(ActionEvent event, const UnitAction& action, xEntity::eEntity* target,

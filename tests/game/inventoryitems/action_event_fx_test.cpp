@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "../support/action_fighters.h"
 #include "../support/action_files.h"
 #include "../support/action_records.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
+#include "../support/rpg_rows.h"
 #include "base/global_module.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_health.h"
 #include "game/inventoryitems/inventoryitems_action_event_fx.h"
 #include "game/units/units_action_manager.h"
@@ -42,6 +47,19 @@ protected:
             bone->Name(eTag(name));
             bone->LinkTo(actor->RootBone());
         }
+    }
+    // The actor a fighter of the north, the target one of the south at war
+    // with it, each with full health; the actor deals 30 a blow.
+    void Fighters(xEntity::eEntity* fighter)
+    {
+        NorthAgainstSouth();
+        for (xEntity::eEntity* unit : {fighter, target}) {
+            for (const char* name : {"test_unit", "test_nationality", "test_rpg", "level", "test_inventory", "health"})
+                unit->ExtenderCreate(name);
+            Homeland(unit, unit == fighter ? "north" : "south");
+            Game::Health::Get(unit)->SetValue({100.0f, 0.0f, 100.0f}, true);
+        }
+        Game::Test::OwnRow(fighter).dps[0] = 30.0f;
     }
     // The bones at which effects hang on the entity, in link order.
     static std::vector<std::string> Attached(const xEntity::eEntity* entity)
@@ -104,20 +122,20 @@ TEST_F(ActionEventFxTest, AMeleeUseShowsItsStartAndApplyEffects)
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
     ActionRecords records;
     ASSERT_TRUE(ActionRecords::Db().Load());
-    records.Add(ActionRecords::Melee("slash", 10.0f));
     xEntity::eEntity* fighter = scene->Entity({"actionmanager"});
     fighter->CreateSkeleton();
     auto* hand = new xBone::eBone;
     hand->Name(eTag("hand"));
     hand->LinkTo(fighter->RootBone());
     target->CreateSkeleton();
-    target->ExtenderCreate("health");
-    Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    target->ExtenderCreate("ideath.unitdeath");
+    Fighters(fighter);
     auto* manager = ActionManager::Of(fighter);
     ASSERT_TRUE(manager->AddAction(eTag("slash")));
     ASSERT_TRUE(manager->StartActionByName(eTag("slash"), target));
     EXPECT_EQ(Attached(fighter), std::vector<std::string>{"hand"});
     EXPECT_EQ(Attached(target), std::vector<std::string>{"(root)"});
+    EXPECT_FLOAT_EQ(Game::Health::Get(target)->Current(), 70.0f);
 }
 
 // A ranged use hands its onApply effects to its missile, which shows them
@@ -129,29 +147,24 @@ TEST_F(ActionEventFxTest, ARangedUsesApplyEffectsComeWithItsMissilesHits)
     rules.ranged = true;
     Write("d/GameData/Units/Unit_Actions.xml", ActionFile({rules.Xml()}));
     Write("d/GameData/Units/Action_Effects.xml",
-          ActionFile({PresentationEntry("shoot", "", "",
+          ActionFile({PresentationEntry("shoot", "", "<s_missile>test_arrow</s_missile>",
                                         FxPlace("Self") + FxPlace("Weapon") +
                                             FxPlace("Target", "onApply", "test_glow", "root") + FxPlace("Arrow"))}));
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
     ActionRecords records;
     ASSERT_TRUE(ActionRecords::Db().Load());
-    ActionRecord shot = ActionRecords::Melee("shoot", 30.0f);
-    shot.ranged = true;
-    shot.missileSpeed = 20.0f;
-    shot.events[ActionRecord::OnApply - 1] = {{{eTag("test_arrow"), eTag()}}, false};
-    records.Add(shot);
     xEntity::eEntity* archer = scene->Entity({"actionmanager"});
+    ExtenderScene::Bones(archer, {"p_missile"});
     target->CreateSkeleton();
-    target->ExtenderCreate("health");
     target->ExtenderCreate("ideath.unitdeath");
     const Vec3 far(10.0f, 0.0f, 0.0f);
     target->SetPlacement(&far, nullptr);
-    Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    Fighters(archer);
     auto* manager = ActionManager::Of(archer);
     ASSERT_TRUE(manager->AddAction(eTag("shoot")));
     ASSERT_TRUE(manager->StartActionByName(eTag("shoot"), target));
     EXPECT_TRUE(Attached(target).empty());
-    for (int i = 0; i < 20 && Game::Health::Get(target)->Current() == 100.0f; ++i)
+    for (int i = 0; i < 50 && Game::Health::Get(target)->Current() == 100.0f; ++i)
         scene->Step(40);
     EXPECT_EQ(Game::Health::Get(target)->Current(), 70.0f);
     EXPECT_EQ(Attached(target), std::vector<std::string>{"(root)"});
