@@ -105,6 +105,7 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flag_view.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_desc.h"
 #include "game/sound/sound_destroyable_group.h"
@@ -349,6 +350,9 @@ void Checked(const xEntity::eExtender& extender)
                 Check(!(c >= 'A' && c <= 'Z'));
     } else if (const auto* orders = dynamic_cast<const Game::Flags::OrderFlagHolder*>(&extender)) {
         CheckOrderLists(*orders);
+    } else if (const auto* view = dynamic_cast<const Game::Flags::FlagView*>(&extender)) {
+        // Entries come from the flags only, never from a block.
+        Check(view->Entries().empty());
     } else if (const auto* point = dynamic_cast<const Game::Flags::PointFlagHolder*>(&extender)) {
         Check(!point->order || point->order->info.descriptor.tag == point->kingdom.tag);
         for (const xEntity::eEntity* performer : point->order ? point->order->Performers() : kNoPerformers)
@@ -458,7 +462,7 @@ const char* const kExtenders[] = {
     // The fog of war.
     "fogvisor",
     // The reward flags.
-    "orderflag", "fearflag", "exploreflag",
+    "orderflag", "fearflag", "exploreflag", "flagview",
     // Units' strength and perks, and their items.
     "rpgmodule", "vhinventory",
     // Sound.
