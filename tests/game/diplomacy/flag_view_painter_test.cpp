@@ -273,9 +273,18 @@ TEST_F(FlagPainterTest, RecordsGoByTheNearPlanesValueEqualOnesInTheirOrder)
 
 TEST_F(FlagPainterTest, AnEmotionShowsForItsShowTimeFadingInAndOut)
 {
-    Game::AI::EmotionTable& table = Game::Application::Instance().GetEmotions();
-    const size_t kept = table.size();
-    table.TryPushBack(Game::AI::EmotionInfo{eTag("fear"), 2.0f, 3.0f, 1.0f});
+    // The application's table for this test alone: the default and "fear".
+    struct Table {
+        Table() : table(Game::Application::Instance().GetEmotions()), saved(table)
+        {
+            table.clear();
+            table.TryPushBack(Game::AI::EmotionInfo{});
+            table.TryPushBack(Game::AI::EmotionInfo{eTag("fear"), 2.0f, 3.0f, 1.0f});
+        }
+        ~Table() { table = saved; }
+        Game::AI::EmotionTable& table;
+        const Game::AI::EmotionTable saved;
+    } emotions;
     xEntity::eEntity* unit = scene.Entity({});
     ExtenderScene::Bones(unit, {"head_fx_point"});
     Game::AI::EmotionsManager::Info();
@@ -302,8 +311,6 @@ TEST_F(FlagPainterTest, AnEmotionShowsForItsShowTimeFadingInAndOut)
     EXPECT_TRUE(Paint().empty());
     xConsole::ExecString("{vhFlagShowEmote 1}", nullptr);
     EXPECT_TRUE(Game::VhOptions::ShowEmotions());
-    while (table.size() > kept)
-        table.erase(table.size() - 1);
 }
 
 TEST_F(FlagPainterTest, AFullBatchEndsTheFramesDrawingWithItsLine)

@@ -13,8 +13,13 @@
 #include "game/diplomacy/diplomacy_flag_view_painter.h"
 #include "game/diplomacy/diplomacy_flag_view_settings.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/gui/gui_preview_flags.h"
 #include "geometry/matrix34.h"
+#include "loombase/randomizer.h"
 #include "render/context/camera.h"
+#include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_local_ids.h"
+#include "scene/entity/entity_raw.h"
 #include "scene/scene/scene_events.h"
 #include "support/camera_look_down.h"
 #include "tests/game/support/current_player.h"
@@ -159,6 +164,49 @@ TEST_F(FlagViewTest, ThePainterHoldsEachSpawnedViewOnceUntilItsEntityGoes)
     EXPECT_EQ(VhFlagViewPainter::Registered().size(), VhFlagViewPainter::kMaxIds);
     eEvent(xScene::EVENT_DESTROYED).Send();
     EXPECT_TRUE(VhFlagViewPainter::Registered().empty());
+}
+
+TEST_F(FlagViewTest, PreviewsAreLocalEntitiesThatLeaveTheSyncedGeneratorAndIdsAlone)
+{
+    for (const char* raw : {"flag_fear_multi", "flag_attack_multi"}) {
+        auto* prototype = new xEntity::eEntity;
+        prototype->RawId(xEntity::xRaw::eId(raw));
+        prototype->ExtenderCreate("flagview");
+        xEntity::xRaw::eDescriptors::Get()->Map()[xEntity::xRaw::eId(raw)].prototype = prototype;
+    }
+    xEntity::eEntity* target = scene.Entity({});
+    ExtenderScene::Bones(target, {"head_fx_point"});
+    FlagView::Attach(target, K("south"), kAttack);
+    const xRnd::eInstalled game(xRnd::synced);
+    const xRnd::eRandomizer before = xRnd::synced;
+    const size_t entities = scene.scene.Entities().size();
+
+    Game::Ui::PreviewFlags previews;
+    Game::Ui::PreviewFlags::SetCurrent(&previews);
+    Game::Ui::PreviewFlags::Record ground{Vec3(5, 6, 0), 0xFFFF, kFear, K("north")};
+    Game::Ui::PreviewFlags::Record order{Vec3(0, 0, 0), target->Id().Get(), kAttack, K("north")};
+    previews.Apply(ground, Game::Ui::PreviewFlags::kAdd);
+    previews.Apply(order, Game::Ui::PreviewFlags::kAdd);
+    ASSERT_EQ(previews.Size(), 2u);
+    EXPECT_EQ(xRnd::synced.count, before.count);
+    EXPECT_EQ(xRnd::synced.state, before.state);
+    EXPECT_EQ(scene.scene.Entities().size(), entities);
+    const auto& local = scene.scene.LocalEntities().Entities();
+    ASSERT_EQ(local.size(), 2u);
+    for (const xEntity::eEntity* preview : local) {
+        EXPECT_TRUE(xEntity::eLocalIds::InRange(preview->Id()));
+        EXPECT_EQ(Game::Ui::PreviewFlags::Find(preview->Id().Get()), preview);
+        EXPECT_TRUE(FlagView::Get(preview)->HasFlag(K("north")));
+    }
+    EXPECT_EQ(xEntity::Uplink(local[1]), target);
+
+    // Committed: the target's own view takes north's attack entry.
+    previews.Apply(order, Game::Ui::PreviewFlags::kCommit);
+    EXPECT_TRUE(FlagView::Get(target)->Contains(K("north"), kAttack));
+    previews.Apply(ground, Game::Ui::PreviewFlags::kRemove);
+    EXPECT_EQ(previews.Size(), 0u);
+    EXPECT_EQ(xRnd::synced.count, before.count);
+    Game::Ui::PreviewFlags::SetCurrent(nullptr);
 }
 
 // Looking down from the distance on a 100 x 100 screen.
