@@ -47,7 +47,8 @@
 // A laboratory keeps each finished invention once and only research of
 // inventions the base knows.
 // An order flag keeps at most one order of a kingdom in each of its lists,
-// and the flags' orders name no hero that is gone.
+// and the flags' orders name no hero that is gone; a flag view takes its
+// offset from a block and never an entry.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
