@@ -6,6 +6,7 @@
 
 #include "game/diplomacy/diplomacy_flag_view_settings.h"
 #include "render/context/primitive.h"
+#include "render/device/render_device.h"
 
 namespace Game::Flags {
 namespace {
@@ -29,6 +30,14 @@ void FlagLayer::Insert(xRender::ePrimitive* primitive)
         copy.release()->Insert();
     }
     eLayer2d::Insert(primitive);
+}
+
+void FlagLayer::RenderBefore()
+{
+    eLayer2d::RenderBefore();
+    xRender::dev->SetRenderState(D3DRS_ZENABLE, true);
+    xRender::dev->SetRenderState(D3DRS_ZWRITEENABLE, false);
+    xRender::dev->SetRenderState(D3DRS_ZFUNC, Id() == FlagLayerFirst() ? D3DCMP_LESSEQUAL : D3DCMP_GREATER);
 }
 
 }  // namespace Game::Flags

@@ -168,6 +168,17 @@ TEST_F(FlagPainterTest, AViewsFlagsStepAsideInTheirKingdomsColourGroups)
     // The second layer has a copy of each primitive tinted with the hidden
     // alpha.
     EXPECT_EQ(hiddenAlphas_, std::vector<int>(firstCount_, 128));
+    // Both test the scene's depth without writing it: the first where the
+    // icon is nearer, the second where it is hidden.
+    for (const auto& [layer, test] : {std::pair{FlagLayerFirst(), uint32_t(D3DCMP_LESSEQUAL)},
+                                      std::pair{FlagLayerSecond(), uint32_t(D3DCMP_GREATER)}}) {
+        layer(&context_)->RenderBefore();
+        xRender::dev->ApplyChanges();
+        EXPECT_EQ(device_.Device().GetRenderState(D3DRS_ZENABLE), 1u);
+        EXPECT_EQ(device_.Device().GetRenderState(D3DRS_ZWRITEENABLE), 0u);
+        EXPECT_EQ(device_.Device().GetRenderState(D3DRS_ZFUNC), test);
+        layer(&context_)->RenderAfter();
+    }
 }
 
 TEST_F(FlagPainterTest, AHoveredOrSelectedViewGivesSlotOneToItsMarker)
