@@ -247,11 +247,17 @@ void Submit(Internal::FlagViewRender& batch, const std::array<PaintRecord, VhFla
 int VhFlagViewPainter::ColourGroup(uint32_t color)
 {
     const Vec3 colour = Direction(uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color));
+    // The references made of length 1 once.
+    static const std::array<Vec3, 6> references = [] {
+        std::array<Vec3, 6> made;
+        for (size_t group = 0; group < made.size(); ++group)
+            made[group] = Direction(kReferences[group][0], kReferences[group][1], kReferences[group][2]);
+        return made;
+    }();
     int best = 0;
     float bestDot = -2.0f;
     for (int group = 0; group < 6; ++group) {
-        const uint8_t* r = kReferences[group];
-        const float dot = Dot(colour, Direction(r[0], r[1], r[2]));
+        const float dot = Dot(colour, references[size_t(group)]);
         // Strictly larger: the lower group wins a tie.
         if (dot > bestDot) {
             bestDot = dot;
