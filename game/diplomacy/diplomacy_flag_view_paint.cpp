@@ -63,6 +63,18 @@ struct Frame {
     bool validOnly = false;
     std::array<PaintRecord, VhFlagViewPainter::kMaxRecords>* records = nullptr;
     size_t count = 0;
+    // The kingdom last looked up: neighbouring entries mostly share one.
+    eTag lastTag;
+    const Kingdom* lastKingdom = nullptr;
+
+    const Kingdom* KingdomOf(const KingdomDescriptor& descriptor)
+    {
+        if (!lastKingdom || !(descriptor.tag == lastTag)) {
+            lastTag = descriptor.tag;
+            lastKingdom = kingdoms->FindKingdom(descriptor);
+        }
+        return lastKingdom;
+    }
 
     PaintRecord* NewRecord(const Vec3& anchor, const Vec3& host, const Vec2& offset, float alpha)
     {
@@ -102,7 +114,7 @@ void AddFlagRecords(Frame& frame, const xEntity::eEntity* entity, bool fogged)
             continue;
         if (!((visible && !fogged) || entry.kind == kExplore))
             continue;
-        const Kingdom* owner = frame.kingdoms->FindKingdom(entry.kingdom);
+        const Kingdom* owner = frame.KingdomOf(entry.kingdom);
         if (!owner)
             continue;
         const bool own = frame.kingdom && entry.kingdom.tag == frame.kingdom->Descriptor().tag;
@@ -146,7 +158,9 @@ float EmotionAlpha(float u, float s)
 
 void AddEmotionRecord(Frame& frame, const xEntity::eEntity* entity, bool fogged)
 {
-    if (fogged || !Seen(entity) || !AI::EmotionsManager::Has(entity))
+    // The cheapest test first: most registered entities are flags without
+    // emotions.
+    if (fogged || !AI::EmotionsManager::Has(entity) || !Seen(entity))
         return;
     const AI::EmotionsManager& emotions = AI::EmotionsManager::Get(entity);
     const int index = EmoteIndex(emotions.Emotion());
