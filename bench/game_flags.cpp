@@ -199,7 +199,10 @@ void BM_GameFlags_PaintFloor(benchmark::State& state)
         record.offset = Vec2(0.0f, 0.0f);
         record.alpha = 1.0f;
         record.slots.fill(Game::Flags::Internal::PaintRecord::kEmpty);
-        record.slots[0] = 0;
+        // The frame the painter shows: the entry's kind and colour group.
+        const Game::Flags::FlagEntry& entry = Game::Flags::FlagView::Get(entity)->Entries()[0];
+        const Game::Kingdom* owner = Game::Kingdoms::Get()->FindKingdom(entry.kingdom);
+        record.slots[0] = uint8_t(entry.kind * 6 + Game::Flags::VhFlagViewPainter::ColourGroup(owner->Color()));
         records.push_back(record);
     }
     Game::Flags::Internal::FlagViewRender& batch = *Game::Flags::VhFlagViewPainter::Batch();

@@ -66,6 +66,8 @@ struct Frame {
     // The kingdom last looked up: neighbouring entries mostly share one.
     eTag lastTag;
     const Kingdom* lastKingdom = nullptr;
+    uint32_t lastColour = 0;
+    int lastGroup = -1;
 
     const Kingdom* KingdomOf(const KingdomDescriptor& descriptor)
     {
@@ -74,6 +76,16 @@ struct Frame {
             lastKingdom = kingdoms->FindKingdom(descriptor);
         }
         return lastKingdom;
+    }
+    // The colour group of the kingdom's colour, computed again only for
+    // another colour.
+    int GroupOf(const Kingdom& owner)
+    {
+        if (lastGroup < 0 || owner.Color() != lastColour) {
+            lastColour = owner.Color();
+            lastGroup = VhFlagViewPainter::ColourGroup(lastColour);
+        }
+        return lastGroup;
     }
 
     PaintRecord* NewRecord(const Vec3& anchor, const Vec3& host, const Vec2& offset, float alpha)
@@ -130,7 +142,7 @@ void AddFlagRecords(Frame& frame, const xEntity::eEntity* entity, bool fogged)
                                            (id == frame.selected ? frame.markerFrame : 0));
         }
         record->slots[slot] =
-            uint8_t(entry.kind * kFlagsPerKind + VhFlagViewPainter::ColourGroup(owner->Color()));
+            uint8_t(entry.kind * kFlagsPerKind + frame.GroupOf(*owner));
         // The player's own flag goes first.
         if (ownHas && slot != 0 && own)
             std::swap(record->slots[0], record->slots[slot]);
