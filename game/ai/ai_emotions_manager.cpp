@@ -37,6 +37,8 @@ const EmotionsManager& EmotionsManager::Get(const xEntity::eEntity* entity)
     return own ? *own : fallback;
 }
 
+bool EmotionsManager::Has(const xEntity::eEntity* entity) { return Own(entity) != nullptr; }
+
 void EmotionsManager::SetEmotion(const xEntity::eEntity* entity, const eTag& emotion)
 {
     if (EmotionsManager* own = Own(entity))

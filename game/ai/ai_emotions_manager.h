@@ -33,6 +33,8 @@ public:
 
     // The entity's emotions, or the shared default (never null).
     static const EmotionsManager& Get(const xEntity::eEntity* entity);
+    // Whether the entity carries its own emotions.
+    static bool Has(const xEntity::eEntity* entity);
     // SetCurrentEmotion of the entity's own emotions; nothing without them.
     static void SetEmotion(const xEntity::eEntity* entity, const eTag& emotion);
 

@@ -145,7 +145,7 @@ bool OrderFlagHolder::Withdraw(const KingdomDescriptor& kingdom)
     if (removed) {
         SetRewards(flag, kingdom, 0.0f);
         if (FlagView* view = FlagView::Find(Owner()))
-            view->Clear(kingdom);
+            view->RemoveFlag(kingdom, FlagView::kAnyKind);
         if (kingdom == CurrentPlayerFatherland())
             price_ = 0.0f;
     }
@@ -271,7 +271,7 @@ void OrderFlagHolder::PayOutAttackOrders()
     for (const auto& order : flag.orders) {
         SetRewards(flag, order->info.descriptor, 0.0f);
         if (view)
-            view->Clear(order->info.descriptor);
+            view->RemoveFlag(order->info.descriptor, FlagView::kAnyKind);
     }
     flag.attackOrders.clear();
     flag.protectOrders.clear();
@@ -412,7 +412,7 @@ void PointFlagHolder::End()
     ended = true;
     xEntity::eEntity* entity = Owner();
     if (FlagView* view = FlagView::Find(entity))
-        view->Clear(kingdom);
+        view->RemoveFlag(kingdom, FlagView::kAnyKind);
     const OrderWithdrawn data(kingdom, entity);
     eEvent(EVENT_ORDER_WITHDRAWN, &data).Send();
     SendEntityEvent(GetFastId() == FearFlagHolder::FastId() ? EVENT_FEAR_FLAG_ENDED : EVENT_EXPLORE_FLAG_ENDED, entity);

@@ -27,7 +27,7 @@ void ShowFlagMarker(const FlagOwner& owner, const Order* order, int32_t kind, xE
     if (!order || kind == kNoMarkerKind)
         return;
     if (FlagView* view = FlagView::Find(entity))
-        view->SetMarker(owner.descriptor, kind, std::trunc(order->info.prize) > 0.0f);
+        view->SetFlagActive(owner.descriptor, kind, std::trunc(order->info.prize) > 0.0f);
 }
 
 Flag* CreatePointFlag(const FlagOwner& owner, const Vec3& position, int32_t kind)
@@ -52,11 +52,13 @@ void RestoreFlagView(const std::vector<KingdomDescriptor>& descriptors, xEntity:
 {
     if (descriptors.empty())
         return;
-    const KingdomDescriptor none;
-    FlagView* view = FlagView::Attach(entity, none, kind);
+    if (!entity)
+        return;
+    FlagView* view = FlagView::Get(entity);
+    if (!view)
+        view = dynamic_cast<FlagView*>(entity->ExtenderCreate("flagview"));
     if (!view)
         return;
-    view->Clear(none);
     for (const KingdomDescriptor& descriptor : descriptors)
         view->AddFlag(descriptor, kind);
 }

@@ -16,6 +16,8 @@
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/diplomacy/diplomacy_flag_user_actions.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
+#include "game/diplomacy/diplomacy_flag_view_painter.h"
+#include "game/diplomacy/diplomacy_flag_view_settings.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_fog_manager.h"
 #include "game/diplomacy/diplomacy_fog_of_war.h"
@@ -23,6 +25,7 @@
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdom_user_actions.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/diplomacy/diplomacy_open_fog_user_action.h"
 #include "game/diplomacy/diplomacy_player_diplomacy.h"
 #include "game/engine_control/engine_control_scene_kind.h"
@@ -66,6 +69,10 @@ const xScene::eExtender::eStaticInfo Diplomacy::static_info(
     "diplomacy", &MakeSceneExtender<Diplomacy>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo Flags::FlagsObserver::static_info(
     "FlagsObserver", &MakeSceneExtender<Flags::FlagsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo Flags::VhFlagViewPainter::static_info(
+    "vhflagviewpainter", &MakeSceneExtender<Flags::VhFlagViewPainter>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo NameManager::static_info(
+    "NameManager", &MakeSceneExtender<NameManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo FogManager::static_info(
     "fog_manager", &MakeSceneExtender<FogManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo DaysCounter::static_info(
@@ -108,6 +115,8 @@ void RegisterDiplomacy()
     FogOfWar::Install();
     static const bool registered = [] {
         for (const Row& row : kCommands)
+            xConsole::StaticBase().AtomRegister(row.name, row.make);
+        for (const Flags::FlagViewSettings::Command& row : Flags::FlagViewSettings::kCommands)
             xConsole::StaticBase().AtomRegister(row.name, row.make);
         return true;
     }();

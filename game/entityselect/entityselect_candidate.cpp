@@ -63,13 +63,7 @@ KingdomDescriptor SelectCandidate::GetKingdomDescriptor() const
     const xEntity::eEntity* e = entity.Get();
     if (type.kind == EntitySelectType::kFlag) {
         const Flags::FlagView* view = Flags::FlagView::Find(e);
-        if (!view || view->Entries().empty())
-            return KingdomDescriptor();
-        const PlayerManager* players = PlayerManager::SE_Find();
-        const Player* player = players ? players->GetCurrentPlayer() : nullptr;
-        if (player && view->Find(player->fatherland))
-            return player->fatherland;
-        return view->Entries().front().descriptor;
+        return view ? view->GetShownEntry().kingdom : KingdomDescriptor();
     }
     if (type.kind == EntitySelectType::kChest)
         return KingdomDescriptor();

@@ -39,13 +39,13 @@ bool FlagMissed(const Flags::FlagView& view, const MagnetContext& context)
 {
     if (!MagnetSelection::FlagCheck)
         return false;
-    const StdLib::IntRect& r = view.screenRect;
+    const eRect r = view.GetScreenRect();
     if (Flags::FlagView::showSelection) {
         const xRender::xLine::eLiner liner(xRender::L_DIALOG, true);
-        xRender::DrawRect(eRect{r.x, r.y, r.x + r.width, r.y + r.height}, xColors::CYAN, liner);
+        xRender::DrawRect(r, xColors::CYAN, liner);
     }
     const ePoint2Generic<int>& p = context.cursor;
-    return !(p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height);
+    return !(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
 }
 
 bool EntityRejected(const xEntity::eEntity* entity, const MagnetContext& context)
@@ -70,7 +70,7 @@ bool EntityRejected(const xEntity::eEntity* entity, const MagnetContext& context
     if (EntityClasses::IsChest(entity))
         return false;
     const Flags::FlagView* view = Flags::FlagView::Find(entity);
-    if (!view || !context.kingdom || !view->Find(context.kingdom->Descriptor()))
+    if (!view || !context.kingdom || !view->HasFlag(context.kingdom->Descriptor()))
         return true;
     return FlagMissed(*view, context);
 }

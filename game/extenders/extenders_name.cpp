@@ -35,7 +35,7 @@ NameExtender::~NameExtender()
 
 bool NameExtender::Move(const string& name)
 {
-    NameManager* manager = NameManager::Current();
+    NameManager* manager = NameManager::SE_Find();
     return !manager || manager->Register(Owner(), name_, name);
 }
 

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "game/diplomacy/diplomacy_flag_view_settings.h"
+
 namespace Game {
 namespace {
 
@@ -13,5 +15,9 @@ std::unique_ptr<VhOptions> options;
 void VhOptions::Create() { options = std::make_unique<VhOptions>(); }
 
 VhOptions* VhOptions::Get() { return options.get(); }
+
+bool VhOptions::ShowEmotions() { return Flags::FlagViewSettings::showEmote; }
+
+void VhOptions::ShowEmotions(bool on) { Flags::FlagViewSettings::showEmote = on; }
 
 }  // namespace Game

@@ -18,6 +18,13 @@ public:
 
     // "startup_video": the start-up videos may play.
     bool startup_video = true;
+    // "showvalidflagsonly": in a multiplayer game the flag painter draws
+    // the player's own flags and those with a prize only.
+    bool showvalidflagsonly = true;
+    // "show_emotions": the units' emotion icons are drawn; the value of
+    // the console command "vhFlagShowEmote".
+    static bool ShowEmotions();
+    static void ShowEmotions(bool on);
 };
 
 }  // namespace Game

@@ -40,8 +40,8 @@ xEntity::eEntity* NamedEntitySpawn::ApplyName(xEntity::eEntity* entity) const
 {
     if (!entity || name.empty())
         return entity;
-    const NameManager* names = NameManager::Current();
-    if (const xEntity::eEntity* owner = names ? names->Owner(name) : nullptr; owner && owner != entity) {
+    const NameManager* names = NameManager::SE_Find();
+    if (const xEntity::eEntity* owner = names ? names->FindEntity(name, false) : nullptr; owner && owner != entity) {
         xEntity::Delete(entity, xEntity::DM_PLAIN);
         return nullptr;
     }

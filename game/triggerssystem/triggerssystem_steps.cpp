@@ -48,9 +48,8 @@ bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return
 
 xEntity::eEntity* NamedEntity(const string& name)
 {
-    const NameManager* names = NameManager::Current();
-    // The name manager keeps the entities it was told of as read-only.
-    return const_cast<xEntity::eEntity*>(names ? names->Owner(name) : nullptr);
+    const NameManager* names = NameManager::SE_Find();
+    return names ? names->FindEntity(name, false) : nullptr;
 }
 
 xEntity::xRaw::eId RawOf(const string& text)

@@ -19,8 +19,8 @@ void Utils::EntityNameModifier_NameExtender::GetName(string& out, const Utility:
 
 void Utils::EntityNameModifier_NameExtender::Find(Utility::SelectedEntity& out, const string& name) const
 {
-    const NameManager* names = NameManager::Current();
-    out = names ? const_cast<xEntity::eEntity*>(names->Owner(name)) : nullptr;
+    const NameManager* names = NameManager::SE_Find();
+    out = names ? names->FindEntity(name, false) : nullptr;
 }
 
 uint16_t FindEntityIdByName(const Utility::EntityNameModifier& modifier, const string& name)

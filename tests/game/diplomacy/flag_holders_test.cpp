@@ -324,8 +324,8 @@ TEST_F(OrderFlagPayTest, FlagsStoredAndReadBackStoreTheSameText)
     const FlagView* view = FlagView::Find(loaded);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Entries().size(), 3u);
-    for (const FlagView::Entry& entry : view->Entries())
-        EXPECT_EQ(entry.kind, entry.descriptor == KingdomDescriptor(eTag("Norland")) ? kProtect : kAttack);
+    for (const FlagEntry& entry : view->Entries())
+        EXPECT_EQ(entry.kind, entry.kingdom == KingdomDescriptor(eTag("Norland")) ? kProtect : kAttack);
 
     // A second order of one kingdom in a list is dropped.
     auto* doubled = static_cast<OrderFlagHolder*>(scene.Entity({})->ExtenderCreate("test_order_flag"));

@@ -119,12 +119,11 @@ TEST_F(FlagOperationsTest, AnOrderFlagTakesOneOrderOfEachKingdomAsItsRewardOfThe
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Entries().size(), 1u);
     EXPECT_EQ(view->Entries()[0].kind, kAttack);
-    // Placing the order showed its marker, with its prize.
-    EXPECT_EQ(view->Entries()[0].marker, kAttack);
-    EXPECT_TRUE(view->Entries()[0].hasPrize);
+    // Placing the order left it active, with its prize.
+    EXPECT_TRUE(view->Entries()[0].active);
 }
 
-TEST_F(FlagOperationsTest, AMarkerShowsWhetherAWholePrizeGoesWithTheOrder)
+TEST_F(FlagOperationsTest, AnEntryIsActiveWhileAWholePrizeGoesWithTheOrder)
 {
     xEntity::eEntity* target = Of("south");
     const FlagOwner owner{north->Descriptor()};
@@ -134,13 +133,12 @@ TEST_F(FlagOperationsTest, AMarkerShowsWhetherAWholePrizeGoesWithTheOrder)
 
     ShowFlagMarker(owner, nullptr, kAttack, target);
     ShowFlagMarker(owner, &order, kNoMarkerKind, target);
-    EXPECT_EQ(view->Find(north->Descriptor())->marker, FlagView::kNoMarker);
+    EXPECT_TRUE(view->Entries()[0].active);  // untouched: a new entry is active
     ShowFlagMarker(owner, &order, kAttack, target);
-    EXPECT_EQ(view->Find(north->Descriptor())->marker, kAttack);
-    EXPECT_FALSE(view->Find(north->Descriptor())->hasPrize);  // 0.9 is no whole gold
+    EXPECT_FALSE(view->Entries()[0].active);  // 0.9 is no whole gold
     order.info.prize = 1.0f;
     ShowFlagMarker(owner, &order, kAttack, target);
-    EXPECT_TRUE(view->Find(north->Descriptor())->hasPrize);
+    EXPECT_TRUE(view->Entries()[0].active);
     ShowFlagMarker(owner, &order, kAttack, Of("south"));  // no view: nothing made
     EXPECT_EQ(FlagView::Find(Of("south")), nullptr);
 }
@@ -158,9 +156,9 @@ TEST_F(FlagOperationsTest, ARestoredViewHoldsTheListedKingdomsAtMostEight)
     const FlagView* view = FlagView::Find(entity);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Entries().size(), FlagView::kMaxEntries);
-    EXPECT_EQ(view->Find(KingdomDescriptor()), nullptr);  // the empty one is gone
-    EXPECT_EQ(view->Entries().front().descriptor, listed.front());
-    EXPECT_EQ(view->Entries().back().descriptor, listed[7]);
+    // The newest first; the two oldest were dropped.
+    EXPECT_EQ(view->Entries().front().kingdom, listed.back());
+    EXPECT_EQ(view->Entries().back().kingdom, listed[2]);
     EXPECT_EQ(view->Entries().back().kind, kProtect);
 }
 
@@ -235,7 +233,7 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     ApplyThroughQuant(*Carried("RemoveOrderAction", set));
     EXPECT_LT(holder->GetPrice(*north), 0.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 0.0f);
-    EXPECT_EQ(FlagView::Find(target)->Find(north->Descriptor()), nullptr);
+    EXPECT_FALSE(FlagView::Find(target)->HasFlag(north->Descriptor()));
 
     // A point flag only where the kingdom can pay for it.
     static const xEntity::eEntity* prototype = new xEntity::eEntity;

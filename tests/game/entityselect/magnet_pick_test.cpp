@@ -199,17 +199,22 @@ TEST_F(MagnetWorld, AZoneHoldingABuildingIsNeverPickedAndAFlagOnlyInsideItsRecta
     EXPECT_TRUE(Game::ZoneSelectType(camp).selectable);
     EXPECT_FALSE(Game::ZoneSelectType(field).selectable);
 
+    // The flags' icons: their square on the screen, left and top inside.
+    const xRender::eCamera parallel = *xRender::cameraParallel;
+    xRender::cameraParallel->ViewPortSize(Vec2(100, 100));
     xEntity::eEntity* own = scene.Entity({});
-    Game::Flags::FlagView::Attach(own, north, Game::Flags::kAttack)->screenRect = StdLib::IntRect{10, 20, 30, 40};
+    const eRect r = Game::Flags::FlagView::Attach(own, north, Game::Flags::kAttack)->GetScreenRect();
+    ASSERT_FALSE(r.Empty());
     xEntity::eEntity* foreign = scene.Entity({});
-    Game::Flags::FlagView::Attach(foreign, south, Game::Flags::kAttack)->screenRect = StdLib::IntRect{10, 20, 30, 40};
+    Game::Flags::FlagView::Attach(foreign, south, Game::Flags::kAttack);
     struct Case {
         xEntity::eEntity* flag;
         int x, y;
         bool picked;
     };
-    for (const Case c : {Case{own, 10, 20, true}, Case{own, 39, 59, true}, Case{own, 40, 30, false},
-                         Case{own, 20, 60, false}, Case{foreign, 20, 30, false}}) {
+    for (const Case c : {Case{own, r.left, r.top, true}, Case{own, r.right - 1, r.bottom - 1, true},
+                         Case{own, r.right, r.top, false}, Case{own, r.left, r.bottom, false},
+                         Case{foreign, r.left + 1, r.top + 1, false}}) {
         std::vector<SelectCandidate> list{Candidate(c.flag)};
         EXPECT_EQ(list[0].type.kind, 1u);
         EXPECT_EQ(Game::MagnetPick(list, {c.x, c.y}, nullptr) != nullptr, c.picked) << c.x << ", " << c.y;
@@ -218,6 +223,7 @@ TEST_F(MagnetWorld, AZoneHoldingABuildingIsNeverPickedAndAFlagOnlyInsideItsRecta
     std::vector<SelectCandidate> list{Candidate(own)};
     EXPECT_NE(Game::MagnetPick(list, {0, 0}, nullptr), nullptr);
     Game::MagnetSelection::FlagCheck = true;
+    *xRender::cameraParallel = parallel;
 }
 
 TEST(ZoneCentreTest, ACircleGivesItsCentreAtHeightZeroAndAnotherShapeWarns)

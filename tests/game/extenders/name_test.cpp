@@ -6,6 +6,7 @@
 #include "../support/test_localizer.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/extenders/extenders_extender.h"
+#include "tests/game/support/scene_names.h"
 #include "game/extenders/extenders_name.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_hero_name_table.h"
@@ -19,9 +20,6 @@ using Game::NameExtender;
 
 class NameTest : public testing::Test {
 protected:
-    NameTest() : previousNames_(Game::NameManager::SetCurrent(&names)) {}
-    ~NameTest() override { Game::NameManager::SetCurrent(previousNames_); }
-
     NameExtender* Named(const char* raw = "", bool hero = false, bool spawn = false)
     {
         xEntity::eEntity* entity = scene.Entity({"name", "test_entity_classes"}, false);
@@ -33,12 +31,9 @@ protected:
         return Game::Extender<NameExtender>(entity);
     }
 
-    Game::NameManager names;
+    SceneNames names;
     TestLocalizer texts{TestLocalizer::kCurrent};
     ExtenderScene scene;
-
-private:
-    Game::NameManager* previousNames_;
 };
 
 TEST_F(NameTest, ClashingNamesAreNumberedOrRefusedAndFreedWithTheExtender)
@@ -67,7 +62,7 @@ TEST_F(NameTest, ClashingNamesAreNumberedOrRefusedAndFreedWithTheExtender)
     xEntity::eEntity* owner = first->Owner();
     scene.scene.RemoveNow(owner);
     owner->Destroy();
-    EXPECT_EQ(names.Owner("guard"), nullptr);
+    EXPECT_EQ(names->FindEntity("guard", false), nullptr);
     third->SetName("guard", false);
     EXPECT_EQ(third->ScriptName(), "guard");
 }

@@ -48,7 +48,8 @@
 // A laboratory keeps each finished invention once and only research of
 // inventions the base knows.
 // An order flag keeps at most one order of a kingdom in each of its lists,
-// and the flags' orders name no hero that is gone.
+// and the flags' orders name no hero that is gone; a flag view takes its
+// offset from a block and never an entry.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -106,6 +107,7 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flag_view.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_desc.h"
 #include "game/sound/sound_destroyable_group.h"
@@ -350,6 +352,9 @@ void Checked(const xEntity::eExtender& extender)
                 Check(!(c >= 'A' && c <= 'Z'));
     } else if (const auto* orders = dynamic_cast<const Game::Flags::OrderFlagHolder*>(&extender)) {
         CheckOrderLists(*orders);
+    } else if (const auto* view = dynamic_cast<const Game::Flags::FlagView*>(&extender)) {
+        // Entries come from the flags only, never from a block.
+        Check(view->Entries().empty());
     } else if (const auto* point = dynamic_cast<const Game::Flags::PointFlagHolder*>(&extender)) {
         Check(!point->order || point->order->info.descriptor.tag == point->kingdom.tag);
         for (const xEntity::eEntity* performer : point->order ? point->order->Performers() : kNoPerformers)
@@ -459,7 +464,7 @@ const char* const kExtenders[] = {
     // The fog of war.
     "fogvisor",
     // The reward flags.
-    "orderflag", "fearflag", "exploreflag",
+    "orderflag", "fearflag", "exploreflag", "flagview",
     // Units' strength and perks, and their items.
     "rpgmodule", "vhinventory",
     // Sound.

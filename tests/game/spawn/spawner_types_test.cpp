@@ -24,6 +24,7 @@
 #include "rix/service.h"
 #include "scene/entity/entity_tags.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/sdl_text.h"
@@ -37,7 +38,7 @@ using Game::KingdomDescriptor;
 // human south, east and west.
 class SpawnerTypesTest : public RepositoryTest {
 protected:
-    SpawnerTypesTest() : previousNames_(Game::NameManager::SetCurrent(&names))
+    SpawnerTypesTest()
     {
         GlobalDestroy("mod");
         Write("d/Entity/Units/Goblin.def", "{entity {constrain zero}} {test_nationality} {unit}");
@@ -58,7 +59,6 @@ protected:
         units.raw = xEntity::xRaw::eId("goblin");
         farms.raw = xEntity::xRaw::eId("farm");
     }
-    ~SpawnerTypesTest() override { Game::NameManager::SetCurrent(previousNames_); }
 
     static void Relation(const KingdomDescriptor& a, const KingdomDescriptor& b, Game::Diplomacy::WarRelation relation)
     {
@@ -73,8 +73,7 @@ protected:
     const KingdomDescriptor south{eTag("south"), KingdomDescriptor::kHumanPlayer};
     const KingdomDescriptor east{eTag("east")};
     const KingdomDescriptor west{eTag("west")};
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
     ExtenderScene scene;
     xEntity::eEntity* lair = nullptr;
     Game::SpawnerTypeUnit units;
@@ -129,10 +128,10 @@ TEST_F(SpawnerTypesTest, ANamedUnitWhoseNameIsTakenIsDeletedAndNotReturned)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Game::Extender<Game::NameExtender>(first)->ScriptName(), "boss");
     EXPECT_TRUE(xEntity::Tagged(first, eTag("raiders")));
-    EXPECT_EQ(names.Owner("boss"), first);
+    EXPECT_EQ(names->FindEntity("boss", false), first);
 
     EXPECT_EQ(units.Spawn(lair, Vec3(1.0f, 2.0f, 0.0f)), nullptr);
-    EXPECT_EQ(names.Owner("boss"), first);
+    EXPECT_EQ(names->FindEntity("boss", false), first);
     EXPECT_EQ(xEntity::GetEntitiesByTag(eTag("raiders")).size(), 1u);
 }
 

@@ -83,18 +83,18 @@ TEST(FirstSlicesTest, ADeletedEntitysSoundsEndWithIt)
 TEST(FirstSlicesTest, ANameIsHeldByOneOwner)
 {
     ExtenderScene scene;
-    Game::NameManager names;
-    const xEntity::eEntity* one = scene.Entity({});
-    const xEntity::eEntity* two = scene.Entity({});
+    Game::NameManager& names = *Game::NameManager::Get();
+    xEntity::eEntity* one = scene.Entity({});
+    xEntity::eEntity* two = scene.Entity({});
     EXPECT_TRUE(names.Register(one, "", "Aldric"));
     EXPECT_FALSE(names.Register(two, "", "Aldric"));
     EXPECT_TRUE(names.Register(one, "Aldric", "Aldric"));
     EXPECT_TRUE(names.Register(one, "Aldric", "Bran"));
-    EXPECT_EQ(names.Owner("Aldric"), nullptr);
-    EXPECT_EQ(names.Owner("Bran"), one);
+    EXPECT_EQ(names.FindEntity("Aldric", false), nullptr);
+    EXPECT_EQ(names.FindEntity("Bran", false), one);
     EXPECT_TRUE(names.Register(two, "", "Aldric"));
     EXPECT_TRUE(names.Register(one, "Bran", ""));
-    EXPECT_EQ(names.Owner("Bran"), nullptr);
+    EXPECT_EQ(names.FindEntity("Bran", false), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "scene/helper/helper_zones.h"
 #include "script/stack.h"
 #include "tests/game/support/fog_world.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
@@ -58,12 +59,11 @@ TEST(FogOfWar, ANewCommandOpensAroundANameAndEachTypeHasItsText)
 
 class FogOfWarRun : public FogWorld {
 protected:
-    FogOfWarRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    FogOfWarRun()
     {
         MissionZone("gate", 100, 100, 4);
         MissionZone("moat", 300, 300, 4);
     }
-    ~FogOfWarRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     // An entity that sees around it, of wild, at the place; dead when
     // told, and with no death at all unless it can die.
@@ -93,8 +93,7 @@ protected:
         return count;
     }
 
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
     xTest::eConsoleCapture console;
 };
 
@@ -102,9 +101,9 @@ protected:
 // passed over as a dead one is.
 TEST_F(FogOfWarRun, ANameOpensAroundItsEntityOnlyWhileItLives)
 {
-    names.Register(Scout(50, 50, true), "", "boss");
-    names.Register(Scout(150, 50, false), "", "tower");
-    names.Register(Scout(250, 50, true, true), "", "ghost");
+    names->Register(Scout(50, 50, true), "", "boss");
+    names->Register(Scout(150, 50, false), "", "tower");
+    names->Register(Scout(250, 50, true, true), "", "ghost");
     std::string lines;
     for (const char* name : {"boss", "tower", "ghost", "nobody"})
         lines += RunKeywords(std::string("{sc_fog_name \"") + name + "\" \"SOUTH\"}");
@@ -142,7 +141,7 @@ TEST_F(FogOfWarRun, ZonesOpenInOrderAndAnUnknownOneIsWrittenAndPassedOver)
 TEST_F(FogOfWarRun, AnUnknownKingdomIsWrittenAndNothingOpens)
 {
     xEntity::Tagged(Scout(50, 50, true), eTag("scouts"), true);
-    names.Register(Scout(150, 50, true), "", "boss");
+    names->Register(Scout(150, 50, true), "", "boss");
     for (const char* text : {"{sc_fog_name \"boss\" \"east\"}", "{sc_fog_tag \"scouts\" \"east\"}",
                              "{sc_fog_zones \"gate\" \"east\"}"}) {
         SCOPED_TRACE(text);

@@ -14,6 +14,7 @@
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_zones.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
 
 namespace {
@@ -43,11 +44,10 @@ TEST(MakeGuardPoint, ANewCommandIsTagAndTheRadiiAreWrittenAsFloats)
 
 class MakeGuardPointRun : public testing::Test {
 protected:
-    MakeGuardPointRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    MakeGuardPointRun()
     {
         MissionZone("gate", 50, 50, 2);
     }
-    ~MakeGuardPointRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     xEntity::eEntity* Tower(float x, const char* name = "")
     {
@@ -55,14 +55,13 @@ protected:
         tower->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(x, 50, 0)), nullptr);
         xEntity::Tagged(tower, eTag("towers"), true);
         if (*name)
-            names.Register(tower, "", name);
+            names->Register(tower, "", name);
         return tower;
     }
     static const GuardPoint* PointOf(const xEntity::eEntity* tower) { return Game::Extender<GuardPoint>(tower); }
 
     ExtenderScene scene;
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
 };
 
 // A new guard point keeps its default angles; a second run changes only

@@ -14,6 +14,7 @@
 #include "scene/entity/entity_tags.h"
 #include "tests/game/ai/orders_world.h"
 #include "tests/game/support/homeland.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
 
 namespace {
@@ -51,14 +52,13 @@ TEST(Pocket, ANewCommandIsTagAndTheClassIsListedAsRawWithTheZoneKeyword)
 
 class PocketRun : public testing::Test {
 protected:
-    PocketRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    PocketRun()
     {
         for (const char* kingdom : {"north", "south", "east"})
             Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(kingdom)));
         Game::Diplomacy::Get()->SetRelation(Kingdom("north"), Kingdom("south"), Game::Diplomacy::enemy);
         MissionZone("forest", 0, 0, 20);
     }
-    ~PocketRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     static Game::KingdomDescriptor Kingdom(const char* name) { return Game::KingdomDescriptor(eTag(name)); }
     // A unit of the north whose orders wait to be read, listed by the units
@@ -90,8 +90,7 @@ protected:
     static const Order* Stored(const xEntity::eEntity* unit) { return OrdersWorld::Stored(unit); }
 
     OrdersWorld orders;
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
 };
 
 // The nearest home not of an enemy kingdom, the first of two equally near;
@@ -158,7 +157,7 @@ TEST_F(PocketRun, TheClassGathersEveryKingdomOnceAndUnitsWithoutABehaviourAreWar
     Building("sewers", 30, 40, "north");
     xEntity::eEntity* plain = orders.world.scene.Entity({"test_nationality"});
     Homeland(plain, "north");
-    names.Register(plain, "", "boss");
+    names->Register(plain, "", "boss");
 
     const xRnd::eSeeded seeded(7);
     RunKeywords("{sc_pocket_zone \"goblin orc goblin\" \"forest\" \"\" \"caves\" \"sewers\"}");

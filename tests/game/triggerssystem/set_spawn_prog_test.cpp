@@ -2,6 +2,8 @@
 // handing the chosen buildings new spawn programs.
 #include <gtest/gtest.h>
 
+#include "tests/game/support/scene_names.h"
+
 #include <string>
 
 #include "game/buildings/buildings_observer.h"
@@ -44,13 +46,12 @@ TEST(SetSpawnProg, ANewCommandIsNameAndTheRawSummaryHasNoBlankAfterItsZone)
 
 class SetSpawnProgRun : public testing::Test {
 protected:
-    SetSpawnProgRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    SetSpawnProgRun()
     {
         wolves = world.Program("wolves", "2 2");
         bears = world.Program("bears", "1 1");
         MissionZone("forest", 50, 50, 5);
     }
-    ~SetSpawnProgRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     // A lair of the prototype at the place, listed among the buildings;
     // with or without a spawner extender.
@@ -77,8 +78,7 @@ protected:
     SpawnerWorld world;
     Game::SpawnProgram* wolves = nullptr;
     Game::SpawnProgram* bears = nullptr;
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
 };
 
 // The named building wherever it stands without a zone; one without a
@@ -87,7 +87,7 @@ protected:
 TEST_F(SetSpawnProgRun, TheNameHandsItsBuildingTheProgramsInOrder)
 {
     xEntity::eEntity* den = Lair("logovo", 80, false);
-    names.Register(den, "", "den");
+    names->Register(den, "", "den");
     ASSERT_EQ(Game::Extender<Game::SpawnerExtender>(den), nullptr);
     RunKeywords("{sc_set_spawn_prog_name \"den\" \"forest\" \"wolves\"}");
     EXPECT_EQ(Game::Extender<Game::SpawnerExtender>(den), nullptr);

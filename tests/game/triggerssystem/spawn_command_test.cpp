@@ -21,6 +21,7 @@
 #include "tests/game/spawn/spawn_support.h"
 #include "tests/game/support/current_player.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(Spawn, EachKindWritesItsLiteralAndArgumentsAndKeepsItsValuesAcrossSwitches)
 
 class SpawnRun : public testing::Test {
 protected:
-    SpawnRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    SpawnRun()
     {
         Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
         MissionZone("forest", 50, 50, 5);
@@ -107,7 +108,6 @@ protected:
             SpawnTown::Prototype(raw, {"health", "spawn_command_test_lock"});
         SpawnTown::Prototype("smoke");
     }
-    ~SpawnRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     static std::vector<xEntity::eEntity*> Tagged(const char* tag) { return xEntity::GetEntitiesByTag(eTag(tag)); }
     static std::vector<std::string> Raws(const std::vector<xEntity::eEntity*>& entities)
@@ -119,8 +119,7 @@ protected:
     }
 
     SpawnTown town;
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
 };
 
 // The prototypes split at ";" (a name with blanks stays one), each of the
@@ -212,14 +211,14 @@ TEST_F(SpawnRun, TheLairQueuesEachSpawnOneDelayAfterTheOneBefore)
 TEST_F(SpawnRun, TheBuildingSpawnsAtItsDoorOfItsKingdomAndTheEditorChecksTheDoor)
 {
     xEntity::eEntity* mill = town.House("north");
-    names.Register(mill, "", "mill");
+    names->Register(mill, "", "mill");
     RunKeywords("{SC_SpawnInBuilding 2 \";\" \"goblin;ghost\" \"Out\" 1 \"mill\"}");
     RunKeywords("{SC_SpawnInBuilding 2 \";\" \"goblin\" \"out\" 1 \"nobody\"}");
     ASSERT_EQ(Raws(Tagged("out")), (std::vector<std::string>{"goblin", "goblin"}));
     EXPECT_EQ(Game::EntityKingdomDescriptor(Tagged("out")[0]), Game::KingdomDescriptor(eTag("north")));
 
     xEntity::eEntity* shed = town.world.scene.Entity({});
-    names.Register(shed, "", "shed");
+    names->Register(shed, "", "shed");
     SC_Spawn command;
     LoadFrom(command, "{properties {\"spawn type\" \"building spawn\"} {building shed}}");
     EXPECT_EQ(command.Building().building, "shed");

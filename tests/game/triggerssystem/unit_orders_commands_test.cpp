@@ -18,6 +18,7 @@
 #include "script/stack.h"
 #include "tests/game/ai/orders_world.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
 
 namespace {
@@ -73,11 +74,10 @@ TEST(UpdateBehaviour, ANewCommandIsTagAndTheClassIsListedAsRaw)
 
 class UnitOrdersRun : public testing::Test {
 protected:
-    UnitOrdersRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    UnitOrdersRun()
     {
         MissionZone("gate", 50, 50, 5);
     }
-    ~UnitOrdersRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     // A unit whose orders wait to be read, listed by the units observer
     // under its kingdom.
@@ -93,8 +93,7 @@ protected:
     static const Order* Stored(const xEntity::eEntity* unit) { return OrdersWorld::Stored(unit); }
 
     OrdersWorld orders;
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
 };
 
 // Units without a behaviour are passed over; every unit is switched before
@@ -133,7 +132,7 @@ TEST_F(UnitOrdersRun, TheModesTasksAndAModeOfNoneOrdersNothing)
         SCOPED_TRACE(c.mode);
         const std::string name = "boss" + std::to_string(c.mode);
         xEntity::eEntity* unit = Held(x += 3, "knight");
-        names.Register(unit, "", name);
+        names->Register(unit, "", name);
         RunKeywords("{sc_waypoint_name \"" + name + "\" \"\" \"road\" " + std::to_string(c.mode) + "}");
         if (!c.task) {
             EXPECT_EQ(Stored(unit), nullptr);
@@ -227,7 +226,7 @@ TEST_F(UpdateBehaviourRun, TheTagAndTheNamePickTheirUnitsInsideTheZone)
     xEntity::eEntity* outside = Golem(80, "knight", "north");
     for (xEntity::eEntity* unit : {inside, outside})
         xEntity::Tagged(unit, eTag("raiders"), true);
-    names.Register(outside, "", "boss");
+    names->Register(outside, "", "boss");
     RunKeywords("{sc_everyday_behaviour_tag \"raiders\" \"gate\"}");
     EXPECT_EQ(Strategy(inside), Game::AI::kEveryday);
     EXPECT_EQ(Strategy(outside), Game::AI::kGolem);

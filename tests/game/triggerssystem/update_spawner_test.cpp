@@ -12,6 +12,7 @@
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_zones.h"
 #include "tests/game/support/extender_scene.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/triggerssystem/command_texts.h"
 
@@ -45,11 +46,10 @@ TEST(UpdateSpawner, ANewCommandIsRawAndOffAndTheStateIsShownByName)
 
 class UpdateSpawnerRun : public testing::Test {
 protected:
-    UpdateSpawnerRun() : previousNames_(Game::NameManager::SetCurrent(&names))
+    UpdateSpawnerRun()
     {
         MissionZone("forest", 50, 50, 5);
     }
-    ~UpdateSpawnerRun() override { Game::NameManager::SetCurrent(previousNames_); }
 
     // A lair of the prototype at the place; listed among the buildings
     // unless told otherwise.
@@ -65,8 +65,7 @@ protected:
     static bool On(const xEntity::eEntity* lair) { return Game::Extender<Game::EntitySpawner>(lair)->enabled; }
 
     ExtenderScene scene;
-    Game::NameManager names;
-    Game::NameManager* previousNames_;
+    SceneNames names;
 };
 
 // Only the listed buildings of exactly that name.
@@ -99,7 +98,7 @@ TEST_F(UpdateSpawnerRun, TheStateAndTheZone)
     EXPECT_TRUE(On(inside));
     EXPECT_TRUE(On(outside));
 
-    names.Register(outside, "", "den");
+    names->Register(outside, "", "den");
     RunKeywords("{sc_update_spawner_name \"den\" 0 \"forest\"}");
     RunKeywords("{sc_update_spawner_name \"nobody\" 0 \"\"}");
     EXPECT_TRUE(On(outside));

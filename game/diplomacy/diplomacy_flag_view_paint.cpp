@@ -1,0 +1,329 @@
+// The flag painter's frame: the records of the registered entities (their
+// flags and emotion icons), nearest last, written through the batch.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "base/console.h"
+#include "game/ai/ai_emotions.h"
+#include "game/ai/ai_emotions_manager.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_flag_layers.h"
+#include "game/diplomacy/diplomacy_flag_view.h"
+#include "game/diplomacy/diplomacy_flag_view_painter.h"
+#include "game/diplomacy/diplomacy_flag_view_settings.h"
+#include "game/diplomacy/diplomacy_fog_of_war.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_flag_view_render.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/gui/gui_preview_flags.h"
+#include "loombase/quant.h"
+#include "render/context/camera.h"
+#include "render/context/context.h"
+#include "render/sprite/sprite_batch.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_opacity.h"
+#include "scene/scene/scene.h"
+
+namespace Game::Flags {
+namespace {
+
+using Internal::PaintRecord;
+
+constexpr xConsole::eMode kInfo = 0;
+// Entities fainter than this are not drawn over.
+constexpr float kLeastOpacity = 0.1f;
+constexpr uint8_t kFlagsPerKind = 6;
+constexpr uint32_t kMarkerFrames = 8;
+constexpr int32_t kExplore = 3;
+
+// The colour groups' reference colours.
+constexpr uint8_t kReferences[6][3] = {{108, 171, 255}, {144, 87, 96},  {143, 225, 203},
+                                       {255, 99, 94},   {255, 159, 98}, {221, 155, 255}};
+
+// A colour scaled to 0...1 and made of length 1; one of no length is +Z.
+Vec3 Direction(uint8_t red, uint8_t green, uint8_t blue)
+{
+    Vec3 v(float(red) / 255.0f, float(green) / 255.0f, float(blue) / 255.0f);
+    v.Unify();
+    return v;
+}
+
+float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// What one frame works with.
+struct Frame {
+    const Kingdom* kingdom = nullptr;
+    const Kingdoms* kingdoms = nullptr;
+    uint16_t hovered = VhFlagViewPainter::kNone;
+    uint16_t selected = VhFlagViewPainter::kNone;
+    uint8_t markerFrame = 0;
+    bool validOnly = false;
+    std::array<PaintRecord, VhFlagViewPainter::kMaxRecords>* records = nullptr;
+    size_t count = 0;
+    // The kingdom last looked up: neighbouring entries mostly share one.
+    eTag lastTag;
+    const Kingdom* lastKingdom = nullptr;
+    uint32_t lastColour = 0;
+    int lastGroup = -1;
+
+    const Kingdom* KingdomOf(const KingdomDescriptor& descriptor)
+    {
+        if (!lastKingdom || !(descriptor.tag == lastTag)) {
+            lastTag = descriptor.tag;
+            lastKingdom = kingdoms->FindKingdom(descriptor);
+        }
+        return lastKingdom;
+    }
+    // The colour group of the kingdom's colour, computed again only for
+    // another colour.
+    int GroupOf(const Kingdom& owner)
+    {
+        if (lastGroup < 0 || owner.Color() != lastColour) {
+            lastColour = owner.Color();
+            lastGroup = VhFlagViewPainter::ColourGroup(lastColour);
+        }
+        return lastGroup;
+    }
+
+    PaintRecord* NewRecord(const Vec3& anchor, const Vec3& host, const Vec2& offset, float alpha)
+    {
+        if (count >= records->size())
+            return nullptr;
+        PaintRecord& record = (*records)[count++];
+        record.anchor = anchor;
+        record.host = host;
+        record.offset = offset;
+        record.alpha = alpha;
+        record.slots.fill(PaintRecord::kEmpty);
+        return &record;
+    }
+};
+
+bool Seen(const xEntity::eEntity* entity)
+{
+    return entity->Visible() && xEntity::xOpacity::Get(entity) > kLeastOpacity;
+}
+
+void AddFlagRecords(Frame& frame, const xEntity::eEntity* entity, bool fogged)
+{
+    const FlagView* view = FlagView::Get(entity);
+    const xEntity::eEntity* host = view ? view->GetHostEntity() : nullptr;
+    if (!host || !frame.kingdoms)
+        return;
+    const uint16_t id = entity->Id().Get();
+    const bool marked = id == frame.hovered || id == frame.selected;
+    const bool ownHas = frame.kingdom && view->HasFlag(frame.kingdom->Descriptor());
+    const bool visible = Seen(host);
+    PaintRecord* record = nullptr;
+    size_t n = 0;
+    for (const FlagEntry& entry : view->Entries()) {
+        // Kinds beyond explore (the none kind, or one from a bad file) have
+        // no icon.
+        if (entry.kind < 0 || entry.kind > kExplore)
+            continue;
+        if (!((visible && !fogged) || entry.kind == kExplore))
+            continue;
+        const Kingdom* owner = frame.KingdomOf(entry.kingdom);
+        if (!owner)
+            continue;
+        const bool own = frame.kingdom && entry.kingdom.tag == frame.kingdom->Descriptor().tag;
+        if (frame.validOnly && !own && !entry.active)
+            continue;
+        const size_t slot = marked && n > 0 ? n + 1 : n;
+        if (n == 0) {
+            record = frame.NewRecord(entity->Position(), host->Position(), Vec2(0.0f, view->HeightOffset()), 1.0f);
+            if (!record)
+                return;
+            if (marked)
+                record->slots[1] = uint8_t(VhFlagViewPainter::kMarkerFrame +
+                                           (id == frame.selected ? frame.markerFrame : 0));
+        }
+        record->slots[slot] =
+            uint8_t(entry.kind * kFlagsPerKind + frame.GroupOf(*owner));
+        // The player's own flag goes first.
+        if (ownHas && slot != 0 && own)
+            std::swap(record->slots[0], record->slots[slot]);
+        ++n;
+    }
+}
+
+int EmoteIndex(const eTag& emotion)
+{
+    for (size_t i = 0; i < VhFlagViewPainter::kEmotions; ++i)
+        if (emotion == VhFlagViewPainter::EmotionTag(i))
+            return int(i);
+    return -1;
+}
+
+// The emotion icon's alpha u seconds into its cycle of show time s: it
+// fades in and out over the fade time; none past s.
+float EmotionAlpha(float u, float s)
+{
+    const float fade = FlagViewSettings::fadeTime;
+    if (!(fade > 0.0f))
+        return 1.0f;
+    return std::min(std::clamp(u, 0.0f, fade), std::clamp(s - u, 0.0f, fade)) / fade;
+}
+
+void AddEmotionRecord(Frame& frame, const xEntity::eEntity* entity, bool fogged)
+{
+    // The cheapest test first: most registered entities are flags without
+    // emotions.
+    if (fogged || !AI::EmotionsManager::Has(entity) || !Seen(entity))
+        return;
+    const AI::EmotionsManager& emotions = AI::EmotionsManager::Get(entity);
+    const int index = EmoteIndex(emotions.Emotion());
+    eSkeleton* skeleton = entity->Skeleton();
+    if (index < 0 || !skeleton)
+        return;
+    const xBone::eBone* head = skeleton->Find(eTag("head_fx_point"));
+    if (!head)
+        return;
+    const AI::EmotionInfo& info = AI::FindEmotion(Application::Instance().GetEmotions(), emotions.Emotion());
+    const float cycle = info.time + info.pause;
+    // A cycle of no length shows nothing (and divides by nothing).
+    if (!(cycle > 0.0f))
+        return;
+    const float now = float(eQuantImpl::current) * 0.001f;
+    const float u = std::fmod(now - emotions.ChangeTime(), cycle);
+    if (!(u <= info.time))
+        return;
+    const float size = FlagViewSettings::size;
+    PaintRecord* record =
+        frame.NewRecord(head->Position(), entity->Position(),
+                        Vec2(FlagViewSettings::emoteOffset.x * size, -FlagViewSettings::emoteOffset.y * size),
+                        EmotionAlpha(u, info.time));
+    if (record)
+        record->slots[0] = uint8_t(VhFlagViewPainter::kEmotionFrame + index);
+}
+
+const xEntity::eEntity* EntityOf(uint16_t id)
+{
+    const xScene::eScene* scene = xScene::eScene::the;
+    if (const xEntity::eEntity* entity = scene ? scene->FindEntity(xEntity::eEntityId(id)) : nullptr)
+        return entity;
+    return Ui::PreviewFlags::Find(id);
+}
+
+// The records' order: by the near plane's value at the anchor, rounded to
+// thousandths (halves away from zero); equal keys keep their order.
+struct SortKey {
+    float depth;
+    uint16_t index;
+    bool operator<(const SortKey& other) const
+    {
+        return depth < other.depth || (depth == other.depth && index < other.index);
+    }
+};
+
+float NearDepth(const Vec3& point)
+{
+    const xRender::eCamera* camera = xRender::cameraPerspective;
+    if (!camera)
+        return 0.0f;
+    const auto& plane = camera->Frustum().planes[xGeometry::eFrustum::eNear];
+    return std::round(plane.Distance(point) * 1000.0f) / 1000.0f;
+}
+
+bool Enabled(const xRender::eContext& context, const xRender::eOperationId& id)
+{
+    const xRender::eOperation* operation = context.Find(id);
+    return operation && !operation->Disabled();
+}
+
+void Submit(Internal::FlagViewRender& batch, const std::array<PaintRecord, VhFlagViewPainter::kMaxRecords>& records,
+            const std::array<SortKey, VhFlagViewPainter::kMaxRecords>& order, size_t count)
+{
+    const xRender::eContext* context = xRender::eContext::Current();
+    if (!context || !Enabled(*context, xRender::eOperationId(&xRender::xSprite::eBatching::description)) ||
+        !Enabled(*context, FlagLayerFirst()))
+        return;
+    int room = 0;
+    bool open = false;
+    for (size_t i = 0; i < count; ++i) {
+        const PaintRecord& record = records[order[i].index];
+        batch.marker = record.slots[1] != PaintRecord::kEmpty && record.slots[1] >= VhFlagViewPainter::kMarkerFrame;
+        for (int slot = PaintRecord::kSlots - 1; slot >= 0; --slot) {
+            if (record.slots[size_t(slot)] == PaintRecord::kEmpty)
+                continue;
+            if (room == 0) {
+                if (open)
+                    batch.End();
+                room = batch.Start(int(count - i));
+                open = room > 0;
+                if (!open) {
+                    xConsole::eWriter(kInfo) << VhFlagViewPainter::kBatchFullLine << xConsole::endl;
+                    return;
+                }
+            }
+            batch.slot = uint32_t(slot);
+            batch.Add(&record);
+            --room;
+        }
+    }
+    if (open)
+        batch.End();
+}
+
+}  // namespace
+
+int VhFlagViewPainter::ColourGroup(uint32_t color)
+{
+    const Vec3 colour = Direction(uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color));
+    // The references made of length 1 once.
+    static const std::array<Vec3, 6> references = [] {
+        std::array<Vec3, 6> made;
+        for (size_t group = 0; group < made.size(); ++group)
+            made[group] = Direction(kReferences[group][0], kReferences[group][1], kReferences[group][2]);
+        return made;
+    }();
+    int best = 0;
+    float bestDot = -2.0f;
+    for (int group = 0; group < 6; ++group) {
+        const float dot = Dot(colour, references[size_t(group)]);
+        // Strictly larger: the lower group wins a tie.
+        if (dot > bestDot) {
+            bestDot = dot;
+            best = group;
+        }
+    }
+    return best;
+}
+
+void VhFlagViewPainter::Paint()
+{
+    Internal::FlagViewRender* batch = Batch();
+    if (!batch)
+        return;
+    std::array<PaintRecord, kMaxRecords> records;
+    Frame frame;
+    frame.records = &records;
+    // A delay of 0 would divide by nothing: the marker then stays on its
+    // first frame.
+    const uint32_t delay = FlagViewSettings::animFrameDelay;
+    frame.markerFrame = delay > 0 ? uint8_t((eQuantImpl::current / delay) % kMarkerFrames) : 0;
+    frame.kingdom = GetCurrentKingdom();
+    frame.kingdoms = Kingdoms::SE_Find();
+    frame.hovered = hovered_;
+    frame.selected = selected_;
+    frame.validOnly = showValidOnly_;
+    for (const uint16_t id : Registered()) {
+        const xEntity::eEntity* entity = EntityOf(id);
+        if (!entity || IsDead(entity))
+            continue;
+        const bool fogged = frame.kingdom && FogOfWar::IsFogged(entity, frame.kingdom->Descriptor());
+        AddFlagRecords(frame, entity, fogged);
+        if (FlagViewSettings::showEmote)
+            AddEmotionRecord(frame, entity, fogged);
+    }
+    std::array<SortKey, kMaxRecords> order;
+    for (size_t i = 0; i < frame.count; ++i)
+        order[i] = SortKey{NearDepth(records[i].anchor), uint16_t(i)};
+    std::sort(order.begin(), order.begin() + ptrdiff_t(frame.count));
+    Submit(*batch, records, order, frame.count);
+}
+
+}  // namespace Game::Flags
