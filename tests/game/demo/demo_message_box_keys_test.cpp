@@ -1,20 +1,45 @@
-// The system message box of the demo layout answered from the keyboard in
-// the demo level: keys pushed through the platform's input layer reach the
-// GUI through the game's workspace, frame by frame as the program takes them.
+// The system message box answered from the keyboard in the demo level: keys
+// pushed through the platform's input layer reach the GUI through the game's
+// workspace (the desktop's, as a played level's page holds it), frame by
+// frame as the program takes them, and click the box's buttons (bound as the
+// demo layout binds them).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "demo_input_frames.h"
+#include "game/gui/gui_game_workspace.h"
 #include "demo_road_fixture.h"
 #include "game/guikit/guikit_base_component.h"
+#include "game/guikit/guikit_drivers_registry.h"
+#include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_message_box.h"
+#include "game/guikit/guikit_message_types.h"
 #include "game/guikit/guikit_window_registrator.h"
 #include "platform/input_push.h"
 #include "render/device/screen.h"
 #include "tests/game/guikit/actions_test_support.h"
+#include "tests/game/guikit/visual_fixture.h"
+#include "tests/support/recording_desktop.h"
+#include "ui/ui_frame.h"
 
 namespace {
 
 using GuiTest::Counting;
+
+// The desktop of a played level, as the program's page holds it: every key
+// goes to the game's workspace, which hands it to the GUI.
+class WorkspaceDesktop : public xTest::eRecordingDesktop {
+public:
+    void OnKeyInput(xUi::xInput::eEvent& event) override
+    {
+        if (event.flags & xUi::xInput::kUp)
+            workspace.OnKeyUp(event);
+        else
+            workspace.OnKeyDown(event);
+    }
+    Game::GameWorkspace workspace;
+};
 
 // USB usages of the keys.
 constexpr uint16_t kUsageY = 28, kUsageN = 17, kUsageEscape = 41;
@@ -30,22 +55,56 @@ protected:
         InputFrames(2);
     }
 
+    // "SYSTEM_MSG" of the three buttons, each bound to its answer, as the
+    // demo layout has it; the default localizer serves while it is bound.
     void SetUp() override
     {
         ASSERT_TRUE(ReachLevel()) << tree.Active();
         ASSERT_NE(xRender::screen.HWnd(), nullptr);
+        box = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>::WR_singlet;
+        ASSERT_NE(box, nullptr);
+        GUI::DriversRegistry::Instance().SetLocalizer("default_localizer");
+        std::unique_ptr<GUI::BaseComponent> root = GuiTest::MakeRoot();
+        root->AssignName(GUI::MessageBoxDialog::kWindowName);
+        int x = 0;
+        for (auto [name, answer] : {std::pair{"but_ok", "_SysMsg_OK"}, {"but_yes", "_SysMsg_Yes"}, {"but_not", "_SysMsg_No"}}) {
+            GUI::BaseComponent* button = root->CreateChild("BUTTON", name, false, false);
+            button->SetPropertyByName("left", GUI::PropertyValue::Int(x += 40));
+            button->SetPropertyByName("wants_focus", GUI::PropertyValue::Bool(true));
+            button->AddEventAction(GUI::MT_MOUSELCLICK, answer, false);
+        }
+        GUI::Application& app = GUI::Application::Instance();
+        app.GetLoadedWindows().Add(GUI::MessageBoxDialog::kWindowName, std::move(root));
+        box->BindVisualWindow(app.GetVisualWindow(GUI::MessageBoxDialog::kWindowName));
+        kept_ = xUi::GetDesktop();
+        desktop_ = std::make_unique<WorkspaceDesktop>();
         xPlatform::xInputPush::Focus(xRender::screen.HWnd(), true);
         InputFrames(5);
     }
+    void TearDown() override
+    {
+        if (desktop_) {
+            desktop_.reset();
+            xUi::InstallDesktop(kept_);
+        }
+        if (!box)
+            return;
+        box->Close();
+        box->BindVisualWindow(nullptr);
+        GUI::Application::Instance().GetLoadedWindows().Clear();
+        GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");  // as the GUI's start-up selects it
+    }
 
     xTest::eManualClock clock;
+    GUI::MessageBoxDialog* box = nullptr;
+
+private:
+    xUi::eDialog* kept_ = nullptr;
+    std::unique_ptr<WorkspaceDesktop> desktop_;
 };
 
 TEST_F(DemoMessageBoxKeys, YNAndEscapeAnswerTheBoxThroughItsButtons)
 {
-    GUI::MessageBoxDialog* box = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>::WR_singlet;
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->IsVisualWindow());
     struct Case {
         bool dialog;
         uint16_t usage;
