@@ -91,7 +91,7 @@ protected:
             return;
         box->Close();
         box->BindVisualWindow(nullptr);
-        GUI::Application::Instance().GetLoadedWindows().Clear();
+        GUI::Application::Instance().UnloadWindows();
         GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");  // as the GUI's start-up selects it
     }
 

@@ -108,7 +108,7 @@ protected:
             owned_.reset();
         else
             box->BindVisualWindow(keptBinding_);
-        app.GetLoadedWindows().Clear();
+        app.UnloadWindows();
         GUI::ForgetMessageBoxes();
         GUI::SetSystemMessageActions(nullptr, nullptr, nullptr);
     }
