@@ -6,7 +6,11 @@
 //   (ours / floor) stays at most 4.
 // - Drawing: Draw of the composed text beside handing the same number of
 //   glyph quads to the render driver in one batch; "ratio" stays at most 1.5.
+// - The markup reader alone: TinyXML parsing the same markup (white space
+//   kept, as the layout parses it) beside the same sum, the part of the
+//   layout's time that is the reader's.
 #include <benchmark/benchmark.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <chrono>
@@ -161,14 +165,22 @@ void Report(benchmark::State& state, Clock::duration ours, Clock::duration floor
     state.counters["ratio"] = double(ours.count()) / double(std::max<Clock::rep>(1, floor.count()));
 }
 
+// The characters of the markup's blocks, the floor's input.
+std::string BlockCharacters(const std::string& markup)
+{
+    GUI::TaggedText::TaggedTextBase text;
+    text.Parse(markup);
+    std::string characters;
+    for (const auto& block : text.blocks)
+        characters += block->text;
+    return characters;
+}
+
 void BM_GameGuikit_TaggedTextLayout(benchmark::State& state)
 {
     Scene scene;
     GUI::TaggedText::TaggedTextBase text;
-    text.Parse(scene.markup);
-    std::string characters;
-    for (const auto& block : text.blocks)
-        characters += block->text;
+    const std::string characters = BlockCharacters(scene.markup);
     GUI::Font* font = GUI::GetFontsManager().GetFont("Plain");
     Clock::duration ours{}, floor{};
     int64_t sum = 0;
@@ -185,6 +197,31 @@ void BM_GameGuikit_TaggedTextLayout(benchmark::State& state)
         ours += t1 - t0;
     }
     state.counters["height"] = text.height;
+    Report(state, ours, floor, double(state.iterations()) * double(characters.size()), "char");
+}
+
+void BM_GameGuikit_TaggedTextMarkupReader(benchmark::State& state)
+{
+    Scene scene;
+    const std::string characters = BlockCharacters(scene.markup);
+    GUI::Font* font = GUI::GetFontsManager().GetFont("Plain");
+    const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
+    TiXmlBase::SetCondenseWhiteSpace(false);
+    Clock::duration ours{}, floor{};
+    int64_t sum = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        TiXmlDocument document;
+        document.Parse(scene.markup.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        benchmark::DoNotOptimize(document.RootElement());
+        const auto t1 = Clock::now();
+        for (char c : characters)
+            sum += font->CharWidth(c);
+        benchmark::DoNotOptimize(sum);
+        floor += Clock::now() - t1;
+        ours += t1 - t0;
+    }
+    TiXmlBase::SetCondenseWhiteSpace(condensed);
     Report(state, ours, floor, double(state.iterations()) * double(characters.size()), "char");
 }
 
@@ -225,4 +262,5 @@ void BM_GameGuikit_TaggedTextDraw(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_GameGuikit_TaggedTextLayout)->Iterations(40);
+BENCHMARK(BM_GameGuikit_TaggedTextMarkupReader)->Iterations(40);
 BENCHMARK(BM_GameGuikit_TaggedTextDraw)->Iterations(200);

@@ -12,6 +12,8 @@
 #include "game/guikit/binding/guikit_gui_cursor.h"
 #include "game/guikit/binding/guikit_loom_input_driver.h"
 #include "game/guikit/binding/guikit_loom_render.h"
+#include "game/guikit/controls/guikit_control_classes.h"
+#include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_window_registrator.h"
@@ -114,6 +116,9 @@ void InitGUI(bool consoleLayout)
     consoleLayoutChosen = consoleLayout;
     CreateLocalizer();
     SelectEngineDrivers();
+    // The component classes come first: the framework's hint window makes
+    // its bare panel when its windows are made.
+    GUI::RegisterControlClasses(GUI::GetApplication());
     RegisterGuiWindows();
     ShowCursorAndLocalizer();
     InstallInterfaceSounds();

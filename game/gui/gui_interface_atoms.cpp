@@ -4,6 +4,7 @@
 #include "app/scene_view.h"
 #include "base/event.h"
 #include "game/gui/gui_main_game_window.h"
+#include "game/guikit/guikit_hint_window.h"
 #include "game/utility/utility_arg_atom.h"
 #include "rix/server.h"
 #include "rix/service.h"
@@ -16,6 +17,12 @@ void GuiVisible(bool on)
 {
     if (Ui::MainGameWindow* window = Ui::MainGameWindow::Get())
         window->Visible(on);
+    // Hints follow the interface; hiding it closes an open one.
+    if (GUI::HintWindow* hint = GUI::LogicWindowRegistrator<GUI::HintWindow>::WR_singlet) {
+        hint->enabled = on;
+        if (!on)
+            hint->Close();
+    }
     xUi::xCursor::Show(on ? 1 : 0);
     eEvent(kEventGuiVisible).Send();
 }

@@ -155,6 +155,8 @@ void Application::UnloadWindows()
     SafeConvertCurrentMessage();
     selectedComponent_ = nullptr;  // the roots go unannounced
     loadedWindows_->Clear();
+    // No logic window keeps a window that is gone.
+    RebindLogicWindows();
 }
 
 bool Application::LoadWindowsRegistry(const string& path, IFileStreamProvider* provider)

@@ -6,6 +6,7 @@
 //     GUI::Font* font = GUI::GetFontsManager().GetFont("int00b");
 //     int width = font->TextWidth(text.c_str(), static_cast<int>(text.size()), 1, false);
 //     font->DrawText({10, 20}, text, white, 1, -1, false, GUI::FONT_UNDERLINE);
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct GlyphQuad {
     Quad uv;
 };
 
+// Draws the count glyphs from first as one batch over the bounds.
+GAME_API void DrawGlyphQuads(RenderInterface& render, TextureInterface* texture, const Color& color,
+                             const Quad& bounds, const GlyphQuad* first, size_t count);
 // Draws the queue as one batch over the bounds and empties it (keeping its storage).
 GAME_API void FlushGlyphQuads(RenderInterface& render, TextureInterface* texture, const Color& color,
                               const Quad& bounds, std::vector<GlyphQuad>& queue);

@@ -9,13 +9,19 @@
 #include "game/guikit/internal/guikit_pixel_math.h"
 
 namespace GUI {
+void DrawGlyphQuads(RenderInterface& render, TextureInterface* texture, const Color& color, const Quad& bounds,
+                    const GlyphQuad* first, size_t count)
+{
+    render.BeginBatch(texture, color, bounds, false);
+    for (const GlyphQuad* glyph = first; glyph != first + count; ++glyph)
+        render.BatchQuad(glyph->uv, glyph->position);
+    render.EndBatch();
+}
+
 void FlushGlyphQuads(RenderInterface& render, TextureInterface* texture, const Color& color, const Quad& bounds,
                      std::vector<GlyphQuad>& queue)
 {
-    render.BeginBatch(texture, color, bounds, false);
-    for (const GlyphQuad& glyph : queue)
-        render.BatchQuad(glyph.uv, glyph.position);
-    render.EndBatch();
+    DrawGlyphQuads(render, texture, color, bounds, queue.data(), queue.size());
     queue.clear();
 }
 

@@ -24,12 +24,10 @@ class LineBreaker {
 public:
     LineBreaker(TextBlock& block, std::vector<int32_t>& cuts) : block_(block), cuts_(cuts)
     {
-        GlyphContext at = *block.context;
+        const GlyphContext& styles = *block.context;
         advances_.reserve(block.text.size());
-        for (size_t i = 0; i < block.text.size(); ++i) {
-            at.position = static_cast<int32_t>(i);
-            advances_.push_back(GlyphLine::Advance(*CharacterGlyhp::Get(block.text[i]), at));
-        }
+        for (size_t i = 0; i < block.text.size(); ++i)
+            advances_.push_back(GlyphLine::Advance(block.text[i], styles.FindStyle(static_cast<int32_t>(i))));
     }
 
     int32_t Compose(int32_t s, int32_t p, size_t piece)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "game/guikit/guikit_font.h"
 #include "game/guikit/internal/guikit_text_words.h"
@@ -38,10 +39,10 @@ int CharacterGlyhp::GetBaseline(GlyphContext& context)
     return font ? font->GetBaseline() : 0;
 }
 
-GlyphLine::GlyphLine(const string& text) : drawer_(std::make_unique<LeftAlignedDraw>(0)), text_(text)
+GlyphLine::GlyphLine(string text) : text_(std::move(text))
 {
-    glyphs.reserve(text.size());
-    for (char c : text)
+    glyphs.reserve(text_.size());
+    for (char c : text_)
         glyphs.push_back(CharacterGlyhp::Get(c));
 }
 
@@ -49,8 +50,12 @@ GlyphLine::~GlyphLine() = default;
 
 void GlyphLine::Draw(GlyphContext& context)
 {
-    if (!glyphs.empty())
-        drawer_->Draw(*this, context);
+    if (glyphs.empty())
+        return;
+    // Until an alignment is set the line is drawn from the left.
+    if (!drawer_)
+        drawer_ = std::make_unique<LeftAlignedDraw>(0);
+    drawer_->Draw(*this, context);
 }
 
 int GlyphLine::GetWidth(GlyphContext& context)
@@ -68,6 +73,11 @@ int GlyphLine::GetWidth(GlyphContext& context)
 }
 
 int GlyphLine::Advance(Glyph& glyph, GlyphContext& at) { return glyph.GetWidth(at) + at.FindStyle(at.position).kerning; }
+
+int GlyphLine::Advance(char character, const GlyphContext::GlyphInfo& style)
+{
+    return (style.font ? style.font->CharWidth(character) : 0) + style.kerning;
+}
 
 int GlyphLine::GetHeight(GlyphContext& context)
 {

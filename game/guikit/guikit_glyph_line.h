@@ -9,6 +9,7 @@
 //     line.SetAlign("tal_center", 200);
 //     line.Draw(context);
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     class CentredAlignedDraw;
     class WidthAlignedDraw;
 
-    explicit GlyphLine(const string& text);
+    explicit GlyphLine(string text);
     ~GlyphLine() override;
     void Draw(GlyphContext& context) override;
     // The glyphs' widths with the kerning after each, plus the indent.
@@ -62,6 +63,8 @@ public:
     // One glyph's share of a line's width at the context's position: its
     // width and the kerning after it.
     static int Advance(Glyph& glyph, GlyphContext& at);
+    // The same for a character in the style of its position.
+    static int Advance(char character, const GlyphContext::GlyphInfo& style);
     // Of the style at the line's first character; 0 without glyphs.
     int GetHeight(GlyphContext& context) override;
     int GetBaseline(GlyphContext& context) override;
@@ -93,6 +96,11 @@ public:
     virtual void Draw(GlyphLine& line, GlyphContext& context) = 0;
 
 protected:
+    // Draws the glyph quads of the last draw again while the line keeps the
+    // glyphs, place, indent and opacity and the context the styles and first
+    // position they were laid out for; otherwise forgets them and answers
+    // false, for the drawer to lay the line out anew.
+    bool Redraw(const GlyphLine& line, const GlyphContext& context);
     // The glyphs to draw into scratch_, the blanks at both ends left out
     // (their widths summed into trimmedWidth_); false when none stays.
     bool TrimmedGlyphs(GlyphLine& line, GlyphContext& context);
@@ -101,10 +109,36 @@ protected:
 
     uint32_t lineWidth_;
     std::vector<Glyph*> scratch_;
-    string scratchText_;
     int32_t leadingBlanks_ = 0;
     int32_t trimmedWidth_ = 0;
+
+private:
+    // What a laid-out line depends on.
+    struct Layout {
+        const void* styles = nullptr;
+        int32_t position = 0;
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t indent = 0;
+        uint32_t alphaBits = 0;
+        Glyph* const* glyphs = nullptr;
+        size_t count = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    // A run of quads_ (up to end) sharing a font's texture and a colour.
+    struct Batch {
+        Font* font;
+        Color colour;
+        Quad bounds;
+        size_t end;
+    };
+    static Layout LayoutOf(const GlyphLine& line, const GlyphContext& context);
+    void DrawBatches() const;
+
     std::vector<GlyphQuad> quads_;
+    std::vector<Batch> batches_;
+    Layout laidOut_;
+    bool hasLayout_ = false;
 };
 
 class GAME_API GlyphLine::SimpleAlignedDraw : public GlyphLine::AlignedDraw {

@@ -1,6 +1,8 @@
 // Drawing a composed line: one batch per run of glyphs sharing a texture
-// and a colour, aligned by the line's drawer.
+// and a colour, aligned by the line's drawer. The glyph quads are laid out
+// on the first draw and drawn as they are while the line stays in place.
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -20,11 +22,12 @@ bool IsBlank(const Glyph* glyph)
     return character && character->Character() == ' ';
 }
 
-// The colour with its alpha byte scaled by the line's opacity.
+// The colour with its alpha byte scaled by the line's opacity (an opacity
+// that is no number hides the glyphs).
 Color Faded(Color colour, float alpha)
 {
-    const float scaled = static_cast<float>(colour.alpha) * std::clamp(alpha, 0.0f, 1.0f);
-    colour.alpha = static_cast<uint8_t>(scaled);
+    const float opacity = alpha > 0.0f ? std::min(alpha, 1.0f) : 0.0f;
+    colour.alpha = static_cast<uint8_t>(static_cast<float>(colour.alpha) * opacity);
     return colour;
 }
 
@@ -32,14 +35,48 @@ bool SameColour(const Color& a, const Color& b) { return a.Packed() == b.Packed(
 
 }  // namespace
 
-GlyphLine::AlignedDraw::AlignedDraw(uint32_t lineWidth) : lineWidth_(lineWidth)
-{
-    scratch_.reserve(kReserved);
-    scratchText_.reserve(kReserved);
-    quads_.reserve(kReserved);
-}
+GlyphLine::AlignedDraw::AlignedDraw(uint32_t lineWidth) : lineWidth_(lineWidth) {}
 
 GlyphLine::AlignedDraw::~AlignedDraw() = default;
+
+GlyphLine::AlignedDraw::Layout GlyphLine::AlignedDraw::LayoutOf(const GlyphLine& line, const GlyphContext& context)
+{
+    return Layout{context.tree.get(), context.position, line.x,       line.y,
+                  line.indent,        std::bit_cast<uint32_t>(line.alpha), line.glyphs.data(), line.glyphs.size()};
+}
+
+bool GlyphLine::AlignedDraw::Redraw(const GlyphLine& line, const GlyphContext& context)
+{
+    const Layout layout = LayoutOf(line, context);
+    if (hasLayout_ && layout == laidOut_) {
+        DrawBatches();
+        return true;
+    }
+    // Room for a line's glyphs, made when the drawer first draws rather
+    // than for every line composed.
+    if (!hasLayout_) {
+        scratch_.reserve(kReserved);
+        quads_.reserve(kReserved);
+    }
+    laidOut_ = layout;
+    hasLayout_ = true;
+    quads_.clear();
+    batches_.clear();
+    return false;
+}
+
+void GlyphLine::AlignedDraw::DrawBatches() const
+{
+    if (batches_.empty())
+        return;
+    RenderInterface& render = DriversRegistry::Instance().GetRender();
+    size_t first = 0;
+    for (const Batch& batch : batches_) {
+        DrawGlyphQuads(render, batch.font->GetTexture(), batch.colour, batch.bounds, quads_.data() + first,
+                       batch.end - first);
+        first = batch.end;
+    }
+}
 
 bool GlyphLine::AlignedDraw::TrimmedGlyphs(GlyphLine& line, GlyphContext& context)
 {
@@ -61,21 +98,10 @@ bool GlyphLine::AlignedDraw::TrimmedGlyphs(GlyphLine& line, GlyphContext& contex
 
 void GlyphLine::AlignedDraw::DrawGlyphs(GlyphLine& line, GlyphContext& context, float pen, float gap)
 {
-    RenderInterface& render = DriversRegistry::Instance().GetRender();
     GlyphContext at = context;
     at.position += leadingBlanks_;
     const int baseline = line.GetBaseline(context);
-    quads_.clear();
-    Font* batchFont = nullptr;
-    Color batchColour{255, 255, 255, 255};
-    float minX = static_cast<float>(INT_MAX), minY = static_cast<float>(INT_MAX);
-    float maxX = static_cast<float>(INT_MIN), maxY = static_cast<float>(INT_MIN);
-    auto flush = [&] {
-        FlushGlyphQuads(render, batchFont->GetTexture(), batchColour, Internal::BoxQuad(minX, minY, maxX, maxY),
-                        quads_);
-        minX = minY = static_cast<float>(INT_MAX);
-        maxX = maxY = static_cast<float>(INT_MIN);
-    };
+    Batch* batch = nullptr;
     for (size_t i = 0; i < scratch_.size(); ++i, ++at.position) {
         Glyph* glyph = scratch_[i];
         const GlyphContext::GlyphInfo style = at.FindStyle(at.position);
@@ -83,10 +109,11 @@ void GlyphLine::AlignedDraw::DrawGlyphs(GlyphLine& line, GlyphContext& context, 
         if (!style.font)
             continue;
         const Color colour = Faded(style.colour, line.alpha);
-        if (batchFont && (style.font->GetTexture() != batchFont->GetTexture() || !SameColour(colour, batchColour)))
-            flush();
-        batchFont = style.font;
-        batchColour = colour;
+        if (!batch || style.font->GetTexture() != batch->font->GetTexture() || !SameColour(colour, batch->colour)) {
+            constexpr auto kFar = static_cast<float>(INT_MAX), kNear = static_cast<float>(INT_MIN);
+            batch = &batches_.emplace_back(Batch{style.font, colour, Internal::BoxQuad(kFar, kFar, kNear, kNear), 0});
+        }
+        batch->font = style.font;
         // A character measures in the style just looked up.
         const auto* character = dynamic_cast<const CharacterGlyhp*>(glyph);
         float advance = static_cast<float>(character ? style.font->CharWidth(character->Character()) : glyph->GetWidth(at));
@@ -99,19 +126,18 @@ void GlyphLine::AlignedDraw::DrawGlyphs(GlyphLine& line, GlyphContext& context, 
         const float y0 = std::ceil(static_cast<float>(line.y + baseline - glyphBaseline));
         const float y1 = y0 + static_cast<float>(style.font->GlyphHeight(index));
         quads_.push_back(GlyphQuad{Internal::BoxQuad(x0, y0, x1, y1), style.font->Glyph(index)});
-        minX = std::min(minX, x0);
-        minY = std::min(minY, y0);
-        maxX = std::max(maxX, x1);
-        maxY = std::max(maxY, y1);
+        batch->end = quads_.size();
+        Quad& bounds = batch->bounds;
+        bounds = Internal::BoxQuad(std::min(bounds.p0.x, x0), std::min(bounds.p0.y, y0), std::max(bounds.p3.x, x1),
+                                   std::max(bounds.p3.y, y1));
         pen += advance + static_cast<float>(style.kerning);
     }
-    if (batchFont && !quads_.empty())
-        flush();
+    DrawBatches();
 }
 
 void GlyphLine::SimpleAlignedDraw::Draw(GlyphLine& line, GlyphContext& context)
 {
-    if (!TrimmedGlyphs(line, context))
+    if (Redraw(line, context) || !TrimmedGlyphs(line, context))
         return;
     const auto offset = static_cast<int32_t>(Offset(static_cast<uint32_t>(line.GetWidth(context))));
     DrawGlyphs(line, context, static_cast<float>(line.indent + offset), 0.0f);
@@ -119,7 +145,7 @@ void GlyphLine::SimpleAlignedDraw::Draw(GlyphLine& line, GlyphContext& context)
 
 void GlyphLine::WidthAlignedDraw::Draw(GlyphLine& line, GlyphContext& context)
 {
-    if (!TrimmedGlyphs(line, context))
+    if (Redraw(line, context) || !TrimmedGlyphs(line, context))
         return;
     const int64_t extra = int64_t{lineWidth_} - (line.GetWidth(context) - trimmedWidth_);
     const auto blanks = std::count_if(scratch_.begin(), scratch_.end(), IsBlank);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/guikit/controls/guikit_label.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_fonts_manager.h"
@@ -172,9 +173,12 @@ ScreenRect HintWindow::ComputeSize(const string& text, BaseComponent& root)
         t.erase(0, piece.size());
     }
     root.SetPropertyByName("width", PropertyValue::Int(widest));
-    // The height is a label's measure of the text at that width; no control
-    // class here measures text yet, so every "hint_text" gives 0.
-    return ScreenRect{0, 0, widest, 0};
+    // The label measures the text as it came, line feeds kept.
+    string measured = text;
+    if (colorized)
+        RemoveTags(measured);
+    auto* shown = dynamic_cast<Label*>(label);
+    return ScreenRect{0, 0, widest, shown ? Label::MeasureTextHeight(shown, measured, widest) : 0};
 }
 
 }  // namespace GUI

@@ -2,7 +2,8 @@
 // The logic windows by layout name: each window class registers how its one
 // window is made, released and reached before the GUI starts; starting makes
 // them all in registration order, shutting down releases them in reverse.
-// The framework's own "SYSTEM_MSG" is registered first, replaceable.
+// The framework's own "HINT" and "SYSTEM_MSG" are registered first, in that
+// order, replaceable.
 //
 //     using Menu = GUI::LogicWindowRegistrator<MainMenuWindow>;
 //     GUI::LogicWindowManager::Get().Registrate("MENU_MAIN", &Menu::WR_Initialize, &Menu::WR_Release,

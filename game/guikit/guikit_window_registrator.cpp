@@ -1,4 +1,5 @@
 // The logic window manager and the registrators' text.
+#include "game/guikit/guikit_hint_window.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_message_box.h"
 #include "game/guikit/guikit_window_registrator.h"
@@ -25,8 +26,9 @@ LogicWindowManager& LogicWindowManager::Get()
 
 LogicWindowManager::LogicWindowManager(bool frameworkWindows)
 {
-    // The hint window joins "SYSTEM_MSG" here once it is built.
     if (frameworkWindows) {
+        using Hint = LogicWindowRegistrator<HintWindow>;
+        Registrate(HintWindow::kWindowName, &Hint::WR_Initialize, &Hint::WR_Release, &Hint::WR_Get, true);
         using Box = LogicWindowRegistrator<MessageBoxDialog>;
         Registrate(MessageBoxDialog::kWindowName, &Box::WR_Initialize, &Box::WR_Release, &Box::WR_Get, true);
     }

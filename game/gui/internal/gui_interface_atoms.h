@@ -2,7 +2,8 @@
 // The interface's console atoms that cut scenes send (each takes a bool; a
 // wrong type is warned about by the conversion and does nothing):
 // "vhGUIVisible" (the main game window's "visible" property, the cursor,
-// event 7000089), "vhGuiShutter" (the scene view's "shutter/on") and
+// the hint window's enabled, closing it when false, event 7000089),
+// "vhGuiShutter" (the scene view's "shutter/on") and
 // "vhLockGuiInput" (the interface's input lock).
 #include <cstdint>
 

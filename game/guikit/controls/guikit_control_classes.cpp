@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/guikit/controls/guikit_button.h"
+#include "game/guikit/controls/guikit_label.h"
 #include "game/guikit/controls/guikit_panel.h"
 #include "game/guikit/guikit_logic_window.h"
 
@@ -25,6 +26,7 @@ struct ControlClass {
 constexpr ControlClass kControlClasses[] = {
     {"PANEL", &Make<Panel>},
     {"BUTTON", &Make<Button>},
+    {"LABEL", &Make<Label>},
 };
 
 }  // namespace

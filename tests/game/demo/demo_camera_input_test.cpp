@@ -5,6 +5,7 @@
 
 #include "app/camera_control.h"
 #include "app/hid_devices.h"
+#include "demo_input_frames.h"
 #include "demo_road_fixture.h"
 #include "game/cameracontrol/cameracontrol_current.h"
 #include "game/cameracontrol/cameracontrol_vh_camera_control.h"
@@ -25,19 +26,7 @@ constexpr uint16_t kUsageUp = 82;
 
 class DemoCameraInput : public DemoRoad {
 protected:
-    // Frames of 20 ms as the game's own frame runs them: the window's
-    // events, the ui, the input devices, then the game's quant, which ends
-    // with the current scene control's camera step.
-    void InputFrames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            clock.AdvanceMs(20);
-            xPlatform::eWindow::PumpEvents();
-            xUi::Update();
-            xHid::Update();
-            Game::Application::Instance().Quant(20);
-        }
-    }
+    void InputFrames(int count) { DemoInputFrames(clock, count); }
     static Vec3 CameraAt() { return xRender::cameraPerspective->Position(); }
     static xPlatform::eWindow* Window() { return xRender::screen.HWnd(); }
 

@@ -285,7 +285,7 @@ TEST_F(DemoDataPack, TheGuiLayoutsAreWindowFilesOfTheRegistry)
     const std::string folder = "/interface/trellis/" + skin.GetString("folder");
     const std::unique_ptr<DXML::Node> registry = load((folder + skin.GetString("windows_registry_filename")).c_str());
     ASSERT_NE(registry, nullptr);
-    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "GAME_WINDOW", "main_page"}) {
+    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "HINT", "GAME_WINDOW", "main_page"}) {
         SCOPED_TRACE(window);
         const std::string file = folder + skin.GetString("windows_dir") + registry->GetString(window);
         const std::unique_ptr<DXML::Node> root = load(file.c_str());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_platform.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_application.h"
@@ -34,6 +35,9 @@ protected:
             "<s_windows_registry_filename>Registry.xml</s_windows_registry_filename></default></skins>";
         files.files["/gui/skins/Default/Registry.xml"] = "<Windows/>";
         files.files["/gui/skins/Default/templates/templates.xml"] = "<templates/>";
+        // As the game's start-up registers them: the hint window's bare panel
+        // needs the standard controls.
+        GUI::RegisterControlClasses(GUI::GetApplication());
     }
     ~ApplicationInit() override
     {

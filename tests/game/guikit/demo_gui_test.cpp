@@ -53,7 +53,7 @@ TEST_F(DemoGui, StartUpLoadsEveryWindowOfTheSetsSkin)
         << (reports.lines.empty() ? "" : reports.lines[0]);
     EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
     EXPECT_EQ(app.GetCurrentSkinName(), "demo");
-    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "GAME_WINDOW", "main_page"}) {
+    for (const char* window : {"MENU_MAIN", "SYSTEM_MSG", "HINT", "GAME_WINDOW", "main_page"}) {
         SCOPED_TRACE(window);
         GUI::VisualWindow* loaded = app.GetVisualWindow(window);
         ASSERT_NE(loaded, nullptr);

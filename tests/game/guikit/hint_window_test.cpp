@@ -4,12 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/gui/internal/gui_interface_atoms.h"
 #include "game/guikit/controls/guikit_panel.h"
 #include "game/guikit/guikit_fonts_manager.h"
 #include "game/guikit/guikit_hint_window.h"
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/internal/guikit_hint_place.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
+#include "ui/cursor.h"
 #include "texture_fixture.h"
 #include "visual_fixture.h"
 
@@ -148,6 +153,21 @@ TEST_F(HintWindowTest, TheWidthIsTheWidestLineOfAThirdOfTheScreenAtMost)
     EXPECT_EQ(hint->ComputeSize("abc", *bare).width, 0);
 }
 
+TEST_F(HintWindowTest, ALabelMeasuresTheHeightOnTheTextWithItsLineFeeds)
+{
+    std::unique_ptr<GUI::BaseComponent> shown = app.CreateComponent("PANEL");
+    GUI::BaseComponent* text = shown->CreateChild("LABEL", "hint_text", false, false);
+    text->SetPropertyByName("font", GUI::PropertyValue::String("Plain"));
+    text->SetPropertyByName("spacing", GUI::PropertyValue::Int(2));
+    text->SetPropertyByName("colorized", GUI::PropertyValue::Bool(true));
+    hint->screenWidth = 1024;
+    const GUI::ScreenRect size = hint->ComputeSize("<b>ab</b>\ncd\n", *shown);
+    EXPECT_EQ(size.width, 10 + 5 * 5);  // "ab|cd"
+    EXPECT_EQ(size.height, 3 * 12 - 2);  // three lines of 10, 2 between
+    EXPECT_EQ(Value(*text, "caption").stringValue, "ab\ncd\n");
+    EXPECT_EQ(Value(*text, "width").intValue, 35);
+}
+
 TEST_F(HintWindowTest, EnteringShowsTheHintBesideTheComponentAndLeavingClosesIt)
 {
     ASSERT_NE(root, nullptr);
@@ -209,6 +229,33 @@ TEST_F(HintWindowTest, AWindowWithItsOwnHintTextShowsItThereAndAParentlessCompon
     menu->SetPropertyByName("hint", GUI::PropertyValue::String("Menu"));
     hint->OnMouseEnter(menu);
     EXPECT_EQ(Value(*root, "hint_text").stringValue, "Menu||[Debug] Control: T_Menu Parent: NULL Window: T_Menu");
+}
+
+TEST_F(HintWindowTest, HidingTheInterfaceSwitchesHintsOffAndClosesAnOpenOne)
+{
+    GUI::HintWindow*& made = GUI::LogicWindowRegistrator<GUI::HintWindow>::WR_singlet;
+    GUI::HintWindow* const kept = made;
+    const bool cursorShown = xUi::xCursor::Shown();
+    made = hint.get();
+    const std::unique_ptr<xScript::eAtom> visible(Game::Internal::MakeGuiVisibleAtom());
+    const auto show = [&](bool on) {
+        std::vector<xRix::eValue> arguments(1);
+        xRix::Pack(on, &arguments[0]);
+        visible->Eval(nullptr, arguments.data(), arguments.data() + arguments.size(), nullptr, nullptr);
+    };
+    hint->OnMouseEnter(fire);
+    ASSERT_TRUE(hint->IsOpened());
+    show(false);
+    EXPECT_FALSE(hint->enabled);
+    EXPECT_FALSE(hint->IsOpened());
+    hint->OnMouseEnter(fire);
+    EXPECT_FALSE(hint->IsOpened());
+    show(true);
+    EXPECT_TRUE(hint->enabled);
+    hint->OnMouseEnter(fire);
+    EXPECT_TRUE(hint->IsOpened());
+    made = kept;
+    xUi::xCursor::Show(cursorShown ? 1 : 0);
 }
 
 }  // namespace

@@ -90,15 +90,16 @@ TEST_F(LogicWindowManagerTest, OnlyAReplaceableNameIsTakenOver)
     EXPECT_EQ(manager.Find("T_UNKNOWN"), nullptr);
 }
 
-TEST_F(LogicWindowManagerTest, TheProgramsManagerHoldsTheMessageBoxReplaceably)
+TEST_F(LogicWindowManagerTest, TheProgramsManagerHoldsTheHintAndTheMessageBoxReplaceably)
 {
-    EXPECT_GE(GUI::LogicWindowManager::Get().GetCount(), 1u);
+    EXPECT_GE(GUI::LogicWindowManager::Get().GetCount(), 2u);
     GUI::LogicWindowManager own(true);
-    EXPECT_EQ(own.GetCount(), 1u);
+    EXPECT_EQ(own.GetCount(), 2u);
+    own.Registrate("HINT", &InitSecond, &ReleaseSecond, nullptr, true);
     own.Registrate("SYSTEM_MSG", &InitFirst, &ReleaseFirst, nullptr, true);
-    EXPECT_EQ(own.GetCount(), 1u);
+    EXPECT_EQ(own.GetCount(), 2u);
     own.InitializeAll();
-    EXPECT_EQ(calls, (std::vector<std::string>{"init first"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"init second", "init first"}));
 }
 
 TEST(LogicWindowInput, AnUnboundWindowPassesEveryEventToItsHook)

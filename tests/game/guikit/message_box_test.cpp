@@ -11,6 +11,7 @@
 #include "game/guikit/controls/guikit_button.h"
 #include "game/guikit/controls/guikit_message_sending.h"
 #include "game/guikit/controls/guikit_panel.h"
+#include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_message_box.h"
 #include "game/guikit/guikit_stack_window.h"
@@ -95,15 +96,19 @@ protected:
             box = owned_.get();
         }
         GUI::SetSystemMessageActions(nullptr, nullptr, nullptr);
+        // The box localises its window; the game's localizer may be left
+        // without its code page by the tests before.
+        GUI::DriversRegistry::Instance().SetLocalizer("default_localizer");
     }
     ~MessageBoxTest() override
     {
+        GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");  // as the GUI's start-up selects it
         box->Close();
         if (owned_)
             owned_.reset();
         else
             box->BindVisualWindow(keptBinding_);
-        app.GetLoadedWindows().Clear();
+        app.UnloadWindows();
         GUI::ForgetMessageBoxes();
         GUI::SetSystemMessageActions(nullptr, nullptr, nullptr);
     }

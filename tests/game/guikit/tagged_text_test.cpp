@@ -410,6 +410,13 @@ TEST_F(TaggedTextDrawTest, EveryRunOfOneTextureAndColourIsOneBatchFadedByTheAlph
     for (const auto& begin : Drawn("begin"))
         batches.push_back(begin.color.Packed());
     EXPECT_EQ(batches, (std::vector<uint32_t>{0x7FFFFFFF, 0x7FFF0000, 0x7FFFFFFF}));
+    // Drawn again after a scroll, every glyph moves with its line.
+    text.Scroll(3, -2);
+    Draw();
+    EXPECT_EQ(Lefts(), (std::vector<float>{13, 18, 23, 28, 33}));
+    ExpectBox(Drawn("begin")[1].screen, 18, 18, 28, 28);
+    Draw();
+    EXPECT_EQ(Lefts(), (std::vector<float>{13, 18, 23, 28, 33}));
 }
 
 TEST_F(TaggedTextDrawTest, OnlyLinesNearTheControlAreDrawnEachInItsOwnStyle)

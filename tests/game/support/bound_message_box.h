@@ -29,7 +29,7 @@ public:
     {
         if (GUI::MessageBoxDialog* box = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>::WR_singlet)
             box->BindVisualWindow(nullptr);
-        GUI::Application::Instance().GetLoadedWindows().Clear();
+        GUI::Application::Instance().UnloadWindows();  // the logic windows let them go
         GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");  // as the GUI's start-up selects it
     }
     BoundMessageBox(const BoundMessageBox&) = delete;
