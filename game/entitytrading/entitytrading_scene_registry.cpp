@@ -1,5 +1,6 @@
 // The trading scene-extender kinds, in this order.
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/entitytrading/entitytrading_production_manager.h"
 #include "game/entitytrading/entitytrading_shops_scene.h"
 
 namespace Game::Trading {
@@ -8,3 +9,11 @@ const xScene::eExtender::eStaticInfo Shops::static_info("shops", &MakeSceneExten
                                                          &xScene::eExtender::SE_Dummy, kAtStart);
 
 }  // namespace Game::Trading
+
+namespace Game {
+
+const xScene::eExtender::eStaticInfo ProductionManager::static_info("production_manager",
+                                                                     &MakeSceneExtender<ProductionManager>,
+                                                                     &xScene::eExtender::SE_Dummy, kAtStart);
+
+}  // namespace Game

@@ -1,6 +1,9 @@
 // The inventions base read from its graph.
 #include <algorithm>
 #include <exception>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/console.h"
 #include "base/convert.h"
@@ -27,19 +30,15 @@ string Stripped(const string& text)
     return stripped;
 }
 
-// The node of that id, or null; the reader has already asserted a missing one.
-const XMLUtils::GraphmlNode* NodeOf(const XMLUtils::GraphmlGraph& graph, const string& id)
+// The place of the last record of each id, as the graph's look-ups answer.
+template <typename Record>
+std::unordered_map<std::string_view, size_t> LastOfEachId(const std::vector<Record>& records)
 {
-    const auto found = std::find_if(graph.nodes.rbegin(), graph.nodes.rend(),
-                                    [&](const XMLUtils::GraphmlNode& node) { return node.id == id; });
-    return found == graph.nodes.rend() ? nullptr : &*found;
-}
-
-const XMLUtils::GraphmlEdge* EdgeOf(const XMLUtils::GraphmlGraph& graph, const string& id)
-{
-    const auto found = std::find_if(graph.edges.rbegin(), graph.edges.rend(),
-                                    [&](const XMLUtils::GraphmlEdge& edge) { return edge.id == id; });
-    return found == graph.edges.rend() ? nullptr : &*found;
+    std::unordered_map<std::string_view, size_t> places;
+    places.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        places[records[i].id] = i;
+    return places;
 }
 
 }  // namespace
@@ -115,21 +114,33 @@ void InventionsDB::ReadAttributes(const string& text, InventionInfo& record) con
 
 void InventionsDB::AddEdges(const XMLUtils::GraphmlGraph& graph)
 {
-    for (const XMLUtils::GraphmlNode& node : graph.nodes) {
-        for (const string& edgeId : node.inEdges) {
-            const XMLUtils::GraphmlEdge* edge = EdgeOf(graph, edgeId);
-            if (!edge)
+    const auto edges = LastOfEachId(graph.edges);
+    const auto nodes = LastOfEachId(graph.nodes);
+    // Each node's place in the base, found once by its stripped label.
+    constexpr int kUnknown = -2;
+    std::vector<int> places(graph.nodes.size(), kUnknown);
+    const auto placeOf = [&](size_t node) {
+        if (places[node] == kUnknown)
+            places[node] = IndexOf(Utility::StringToTag(Stripped(graph.nodes[node].label)));
+        return places[node];
+    };
+    for (size_t target = 0; target < graph.nodes.size(); ++target) {
+        for (const string& edgeId : graph.nodes[target].inEdges) {
+            const auto edge = edges.find(edgeId);
+            if (edge == edges.end())
                 continue;
-            const XMLUtils::GraphmlNode* source = NodeOf(graph, edge->source);
-            const string sourceLabel = source ? source->label : edge->source;
-            const int from = IndexOf(Utility::StringToTag(Stripped(sourceLabel)));
+            const string& sourceId = graph.edges[edge->second].source;
+            const auto source = nodes.find(sourceId);
+            const int from = source == nodes.end() ? IndexOf(Utility::StringToTag(Stripped(sourceId)))
+                                                   : placeOf(source->second);
             if (from < 0) {
+                const string& sourceLabel = source == nodes.end() ? sourceId : graph.nodes[source->second].label;
                 // The line's second letter is a Cyrillic "а" (D0 B0): logs are matched byte for byte.
                 xConsole::eWriter(kError) << "Inv\xD0\xB0lid inventions graph edge. Source node " << sourceLabel
                                           << " not found. Edge ignored " << xConsole::endl;
                 continue;
             }
-            const int to = IndexOf(Utility::StringToTag(Stripped(node.label)));
+            const int to = placeOf(target);
             if (to < 0)
                 continue;
             adjacency_[size_t(from)][size_t(to)] = 1;

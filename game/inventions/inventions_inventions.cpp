@@ -2,6 +2,7 @@
 #include "game/inventions/inventions_inventions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/console.h"
 #include "base/debug.h"
@@ -35,6 +36,31 @@ void NotFound(const eTag& name)
                               << xConsole::endl;
 }
 
+// The rule for the record at its place in the base, finished(j) telling
+// whether the record at place j is finished for the building. The matrix
+// column itself is read: asked for every offer, this allocates nothing.
+template <class Finished>
+bool MayInventAt(const Inventions& inventions, const InventionsDB& db, uint32_t column, const Building& building,
+                 const TreasureKeeper& payer, InventionRules::Level level, Finished&& finished)
+{
+    const InventionInfo* record = db.Inventions()[column];
+    if (finished(column) || inventions.IsBeingInvented(record->name, record, &building))
+        return false;
+    if (!payer.CanPay(record->cost))
+        return false;
+    // A building without laboratory researches nothing of its own.
+    if (!record->global && !Extender<Laboratory>(building.Owner()))
+        return false;
+    for (uint32_t row = 0; row < db.Count(); ++row)
+        if (row != column && db.IsParent(row, column) && !finished(row))
+            return false;
+    const int upgrade = building.CurrentUpgrade();
+    if (record->buildingLevel <= upgrade)
+        return true;
+    return record->buildingLevel == upgrade + 1 &&
+           (level == InventionRules::Level::kLaboratory || !building.IsUpgrading());
+}
+
 }  // namespace
 
 namespace InventionRules {
@@ -52,25 +78,15 @@ bool MayInvent(const Inventions* inventions, const eTag& name, const Building* b
     // Each record is found once by name, then by its place in the base.
     const InventionsDB* db = Application::Instance().GetInventionsDB();
     const int column = db ? db->IndexOf(name) : -1;
-    const InventionInfo* record = column < 0 ? nullptr : db->Inventions()[size_t(column)];
-    if (inventions->IsInvented(name, record, building) || inventions->IsBeingInvented(name, record, building))
+    if (column < 0) {
+        // Unknown: never, but a building without laboratory is still reported.
+        inventions->IsInvented(name, nullptr, building);
         return false;
-    if (!record || !payer.CanPay(record->cost))
-        return false;
-    // A building without laboratory researches nothing of its own.
-    if (!record->global && !Extender<Laboratory>(building->Owner()))
-        return false;
-    // The matrix column itself: asked for every offer, this allocates nothing.
-    for (uint32_t row = 0; row < db->Count(); ++row) {
-        const InventionInfo* parent = db->Inventions()[row];
-        if (row != uint32_t(column) && db->IsParent(row, uint32_t(column)) &&
-            !inventions->IsInvented(parent->name, parent, building))
-            return false;
     }
-    const int upgrade = building->CurrentUpgrade();
-    if (record->buildingLevel <= upgrade)
-        return true;
-    return record->buildingLevel == upgrade + 1 && (level == Level::kLaboratory || !building->IsUpgrading());
+    return MayInventAt(*inventions, *db, uint32_t(column), *building, payer, level, [&](uint32_t place) {
+        const InventionInfo* record = db->Inventions()[place];
+        return inventions->IsInvented(record->name, record, building);
+    });
 }
 
 void SendInvented(const eTag& name, Building* building, const KingdomDescriptor& kingdom)
@@ -306,7 +322,32 @@ void Inventions::GetInvented(const Building* building, List& names) const
 
 void Inventions::GetAvailable(const Building* building, List& names, const TreasureKeeper& payer) const
 {
-    Filtered(building, names, [&](const eTag& name) { return CanInvent(name, building, payer); });
+    const InventionsDB* db = Application::Instance().GetInventionsDB();
+    if (!db || !building)
+        return;
+    // Whether a record is finished for the building is found once per call
+    // (0 not yet asked, 1 no, 2 yes), however many it leads to.
+    std::array<uint8_t, InventionsDB::MAX_INVENTIONS_COUNT> finished{};
+    const auto isFinished = [&](uint32_t place) {
+        if (finished[place] == 0) {
+            const InventionInfo* record = db->Inventions()[place];
+            finished[place] = IsInvented(record->name, record, building) ? 2 : 1;
+        }
+        return finished[place] == 2;
+    };
+    // The building's inventions come in the base's order: each one's place
+    // is found walking the base once.
+    const size_t first = names.size();
+    db->GetForBuilding(building, names);
+    size_t kept = first;
+    uint32_t place = 0;
+    for (size_t i = first; i < names.size(); ++i, ++place) {
+        while (db->Inventions()[place]->name != names[i])
+            ++place;
+        if (MayInventAt(*this, *db, place, *building, payer, InventionRules::Level::kKingdom, isFinished))
+            names[kept++] = names[i];
+    }
+    names.resize(kept);
 }
 
 void Inventions::Quant()

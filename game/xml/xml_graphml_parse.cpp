@@ -1,11 +1,11 @@
 // The graph's elements read out of the parsed GraphML document.
-#include <tinyxml.h>
-
-#include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_str_utils.h"
+#include "game/xml/internal/xml_markup_tree.h"
 #include "game/xml/xml_graphml_graph.h"
 
 // A failed expectation of the document's structure: asserted with the
@@ -19,21 +19,28 @@
 namespace XMLUtils {
 namespace {
 
-bool IsElement(const TiXmlNode* node)
+using XMLNotes::Internal::MarkupNode;
+using XMLNotes::Internal::MarkupTree;
+
+// The expression texts keep the names the document's reader had when these
+// checks were first written: logs are compared with them.
+constexpr const char* kNotText = "tnode->FirstChild()->Type() == TiXmlNode::TEXT";
+constexpr const char* kNotElement = "root->FirstChild()->Type() == TiXmlNode::ELEMENT";
+
+bool IsElement(const MarkupNode* node)
 {
-    return node && node->Type() == TiXmlNode::TINYXML_ELEMENT;
+    return node && node->kind == MarkupNode::kElement;
 }
 
-bool Named(const TiXmlNode* node, const char* name)
+bool Named(const MarkupNode* node, std::string_view name)
 {
-    return std::strcmp(node->Value(), name) == 0;
+    return node->value == name;
 }
 
-string Attribute(const TiXmlNode* node, const char* name)
+string Attribute(const MarkupTree& tree, const MarkupNode* node, std::string_view name)
 {
-    const TiXmlElement* element = node ? node->ToElement() : nullptr;
-    const char* value = element ? element->Attribute(name) : nullptr;
-    return value ? value : "";
+    const std::string_view* value = IsElement(node) ? tree.Attribute(*node, name) : nullptr;
+    return value ? string(*value) : string();
 }
 
 // "#RRGGBB" with hex digits of either case; a pair that does not read counts 0.
@@ -51,18 +58,17 @@ uint32_t Colour(const string& text)
 
 }  // namespace
 
-void GraphmlGraph::ParseDocument(const TiXmlDocument& document)
+void GraphmlGraph::ParseDocument(const MarkupTree& tree)
 {
-    const TiXmlNode* root = document.FirstChild();
+    const MarkupNode* root = tree.First();
     if (!root)
         throw std::runtime_error(StrUtils::Format("Can not load file '%s'", fileName.c_str()));
-    const TiXmlNode* graphml = root->NextSibling();
-    const TiXmlNode* first = graphml ? graphml->FirstChild() : nullptr;
-    const TiXmlNode* graph = first ? first->NextSibling("graph") : nullptr;
-    const TiXmlNode* child = graph ? graph->FirstChild() : nullptr;
+    const MarkupNode* graphml = tree.NextSibling(*root);
+    const MarkupNode* first = graphml ? tree.FirstChild(*graphml) : nullptr;
+    const MarkupNode* graph = first ? tree.NextSibling(*first, "graph") : nullptr;
+    const MarkupNode* child = graph ? tree.FirstChild(*graph) : nullptr;
     if (!IsElement(child)) {
-        Debug::AssertFailed("root->FirstChild()->Type() == TiXmlNode::ELEMENT", __FILE__, __PRETTY_FUNCTION__,
-                            __LINE__);
+        Debug::AssertFailed(kNotElement, __FILE__, __PRETTY_FUNCTION__, __LINE__);
         Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
         return;
     }
@@ -70,119 +76,135 @@ void GraphmlGraph::ParseDocument(const TiXmlDocument& document)
     // Edges follow a run of nodes only.
     if (!Named(child, "node"))
         return;
-    for (; IsElement(child) && Named(child, "node"); child = child->NextSibling()) {
-        ReadNode(*child);
-        if (!IsElement(child->NextSibling()))
+    for (; IsElement(child) && Named(child, "node"); child = tree.NextSibling(*child)) {
+        ReadNode(tree, *child);
+        if (!IsElement(tree.NextSibling(*child)))
             return;
     }
     edges.clear();
-    for (; IsElement(child) && Named(child, "edge"); child = child->NextSibling())
-        ReadEdge(*child);
+    // The last node of each id, as FindNode answers, found once per end.
+    std::unordered_map<std::string_view, size_t> lastNode;
+    lastNode.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i)
+        lastNode[nodes[i].id] = i;
+    const auto find = [&](const string& id) -> GraphmlNode* {
+        const auto found = lastNode.find(id);
+        if (found != lastNode.end())
+            return &nodes[found->second];
+        Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+        return nullptr;
+    };
+    for (; IsElement(child) && Named(child, "edge"); child = tree.NextSibling(*child)) {
+        GraphmlEdge edge;
+        if (!ReadEdge(tree, *child, edge))
+            continue;
+        if (GraphmlNode* source = find(edge.source))
+            source->outEdges.push_back(edge.id);
+        if (GraphmlNode* target = find(edge.target))
+            target->inEdges.push_back(edge.id);
+        edges.push_back(std::move(edge));
+    }
 }
 
-void GraphmlGraph::ReadNode(const TiXmlNode& element)
+void GraphmlGraph::ReadNode(const MarkupTree& tree, const MarkupNode& element)
 {
-    const TiXmlNode* data = element.FirstChild();
+    const MarkupNode* data = tree.FirstChild(element);
     if (!data)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    const TiXmlNode* graphics = data->FirstChild();
+    const MarkupNode* graphics = tree.FirstChild(*data);
     if (!graphics)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
     if (Named(graphics, "y:ShapeNode"))
-        LoadShapeNode(element);
+        LoadShapeNode(tree, element);
     else if (Named(graphics, "y:UMLClassNode"))
-        LoadUMLClass(element);
+        LoadUMLClass(tree, element);
 }
 
-void GraphmlGraph::LoadShapeNode(const TiXmlNode& element)
+void GraphmlGraph::LoadShapeNode(const MarkupTree& tree, const MarkupNode& element)
 {
     GraphmlNode node;
-    if (!LoadCommonNodeAttributes(&element, &node.id, &node.label, &node.colour, &node.shapeType))
+    if (!LoadCommonNodeAttributes(tree, &element, &node.id, &node.label, &node.colour, &node.shapeType))
         return;
     node.kind = 0;
     nodes.push_back(std::move(node));
 }
 
-void GraphmlGraph::LoadUMLClass(const TiXmlNode& element)
+void GraphmlGraph::LoadUMLClass(const MarkupTree& tree, const MarkupNode& element)
 {
     GraphmlNode node;
-    if (!LoadCommonNodeAttributes(&element, &node.id, &node.label, &node.colour, nullptr))
+    if (!LoadCommonNodeAttributes(tree, &element, &node.id, &node.label, &node.colour, nullptr))
         return;
-    const TiXmlNode* tnode = element.FirstChild()->FirstChild()->FirstChild();
+    const MarkupNode* tnode = tree.FirstChild(*tree.FirstChild(*tree.FirstChild(element)));
     if (!tnode)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    tnode = tnode->NextSibling("y:UML");
+    tnode = tree.NextSibling(*tnode, "y:UML");
     if (!tnode)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    tnode = tnode->FirstChild();
+    tnode = tree.FirstChild(*tnode);
     if (!tnode)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    if (!tnode->FirstChild())
+    const MarkupNode* text = tree.FirstChild(*tnode);
+    if (!text)
         return Debug::AssertFailed("tnode->FirstChild()", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    if (tnode->FirstChild()->Type() != TiXmlNode::TINYXML_TEXT)
-        return Debug::AssertFailed("tnode->FirstChild()->Type() == TiXmlNode::TEXT", __FILE__, __PRETTY_FUNCTION__,
-                                   __LINE__);
-    node.attributes = tnode->FirstChild()->Value();
+    if (text->kind != MarkupNode::kText)
+        return Debug::AssertFailed(kNotText, __FILE__, __PRETTY_FUNCTION__, __LINE__);
+    node.attributes = string(text->value);
     node.kind = 1;
     nodes.push_back(std::move(node));
 }
 
-bool GraphmlGraph::LoadCommonNodeAttributes(const TiXmlNode* element, string* id, string* label, uint32_t* colour,
-                                            string* type)
+bool GraphmlGraph::LoadCommonNodeAttributes(const MarkupTree& tree, const MarkupNode* element, string* id,
+                                            string* label, uint32_t* colour, string* type)
 {
     GRAPHML_EXPECT(element, "node");
-    const TiXmlNode* tnode = element;
+    const MarkupNode* tnode = element;
     for (int level = 0; level < 3; ++level) {
-        tnode = tnode->FirstChild();
+        tnode = tree.FirstChild(*tnode);
         GRAPHML_EXPECT(tnode, "tnode");
     }
-    const TiXmlNode* fill = tnode->NextSibling("y:Fill");
+    const MarkupNode* fill = tree.NextSibling(*tnode, "y:Fill");
     GRAPHML_EXPECT(fill, "tnode");
     if (colour)
-        *colour = Colour(Attribute(fill, "color"));
-    const TiXmlNode* labelElement = fill->NextSibling("y:NodeLabel");
+        *colour = Colour(Attribute(tree, fill, "color"));
+    const MarkupNode* labelElement = tree.NextSibling(*fill, "y:NodeLabel");
     GRAPHML_EXPECT(labelElement, "tnode");
     if (id)
-        *id = Attribute(element, "id");
-    tnode = labelElement;
-    GRAPHML_EXPECT(tnode->FirstChild(), "tnode->FirstChild()");
-    GRAPHML_EXPECT(tnode->FirstChild()->Type() == TiXmlNode::TINYXML_TEXT,
-                   "tnode->FirstChild()->Type() == TiXmlNode::TEXT");
+        *id = Attribute(tree, element, "id");
+    const MarkupNode* text = tree.FirstChild(*labelElement);
+    GRAPHML_EXPECT(text, "tnode->FirstChild()");
+    GRAPHML_EXPECT(text->kind == MarkupNode::kText, kNotText);
     if (label)
-        *label = tnode->FirstChild()->Value();
-    const TiXmlNode* after = labelElement->NextSibling();
+        *label = string(text->value);
+    const MarkupNode* after = tree.NextSibling(*labelElement);
     GRAPHML_EXPECT(after, "tnode");
     if (type)
-        *type = Attribute(after, "type");
+        *type = Attribute(tree, after, "type");
     return true;
 }
 
-void GraphmlGraph::ReadEdge(const TiXmlNode& element)
+bool GraphmlGraph::ReadEdge(const MarkupTree& tree, const MarkupNode& element, GraphmlEdge& edge)
 {
-    const TiXmlNode* tnode = &element;
+    const MarkupNode* tnode = &element;
     for (int level = 0; level < 3; ++level) {
-        tnode = tnode->FirstChild();
-        if (!tnode)
-            return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+        tnode = tree.FirstChild(*tnode);
+        if (!tnode) {
+            Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+            return false;
+        }
     }
-    GraphmlEdge edge;
-    edge.id = Attribute(&element, "id");
-    edge.source = Attribute(&element, "source");
-    edge.target = Attribute(&element, "target");
+    edge.id = Attribute(tree, &element, "id");
+    edge.source = Attribute(tree, &element, "source");
+    edge.target = Attribute(tree, &element, "target");
     edge.label = "0";
-    const TiXmlNode* labelElement = tnode->NextSibling("y:EdgeLabel");
-    if (labelElement && labelElement->FirstChild()) {
-        if (labelElement->FirstChild()->Type() == TiXmlNode::TINYXML_TEXT)
-            edge.label = labelElement->FirstChild()->Value();
+    const MarkupNode* labelElement = tree.NextSibling(*tnode, "y:EdgeLabel");
+    const MarkupNode* text = labelElement ? tree.FirstChild(*labelElement) : nullptr;
+    if (text) {
+        if (text->kind == MarkupNode::kText)
+            edge.label = string(text->value);
         else
-            Debug::AssertFailed("tnode->FirstChild()->Type() == TiXmlNode::TEXT", __FILE__, __PRETTY_FUNCTION__,
-                                __LINE__);
+            Debug::AssertFailed(kNotText, __FILE__, __PRETTY_FUNCTION__, __LINE__);
     }
-    if (GraphmlNode* source = FindNode(edge.source))
-        source->outEdges.push_back(edge.id);
-    if (GraphmlNode* target = FindNode(edge.target))
-        target->inEdges.push_back(edge.id);
-    edges.push_back(std::move(edge));
+    return true;
 }
 
 }  // namespace XMLUtils

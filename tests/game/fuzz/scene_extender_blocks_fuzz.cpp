@@ -20,7 +20,10 @@
 // inventions: each kingdom keeps each name once and every research names
 // an invention of the base; a quant runs and the block is stored again.
 // Then it is read as the spells' cool-downs: at most 50 entries, each
-// spell once, every share left within 0 and 1, stored again.
+// spell once, every share left within 0 and 1, stored again; and as the
+// production manager's block over the 40 entities: every queue holds at
+// most four requests of known types and commodity types, a quant runs and
+// the block is stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -35,6 +38,8 @@
 #include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/entitytrading/entitytrading_commodity_kind.h"
+#include "game/entitytrading/entitytrading_production_manager.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
@@ -314,6 +319,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         culldowns->Store(writer, nullptr);
+    }
+    // The production queues.
+    {
+        Game::ProductionManager* production = Game::ProductionManager::Get();
+        xIo::eBufferStream block(data, size);
+        try {
+            xIo::xSdl::eReader reader(&block);
+            production->Load(reader);
+        } catch (const xFuzz::eFuzzError&) {
+        }
+        for (const auto& [kingdom, sellers] : production->Kingdoms())
+            for (const auto& [seller, queue] : sellers) {
+                Check(queue.size() <= Game::ProductionManager::maxQueue);
+                for (const auto& request : queue)
+                    Check(Game::ProductionOrderRequest::TypeName(request->Type()) &&
+                          Game::Trading::KindName(request->Kind()));
+            }
+        production->Quant();
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        production->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;
