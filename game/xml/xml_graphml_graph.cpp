@@ -1,6 +1,8 @@
 // The graph's loads and look-ups.
 #include "game/xml/xml_graphml_graph.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -10,7 +12,7 @@
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/stdlib/stdlib_stream.h"
-#include "game/xml/internal/xml_markup_tree.h"
+#include "game/xml/internal/xml_tiny_document.h"
 
 namespace XMLUtils {
 namespace {
@@ -51,10 +53,11 @@ void GraphmlGraph::Load(const string& name)
     std::replace(path.begin(), path.end(), '\\', '/');
     std::ifstream file(path, std::ios::binary);
     const string text = file ? string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()} : "";
-    XMLNotes::Internal::MarkupTree document;
-    if (!file || file.bad() || !document.Parse(text, kNestingMax))
+    const std::unique_ptr<TiXmlDocument> document =
+        file && !file.bad() ? XMLNotes::Internal::ParseTinyDocument(text, kNestingMax) : nullptr;
+    if (!document)
         throw std::runtime_error(StrUtils::Format("Can not load file '%s'", name.c_str()));
-    ParseDocument(document);
+    ParseDocument(*document);
 }
 
 void GraphmlGraph::Load(StdLib::IStreamIn& in)
@@ -62,11 +65,11 @@ void GraphmlGraph::Load(StdLib::IStreamIn& in)
     string text(size_t(std::max(in.GetSize(), 0)), '\0');
     text.resize(size_t(std::max(in.Read(text.data(), int(text.size())), 0)));
     fileName = in.GetName();
-    XMLNotes::Internal::MarkupTree document;
-    if (!document.Parse(text, kNestingMax))
+    const std::unique_ptr<TiXmlDocument> document = XMLNotes::Internal::ParseTinyDocument(text, kNestingMax);
+    if (!document)
         throw std::runtime_error(
             StrUtils::Format("Can not parse graphml document from file stream '%s'", fileName.c_str()));
-    ParseDocument(document);
+    ParseDocument(*document);
 }
 
 GraphmlNode* GraphmlGraph::FindNode(const string& id)

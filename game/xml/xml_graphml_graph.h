@@ -17,10 +17,8 @@
 #include "base/string.h"
 #include "game/game_api.h"
 
-namespace XMLNotes::Internal {
-class MarkupTree;
-struct MarkupNode;
-}  // namespace XMLNotes::Internal
+class TiXmlDocument;
+class TiXmlNode;
 
 namespace StdLib {
 class IStreamIn;
@@ -65,7 +63,7 @@ public:
     // Reads the whole stream; std::runtime_error "Can not parse graphml document from file stream '<name>'".
     void Load(StdLib::IStreamIn& in);
     // The run of node elements of the document's graph, then the run of edges.
-    void ParseDocument(const XMLNotes::Internal::MarkupTree& document);
+    void ParseDocument(const TiXmlDocument& document);
 
     // The last node (edge) of that id; asserted, then null, when none has it.
     GraphmlNode* FindNode(const string& id);
@@ -76,16 +74,13 @@ public:
     string fileName;
 
 private:
-    using Tree = XMLNotes::Internal::MarkupTree;
-    using Element = XMLNotes::Internal::MarkupNode;
-
-    void ReadNode(const Tree& tree, const Element& element);
-    void LoadShapeNode(const Tree& tree, const Element& element);
-    void LoadUMLClass(const Tree& tree, const Element& element);
-    bool LoadCommonNodeAttributes(const Tree& tree, const Element* element, string* id, string* label,
-                                  uint32_t* colour, string* type);
+    void ReadNode(const TiXmlNode& element);
+    void LoadShapeNode(const TiXmlNode& element);
+    void LoadUMLClass(const TiXmlNode& element);
+    bool LoadCommonNodeAttributes(const TiXmlNode* element, string* id, string* label, uint32_t* colour,
+                                  string* type);
     // The edge element's fields; false, asserted, when its structure is not there.
-    bool ReadEdge(const Tree& tree, const Element& element, GraphmlEdge& edge);
+    bool ReadEdge(const TiXmlNode& element, GraphmlEdge& edge);
 };
 
 }  // namespace XMLUtils

@@ -1,11 +1,13 @@
 // The graph's elements read out of the parsed GraphML document.
+#include <tinyxml.h>
+
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_str_utils.h"
-#include "game/xml/internal/xml_markup_tree.h"
 #include "game/xml/xml_graphml_graph.h"
 
 // A failed expectation of the document's structure: asserted with the
@@ -19,28 +21,21 @@
 namespace XMLUtils {
 namespace {
 
-using XMLNotes::Internal::MarkupNode;
-using XMLNotes::Internal::MarkupTree;
-
-// The expression texts keep the names the document's reader had when these
-// checks were first written: logs are compared with them.
-constexpr const char* kNotText = "tnode->FirstChild()->Type() == TiXmlNode::TEXT";
-constexpr const char* kNotElement = "root->FirstChild()->Type() == TiXmlNode::ELEMENT";
-
-bool IsElement(const MarkupNode* node)
+bool IsElement(const TiXmlNode* node)
 {
-    return node && node->kind == MarkupNode::kElement;
+    return node && node->Type() == TiXmlNode::TINYXML_ELEMENT;
 }
 
-bool Named(const MarkupNode* node, std::string_view name)
+bool Named(const TiXmlNode* node, const char* name)
 {
-    return node->value == name;
+    return std::strcmp(node->Value(), name) == 0;
 }
 
-string Attribute(const MarkupTree& tree, const MarkupNode* node, std::string_view name)
+string Attribute(const TiXmlNode* node, const char* name)
 {
-    const std::string_view* value = IsElement(node) ? tree.Attribute(*node, name) : nullptr;
-    return value ? string(*value) : string();
+    const TiXmlElement* element = node ? node->ToElement() : nullptr;
+    const char* value = element ? element->Attribute(name) : nullptr;
+    return value ? value : "";
 }
 
 // "#RRGGBB" with hex digits of either case; a pair that does not read counts 0.
@@ -58,17 +53,18 @@ uint32_t Colour(const string& text)
 
 }  // namespace
 
-void GraphmlGraph::ParseDocument(const MarkupTree& tree)
+void GraphmlGraph::ParseDocument(const TiXmlDocument& document)
 {
-    const MarkupNode* root = tree.First();
+    const TiXmlNode* root = document.FirstChild();
     if (!root)
         throw std::runtime_error(StrUtils::Format("Can not load file '%s'", fileName.c_str()));
-    const MarkupNode* graphml = tree.NextSibling(*root);
-    const MarkupNode* first = graphml ? tree.FirstChild(*graphml) : nullptr;
-    const MarkupNode* graph = first ? tree.NextSibling(*first, "graph") : nullptr;
-    const MarkupNode* child = graph ? tree.FirstChild(*graph) : nullptr;
+    const TiXmlNode* graphml = root->NextSibling();
+    const TiXmlNode* first = graphml ? graphml->FirstChild() : nullptr;
+    const TiXmlNode* graph = first ? first->NextSibling("graph") : nullptr;
+    const TiXmlNode* child = graph ? graph->FirstChild() : nullptr;
     if (!IsElement(child)) {
-        Debug::AssertFailed(kNotElement, __FILE__, __PRETTY_FUNCTION__, __LINE__);
+        Debug::AssertFailed("root->FirstChild()->Type() == TiXmlNode::ELEMENT", __FILE__, __PRETTY_FUNCTION__,
+                            __LINE__);
         Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
         return;
     }
@@ -76,9 +72,9 @@ void GraphmlGraph::ParseDocument(const MarkupTree& tree)
     // Edges follow a run of nodes only.
     if (!Named(child, "node"))
         return;
-    for (; IsElement(child) && Named(child, "node"); child = tree.NextSibling(*child)) {
-        ReadNode(tree, *child);
-        if (!IsElement(tree.NextSibling(*child)))
+    for (; IsElement(child) && Named(child, "node"); child = child->NextSibling()) {
+        ReadNode(*child);
+        if (!IsElement(child->NextSibling()))
             return;
     }
     edges.clear();
@@ -94,9 +90,9 @@ void GraphmlGraph::ParseDocument(const MarkupTree& tree)
         Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
         return nullptr;
     };
-    for (; IsElement(child) && Named(child, "edge"); child = tree.NextSibling(*child)) {
+    for (; IsElement(child) && Named(child, "edge"); child = child->NextSibling()) {
         GraphmlEdge edge;
-        if (!ReadEdge(tree, *child, edge))
+        if (!ReadEdge(*child, edge))
             continue;
         if (GraphmlNode* source = find(edge.source))
             source->outEdges.push_back(edge.id);
@@ -106,103 +102,104 @@ void GraphmlGraph::ParseDocument(const MarkupTree& tree)
     }
 }
 
-void GraphmlGraph::ReadNode(const MarkupTree& tree, const MarkupNode& element)
+void GraphmlGraph::ReadNode(const TiXmlNode& element)
 {
-    const MarkupNode* data = tree.FirstChild(element);
+    const TiXmlNode* data = element.FirstChild();
     if (!data)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    const MarkupNode* graphics = tree.FirstChild(*data);
+    const TiXmlNode* graphics = data->FirstChild();
     if (!graphics)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
     if (Named(graphics, "y:ShapeNode"))
-        LoadShapeNode(tree, element);
+        LoadShapeNode(element);
     else if (Named(graphics, "y:UMLClassNode"))
-        LoadUMLClass(tree, element);
+        LoadUMLClass(element);
 }
 
-void GraphmlGraph::LoadShapeNode(const MarkupTree& tree, const MarkupNode& element)
+void GraphmlGraph::LoadShapeNode(const TiXmlNode& element)
 {
     GraphmlNode node;
-    if (!LoadCommonNodeAttributes(tree, &element, &node.id, &node.label, &node.colour, &node.shapeType))
+    if (!LoadCommonNodeAttributes(&element, &node.id, &node.label, &node.colour, &node.shapeType))
         return;
     node.kind = 0;
     nodes.push_back(std::move(node));
 }
 
-void GraphmlGraph::LoadUMLClass(const MarkupTree& tree, const MarkupNode& element)
+void GraphmlGraph::LoadUMLClass(const TiXmlNode& element)
 {
     GraphmlNode node;
-    if (!LoadCommonNodeAttributes(tree, &element, &node.id, &node.label, &node.colour, nullptr))
+    if (!LoadCommonNodeAttributes(&element, &node.id, &node.label, &node.colour, nullptr))
         return;
-    const MarkupNode* tnode = tree.FirstChild(*tree.FirstChild(*tree.FirstChild(element)));
+    const TiXmlNode* tnode = element.FirstChild()->FirstChild()->FirstChild();
     if (!tnode)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    tnode = tree.NextSibling(*tnode, "y:UML");
+    tnode = tnode->NextSibling("y:UML");
     if (!tnode)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    tnode = tree.FirstChild(*tnode);
+    tnode = tnode->FirstChild();
     if (!tnode)
         return Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    const MarkupNode* text = tree.FirstChild(*tnode);
-    if (!text)
+    if (!tnode->FirstChild())
         return Debug::AssertFailed("tnode->FirstChild()", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    if (text->kind != MarkupNode::kText)
-        return Debug::AssertFailed(kNotText, __FILE__, __PRETTY_FUNCTION__, __LINE__);
-    node.attributes = string(text->value);
+    if (tnode->FirstChild()->Type() != TiXmlNode::TINYXML_TEXT)
+        return Debug::AssertFailed("tnode->FirstChild()->Type() == TiXmlNode::TEXT", __FILE__, __PRETTY_FUNCTION__,
+                                   __LINE__);
+    node.attributes = tnode->FirstChild()->Value();
     node.kind = 1;
     nodes.push_back(std::move(node));
 }
 
-bool GraphmlGraph::LoadCommonNodeAttributes(const MarkupTree& tree, const MarkupNode* element, string* id,
-                                            string* label, uint32_t* colour, string* type)
+bool GraphmlGraph::LoadCommonNodeAttributes(const TiXmlNode* element, string* id, string* label, uint32_t* colour,
+                                            string* type)
 {
     GRAPHML_EXPECT(element, "node");
-    const MarkupNode* tnode = element;
+    const TiXmlNode* tnode = element;
     for (int level = 0; level < 3; ++level) {
-        tnode = tree.FirstChild(*tnode);
+        tnode = tnode->FirstChild();
         GRAPHML_EXPECT(tnode, "tnode");
     }
-    const MarkupNode* fill = tree.NextSibling(*tnode, "y:Fill");
+    const TiXmlNode* fill = tnode->NextSibling("y:Fill");
     GRAPHML_EXPECT(fill, "tnode");
     if (colour)
-        *colour = Colour(Attribute(tree, fill, "color"));
-    const MarkupNode* labelElement = tree.NextSibling(*fill, "y:NodeLabel");
+        *colour = Colour(Attribute(fill, "color"));
+    const TiXmlNode* labelElement = fill->NextSibling("y:NodeLabel");
     GRAPHML_EXPECT(labelElement, "tnode");
     if (id)
-        *id = Attribute(tree, element, "id");
-    const MarkupNode* text = tree.FirstChild(*labelElement);
-    GRAPHML_EXPECT(text, "tnode->FirstChild()");
-    GRAPHML_EXPECT(text->kind == MarkupNode::kText, kNotText);
+        *id = Attribute(element, "id");
+    tnode = labelElement;
+    GRAPHML_EXPECT(tnode->FirstChild(), "tnode->FirstChild()");
+    GRAPHML_EXPECT(tnode->FirstChild()->Type() == TiXmlNode::TINYXML_TEXT,
+                   "tnode->FirstChild()->Type() == TiXmlNode::TEXT");
     if (label)
-        *label = string(text->value);
-    const MarkupNode* after = tree.NextSibling(*labelElement);
+        *label = tnode->FirstChild()->Value();
+    const TiXmlNode* after = labelElement->NextSibling();
     GRAPHML_EXPECT(after, "tnode");
     if (type)
-        *type = Attribute(tree, after, "type");
+        *type = Attribute(after, "type");
     return true;
 }
 
-bool GraphmlGraph::ReadEdge(const MarkupTree& tree, const MarkupNode& element, GraphmlEdge& edge)
+bool GraphmlGraph::ReadEdge(const TiXmlNode& element, GraphmlEdge& edge)
 {
-    const MarkupNode* tnode = &element;
+    const TiXmlNode* tnode = &element;
     for (int level = 0; level < 3; ++level) {
-        tnode = tree.FirstChild(*tnode);
+        tnode = tnode->FirstChild();
         if (!tnode) {
             Debug::AssertFailed("tnode", __FILE__, __PRETTY_FUNCTION__, __LINE__);
             return false;
         }
     }
-    edge.id = Attribute(tree, &element, "id");
-    edge.source = Attribute(tree, &element, "source");
-    edge.target = Attribute(tree, &element, "target");
+    edge.id = Attribute(&element, "id");
+    edge.source = Attribute(&element, "source");
+    edge.target = Attribute(&element, "target");
     edge.label = "0";
-    const MarkupNode* labelElement = tree.NextSibling(*tnode, "y:EdgeLabel");
-    const MarkupNode* text = labelElement ? tree.FirstChild(*labelElement) : nullptr;
-    if (text) {
-        if (text->kind == MarkupNode::kText)
-            edge.label = string(text->value);
+    const TiXmlNode* labelElement = tnode->NextSibling("y:EdgeLabel");
+    if (labelElement && labelElement->FirstChild()) {
+        if (labelElement->FirstChild()->Type() == TiXmlNode::TINYXML_TEXT)
+            edge.label = labelElement->FirstChild()->Value();
         else
-            Debug::AssertFailed(kNotText, __FILE__, __PRETTY_FUNCTION__, __LINE__);
+            Debug::AssertFailed("tnode->FirstChild()->Type() == TiXmlNode::TEXT", __FILE__, __PRETTY_FUNCTION__,
+                                __LINE__);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The parse of outside XML text into a TinyXML document for the
-// spreadsheet reader: texts keep their blanks, and a text whose
+// The parse of outside XML text into a TinyXML document, shared by the
+// spreadsheet and graph readers: texts keep their blanks, and a text whose
 // elements nest deeper than the limit is refused before TinyXML (which
 // recurses per level) sees it.
 //

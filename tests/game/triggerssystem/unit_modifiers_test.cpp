@@ -39,6 +39,7 @@
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/perk_table.h"
+#include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
 
 namespace {
@@ -406,10 +407,9 @@ TEST_F(UnitModifierRun, EachWalkPicksItsEntities)
         {"{sc_unit_artefact_tag 2 \"raiders\" \"\" \"ring\"}", {0, 0, 0, 0}},
         {"{sc_unit_artefact_tag -1 \"raiders\" \"\" \"ring\"}", {0, 0, 0, 0}},
     };
-    Game::NameManager names;
-    Game::NameManager* previous = Game::NameManager::SetCurrent(&names);
+    SceneNames names;
     xEntity::eEntity* units[] = {Unit("north"), Unit("north", "knight", 50), Unit("south"), Unit("south", "archer")};
-    names.Register(units[1], "", "hero");
+    names->Register(units[1], "", "hero");
     xEntity::eEntity* tower = Building("north");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -440,7 +440,6 @@ TEST_F(UnitModifierRun, EachWalkPicksItsEntities)
             EXPECT_EQ(Actions(units[i]), c.given[i]) << i;
         EXPECT_EQ(Actions(stray), c.given[4]);
     }
-    Game::NameManager::SetCurrent(previous);
 }
 
 // A mode of no row, written by hand, runs the walk and changes nobody: no
@@ -649,12 +648,11 @@ TEST_F(UnitModifierRun, TheZoneAndClassVariantsReachBuildingsToo)
 // loaded back from its text alone, compiled at load and run by the quant.
 TEST_F(UnitModifierRun, AMissionOfTheFiveCommandsRunsFromItsText)
 {
-    Game::NameManager names;
-    Game::NameManager* previous = Game::NameManager::SetCurrent(&names);
+    SceneNames names;
     xEntity::eEntity* knight = Unit("north");
     xEntity::eEntity* archer = Unit("south", "archer");
     xEntity::eEntity* hero = Unit("south", "hero", 50);
-    names.Register(hero, "", "hero");
+    names->Register(hero, "", "hero");
     xEntity::eEntity* tower = Building("south");
 
     auto* trigger = static_cast<xHelper::eTrigger*>(xHelper::eTriggers::Get()->Item_Create("Turn"));
@@ -701,7 +699,6 @@ TEST_F(UnitModifierRun, AMissionOfTheFiveCommandsRunsFromItsText)
     EXPECT_TRUE(Health(tower).LocalLocked());
     EXPECT_FALSE(Health(archer).LocalLocked());
     xHelper::eTriggers::Get()->Clear();
-    Game::NameManager::SetCurrent(previous);
 }
 
 }  // namespace
