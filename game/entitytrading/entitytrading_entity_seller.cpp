@@ -21,7 +21,7 @@ void EntitySeller::MarkDirty()
 
 const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityKind type, bool cached)
 {
-    if (dirty_ || !cached) {
+    if (dirty_ || !cached || generation_ != CatalogueGeneration()) {
         // The lists stay where they are: a list handed out before follows.
         for (auto& list : placed_)
             list.clear();
@@ -32,6 +32,7 @@ const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityKind type, bool
                 for (const auto& commodity : shop->GetPriceList(kind).Items())
                     ListOf(kind).push_back(commodity.get());
         dirty_ = false;
+        generation_ = CatalogueGeneration();
     }
     return ListOf(type);
 }

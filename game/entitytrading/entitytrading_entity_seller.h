@@ -71,7 +71,7 @@ public:
     const std::vector<Commodity*>& GetOrders(CommodityKind type, bool cached)
     {
         // A clean list in place is read without a call.
-        if (!dirty_ && cached && type >= 0 && type < kPlacedTypes)
+        if (!dirty_ && cached && type >= 0 && type < kPlacedTypes && generation_ == CatalogueGeneration())
             return placed_[size_t(type)];
         return FindOrders(type, cached);
     }
@@ -123,6 +123,8 @@ private:
     // Beside the lists it guards.
     bool dirty_ = true;
     uint32_t changes_ = 0;
+    // The catalogue's generation the lists were built under.
+    uint32_t generation_ = 0;
     std::array<std::vector<Commodity*>, kPlacedTypes> placed_;
     std::map<int32_t, std::vector<Commodity*>> listed_;
     std::map<int32_t, std::vector<TradeOrder>> orders_;

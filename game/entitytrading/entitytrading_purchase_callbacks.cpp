@@ -3,6 +3,7 @@
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 
 #include "base/set.h"
+#include "game/entitytrading/entitytrading_building_commodity.h"
 
 namespace Game::Trading {
 namespace {
@@ -37,6 +38,8 @@ void RegisterCallbacks()
     (void)registered;
     static const xSet::eSet<string> fx("vhUnitUpgradeFx", xSet::eOver(), BuyUnitUpgradeOrderCallback::upgradeFx);
     static const xSet::eSet<float> delay("vhUnitUpgradeDelay", xSet::eOver(), BuyUnitUpgradeOrderCallback::upgradeDelay);
+    static const xSet::eSet<float> costChange("vhBuildingCostChangeCoefficient", xSet::eOver(),
+                                              CommodityBuilding::costChangeCoefficient);
 }
 
 }  // namespace Game::Trading

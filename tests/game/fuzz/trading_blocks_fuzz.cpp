@@ -3,10 +3,12 @@
 // kind (units, buildings, unit upgrades, inventions, temporary actions,
 // lords, potions, weapons, rests, experience, armour, actions, elixirs,
 // artefacts, enchants), then as a shop's part of a mission block, then as
-// the bottle catalogue's file "/set/inventory/bottles.set". Any input must
+// the global trading file of the shops, then as the bottle catalogue's file
+// "/set/inventory/bottles.set". Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; an offer that reads stores a text that reads back to the same
-// text, and its entity offer's raw id follows its stored text.
+// text, its entity offer's raw id follows its stored text, and the shops
+// that read store a text that reads again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -26,12 +28,14 @@
 #include "game/entitytrading/entitytrading_potion_commodity.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_shops_vector.h"
 #include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
 #include "game/entitytrading/entitytrading_weapon_commodity.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "loombase/tag.h"
+#include "rix/service.h"
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 
@@ -44,8 +48,14 @@ namespace {
 
 using Make = std::function<std::unique_ptr<Commodity>()>;
 
-// The bottle catalogue as the stored-text check writes it.
+// The shops as the global trading file holds them.
 struct Catalogue {
+    void Store(xIo::xSdl::eWriter& writer) const { xRix::xService::Store(&shops, writer); }
+    ShopsVector shops;
+};
+
+// The bottle catalogue as the stored-text check writes it.
+struct Bottles {
     void Store(xIo::xSdl::eWriter& writer) const { Game::BottlesCollection::WriteWraps(writer, bottles); }
     Game::BottlesCollection::Wraps bottles;
 };
@@ -100,14 +110,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(shop.GetPriceList(kRest).Size() == 1);
     }
     {
+        // The global trading file: the shops that read store a text that
+        // reads again.
+        Catalogue first;
+        if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { xRix::xService::Load(&first.shops, reader); })) {
+            const std::string text = StoredText(first);
+            Catalogue second;
+            Check(Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                        [&](xIo::xSdl::eReader& reader) { xRix::xService::Load(&second.shops, reader); }));
+        }
+    }
+    {
         // The bottle catalogue: a wrap that reads stores a text that reads
         // back to the same text.
         static const bool registered = (Game::RegisterItems(), true);
         (void)registered;
-        Catalogue first;
+        Bottles first;
         if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { Game::BottlesCollection::ReadWraps(reader, first.bottles); })) {
             const std::string text = StoredText(first);
-            Catalogue second;
+            Bottles second;
             if (Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
                       [&](xIo::xSdl::eReader& reader) { Game::BottlesCollection::ReadWraps(reader, second.bottles); }))
                 Check(StoredText(second) == text);
