@@ -11,7 +11,7 @@
 // Then the hits they lead to: ComputeHit over 100,000 records (pairs drawn
 // from 1,000 fighters) beside a loop of the same arithmetic reading the
 // same extenders (the RPG modules, the levels, the animation machines) on
-// the same pairs: "ratio" (ours / floor) is the target, at most 2. ApplyHit
+// the same pairs: "ratio" (ours / floor) is the target, at most 2. ApplyHitToTarget
 // of the computed records on living targets is reported
 // ("apply_ns_per_item").
 #include <benchmark/benchmark.h>
@@ -337,7 +337,7 @@ void BM_GameAiSense_ComputeHit(benchmark::State& state)
         state.ResumeTiming();
         const auto t3 = clock_type::now();
         for (const Game::HitInfo& hit : world.hits)
-            benchmark::DoNotOptimize(Game::ApplyHit(hit));
+            benchmark::DoNotOptimize(Game::ApplyHitToTarget(hit));
         apply += clock_type::now() - t3;
         ours += oursFirst ? t1 - t0 : t2 - t1;
         floorTime += oursFirst ? t2 - t1 : t1 - t0;

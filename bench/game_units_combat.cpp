@@ -107,7 +107,7 @@ struct MissileWorld {
             entity->SetPlacementMatrix(Matrix34(Matrix33::ID, Launch(i)), nullptr);
             entity->Spawn();
             Game::Missile* missile = Game::Extender<Game::Missile>(entity);
-            missile->Setup(Launch(i), target, Game::HitList(), 10.0f);
+            missile->Setup(Launch(i), target, Game::HitRecords(), 10.0f);
             missiles.push_back(missile);
             FloorMissile m;
             m.position = m.start = Launch(i);
@@ -183,8 +183,8 @@ struct ActionWorld {
         scene.Create();
         Game::UnitActions::ActionRecord record;
         record.name = eTag("bench_blow");
-        Game::HitEffect effect;
-        effect.kind = 9;
+        Game::UnitActions::ActionLogicEffect effect;
+        effect.kind = Game::UnitActions::LogicEffectKind::HealSelf;
         record.effects.push_back(effect);
         record.events[Game::UnitActions::ActionRecord::OnApply - 1].applyHits = true;
         this->record = Game::Application::Instance().GetUnitActionsDB().Add(record);
@@ -220,11 +220,11 @@ void BM_GameUnitsCombat_StartAction(benchmark::State& state)
         const auto t1 = clock_type::now();
         for (int i = 0; i < kStarts; ++i) {
             float weight = -1.0f;
-            Game::HitList effects;
+            Game::HitRecords effects;
             const bool started = direct.CanStart(world.unit, world.target, weight) &&
                                  direct.Apply(world.unit, world.target, effects);
             direct.RunEvent(Game::UnitActions::ActionRecord::OnStart, world.unit, world.target, *world.record,
-                            Game::HitList());
+                            Game::HitRecords());
             direct.RunEvent(Game::UnitActions::ActionRecord::OnApply, world.unit, world.target, *world.record,
                             effects);
             benchmark::DoNotOptimize(started);

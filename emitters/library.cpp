@@ -3,6 +3,7 @@
 // bottom to top at unload, each record leaving its list.
 #include "base/debug.h"
 #include "base/set.h"
+#include "emitters/fx_quality.h"
 #include "emitters/internal/library_records.h"
 #include "emitters/manager.h"
 #include "emitters/view.h"
@@ -22,6 +23,7 @@ struct eBatchKindStep {
 struct eLibrary {
     xDebug::eRegisterLib registerLib{"loom", "emitters"};
     xSet::eSet<int> minCount{"r_particleMinCount", 5};
+    eOpFxQuality fxQuality;
     // Created with every scene.
     xScene::eExtender::eStaticInfo manager{"emitters.manager", [] () -> xScene::eExtender* { return new eManager; },
                                            &xScene::eExtender::SE_Dummy, true};
@@ -41,6 +43,7 @@ const int eView::particle_type = eEnum<::eView, 0>::eDef::Get()++;
 
 namespace xRecords {
 const eViewRegInfo& ParticleSystemView() { return instance.view; }
+eOpFxQuality& FxQualityOption() { return instance.fxQuality; }
 int32_t BatchKind() { return instance.batchKind.kind; }
 }  // namespace xRecords
 

@@ -49,8 +49,9 @@ public:
     // the owner (81) and thrown. An item whose model spawns nothing is
     // reported and stays.
     void DropLoot();
-    // Unless the owner is a tower guard or carries flag orders: the gold
-    // its purses give up, shared by the enemy heroes nearby.
+    // Unless the owner is a tower guard or carries an order flag (which
+    // pays it out with its prizes): the gold its purses give up, shared by
+    // the enemy heroes nearby.
     void ShareGold();
 
     // The warning of an item whose model spawns nothing (UTF-8).

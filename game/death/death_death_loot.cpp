@@ -76,8 +76,8 @@ void Death::ShareGold()
     xEntity::eEntity* owner = Owner();
     if (EntityClasses::IsTowerGuard(owner))
         return;
-    // The heroes of a flag's orders are rewarded through the flag.
-    if (const auto* flag = Extender<Flags::OrderFlagHolder>(owner); flag && !flag->flag.orders.empty())
+    // An order flag hands out the prizes and the loot itself.
+    if (Extender<Flags::OrderFlagHolder>(owner))
         return;
     const std::vector<xEntity::eEntity*> heroes = FindPrizeHeroes(owner, Diplomacy::enemy);
     if (heroes.empty())

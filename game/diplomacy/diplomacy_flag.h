@@ -57,6 +57,8 @@ public:
     // Lets the kingdom place the order; false when refused. The flag byte
     // goes with the announcement.
     virtual bool AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) = 0;
+    // The kingdom's order leaves the flag; false when it had none there.
+    virtual bool RemoveOrder(const KingdomDescriptor& kingdom) = 0;
     // The price back to 0 when the kingdom is the current player's.
     virtual void ResetPriceFor(const Kingdom& kingdom);
     virtual void OnNewDay(int32_t day) {}
@@ -65,6 +67,9 @@ public:
     // a current kingdom.
     void UpdatePrice();
     float Price() const { return price_; }
+    // Shows a raise before it is carried out; the next UpdatePrice puts
+    // the price right.
+    void RaisePrice(float by) { price_ += by; }
 
 protected:
     float price_ = 0.0f;

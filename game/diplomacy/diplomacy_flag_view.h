@@ -53,6 +53,8 @@ public:
     // The descriptor's entry, or null.
     const Entry* Find(const KingdomDescriptor& descriptor) const;
     const std::vector<Entry>& Entries() const { return entries_; }
+    // The entity the view is drawn over.
+    xEntity::eEntity* GetHostEntity() const { return Owner(); }
 
     // Where the view was last drawn, in screen pixels.
     StdLib::IntRect screenRect;

@@ -28,6 +28,13 @@ public:
     // Keeps the entity among the flagged ones (once).
     void AddFlagged(xEntity::eEntity* entity);
 
+    // Empties the lists and listens to the flags: 7000392, 7000395 and
+    // 7000398 add the entity to the fear, order and explore list (once);
+    // 7000393, 7000396 and 7000399 take it out.
+    void Init() override;
+    void Destroy() override;
+    void HandleEvent(eEvent& event) override;
+
     // The entities with fear, order and explore flags; deleted ones drop out.
     Utility::EntitySmartVector fearFlags;
     Utility::EntitySmartVector orderFlags;

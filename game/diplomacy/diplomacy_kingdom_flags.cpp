@@ -41,6 +41,9 @@ bool Kingdom::HasFlagOn(const xEntity::eEntity* entity) const
 
 bool Kingdom::PlaceFlagOrder(Flags::Flag& flag, float prize)
 {
+    // A prize comes from the wire too: none below 0 or not finite.
+    if (!std::isfinite(prize) || prize < 0.0f)
+        return false;
     Flags::OrderInfo info;
     info.prize = std::trunc(prize);
     const xEntity::eEntity* entity = flag.GetEntity();

@@ -146,8 +146,9 @@ public:
     // Whether the entity carries a flag on which the kingdom has something
     // (its price for the kingdom not below 0).
     bool HasFlagOn(const xEntity::eEntity* entity) const;
-    // Places the kingdom's order on the flag: the prize truncated to whole
-    // gold, the days of a fear ("vhFearFlag_ActivePeriod") or protect
+    // Places the kingdom's order on the flag, paid from the treasury: the
+    // prize (refused below 0 or not finite) truncated to whole gold, the
+    // days of a fear ("vhFearFlag_ActivePeriod") or protect
     // ("vhProtectFlag_ActivePeriod") flag, unlimited otherwise; on success
     // 7000401 with the flag's entity, the descriptor and the flag byte.
     bool PlaceFlagOrder(Flags::Flag& flag, float prize);

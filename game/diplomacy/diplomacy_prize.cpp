@@ -92,4 +92,13 @@ void SharePrize(const std::vector<xEntity::eEntity*>& heroes, float amount)
             unit->OnLootGold(share);
 }
 
+bool PayHeroesAround(const xEntity::eEntity* entity, Diplomacy::WarRelation relation, float amount)
+{
+    const std::vector<xEntity::eEntity*> heroes = FindPrizeHeroes(entity, relation);
+    if (heroes.empty())
+        return false;
+    SharePrize(heroes, amount);
+    return true;
+}
+
 }  // namespace Game

@@ -32,5 +32,8 @@ GAME_API float TakeUnitGoldForDie(xEntity::eEntity* entity);
 GAME_API float TakeBuildingGoldForDie(xEntity::eEntity* entity);
 // Above 0, each hero receives amount / number of heroes as looted gold.
 GAME_API void SharePrize(const std::vector<xEntity::eEntity*>& heroes, float amount);
+// The heroes FindPrizeHeroes finds share the amount; false when there are
+// none.
+GAME_API bool PayHeroesAround(const xEntity::eEntity* entity, Diplomacy::WarRelation relation, float amount);
 
 }  // namespace Game

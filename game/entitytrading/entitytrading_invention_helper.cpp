@@ -3,27 +3,22 @@
 
 #include "game/entitytrading/entitytrading_offers.h"
 #include "game/entitytrading/internal/entitytrading_helper_entry.h"
-#include "game/gamestates/gamestates_application.h"
 #include "game/inventions/inventions_db.h"
 #include "game/inventions/inventions_inventions.h"
 
 namespace Game::Trading {
-namespace {
 
-// The inventions' ids: the invention parameter's choices.
-void BrowseInventions(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+CommodityInventionHelper::CommodityInventionHelper()
+    : invention("inevntion", string(), &TriggerSystem::GetInventions)
 {
-    if (const InventionsDB* inventions = Application::Instance().GetInventionsDB())
-        items.items.insert(items.items.end(), inventions->Inventions().begin(), inventions->Inventions().end());
 }
-
-}  // namespace
-
-CommodityInventionHelper::CommodityInventionHelper() : invention("inevntion", string(), &BrowseInventions) {}
 
 bool CommodityInventionHelper::IsAllowed(bool, const xEntity::eEntity* entity) const
 {
-    return invention.value.empty() || Inventions::IsInvented(tag, entity);
+    if (invention.value.empty())
+        return true;
+    const Inventions* inventions = Inventions::Get();
+    return inventions && inventions->IsInvented(tag, entity);
 }
 
 bool CommodityInventionHelper::IsEnabled(bool forCurrentPlayer) const

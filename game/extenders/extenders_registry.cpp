@@ -50,6 +50,7 @@
 #include "game/extenders/extenders_vh_particle.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/extenders/extenders_zone_linker.h"
+#include "game/inventions/inventions_laboratory.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_fx_attachment.h"
@@ -57,6 +58,7 @@
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
+#include "game/units/units_loot_observer.h"
 #include "game/units/units_loot_pickup.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_treasure_keeper_extender.h"
@@ -99,6 +101,7 @@ constexpr ExtenderRow kExtenders[] = {
     {"entitydebuginfo", &MakeExtender<EntityDebugInfo>},
     {"entityclasses", &MakeExtender<EntityClasses>}, {"safety_emitter", &MakeExtender<SafetyEmitter>},
     {"entity_seller", &MakeExtender<Trading::EntitySeller>},
+    {"laboratory", &MakeExtender<Laboratory>},
     {"mover.footmover", &MakeExtender<AI::FootMover>},
     {"vhsensor", &MakeExtender<AI::Vision::Sensor>},
     {"attacker", &MakeExtender<Attacker>},
@@ -138,6 +141,7 @@ constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhDumpGraveManager", &GraveManager::MakeDumpCommand},
     {"vhDumpGraveManagerSize", &GraveManager::MakeDumpSizeCommand},
     {"vhCheatMoneyGenaratorMulti", &TreasuresGenerator::MakeCheatMultiCommand},
+    {"vhEnumAllLoot", &LootObserver::MakeEnumCommand},
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ void Application::HandleEvent(eEvent& event)
             break;
         const auto* data = static_cast<const eEventValue<string>*>(event.Data());
         if (data != nullptr && data->value != nullptr)
-            GUI::ShowLocalizedMessageBox(*data->value, kErrorTitle, GUI::MB_OK);
+            GUI::ShowLocalizedMessageBox(data->value->c_str(), kErrorTitle, nullptr);
         break;
     }
     default:

@@ -10,6 +10,7 @@
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_component_clipboard.h"
 #include "game/guikit/guikit_logic_window_manager.h"
+#include "game/guikit/guikit_tagged_text_settings.h"
 #include "game/guikit/guikit_templates_manager.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
@@ -90,8 +91,16 @@ bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFi
         return Stopped(scope);
     }
     DXML::Document taggedText;
-    if (!LoadFile(*provider, taggedText, platform->commonPath + "taggedText.xml"))
+    const string taggedTextPath = platform->commonPath + "taggedText.xml";
+    if (!LoadFile(*provider, taggedText, taggedTextPath))
         return Stopped(scope);
+    try {
+        GetTaggedTextSettings().Load(taggedText.GetRoot());
+    } catch (const std::exception& error) {
+        Game::ReportError(kInitWhere, StrUtils::Format("Cannot load file \"%s\"", taggedTextPath.c_str()) + ": " +
+                                          error.what());
+        return Stopped(scope);
+    }
     scope.Step("Apply settings");
 
     scope.Step("load PlainResourcesManager");

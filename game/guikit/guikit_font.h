@@ -60,13 +60,15 @@ public:
     // False without a glyph table; true at once for "".
     bool DrawText(const Point& position, const string& text, const Color& color, int spacing, int spaceWidth,
                   bool masked, int flags);
+    // The bound texture, null before EnsureTexture binds one.
+    TextureInterface* GetTexture() const { return texture_; }
+    // The glyph table's entry of the index (texture coordinates), all zero past the table.
+    Quad Glyph(int index) const;
+    int GlyphHeight(int index) const;
 
 private:
     Font() = default;
-    // The entry of the index, all zero past the table.
-    Quad Glyph(int index) const;
     int Advance(int index) const;
-    int GlyphHeight(int index) const;
 
     string name_;
     const TextureResourceRecord* resourceEntry_ = nullptr;

@@ -5,6 +5,7 @@
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_logic_window.h"
+#include "game/guikit/guikit_message_box.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace GUI {
@@ -32,10 +33,32 @@ void CloseWindow::ActionExecute(BaseComponent* root, BaseComponent*, BaseCompone
     GUI_LOG_AS(StdLib::LogManager::StdLog(), "ActionExecute", "CloseWindow: " << name);
 }
 
+void SystemMessageAnswer::ActionExecute(BaseComponent* root, BaseComponent* owner, BaseComponent* source,
+                                        int argument)
+{
+    if (source == nullptr)
+        return;
+    const string name = root ? root->GetName() : GetParameters().GetValue("window_name", false);
+    if (LogicWindow* window = Application::Instance().FindOpenedWindow(name)) {
+        ResetSystemMessageBox(name);
+        window->Close();
+    }
+    const SystemMessageActions& answers = GetSystemMessageActions();
+    const string& action = answer_ == Answer::Ok ? answers.ok : answer_ == Answer::Yes ? answers.yes : answers.no;
+    if (action.empty())
+        return;
+    Action* game = ActionsManager::Instance().GetAction(action);
+    if (game && game->IsEnabled())
+        game->ActionExecute(root, owner, source, argument);
+}
+
 void RegisterSystemActions(ActionsManager& manager)
 {
     manager.RegisterAction(new OpenWindow);
     manager.RegisterAction(new CloseWindow);
+    manager.RegisterAction(new _SysMsg_OK);
+    manager.RegisterAction(new _SysMsg_Yes);
+    manager.RegisterAction(new _SysMsg_No);
 }
 
 }  // namespace GUI

@@ -35,6 +35,34 @@ public:
 };
 
 // The system actions in their order, made by the manager's constructor.
+// The system message box's answers: with a source, the box (the firing
+// root's window, else the parameter "window_name") cleared and closed when
+// open, then the remembered game action run with the same arguments.
+class GAME_API SystemMessageAnswer : public Action {
+public:
+    enum class Answer { Ok, Yes, No };
+    SystemMessageAnswer(const string& name, Answer answer) : Action(true, name), answer_(answer) {}
+    void ActionExecute(BaseComponent* root, BaseComponent* owner, BaseComponent* source, int argument) override;
+
+private:
+    Answer answer_;
+};
+
+class GAME_API _SysMsg_OK : public SystemMessageAnswer {
+public:
+    _SysMsg_OK() : SystemMessageAnswer("_SysMsg_OK", Answer::Ok) {}
+};
+
+class GAME_API _SysMsg_Yes : public SystemMessageAnswer {
+public:
+    _SysMsg_Yes() : SystemMessageAnswer("_SysMsg_Yes", Answer::Yes) {}
+};
+
+class GAME_API _SysMsg_No : public SystemMessageAnswer {
+public:
+    _SysMsg_No() : SystemMessageAnswer("_SysMsg_No", Answer::No) {}
+};
+
 void RegisterSystemActions(ActionsManager& manager);
 
 }  // namespace GUI

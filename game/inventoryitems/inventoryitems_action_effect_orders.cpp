@@ -28,16 +28,17 @@ Vec3 GroundDirection(const xEntity::eEntity* attacker, const xEntity::eEntity* t
 
 }  // namespace
 
-bool ApplySummon(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target, SummonList& summons)
+bool ApplySummon(const ActionLogicEffect& effect, const HitInfo& hit, SummonList& summons)
 {
     xEntity::eEntity* attacker = hit.archer.Get();
-    if (!attacker || summons.full())
+    xEntity::eEntity* target = hit.target.Get();
+    if (!attacker || !target || summons.full())
         return false;
     const Vec3 n = GroundDirection(attacker, target);
     Vec3 back = n;
     back *= 2.0f;
     const Vec3 at = target->Position() - back;
-    xEntity::eEntity* pet = xEntity::eSpawn(xEntity::xRaw::eId(effect.tag.str())).Position(at).Direction(n).DoSpawn();
+    xEntity::eEntity* pet = xEntity::eSpawn(xEntity::xRaw::eId(effect.name.str())).Position(at).Direction(n).DoSpawn();
     if (!pet)
         return false;
     AI::PlaceEntityFacing(pet, at, attacker->Position());
@@ -49,10 +50,11 @@ bool ApplySummon(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* 
     return true;
 }
 
-bool ApplyTaunt(const HitInfo& hit, const HitEffect&, xEntity::eEntity* target, SummonList&)
+bool ApplyTaunt(const ActionLogicEffect&, const HitInfo& hit, SummonList&)
 {
     xEntity::eEntity* attacker = hit.archer.Get();
-    if (!attacker)
+    xEntity::eEntity* target = hit.target.Get();
+    if (!attacker || !target)
         return false;
     if (const RPGModule* rpg = RPGModule::Get(target); rpg && !rpg->CanBeTaunted())
         return false;

@@ -61,7 +61,7 @@ struct GAME_API ActionRecord {
     // The weight of one use.
     float weight = 1.0f;
     // The entries of one use, copied into its hit record.
-    std::vector<HitEffect> effects;
+    std::vector<ActionLogicEffect> effects;
     // Flight speed of the missiles it spawns.
     float missileSpeed = 13.0f;
     // Removing the action dismisses its pets.

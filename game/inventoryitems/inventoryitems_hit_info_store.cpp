@@ -15,18 +15,26 @@ namespace {
 
 constexpr xDebug::eWhere kTooManyEffects{"Game/HitInfo", 0};
 
-// "type", "damage", "add" (empty: the empty tag) and "cap".
-void LoadEffect(xIo::xSdl::eReader& reader, HitEffect& effect)
+using UnitActions::ActionLogicEffect;
+using UnitActions::LogicEffectKind;
+
+// Kinds past the last one are none.
+constexpr int32_t kKinds = int32_t(LogicEffectKind::HealSelf) + 1;
+
+// "type" (10 or more, or below 0: none), "damage", "add" (empty: the empty tag) and "cap".
+void LoadEffect(xIo::xSdl::eReader& reader, ActionLogicEffect& effect)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("type")) {
-            item >> effect.kind;
+            int32_t kind = 0;
+            item >> kind;
+            effect.kind = uint32_t(kind) < uint32_t(kKinds) ? LogicEffectKind(kind) : LogicEffectKind::None;
         } else if (item.IsKey("damage")) {
             item >> effect.value;
         } else if (item.IsKey("add")) {
             string tag;
             item >> tag;
-            effect.tag = tag.empty() ? eTag() : eTag(tag.c_str());
+            effect.name = tag.empty() ? eTag() : eTag(tag.c_str());
         } else if (item.IsKey("cap")) {
             item >> effect.count;
         } else {
@@ -39,23 +47,17 @@ void LoadEffect(xIo::xSdl::eReader& reader, HitEffect& effect)
 
 void HitInfo::Store(xIo::xSdl::eWriter& writer) const
 {
-    {
-        xIo::xSdl::eWriter::eBlock block(writer, "archer");
-        xEntity::Store(archer.Get(), writer);
-    }
-    {
-        xIo::xSdl::eWriter::eBlock block(writer, "target");
-        xEntity::Store(target.Get(), writer);
-    }
+    Utility::StoreEntity(writer, "archer", archer);
+    Utility::StoreEntity(writer, "target", target);
     writer["attacker_experience"] << attackerExperience;
     writer["target_damage"] << targetDamage;
     writer["target_damage_without_defence"] << targetDamageWithoutDefence;
     xIo::xSdl::eWriter::eBlock block(writer, "logic_effects");
-    for (const HitEffect& effect : effects) {
+    for (const ActionLogicEffect& effect : effects) {
         xIo::xSdl::eWriter::eBlock one(writer, "effect");
-        writer["type"] << effect.kind;
+        writer["type"] << int32_t(effect.kind);
         writer["damage"] << effect.value;
-        writer["add"] << effect.tag.str();
+        writer["add"] << effect.name.str();
         writer["cap"] << effect.count;
     }
 }
@@ -81,7 +83,7 @@ void HitInfo::Load(xIo::xSdl::eReader& reader)
                     SkipItem(entry);
                     continue;
                 }
-                HitEffect effect;
+                ActionLogicEffect effect;
                 LoadEffect(entry.Reader(), effect);
                 effects.TryPushBack(effect, kTooManyEffects);
             }

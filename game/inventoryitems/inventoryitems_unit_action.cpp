@@ -9,6 +9,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_entity.h"
@@ -154,7 +155,7 @@ bool UnitAction::CanStart(const xEntity::eEntity* owner, const xEntity::eEntity*
     return CanTarget(owner, target, weight);
 }
 
-bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitList& effects)
+bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitRecords& effects)
 {
     float weight = -1.0f;
     if (!record_ || !CanTarget(owner, target, weight))
@@ -173,20 +174,21 @@ bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitLis
     HitInfo hit;
     hit.archer = owner;
     hit.target = target;
-    for (const HitEffect& effect : record.effects) {
+    for (const ActionLogicEffect& effect : record.effects) {
         hit.effects.TryPushBack(effect);
-        if (effect.kind == HitEffect::kDamage) {
+        if (effect.kind == LogicEffectKind::Damage) {
             hit.targetDamage += effect.value;
             hit.targetDamageWithoutDefence += effect.value;
         }
     }
-    effects.push_back(hit);
+    if (!effects.TryPushBack(hit))
+        return false;
     StartCooldown();
     return true;
 }
 
 void UnitAction::SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
-                                    const ActionRecord& record, const HitList& effects,
+                                    const ActionRecord& record, const HitRecords& effects,
                                     std::vector<xEntity::eEntity*>& spawned)
 {
     if (event < ActionRecord::OnStart || event > ActionRecord::OnSpawnMissile || !owner)
@@ -206,12 +208,14 @@ void UnitAction::SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity:
             AddPet(entity);
         spawned.push_back(entity);
     }
-    if (entries.applyHits)
-        ApplyHits(effects);
+    if (entries.applyHits) {
+        SummonList summons;
+        ActionLogicEffectsApplier::ApplyHits(effects, summons);
+    }
 }
 
 void UnitAction::RunEvent(int event, xEntity::eEntity* owner, xEntity::eEntity* target, const ActionRecord& record,
-                          const HitList& effects)
+                          const HitRecords& effects)
 {
     std::vector<xEntity::eEntity*> spawned;
     SpawnEventEntities(event, owner, target, record, effects, spawned);

@@ -10,7 +10,7 @@
 //     Game::UnitActions::UnitAction action(record);
 //     float weight;
 //     if (action.CanStart(owner, target, weight)) {
-//         Game::HitList hits;
+//         Game::HitRecords hits;
 //         if (action.Apply(owner, target, hits))                    // cool-down from now
 //             action.RunEvent(ActionRecord::OnApply, owner, target, *action.Record(), hits);
 //     }
@@ -66,15 +66,15 @@ public:
     // The hit record of one use is appended, the mana spent and the
     // cool-down started; false (nothing spent) when the owner lacks the
     // mana, the target does not fit, or the use would deliver nothing.
-    bool Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitList& effects);
+    bool Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitRecords& effects);
     // Runs the record's event 1, 2 or 3: its entities are spawned (the
     // missiles among them set up towards the target) and, for an event
     // that applies, the effect list is applied.
     void RunEvent(int event, xEntity::eEntity* owner, xEntity::eEntity* target, const ActionRecord& record,
-                  const HitList& effects);
+                  const HitRecords& effects);
     // The same, collecting the entities it spawned.
     void SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
-                            const ActionRecord& record, const HitList& effects,
+                            const ActionRecord& record, const HitRecords& effects,
                             std::vector<xEntity::eEntity*>& spawned);
     // Spawns guns missiles of the model at the actor's missile bones, the
     // fittest first and round again when the guns outnumber them; each
@@ -82,7 +82,7 @@ public:
     // has a missile extender, is set up towards the target with the hits
     // and the record's speed and appended to missiles. Nothing without
     // actor, target, guns or bones.
-    void SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitList& hits,
+    void SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitRecords& hits,
                        const xEntity::xRaw::eId& model, std::vector<xEntity::eEntity*>& missiles) const;
     // For a record that dismisses its pets: notification 78 to each.
     void OnRemove();

@@ -10,7 +10,7 @@
 
 namespace Game::UnitActions {
 
-void UnitAction::SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitList& hits,
+void UnitAction::SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitRecords& hits,
                                const xEntity::xRaw::eId& model, std::vector<xEntity::eEntity*>& missiles) const
 {
     if (!actor || !target || guns == 0)

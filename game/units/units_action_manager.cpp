@@ -200,7 +200,7 @@ void ActionManager::Begin()
         return;
     state_ = kBegun;
     UnitAction& action = actions_[active_];
-    action.RunEvent(ActionRecord::OnStart, Owner(), target_.Get(), *action.Record(), HitList());
+    action.RunEvent(ActionRecord::OnStart, Owner(), target_.Get(), *action.Record(), HitRecords());
     ShowEvent(ActionEvent::OnStart, action, target_.Get(), {});
 }
 
@@ -227,7 +227,7 @@ void ActionManager::Apply()
     UnitAction& action = actions_[active_];
     const ActionRecord& record = *action.Record();
     xEntity::eEntity* target = target_.Get();
-    HitList effects;
+    HitRecords effects;
     if (action.Apply(Owner(), target, effects)) {
         state_ = kApplied;
         if (record.ranged) {
@@ -241,6 +241,13 @@ void ActionManager::Apply()
                     missiles.push_back(entity);
                 }
             ShowEvent(ActionEvent::OnSpawnMissile, action, target, missiles);
+            // Each missile shows the onApply effects when its hits land.
+            if (const ActionStaticData* data = Database().Find(record.name)) {
+                FxAttachRequests onApply;
+                CollectEventFx(ActionEvent::OnApply, Owner(), target, *data, missiles, onApply);
+                for (xEntity::eEntity* entity : missiles)
+                    Extender<Missile>(entity)->effects = onApply;
+            }
         } else {
             action.RunEvent(ActionRecord::OnApply, Owner(), target, record, effects);
             ShowEvent(ActionEvent::OnApply, action, target, {});

@@ -14,6 +14,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/units/internal/units_behaviour_lock.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity.h"
@@ -119,7 +120,7 @@ bool Knockback::Start(const Vec3& force, const HitInfo& hit)
     if (active || !owner || !xEntity::xPhysics::RigidSimulator(owner) || IsDead(owner) || Blocked(owner))
         return false;
     damage = hit;
-    damage.RemoveFirst(HitEffect::kKnockback);
+    damage.RemoveFirst(UnitActions::LogicEffectKind::Knockback);
     if (Unit* unit = Extender<Unit>(owner))
         unit->LockInteract();
     Units::LockBehaviourByKnockback(owner, true);
@@ -207,8 +208,10 @@ void Knockback::Land()
         RestoreFloor(value, mana);
     if (Health* value = Health::Get(owner))
         RestoreFloor(value, health);
-    if (!damage.effects.empty())
-        ApplyHit(damage);
+    if (!damage.effects.empty()) {
+        SummonList summons;
+        UnitActions::ActionLogicEffectsApplier::ApplyHit(damage, summons);
+    }
     QuantUse(false);
     time = 0.0f;
     const Death* death = Extender<Death>(owner);

@@ -1,7 +1,9 @@
 #pragma once
 // The loot observer (scene extender "loot_observer", made with every
-// scene): the loot objects lying in the world, in the order they were
-// dropped (7000446). An entry drops out when its entity is deleted.
+// scene): the loot objects lying in the world, in the order they came: a
+// spawned entity of the class "loot" (13023) or a dead unit's loot
+// (7000446). An entry drops out when its entity is deleted (13031) or the
+// loot is picked up (7000447).
 //
 //     for (xEntity::eEntity* loot : Game::LootObserver::Get()->Loot()) ...
 #include <vector>
@@ -10,6 +12,10 @@
 #include "game/game_api.h"
 #include "scene/scene/scene_extender.h"
 
+namespace xScript {
+class eAtom;
+}
+
 namespace Game {
 
 class GAME_API LootObserver : public xScene::eExtender {
@@ -17,7 +23,7 @@ public:
     LootObserver();
     ~LootObserver() override;
 
-    // Empties the list and follows 7000446.
+    // Empties the list and follows the four events.
     void Init() override;
     void Destroy() override;
     eQuantInfo QuantInfo() const override { return {xScene::ESQO_BeforeEntities, 0}; }
@@ -28,6 +34,11 @@ public:
     void Add(xEntity::eEntity* loot);
     // The loot that exists, in the order it came.
     const std::vector<xEntity::eEntity*>& Loot();
+
+    // "vhEnumAllLoot": EnumAll of the scene's observer.
+    static xScript::eAtom* MakeEnumCommand();
+    // A console line with the name of each loot listed, in list order.
+    void EnumAll();
 
     SCENE_EXTENDER_KIND(LootObserver);
 

@@ -7,6 +7,7 @@
 #include "game/ai/ai_attacker.h"
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -48,12 +49,12 @@ int Missile::FastId()
     return id;
 }
 
-void Missile::SetHits(const HitList& hits)
+void Missile::SetHits(const HitRecords& hits)
 {
-    damages.assign(hits.begin(), hits.begin() + static_cast<long>(std::min(hits.size(), kMaxHits)));
+    damages = hits;
 }
 
-void Missile::Setup(const Vec3& start, xEntity::eEntity* aim, const HitList& hits, float speed)
+void Missile::Setup(const Vec3& start, xEntity::eEntity* aim, const HitRecords& hits, float speed)
 {
     if (active)
         return;
@@ -66,7 +67,7 @@ void Missile::Setup(const Vec3& start, xEntity::eEntity* aim, const HitList& hit
         return;
     }
     if (!damages.empty()) {
-        const Attacker* attacker = Attacker::Get(damages.front().archer.Get());
+        const Attacker* attacker = Attacker::Get(damages[0].archer.Get());
         if (attacker && attacker->Attacking() && attacker->Target() == aim)
             targetpt = Attacker::AimPoint(aim);
     }
@@ -147,8 +148,9 @@ void Missile::Arrive()
 
 void Missile::OnHit()
 {
-    if (ApplyHits(damages))
-        RunEffects(effects);
+    SummonList summons;
+    if (UnitActions::ActionLogicEffectsApplier::ApplyHits(damages, summons))
+        UnitActions::AttachEventFx(effects);
 }
 
 void Missile::OnNotify(xEntity::eNotify& notify)

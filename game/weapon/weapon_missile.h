@@ -11,7 +11,7 @@
 
 #include "base/debug.h"
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_effect_entry.h"
+#include "game/inventoryitems/inventoryitems_action_event_fx.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
@@ -25,7 +25,7 @@ namespace Game {
 
 class GAME_API Missile : public xEntity::eExtender {
 public:
-    static constexpr size_t kMaxHits = 30;
+    static constexpr size_t kMaxHits = kMaxHitRecords;
     // A missile that has not arrived after this long arrives where it is.
     static constexpr float kFlightLimit = 10.0f;
     static constexpr xDebug::eWhere kWhere{"Weapon\\Missile", 0};
@@ -53,9 +53,9 @@ public:
     // Arms the missile once: from the launch point at the target with the
     // hits (30 at most) and the speed. Without a target it warns and stays
     // inactive.
-    void Setup(const Vec3& start, xEntity::eEntity* target, const HitList& hits, float speed);
+    void Setup(const Vec3& start, xEntity::eEntity* target, const HitRecords& hits, float speed);
     // The hit list it delivers, replaced (30 at most).
-    void SetHits(const HitList& hits);
+    void SetHits(const HitRecords& hits);
     // Fits the curve to the aim point (a non-building target re-aimed).
     void FitCurve();
     // One step of the quant's length; arrives when due.
@@ -72,10 +72,11 @@ public:
     float k = 0.0f;
     float alphafactor = 0.0075f;
     bool active = false;
-    HitList damages;
+    HitRecords damages;
     eSoftLink<xEntity::eEntity> target;
     float velocity = 10.0f;
-    EffectList effects;
+    // The action's onApply effects, attached when the hits take effect.
+    UnitActions::FxAttachRequests effects;
     bool parabolic = true;
     // Seconds flown.
     float flown = 0.0f;

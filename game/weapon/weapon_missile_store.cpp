@@ -1,5 +1,6 @@
 // The missile's stored block and the copy an instance takes of its
 // prototype.
+#include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_entity_id.h"
@@ -37,13 +38,14 @@ void Missile::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) cons
         }
     }
     xIo::xSdl::eWriter::eBlock block(writer, "effects");
-    for (const EffectEntry& entry : effects) {
-        if (!EffectTargetAlive(entry))
+    for (const UnitActions::FxAttachRequest& request : effects) {
+        xEntity::eEntity* entity = request.entity.Get();
+        if (!entity || IsDead(entity))
             continue;
         xIo::xSdl::eWriter::eBlock one(writer, "effect");
-        one << entry.effect.str();
-        xEntity::Store(entry.entity.Get(), writer);
-        one << entry.point.str();
+        one << request.effect;
+        xEntity::Store(entity, writer);
+        one << request.bone;
     }
 }
 
@@ -84,8 +86,9 @@ void Missile::LoadIt(xIo::xSdl::eReaderIterator& item)
                 reader.SkipBlock(true);
                 continue;
             }
-            damages.emplace_back();
-            damages.back().Load(entry.Reader());
+            HitInfo hit;
+            hit.Load(entry.Reader());
+            damages.TryPushBack(hit);
         }
     } else if (item.IsKey("effects")) {
         effects.clear();
@@ -100,9 +103,9 @@ void Missile::LoadIt(xIo::xSdl::eReaderIterator& item)
             string point;
             int id = -1;
             entry >> effect >> id >> point;
-            EffectEntry loaded;
-            loaded.effect = eTag(effect.c_str());
-            loaded.point = eTag(point.c_str());
+            UnitActions::FxAttachRequest loaded;
+            loaded.effect = effect;
+            loaded.bone = point;
             // The entity waits in its place in the list.
             Utility::LinkStoredId(effects.emplace_back(std::move(loaded)).entity, id);
         }

@@ -47,7 +47,7 @@ bool Strike(xEntity::eEntity* attacker, xEntity::eEntity* target, float interval
 {
     HitInfo hit;
     ComputeHit(attacker, target, interval, kind, multiplier, hit);
-    return ApplyHit(hit);
+    return ApplyHitToTarget(hit);
 }
 
 float AttackRate(const xEntity::eEntity* entity)

@@ -5,7 +5,7 @@
 //
 //     Game::HitInfo hit;
 //     Game::ComputeHit(knight, orc, 1.5f, Game::kMeleeDamage, 1.0f, hit);
-//     Game::ApplyHit(hit);                       // true: the orc was hurt
+//     Game::ApplyHitToTarget(hit);               // true: the orc was hurt
 //     Game::Strike(knight, orc, 1.5f, Game::kMeleeDamage, 1.0f);   // the same in one
 #include <cstdint>
 
@@ -33,7 +33,7 @@ GAME_API void ComputeHit(xEntity::eEntity* attacker, xEntity::eEntity* target, f
 // The share of a hit's raw damage that gets through a resistance: 1 at 0,
 // none from 500 up; a resistance at or below -50 counts as -49.
 GAME_API float ResistanceFactor(float resistance);
-// A fresh record computed and applied; what ApplyHit answers.
+// A fresh record computed and applied; what ApplyHitToTarget answers.
 GAME_API bool Strike(xEntity::eEntity* attacker, xEntity::eEntity* target, float interval, int32_t kind,
                      float multiplier);
 // The attack rate of the entity's RPG module; 1 without one.

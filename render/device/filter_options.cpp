@@ -1,7 +1,7 @@
 // The filtering options and the filters they give.
 #include "render/device/filter_options.h"
 
-#include "render/device/internal/option_choice.h"
+#include "loombase/options_choice.h"
 #include "rix/serve_param.h"
 
 namespace xRender {
@@ -16,10 +16,10 @@ void eOpAnisotropyTF::RIX_Handle()
 {
     const xEnumWithNames::eItem* degrees = xEnumWithNames::eDef<eAnisotropy>::Get();
     const xEnumWithNames::eItem* filters = xEnumWithNames::eDef<eTextureFiltering>::Get();
-    bool changed = xInternal::ServeChoice("anisotropy", degrees, anisotropy,
-                                          xRix::MakeSelectInfo(&xInternal::AllNames, degrees));
-    changed |= xInternal::ServeChoice("texture_filtering", filters, texture_filtering,
-                                      xRix::MakeSelectInfo(&xInternal::AllNames, filters));
+    bool changed = xOptions::ServeChoice("anisotropy", degrees, anisotropy,
+                                         xRix::MakeSelectInfo(&xOptions::AllNames, degrees));
+    changed |= xOptions::ServeChoice("texture_filtering", filters, texture_filtering,
+                                     xRix::MakeSelectInfo(&xOptions::AllNames, filters));
     if (changed)
         DeriveFilters();
 }

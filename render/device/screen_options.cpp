@@ -7,7 +7,7 @@
 #include "base/convert.h"
 #include "base/format.h"
 #include "base/named_enum.h"
-#include "render/device/internal/option_choice.h"
+#include "loombase/options_choice.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
 #include "rix/serve_param.h"
@@ -124,8 +124,8 @@ void eScreenOptions::Antialiasing()
     if (!xRix::SublevelBegin("antialiasing"))
         return;
     int mode = static_cast<int>(antialiasingMode);
-    if (xInternal::ServeChoice("mode", xEnumWithNames::eDef<D3DMULTISAMPLE_TYPE>::Get(), mode,
-                               xRix::MakeSelectInfo(&Multisamples, nullptr))) {
+    if (xOptions::ServeChoice("mode", xEnumWithNames::eDef<D3DMULTISAMPLE_TYPE>::Get(), mode,
+                              xRix::MakeSelectInfo(&Multisamples, nullptr))) {
         antialiasingMode = static_cast<uint32_t>(mode);
         changeFlags |= ResetNeeded;
     }

@@ -1,6 +1,6 @@
 // The water's "video" options.
 #include "base/named_enum.h"
-#include "render/device/internal/option_choice.h"
+#include "loombase/options_choice.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/water.h"
 #include "rix/param.h"
@@ -27,8 +27,8 @@ void eOpReflection::RIX_Handle()
         return;
     static const int unknown = -1;
     const int before = reflection_type;
-    xInternal::ServeChoice("reflection", kTypes, reflection_type,
-                           xRix::MakeSelectInfo(&xInternal::AllNames, kTypes), &unknown);
+    xOptions::ServeChoice("reflection", kTypes, reflection_type,
+                          xRix::MakeSelectInfo(&xOptions::AllNames, kTypes), &unknown);
     xRix::ServeCopy("bump", xInternal::xWaterState::bump);
     xRix::SublevelEnd();
     if (reflection_type != before)

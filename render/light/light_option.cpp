@@ -1,6 +1,6 @@
 // The "lights_quality" option.
 #include "base/named_enum.h"
-#include "render/device/internal/option_choice.h"
+#include "loombase/options_choice.h"
 #include "render/light/internal/lights_quality.h"
 #include "render/light/light_local.h"
 #include "rix/serve_param.h"
@@ -22,8 +22,8 @@ const xEnumWithNames::eItem kQualities[] = {{"off", 0}, {"medium", 3}, {"full", 
 void eOpLight::RIX_Handle()
 {
     static const int unknown = -1;
-    xInternal::ServeChoice("lights_quality", kQualities, xInternal::lightsQuality,
-                                    xRix::MakeSelectInfo(&xInternal::AllNames, kQualities), &unknown);
+    xOptions::ServeChoice("lights_quality", kQualities, xInternal::lightsQuality,
+                          xRix::MakeSelectInfo(&xOptions::AllNames, kQualities), &unknown);
 }
 
 }  // namespace xLight

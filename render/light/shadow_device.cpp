@@ -3,7 +3,7 @@
 #include "render/light/shadow_device.h"
 
 #include "base/named_enum.h"
-#include "render/device/internal/option_choice.h"
+#include "loombase/options_choice.h"
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
@@ -125,8 +125,8 @@ void eOpShadow::RIX_Handle()
 {
     static const int unknown = -1;
     bool set = false;
-    xInternal::ServeChoice("shadow", kTypes, type, xRix::MakeSelectInfo(&xInternal::AllNames, kTypes), &unknown,
-                           &set);
+    xOptions::ServeChoice("shadow", kTypes, type, xRix::MakeSelectInfo(&xOptions::AllNames, kTypes), &unknown,
+                          &set);
     // Every setting rebuilds, also to the type in force.
     if (set)
         ApplyChanges(true);

@@ -43,7 +43,7 @@ void PayDutyMovement::Start(xEntity::eEntity* unit)
 {
     if (EntityClasses::IsCaravan(unit)) {
         if (auto* holder = Extender<Flags::OrderFlagHolder>(unit))
-            holder->flag.SettleProtectRewards();
+            holder->PayOutProtectOrders();
         Sound::NotifyEntitySound(unit, kCaravanPaysSound);
     }
     static const eTag ask("pay_duty");

@@ -69,7 +69,8 @@ struct QuestWorld : PartyWorld {
     static RecordingMover* Mover(const xEntity::eEntity* unit) { return Game::Extender<RecordingMover>(unit); }
 
     // A flagged entity of the kingdom at (x, 0), a building or a unit (with
-    // more extenders), with an order of the placing kingdom (none for null).
+    // more extenders), with an order of the placing kingdom (none for null),
+    // which is given the order's 50 gold to pay it.
     xEntity::eEntity* Flagged(float x, bool building, const char* owner, const char* placer,
                               std::initializer_list<const char*> more = {})
     {
@@ -84,6 +85,7 @@ struct QuestWorld : PartyWorld {
         if (placer) {
             Game::Kingdom* kingdom = Game::Kingdoms::Get()->FindKingdom(eTag(placer));
             bool first = false;
+            kingdom->Add(0, 50.0f);  // the order is paid for
             Game::Extender<Game::Flags::OrderFlagHolder>(entity)->AddOrder(
                 *kingdom, Game::Flags::OrderInfo(50.0f, entity->Id(), kingdom->Descriptor(), 2), first);
         }

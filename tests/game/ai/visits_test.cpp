@@ -355,7 +355,9 @@ TEST_F(VisitsTest, ACaravanThatIsToDieIsDeletedInsideAndOthersComeOut)
         Game::Sound::AskManager::Clear();
         xEntity::eEntity* unit = Taxer(40.0f);
         unit->ExtenderCreate("test_order_flag");
-        Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag.ProtectReward(north).reward = 15.0f;
+        Game::Flags::OrderFlag& flag = Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag;
+        flag.orders.push_back(std::make_unique<Game::Flags::Order>(Game::Flags::OrderInfo(15.0f, 0, north, 2)));
+        flag.protectOrders.push_back(flag.orders.back().get());
         if (c.caravan)
             Game::Extender<Game::EntityClasses>(unit)->Add(eTag("caravan"));
         Game::AI::EmotionsManager::Info();
@@ -366,8 +368,8 @@ TEST_F(VisitsTest, ACaravanThatIsToDieIsDeletedInsideAndOthersComeOut)
         UseBuildingVisit visit(movement);
         visit.Start(unit);
         EXPECT_EQ(Game::Sound::IsEntitySoundPlaying(unit, 18), c.caravan);
-        const auto* reward = Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag.FindProtectReward(north);
-        EXPECT_EQ(reward == nullptr, c.caravan);
+        // A caravan pays its protect orders out.
+        EXPECT_EQ(flag.protectOrders.empty(), c.caravan);
         EXPECT_EQ(Asked(), std::vector<std::string>{"pay_duty"});
 
         const Run run = Visit(visit, unit, market);

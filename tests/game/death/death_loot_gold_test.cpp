@@ -224,9 +224,10 @@ TEST_F(DeathLootGoldTest, ADyingEmitterStopsAndTheFlagsHeroesHearOfDamage)
     ASSERT_TRUE(emitter->IsActive());
     Game::NC_Die().Send(victim);
     EXPECT_FALSE(emitter->IsActive());
-    // A flag with orders rewards its heroes itself: no share.
-    EXPECT_EQ(Gold(attacker), 0.0f);
-    EXPECT_FLOAT_EQ(Game::Extender<Game::Unit>(victim)->personalCard.keeper.Get(0), 60.0f);
+    // The order flag hands the loot to the enemy heroes around itself: the
+    // attacker alone is near.
+    EXPECT_EQ(Gold(attacker), 90.0f);
+    EXPECT_EQ(Game::Extender<Game::Unit>(victim)->personalCard.keeper.Get(0), 0.0f);
 }
 
 }  // namespace

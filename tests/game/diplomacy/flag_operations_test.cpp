@@ -3,6 +3,7 @@
 // point flags planted through the scene's flags observer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "game/multiplayer/multiplayer_user_action.h"
 #include "scene/entity/entity_extender.h"
 #include "support/sdl_text.h"
+#include "tests/game/support/current_player.h"
+#include "tests/game/support/log_capture.h"
 #include "tests/game/support/next_quant.h"
 
 namespace {
@@ -104,7 +107,7 @@ TEST_F(FlagOperationsTest, AnOrderFlagTakesOneOrderOfEachKingdomAsItsRewardOfThe
     EXPECT_LT(flag->GetPrice(*north), 0.0f);
 
     ASSERT_TRUE(north->PlaceFlagOrder(*flag, 49.9f));
-    EXPECT_FALSE(north->PlaceFlagOrder(*flag, 10.0f));  // one order per kingdom
+    EXPECT_FALSE(north->PlaceFlagOrder(*flag, 10.0f));  // one order per kingdom, never lowered
     EXPECT_EQ(flag->GetPrice(*north), 49.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 49.0f);
     ASSERT_EQ(holder->flag.orders.size(), 1u);
@@ -116,7 +119,9 @@ TEST_F(FlagOperationsTest, AnOrderFlagTakesOneOrderOfEachKingdomAsItsRewardOfThe
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Entries().size(), 1u);
     EXPECT_EQ(view->Entries()[0].kind, kAttack);
-    EXPECT_EQ(view->Entries()[0].marker, FlagView::kNoMarker);
+    // Placing the order showed its marker, with its prize.
+    EXPECT_EQ(view->Entries()[0].marker, kAttack);
+    EXPECT_TRUE(view->Entries()[0].hasPrize);
 }
 
 TEST_F(FlagOperationsTest, AMarkerShowsWhetherAWholePrizeGoesWithTheOrder)
@@ -186,7 +191,8 @@ TEST_F(FlagOperationsTest, APointFlagIsPlantedForItsKingdomWhichAloneMayOrderOnI
     EXPECT_TRUE(north->PlaceFlagOrder(*fear, 30.0f));
     EXPECT_EQ(fear->GetPrice(*north), 30.0f);
     EXPECT_LT(fear->GetPrice(*west), 0.0f);
-    EXPECT_FALSE(north->PlaceFlagOrder(*fear, 30.0f));
+    EXPECT_FALSE(north->PlaceFlagOrder(*fear, 20.0f));  // never lowered
+    EXPECT_EQ(north->Gold(), 70.0f);
 
     Flag* explore = CreatePointFlag(owner, where, kExplore);
     ASSERT_NE(explore, nullptr);
@@ -221,10 +227,11 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->GetPrice(*north), 60.0f);
 
-    set.prize = 20.5f;
+    set.prize = 80.5f;
     ApplyThroughQuant(*Carried("ChangeOrderAction", set));
-    EXPECT_EQ(holder->GetPrice(*north), 20.0f);
-    EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 20.0f);
+    EXPECT_EQ(holder->GetPrice(*north), 80.0f);
+    EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 80.0f);
+    EXPECT_EQ(north->Gold(), 20.0f);
     ApplyThroughQuant(*Carried("RemoveOrderAction", set));
     EXPECT_LT(holder->GetPrice(*north), 0.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 0.0f);
@@ -237,6 +244,7 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     plant.kingdom = north->Descriptor();
     plant.position = Vec3(3.0f, 4.0f, 0.0f);
     plant.prize = 5.0f;
+    north->SetGold(100.0f);
     north->flagPrices[kExplore] = 101.0f;
     ApplyThroughQuant(*Carried("SetExploreFlagAction", plant));
     EXPECT_TRUE(FlagsObserver::Get()->exploreFlags.entities.empty());
@@ -245,6 +253,71 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     ASSERT_EQ(FlagsObserver::Get()->exploreFlags.entities.size(), 1u);
     EXPECT_EQ(FlagsObserver::Get()->exploreFlags.entities[0]->Position().y, 4.0f);
     EXPECT_NE(Game::UserActionFactory::instance->Find("SetFearFlagAction"), nullptr);
+}
+
+TEST_F(FlagOperationsTest, AChangeHoldsItsRaiseBackUntilCarriedOutWhereItIsPaidOnce)
+{
+    MakeCurrentPlayer(north->Descriptor());
+    xEntity::eEntity* target = Of("south");
+    Flag* flag = AttachOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack);
+    ASSERT_TRUE(north->PlaceFlagOrder(*flag, 60.0f));
+    flag->UpdatePrice();
+
+    ChangeOrderAction change(80.5f, target, north->Descriptor());
+    EXPECT_EQ(change.reservation.amount, 20.0f);
+    EXPECT_EQ(flag->Price(), 80.0f);
+    EXPECT_EQ(north->GetGold(0), 20.0f);  // held back
+    EXPECT_EQ(north->Gold(), 40.0f);      // the treasury untouched
+    // Meanwhile a raise beyond what is left reserves nothing.
+    const ChangeOrderAction beyond(200.0f, target, north->Descriptor());
+    EXPECT_EQ(beyond.reservation.amount, 0.0f);
+    EXPECT_EQ(flag->Price(), 80.0f);
+    const ChangeOrderAction broken(std::nanf(""), target, north->Descriptor());
+    EXPECT_EQ(broken.reservation.amount, 0.0f);
+    EXPECT_EQ(flag->Price(), 80.0f);
+
+    // The stored form carries the reservation; the carried action gives it
+    // back before paying, so the raise is paid once.
+    const std::string text = xTest::Written([&](auto& w) { change.Store(w); });
+    const std::unique_ptr<Game::UserAction> carried = Carried("ChangeOrderAction", change);
+    EXPECT_EQ(xTest::Written([&](auto& w) { carried->Store(w); }), text);
+    ApplyThroughQuant(*carried);
+    EXPECT_EQ(flag->GetPrice(*north), 80.0f);
+    EXPECT_EQ(north->Gold(), 20.0f);
+    EXPECT_EQ(north->GetGold(0), 20.0f);
+    for (const ChangeOrderAction* refused : {&beyond, &broken})
+        ApplyThroughQuant(*Carried("ChangeOrderAction", *refused));
+    EXPECT_EQ(flag->GetPrice(*north), 80.0f);
+    EXPECT_EQ(flag->Price(), 80.0f);
+    EXPECT_EQ(north->Gold(), 20.0f);
+    EXPECT_EQ(north->GetGold(0), 20.0f);
+
+    ReportRecorder reports;
+    const ChangeOrderAction lost(10.0f, nullptr, north->Descriptor());
+    EXPECT_EQ(reports.lines, std::vector<std::string>{".\\Flags\\Actions\\ChangeOrderAction(39) : ooooh crap!!!!"});
+    EXPECT_EQ(north->GetGold(0), 20.0f);
+}
+
+TEST_F(FlagOperationsTest, TheObserverListsTheFlagsFromTheirEvents)
+{
+    FlagsObserver* observer = FlagsObserver::Get();
+    xEntity::eEntity* target = Of("south", {"orderflag"});
+    const std::vector<xEntity::eEntity*> listed{target};
+    EXPECT_EQ(observer->orderFlags.entities, listed);
+    // A start heard twice lists once; the end of one not listed, or of no
+    // entity, changes nothing.
+    const xEntity::eEntityEventData again(target);
+    eEvent(EVENT_ORDER_FLAG_ACTIVE, &again).Send();
+    const xEntity::eEntityEventData stranger(Of("south"));
+    eEvent(EVENT_ORDER_FLAG_ENDED, &stranger).Send();
+    eEvent(EVENT_ORDER_FLAG_ENDED).Send();
+    EXPECT_EQ(observer->orderFlags.entities, listed);
+    EXPECT_TRUE(observer->fearFlags.entities.empty());
+
+    // Its last order withdrawn, the flag leaves the list.
+    ASSERT_TRUE(north->PlaceFlagOrder(*GetFlag(target), 10.0f));
+    ASSERT_TRUE(GetFlag(target)->RemoveOrder(north->Descriptor()));
+    EXPECT_TRUE(observer->orderFlags.entities.empty());
 }
 
 TEST(WorldCreatorsTest, EveryWorldExtenderNameMakesItsExtender)

@@ -146,6 +146,7 @@ public:
         flagByte = true;
         return true;
     }
+    bool RemoveOrder(const Game::KingdomDescriptor&) override { return false; }
     void OnNewDay(int32_t day) override { days.push_back(day); }
 
     float price = -3.0f;

@@ -17,6 +17,7 @@
 #include "scene/scene/scene_location.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/game/support/event_recorder.h"
+#include "tests/game/support/saved_blocks.h"
 #include "tests/game/support/war_world.h"
 #include "tests/support/scene_runner.h"
 
@@ -34,19 +35,7 @@ protected:
     // Every block of the text that opens with one of the keys, in order.
     static std::vector<std::string> Blocks(const std::string& text)
     {
-        std::vector<std::string> blocks;
-        for (const char* key : {"{kingdomtreasure", "{castlecashmachine", "{cashmachine", "{taxcashcard"}) {
-            for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
-                size_t end = at;
-                for (int depth = 0; end < text.size(); ++end) {
-                    depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
-                    if (depth == 0)
-                        break;
-                }
-                blocks.push_back(text.substr(at, end - at + 1));
-            }
-        }
-        return blocks;
+        return ::Blocks(text, {"{kingdomtreasure", "{castlecashmachine", "{cashmachine", "{taxcashcard"});
     }
 };
 

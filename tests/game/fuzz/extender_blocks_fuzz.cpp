@@ -44,6 +44,10 @@
 // their maximum too; a building piece names no owner that is gone; a
 // sewer's level lies within its levels and its members name no entity. A
 // build ground takes its "fictive" key and leaves the rest to the base.
+// A laboratory keeps each finished invention once and only research of
+// inventions the base knows.
+// An order flag keeps at most one order of a kingdom in each of its lists,
+// and the flags' orders name no hero that is gone.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -94,9 +98,13 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/inventions/inventions_db.h"
+#include "game/inventions/inventions_inventor.h"
+#include "game/inventions/inventions_laboratory.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_desc.h"
 #include "game/sound/sound_destroyable_group.h"
@@ -208,6 +216,14 @@ void CheckUpgrades(const Game::Upgrades& upgrades)
     Check(!next || (next >= upgrades.levels.data() && next < upgrades.levels.data() + upgrades.levelCount));
 }
 
+// A stored record keeps at most eight effects, each of a known kind.
+void CheckHit(const Game::HitInfo& hit)
+{
+    Check(hit.effects.size() <= Game::HitInfo::kMaxEffects);
+    for (const Game::UnitActions::ActionLogicEffect& effect : hit.effects)
+        Check(uint32_t(effect.kind) <= uint32_t(Game::UnitActions::LogicEffectKind::HealSelf));
+}
+
 void CheckSound(const Game::Sound::eSound& sound)
 {
     const Game::Sound::SoundGroup* group = sound.group.get();
@@ -218,6 +234,23 @@ void CheckSound(const Game::Sound::eSound& sound)
         Check(building->entries.size() == 8);
     else
         Check(group == nullptr);
+}
+
+const std::vector<xEntity::eEntity*> kNoPerformers;
+
+// An order flag holds at most one order of each kingdom in each list, every
+// order listed once, and names no hero that is gone.
+void CheckOrderLists(const Game::Flags::OrderFlagHolder& holder)
+{
+    const Game::Flags::OrderFlag& flag = holder.flag;
+    Check(flag.orders.size() == flag.attackOrders.size() + flag.protectOrders.size());
+    for (const auto* list : {&flag.attackOrders, &flag.protectOrders})
+        for (size_t i = 0; i < list->size(); ++i) {
+            for (size_t j = 0; j < i; ++j)
+                Check((*list)[i]->info.descriptor.tag != (*list)[j]->info.descriptor.tag);
+            for (const xEntity::eEntity* performer : (*list)[i]->Performers())
+                Check(performer == nullptr);
+        }
 }
 
 void Checked(const xEntity::eExtender& extender)
@@ -269,7 +302,12 @@ void Checked(const xEntity::eExtender& extender)
         Check(spawn->Visibility() >= 0.0f && spawn->Visibility() <= 1.0f);
     else if (const auto* cost = dynamic_cast<const Game::EntityPrimeCost*>(&extender))
         Check(cost->Cost() >= 0.0f);
-    else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
+    else if (const auto* lab = dynamic_cast<const Game::Laboratory*>(&extender)) {
+        for (const eTag& name : lab->Invented())
+            Check(std::count(lab->Invented().begin(), lab->Invented().end(), name) == 1);
+        for (const auto& inventor : lab->Inventors())
+            Check(inventor->invention && Game::FindInvention(inventor->invention->name) == inventor->invention);
+    } else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
     else if (const auto* mover = dynamic_cast<const Game::AI::FootMover*>(&extender)) {
         Check(mover->Handles().size() <= size_t(Game::AI::FootMover::kMaxHandles) && mover->AngleSpeed() > 0.0f);
@@ -289,9 +327,9 @@ void Checked(const xEntity::eExtender& extender)
     } else if (const auto* missile = dynamic_cast<const Game::Missile*>(&extender)) {
         Check(missile->damages.size() <= Game::Missile::kMaxHits);
         for (const Game::HitInfo& hit : missile->damages)
-            Check(hit.effects.size() <= Game::HitInfo::kMaxEffects);
+            CheckHit(hit);
     } else if (const auto* knockback = dynamic_cast<const Game::Knockback*>(&extender))
-        Check(knockback->damage.effects.size() <= Game::HitInfo::kMaxEffects);
+        CheckHit(knockback->damage);
     else if (const auto* motivator = dynamic_cast<const Game::AI::Motivator*>(&extender))
         CheckMotives(*motivator);
     else if (const auto* modifiers = dynamic_cast<const Game::AI::MotivationModifierExtender*>(&extender))
@@ -305,10 +343,17 @@ void Checked(const xEntity::eExtender& extender)
         const Game::Utils::CashMachine* machine = building->cashMachine.get();
         Check(!machine || dynamic_cast<const Game::Utils::DefaultCashMachine*>(machine) ||
               dynamic_cast<const Game::Utils::CastleCashMachine*>(machine));
-    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender)) {
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
+    } else if (const auto* orders = dynamic_cast<const Game::Flags::OrderFlagHolder*>(&extender)) {
+        CheckOrderLists(*orders);
+    } else if (const auto* point = dynamic_cast<const Game::Flags::PointFlagHolder*>(&extender)) {
+        Check(!point->order || point->order->info.descriptor.tag == point->kingdom.tag);
+        for (const xEntity::eEntity* performer : point->order ? point->order->Performers() : kNoPerformers)
+            Check(performer == nullptr);
+    }
 }
 
 // Reads the block into the manager and a copy of it, and stores both.
@@ -412,10 +457,14 @@ const char* const kExtenders[] = {
     "buildground",
     // The fog of war.
     "fogvisor",
+    // The reward flags.
+    "orderflag", "fearflag", "exploreflag",
     // Units' strength and perks, and their items.
     "rpgmodule", "vhinventory",
     // Sound.
-    "sound", "snd_props"};
+    "sound", "snd_props",
+    // Research.
+    "laboratory"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,7 +12,10 @@
 // "max". The root's "Rules" and "Presentation" children are read as the
 // unit actions' two files: at most 500 descriptions, sorted by their names'
 // bytes, each found again (the first of its name), with at most 8 logic
-// effects of the kinds 1 to 9 and enumerations among their values.
+// effects of the kinds 1 to 9 and enumerations among their values. The
+// same bytes read as a GraphML graph make an inventions base of at most 96
+// records, sorted by their names' bytes and each found again, whose
+// prerequisites are records of the base.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventions/inventions_db.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
 #include "game/inventoryitems/inventoryitems_elixirs_db.h"
@@ -30,7 +34,9 @@
 #include "game/magic/magic_perks_database.h"
 #include "game/magic/magic_rpg_params_table.h"
 #include "game/world/world_effect_tags.h"
+#include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "game/xml/xml_graphml_graph.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_exceptions.h"
 #include "game/xml/xml_node.h"
@@ -104,9 +110,37 @@ void CheckUnitActions(const DXML::Node& root)
     }
 }
 
+void CheckInventions(const uint8_t* data, size_t size)
+{
+    // The graph reader's assertions answer Cancel and skip the element.
+    const auto flags = Debug::g_DebugOutputFlags;
+    Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG;
+    StdLib::MemoryStreamIn in(static_cast<int>(size), data);
+    Game::InventionsDB db;
+    try {
+        db.Load(XMLUtils::GraphmlGraph(in));
+    } catch (const std::runtime_error&) {
+        Debug::g_DebugOutputFlags = flags;
+        return;
+    }
+    Debug::g_DebugOutputFlags = flags;
+    gameFuzz::Check(db.Count() <= Game::InventionsDB::MAX_INVENTIONS_COUNT && db.Count() == db.Inventions().size());
+    for (uint32_t i = 0; i < db.Count(); ++i) {
+        const Game::InventionInfo* record = db.Inventions()[i];
+        if (i > 0)
+            gameFuzz::Check(!(record->name.str() < db.Inventions()[i - 1]->name.str()));
+        gameFuzz::Check(Game::FindRecordByTag(db, record->name) != nullptr);
+        std::vector<eTag> parents;
+        db.GetParents(record->name, parents);
+        for (const eTag& parent : parents)
+            gameFuzz::Check(db.IndexOf(parent) >= 0);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gameFuzz::QuietLogs();
+    CheckInventions(data, size);
     StdLib::MemoryStreamIn in(static_cast<int>(size), data);
     DXML::Document document;
     try {

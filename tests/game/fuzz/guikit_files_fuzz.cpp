@@ -21,12 +21,20 @@
 //   6  a texture units file, 7 a texture sets file, 8 a texture resources
 //      file: entered or refused with a log line; every set entered lays
 //      out and draws at twice its size.
+//   9  tagged-text markup, as window files hand it to labels: parsed,
+//      composed into a 64 pixel wide control and drawn, never a crash, a
+//      hang or a leak; every composed line fits the block or is one
+//      character.
+//  10  a rich-text settings file: read or refused with the document
+//      library's error, never a crash or a leak.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,14 +42,18 @@
 
 #include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_visual_window.h"
+#include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_logic_window_manager.h"
 #include "game/guikit/guikit_plain_resource.h"
 #include "game/guikit/guikit_priority_key_map.h"
+#include "game/guikit/guikit_tagged_text.h"
+#include "game/guikit/guikit_tagged_text_settings.h"
 #include "game/guikit/guikit_plain_resources_manager.h"
 #include "game/guikit/guikit_texture_resource_manager.h"
 #include "game/guikit/guikit_texture_unit.h"
@@ -51,6 +63,7 @@
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "tests/game/guikit/tagged_text_file.h"
 #include "tests/game/support/still_cursor.h"
 
 namespace {
@@ -120,7 +133,7 @@ public:
 private:
     std::string settings_;
     std::string colors_ = "<colors/>";
-    std::string taggedText_ = "<taggedText/>";
+    std::string taggedText_ = GuiTest::TaggedTextFile();
     std::string skins_ = "<skins><default><s_folder>skin/</s_folder><s_windows_dir>w/</s_windows_dir>"
                          "<s_templates_dir>t/</s_templates_dir>"
                          "<s_windows_registry_filename>r.xml</s_windows_registry_filename></default></skins>";
@@ -134,7 +147,7 @@ public:
         files_["/gui/settings.xml"] = "<settings><s_current_skin>main</s_current_skin><Mouse>"
                                       "<f_inputCursorBlinkTime>0.5</f_inputCursorBlinkTime></Mouse></settings>";
         files_["/gui/common/colors.xml"] = "<colors/>";
-        files_["/gui/common/taggedText.xml"] = "<taggedText/>";
+        files_["/gui/common/taggedText.xml"] = GuiTest::TaggedTextFile();
         files_["/gui/skins.xml"] = "<skins><main><s_folder>skin/</s_folder><s_windows_dir>windows/</s_windows_dir>"
                                    "<s_templates_dir>templates/</s_templates_dir>"
                                    "<s_windows_registry_filename>registry.xml</s_windows_registry_filename>"
@@ -282,6 +295,45 @@ void TextureFiles(int kind, const uint8_t* data, size_t size)
     GUI::PlainResourcesManager::Destroy();
 }
 
+void Markup(const uint8_t* data, size_t size)
+{
+    GUI::Application& application = GUI::GetApplication();
+    GUI::RegisterControlClasses(application);
+    application.InitComponentFabric();
+    static std::unique_ptr<GUI::BaseComponent> control = [&] {
+        std::unique_ptr<GUI::BaseComponent> made = application.CreateComponent("PANEL");
+        Check(made != nullptr);
+        made->SetPropertyByName("width", GUI::PropertyValue::Int(64));
+        made->SetPropertyByName("height", GUI::PropertyValue::Int(200));
+        return made;
+    }();
+    GUI::GetTaggedTextSettings().defaultStyle.face = "Plain";
+    GUI::TaggedText::TaggedTextBase text;
+    text.Parse(string(reinterpret_cast<const char*>(data), size));
+    const GUI::VisualComponent& area = *control->AsVisualComponent();
+    text.ComposeAll(area);
+    for (const auto& block : text.blocks)
+        for (const auto& line : block->lines)
+            Check(line->GetWidth(*block->context) <= block->width || line->Text().size() <= 1);
+    text.Scroll(0, -100);
+    text.SetAlpha(0.5f);
+    text.Draw(area);
+}
+
+void TaggedTextSettingsFile(const uint8_t* data, size_t size)
+{
+    OneFile file(data, size);
+    DXML::Document document;
+    if (!file.OpenTXML(document, "/taggedText.xml", DXML::LOAD_DETECT))
+        return;
+    GUI::TaggedTextSettings settings;
+    try {
+        settings.Load(document.GetRoot());
+    } catch (const std::exception&) {
+        // a value missing or of another type: refused
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -319,6 +371,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 7:
     case 8:
         TextureFiles(data[0], data + 1, size - 1);
+        break;
+    case 9:
+        Markup(data + 1, size - 1);
+        break;
+    case 10:
+        TaggedTextSettingsFile(data + 1, size - 1);
         break;
     default:
         break;

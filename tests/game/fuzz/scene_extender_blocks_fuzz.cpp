@@ -16,6 +16,9 @@
 // and the statistic holds one record per named kingdom. Then it is read as
 // the music storer's block into the four music channels, each of which
 // keeps two to seven songs and an index within them, runs a frame and is stored again.
+// Last it is read as the research's block, over a base of three
+// inventions: each kingdom keeps each name once and every research names
+// an invention of the base; a quant runs and the block is stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -34,6 +37,11 @@
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventions/inventions_db.h"
+#include "game/inventions/inventions_inventions.h"
+#include "game/inventions/inventions_inventor.h"
+#include "game/stdlib/stdlib_stream_memory.h"
+#include "game/xml/xml_graphml_graph.h"
 #include "game/sound/sound_music_storer.h"
 #include "game/sound/sound_vh_music.h"
 #include "game/units/units_grave_manager.h"
@@ -45,6 +53,7 @@
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "tests/game/inventions/invention_graph.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/game/support/recording_music_front.h"
 #include "tests/support/fuzz_input.h"
@@ -244,6 +253,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         storer->Store(writer, nullptr);
+    }
+    // The research, over a base read once.
+    {
+        static const bool based = [] {
+            using namespace InventionFixtures;
+            const std::string graph = InventionGraph({Invention("a", "Banner", kGlobal, "time=1"),
+                                                      Invention("b", "Plough", kOrdinary, "time=1"),
+                                                      Invention("c", "Mill", kOrdinary, "time=1")},
+                                                     {{"b", "c"}});
+            StdLib::MemoryStreamIn in(int(graph.size()), graph.data());
+            Game::Application::Instance().GetInventionsDB()->Load(XMLUtils::GraphmlGraph(in));
+            return true;
+        }();
+        (void)based;
+        Game::Inventions* inventions = Game::Inventions::Get();
+        xIo::eBufferStream block(data, size);
+        try {
+            xIo::xSdl::eReader reader(&block);
+            inventions->Load(reader);
+        } catch (const xFuzz::eFuzzError&) {
+        }
+        for (const char* kingdom : {"north", "south", ""})
+            if (const Game::Inventions::List* list = inventions->Invented(Game::KingdomDescriptor(eTag(kingdom))))
+                for (size_t i = 0; i < list->size(); ++i)
+                    Check(std::count(list->begin(), list->end(), (*list)[i]) == 1);
+        for (const auto& inventor : inventions->Inventors())
+            Check(inventor->invention && Game::FindInvention(inventor->invention->name) == inventor->invention);
+        eQuantImpl::delta = 0.05f;
+        inventions->Quant();
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        inventions->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

@@ -15,6 +15,7 @@
 #include "game/gamestates/gamestates_state_manager.h"
 #include "game/gui/gui_minimap.h"
 #include "game/gui/gui_window_stack.h"
+#include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_message_box.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "io/file_cache.h"
@@ -210,6 +211,9 @@ TEST_F(ApplicationFrameTest, ALevelInGameModeAndAnErrorForThePlayerAreTold)
     }
 
     GUI::ForgetMessageBoxes();
+    // The box localises its texts first; the game's localizer may be left
+    // without its code page by the tests before, and then throws.
+    GUI::DriversRegistry::Instance().SetLocalizer("default_localizer");
     string text = "#errNoServer";
     eEventValue<string> data(&text);
     eEvent error(7100044, &data);
@@ -225,6 +229,7 @@ TEST_F(ApplicationFrameTest, ALevelInGameModeAndAnErrorForThePlayerAreTold)
     EXPECT_EQ(GUI::LastMessageBox()->titleKey, "#uiTitleError");
     Game::Ui::SetTopWindow("");
     GUI::ForgetMessageBoxes();
+    GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");  // as the GUI's start-up selects it
 }
 
 namespace {

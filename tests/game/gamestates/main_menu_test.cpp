@@ -24,6 +24,7 @@
 #include "render/device/screen.h"
 #include "support/console_capture.h"
 #include "support/manual_clock.h"
+#include "tests/game/support/bound_message_box.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/repository_fixture.h"
 
@@ -175,7 +176,8 @@ TEST_F(MainMenuTest, AProfileIsAskedForOnceOnAFrameWithoutAMessageBoxOnTop)
     Activate();
     // No profile can be loaded in this slice.
     EXPECT_TRUE(menu.IsProfileMissing());
-    GUI::ShowLocalizedMessageBox("#errNoServer", "#uiTitleError", GUI::MB_OK);
+    BoundMessageBox bound;
+    GUI::ShowLocalizedMessageBox("#errNoServer", "#uiTitleError", nullptr);
     Frame();
     EXPECT_EQ(probe.requests, 0);
     EXPECT_EQ(stack.GetTopWindowName(), "SYSTEM_MSG");

@@ -14,6 +14,7 @@
 #include "game/guikit/guikit_message_box.h"
 #include "game/guikit/guikit_stack_window.h"
 #include "game/guikit/guikit_window_registrator.h"
+#include "tests/game/support/bound_message_box.h"
 #include "tests/game/support/log_capture.h"
 
 namespace {
@@ -161,7 +162,8 @@ TEST_F(WindowStackTest, TheCampaignMenuClosesEverythingAndAMessageBoxGoesOnTop)
     GUI::LogicWindowRegistrator<Game::Ui::CampaignWindow>::Get()->Open();
     EXPECT_EQ(Names(), (std::vector<string>{"MENU_CAMPAIGN"}));
 
-    GUI::ShowLocalizedMessageBox("#errNoServer", "#uiTitleError", GUI::MB_OK);
+    BoundMessageBox bound;
+    GUI::ShowLocalizedMessageBox("#errNoServer", "#uiTitleError", nullptr);
     EXPECT_EQ(app.GetTopWindowName(), "SYSTEM_MSG");
     ASSERT_NE(GUI::LastMessageBox(), nullptr);
     EXPECT_EQ(GUI::LastMessageBox()->text, "#errNoServer");

@@ -7,8 +7,10 @@
 #include "game/guikit/controls/guikit_platform.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_application.h"
+#include "game/guikit/guikit_tagged_text_settings.h"
 #include "memory_files.h"
 #include "recording_drivers.h"
+#include "tagged_text_file.h"
 #include "tests/game/support/log_capture.h"
 
 namespace {
@@ -24,7 +26,7 @@ protected:
         platform.rootPath = "/gui/";
         platform.commonPath = "/gui/common/";
         GUI::Platform::SetCurrentPlatform(&platform);
-        files.files["/gui/common/taggedText.xml"] = "<taggedText/>";
+        files.files["/gui/common/taggedText.xml"] = GuiTest::TaggedTextFile();
         files.files["/gui/common/colors.xml"] = "<colors/>";
         files.files["/gui/skins.xml"] =
             "<skins><default><s_folder>skins/Default/</s_folder><s_windows_dir>windows/</s_windows_dir>"
@@ -141,6 +143,36 @@ TEST_F(ApplicationInit, AMissingOrBrokenFileStopsStartUpReported)
     EXPECT_FALSE(app.Init(true, true, &initCursor, &files));
     EXPECT_EQ(reports.lines,
               (std::vector<std::string>{"GUI/Application::Init(0) : Cannot load file \"/gui/common/taggedText.xml\""}));
+}
+
+TEST_F(ApplicationInit, TheRichTextSettingsAreReadAndAFileLackingAPartStopsStartUp)
+{
+    Settings("<Mouse><f_inputCursorBlinkTime>0.25</f_inputCursorBlinkTime></Mouse>");
+    const GUI::TaggedTextSettings kept = GUI::GetTaggedTextSettings();
+    std::string file = GuiTest::TaggedTextFile();
+    file.replace(file.find("<i_maxTextLength>1024"), 21, "<i_maxTextLength>300");
+    files.files["/gui/common/taggedText.xml"] = file;
+    EXPECT_TRUE(app.Init(true, true, &initCursor, &files));
+    const GUI::TaggedTextSettings& settings = GUI::GetTaggedTextSettings();
+    EXPECT_EQ(settings.defaultStyle.face, "Plain");
+    EXPECT_EQ(settings.defaultParams.align, "TAL_WIDTH");  // when the file names none
+    EXPECT_FLOAT_EQ(settings.defaultParams.lineInterval, 1.0f);
+    EXPECT_EQ(settings.maxTextLength, 300);
+
+    for (const char* part : {"<StandardText>", "<Defaults>"}) {
+        std::string lacking = GuiTest::TaggedTextFile();
+        const size_t at = lacking.find(part);
+        const std::string close = std::string("</") + (part + 1);
+        lacking.erase(at, lacking.find(close) + close.size() - at);
+        files.files["/gui/common/taggedText.xml"] = lacking;
+        reports.lines.clear();
+        EXPECT_FALSE(app.Init(true, true, &initCursor, &files)) << part;
+        ASSERT_EQ(reports.lines.size(), 1u) << part;
+        EXPECT_EQ(reports.lines[0].rfind("GUI/Application::Init(0) : Cannot load file \"/gui/common/taggedText.xml\": ", 0),
+                  0u)
+            << reports.lines[0];
+    }
+    GUI::GetTaggedTextSettings() = kept;
 }
 
 }  // namespace

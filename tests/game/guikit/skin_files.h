@@ -16,6 +16,7 @@
 #include "memory_files.h"
 #include "recording_drivers.h"
 #include "storage_classes.h"
+#include "tagged_text_file.h"
 
 namespace GuiTest {
 
@@ -53,7 +54,7 @@ protected:
         auto& f = files.files;
         f["/Gui/settings.xml"] = "<settings><s_current_skin>Default</s_current_skin><Mouse>"
                                  "<f_inputCursorBlinkTime>0.5</f_inputCursorBlinkTime></Mouse></settings>";
-        f["/Gui/Common/taggedText.xml"] = "<taggedText/>";
+        f["/Gui/Common/taggedText.xml"] = TaggedTextFile();
         f["/Gui/Common/colors.xml"] = "<colors/>";
         f["/Gui/skins.xml"] = "<skins>" + Skin("Default", "Skins/Default/", "Registry.xml") +
                               Skin("Other", "Skins/Other/", "Registry.bin") + "</skins>";

@@ -39,6 +39,7 @@ public:
         GUI::Quad screen;
         bool filtering = false;
         GUI::TextureInterface* texture = nullptr;
+        GUI::Color color{};  // of a batch or a frame
     };
     explicit QuadRender(Journal& journal) : RecordingRender(journal) {}
     bool DrawTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& uv,
@@ -48,15 +49,16 @@ public:
         drawn.push_back({"quad", uv, screen, filtering, texture});
         return quadAnswer;
     }
-    void BeginBatch(GUI::TextureInterface* texture, const GUI::Color&, const GUI::Quad& bounds, bool filtering) override
+    void BeginBatch(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& bounds,
+                    bool filtering) override
     {
-        drawn.push_back({"begin", {}, bounds, filtering, texture});
+        drawn.push_back({"begin", {}, bounds, filtering, texture, color});
     }
     void BatchQuad(const GUI::Quad& uv, const GUI::Quad& screen) override { drawn.push_back({"batch", uv, screen}); }
     void EndBatch() override { drawn.push_back({"end", {}, {}}); }
-    bool DrawFrame(const GUI::Quad& rect, const GUI::Color&) override
+    bool DrawFrame(const GUI::Quad& rect, const GUI::Color& color) override
     {
-        drawn.push_back({"frame", {}, rect});
+        drawn.push_back({"frame", {}, rect, false, nullptr, color});
         return true;
     }
     GUI::TextureInterface* GetTexture(const string& name) override

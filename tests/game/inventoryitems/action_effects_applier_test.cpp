@@ -19,17 +19,19 @@
 
 namespace {
 
-using Game::HitEffect;
 using Game::HitInfo;
+using Game::UnitActions::ActionLogicEffect;
 using Game::UnitActions::LogicEffectKind;
 
-HitEffect Effect(LogicEffectKind kind, float value = 0.0f)
+ActionLogicEffect Effect(LogicEffectKind kind, float value = 0.0f)
 {
-    HitEffect effect;
-    effect.tag = eTag("haste");
-    effect.value = value;
-    effect.kind = int32_t(kind);
-    return effect;
+    return ActionLogicEffect{eTag("haste"), value, 0, false, kind};
+}
+
+bool Apply(const HitInfo& hit)
+{
+    Game::SummonList summons;
+    return Game::UnitActions::ActionLogicEffectsApplier::ApplyHit(hit, summons);
 }
 
 struct Fighters {
@@ -77,7 +79,7 @@ TEST(ActionEffectsApplierTest, TheSelfHealTakesItsShareOfTheBlowBeforeDefenceAnd
         hit.targetDamage = c.damage;
         hit.targetDamageWithoutDefence = 40.0f;
         hit.effects.TryPushBack(Effect(LogicEffectKind::HealSelf, c.value));
-        EXPECT_TRUE(Game::ApplyHit(hit));
+        EXPECT_TRUE(Apply(hit));
         EXPECT_FLOAT_EQ(Fighters::Health(fight.knight), 70.0f);
         EXPECT_FLOAT_EQ(Fighters::Health(fight.orc), 100.0f);
         EXPECT_FLOAT_EQ(Game::Extender<Game::Level>(fight.knight)->Experience(), experience);
@@ -110,7 +112,7 @@ TEST(ActionEffectsApplierTest, AppliersWithoutTheirParticipantsDoNothing)
         hit.target = fight.orc;
         hit.targetDamageWithoutDefence = 40.0f;
         hit.effects.TryPushBack(Effect(c.kind, 0.5f));
-        EXPECT_FALSE(Game::ApplyHit(hit));
+        EXPECT_FALSE(Apply(hit));
         EXPECT_FLOAT_EQ(Fighters::Health(fight.knight), 50.0f);
         EXPECT_FLOAT_EQ(Fighters::Health(fight.orc), 100.0f);
     }
@@ -147,7 +149,7 @@ TEST(ActionKnockbackTest, TheThrowGoesAwayFromTheAttackerAndAsMuchUpWithAStrengt
         xRnd::eRandomizer expected = generator;
         const float strength = 300.0f + 500.0f * float(expected.Next()) / 16777216.0f;
         const xRnd::eInstalled scope(generator);
-        ASSERT_TRUE(Game::ApplyHit(hit));
+        ASSERT_TRUE(Apply(hit));
         EXPECT_EQ(generator.count, 1u);
         const Vec3 force = Game::Extender<Game::Knockback>(unit)->lastPos;
         EXPECT_NEAR(force.x, c.direction.x * strength, 1e-3f);

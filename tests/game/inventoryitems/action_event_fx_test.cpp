@@ -1,6 +1,7 @@
 // The visual effects of an action's events: the places whose event comes,
 // Weapon's "root" at the weapon's point and Self's at the root, the arrows
-// of a melee action none, and a bone the entity lacks spawning nothing.
+// of a melee action none, a bone the entity lacks spawning nothing, and a
+// ranged action's onApply effects shown when its missile's hits land.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,6 +117,43 @@ TEST_F(ActionEventFxTest, AMeleeUseShowsItsStartAndApplyEffects)
     ASSERT_TRUE(manager->AddAction(eTag("slash")));
     ASSERT_TRUE(manager->StartActionByName(eTag("slash"), target));
     EXPECT_EQ(Attached(fighter), std::vector<std::string>{"hand"});
+    EXPECT_EQ(Attached(target), std::vector<std::string>{"(root)"});
+}
+
+// A ranged use hands its onApply effects to its missile, which shows them
+// when its hits land.
+TEST_F(ActionEventFxTest, ARangedUsesApplyEffectsComeWithItsMissilesHits)
+{
+    Write("d/entity/fx/test_arrow.def", "{entity {constrain zero}} {missile}");
+    RulesEntry rules("Shoot");
+    rules.ranged = true;
+    Write("d/GameData/Units/Unit_Actions.xml", ActionFile({rules.Xml()}));
+    Write("d/GameData/Units/Action_Effects.xml",
+          ActionFile({PresentationEntry("shoot", "", "",
+                                        FxPlace("Self") + FxPlace("Weapon") +
+                                            FxPlace("Target", "onApply", "test_glow", "root") + FxPlace("Arrow"))}));
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+    ActionRecords records;
+    ASSERT_TRUE(ActionRecords::Db().Load());
+    ActionRecord shot = ActionRecords::Melee("shoot", 30.0f);
+    shot.ranged = true;
+    shot.missileSpeed = 20.0f;
+    shot.events[ActionRecord::OnApply - 1] = {{{eTag("test_arrow"), eTag()}}, false};
+    records.Add(shot);
+    xEntity::eEntity* archer = scene->Entity({"actionmanager"});
+    target->CreateSkeleton();
+    target->ExtenderCreate("health");
+    target->ExtenderCreate("ideath.unitdeath");
+    const Vec3 far(10.0f, 0.0f, 0.0f);
+    target->SetPlacement(&far, nullptr);
+    Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    auto* manager = ActionManager::Of(archer);
+    ASSERT_TRUE(manager->AddAction(eTag("shoot")));
+    ASSERT_TRUE(manager->StartActionByName(eTag("shoot"), target));
+    EXPECT_TRUE(Attached(target).empty());
+    for (int i = 0; i < 20 && Game::Health::Get(target)->Current() == 100.0f; ++i)
+        scene->Step(40);
+    EXPECT_EQ(Game::Health::Get(target)->Current(), 70.0f);
     EXPECT_EQ(Attached(target), std::vector<std::string>{"(root)"});
 }
 

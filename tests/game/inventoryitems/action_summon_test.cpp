@@ -16,8 +16,8 @@
 
 namespace {
 
-using Game::HitEffect;
 using Game::HitInfo;
+using Game::UnitActions::ActionLogicEffectsApplier;
 
 // The test unit is kept on the ground.
 void ExpectOnGroundAt(const xEntity::eEntity* pet, float x, float y)
@@ -45,10 +45,7 @@ protected:
         HitInfo hit;
         hit.archer = summoner;
         hit.target = target;
-        HitEffect effect;
-        effect.tag = eTag("test_imp");
-        effect.kind = int32_t(Game::UnitActions::LogicEffectKind::Summon);
-        hit.effects.TryPushBack(effect);
+        hit.effects.TryPushBack({eTag("test_imp"), 0.0f, 0, false, Game::UnitActions::LogicEffectKind::Summon});
         return hit;
     }
 
@@ -63,10 +60,12 @@ TEST_F(SummonTest, ThreeUnitsComeBeforeTheTargetOnTheGroundLineAndAFourthDoesNot
     const Vec3 at(7.0f, 9.0f, 2.0f);
     target->SetPlacement(&at, nullptr);
     Game::SummonList summons;
-    const Game::HitList hits(4, Summon(target));
+    Game::HitRecords hits;
+    for (int i = 0; i < 4; ++i)
+        hits.TryPushBack(Summon(target));
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Game::ApplyHit(hits[i], summons)) << i;
-    EXPECT_FALSE(Game::ApplyHit(hits[3], summons));
+        EXPECT_TRUE(ActionLogicEffectsApplier::ApplyHit(hits[i], summons)) << i;
+    EXPECT_FALSE(ActionLogicEffectsApplier::ApplyHit(hits[3], summons));
     ASSERT_EQ(summons.size(), 3u);
     for (xEntity::eEntity* pet : summons) {
         ASSERT_NE(pet, nullptr);
@@ -74,23 +73,23 @@ TEST_F(SummonTest, ThreeUnitsComeBeforeTheTargetOnTheGroundLineAndAFourthDoesNot
     }
     // One list for the hits of one application.
     Game::SummonList more;
-    EXPECT_TRUE(Game::ApplyHits(hits, more));
+    EXPECT_TRUE(ActionLogicEffectsApplier::ApplyHits(hits, more));
     EXPECT_EQ(more.size(), 3u);
-    EXPECT_FALSE(Game::ApplyHit(HitInfo(Summon(nullptr)), more));
+    EXPECT_FALSE(ActionLogicEffectsApplier::ApplyHit(Summon(nullptr), more));
 }
 
 TEST_F(SummonTest, OnItsSummonerItStaysOnTheGroundAndWithoutASummonerThereIsNone)
 {
     Game::SummonList summons;
-    EXPECT_TRUE(Game::ApplyHit(Summon(summoner), summons));
+    EXPECT_TRUE(ActionLogicEffectsApplier::ApplyHit(Summon(summoner), summons));
     ASSERT_EQ(summons.size(), 1u);
     ExpectOnGroundAt(summons[0], 4.0f, 3.0f);
     HitInfo alone = Summon(summoner);
     alone.archer = nullptr;
-    EXPECT_FALSE(Game::ApplyHit(alone, summons));
+    EXPECT_FALSE(ActionLogicEffectsApplier::ApplyHit(alone, summons));
     HitInfo unknown = Summon(summoner);
-    unknown.effects[0].tag = eTag("no_such_imp");
-    EXPECT_FALSE(Game::ApplyHit(unknown, summons));
+    unknown.effects[0].name = eTag("no_such_imp");
+    EXPECT_FALSE(ActionLogicEffectsApplier::ApplyHit(unknown, summons));
     EXPECT_EQ(summons.size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 // appliers) and their stored form.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,80 +21,99 @@
 
 namespace {
 
-using Game::HitEffect;
 using Game::HitInfo;
+using Game::UnitActions::ActionLogicEffect;
+using Game::UnitActions::ActionLogicEffectsApplier;
+using Game::UnitActions::LogicEffectKind;
 
-int applied = 0;
-
-bool CountingApplier(const HitInfo&, const HitEffect& effect, xEntity::eEntity*, Game::SummonList&)
+ActionLogicEffect Entry(LogicEffectKind kind, float value = 0.0f, int32_t count = 0)
 {
-    applied += effect.count;
-    return true;
+    return ActionLogicEffect{eTag("blow"), value, count, false, kind};
 }
 
-HitEffect Entry(int32_t kind, float value, int32_t count = 0)
+std::string HexId(const xEntity::eEntity* entity)
 {
-    HitEffect effect;
-    effect.tag = eTag("blow");
-    effect.value = value;
-    effect.count = count;
-    effect.kind = kind;
-    return effect;
+    char text[8];
+    std::snprintf(text, sizeof text, "%x", unsigned(entity->Id()));
+    return text;
 }
 
 TEST(HitInfoTest, AHitReachesOnlyALivingTargetOutsideAndTheKnockbackComesFirst)
 {
     ReportRecorder reports;
     ExtenderScene scene;
-    // The application's appliers first, so that none replaces the counter.
-    Game::UnitActions::ActionLogicEffectsApplier::Init();
-    const Game::HitApplier previous = Game::SetHitApplier(7, &CountingApplier);
-    enum Target { kPlain, kDead, kInBuilding, kThrown };
+    ActionLogicEffectsApplier::Init();
+    enum Target { kPlain, kDead, kInBuilding, kThrown, kBuilding };
     const struct {
         const char* name;
         Target target;
         bool took;
         float health;
-        int applied;
         const char* console;
     } cases[] = {
-        {"a plain target", kPlain, true, 75.0f, 3, nullptr},
-        {"a dead target", kDead, false, 100.0f, 0, nullptr},
-        {"a unit in a building", kInBuilding, false, 100.0f, 0, " in building"},
-        {"a unit thrown back", kThrown, true, 100.0f, 0, nullptr},
+        {"a plain target", kPlain, true, 75.0f, nullptr},
+        {"a dead target", kDead, false, 100.0f, nullptr},
+        {"a unit in a building", kInBuilding, false, 100.0f, " in building"},
+        {"a unit thrown back", kThrown, true, 100.0f, nullptr},
+        // No knockback to throw it: the damage at once.
+        {"a building", kBuilding, true, 75.0f, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        applied = 0;
-        xEntity::eEntity* target = c.target == kThrown
-                                       ? scene.Entity({"unit", "health", "simulator", "knockback"})
-                                       : scene.Entity({"unit", "health", "ideath.unitdeath"});
+        xEntity::eEntity* target = c.target == kThrown     ? scene.Entity({"unit", "health", "simulator", "knockback"})
+                                   : c.target == kBuilding ? scene.Entity({"building", "health", "ideath.buildingdeath"})
+                                                           : scene.Entity({"unit", "health", "ideath.unitdeath"});
         target->RawId(xEntity::xRaw::eId("Footman"));
         Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
         if (c.target == kDead)
             Game::NC_Die().Send(target);
         if (c.target == kInBuilding)
             Game::Extender<Game::Unit>(target)->inBuilding = true;
-        HitInfo hit;
-        hit.target = target;
-        hit.effects.TryPushBack(Entry(HitEffect::kDamage, 25.0f));
-        hit.effects.TryPushBack(Entry(7, 0.0f, 3));
-        hit.effects.TryPushBack(Entry(8, 0.0f, 5));
-        if (c.target == kThrown)
-            hit.effects.TryPushBack(Entry(HitEffect::kKnockback, 40.0f));
+        Game::HitRecords hits;
+        hits.TryPushBack(HitInfo());
+        hits[0].target = target;
+        hits[0].targetDamage = 25.0f;
+        // Kinds outside 1 to 9 do nothing.
+        hits[0].effects.TryPushBack(Entry(LogicEffectKind::None));
+        hits[0].effects.TryPushBack(Entry(LogicEffectKind::Damage));
+        hits[0].effects.TryPushBack(Entry(LogicEffectKind(12)));
+        if (c.target == kThrown || c.target == kBuilding)
+            hits[0].effects.TryPushBack(Entry(LogicEffectKind::Knockback));
         xTest::eConsoleCapture console;
-        EXPECT_EQ(Game::ApplyHits({hit}), c.took);
+        Game::SummonList summons;
+        EXPECT_EQ(ActionLogicEffectsApplier::ApplyHits(hits, summons), c.took);
         EXPECT_EQ(Game::Health::Get(target)->Current(), c.health);
-        EXPECT_EQ(applied, c.applied);
-        EXPECT_EQ(console.Lines(),
-                  c.console ? strings{"Unit Footman in building"} : strings{});
+        EXPECT_EQ(console.Lines(), c.console ? strings{"Unit Footman in building"} : strings{});
         if (c.target == kThrown) {
             // The knockback keeps the rest for its landing.
             EXPECT_TRUE(Game::Knockback::IsActive(target));
             EXPECT_EQ(Game::Extender<Game::Knockback>(target)->damage.effects.size(), 3u);
+            EXPECT_EQ(Game::Extender<Game::Knockback>(target)->damage.Find(LogicEffectKind::Knockback), nullptr);
         }
     }
-    Game::SetHitApplier(7, previous);
+}
+
+TEST(HitInfoTest, OnlyTheDamageEffectTakesTheRecordsDamage)
+{
+    ReportRecorder reports;
+    ExtenderScene scene;
+    ActionLogicEffectsApplier::Init();
+    xEntity::eEntity* target = scene.Entity({"unit", "health", "ideath.unitdeath"});
+    Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    HitInfo hit;
+    hit.target = target;
+    hit.targetDamage = 30.0f;
+    // A perk effect on a target without an RPG module: nothing.
+    hit.effects.TryPushBack(Entry(LogicEffectKind::AddPerk));
+    Game::SummonList summons;
+    EXPECT_FALSE(ActionLogicEffectsApplier::ApplyHit(hit, summons));
+    EXPECT_EQ(Game::Health::Get(target)->Current(), 100.0f);
+    // A negative damage heals.
+    Game::Health::Get(target)->SetValue({50.0f, 0.0f, 100.0f}, true);
+    hit.targetDamage = -20.0f;
+    hit.effects.TryPushBack(Entry(LogicEffectKind::Damage));
+    EXPECT_TRUE(ActionLogicEffectsApplier::ApplyHit(hit, summons));
+    EXPECT_EQ(Game::Health::Get(target)->Current(), 70.0f);
 }
 
 TEST(HitInfoTest, TheStoredRecordComesBackWithAtMostEightEntries)
@@ -106,7 +126,7 @@ TEST(HitInfoTest, TheStoredRecordComesBackWithAtMostEightEntries)
     hit.targetDamage = 12.0f;
     hit.targetDamageWithoutDefence = 14.0f;
     for (int i = 0; i < 8; ++i)
-        hit.effects.TryPushBack(Entry(i, float(i), i * 2));
+        hit.effects.TryPushBack(Entry(LogicEffectKind(i + 1), float(i), i * 2));
     const std::string stored = xTest::Written([&](auto& w) { hit.Store(w); }, 1024);
     ReportRecorder reports;
     HitInfo loaded;
@@ -121,9 +141,12 @@ TEST(HitInfoTest, TheStoredRecordComesBackWithAtMostEightEntries)
     EXPECT_EQ(loaded.targetDamage, 12.0f);
     EXPECT_EQ(loaded.targetDamageWithoutDefence, 14.0f);
     ASSERT_EQ(loaded.effects.size(), 8u);
-    EXPECT_EQ(loaded.effects[7].kind, 7);
+    EXPECT_EQ(loaded.effects[7].kind, LogicEffectKind::AddPerkSelf);
     EXPECT_EQ(loaded.effects[7].count, 14);
-    EXPECT_EQ(loaded.effects[7].tag, eTag("blow"));
+    EXPECT_EQ(loaded.effects[7].name, eTag("blow"));
+    // Ids in hexadecimal, each only when set.
+    EXPECT_NE(stored.find("archer " + HexId(archer)), std::string::npos);
+    EXPECT_EQ(stored.find("target"), stored.find("target_damage"));
     EXPECT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines.at(0).find("StackArray<8>: overflow 9"), std::string::npos);
     EXPECT_EQ(stored.find("flags"), std::string::npos);
@@ -132,16 +155,20 @@ TEST(HitInfoTest, TheStoredRecordComesBackWithAtMostEightEntries)
 TEST(HitInfoTest, AStoredEffectReadsItsKeysInAnyOrderAndSkipsOthers)
 {
     HitInfo loaded;
-    xTest::eTextReader in(
-        "{logic_effects {effect {cap 4} {other 1} {add \"imp\"} {type 2} {damage 0.5}} {effect {add \"\"}} {odd 3}}");
+    xTest::eTextReader in("{logic_effects {effect {cap 4} {other 1} {add \"imp\"} {type 2} {damage 0.5}} "
+                          "{effect {add \"\"}} {effect {type 12}} {effect {type 10}} {effect {type 9}} {odd 3}}");
     loaded.Load(in.reader);
-    ASSERT_EQ(loaded.effects.size(), 2u);
-    EXPECT_EQ(loaded.effects[0].kind, 2);
+    ASSERT_EQ(loaded.effects.size(), 5u);
+    EXPECT_EQ(loaded.effects[0].kind, LogicEffectKind::Summon);
     EXPECT_EQ(loaded.effects[0].count, 4);
     EXPECT_EQ(loaded.effects[0].value, 0.5f);
-    EXPECT_EQ(loaded.effects[0].tag, eTag("imp"));
-    EXPECT_EQ(loaded.effects[1].tag, eTag());
+    EXPECT_EQ(loaded.effects[0].name, eTag("imp"));
+    EXPECT_EQ(loaded.effects[1].name, eTag());
     EXPECT_EQ(loaded.effects[1].value, 0.0f);
+    // Kinds past the last read as none.
+    EXPECT_EQ(loaded.effects[2].kind, LogicEffectKind::None);
+    EXPECT_EQ(loaded.effects[3].kind, LogicEffectKind::None);
+    EXPECT_EQ(loaded.effects[4].kind, LogicEffectKind::HealSelf);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
         scene = std::make_unique<ExtenderScene>();
         archer = scene->Entity({});
-        target = scene->Entity({"health"});
+        target = scene->Entity({"health", "ideath.unitdeath"});
         const Vec3 far(10.0f, 0.0f, 0.0f);
         target->SetPlacement(&far, nullptr);
         Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
@@ -51,13 +51,16 @@ protected:
         bow->MatrixBase(base);
         bow->LinkTo(archer->RootBone());
     }
-    static Game::HitList Hits(xEntity::eEntity* from, xEntity::eEntity* to)
+    static Game::HitRecords Hits(xEntity::eEntity* from, xEntity::eEntity* to)
     {
         Game::HitInfo hit;
         hit.archer = from;
         hit.target = to;
-        hit.effects.TryPushBack({eTag("shoot"), 10.0f, 0, 0, Game::HitEffect::kDamage});
-        return {hit};
+        hit.targetDamage = 10.0f;
+        hit.effects.TryPushBack({eTag("shoot"), 0.0f, 0, false, Game::UnitActions::LogicEffectKind::Damage});
+        Game::HitRecords hits;
+        hits.TryPushBack(hit);
+        return hits;
     }
 
     ActionRecords records;

@@ -35,10 +35,7 @@ public:
         Game::UnitActions::ActionRecord record;
         record.name = eTag(name);
         record.animation = eTag(animation);
-        Game::HitEffect hit;
-        hit.tag = eTag(name);
-        hit.value = damage;
-        record.effects.push_back(hit);
+        record.effects.push_back({eTag(name), damage, 0, false, Game::UnitActions::LogicEffectKind::Damage});
         record.events[Game::UnitActions::ActionRecord::OnApply - 1].applyHits = true;
         return record;
     }

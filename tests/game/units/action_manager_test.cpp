@@ -50,7 +50,7 @@ protected:
     xEntity::eEntity* unit = scene.Entity({"actionmanager", "action_probe"});
     ActionManager* manager = ActionManager::Of(unit);
     ActionProbe* probe = static_cast<ActionProbe*>(unit->ExtenderFind("action_probe"));
-    xEntity::eEntity* target = scene.Entity({"health"});
+    xEntity::eEntity* target = scene.Entity({"health", "ideath.unitdeath"});
 };
 
 TEST_F(ActionManagerTest, TwentyActionsAreHeldOnceEachAndLearningNeedsTheUnitsName)

@@ -26,17 +26,14 @@
 
 namespace {
 
-using Game::HitEffect;
 using Game::HitInfo;
 using Game::Knockback;
+using Game::UnitActions::ActionLogicEffect;
+using Game::UnitActions::LogicEffectKind;
 
-HitEffect Entry(int32_t kind, float value)
+ActionLogicEffect Entry(LogicEffectKind kind, float value)
 {
-    HitEffect effect;
-    effect.tag = eTag("blow");
-    effect.value = value;
-    effect.kind = kind;
-    return effect;
+    return ActionLogicEffect{eTag("blow"), value, 0, false, kind};
 }
 
 class KnockbackTest : public testing::Test {
@@ -86,9 +83,10 @@ TEST(KnockbackLiftTest, TheLiftFollowsTheForcesHorizontalDirectionOrGoesStraight
 
 TEST_F(KnockbackTest, AStartLocksTheUnitRaisesItsFloorAndIsRefusedWhileUnderWay)
 {
-    blow.effects.TryPushBack(Entry(HitEffect::kKnockback, 1.0f));
-    blow.effects.TryPushBack(Entry(HitEffect::kDamage, 5.0f));
-    blow.effects.TryPushBack(Entry(HitEffect::kKnockback, 2.0f));
+    blow.effects.TryPushBack(Entry(LogicEffectKind::Knockback, 1.0f));
+    blow.targetDamage = 5.0f;
+    blow.effects.TryPushBack(Entry(LogicEffectKind::Damage, 5.0f));
+    blow.effects.TryPushBack(Entry(LogicEffectKind::Knockback, 2.0f));
     ASSERT_TRUE(knockback->Start(Vec3(0.0f, 0.0f, 50.0f), blow));
     EXPECT_TRUE(Knockback::IsActive(unit));
     EXPECT_EQ(probe->requests, (std::vector<eTag>{eTag("mass_damage")}));
@@ -99,7 +97,7 @@ TEST_F(KnockbackTest, AStartLocksTheUnitRaisesItsFloorAndIsRefusedWhileUnderWay)
     // Only the first knockback entry goes: the last one takes its place.
     ASSERT_EQ(knockback->damage.effects.size(), 2u);
     EXPECT_EQ(knockback->damage.effects[0].value, 2.0f);
-    EXPECT_EQ(knockback->damage.effects[1].kind, HitEffect::kDamage);
+    EXPECT_EQ(knockback->damage.effects[1].kind, LogicEffectKind::Damage);
 
     // A second start would save the raised floor as the one to restore.
     EXPECT_FALSE(knockback->Start(Vec3(0.0f, 0.0f, 50.0f), blow));
@@ -113,7 +111,8 @@ TEST_F(KnockbackTest, AStartLocksTheUnitRaisesItsFloorAndIsRefusedWhileUnderWay)
 
 TEST_F(KnockbackTest, LandingGivesEverythingBackAppliesTheDamageAndWaitsToStandUp)
 {
-    blow.effects.TryPushBack(Entry(HitEffect::kDamage, 30.0f));
+    blow.targetDamage = 30.0f;
+    blow.effects.TryPushBack(Entry(LogicEffectKind::Damage, 30.0f));
     ASSERT_TRUE(knockback->Start(Vec3(0.0f, 0.0f, 50.0f), blow));
     Launch();
     EXPECT_TRUE(knockback->flying);
@@ -133,7 +132,8 @@ TEST_F(KnockbackTest, LandingGivesEverythingBackAppliesTheDamageAndWaitsToStandU
 
 TEST_F(KnockbackTest, AUnitKilledByTheLandingTakesTheDamageAndStopsWithoutIdle)
 {
-    blow.effects.TryPushBack(Entry(HitEffect::kDamage, 150.0f));
+    blow.targetDamage = 150.0f;
+    blow.effects.TryPushBack(Entry(LogicEffectKind::Damage, 150.0f));
     ASSERT_TRUE(knockback->Start(Vec3(0.0f, 0.0f, 50.0f), blow));
     Launch();
     knockback->Land();
@@ -147,7 +147,8 @@ TEST_F(KnockbackTest, AUnitKilledByTheLandingTakesTheDamageAndStopsWithoutIdle)
 TEST_F(KnockbackTest, OnlyAnActiveKnockbackIsStoredAndAFlightSavedLandsAtTheFirstQuant)
 {
     EXPECT_EQ(xTest::Written([&](auto& w) { knockback->Store(w, knockback); }), "");
-    blow.effects.TryPushBack(Entry(HitEffect::kDamage, 10.0f));
+    blow.targetDamage = 10.0f;
+    blow.effects.TryPushBack(Entry(LogicEffectKind::Damage, 10.0f));
     ASSERT_TRUE(knockback->Start(Vec3(0.0f, 0.0f, 50.0f), blow));
     Launch();
     const Knockback prototype;

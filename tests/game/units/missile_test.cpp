@@ -9,6 +9,7 @@
 #include "../support/log_capture.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/weapon/weapon_missile.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity_api_physics.h"
@@ -23,14 +24,14 @@ class MissileTest : public testing::Test {
 protected:
     MissileTest()
     {
+        Game::UnitActions::ActionLogicEffectsApplier::Init();
         Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
         Place(target, Vec3(20.0f, 0.0f, 0.0f));
-        Game::HitEffect effect;
-        effect.value = 25.0f;
         Game::HitInfo hit;
         hit.target = target;
-        hit.effects.TryPushBack(effect);
-        hits.push_back(hit);
+        hit.targetDamage = 25.0f;
+        hit.effects.TryPushBack({eTag(), 0.0f, 0, false, Game::UnitActions::LogicEffectKind::Damage});
+        hits.TryPushBack(hit);
     }
 
     static void Place(xEntity::eEntity* entity, const Vec3& at) { entity->SetPlacement(&at, nullptr); }
@@ -47,8 +48,8 @@ protected:
     float Health() const { return Game::Health::Get(target)->Current(); }
 
     ExtenderScene scene;
-    xEntity::eEntity* target = scene.Entity({"health"});
-    Game::HitList hits;
+    xEntity::eEntity* target = scene.Entity({"health", "ideath.unitdeath"});
+    Game::HitRecords hits;
 };
 
 TEST_F(MissileTest, AShotRisesAndFallsOntoItsTargetAndHitsIt)
@@ -165,7 +166,8 @@ TEST_F(MissileTest, TheBlockComesBackAndKeepsThirtyHitRecords)
     EXPECT_TRUE(copy->active);
     ASSERT_EQ(copy->damages.size(), 1u);
     EXPECT_EQ(copy->damages[0].target.Get(), target);
-    EXPECT_EQ(copy->damages[0].effects[0].value, 25.0f);
+    EXPECT_EQ(copy->damages[0].targetDamage, 25.0f);
+    EXPECT_EQ(copy->damages[0].effects[0].kind, Game::UnitActions::LogicEffectKind::Damage);
 
     std::string many = "{damages";
     for (int i = 0; i < 31; ++i)

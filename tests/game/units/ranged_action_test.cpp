@@ -40,7 +40,7 @@ TEST_F(RangedActionTest, TheHitsFlyWithTheMissileAndLandWhenItArrives)
     shot.events[ActionRecord::OnApply - 1] = {{{eTag("test_arrow"), eTag()}}, false};
     records.Add(shot);
     xEntity::eEntity* archer = scene->Entity({"actionmanager", "action_probe"});
-    xEntity::eEntity* target = scene->Entity({"health"});
+    xEntity::eEntity* target = scene->Entity({"health", "ideath.unitdeath"});
     const Vec3 far(10.0f, 0.0f, 0.0f);
     target->SetPlacement(&far, nullptr);
     Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);

@@ -150,7 +150,7 @@ TEST(HitsTest, AppliedHitsHurtOnlyALivingTargetOutsideAndPayTheAttacker)
             hit.targetDamage = 0.000001f;
         const float experience = Game::Extender<Game::Level>(duel.knight)->Experience();
         const uint64_t sounds = Game::Sound::HitSoundsPlayed();
-        EXPECT_EQ(Game::ApplyHit(hit), c.took);
+        EXPECT_EQ(Game::ApplyHitToTarget(hit), c.took);
         EXPECT_EQ(Duel::Health(duel.orc), c.health);
         EXPECT_EQ(duel.probe->damages, c.damages);
         EXPECT_EQ(duel.probe->exhausted, c.exhausted);
@@ -166,11 +166,11 @@ TEST(HitsTest, TheBlowIsToldAsAShareOfTheMaximumHealth)
     Game::Health::Get(duel.orc)->SetValue({200.0f, 0.0f, 200.0f}, true);
     Game::HitInfo hit;
     Game::ComputeHit(duel.knight, duel.orc, 2.0f, Game::kMeleeDamage, 1.5f, hit);
-    EXPECT_TRUE(Game::ApplyHit(hit));
+    EXPECT_TRUE(Game::ApplyHitToTarget(hit));
     EXPECT_EQ(Duel::Health(duel.orc), 185.0f);
     EXPECT_EQ(duel.probe->damages, std::vector<float>{7.5f});
     hit.targetDamage = 400.0f;
-    EXPECT_TRUE(Game::ApplyHit(hit));
+    EXPECT_TRUE(Game::ApplyHitToTarget(hit));
     EXPECT_EQ(duel.probe->exhausted, std::vector<float>{200.0f});
 }
 

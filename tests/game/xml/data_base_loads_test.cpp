@@ -19,6 +19,7 @@
 #include "io/repository.h"
 #include "loombase/console_script.h"
 #include "support/console_capture.h"
+#include "tests/game/inventions/invention_graph.h"
 #include "tests/game/support/action_files.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/repository_fixture.h"
@@ -113,27 +114,32 @@ TEST_F(DataBaseLimitsTest, UnitActionsLoadOnlyWhenBothFilesLoad)
     EXPECT_NE(db->FindRecord(eTag("a")), nullptr);
 }
 
-TEST_F(DataBaseLimitsTest, InventionEdgesBetweenUnknownNodesAreReportedAndIgnored)
+TEST_F(DataBaseLimitsTest, InventionEdgesFromUnknownNodesAreReportedAndIgnored)
 {
+    using namespace InventionFixtures;
     Mount("GameData/Inventions/Inventions.GraphML",
-          "<graphml><graph><edge><s_source>Plough</s_source><s_target>Mill</s_target></edge>"
-          "<node><s_id>Plough</s_id></node><node><s_id>Mill</s_id></node>"
-          "<edge><s_source>Mill</s_source><s_target>Forge</s_target></edge></graph></graphml>");
+          InventionGraph({Invention("p", "Plough", kOrdinary, "time=1"), Invention("m", "Mill", kOrdinary, "time=1")},
+                         {{"p", "m"}, {"f", "m"}}));
+    xTest::eConsoleCapture console;
     Game::InventionsDB db;
-    db.Load();
-    EXPECT_EQ(db.Inventions().size(), 2u);
-    ASSERT_EQ(db.Edges().size(), 1u);
-    EXPECT_EQ(db.Edges()[0].first, "Plough");
-    ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_EQ(reports.lines[0], "Inventions/InventionsDB(0) : Invalid edge \"Mill\" -> \"Forge\" ignored.");
+    {
+        OutputFlagsGuard flags{Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG};
+        db.Load();
+    }
+    EXPECT_EQ(db.Count(), 2u);
+    std::vector<eTag> parents;
+    db.GetParents(eTag("mill"), parents);
+    EXPECT_EQ(parents, (std::vector<eTag>{eTag("plough")}));
+    EXPECT_EQ(console.Lines(),
+              (strings{"Inv\xD0\xB0lid inventions graph edge. Source node f not found. Edge ignored \n"}));
 
-    reports.lines.clear();
+    console.Clear();
     xIo::xRepository::Clear();
     db.Load();
-    EXPECT_TRUE(db.Inventions().empty());
-    ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_EQ(reports.lines[0],
-              "Inventions/InventionsDB(0) : Cannot load \"/gameData/inventions/inventions.graphml\" document.");
+    EXPECT_EQ(db.Count(), 0u);
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_EQ(console.Lines()[0].find("Can not parse graphml document from file stream '"), 0u);
+    EXPECT_TRUE(reports.lines.empty());
 }
 
 TEST_F(DataBaseLimitsTest, CutScenesAreListedSortedAndTrajectoriesFoundOrReported)

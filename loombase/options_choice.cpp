@@ -1,12 +1,12 @@
-// Enumerations of the video options served by name.
-#include "render/device/internal/option_choice.h"
+// Enumerated options served by name.
+#include "loombase/options_choice.h"
 
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/string.h"
 #include "rix/serve_param.h"
 
-namespace xRender::xInternal {
+namespace xOptions {
 
 namespace {
 
@@ -46,4 +46,4 @@ bool ServeChoice(const char* key, const xEnumWithNames::eItem* names, int& value
     return changed;
 }
 
-}  // namespace xRender::xInternal
+}  // namespace xOptions

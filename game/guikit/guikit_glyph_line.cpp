@@ -1,0 +1,100 @@
+// Character glyphs and composed lines: measuring and alignment.
+#include "game/guikit/guikit_glyph_line.h"
+
+#include <array>
+#include <cctype>
+
+#include "game/guikit/guikit_font.h"
+#include "game/guikit/internal/guikit_text_words.h"
+
+namespace GUI::TaggedText {
+
+Glyph::~Glyph() = default;
+
+CharacterGlyhp* CharacterGlyhp::Get(char character)
+{
+    static std::array<std::unique_ptr<CharacterGlyhp>, 256> table;
+    std::unique_ptr<CharacterGlyhp>& entry = table[static_cast<size_t>(static_cast<signed char>(character) + 128)];
+    if (!entry)
+        entry = std::make_unique<CharacterGlyhp>(character);
+    return entry.get();
+}
+
+int CharacterGlyhp::GetWidth(GlyphContext& context)
+{
+    Font* font = context.FindStyle(context.position).font;
+    return font ? font->CharWidth(character_) : 0;
+}
+
+int CharacterGlyhp::GetHeight(GlyphContext& context)
+{
+    Font* font = context.FindStyle(context.position).font;
+    return font ? static_cast<int>(font->LineHeight()) : 0;
+}
+
+int CharacterGlyhp::GetBaseline(GlyphContext& context)
+{
+    Font* font = context.FindStyle(context.position).font;
+    return font ? font->GetBaseline() : 0;
+}
+
+GlyphLine::GlyphLine(const string& text) : drawer_(std::make_unique<LeftAlignedDraw>(0)), text_(text)
+{
+    glyphs.reserve(text.size());
+    for (char c : text)
+        glyphs.push_back(CharacterGlyhp::Get(c));
+}
+
+GlyphLine::~GlyphLine() = default;
+
+void GlyphLine::Draw(GlyphContext& context)
+{
+    if (!glyphs.empty())
+        drawer_->Draw(*this, context);
+}
+
+int GlyphLine::GetWidth(GlyphContext& context)
+{
+    if (width_ == kNotComputed) {
+        GlyphContext at = context;
+        int width = 0;
+        for (Glyph* glyph : glyphs) {
+            width += Advance(*glyph, at);
+            ++at.position;
+        }
+        width_ = width + indent;
+    }
+    return width_;
+}
+
+int GlyphLine::Advance(Glyph& glyph, GlyphContext& at) { return glyph.GetWidth(at) + at.FindStyle(at.position).kerning; }
+
+int GlyphLine::GetHeight(GlyphContext& context)
+{
+    if (height_ == kNotComputed)
+        height_ = glyphs.empty() ? 0 : glyphs.front()->GetHeight(context);
+    return height_;
+}
+
+int GlyphLine::GetBaseline(GlyphContext& context)
+{
+    if (baseline_ == kNotComputed)
+        baseline_ = glyphs.empty() ? 0 : glyphs.front()->GetBaseline(context);
+    return baseline_;
+}
+
+void GlyphLine::SetAlign(const string& name, int lineWidth)
+{
+    const string upper = Internal::Upper(name);
+    const auto width = static_cast<uint32_t>(lineWidth);
+    if (upper == "TAL_LEFT")
+        drawer_ = std::make_unique<LeftAlignedDraw>(width);
+    else if (upper == "TAL_RIGHT")
+        drawer_ = std::make_unique<RightAlignedDraw>(width);
+    else if (upper == "TAL_CENTER")
+        drawer_ = std::make_unique<CentredAlignedDraw>(width);
+    else
+        drawer_ = std::make_unique<WidthAlignedDraw>(width);
+}
+
+}  // namespace GUI::TaggedText

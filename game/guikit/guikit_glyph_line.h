@@ -1,0 +1,141 @@
+#pragma once
+// Glyphs of tagged text and one composed line of them: one shared glyph
+// per character code, measured in the style of its position; a line's
+// width, height and baseline, cached; and its drawers by alignment, each
+// emitting one batch per run of glyphs sharing a texture and a colour.
+//
+//     GUI::TaggedText::GlyphLine line("two words");
+//     int width = line.GetWidth(context);     // context.position: the line's first character
+//     line.SetAlign("tal_center", 200);
+//     line.Draw(context);
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/string.h"
+#include "game/game_api.h"
+#include "game/guikit/guikit_font.h"
+#include "game/guikit/guikit_glyph_context.h"
+
+namespace GUI::TaggedText {
+
+class GAME_API Glyph {
+public:
+    virtual ~Glyph();
+    virtual void Draw(GlyphContext& context) = 0;
+    virtual int GetWidth(GlyphContext& context) = 0;
+    virtual int GetHeight(GlyphContext& context) = 0;
+    virtual int GetBaseline(GlyphContext& context) = 0;
+};
+
+// One character; a glyph at a position without a font measures 0.
+class GAME_API CharacterGlyhp : public Glyph {
+public:
+    // The one glyph of the code, made on first use and kept to the end.
+    static CharacterGlyhp* Get(char character);
+    explicit CharacterGlyhp(char character) : character_(character) {}
+    void Draw(GlyphContext&) override {}
+    int GetWidth(GlyphContext& context) override;
+    int GetHeight(GlyphContext& context) override;
+    int GetBaseline(GlyphContext& context) override;
+    char Character() const { return character_; }
+
+private:
+    char character_;
+};
+
+class GAME_API GlyphLine : public Glyph {
+public:
+    class AlignedDraw;
+    class SimpleAlignedDraw;
+    class LeftAlignedDraw;
+    class RightAlignedDraw;
+    class CentredAlignedDraw;
+    class WidthAlignedDraw;
+
+    explicit GlyphLine(const string& text);
+    ~GlyphLine() override;
+    void Draw(GlyphContext& context) override;
+    // The glyphs' widths with the kerning after each, plus the indent.
+    int GetWidth(GlyphContext& context) override;
+    // One glyph's share of a line's width at the context's position: its
+    // width and the kerning after it.
+    static int Advance(Glyph& glyph, GlyphContext& at);
+    // Of the style at the line's first character; 0 without glyphs.
+    int GetHeight(GlyphContext& context) override;
+    int GetBaseline(GlyphContext& context) override;
+    // A drawer for the name in any case; an unknown name justifies.
+    void SetAlign(const string& name, int lineWidth);
+    const string& Text() const { return text_; }
+
+    std::vector<Glyph*> glyphs;
+    int32_t indent = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    float alpha = 1.0f;
+    // The line's first character in its block's text.
+    int32_t position = 0;
+
+private:
+    static constexpr int32_t kNotComputed = INT_MIN;
+    std::unique_ptr<AlignedDraw> drawer_;
+    int32_t width_ = kNotComputed;
+    int32_t height_ = kNotComputed;
+    int32_t baseline_ = kNotComputed;
+    string text_;
+};
+
+class GAME_API GlyphLine::AlignedDraw {
+public:
+    explicit AlignedDraw(uint32_t lineWidth);
+    virtual ~AlignedDraw();
+    virtual void Draw(GlyphLine& line, GlyphContext& context) = 0;
+
+protected:
+    // The glyphs to draw into scratch_, the blanks at both ends left out
+    // (their widths summed into trimmedWidth_); false when none stays.
+    bool TrimmedGlyphs(GlyphLine& line, GlyphContext& context);
+    // Draws scratch_ from the pen, widening every blank but the first by gap.
+    void DrawGlyphs(GlyphLine& line, GlyphContext& context, float pen, float gap);
+
+    uint32_t lineWidth_;
+    std::vector<Glyph*> scratch_;
+    string scratchText_;
+    int32_t leadingBlanks_ = 0;
+    int32_t trimmedWidth_ = 0;
+    std::vector<GlyphQuad> quads_;
+};
+
+class GAME_API GlyphLine::SimpleAlignedDraw : public GlyphLine::AlignedDraw {
+public:
+    using AlignedDraw::AlignedDraw;
+    void Draw(GlyphLine& line, GlyphContext& context) override;
+    virtual uint32_t Offset(uint32_t textWidth) = 0;
+};
+
+class GAME_API GlyphLine::LeftAlignedDraw : public GlyphLine::SimpleAlignedDraw {
+public:
+    using SimpleAlignedDraw::SimpleAlignedDraw;
+    uint32_t Offset(uint32_t) override { return 0; }
+};
+
+class GAME_API GlyphLine::RightAlignedDraw : public GlyphLine::SimpleAlignedDraw {
+public:
+    using SimpleAlignedDraw::SimpleAlignedDraw;
+    uint32_t Offset(uint32_t textWidth) override { return lineWidth_ - textWidth; }
+};
+
+class GAME_API GlyphLine::CentredAlignedDraw : public GlyphLine::SimpleAlignedDraw {
+public:
+    using SimpleAlignedDraw::SimpleAlignedDraw;
+    uint32_t Offset(uint32_t textWidth) override { return (lineWidth_ - textWidth) / 2; }
+};
+
+class GAME_API GlyphLine::WidthAlignedDraw : public GlyphLine::AlignedDraw {
+public:
+    using AlignedDraw::AlignedDraw;
+    void Draw(GlyphLine& line, GlyphContext& context) override;
+};
+
+}  // namespace GUI::TaggedText
