@@ -66,7 +66,7 @@ bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool
     const xEntity::xRaw::eId unit(rawId);
     for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
         for (const TradeOrder& order : seller->Orders(CommodityKind(kind)))
-            if (OffersUnit(order.commodity, unit))
+            if (OffersUnit(order.Peek(), unit))
                 return true;
     return false;
 }

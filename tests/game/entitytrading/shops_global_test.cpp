@@ -63,6 +63,15 @@ protected:
         return names;
     }
     std::string File() const { return Read(xIo::eResourceName(kPath)); }
+    // A market built from its description and spawned: its seller.
+    EntitySeller* SpawnMarket()
+    {
+        auto* building = new xEntity::eEntity;
+        building->MakeInstance(xEntity::xRaw::eId("market").Entity(), 0);
+        scene->scene.RegisterEntity(building, true);
+        building->Spawn();
+        return Game::Extender<EntitySeller>(building);
+    }
 
     std::unique_ptr<ExtenderScene> scene;
     Shops* shops = nullptr;
@@ -177,11 +186,7 @@ TEST_F(ShopsGlobalTest, ASellerFollowsAReloadOfTheCatalogue)
     shops->FindShop("market")->GetPriceList(kRest).Item_New("inn");
     SaveGlobalTradingSettings(*shops, kPath);
 
-    auto* building = new xEntity::eEntity;
-    building->MakeInstance(xEntity::xRaw::eId("market").Entity(), 0);
-    scene->scene.RegisterEntity(building, true);
-    building->Spawn();
-    EntitySeller* seller = Game::Extender<EntitySeller>(building);
+    EntitySeller* seller = SpawnMarket();
     ASSERT_TRUE(seller);
     ASSERT_EQ(seller->GetOrders(kRest, true).size(), 1u);
 
@@ -194,3 +199,26 @@ TEST_F(ShopsGlobalTest, ASellerFollowsAReloadOfTheCatalogue)
 }
 
 }  // namespace
+
+TEST_F(ShopsGlobalTest, AQueuedOrderFindsItsOfferAgainAfterAReload)
+{
+    Write("d/set/trading/shops.set", "");
+    Start();
+    shops->AddShop("market");
+    Commodity* inn = shops->FindShop("market")->GetPriceList(kRest).Item_New("inn");
+    SaveGlobalTradingSettings(*shops, kPath);
+
+    EntitySeller* seller = SpawnMarket();
+    ASSERT_TRUE(seller);
+    ASSERT_EQ(seller->GetOrder(eTag("inn"), kRest, false), inn);
+    seller->AddOrder(kRest, {inn, Game::TreasureKeeper::kUnregistered, seller->MakeOrderId()});
+    seller->AddOrder(kRest, {inn, Game::TreasureKeeper::kUnregistered, seller->MakeOrderId()});
+
+    // The reload destroys the old offers; the orders go by kind and id.
+    LoadGlobalTradingSettings(*shops, kPath);
+    Commodity* again = &shops->FindShop("market")->GetPriceList(kRest)[0];
+    seller->Quant(0.001f);
+    EXPECT_EQ(seller->Orders(kRest).front().commodity, again);
+    seller->CancelOrder(seller->Orders(kRest).back().id, kRest);
+    EXPECT_EQ(seller->Orders(kRest).size(), 1u);
+}
