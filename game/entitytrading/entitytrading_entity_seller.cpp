@@ -159,6 +159,7 @@ TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
 {
     if (type < 0 || type >= kPlacedTypes)
         return nullptr;
+    order.type = type;
     if (order.commodityId.empty() && order.commodity)
         order.commodityId = order.commodity->id.value;
     if (order.commodity)

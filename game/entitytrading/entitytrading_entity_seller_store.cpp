@@ -82,6 +82,8 @@ void LoadOrder(xIo::xSdl::eReader& reader, TradeOrder& order)
             string kind;
             item >> kind;
         } else if (IsName(item, "Paid")) {
+            // A price holds both kinds.
+            order.paid = Cost(0, 0);
             order.paid.Load(item.Reader());
             order.paidKnown = true;
         } else if (IsName(item, "callback rix serializing")) {

@@ -77,7 +77,7 @@ TEST_F(SellerSceneTest, AHeroBuysRestsThatAreProducedInTurnAndTheSaveReadsBack)
     shops = Shops::Get();
     ASSERT_TRUE(shops);
 
-    // The global file: an inn of 10 s at 10 and a camp of 1 s at 4.
+    // The global file: an inn of 10 s and a camp of 1 s.
     ASSERT_TRUE(shops->AddShop("market"));
     Shop* shop = shops->FindShop("market");
     auto* inn = CommodityCast<CommodityRest>(shop->GetPriceList(kRest).Item_New("inn"));
@@ -85,8 +85,6 @@ TEST_F(SellerSceneTest, AHeroBuysRestsThatAreProducedInTurnAndTheSaveReadsBack)
     ASSERT_TRUE(inn && camp);
     inn->restingTime.value = inn->healingTime.value = 10.0f;
     camp->restingTime.value = camp->healingTime.value = 1.0f;
-    shop->SetPrice(*inn, Game::Cost(10, 0));
-    shop->SetPrice(*camp, Game::Cost(4, 0));
     SaveGlobalTradingSettings(*shops, kPath);
     LoadGlobalTradingSettings(*shops, kPath);
     // The mission makes the inn's rest 2 s.
@@ -95,6 +93,9 @@ TEST_F(SellerSceneTest, AHeroBuysRestsThatAreProducedInTurnAndTheSaveReadsBack)
                 "{shop \"market\" {price_list \"rest\" {commodity \"inn\" {resting_time {value 2}} {healing_time {value 2}}}}}");
     shop = shops->FindShop("market");
     ASSERT_NE(shop, nullptr);
+    // The prices as the catalogue's editor sets them.
+    shop->SetPrice(*shop->FindCommodity(kRest, eTag("inn")), Game::Cost(10, 0));
+    shop->SetPrice(*shop->FindCommodity(kRest, eTag("camp")), Game::Cost(4, 0));
 
     ReportRecorder reports;
     xEntity::eEntity* market = Market();

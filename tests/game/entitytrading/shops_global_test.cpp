@@ -206,6 +206,7 @@ TEST_F(ShopsGlobalTest, AQueuedOrderFindsItsOfferAgainAfterAReload)
     Start();
     shops->AddShop("market");
     Commodity* inn = shops->FindShop("market")->GetPriceList(kRest).Item_New("inn");
+    CommodityCast<CommodityRest>(inn)->restingTime.value = 10.0f;
     SaveGlobalTradingSettings(*shops, kPath);
 
     EntitySeller* seller = SpawnMarket();
