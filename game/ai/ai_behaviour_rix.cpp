@@ -50,12 +50,7 @@ bool HasWaypointGroup(const string& name)
 template <class Declare, class Run>
 void Function(const char* name, Declare declare, Run run)
 {
-    xRix::eContext call(nullptr, true);
-    if (!Utility::RixBeginFunction(name, &typeid(string), call))
-        return;
-    declare();
-    if (Utility::RixEndCall(call))
-        Utility::RixReturnString(run());
+    Utility::RixFunction(name, &typeid(string), declare, [&run] { Utility::RixReturnString(run()); });
 }
 
 }  // namespace

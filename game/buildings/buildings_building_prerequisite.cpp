@@ -16,6 +16,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/entitytrading/entitytrading_building_commodity.h"
+#include "game/entitytrading/entitytrading_offers.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/utility/utility_browse.h"
 #include "io/sdl_iterator.h"
@@ -206,10 +207,9 @@ void BuildingPrerequsity::CollectData(bool flag, PrerequsityDataArray& array, co
 
 bool BuildingPrerequsity::Achievable(const Requirement& requirement, bool flag) const
 {
-    Trading::CommodityBuilding* commodities[Trading::kBuildingCommoditiesMax] = {};
-    const size_t found = Trading::FindBuildingCommodities(requirement.raw, commodities);
+    Trading::FoundOffers offers;
     const int64_t level = requirement.level;
-    if (found == 0) {
+    if (!Trading::FindBuildingOffers(requirement.raw, offers)) {
         BuildingObserver* observer = BuildingObserver::Get();
         if (!observer)
             return true;
@@ -220,7 +220,7 @@ bool BuildingPrerequsity::Achievable(const Requirement& requirement, bool flag) 
         }
         return true;
     }
-    const Trading::CommodityBuilding& commodity = *commodities[0];
+    const auto& commodity = static_cast<const Trading::CommodityBuilding&>(*offers.entries[0].commodity);
     if (!commodity.IsAvailable(flag, nullptr) || int64_t(commodity.MaxUpgrade()) < level)
         return false;
     const UpgradesLimitations* limitations = UpgradesLimitations::Find();

@@ -1,6 +1,7 @@
 // The building commodity's answers and its look-up in the shops.
 #include "game/entitytrading/entitytrading_building_commodity.h"
 
+#include "game/buildings/buildings_observer.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
@@ -17,6 +18,18 @@ CommodityBuilding::CommodityBuilding(const xEntity::xRaw::eId& building, int32_t
     SetEntity(building);
     SetHandler(EVENT_UPGRADE_ALLOWED);
     SetHandler(EVENT_LEVEL_PREREQUISITES);
+}
+
+float CommodityBuilding::costChangeCoefficient = 1.0f;
+
+TreasureKeeper CommodityBuilding::GetCost(const KingdomDescriptor& kingdom, const xEntity::eEntity*) const
+{
+    TreasureKeeper price = cost.value;
+    const BuildingObserver* observer = BuildingObserver::Get();
+    const unsigned standing = observer ? observer->CountBuildings(rawId, kingdom, false) : 0;
+    for (unsigned i = 0; i < standing; ++i)
+        price.Add(price * (1.0f / costChangeCoefficient));
+    return price.RoundedTo(10.0f);
 }
 
 void CommodityBuilding::GetRequirements(bool forCurrentPlayer, CommodityRequirements& list,
@@ -42,22 +55,6 @@ void CommodityBuilding::HandleEvent(eEvent& event)
         if (data->level >= 0 && size_t(data->level) < levels.size())
             *data->prerequisites = levels[size_t(data->level)];
     }
-}
-
-size_t FindBuildingCommodities(const xEntity::xRaw::eId& raw, CommodityBuilding* (&found)[kBuildingCommoditiesMax])
-{
-    size_t count = 0;
-    for (Shop* shop : AllShops()) {
-        for (const auto& commodity : shop->GetPriceList(kBuildings).Items()) {
-            auto* offered = CommodityCast<CommodityBuilding>(commodity.get());
-            if (!offered || !(offered->rawId == raw))
-                continue;
-            found[count++] = offered;
-            if (count == kBuildingCommoditiesMax)
-                return count;
-        }
-    }
-    return count;
 }
 
 }  // namespace Game::Trading

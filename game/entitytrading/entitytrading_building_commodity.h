@@ -6,8 +6,8 @@
 // needs (7000339, copied into the asker's object).
 //
 //     shop.Add(std::make_unique<Game::Trading::CommodityBuilding>(xEntity::xRaw::eId("mill"), 2));
-//     Game::Trading::CommodityBuilding* found[Game::Trading::kBuildingCommoditiesMax];
-//     size_t count = Game::Trading::FindBuildingCommodities(xEntity::xRaw::eId("mill"), found);
+//     Game::Trading::FoundOffers found;
+//     Game::Trading::FindBuildingOffers(xEntity::xRaw::eId("mill"), found);   // true
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,9 +18,6 @@
 #include "game/game_api.h"
 
 namespace Game::Trading {
-
-// The most building commodities of one kind looked up at once.
-constexpr size_t kBuildingCommoditiesMax = 4;
 
 class GAME_API CommodityBuilding : public CommodityEntity, public eEventable {
 public:
@@ -35,6 +32,16 @@ public:
                          const xEntity::eEntity* entity) const override;
     void HandleEvent(eEvent& event) override;
 
+    // The base cost grown once for each building of the type that the
+    // kingdom has, by itself over costChangeCoefficient, then rounded to
+    // multiples of 10.
+    TreasureKeeper GetCost(const KingdomDescriptor& kingdom, const xEntity::eEntity* entity) const override;
+    bool PricedAlike() const override { return false; }
+
+    // "vhBuildingCostChangeCoefficient": 1 doubles the price with every
+    // building standing.
+    static float costChangeCoefficient;
+
     // Whether the current player may have it (the flag asks for him).
     bool IsAvailable(bool forCurrentPlayer, const xEntity::eEntity* entity) const override { return available; }
     int32_t MaxUpgrade() const { return maxUpgrade; }
@@ -44,9 +51,5 @@ public:
     // The prerequisites of each upgrade level, by level index.
     std::vector<UpgradePrerequsities> levels;
 };
-
-// Up to kBuildingCommoditiesMax building commodities of the raw from the
-// shops, in shop order; how many.
-GAME_API size_t FindBuildingCommodities(const xEntity::xRaw::eId& raw, CommodityBuilding* (&found)[kBuildingCommoditiesMax]);
 
 }  // namespace Game::Trading

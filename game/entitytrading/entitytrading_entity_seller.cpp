@@ -1,10 +1,35 @@
-// The seller's lists and orders.
+// The seller's allowed lists, its questions and its queues.
 #include "game/entitytrading/entitytrading_entity_seller.h"
 
+#include <algorithm>
+
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_door_point.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_shops_scene.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
+#include "game/stdlib/stdlib_report.h"
+#include "loombase/quant.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_notify.h"
+#include "scene/entity/entity_notify_codes.h"
 
 namespace Game::Trading {
+namespace {
+
+constexpr xDebug::eWhere kNoShopWhere{"EntityTrading/EntitySeller", 177};
+constexpr xDebug::eWhere kNoDoorWhere{"EntityTrading/EntitySeller", 181};
+
+const std::vector<Commodity*>& NoCommodities()
+{
+    static const std::vector<Commodity*> none;
+    return none;
+}
+
+}  // namespace
 
 int EntitySeller::FastId()
 {
@@ -12,63 +37,221 @@ int EntitySeller::FastId()
     return id;
 }
 
+void EntitySeller::OnNotify(xEntity::eNotify& notify)
+{
+    eExtender::OnNotify(notify);
+    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
+        const SellerAttached attached(this);
+        eEvent(Shops::kSellerAttached, &attached).Send();
+        return;
+    }
+    if (Notify<xEntity::NC_Spawn>()) {
+        xEntity::eEntity* owner = Owner();
+        // An entity of no type, or in a scene without the shops catalogue,
+        // sells from shops made for it, if any, and is not checked.
+        Shops* shops = Shops::SE_Find();
+        if (shops && !owner->RawId().Text().empty()) {
+            if (!GetShop() && !shops->AddShop(owner->RawId().Text()))
+                ReportError(kNoShopWhere, "Can't create shop");
+            if (!HasDoorPoint(owner))
+                ReportError(kNoDoorWhere, "Entity seller " + xEntity::Name(owner) +
+                                              " has no door point \"door_p\" in current upgrade level");
+        }
+        dirty_ = kAllDirty;
+    } else if (Notify<xEntity::NC_Quant>()) {
+        Quant(eQuantImpl::delta);
+    } else if (Notify<NC_GuildMemberAdded>()) {
+        RebuildAllowed(kUnits, false);
+        RebuildAllowed(kBuildings, false);
+    } else if (Notify<xEntity::NC_Rix>()) {
+    }
+}
+
+Shop* EntitySeller::GetShop() const { return ShopOf(Owner()); }
+
 void EntitySeller::MarkDirty()
 {
-    dirty_ = true;
+    dirty_ = kAllDirty;
     ++changes_;
     Building::PartChanged(Owner());
 }
 
-const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityKind type, bool cached)
+bool EntitySeller::NeedsRebuild(CommodityKind type, bool forCurrentPlayer)
 {
-    if (dirty_ || !cached) {
-        // The lists stay where they are: a list handed out before follows.
-        for (auto& list : placed_)
-            list.clear();
-        for (auto& entry : listed_)
-            entry.second.clear();
-        if (const Shop* shop = ShopOf(Owner()))
-            for (int32_t kind = 0; kind < kPlacedTypes; ++kind)
-                for (const auto& commodity : shop->GetPriceList(kind).Items())
-                    ListOf(kind).push_back(commodity.get());
-        dirty_ = false;
+    // A reload or change of the catalogue may have destroyed what the lists
+    // point at.
+    if (generation_ != CatalogueGeneration()) {
+        dirty_ = kAllDirty;
+        generation_ = CatalogueGeneration();
     }
-    return ListOf(type);
+    return (dirty_ & (1u << type)) || (!forCurrentPlayer && Multiplayer::Initialized());
 }
 
-std::vector<Commodity*>& EntitySeller::ListOf(int32_t type)
+const std::vector<Commodity*>& EntitySeller::RebuildAllowed(CommodityKind type, bool forCurrentPlayer)
 {
-    return type >= 0 && type < kPlacedTypes ? placed_[size_t(type)] : listed_[type];
+    if (type < 0 || type >= kPlacedTypes)
+        return NoCommodities();
+    // Emptied in place: the shop's commodities stay, the list keeps its room.
+    std::vector<Commodity*>& list = placed_[size_t(type)];
+    list.clear();
+    if (const Shop* shop = GetShop())
+        for (const auto& commodity : shop->GetPriceList(type).Items())
+            if (commodity->IsAvailable(forCurrentPlayer, Owner()))
+                list.push_back(commodity.get());
+    return list;
 }
 
-Commodity* EntitySeller::GetOrder(const eTag& name, CommodityKind type, bool cached)
+const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityKind type, bool forCurrentPlayer)
 {
-    for (Commodity* commodity : GetOrders(type, cached))
+    if (type < 0 || type >= kPlacedTypes)
+        return NoCommodities();
+    if (NeedsRebuild(type, forCurrentPlayer)) {
+        RebuildAllowed(type, forCurrentPlayer);
+        dirty_ &= ~(1u << type);
+    }
+    return placed_[size_t(type)];
+}
+
+Commodity* EntitySeller::FindAllowed(const eTag& name, CommodityKind type, bool forCurrentPlayer)
+{
+    if (type < 0 || type >= kPlacedTypes)
+        return nullptr;
+    const std::vector<Commodity*>& list =
+        NeedsRebuild(type, forCurrentPlayer) ? RebuildAllowed(type, forCurrentPlayer) : placed_[size_t(type)];
+    for (Commodity* commodity : list)
         if (commodity->id.value == name)
             return commodity;
     return nullptr;
 }
 
+Commodity* EntitySeller::GetOrder(const eTag& name, CommodityKind type, bool forCurrentPlayer)
+{
+    for (Commodity* commodity : GetOrders(type, forCurrentPlayer))
+        if (commodity->id.value == name)
+            return commodity;
+    return nullptr;
+}
+
+bool EntitySeller::HasOrders(xEntity::eEntity* entity, CommodityKind type, bool forCurrentPlayer)
+{
+    EntitySeller* seller = Extender<EntitySeller>(entity);
+    return seller && !seller->GetOrders(type, forCurrentPlayer).empty();
+}
+
+bool EntitySeller::CanBuy(const eTag& name, CommodityKind type, const TreasureKeeper& purse, bool forCurrentPlayer)
+{
+    if (forCurrentPlayer && !FindAllowed(name, type, forCurrentPlayer))
+        return false;
+    Commodity* commodity = GetOrder(name, type, forCurrentPlayer);
+    if (!commodity)
+        throw ECommodityNotFound(name);
+    const bool pays = purse.CanPay(commodity->GetCost(EntityKingdomDescriptor(Owner()), nullptr));
+    return forCurrentPlayer ? pays && commodity->IsAvailable(forCurrentPlayer, Owner()) : pays;
+}
+
 string EntitySeller::MakeOrderId()
 {
-    static uint32_t next = 0;
-    return "order_" + std::to_string(++next);
+    const string raw = Owner() ? Owner()->RawId().Text() : string();
+    return raw + "_" + raw + "_" + std::to_string(orderIndex_++);
 }
 
-TradeOrder& EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
+TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
 {
+    if (type < 0 || type >= kPlacedTypes)
+        return nullptr;
+    order.type = type;
+    if (order.commodityId.empty() && order.commodity)
+        order.commodityId = order.commodity->id.value;
     if (order.commodity)
-        ++counts_[order.commodity->id.value];
-    std::vector<TradeOrder>& list = orders_[type];
-    list.push_back(std::move(order));
-    return list.back();
+        order.Resolved(order.commodity);
+    if (!order.seller.Get())
+        order.seller = Owner();
+    if (!order.commodityId.empty())
+        ++counts_[order.commodityId];
+    Queue& queue = orders_[size_t(type)];
+    queue.push_back(std::move(order));
+    return &queue.back();
 }
 
-const std::vector<TradeOrder>& EntitySeller::Orders(CommodityKind type) const
+const EntitySeller::Queue& EntitySeller::Orders(CommodityKind type) const
 {
-    static const std::vector<TradeOrder> none;
-    const auto found = orders_.find(type);
-    return found == orders_.end() ? none : found->second;
+    static const Queue none;
+    return type >= 0 && type < kPlacedTypes ? orders_[size_t(type)] : none;
+}
+
+TradeOrder* EntitySeller::FindOrderById(const string& id, CommodityKind type)
+{
+    if (type < 0 || type >= kPlacedTypes)
+        return nullptr;
+    for (TradeOrder& order : orders_[size_t(type)])
+        if (order.id == id && order.type == type)
+            return &order;
+    return nullptr;
+}
+
+int EntitySeller::CountOrders(const eTag& name, CommodityKind type) const
+{
+    int count = 0;
+    for (const TradeOrder& order : Orders(type))
+        count += order.commodityId == name && order.type == type;
+    return count;
+}
+
+void EntitySeller::CancelOrder(const string& id, CommodityKind type)
+{
+    if (!FindOrderById(id, type))
+        return;
+    Queue& queue = orders_[size_t(type)];
+    const auto at = std::find_if(queue.begin(), queue.end(), [&](const TradeOrder& o) { return o.id == id; });
+    TradeOrder order = std::move(*at);
+    queue.erase(at);
+    if (TreasureKeeper* purse = TreasureKeeper::Find(order.payer)) {
+        if (order.paidKnown)
+            purse->Add(order.paid);
+        else if (const Commodity* commodity = order.Current())
+            purse->Add(commodity->GetCost(EntityKingdomDescriptor(Owner()), nullptr));
+    }
+    if (const auto count = counts_.find(order.commodityId); count != counts_.end())
+        --count->second;
+    RebuildAllowed(type, false);
+    order.NotifyCancelled();
+}
+
+void EntitySeller::Quant(float delta)
+{
+    dirty_ = kAllDirty;
+    // A destroyed building produces nothing.
+    if (const Health* health = Extender<Health>(Owner()); health && health->Current() <= 0.0f)
+        return;
+    for (int32_t kind = 0; kind < kPlacedTypes; ++kind) {
+        Queue& queue = orders_[size_t(kind)];
+        if (queue.empty())
+            continue;
+        // The delivery may place or cancel orders: the completed one is
+        // found again by its id.
+        const string id = queue.front().id;
+        if (!queue.front().Advance(delta))
+            continue;
+        const auto find = [&queue, &id] {
+            return std::find_if(queue.begin(), queue.end(), [&](const TradeOrder& o) { return o.id == id; });
+        };
+        auto done = find();
+        if (done == queue.end())
+            continue;
+        if (const Commodity* commodity = done->commodity) {
+            const TradeOrderProduced produced(Owner(), commodity->id.value.str(), commodity->GetKind());
+            eEvent(kOrderProduced, &produced).Send();
+            // Whoever heard it may have changed the queue.
+            done = find();
+            if (done == queue.end())
+                continue;
+        }
+        queue.erase(done);
+        if (!queue.empty()) {
+            queue.front().Begin();
+            queue.front().Start();
+        }
+    }
 }
 
 int EntitySeller::OrdersMade(const eTag& name) const

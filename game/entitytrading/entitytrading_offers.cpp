@@ -4,10 +4,12 @@
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_building_commodity.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_invention_commodity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
@@ -64,7 +66,7 @@ bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool
     const xEntity::xRaw::eId unit(rawId);
     for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
         for (const TradeOrder& order : seller->Orders(CommodityKind(kind)))
-            if (OffersUnit(order.commodity, unit))
+            if (OffersUnit(order.Peek(), unit))
                 return true;
     return false;
 }
@@ -94,11 +96,19 @@ void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vec
 TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom)
 {
     for (const Shop* shop : AllShops())
-        for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
-            for (const auto& commodity : shop->GetPriceList(kind).Items())
-                if (OfferedPrototype(*commodity) == prototype)
-                    return commodity->GetCost(kingdom, nullptr);
-    return TreasureKeeper();
+        for (const auto& commodity : shop->GetPriceList(kUnits).Items())
+            if (OffersUnit(commodity.get(), prototype))
+                return commodity->GetCost(kingdom, nullptr);
+    return TreasureKeeper::Zero();
+}
+
+string FindShopOfUnitRaw(const xEntity::xRaw::eId& prototype)
+{
+    for (const Shop* shop : AllShops())
+        for (const auto& commodity : shop->GetPriceList(kUnits).Items())
+            if (OffersUnit(commodity.get(), prototype))
+                return shop->Tag().str();
+    return string();
 }
 
 bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* building, const string& prototype)
@@ -120,6 +130,27 @@ bool FindInventionOffers(const eTag& invention, FoundOffers& out)
             if (auto* offer = CommodityCast<CommodityInvention>(commodity.get()); offer && offer->inventionId.value == invention)
                 out.Add({nullptr, offer});
     return out.count != 0;
+}
+
+bool FindBuildingOffers(const xEntity::xRaw::eId& prototype, FoundOffers& out)
+{
+    for (const Shop* shop : AllShops())
+        for (const auto& commodity : shop->GetPriceList(kBuildings).Items())
+            if (auto* offer = CommodityCast<CommodityBuilding>(commodity.get()); offer && offer->rawId == prototype)
+                out.Add({nullptr, offer});
+    return out.count != 0;
+}
+
+void FindUnitUpgradeOffersInShops(bool forCurrentPlayer, const xEntity::eEntity* unit, FoundOffers& out)
+{
+    if (!unit || Knockback::IsActive(unit) || IsDead(unit))
+        return;
+    const xEntity::xRaw::eId raw = unit->RawId();
+    for (const Shop* shop : AllShops())
+        for (const auto& commodity : shop->GetPriceList(kUnitUpgrade).Items())
+            if (auto* offer = CommodityCast<CommodityUnitUpgrade>(commodity.get());
+                offer && offer->base == raw && offer->IsEnabled(forCurrentPlayer))
+                out.Add({nullptr, offer});
 }
 
 }  // namespace Game::Trading

@@ -51,9 +51,12 @@ GAME_API bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& ra
 // the sellers of the unit's kingdom that offer an upgrade of its kind for it.
 GAME_API void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int reserved,
                                     std::vector<UpgradeOffer>& offers);
-// The price of the first commodity of the shops for the prototype; a zero
-// keeper when no shop sells it.
+// The kingdom's price of the first unit offer of the prototype in the
+// shops' unit lists (shops, then lists, in order); a zero keeper when no
+// shop sells it.
 GAME_API TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom);
+// The name of the first shop whose unit list sells the prototype; empty.
+GAME_API string FindShopOfUnitRaw(const xEntity::xRaw::eId& prototype);
 // The building has a seller whose commodities of the kind hold one of the
 // prototype (an entity offer's raw id, an upgrade's target, else the
 // offer's id), and it is not under construction.
@@ -61,5 +64,11 @@ GAME_API bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* 
 // The invention offers of the shops whose invention id is the tag, in shop
 // order, appended to out (at most four held); whether out holds any.
 GAME_API bool FindInventionOffers(const eTag& invention, FoundOffers& out);
+// The same over the building offers of the prototype.
+GAME_API bool FindBuildingOffers(const xEntity::xRaw::eId& prototype, FoundOffers& out);
+// The unit-upgrade offers of the shops for units of the unit's raw id that
+// are enabled for the flag (at most four held); nothing for no unit, a dead
+// one or one thrown by a blow.
+GAME_API void FindUnitUpgradeOffersInShops(bool forCurrentPlayer, const xEntity::eEntity* unit, FoundOffers& out);
 
 }  // namespace Game::Trading

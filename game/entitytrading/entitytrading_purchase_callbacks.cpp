@@ -3,6 +3,8 @@
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 
 #include "base/set.h"
+#include "game/entitytrading/entitytrading_building_commodity.h"
+#include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
 
 namespace Game::Trading {
 namespace {
@@ -37,6 +39,12 @@ void RegisterCallbacks()
     (void)registered;
     static const xSet::eSet<string> fx("vhUnitUpgradeFx", xSet::eOver(), BuyUnitUpgradeOrderCallback::upgradeFx);
     static const xSet::eSet<float> delay("vhUnitUpgradeDelay", xSet::eOver(), BuyUnitUpgradeOrderCallback::upgradeDelay);
+    static const xSet::eSet<float> upgradeCost[] = {
+        {"vhUpgradeCostCoefficient_1", xSet::eOver(), CommodityUnitUpgrade::costCoefficient1},
+        {"vhUpgradeCostCoefficient_2", xSet::eOver(), CommodityUnitUpgrade::costCoefficient2},
+    };
+    static const xSet::eSet<float> costChange("vhBuildingCostChangeCoefficient", xSet::eOver(),
+                                              CommodityBuilding::costChangeCoefficient);
 }
 
 }  // namespace Game::Trading

@@ -22,6 +22,12 @@ xEntity::xRaw::eId RawOf(const xEntity::eEntity* building)
     return building ? building->RawId() : xEntity::xRaw::eId();
 }
 
+uint32_t& Generation()
+{
+    static uint32_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 Shop::EPriceListNotFound::EPriceListNotFound(int32_t kind)
@@ -30,10 +36,24 @@ Shop::EPriceListNotFound::EPriceListNotFound(int32_t kind)
 {
 }
 
+uint32_t CatalogueGeneration() { return Generation(); }
+
+void CatalogueChanged() { ++Generation(); }
+
 Shop* ShopOf(const xEntity::eEntity* building)
 {
+    if (!building)
+        return nullptr;
     for (Shop* shop : List())
-        if (building && shop->Building() == building)
+        if (shop->Building() == building)
+            return shop;
+    // The catalogue's shop of the building's type.
+    const xEntity::xRaw::eId raw = building->RawId();
+    if (raw.Text().empty())
+        return nullptr;
+    const eTag tag(raw.Text());
+    for (Shop* shop : List())
+        if (!shop->Building() && shop->Tag() == tag)
             return shop;
     return nullptr;
 }
@@ -52,7 +72,11 @@ Shop::Shop(const xEntity::eEntity* building)
     List().push_back(this);
 }
 
-Shop::~Shop() { std::erase(List(), this); }
+Shop::~Shop()
+{
+    std::erase(List(), this);
+    CatalogueChanged();
+}
 
 PriceListBase& Shop::GetPriceList(int32_t kind) const
 {
@@ -113,6 +137,7 @@ void Shop::SetPrice(Commodity& commodity, const TreasureKeeper& price)
 
 void Shop::Changed() const
 {
+    CatalogueChanged();
     if (EntitySeller* seller = Extender<EntitySeller>(building_))
         seller->MarkDirty();
 }
@@ -121,15 +146,14 @@ const std::vector<Shop*>& AllShops() { return List(); }
 
 bool SellsUnit(const xEntity::eEntity* building, const string& rawId, int kind)
 {
+    const Shop* shop = ShopOf(building);
+    if (!shop)
+        return false;
     const xEntity::xRaw::eId unit(rawId);
-    for (const Shop* shop : List()) {
-        if (!building || shop->Building() != building)
-            continue;
-        for (const auto& commodity : shop->GetPriceList(kUnits).Items()) {
-            const auto* offer = CommodityCast<CommodityUnit>(commodity.get());
-            if (offer && offer->kind == kind && offer->rawId == unit)
-                return true;
-        }
+    for (const auto& commodity : shop->GetPriceList(kUnits).Items()) {
+        const auto* offer = CommodityCast<CommodityUnit>(commodity.get());
+        if (offer && offer->kind == kind && offer->rawId == unit)
+            return true;
     }
     return false;
 }

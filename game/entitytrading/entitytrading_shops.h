@@ -1,7 +1,9 @@
 #pragma once
-// The game's shops: every building that sells keeps a shop in the global
-// list while it exists, and a shop holds fifteen price lists, one per
-// commodity kind, named by the building's raw id.
+// The game's shops: a shop holds fifteen price lists, one per commodity
+// kind, and is named by the raw id of the building type it serves. The
+// scene's catalogue ("shops") owns one shop per selling type; a shop made
+// for one building serves that building first. Every living shop is in the
+// list of shops, in the order they were made.
 //
 //     Game::Trading::Shop guild(building);
 //     guild.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
@@ -20,6 +22,7 @@
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
+#include "rix/server.h"
 #include "scene/entity/entity_raw_id.h"
 
 namespace xEntity {
@@ -28,10 +31,10 @@ class eEntity;
 
 namespace Game::Trading {
 
-// A building's seller; in the list of Shops from construction to
+// A seller's catalogue; in the list of shops from construction to
 // destruction. What it offers changes through Add, Clear and SetPrice,
-// which have the building's seller list and price it anew.
-class GAME_API Shop {
+// which have the sellers list and price it anew.
+class GAME_API Shop : public xRix::eServer {
 public:
     // A list of a kind that the shop lacks.
     class GAME_API EPriceListNotFound : public std::runtime_error {
@@ -43,11 +46,18 @@ public:
     // Named by the building's raw id (none without a building); the fifteen
     // lists empty.
     explicit Shop(const xEntity::eEntity* building);
-    ~Shop();
+    ~Shop() override;
     Shop(const Shop&) = delete;
     Shop& operator=(const Shop&) = delete;
 
     const xEntity::eEntity* Building() const { return building_; }
+
+    // The text of the shop's tag.
+    const char* RIX_Name() const override;
+    // "entity_id" over the raw id; to file load and store requests also the
+    // fifteen lists, each a level named by its kind (a store then validates
+    // the list).
+    void RIX_Handle() override;
 
     // Offers the commodity too, in the list of its kind; the commodity as it is offered.
     Commodity& Add(std::unique_ptr<Commodity> commodity);
@@ -58,6 +68,8 @@ public:
 
     // The list of the kind (0 to 14); EPriceListNotFound for any other.
     PriceListBase& GetPriceList(int32_t kind) const;
+    // The list of currentKind.
+    PriceListBase& CurrentPriceList() const { return GetPriceList(currentKind); }
     // The first commodity of the kind's list whose id is the tag, or null.
     Commodity* FindCommodity(int32_t kind, const eTag& id) const;
     // The tag of the raw id (the empty tag when it is empty); the shop's name.
@@ -95,8 +107,14 @@ private:
 
 // Every shop, in the order they were made.
 GAME_API const std::vector<Shop*>& AllShops();
-// The building's first shop, or null.
+// The building's own shop, else the first shop of its raw id; null.
 GAME_API Shop* ShopOf(const xEntity::eEntity* building);
+// Goes up with every change of any shop's offers and with every reload of
+// the catalogue: a seller whose lists were built under another generation
+// builds them anew.
+GAME_API uint32_t CatalogueGeneration();
+// A change that the sellers must see.
+GAME_API void CatalogueChanged();
 
 // True when a shop of the building offers a unit of the raw id's text with
 // that kind of offer.

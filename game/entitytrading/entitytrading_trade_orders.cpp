@@ -1,8 +1,11 @@
 // The seller's trade orders with callbacks: how one is made and paid.
+#include <cmath>
+
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "scene/entity/entity.h"
@@ -15,13 +18,94 @@ void TradeOrder::SetCallback(const TradeOrderCallback& prototype)
     callback = prototype.Clone();
 }
 
+Commodity* TradeOrder::FromShop() const
+{
+    const EntitySeller* at = Extender<EntitySeller>(seller.Get());
+    const Shop* shop = at ? at->GetShop() : nullptr;
+    return shop ? shop->FindCommodity(type, commodityId) : nullptr;
+}
+
+void TradeOrder::Resolved(Commodity* found)
+{
+    commodity = found;
+    generation = CatalogueGeneration();
+}
+
+Commodity* TradeOrder::Current()
+{
+    if (commodity && generation != CatalogueGeneration())
+        Resolved(FromShop());
+    return commodity;
+}
+
+const Commodity* TradeOrder::Peek() const
+{
+    return commodity && generation != CatalogueGeneration() ? FromShop() : commodity;
+}
+
+void TradeOrder::Begin()
+{
+    enqueued = true;
+    if (!Current())
+        if (EntitySeller* at = Extender<EntitySeller>(seller.Get()))
+            Resolved(at->GetOrder(commodityId, type, false));
+    if (!commodity)
+        return;
+    commodity->OnOrderQueued(buyer.Get(), seller.Get());
+    if (const auto* rest = dynamic_cast<const CommodityRest*>(commodity)) {
+        canHeal = rest->canHeal;
+        canRest = rest->canRest;
+    }
+}
+
+void TradeOrder::Start()
+{
+    started = true;
+    if (Current())
+        commodity->OnOrderStarted(buyer.Get(), seller.Get());
+}
+
+bool TradeOrder::Advance(float delta)
+{
+    if (!Current()) {
+        Resolved(FromShop());
+        return false;
+    }
+    auto* rest = dynamic_cast<CommodityRest*>(commodity);
+    // The rest heals this order's payer by this order's answers.
+    if (rest) {
+        rest->canHeal = canHeal;
+        rest->canRest = canRest;
+    }
+    const float time = rest ? rest->TimeFor(canHeal, canRest) : commodity->GetProductionTime();
+    if (std::fabs(time) <= kInstant)
+        progress = 1.0f;
+    else
+        progress += delta / time;
+    commodity->OnProgress(buyer.Get(), progress);
+    // Not clamped: the seller removes a complete order in this quant.
+    if (!Complete())
+        return false;
+    if (callback)
+        callback->Process(commodity);
+    return true;
+}
+
+void TradeOrder::NotifyCancelled()
+{
+    if (Current())
+        commodity->OnOrderCancelled();
+}
+
 EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* commodity, CommodityKind type,
                                                                  xEntity::eEntity* buyer)
 {
     TradeOrderWithCallback order;
     order.commodity = commodity;
+    order.commodityId = commodity ? commodity->id.value : eTag();
     order.type = type;
     order.buyer = buyer;
+    order.seller = Owner();
     return order;
 }
 
@@ -45,18 +129,22 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
         return string();
     }
     const KingdomDescriptor& kingdom = EntityKingdomDescriptor(Owner());
-    payer.Pay(commodity->GetCost(kingdom, buyer));
+    const TreasureKeeper price = commodity->GetCost(kingdom, buyer);
+    payer.Pay(price);
     if (buyer)
         till->Add(commodity->GetCost(kingdom, nullptr));
 
     TradeOrderWithCallback order = NewTradeOrder(commodity, type, buyer);
     order.payer = payer.RegisteredId();
+    // A cancellation gives back this, whatever the price is by then.
+    order.paid = price;
+    order.paidKnown = true;
     order.id = MakeOrderId();
     order.SetCallback(prototype);
     const string id = order.id;
     // AddOrder counts the order for the commodity's name.
-    TradeOrderWithCallback& placed = AddOrder(type, std::move(order));
-    placed.Enqueue();
+    TradeOrderWithCallback& placed = *AddOrder(type, std::move(order));
+    placed.Begin();
     if (Orders(type).size() == 1)
         placed.Start();
     const TradeOrderMade made(Owner(), name.str(), type);
@@ -67,9 +155,9 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
 int EntitySeller::QueuedOrdersFor(const xEntity::xRaw::eId& raw) const
 {
     int count = 0;
-    for (const auto& [type, orders] : orders_) {
+    for (const Queue& orders : orders_) {
         for (const TradeOrder& order : orders) {
-            Commodity* commodity = order.commodity;
+            const Commodity* commodity = order.Peek();
             const auto* unit = CommodityCast<CommodityUnit>(commodity);
             const auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity);
             if ((unit && unit->rawId == raw) || (upgrade && upgrade->target == raw))

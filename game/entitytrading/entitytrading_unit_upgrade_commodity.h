@@ -25,6 +25,11 @@ public:
     CommodityUnitUpgrade(const xEntity::xRaw::eId& base, const xEntity::xRaw::eId& target, int kind = 0);
     const char* RIX_Name() const override { return "commodity_unit_upgrade"; }
     CommodityKind GetKind() const override { return kUnitUpgrade; }
+    // The price of the target's unit offer for the kingdom; for an entity
+    // with a level L scaled by costCoefficient1 and then by
+    // (L - 1) * costCoefficient2 + 1. The entity asked for is the one priced.
+    TreasureKeeper GetCost(const KingdomDescriptor& kingdom, const xEntity::eEntity* entity) const override;
+    bool PricedAlike() const override { return false; }
     // One line: the cost.
     void GetRequirements(bool forCurrentPlayer, CommodityRequirements& list,
                          const xEntity::eEntity* entity) const override;
@@ -34,6 +39,10 @@ public:
     // The kind of order it is offered for.
     int kind;
     eSoftLink<xEntity::eEntity> unit;
+
+    // "vhUpgradeCostCoefficient_1" and "vhUpgradeCostCoefficient_2", 0.5 each.
+    static float costCoefficient1;
+    static float costCoefficient2;
 };
 
 }  // namespace Game::Trading

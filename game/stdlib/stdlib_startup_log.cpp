@@ -70,11 +70,13 @@ void StartupLog::Step(const char* label, LogPlace where)
     last_ = now;
 }
 
-void StartupLog::End(LogPlace where)
+void StartupLog::End(LogPlace where) { End(name_, where); }
+
+void StartupLog::End(const char* label, LogPlace where)
 {
     open_ = false;
     Debug::DecIndent();
-    Line(string(">>>> ") + name_ + " started in " + Seconds(SecondsBetween(start_, Mark())) + " s",
+    Line(string(">>>> ") + label + " started in " + Seconds(SecondsBetween(start_, Mark())) + " s",
          where);
 }
 

@@ -51,6 +51,8 @@ public:
     // Lowers the indent and logs ">>>> " + name + " started in " + the
     // group's seconds + " s".
     void End(LogPlace where = Here());
+    // The same, the closing line naming the label instead.
+    void End(const char* label, LogPlace where = Here());
 
     // Seconds with four decimals.
     static string Seconds(double seconds);

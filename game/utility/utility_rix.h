@@ -16,10 +16,7 @@
 
 #include "base/string.h"
 #include "game/game_api.h"
-
-namespace xRix {
-class eContext;
-}
+#include "rix/context.h"
 
 namespace Utility {
 
@@ -32,5 +29,18 @@ GAME_API bool RixBeginFunction(const char* name, const std::type_info* type, xRi
 GAME_API bool RixEndCall(xRix::eContext& call);
 // The answer of the call being served.
 GAME_API void RixReturnString(const string& text);
+
+// The four steps in one: the function is offered, declare adds its
+// parameters, and run runs when the request is the call itself.
+template <class Declare, class Run>
+void RixFunction(const char* name, const std::type_info* type, Declare declare, Run run)
+{
+    xRix::eContext call(nullptr, true);
+    if (!RixBeginFunction(name, type, call))
+        return;
+    declare();
+    if (RixEndCall(call))
+        run();
+}
 
 }  // namespace Utility

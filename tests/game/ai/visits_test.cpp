@@ -422,6 +422,8 @@ TEST_F(VisitsTest, AnOrderedPurchaseKeepsTheHeroInsideUntilNothingMoreIsBought)
     xEntity::eEntity* smithy = Shop(Game::Trading::kEnchant, "frost");
     smithy->ExtenderCreate("test_entity_classes");
     Game::Extender<Game::EntityClasses>(smithy)->Add(eTag("smithy"));
+    // Made slowly enough to stay queued while the hero waits inside.
+    shop->GetPriceList(Game::Trading::kEnchant)[0].productionTime.value = 100.0f;
 
     Game::AI::PurchaseMovement movement;
     UseBuildingVisit visit(movement);

@@ -53,7 +53,7 @@ protected:
         Game::Extender<Game::Health>(hero)->SetValue(Utility::ValueBounds<float>(current, 0, 100), true);
     }
     float Purse() { return Game::Extender<Game::Unit>(hero)->personalCard.keeper.Get(0); }
-    const std::vector<TradeOrder>& Orders() { return Game::Extender<EntitySeller>(temple)->Orders(kRest); }
+    const EntitySeller::Queue& Orders() { return Game::Extender<EntitySeller>(temple)->Orders(kRest); }
 
     ExtenderScene scene;
     xEntity::eEntity* temple = scene.Entity({"test_building", "entity_seller", "test_nationality"});

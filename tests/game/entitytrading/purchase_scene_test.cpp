@@ -53,6 +53,8 @@ protected:
         auto weapon = std::make_unique<CommodityWeapon>();
     weapon->id.value = eTag("blades/longsword");
         weapon->weaponName.value = eTag("blades/longsword");
+        // A weapon offer starts switched off.
+        weapon->isEnabled.value = true;
         smithyShop.Add(std::move(weapon));
         auto armour = std::make_unique<CommodityArmour>();
     armour->id.value = eTag("knight/mail");

@@ -235,6 +235,9 @@ TEST_F(ServiceCallbackTest, TheKingdomsOrdersPlaceTwoFarmsAndARecruitWhoseUpgrad
     auto ranger = std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0);
     ranger->id.value = eTag("hero_ranger");
     ranger->cost.value = Game::Cost(30, 0);
+    // The guild may hold one more ranger.
+    ranger->guildLimit.raw = "hero_ranger";
+    ranger->guildLimit.max_count = 1.0f;
     shop.Add(std::move(ranger));
     Game::TreasureKeeper treasury;
     treasury.SetUsed(0, true);

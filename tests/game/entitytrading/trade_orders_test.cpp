@@ -71,7 +71,7 @@ TEST_F(TradeOrderTest, TheBuyerPaysItsPriceTheShopTakesItsOwnAndTheFirstOrderSta
 
     EXPECT_EQ(purse.Get(0), 20.0f);
     EXPECT_EQ(machine.GetAccount(Game::Utils::CashCard::kTax)->Get(0), 60.0f);
-    const std::vector<TradeOrder>& orders = seller->Orders(kWeapon);
+    const EntitySeller::Queue& orders = seller->Orders(kWeapon);
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(orders[0].id, first);
     EXPECT_NE(second, first);

@@ -40,7 +40,7 @@ protected:
         upgrade->id.value = eTag(target);
         return static_cast<CommodityUnitUpgrade*>(&shop.Add(std::move(upgrade)));
     }
-    const std::vector<TradeOrder>& Orders() const
+    const EntitySeller::Queue& Orders() const
     {
         return seller->Orders(CommodityKind(Game::RIXFunctionsHelper::kUpgradeOrderType));
     }

@@ -3,10 +3,14 @@
 // kind (units, buildings, unit upgrades, inventions, temporary actions,
 // lords, potions, weapons, rests, experience, armour, actions, elixirs,
 // artefacts, enchants), then as a shop's part of a mission block, then as
-// the bottle catalogue's file "/set/inventory/bottles.set". Any input must
+// the scene's whole mission block of the shops, then as
+// the global trading file of the shops, then as a seller's stored block
+// (its orders, ids and counts), then as the bottle catalogue's file
+// "/set/inventory/bottles.set". Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; an offer that reads stores a text that reads back to the same
-// text, and its entity offer's raw id follows its stored text.
+// text, its entity offer's raw id follows its stored text, and the shops
+// and the sellers that read store a text that reads again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -19,6 +23,7 @@
 
 #include "game/entitytrading/entitytrading_armour_commodity.h"
 #include "game/entitytrading/entitytrading_building_commodity.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_experience_commodity.h"
 #include "game/entitytrading/entitytrading_invention_commodity.h"
 #include "game/entitytrading/entitytrading_item_commodities.h"
@@ -26,12 +31,15 @@
 #include "game/entitytrading/entitytrading_potion_commodity.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_shops_scene.h"
+#include "game/entitytrading/entitytrading_shops_vector.h"
 #include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
 #include "game/entitytrading/entitytrading_weapon_commodity.h"
 #include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "loombase/tag.h"
+#include "rix/service.h"
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 
@@ -44,8 +52,25 @@ namespace {
 
 using Make = std::function<std::unique_ptr<Commodity>()>;
 
-// The bottle catalogue as the stored-text check writes it.
+// The shops as the global trading file holds them.
 struct Catalogue {
+    void Store(xIo::xSdl::eWriter& writer) const { xRix::xService::Store(&shops, writer); }
+    ShopsVector shops;
+};
+
+// A seller without a building, as its block is read in a save.
+struct Seller {
+    void Store(xIo::xSdl::eWriter& writer) const { seller.Store(writer, nullptr); }
+    void Load(xIo::xSdl::eReader& reader)
+    {
+        for (auto item = reader.begin(); item != reader.end(); ++item)
+            seller.LoadIt(item);
+    }
+    EntitySeller seller;
+};
+
+// The bottle catalogue as the stored-text check writes it.
+struct Bottles {
     void Store(xIo::xSdl::eWriter& writer) const { Game::BottlesCollection::WriteWraps(writer, bottles); }
     Game::BottlesCollection::Wraps bottles;
 };
@@ -100,14 +125,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(shop.GetPriceList(kRest).Size() == 1);
     }
     {
+        // The scene's mission block over a catalogue of one shop: unknown
+        // shops and commodities are passed over, nothing is made.
+        Shops shops;
+        shops.AddShop("market");
+        Reads(data, size, [&](xIo::xSdl::eReader& reader) {
+            for (auto item = reader.begin(); item != reader.end(); ++item)
+                shops.LoadMissionItem(item);
+        });
+        Check(shops.Size() == 1);
+    }
+    {
+        // The global trading file: the shops that read store a text that
+        // reads again.
+        Catalogue first;
+        if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { xRix::xService::Load(&first.shops, reader); })) {
+            const std::string text = StoredText(first);
+            Catalogue second;
+            Check(Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                        [&](xIo::xSdl::eReader& reader) { xRix::xService::Load(&second.shops, reader); }));
+        }
+    }
+    {
+        // A seller's block: an order of an unknown kind is passed over, one
+        // of an unknown callback keeps no callback.
+        Seller first;
+        if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { first.Load(reader); })) {
+            const std::string text = StoredText(first);
+            Seller second;
+            Check(Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                        [&](xIo::xSdl::eReader& reader) { second.Load(reader); }));
+        }
+    }
+    {
         // The bottle catalogue: a wrap that reads stores a text that reads
         // back to the same text.
         static const bool registered = (Game::RegisterItems(), true);
         (void)registered;
-        Catalogue first;
+        Bottles first;
         if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { Game::BottlesCollection::ReadWraps(reader, first.bottles); })) {
             const std::string text = StoredText(first);
-            Catalogue second;
+            Bottles second;
             if (Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
                       [&](xIo::xSdl::eReader& reader) { Game::BottlesCollection::ReadWraps(reader, second.bottles); }))
                 Check(StoredText(second) == text);

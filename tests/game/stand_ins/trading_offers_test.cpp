@@ -99,11 +99,22 @@ TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
     seller->AddOrder(kUnits, {&shop->GetPriceList(kUnits)[0], 1, seller->MakeOrderId()});
     EXPECT_TRUE(IsUnitOrderOpen(smithy, "hero_ranger", true));
 
+    // Prices by prototype come from the unit offers only: the first shop's.
     const Game::KingdomDescriptor north(eTag("north"));
-    EXPECT_EQ(GetPriceByRaw(xEntity::xRaw::eId("knight/axe"), north).Get(0), 60.0f);
-    const Game::TreasureKeeper none = GetPriceByRaw(xEntity::xRaw::eId("dragon"), north);
-    EXPECT_EQ(none.Get(0), 0.0f);
-    EXPECT_FALSE(none.IsUsed(0));
+    shop->SetPrice(shop->GetPriceList(kUnits)[0], Game::Cost(60, 0));
+    Shop later(nullptr);
+    later.SetRawId("guild");
+    later.SetPrice(later.Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0)), Game::Cost(90, 0));
+    later.SetPrice(later.Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_mage"), 0)), Game::Cost(70, 0));
+    EXPECT_EQ(GetPriceByRaw(xEntity::xRaw::eId("hero_ranger"), north).Get(0), 60.0f);
+    EXPECT_EQ(GetPriceByRaw(xEntity::xRaw::eId("hero_mage"), north).Get(0), 70.0f);
+    EXPECT_EQ(FindShopOfUnitRaw(xEntity::xRaw::eId("hero_mage")), "guild");
+    EXPECT_EQ(FindShopOfUnitRaw(xEntity::xRaw::eId("dragon")), "");
+    for (const char* nowhere : {"knight/axe", "dragon"}) {
+        const Game::TreasureKeeper none = GetPriceByRaw(xEntity::xRaw::eId(nowhere), north);
+        EXPECT_EQ(none.Get(0), 0.0f) << nowhere;
+        EXPECT_TRUE(none.IsUsed(0)) << nowhere;
+    }
 }
 
 TEST_F(TradingOffersTest, UpgradeOffersComeFromTheUnitsKingdomAtMostFour)

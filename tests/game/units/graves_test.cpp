@@ -325,8 +325,10 @@ TEST_F(GravesTest, TheSellerOfAResurrectionIsTheFirstOfTheHerosKingdomOfferingIt
         Homeland(building, kingdom);
         building->Spawn();
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
-        shops.back()->Add(
-            std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(prototype), 0));
+        auto unit = std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(prototype), 0);
+        // The guild has room for one.
+        unit->guildLimit.max_count = 1.0f;
+        shops.back()->Add(std::move(unit));
         buildings->Add(building);
         return building;
     };
