@@ -1,7 +1,6 @@
 // The seller's side of production requests.
 #include <algorithm>
 
-#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/internal/entitytrading_production_orders.h"
@@ -12,19 +11,20 @@ const Trading::TradeOrder* Find(const Trading::EntitySeller& seller, const strin
 {
     if (id.empty())
         return nullptr;
-    const std::vector<Trading::TradeOrder>& orders = seller.Orders(Trading::CommodityKind(kind));
+    const Trading::EntitySeller::Queue& orders = seller.Orders(Trading::CommodityKind(kind));
     const auto found =
         std::find_if(orders.begin(), orders.end(), [&](const Trading::TradeOrder& order) { return order.id == id; });
     return found == orders.end() ? nullptr : &*found;
 }
 
-float Progress(const Trading::TradeOrder&)
+float Progress(const Trading::TradeOrder& order)
 {
-    return 0.0f;
+    return std::clamp(order.progress, 0.0f, 1.0f);
 }
 
-void Cancel(Trading::EntitySeller&, const string&, int32_t)
+void Cancel(Trading::EntitySeller& seller, const string& id, int32_t kind)
 {
+    seller.CancelOrder(id, Trading::CommodityKind(kind));
 }
 
 const Trading::Commodity* Offered(const Trading::EntitySeller& seller, int32_t kind, const eTag& id)
@@ -35,9 +35,8 @@ const Trading::Commodity* Offered(const Trading::EntitySeller& seller, int32_t k
 
 bool CanBuy(Trading::EntitySeller& seller, const eTag& id, int32_t kind, const TreasureKeeper& payer)
 {
-    const Trading::Commodity* commodity = seller.GetOrder(id, Trading::CommodityKind(kind), true);
-    return commodity && commodity->IsAvailable(false, nullptr) &&
-           payer.CanPay(commodity->GetCost(EntityKingdomDescriptor(seller.Owner()), nullptr));
+    // With the availability test on, an offer the seller lacks answers false.
+    return seller.CanBuy(id, Trading::CommodityKind(kind), payer, true);
 }
 
 }  // namespace Game::ProductionOrders
