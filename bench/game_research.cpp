@@ -1,11 +1,14 @@
 // The inventions base: loading a graph of 96 inventions and 200
 // prerequisites (reading the GraphML text, the records and the matrix)
 // beside tinyxml2 parsing the same bytes into its document, which must stay
-// within three times; and the inventions a guild may start among 96 of its
-// own with four prerequisites each, beside a floor that reads the same
-// matrix bytes for the same answers, also within three times, with nothing
-// allocated beyond the output list. Reported: time and allocations per call.
+// within three times (TinyXML's parse of the same bytes alone, the reader
+// the graph goes through, is timed beside both); and the inventions a guild
+// may start among 96 of its own with four prerequisites each, beside a
+// floor that reads the same matrix bytes for the same answers, also within
+// three times, with nothing allocated beyond the output list. Reported:
+// time and allocations per call.
 #include <benchmark/benchmark.h>
+#include <tinyxml.h>
 #include <tinyxml2.h>
 
 #include <string>
@@ -86,6 +89,22 @@ void BM_Research_LoadGraph_Tinyxml2(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_Research_LoadGraph_Tinyxml2)->Unit(benchmark::kMicrosecond);
+
+// The game's XML dependency parsing the same bytes alone: the part of the
+// load that lies under the reader the graph goes through.
+void BM_Research_LoadGraph_TinyxmlParse(benchmark::State& state)
+{
+    const std::string text = Graph(4, 200);
+    TiXmlBase::SetCondenseWhiteSpace(false);  // as the game's readers parse
+    xBench::eAllocationCount allocations(state, 1);
+    for (auto _ : state) {
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        benchmark::DoNotOptimize(doc.RootElement());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_Research_LoadGraph_TinyxmlParse)->Unit(benchmark::kMicrosecond);
 
 // A guild of the north with a laboratory that finished every third
 // invention, over the base of four prerequisites each.
