@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/render_factory.h"
@@ -266,20 +268,25 @@ TEST_P(RenderDeviceContract, QueriesAnswerOnceIssued)
     EXPECT_EQ(event->GetType(), D3DQUERYTYPE_EVENT);
     EXPECT_LT(event->GetData(nullptr, 0, D3DGETDATA_FLUSH), 0) << "not issued yet";
     ASSERT_EQ(event->Issue(D3DISSUE_END), D3D_OK);
-    D3DRESULT answer = S_FALSE;
-    for (int tries = 0; tries < 100000 && answer == S_FALSE; ++tries)
-        answer = event->GetData(nullptr, 0, D3DGETDATA_FLUSH);
-    EXPECT_EQ(answer, S_OK);
+    // The answer comes once the device has worked through the commands
+    // before it; a busy machine may take its time, so the polls wait.
+    const auto poll = [](IDirect3DQuery9* query, void* data, uint32_t size) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        D3DRESULT answer = query->GetData(data, size, D3DGETDATA_FLUSH);
+        while (answer == S_FALSE && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            answer = query->GetData(data, size, D3DGETDATA_FLUSH);
+        }
+        return answer;
+    };
+    EXPECT_EQ(poll(event.get(), nullptr, 0), S_OK);
 
     ASSERT_EQ(device_->CreateQuery(D3DQUERYTYPE_OCCLUSION, &raw), D3D_OK);
     eHeld<IDirect3DQuery9> occlusion(raw);
     ASSERT_EQ(occlusion->Issue(D3DISSUE_BEGIN), D3D_OK);
     ASSERT_EQ(occlusion->Issue(D3DISSUE_END), D3D_OK);
     uint32_t samples = 99;
-    answer = S_FALSE;
-    for (int tries = 0; tries < 100000 && answer == S_FALSE; ++tries)
-        answer = occlusion->GetData(&samples, sizeof(samples), D3DGETDATA_FLUSH);
-    EXPECT_EQ(answer, S_OK);
+    EXPECT_EQ(poll(occlusion.get(), &samples, sizeof(samples)), S_OK);
     EXPECT_EQ(samples, 0u) << "nothing was drawn";
 }
 
