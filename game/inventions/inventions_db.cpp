@@ -12,7 +12,6 @@
 namespace Game {
 namespace {
 
-constexpr xConsole::eMode kError = 3;
 constexpr xDebug::eWhere kOverflow{"Inventions/InventionsDB", 110};
 
 // The raw id of the building's kind: its owner's name, lower-cased.
