@@ -122,11 +122,16 @@ void CheckUnitActions(const DXML::Node& root)
 void CheckSpells(const DXML::Node& root)
 {
     using namespace Game::Magic;
+    // A file of more than the table's spells is asserted (answered Cancel)
+    // before the first one past it is reported and refused.
+    const auto flags = Debug::g_DebugOutputFlags;
+    Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG;
     try {
         BuildSpells(root);
     } catch (const DXML::DXMLException&) {
         // A value of the wrong kind ends the load; the spells before it stay.
     }
+    Debug::g_DebugOutputFlags = flags;
     gameFuzz::Check(Spells().size() <= kMaxSpells);
     for (const Spell& spell : Spells()) {
         if (!spell.name.empty()) {

@@ -127,13 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // The scene's mission block over a catalogue of one shop: unknown
         // shops and commodities are passed over, nothing is made.
-        Shops shops;
-        shops.AddShop("market");
+        // (a scene extender: made as the scene's registry makes it)
+        const std::unique_ptr<Shops> shops(xScene::eExtender::E_SafeCreateObject([] { return new Shops; }));
+        shops->AddShop("market");
         Reads(data, size, [&](xIo::xSdl::eReader& reader) {
             for (auto item = reader.begin(); item != reader.end(); ++item)
-                shops.LoadMissionItem(item);
+                shops->LoadMissionItem(item);
         });
-        Check(shops.Size() == 1);
+        Check(shops->Size() == 1);
     }
     {
         // The global trading file: the shops that read store a text that
