@@ -80,6 +80,9 @@ void Simulator(xIo::xSdl::eReader& reader, eWorld& world, bool pillar)
     if (const xEntity::xPhysics::eRigidBody* body = simulator->Body())
         if (!Finite(body->Velocity()) || !Finite(body->AngularVelocity()))
             __builtin_trap();
+    // Registered by hand above, so withdrawn by hand: a later input's
+    // contact that names id 1 must not find the destroyed entity.
+    world.scene.RegisterEntity(entity, false);
     entity->Destroy();
 }
 
