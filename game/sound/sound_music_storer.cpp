@@ -90,16 +90,25 @@ void LoadChannel(xIo::xSdl::eReaderIterator& block, MusicChannel& channel)
         } else if (item.IsKey("songs")) {
             channel.songs.clear();
             xIo::xSdl::eReader& reader = item.Reader();
-            while (!reader.End()) {
-                // Past seven songs the rest is reported and skipped.
-                if (!channel.songs.TryPushBack(SongTag(reader.GetString()), kStorer)) {
-                    reader.SkipBlock(true);
-                    break;
+            // A channel holds its single track and a playlist entry, also
+            // when the block breaks off in the middle.
+            const auto keepTwo = [&channel] {
+                while (channel.songs.size() < 2)
+                    channel.songs.TryPushBack(eTag());
+            };
+            try {
+                while (!reader.End()) {
+                    // Past seven songs the rest is reported and skipped.
+                    if (!channel.songs.TryPushBack(SongTag(reader.GetString()), kStorer)) {
+                        reader.SkipBlock(true);
+                        break;
+                    }
                 }
+            } catch (...) {
+                keepTwo();
+                throw;
             }
-            // A channel holds its single track and a playlist entry.
-            while (channel.songs.size() < 2)
-                channel.songs.TryPushBack(eTag());
+            keepTwo();
         } else {
             // "advance", "vol" and whatever else.
             SkipItem(item);
