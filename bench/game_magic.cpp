@@ -81,7 +81,7 @@ struct World {
     std::vector<Vec3> circles;
 };
 
-// The Part's test of an entity without volumes: its position in the box
+// The test of an entity without volumes: its position in the box
 // of the circle, nearer on the ground than the radius and its own.
 bool Reaches(const xEntity::eEntity* entity, const Vec3& centre, float radius)
 {
