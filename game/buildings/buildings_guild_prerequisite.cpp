@@ -20,6 +20,44 @@ namespace {
 
 constexpr xConsole::eMode kError = 3;
 
+// The orders queued at the seller of the kind for the commodities of its
+// shop's list that make a unit of the raw; an id listed twice counts once.
+template <typename Makes>
+int QueuedFor(const Trading::EntitySeller& seller, const Trading::Shop& shop, Trading::CommodityKind kind, Makes makes)
+{
+    const auto& items = shop.GetPriceList(kind).Items();
+    int count = 0;
+    for (size_t at = 0; at < items.size(); ++at) {
+        if (!makes(items[at].get()))
+            continue;
+        const eTag& id = items[at]->id.value;
+        bool counted = false;
+        for (size_t before = 0; before < at && !counted; ++before)
+            counted = items[before]->id.value == id && makes(items[before].get());
+        if (!counted)
+            count += seller.CountOrders(id, kind);
+    }
+    return count;
+}
+
+// The recruits of the raw queued at the seller: its units, and the upgrades
+// into one.
+int QueuedRecruits(const Trading::EntitySeller& seller, const xEntity::xRaw::eId& raw)
+{
+    const Trading::Shop* shop = seller.GetShop();
+    if (!shop)
+        return 0;
+    return QueuedFor(seller, *shop, Trading::kUnits,
+                     [&](const Trading::Commodity* commodity) {
+                         const auto* unit = Trading::CommodityCast<Trading::CommodityUnit>(commodity);
+                         return unit && unit->rawId == raw;
+                     }) +
+           QueuedFor(seller, *shop, Trading::kUnitUpgrade, [&](const Trading::Commodity* commodity) {
+               const auto* upgrade = Trading::CommodityCast<Trading::CommodityUnitUpgrade>(commodity);
+               return upgrade && upgrade->target == raw;
+           });
+}
+
 }  // namespace
 
 void GuildEntitiesPrerequsity::Load(xIo::xSdl::eReader& reader)
@@ -65,7 +103,7 @@ bool GuildEntitiesPrerequsity::IsSatisfied(bool flag, const xEntity::eEntity* en
         }
     }
     if (const auto* seller = Extender<Trading::EntitySeller>(entity))
-        count += float(seller->QueuedOrdersFor(xEntity::xRaw::eId(raw.c_str())));
+        count += float(QueuedRecruits(*seller, xEntity::xRaw::eId(raw.c_str())));
     return max_count > count;
 }
 

@@ -67,7 +67,24 @@ void EntitySeller::OnNotify(xEntity::eNotify& notify)
     }
 }
 
-Shop* EntitySeller::GetShop() const { return ShopOf(Owner()); }
+Shop* EntitySeller::GetShop() const
+{
+    const xEntity::eEntity* building = Owner();
+    if (!building)
+        return nullptr;
+    for (Shop* shop : AllShops())
+        if (shop->Building() == building)
+            return shop;
+    // The catalogue's shop of the building's type.
+    const xEntity::xRaw::eId raw = building->RawId();
+    if (raw.Text().empty())
+        return nullptr;
+    const eTag tag(raw.Text());
+    for (Shop* shop : AllShops())
+        if (!shop->Building() && shop->Tag() == tag)
+            return shop;
+    return nullptr;
+}
 
 void EntitySeller::MarkDirty()
 {

@@ -178,9 +178,6 @@ public:
     // and Start.
     void Quant(float delta);
     int OrdersMade(const eTag& name) const;
-    // The queued orders, over every type, whose commodity makes a unit of
-    // the raw: the unit itself, or an upgrade into it.
-    int QueuedOrdersFor(const xEntity::xRaw::eId& raw) const;
 
 private:
     static constexpr int32_t kPlacedTypes = int32_t(kCommodityKinds);

@@ -26,17 +26,6 @@ EntitySeller* OpenSeller(const xEntity::eEntity* building)
     return Extender<EntitySeller>(building);
 }
 
-// The prototype an offer stands for: an entity offer's raw id, an upgrade's
-// target, else the raw id of the offer's id.
-xEntity::xRaw::eId OfferedPrototype(const Commodity& commodity)
-{
-    if (const auto* entity = dynamic_cast<const CommodityEntity*>(&commodity))
-        return entity->rawId;
-    if (const auto* upgrade = CommodityCast<CommodityUnitUpgrade>(&commodity))
-        return upgrade->target;
-    return xEntity::xRaw::eId(commodity.id.value.str());
-}
-
 // A unit offer of the raw id.
 bool OffersUnit(const Commodity* commodity, const xEntity::xRaw::eId& unit)
 {
@@ -45,31 +34,6 @@ bool OffersUnit(const Commodity* commodity, const xEntity::xRaw::eId& unit)
 }
 
 }  // namespace
-
-bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId)
-{
-    const Shop* shop = OpenSeller(building) ? ShopOf(building) : nullptr;
-    if (!shop)
-        return false;
-    const xEntity::xRaw::eId unit(rawId);
-    for (const auto& commodity : shop->GetPriceList(kUnits).Items())
-        if (OffersUnit(commodity.get(), unit))
-            return true;
-    return false;
-}
-
-bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool)
-{
-    const EntitySeller* seller = Extender<EntitySeller>(building);
-    if (!seller)
-        return false;
-    const xEntity::xRaw::eId unit(rawId);
-    for (int32_t kind = 0; kind < int32_t(kCommodityKinds); ++kind)
-        for (const TradeOrder& order : seller->Orders(CommodityKind(kind)))
-            if (OffersUnit(order.Peek(), unit))
-                return true;
-    return false;
-}
 
 void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vector<UpgradeOffer>& offers)
 {
@@ -109,18 +73,6 @@ string FindShopOfUnitRaw(const xEntity::xRaw::eId& prototype)
             if (OffersUnit(commodity.get(), prototype))
                 return shop->Tag().str();
     return string();
-}
-
-bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* building, const string& prototype)
-{
-    EntitySeller* seller = OpenSeller(building);
-    if (!seller)
-        return false;
-    const xEntity::xRaw::eId wanted(prototype);
-    for (const Commodity* commodity : seller->GetOrders(type, true))
-        if (OfferedPrototype(*commodity) == wanted)
-            return true;
-    return false;
 }
 
 bool FindInventionOffers(const eTag& invention, FoundOffers& out)

@@ -1,8 +1,7 @@
 #pragma once
-// What the units and the AI ask of the shops: whether a building offers a
-// unit or has an order for one open, the unit-upgrade offers of a unit's
-// kingdom, a prototype's price, whether a seller offers a prototype, and
-// the rest a wounded unit may buy.
+// What the units and the AI ask of the shops: the unit-upgrade offers of a
+// unit's kingdom, a prototype's price and shop, the invention and building
+// offers, and the rest a wounded unit may buy.
 //
 //     std::vector<Game::Trading::UpgradeOffer> offers;
 //     Game::Trading::FindUnitUpgradeOffers(0, hero, 0, offers);   // at most 4
@@ -42,11 +41,6 @@ struct FoundOffers {
 // Below this share of its maximum health a unit may buy rest.
 constexpr float kRestHealthShare = 0.95f;
 
-// The building has a seller, is not under construction, and its shop lists
-// a unit of the raw id.
-GAME_API bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId);
-// The building's seller has an order open for a unit of the raw id.
-GAME_API bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool cached);
 // For a living unit outside buildings: up to 4 (seller, upgrade) pairs from
 // the sellers of the unit's kingdom that offer an upgrade of its kind for it.
 GAME_API void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int reserved,
@@ -57,10 +51,6 @@ GAME_API void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int 
 GAME_API TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom);
 // The name of the first shop whose unit list sells the prototype; empty.
 GAME_API string FindShopOfUnitRaw(const xEntity::xRaw::eId& prototype);
-// The building has a seller whose commodities of the kind hold one of the
-// prototype (an entity offer's raw id, an upgrade's target, else the
-// offer's id), and it is not under construction.
-GAME_API bool SellerOffersPrototype(CommodityKind type, const xEntity::eEntity* building, const string& prototype);
 // The invention offers of the shops whose invention id is the tag, in shop
 // order, appended to out (at most four held); whether out holds any.
 GAME_API bool FindInventionOffers(const eTag& invention, FoundOffers& out);

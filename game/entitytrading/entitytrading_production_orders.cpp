@@ -29,7 +29,7 @@ void Cancel(Trading::EntitySeller& seller, const string& id, int32_t kind)
 
 const Trading::Commodity* Offered(const Trading::EntitySeller& seller, int32_t kind, const eTag& id)
 {
-    const Trading::Shop* shop = Trading::ShopOf(seller.Owner());
+    const Trading::Shop* shop = seller.GetShop();
     return shop ? shop->FindCommodity(kind, id) : nullptr;
 }
 

@@ -40,24 +40,6 @@ uint32_t CatalogueGeneration() { return Generation(); }
 
 void CatalogueChanged() { ++Generation(); }
 
-Shop* ShopOf(const xEntity::eEntity* building)
-{
-    if (!building)
-        return nullptr;
-    for (Shop* shop : List())
-        if (shop->Building() == building)
-            return shop;
-    // The catalogue's shop of the building's type.
-    const xEntity::xRaw::eId raw = building->RawId();
-    if (raw.Text().empty())
-        return nullptr;
-    const eTag tag(raw.Text());
-    for (Shop* shop : List())
-        if (!shop->Building() && shop->Tag() == tag)
-            return shop;
-    return nullptr;
-}
-
 Shop::Shop(const xEntity::eEntity* building)
     : rawId(RawOf(building)),
       building_(building),
@@ -144,18 +126,5 @@ void Shop::Changed() const
 
 const std::vector<Shop*>& AllShops() { return List(); }
 
-bool SellsUnit(const xEntity::eEntity* building, const string& rawId, int kind)
-{
-    const Shop* shop = ShopOf(building);
-    if (!shop)
-        return false;
-    const xEntity::xRaw::eId unit(rawId);
-    for (const auto& commodity : shop->GetPriceList(kUnits).Items()) {
-        const auto* offer = CommodityCast<CommodityUnit>(commodity.get());
-        if (offer && offer->kind == kind && offer->rawId == unit)
-            return true;
-    }
-    return false;
-}
 
 }  // namespace Game::Trading

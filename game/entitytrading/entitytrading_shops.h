@@ -7,8 +7,7 @@
 //
 //     Game::Trading::Shop guild(building);
 //     guild.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
-//     Game::Trading::SellsUnit(building, "hero_ranger", 0);   // true
-//     guild.GetPriceList(Game::Trading::kUnits).Size();       // 1
+//     guild.GetPriceList(Game::Trading::kUnits).Size();   // 1
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -107,17 +106,11 @@ private:
 
 // Every shop, in the order they were made.
 GAME_API const std::vector<Shop*>& AllShops();
-// The building's own shop, else the first shop of its raw id; null.
-GAME_API Shop* ShopOf(const xEntity::eEntity* building);
 // Goes up with every change of any shop's offers and with every reload of
 // the catalogue: a seller whose lists were built under another generation
 // builds them anew.
 GAME_API uint32_t CatalogueGeneration();
 // A change that the sellers must see.
 GAME_API void CatalogueChanged();
-
-// True when a shop of the building offers a unit of the raw id's text with
-// that kind of offer.
-GAME_API bool SellsUnit(const xEntity::eEntity* building, const string& rawId, int kind);
 
 }  // namespace Game::Trading

@@ -152,19 +152,5 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
     return id;
 }
 
-int EntitySeller::QueuedOrdersFor(const xEntity::xRaw::eId& raw) const
-{
-    int count = 0;
-    for (const Queue& orders : orders_) {
-        for (const TradeOrder& order : orders) {
-            const Commodity* commodity = order.Peek();
-            const auto* unit = CommodityCast<CommodityUnit>(commodity);
-            const auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity);
-            if ((unit && unit->rawId == raw) || (upgrade && upgrade->target == raw))
-                ++count;
-        }
-    }
-    return count;
-}
 
 }  // namespace Game::Trading

@@ -5,7 +5,7 @@
 
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_guild.h"
-#include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_seller_queries.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
@@ -67,7 +67,7 @@ void Jailer::BuildingAnnounced(xEntity::eEntity* building)
 void Jailer::GuildGained(xEntity::eEntity* guild)
 {
     for (xEntity::eEntity* hero : Held(Owner())) {
-        if (!hero || !EntityClasses::IsHero(hero) || !Trading::SellsUnit(guild, hero->RawId().Text(), 0))
+        if (!hero || !EntityClasses::IsHero(hero) || !Trading::SellerAllowsRaw(guild, hero->RawId(), false))
             continue;
         NC_Released().Send(hero);
         Unit::SetOwnerBuilding(hero, guild);

@@ -5,7 +5,7 @@
 #include "game/buildings/buildings_observer.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/entitytrading/entitytrading_offers.h"
+#include "game/entitytrading/entitytrading_seller_queries.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
@@ -183,7 +183,7 @@ bool GraveManager::Resurrect(xEntity::eEntity* hero, TreasureKeeper& payer)
     return true;
 }
 
-xEntity::eEntity* GraveManager::FindResurrectionSeller(Trading::CommodityKind type, const xEntity::eEntity* hero)
+xEntity::eEntity* GraveManager::FindResurrectionSeller(bool forCurrentPlayer, const xEntity::eEntity* hero)
 {
     if (!hero)
         return nullptr;
@@ -195,7 +195,7 @@ xEntity::eEntity* GraveManager::FindResurrectionSeller(Trading::CommodityKind ty
         const EntityNationality* nationality = Extender<EntityNationality>(building);
         if (!nationality || !nationality->IsHaveFatherLand() || nationality->fatherland.tag != kingdom.tag)
             continue;
-        if (Trading::SellerOffersPrototype(type, building, hero->RawId().Text()))
+        if (Trading::SellerOffersUnit(forCurrentPlayer, building, hero->RawId()))
             return building;
     }
     return nullptr;

@@ -91,9 +91,10 @@ public:
     // The listed hero gets an owner building and rises (phase 3), then the
     // payer pays; false, with nothing paid, otherwise.
     bool Resurrect(xEntity::eEntity* hero, TreasureKeeper& payer);
-    // The first building of the hero's kingdom whose seller offers the
-    // hero's prototype among its commodities of the type; null for none.
-    static xEntity::eEntity* FindResurrectionSeller(Trading::CommodityKind type, const xEntity::eEntity* hero);
+    // The first building of the hero's kingdom whose seller offers (for the
+    // flag) a unit of the hero's prototype that it may sell now; null for
+    // none.
+    static xEntity::eEntity* FindResurrectionSeller(bool forCurrentPlayer, const xEntity::eEntity* hero);
 
     // "vhDumpGraveManager" and "vhDumpGraveManagerSize".
     static xScript::eAtom* MakeDumpCommand();

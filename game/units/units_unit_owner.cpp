@@ -1,11 +1,12 @@
 // The rule by which a unit is given a building of its kingdom to belong to:
 // a lord goes to its kingdom's first hall of lords; any other unit to the
-// first building with an open order for its kind, else to the building
-// where the hero of the lowest level below its own gives up its place.
+// first building whose seller would take one of its kind now, else to the
+// building where the hero of the lowest level below its own gives up its
+// place.
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/entitytrading/entitytrading_offers.h"
+#include "game/entitytrading/entitytrading_seller_queries.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
 #include "game/units/units_entity_classes.h"
@@ -38,16 +39,17 @@ Placement HallOfLords(const std::vector<xEntity::eEntity*>& buildings, const Kin
 Placement GuildTaking(const std::vector<xEntity::eEntity*>& buildings, const KingdomDescriptor& kingdom,
                 const xEntity::eEntity* unit)
 {
-    const string kind = unit->RawId().Text();
+    const xEntity::xRaw::eId kind = unit->RawId();
     // The level a displaced hero must stay below: the unit's own until a
     // hero is found, then that hero's; equal levels keep the earlier one.
     int below = Level::LevelOf(unit);
     Placement placement;
     for (xEntity::eEntity* building : buildings) {
         const Building* guild = Extender<Building>(building);
-        if (!guild || !OfKingdom(building, kingdom) || !Trading::IsUnitOffered(building, kind))
+        if (!guild || !OfKingdom(building, kingdom) || !Trading::ShopOfSellerSellsRaw(building, kind))
             continue;
-        if (Trading::IsUnitOrderOpen(building, kind, false))
+        // The guild has room for one more of the kind.
+        if (Trading::SellerAllowsRaw(building, kind, false))
             return {building, nullptr};
         for (xEntity::eEntity* member : guild->Members()) {
             if (!member || !EntityClasses::IsHero(member))

@@ -11,6 +11,7 @@
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
 #include "game/ai/ai_paths_finder.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/extenders/extenders_health.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
@@ -116,7 +117,7 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     // destroyed; the bare one sells rest now.
     Of(inn, "Ostmark");
     Game::Diplomacy::Get()->SetRelation(norland, Game::KingdomDescriptor(eTag("Ostmark")), Game::Diplomacy::same);
-    Game::Trading::Shop* southern = Game::Trading::ShopOf(south);
+    Game::Trading::Shop* southern = Game::Extender<Game::Trading::EntitySeller>(south)->GetShop();
     southern->SetPrice(southern->GetPriceList(Game::Trading::kRest)[0], Game::Cost(21.0f, 0));
     Game::Extender<Game::Building>(building)->in_build = true;
     health->SetHealth(1.0f, true);

@@ -171,7 +171,13 @@ TEST(BuildingPrerequisitesTest, AGuildLimitCountsItsMembersAndTheRecruitsQueuedI
     BuildingWorld world;
     xEntity::eEntity* guild = world.Building(100.0f, 100.0f, {"entity_seller"});
     Game::Trading::Shop shop(guild);
-    shop.Add(std::make_unique<Game::Trading::CommodityUnit>(eId("hero_ranger"), 0));
+    const auto offer = [&](std::unique_ptr<Game::Trading::Commodity> commodity, const char* id) {
+        commodity->id.value = eTag(id);
+        shop.Add(std::move(commodity));
+    };
+    offer(std::make_unique<Game::Trading::CommodityUnit>(eId("hero_ranger"), 0), "ranger");
+    offer(std::make_unique<Game::Trading::CommodityUnitUpgrade>(eId("hero_scout"), eId("hero_ranger")), "scout_to_ranger");
+    offer(std::make_unique<Game::Trading::CommodityUnitUpgrade>(eId("hero_ranger"), eId("hero_warden")), "ranger_to_warden");
     const auto member = [&] {
         xEntity::eEntity* unit = world.scene.Entity({}, false);
         unit->RawId(eId("hero_ranger"));
@@ -180,12 +186,19 @@ TEST(BuildingPrerequisitesTest, AGuildLimitCountsItsMembersAndTheRecruitsQueuedI
     };
     Game::GuildEntitiesPrerequsity limit;
     limit.raw = "hero_ranger";
-    limit.max_count = 2;
+    limit.max_count = 3;
     member();
     EXPECT_TRUE(limit.IsSatisfied(false, guild));
     auto* seller = Game::Extender<Game::Trading::EntitySeller>(guild);
-    seller->AddOrder(Game::Trading::kUnits, {&shop.GetPriceList(Game::Trading::kUnits)[0], 1, seller->MakeOrderId()});
-    EXPECT_EQ(seller->QueuedOrdersFor(eId("hero_ranger")), 1);
+    const auto order = [&](Game::Trading::CommodityKind kind, size_t at) {
+        seller->AddOrder(kind, {&shop.GetPriceList(kind)[at], 1, seller->MakeOrderId()});
+    };
+    // An upgrade out of the kind counts nothing; a recruit and an upgrade
+    // into it count one each.
+    order(Game::Trading::kUnitUpgrade, 1);
+    order(Game::Trading::kUnits, 0);
+    EXPECT_TRUE(limit.IsSatisfied(false, guild));
+    order(Game::Trading::kUnitUpgrade, 0);
     EXPECT_FALSE(limit.IsSatisfied(false, guild));
     EXPECT_FALSE(limit.IsSatisfied(false, nullptr));
 
@@ -193,7 +206,7 @@ TEST(BuildingPrerequisitesTest, AGuildLimitCountsItsMembersAndTheRecruitsQueuedI
     limit.CollectData(false, hints, guild);
     ASSERT_EQ(hints.count, 1u);
     EXPECT_EQ(hints.records[0].kind, Game::PrerequsityData::kMembers);
-    EXPECT_EQ(hints.records[0].value, 2.0f);
+    EXPECT_EQ(hints.records[0].value, 3.0f);
     EXPECT_FALSE(hints.records[0].satisfied);
     xTest::eConsoleCapture console;
     limit.CollectData(false, hints, nullptr);

@@ -1,6 +1,6 @@
 // The shops as units and the AI ask them: the seller's lists and orders,
-// unit offers and open orders, upgrade offers, prices by prototype, the
-// prototypes a seller offers and the rest a wounded unit buys.
+// the units a seller lists, allows and offers, upgrade offers, prices by
+// prototype and the rest a wounded unit buys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_offers.h"
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
+#include "game/entitytrading/entitytrading_seller_queries.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_unit.h"
@@ -83,21 +84,36 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     EXPECT_GT(seller->Changes(), changes);
 }
 
-TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
+TEST_F(TradingOffersTest, UnitsListedAllowedOfferedAndPricedByPrototype)
 {
-    EXPECT_TRUE(IsUnitOffered(smithy, "hero_ranger"));
-    EXPECT_FALSE(IsUnitOffered(smithy, "hero_mage"));
+    const xEntity::xRaw::eId ranger("hero_ranger");
+    auto& unit = static_cast<CommodityUnit&>(shop->GetPriceList(kUnits)[0]);
+    const auto answers = [&](xEntity::eEntity* building) {
+        return std::vector<bool>{ShopOfSellerSellsRaw(building, ranger), SellerAllowsRaw(building, ranger, true),
+                                 SellerAllowsRaw(building, ranger, false), SellerOffersUnit(true, building, ranger)};
+    };
+    using Answers = std::vector<bool>;
+    // Listed while the guild has no room: listed only.
+    EXPECT_EQ(answers(smithy), (Answers{true, false, false, false}));
+    EXPECT_FALSE(ShopOfSellerSellsRaw(smithy, xEntity::xRaw::eId("hero_mage")));
+    unit.guildLimit.max_count = 1.0f;
+    seller->MarkDirty();
+    EXPECT_EQ(answers(smithy), (Answers{true, true, true, true}));
+    // A queued recruit takes the last place.
+    seller->AddOrder(kUnits, {&unit, 1, seller->MakeOrderId()});
+    seller->MarkDirty();
+    EXPECT_EQ(answers(smithy), (Answers{true, false, false, false}));
+    unit.guildLimit.max_count = 2.0f;
+    seller->MarkDirty();
+    EXPECT_EQ(answers(smithy), (Answers{true, true, true, true}));
+    // Under its first construction it is not ready, whatever it lists.
     Game::Extender<Game::Building>(smithy)->in_build = true;
-    EXPECT_FALSE(IsUnitOffered(smithy, "hero_ranger"));
-    EXPECT_FALSE(SellerOffersPrototype(kWeapon, smithy, "knight/sword"));
+    seller->MarkDirty();
+    EXPECT_EQ(answers(smithy), (Answers{false, false, false, false}));
     Game::Extender<Game::Building>(smithy)->in_build = false;
-    EXPECT_TRUE(SellerOffersPrototype(kWeapon, smithy, "knight/sword"));
-    EXPECT_FALSE(SellerOffersPrototype(kPotion, smithy, "knight/sword"));
-    EXPECT_FALSE(IsUnitOffered(scene.Entity({"test_building"}), "hero_ranger"));
-
-    EXPECT_FALSE(IsUnitOrderOpen(smithy, "hero_ranger", true));
-    seller->AddOrder(kUnits, {&shop->GetPriceList(kUnits)[0], 1, seller->MakeOrderId()});
-    EXPECT_TRUE(IsUnitOrderOpen(smithy, "hero_ranger", true));
+    // Without a seller, or a building without its seller: nothing.
+    EXPECT_EQ(answers(scene.Entity({"test_building"})), (Answers{false, false, false, false}));
+    EXPECT_EQ(answers(nullptr), (Answers{false, false, false, false}));
 
     // Prices by prototype come from the unit offers only: the first shop's.
     const Game::KingdomDescriptor north(eTag("north"));

@@ -9,7 +9,7 @@
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "../support/test_localizer.h"
-#include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_seller_queries.h"
 #include "game/gui/gui_localize.h"
 #include "game/gui/gui_select_entity.h"
 
@@ -20,23 +20,22 @@ using namespace Game::Trading;
 TEST(TradingSliceTest, ABuildingSellsTheUnitsItsShopsOffer)
 {
     ExtenderScene scene;
-    xEntity::eEntity* guild = scene.Entity({});
-    xEntity::eEntity* tower = scene.Entity({});
+    xEntity::eEntity* guild = scene.Entity({"test_building", "entity_seller"});
+    xEntity::eEntity* tower = scene.Entity({"test_building", "entity_seller"});
+    const xEntity::xRaw::eId ranger("hero_ranger");
     {
         Shop shop(guild);
-        shop.Add(std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"),
-                                                                          xEntity::xRaw::eId("hero_ranger2")));
-        shop.Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
+        shop.Add(std::make_unique<CommodityUnitUpgrade>(ranger, xEntity::xRaw::eId("hero_ranger2")));
+        shop.Add(std::make_unique<CommodityUnit>(ranger, 0));
         ASSERT_EQ(AllShops().size(), 1u);
         EXPECT_EQ(AllShops()[0], &shop);
-        EXPECT_TRUE(SellsUnit(guild, "hero_ranger", 0));
-        EXPECT_FALSE(SellsUnit(guild, "hero_ranger", 1));
-        EXPECT_FALSE(SellsUnit(guild, "hero_ranger2", 0));
-        EXPECT_FALSE(SellsUnit(tower, "hero_ranger", 0));
-        EXPECT_FALSE(SellsUnit(nullptr, "hero_ranger", 0));
+        EXPECT_TRUE(ShopOfSellerSellsRaw(guild, ranger));
+        EXPECT_FALSE(ShopOfSellerSellsRaw(guild, xEntity::xRaw::eId("hero_ranger2")));
+        EXPECT_FALSE(ShopOfSellerSellsRaw(tower, ranger));
+        EXPECT_FALSE(ShopOfSellerSellsRaw(nullptr, ranger));
     }
     EXPECT_TRUE(AllShops().empty());
-    EXPECT_FALSE(SellsUnit(guild, "hero_ranger", 0));
+    EXPECT_FALSE(ShopOfSellerSellsRaw(guild, ranger));
 }
 
 class LocalizerSliceTest : public testing::Test {

@@ -320,26 +320,28 @@ TEST_F(GravesTest, TheSellerOfAResurrectionIsTheFirstOfTheHerosKingdomOfferingIt
 {
     Game::BuildingObserver* buildings = Game::BuildingObserver::Get();
     std::vector<std::unique_ptr<Game::Trading::Shop>> shops;
-    const auto seller = [&](const char* kingdom, const char* prototype) {
+    const auto seller = [&](const char* kingdom, const char* prototype, float room = 1.0f) {
         xEntity::eEntity* building = scene.Entity({"test_building", "entity_seller", "test_nationality"}, false);
         Homeland(building, kingdom);
         building->Spawn();
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
         auto unit = std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(prototype), 0);
-        // The guild has room for one.
-        unit->guildLimit.max_count = 1.0f;
+        // The guild has room for that many.
+        unit->guildLimit.max_count = room;
         shops.back()->Add(std::move(unit));
         buildings->Add(building);
         return building;
     };
     seller("south", "hero_ranger");
     seller("north", "hero_mage");
+    // A full guild lists the hero but does not sell it.
+    seller("north", "hero_ranger", 0.0f);
     xEntity::eEntity* temple = seller("north", "hero_ranger");
     seller("north", "hero_ranger");
     xEntity::eEntity* hero = Unit();
-    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kUnits, hero), temple);
-    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kUnits, Unit("east")), nullptr);
-    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kUnits, nullptr), nullptr);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(false, hero), temple);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(false, Unit("east")), nullptr);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(false, nullptr), nullptr);
 }
 
 TEST_F(GravesTest, TheDumpNamesEveryEntryAndAGoneOneAsNull)

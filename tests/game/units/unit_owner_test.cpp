@@ -1,5 +1,5 @@
 // Which building of its kingdom a unit is given: the hall of lords for a
-// lord, else the first guild waiting for its kind, else the place of the
+// lord, else the first guild with room for its kind, else the place of the
 // hero of the lowest level below its own; the old owner is always cleared.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ using Members = std::vector<xEntity::eEntity*>;
 class UnitOwnerTest : public testing::Test {
 protected:
     // A building of the kingdom, in the building observer's order, whose
-    // shop offers units of the raw id (none for null).
+    // shop offers units of the raw id (none for null) with no room for one.
     xEntity::eEntity* Building(const char* kingdom, const char* offers, bool hallOfLords = false)
     {
         xEntity::eEntity* building =
@@ -41,14 +41,14 @@ protected:
                 std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(offers), 0));
         return building;
     }
-    // The building waits for one of the units its shop offers.
+    // The building's guild has room for more of the units its shop offers.
     void OpenOrder(xEntity::eEntity* building)
     {
         for (const auto& shop : shops)
             if (shop->Building() == building) {
-                auto* seller = Game::Extender<Game::Trading::EntitySeller>(building);
-                seller->AddOrder(Game::Trading::kUnits,
-                                 {&shop->GetPriceList(Game::Trading::kUnits)[0], 1, seller->MakeOrderId()});
+                auto& unit = static_cast<Game::Trading::CommodityUnit&>(shop->GetPriceList(Game::Trading::kUnits)[0]);
+                unit.guildLimit.max_count = 10.0f;
+                Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
             }
     }
     // A unit of the kingdom at that level, a hero unless told otherwise,
@@ -91,7 +91,7 @@ TEST_F(UnitOwnerTest, ALordGetsTheFirstHallOfLordsOfItsKingdomWhateverItOffers)
     EXPECT_EQ(Of(lord)->OwnerBuilding(), hall);
     EXPECT_EQ(MembersOf(hall), Members{lord});
 
-    // Without its lord id the same unit goes to the guild waiting for it.
+    // Without its lord id the same unit goes to the guild with room for it.
     Of(lord)->lordId.clear();
     EXPECT_TRUE(Unit::AssignOwnerBuilding(Of(lord)));
     EXPECT_EQ(Of(lord)->OwnerBuilding(), guild);
@@ -131,7 +131,7 @@ TEST_F(UnitOwnerTest, AFullGuildGivesUpItsLowestHeroBelowTheUnitOrAWaitingGuildI
     EXPECT_EQ(Of(equal)->OwnerBuilding(), third);
     EXPECT_EQ(MembersOf(first), (Members{strong, mid}));
 
-    // A later guild waiting for the kind is taken and nobody leaves.
+    // A later guild with room for the kind is taken and nobody leaves.
     OpenOrder(third);
     xEntity::eEntity* newcomer = Hero("north", 7);
     EXPECT_TRUE(Unit::AssignOwnerBuilding(Of(newcomer)));
