@@ -102,7 +102,10 @@ void StoreParamValue(xIo::xSdl::eWriter& writer, const eTag& value)
 bool ServeParamValue(const char* name, eTag& value, const xRix::eValueInfo* info)
 {
     string text(value.str());
-    if (!ServePlain(name, text, info))
+    const bool set = ServePlain(name, text, info);
+    // A file load reads into the text without telling a change: a text
+    // that differs afterwards was read.
+    if (!set && text == value.str())
         return false;
     value = text.empty() ? eTag() : eTag(text);
     return true;

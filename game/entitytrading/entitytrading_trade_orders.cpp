@@ -5,6 +5,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_invention_commodity.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
@@ -93,8 +94,12 @@ bool TradeOrder::Advance(float delta)
 
 void TradeOrder::NotifyCancelled()
 {
-    if (Current())
-        commodity->OnOrderCancelled();
+    if (!Current())
+        return;
+    // The research cancelled is this order's seller's, whoever queued last.
+    if (auto* invention = CommodityCast<CommodityInvention>(commodity); invention && seller.Get())
+        invention->ownerBuilding = seller.Get();
+    commodity->OnOrderCancelled();
 }
 
 EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* commodity, CommodityKind type,

@@ -132,13 +132,17 @@ void ServeTreasureKeeper(const char* name, TreasureKeeper& keeper)
         return;
     for (int kind = 0; kind < TreasureKeeper::kKinds; ++kind) {
         const char* kindName = TreasureKeeper::KindName(kind);
+        // A file load reads into the values without telling a change:
+        // whatever differs afterwards was read or set.
         bool used = keeper.IsUsed(kind);
-        if (xRix::Param(kindName, used) & xRix::eServeChanged)
+        xRix::Param(kindName, used);
+        if (used != keeper.IsUsed(kind))
             keeper.SetUsed(kind, used);
         if (!keeper.IsUsed(kind))
             continue;
         float amount = keeper.Get(kind);
-        if (xRix::Param((string("count ") + kindName).c_str(), amount) & xRix::eServeChanged)
+        xRix::Param((string("count ") + kindName).c_str(), amount);
+        if (amount != keeper.Get(kind))
             keeper.Set(kind, amount);
     }
     xRix::SublevelEnd();

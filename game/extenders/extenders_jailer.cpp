@@ -67,7 +67,7 @@ void Jailer::BuildingAnnounced(xEntity::eEntity* building)
 void Jailer::GuildGained(xEntity::eEntity* guild)
 {
     for (xEntity::eEntity* hero : Held(Owner())) {
-        if (!hero || !EntityClasses::IsHero(hero) || !Trading::SellerAllowsRaw(guild, hero->RawId(), false))
+        if (!hero || !EntityClasses::IsHero(hero) || !Trading::ShopOfSellerSellsRaw(guild, hero->RawId()))
             continue;
         NC_Released().Send(hero);
         Unit::SetOwnerBuilding(hero, guild);

@@ -1,8 +1,6 @@
 // The inventions base read from its graph.
 #include <algorithm>
 #include <exception>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/console.h"
@@ -14,6 +12,7 @@
 #include "game/utility/utility_string_tokenizer.h"
 #include "game/utility/utility_text.h"
 #include "game/xml/xml_graphml_graph.h"
+#include "game/xml/xml_id_index.h"
 
 namespace Game {
 namespace {
@@ -28,17 +27,6 @@ string Stripped(const string& text)
     string stripped = Utility::ToLower(text);
     StrUtils::Trim(stripped, " ");
     return stripped;
-}
-
-// The place of the last record of each id, as the graph's look-ups answer.
-template <typename Record>
-std::unordered_map<std::string_view, size_t> LastOfEachId(const std::vector<Record>& records)
-{
-    std::unordered_map<std::string_view, size_t> places;
-    places.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i)
-        places[records[i].id] = i;
-    return places;
 }
 
 }  // namespace
@@ -114,8 +102,8 @@ void InventionsDB::ReadAttributes(const string& text, InventionInfo& record) con
 
 void InventionsDB::AddEdges(const XMLUtils::GraphmlGraph& graph)
 {
-    const auto edges = LastOfEachId(graph.edges);
-    const auto nodes = LastOfEachId(graph.nodes);
+    const XMLUtils::IdIndex edges(graph.edges);
+    const XMLUtils::IdIndex nodes(graph.nodes);
     // Each node's place in the base, found once by its stripped label.
     constexpr int kUnknown = -2;
     std::vector<int> places(graph.nodes.size(), kUnknown);
@@ -126,15 +114,14 @@ void InventionsDB::AddEdges(const XMLUtils::GraphmlGraph& graph)
     };
     for (size_t target = 0; target < graph.nodes.size(); ++target) {
         for (const string& edgeId : graph.nodes[target].inEdges) {
-            const auto edge = edges.find(edgeId);
-            if (edge == edges.end())
+            const long edge = edges.Find(edgeId);
+            if (edge < 0)
                 continue;
-            const string& sourceId = graph.edges[edge->second].source;
-            const auto source = nodes.find(sourceId);
-            const int from = source == nodes.end() ? IndexOf(Utility::StringToTag(Stripped(sourceId)))
-                                                   : placeOf(source->second);
+            const string& sourceId = graph.edges[size_t(edge)].source;
+            const long source = nodes.Find(sourceId);
+            const int from = source < 0 ? IndexOf(Utility::StringToTag(Stripped(sourceId))) : placeOf(size_t(source));
             if (from < 0) {
-                const string& sourceLabel = source == nodes.end() ? sourceId : graph.nodes[source->second].label;
+                const string& sourceLabel = source < 0 ? sourceId : graph.nodes[size_t(source)].label;
                 // The line's second letter is a Cyrillic "а" (D0 B0): logs are matched byte for byte.
                 xConsole::eWriter(kError) << "Inv\xD0\xB0lid inventions graph edge. Source node " << sourceLabel
                                           << " not found. Edge ignored " << xConsole::endl;

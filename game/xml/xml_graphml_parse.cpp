@@ -3,12 +3,13 @@
 
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/xml/xml_graphml_graph.h"
+#include "game/xml/xml_id_index.h"
 
 // A failed expectation of the document's structure: asserted with the
 // expression text, then the element in question is skipped.
@@ -79,26 +80,41 @@ void GraphmlGraph::ParseDocument(const TiXmlDocument& document)
     }
     edges.clear();
     // The last node of each id, as FindNode answers, found once per end.
-    std::unordered_map<std::string_view, size_t> lastNode;
-    lastNode.reserve(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i)
-        lastNode[nodes[i].id] = i;
-    const auto find = [&](const string& id) -> GraphmlNode* {
-        const auto found = lastNode.find(id);
-        if (found != lastNode.end())
-            return &nodes[found->second];
-        Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
-        return nullptr;
+    const IdIndex lastNode(nodes);
+    const auto find = [&](const string& id) -> long {
+        const long found = lastNode.Find(id);
+        if (found < 0)
+            Debug::AssertFailed("node", __FILE__, __PRETTY_FUNCTION__, __LINE__);
+        return found;
     };
+    // The edges first, with their ends; then each node's lists, each grown
+    // once to its length.
+    std::vector<std::pair<long, long>> ends;
     for (; IsElement(child) && Named(child, "edge"); child = child->NextSibling()) {
         GraphmlEdge edge;
         if (!ReadEdge(*child, edge))
             continue;
-        if (GraphmlNode* source = find(edge.source))
-            source->outEdges.push_back(edge.id);
-        if (GraphmlNode* target = find(edge.target))
-            target->inEdges.push_back(edge.id);
+        const long source = find(edge.source);
+        const long target = find(edge.target);
+        ends.emplace_back(source, target);
         edges.push_back(std::move(edge));
+    }
+    std::vector<std::pair<size_t, size_t>> counts(nodes.size());
+    for (const auto& [source, target] : ends) {
+        if (source >= 0)
+            ++counts[size_t(source)].first;
+        if (target >= 0)
+            ++counts[size_t(target)].second;
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i].outEdges.reserve(counts[i].first);
+        nodes[i].inEdges.reserve(counts[i].second);
+    }
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (ends[i].first >= 0)
+            nodes[size_t(ends[i].first)].outEdges.push_back(edges[i].id);
+        if (ends[i].second >= 0)
+            nodes[size_t(ends[i].second)].inEdges.push_back(edges[i].id);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_production_manager.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
@@ -190,6 +192,51 @@ TEST_F(ProductionManagerTest, RemovingARequestNamesItsUidAndAnUnknownUidChangesN
     EXPECT_EQ(Uids(guild), (std::vector<std::string>{"r2"}));
     scene.Step(100);
     EXPECT_EQ(Uids(guild), (std::vector<std::string>{"r2+"}));
+}
+
+TEST_F(ProductionManagerTest, ARequestRetiresInTheQuantAfterTheSellerDeliveredAndARemovedOneIsRefunded)
+{
+    shop->GetPriceList(kUnits)[0].productionTime.value = 0.5f;
+    EntitySeller* seller = Game::Extender<EntitySeller>(guild);
+    ASSERT_TRUE(Production().AddRecruit(Id(guild), eTag("knight"), purse, "r1"));
+    ASSERT_TRUE(Production().AddRecruit(Id(guild), eTag("knight"), purse, "r2"));
+    ASSERT_TRUE(Production().AddRecruit(Id(guild), eTag("knight"), purse, "r3"));
+    EXPECT_EQ(north->Get(0), 70.0f);
+    EventRecorder<TradeOrderProduced> produced(EntitySeller::kOrderProduced);
+
+    // The queues go before the entities: the quant in which the seller
+    // delivers still sees the order, the next one retires it.
+    int quants = 0;
+    while (produced.records.empty() && quants < 20) {
+        scene.Step(125);
+        ++quants;
+        if (produced.records.empty()) {
+            EXPECT_EQ(Production().FindRequest("r1")->Progress(), 25.0f * float(quants)) << quants;
+        }
+    }
+    EXPECT_EQ(quants, 4);
+    EXPECT_TRUE(retired.records.empty());
+    EXPECT_TRUE(Production().FindRequest("r1")->IsDone());
+    EXPECT_EQ(Production().FindRequest("r1")->Progress(), 100.0f);
+    EXPECT_EQ(seller->Orders(kUnits).size(), 2u);
+    scene.Step(125);
+    EXPECT_EQ(Uids(retired.records), (std::vector<std::string>{"r1"}));
+    EXPECT_EQ(Uids(guild), (std::vector<std::string>{"r2+", "r3"}));
+    EXPECT_EQ(produced.records.size(), 1u);
+
+    // The one in work and the one waiting both give back what was paid.
+    EXPECT_TRUE(Production().RemoveRequest("r2"));
+    EXPECT_EQ(north->Get(0), 80.0f);
+    EXPECT_TRUE(Production().RemoveRequest("r3"));
+    EXPECT_EQ(north->Get(0), 90.0f);
+    EXPECT_TRUE(seller->Orders(kUnits).empty());
+    EXPECT_EQ(Uids(removed.records), (std::vector<std::string>{"r2", "r3"}));
+    // A retired request is gone: nothing is given back twice.
+    EXPECT_FALSE(Production().RemoveRequest("r1"));
+    EXPECT_EQ(north->Get(0), 90.0f);
+    for (int i = 0; i < 10; ++i)
+        scene.Step(125);
+    EXPECT_EQ(produced.records.size(), 1u);
 }
 
 TEST_F(ProductionManagerTest, TwoQueuesComeBackInTheirOrderWithTheirFrontsStarted)

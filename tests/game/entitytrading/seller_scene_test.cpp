@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/global_module.h"
@@ -77,7 +78,8 @@ TEST_F(SellerSceneTest, AHeroBuysRestsThatAreProducedInTurnAndTheSaveReadsBack)
     shops = Shops::Get();
     ASSERT_TRUE(shops);
 
-    // The global file: an inn of 10 s and a camp of 1 s.
+    // The global file: an inn of 10 s and a camp of 1 s, priced as the
+    // catalogue's editor sets them.
     ASSERT_TRUE(shops->AddShop("market"));
     Shop* shop = shops->FindShop("market");
     auto* inn = CommodityCast<CommodityRest>(shop->GetPriceList(kRest).Item_New("inn"));
@@ -85,6 +87,8 @@ TEST_F(SellerSceneTest, AHeroBuysRestsThatAreProducedInTurnAndTheSaveReadsBack)
     ASSERT_TRUE(inn && camp);
     inn->restingTime.value = inn->healingTime.value = 10.0f;
     camp->restingTime.value = camp->healingTime.value = 1.0f;
+    shop->SetPrice(*inn, Game::Cost(10, 0));
+    shop->SetPrice(*camp, Game::Cost(4, 0));
     SaveGlobalTradingSettings(*shops, kPath);
     LoadGlobalTradingSettings(*shops, kPath);
     // The mission makes the inn's rest 2 s.
@@ -93,9 +97,13 @@ TEST_F(SellerSceneTest, AHeroBuysRestsThatAreProducedInTurnAndTheSaveReadsBack)
                 "{shop \"market\" {price_list \"rest\" {commodity \"inn\" {resting_time {value 2}} {healing_time {value 2}}}}}");
     shop = shops->FindShop("market");
     ASSERT_NE(shop, nullptr);
-    // The prices as the catalogue's editor sets them.
-    shop->SetPrice(*shop->FindCommodity(kRest, eTag("inn")), Game::Cost(10, 0));
-    shop->SetPrice(*shop->FindCommodity(kRest, eTag("camp")), Game::Cost(4, 0));
+    // The prices came back with the file.
+    for (const auto& [name, price] : {std::pair{"inn", 10.0f}, std::pair{"camp", 4.0f}}) {
+        const Commodity* offer = shop->FindCommodity(kRest, eTag(name));
+        ASSERT_NE(offer, nullptr) << name;
+        EXPECT_EQ(offer->cost.value.Get(0), price) << name;
+        EXPECT_TRUE(offer->cost.value.IsUsed(0)) << name;
+    }
 
     ReportRecorder reports;
     xEntity::eEntity* market = Market();

@@ -255,14 +255,14 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
 
     // An announced building gives every hero of its kingdom that a
     // building of the kingdom takes an owner: the rangers' guild and a
-    // mages' tower wait for one of each.
+    // mages' tower have room for more of their kinds.
     xEntity::eEntity* tower = scene.Entity({"test_building", "test_nationality", "entity_seller"});
     Homeland(tower, "north");
     Game::Trading::Shop mages(tower);
     mages.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_mage"), 0));
     for (const auto& [open, sold] : {std::pair(guild, &shop), std::pair(tower, &mages)}) {
-        auto* seller = Game::Extender<Game::Trading::EntitySeller>(open);
-        seller->AddOrder(Game::Trading::kUnits, {&sold->GetPriceList(Game::Trading::kUnits)[0], 1, seller->MakeOrderId()});
+        static_cast<Game::Trading::CommodityUnit&>(sold->GetPriceList(Game::Trading::kUnits)[0]).guildLimit.max_count = 10.0f;
+        Game::Extender<Game::Trading::EntitySeller>(open)->MarkDirty();
     }
     Game::Building::Announce(guild);
     EXPECT_EQ(Probe(hero)->released, 2);

@@ -88,6 +88,8 @@ TEST_F(TradingOffersTest, UnitsListedAllowedOfferedAndPricedByPrototype)
 {
     const xEntity::xRaw::eId ranger("hero_ranger");
     auto& unit = static_cast<CommodityUnit&>(shop->GetPriceList(kUnits)[0]);
+    // As the editor's handler copies it.
+    unit.guildLimit.raw = "hero_ranger";
     const auto answers = [&](xEntity::eEntity* building) {
         return std::vector<bool>{ShopOfSellerSellsRaw(building, ranger), SellerAllowsRaw(building, ranger, true),
                                  SellerAllowsRaw(building, ranger, false), SellerOffersUnit(true, building, ranger)};
