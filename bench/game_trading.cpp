@@ -212,23 +212,26 @@ void BM_GameTrading_CanBuyMultiplayer(benchmark::State& state)
     Game::Multiplayer::SetInitialized(true);
     const Game::KingdomDescriptor kingdom = Game::EntityKingdomDescriptor(market.seller);
     Floor floor;
+    // The questions walk the offers the seller holds, in order, each one
+    // asked by name (of an offer it lacks it would raise its error).
+    std::vector<std::pair<eTag, CommodityKind>> names;
+    for (const auto& [name, kind] : market.names)
+        for (const Commodity* offer : floor.Filter(market.flat[size_t(kind)], false, market.seller))
+            if (offer->id.value == name)
+                names.push_back({name, kind});
     int oursYes = 0, floorYes = 0;
-    // The questions walk the offers in order, each one asked by name.
     const auto ours = [&] {
         oursYes = 0;
         for (int q = 0; q < kQuestions; ++q) {
-            const auto& [name, kind] = market.names[size_t(q) % market.names.size()];
-            try {
-                oursYes += seller.CanBuy(name, kind, market.purse, false);
-            } catch (const Game::Trading::EntitySeller::ECommodityNotFound&) {
-            }
+            const auto& [name, kind] = names[size_t(q) % names.size()];
+            oursYes += seller.CanBuy(name, kind, market.purse, false);
         }
         benchmark::DoNotOptimize(oursYes);
     };
     const auto plain = [&] {
         floorYes = 0;
         for (int q = 0; q < kQuestions; ++q) {
-            const auto& [name, kind] = market.names[size_t(q) % market.names.size()];
+            const auto& [name, kind] = names[size_t(q) % names.size()];
             for (const Commodity* offer : floor.Filter(market.flat[size_t(kind)], false, market.seller))
                 if (offer->id.value == name) {
                     floorYes += market.purse.CanPay(offer->GetCost(kingdom, nullptr));
