@@ -1,15 +1,18 @@
 // Research in buildings' laboratories and kingdom-wide: the rules, the
 // queues' pace, payment, cancelling, the kingdoms' lifecycle and the
-// stored forms.
+// stored forms; the invention offer that starts research from its order.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/entitytrading/entitytrading_invention_commodity.h"
+#include "game/entitytrading/entitytrading_trade_order.h"
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
@@ -313,6 +316,55 @@ TEST_F(LaboratoryTest, AStoredResearchComesBackWithoutASecondCharge)
     EXPECT_NEAR(copy.Inventors()[0]->progress, 0.3f, 1e-4f);
     EXPECT_EQ(Stored(copy), text);
     copy.SetOwner(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LaboratoryTest, AnInventionOfferIsPricedAndTimedByTheBaseAndResearchesWhereItsOrderRuns)
+{
+    using Game::Trading::CommodityInvention;
+    const auto offer = [](const char* name) {
+        CommodityInvention invention;
+        invention.inventionId.value = eTag(name);
+        return std::pair(invention.GetProductionTime(), invention.GetCost({}, nullptr).Get(0));
+    };
+    EXPECT_EQ(offer("plough"), std::pair(10.0f, 30.0f));
+    EXPECT_EQ(offer("nothing"), std::pair(0.0f, 0.0f));
+
+    CommodityInvention plough;
+    plough.inventionId.value = eTag("plough");
+    CommodityInvention forge;
+    forge.inventionId.value = eTag("forge");
+    EXPECT_TRUE(plough.IsAvailable(true, guild->Owner()));
+    EXPECT_FALSE(forge.IsAvailable(true, guild->Owner())) << "level 2 at level 0";
+
+    // The order of the guild starts the research there, unpaid; another
+    // order queued at the other guild meanwhile does not move what the
+    // first one's cancelling stops.
+    Game::Trading::TradeOrder order;
+    order.commodity = &plough;
+    order.Resolved(&plough);
+    order.seller = guild->Owner();
+    order.Begin();
+    EXPECT_TRUE(Lab(guild).Inventors().empty()) << "queued only";
+    order.Start();
+    ASSERT_EQ(Lab(guild).Inventors().size(), 1u);
+    EXPECT_EQ(north->Get(0), 100.0f);
+    EXPECT_FALSE(plough.IsAvailable(true, guild->Owner())) << "under way";
+    plough.OnOrderQueued(nullptr, other->Owner());
+    EXPECT_EQ(plough.ownerBuilding.Get(), other->Owner());
+    order.NotifyCancelled();
+    EXPECT_TRUE(Lab(guild).Inventors().empty());
+    EXPECT_EQ(north->Get(0), 100.0f);
+
+    // A seller that is no building researches nothing and unlinks.
+    xEntity::eEntity* stall = scene.Entity({});
+    plough.OnOrderStarted(nullptr, stall);
+    EXPECT_EQ(plough.ownerBuilding.Get(), nullptr);
+    EXPECT_TRUE(Lab(guild).Inventors().empty());
+    EXPECT_TRUE(Lab(other).Inventors().empty());
 }
 
 }  // namespace
