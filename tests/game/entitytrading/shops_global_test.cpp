@@ -1,6 +1,7 @@
 // The scene's catalogue of shops: the global trading file read at the
 // scene's start and written from editor mode, the shops made for selling
-// types and removed for the others, and the validation check.
+// types and removed for the others, what the file keeps of the offers,
+// and the validation check.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,11 +12,14 @@
 #include "base/global_module.h"
 #include "game/campaigns/campaigns_heavy_op.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_invention_commodity.h"
+#include "game/entitytrading/entitytrading_potion_commodity.h"
 #include "game/entitytrading/entitytrading_price_list.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/entitytrading_shops_global.h"
 #include "game/entitytrading/entitytrading_shops_scene.h"
+#include "game/entitytrading/entitytrading_temporary_action_commodity.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/repository.h"
 #include "tests/game/support/extender_scene.h"
@@ -117,6 +121,39 @@ TEST_F(ShopsGlobalTest, StoreLoadStoreGivesTheSameFile)
               7.0f);
     SaveGlobalTradingSettings(*shops, kPath);
     EXPECT_EQ(File(), stored);
+}
+
+TEST_F(ShopsGlobalTest, PricesAndTheNamesOfferedComeBackWithTheFile)
+{
+    Write("d/set/trading/shops.set", "");
+    Start();
+    ASSERT_TRUE(shops->AddShop("market"));
+    Shop& market = *shops->FindShop("market");
+    Game::TreasureKeeper moneyOnly;
+    moneyOnly.SetUsed(0, true);
+    moneyOnly.Set(0, 12.0f);
+    market.SetPrice(*market.GetPriceList(kRest).Item_New("inn"), Game::Cost(12.0f, 3.0f));
+    market.SetPrice(*market.GetPriceList(kRest).Item_New("camp"), moneyOnly);
+    CommodityCast<CommodityPotion>(market.GetPriceList(kPotion).Item_New("cure"))->potionName.value = eTag("red");
+    CommodityCast<CommodityTemporaryAction>(market.GetPriceList(kTemporaryAction).Item_New("rage"))->actionName.value =
+        eTag("fury");
+    CommodityCast<CommodityInvention>(market.GetPriceList(kInventions).Item_New("plough"))->inventionId.value =
+        eTag("plough");
+    SaveGlobalTradingSettings(*shops, kPath);
+    LoadGlobalTradingSettings(*shops, kPath);
+
+    const Shop& back = *shops->FindShop("market");
+    const auto price = [&](const char* name) {
+        const Game::TreasureKeeper& cost = back.FindCommodity(kRest, eTag(name))->cost.value;
+        return std::vector<float>{cost.IsUsed(0) ? cost.Get(0) : -1.0f, cost.IsUsed(1) ? cost.Get(1) : -1.0f};
+    };
+    EXPECT_EQ(price("inn"), (std::vector<float>{12.0f, 3.0f}));
+    EXPECT_EQ(price("camp"), (std::vector<float>{12.0f, -1.0f})) << "a kind not used stays unused";
+    EXPECT_EQ(CommodityCast<CommodityPotion>(back.FindCommodity(kPotion, eTag("cure")))->potionName.value, eTag("red"));
+    EXPECT_EQ(CommodityCast<CommodityTemporaryAction>(back.FindCommodity(kTemporaryAction, eTag("rage")))->actionName.value,
+              eTag("fury"));
+    EXPECT_EQ(CommodityCast<CommodityInvention>(back.FindCommodity(kInventions, eTag("plough")))->inventionId.value,
+              eTag("plough"));
 }
 
 TEST_F(ShopsGlobalTest, AMissingFileLeavesTheShopsAsTheyWere)
