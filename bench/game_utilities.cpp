@@ -1,6 +1,6 @@
 // The shared game utilities against plain loops, in one run. First the
 // zone-and-kingdom criteria over 5,000 units of four kingdoms spread over
-// a 512-unit map, with a mission zone of radius 100 and one kingdom named,
+// a 512-unit map, with a mission zone of radius 100 at its middle and one kingdom named,
 // beside a floor that reads each unit's kingdom tag and compares it. Then
 // the cut-scene names' look-up of every listed name (1,000 files) beside
 // std::lower_bound on the same sorted names. Reported: time per entity or
@@ -28,20 +28,6 @@ namespace {
 constexpr int kUnits = 5000;
 constexpr int kNames = 1000;
 
-// Positions drawn in [0, 512) on both axes, the same every run.
-class eSpread {
-public:
-    Vec3 Next() { return Vec3(Unit() * 512.0f, Unit() * 512.0f, 0.0f); }
-
-private:
-    float Unit()
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return float(state_ >> 8) / 16777216.0f;
-    }
-    uint32_t state_ = 4321;
-};
-
 struct CriteriaWorld {
     CriteriaWorld()
     {
@@ -49,10 +35,10 @@ struct CriteriaWorld {
         scene.Create();
         kingdoms = CreateKingdoms(4);
         auto* ford = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
-        ford->Position(Vec3(256, 256, 0));
+        ford->Position(Vec3(0, 0, 0));
         ford->Radius(100);
         ford->Id(xHelper::eRemapableId("ford"));
-        eSpread spread;
+        eSeededSpread spread(512.0f);
         for (int i = 0; i < kUnits; ++i)
             units.push_back(SpawnKingdomUnit(scene, kingdoms[size_t(i % 4)], spread.Next(), {"ideath"}));
     }
