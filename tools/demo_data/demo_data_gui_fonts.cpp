@@ -100,6 +100,7 @@ std::string SheetDds(const Sheet& sheet)
     header.flags = ddsdRequired;
     header.width = uint32_t(sheet.width);
     header.height = uint32_t(sheet.height);
+    header.mipMapCount = 1;
     header.format.size = sizeof header.format;
     header.format.flags = ddpfRgb | ddpfAlphaPixels;
     header.format.rgbBitCount = 32;
