@@ -354,7 +354,9 @@ void BM_GameGuikit_TexturesSetDraw(benchmark::State& state)
     frame->Draw({20, 30}, white);
     const std::vector<std::pair<GUI::Quad, GUI::Quad>> quads = keeping.kept;
     GUI::DriversRegistry::Instance().SetRender("bench_sink_render");
-    GUI::RenderInterface& render = scene.render;
+    // The driver as every drawer finds it: through the registry, so that the
+    // floor's calls are as virtual as the set's.
+    GUI::RenderInterface& render = GUI::DriversRegistry::Instance().GetRender();
     Clock::duration ours{}, floor{};
     {
         xBench::eAllocationCount allocations(state, 1);
