@@ -172,6 +172,7 @@ struct GroundFlagDescriptions {
         for (const auto& [raw, holder] : kinds) {
             // Outlives the spawned flags, as a loaded prototype does.
             auto* prototype = new xEntity::eEntity;
+            Kept().push_back(prototype);
             prototype->RawId(xEntity::xRaw::eId(raw));
             prototype->ExtenderCreate(holder);
             prototype->ExtenderCreate("flagview");
@@ -187,6 +188,12 @@ struct GroundFlagDescriptions {
     {
         for (const auto& kind : kinds)
             xEntity::xRaw::eDescriptors::Get()->Map().erase(xEntity::xRaw::eId(kind.first));
+    }
+    // The prototypes made, held for good.
+    static std::vector<const xEntity::eEntity*>& Kept()
+    {
+        static auto* kept = new std::vector<const xEntity::eEntity*>;
+        return *kept;
     }
     static constexpr std::pair<const char*, const char*> kinds[2] = {{"flag_fear", "fearflag"},
                                                                       {"flag_explore", "exploreflag"}};
@@ -280,6 +287,39 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     ASSERT_EQ(FlagsObserver::Get()->exploreFlags.entities.size(), 1u);
     EXPECT_EQ(FlagsObserver::Get()->exploreFlags.entities[0]->Position().y, 4.0f);
     EXPECT_NE(Game::UserActionFactory::instance->Find("SetFearFlagAction"), nullptr);
+}
+
+TEST_F(FlagOperationsTest, AMachineWithoutAPlayerCarriesTheSameActionTextsOutAlike)
+{
+    // The same stored actions, once on a machine without a current player
+    // and once on the player's own: the same gold paid, the same orders.
+    struct Outcome {
+        float gold = 0.0f;
+        float reward = 0.0f;
+        float attackReward = 0.0f;
+        bool operator==(const Outcome&) const = default;
+    };
+    std::vector<Outcome> outcomes;
+    for (const bool player : {false, true}) {
+        if (player)
+            MakeCurrentPlayer(north->Descriptor());
+        north->SetGold(100.0f);
+        xEntity::eEntity* target = Of("south");
+        SetOrderFlagAction set;
+        set.kingdom = north->Descriptor();
+        set.entity = uint16_t(target->Id());
+        set.kind = kAttack;
+        set.prize = 30.2f;
+        ApplyThroughQuant(*Carried("SetOrderFlagAction", set));
+        set.prize = 45.9f;
+        ApplyThroughQuant(*Carried("ChangeOrderAction", set));
+        auto* holder = Game::Extender<OrderFlagHolder>(target);
+        ASSERT_NE(holder, nullptr) << player;
+        outcomes.push_back(
+            {north->Gold(), holder->GetReward(*north), holder->flag.AttackReward(north->Descriptor()).reward});
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_EQ(outcomes[0], (Outcome{55.0f, 45.0f, 45.0f}));
 }
 
 TEST_F(FlagOperationsTest, AChangeHoldsItsRaiseBackUntilCarriedOutWhereItIsPaidOnce)
