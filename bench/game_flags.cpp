@@ -110,8 +110,8 @@ void BM_GameFlags_NewDayFloor(benchmark::State& state)
             for (const Game::Flags::Order* order : holder->flag.protectOrders) {
                 (void)order;
                 const std::vector<xEntity::eEntity*> heroes =
-                    Game::FindPrizeHeroes(holder->Owner(), Game::Diplomacy::neutral);
-                Game::SharePrize(heroes, 1.0f);
+                    Game::FindRewardedHeroes(holder->Owner(), Game::Diplomacy::neutral);
+                Game::ShareReward(heroes, 1.0f);
             }
     PerOperation(state, kFlags, "ns_per_flag");
 }

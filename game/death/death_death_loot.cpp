@@ -79,10 +79,10 @@ void Death::ShareGold()
     // An order flag hands out the prizes and the loot itself.
     if (Extender<Flags::OrderFlagHolder>(owner))
         return;
-    const std::vector<xEntity::eEntity*> heroes = FindPrizeHeroes(owner, Diplomacy::enemy);
+    const std::vector<xEntity::eEntity*> heroes = FindRewardedHeroes(owner, Diplomacy::enemy);
     if (heroes.empty())
         return;
-    SharePrize(heroes, TakeUnitGoldForDie(owner) + TakeBuildingGoldForDie(owner));
+    ShareReward(heroes, TakeUnitLoot(owner) + TakeBuildingLoot(owner));
 }
 
 }  // namespace Game

@@ -44,7 +44,7 @@ void Flag::ResetPriceFor(const Kingdom& kingdom)
 void Flag::UpdatePrice()
 {
     if (const Kingdom* current = GetCurrentKingdom()) {
-        const float price = GetPrice(*current);
+        const float price = GetReward(*current);
         price_ = price < 0.0f ? 0.0f : price;
     }
 }

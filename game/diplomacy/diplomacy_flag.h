@@ -1,11 +1,11 @@
 #pragma once
 // The base of the kingdoms' reward flags: its kind for a kingdom, its
-// entity, its price for a kingdom and the orders kingdoms place on it, with
-// the price for the current player's kingdom kept up to date at the level's
+// entity, its reward for a kingdom and the orders kingdoms place on it, with
+// the reward for the current player's kingdom kept up to date at the level's
 // start (7000079) and at each new day (7000190). And the four flag kinds
 // with their interned tags.
 //
-//     if (kingdom->PlaceFlagOrder(flag, 99.9f)) ...        // prize 99, 7000401
+//     if (Game::Flags::PlaceReward(*kingdom, flag, 99.9f)) ...  // prize 99, 7000401
 //     const char* name = Game::Flags::GetFlagKindName(Game::Flags::kFear);   // "flag_fear"
 #include <cstdint>
 
@@ -51,12 +51,12 @@ public:
     // The kind the flag has for the kingdom.
     virtual int32_t GetKind(const Kingdom& kingdom) const = 0;
     virtual xEntity::eEntity* GetEntity() const = 0;
-    // The flag's price for the kingdom; below 0 when the kingdom has
+    // The flag's reward for the kingdom; below 0 when the kingdom has
     // nothing on it.
-    virtual float GetPrice(const Kingdom& kingdom) const = 0;
+    virtual float GetReward(const Kingdom& kingdom) const = 0;
     // Lets the kingdom place the order; false when refused. The flag byte
     // goes with the announcement.
-    virtual bool AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) = 0;
+    virtual bool SetOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) = 0;
     // The kingdom's order leaves the flag; false when it had none there.
     virtual bool RemoveOrder(const KingdomDescriptor& kingdom) = 0;
     // The price back to 0 when the kingdom is the current player's.

@@ -165,13 +165,13 @@ bool OrderFlagHolder::RemoveOrder(const KingdomDescriptor& kingdom)
     return Withdraw(kingdom);
 }
 
-float OrderFlagHolder::GetPrice(const Kingdom& kingdom) const
+float OrderFlagHolder::GetReward(const Kingdom& kingdom) const
 {
     const Order* order = FindOrder(kingdom.Descriptor());
     return order ? std::trunc(order->info.prize) : -1.0f;
 }
 
-bool OrderFlagHolder::AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte)
+bool OrderFlagHolder::SetOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte)
 {
     xEntity::eEntity* target = Owner();
     const int32_t relation = RelationTo(kingdom.Descriptor(), target);
@@ -201,7 +201,7 @@ bool OrderFlagHolder::AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& fl
     }
     Reward& reward = attack ? flag.AttackReward(kingdom.Descriptor()) : flag.ProtectReward(kingdom.Descriptor());
     reward.reward = prize;
-    ShowFlagMarker(FlagOwner{kingdom.Descriptor()}, order, kind, target);
+    UpdateViewEntry(FlagOwner{kingdom.Descriptor()}, order, kind, target);
     if (first)
         SendEntityEvent(EVENT_ORDER_FLAG_ACTIVE, target);
     return true;
@@ -261,11 +261,11 @@ void OrderFlagHolder::PayOutAttackOrders()
     float sum = 0.0f;
     for (const Order* order : flag.attackOrders)
         sum += Whole(order->info.prize);
-    const std::vector<xEntity::eEntity*> heroes = FindPrizeHeroes(target, Diplomacy::enemy);
+    const std::vector<xEntity::eEntity*> heroes = FindRewardedHeroes(target, Diplomacy::enemy);
     if (!heroes.empty()) {
         if (!EntityClasses::IsTowerGuard(target))
-            sum += TakeUnitGoldForDie(target) + TakeBuildingGoldForDie(target);
-        SharePrize(heroes, sum);
+            sum += TakeUnitLoot(target) + TakeBuildingLoot(target);
+        ShareReward(heroes, sum);
     }
     FlagView* view = FlagView::Find(target);
     for (const auto& order : flag.orders) {
@@ -363,16 +363,16 @@ void OrderFlagHolder::RefreshView()
         for (const Order* order : kind == kAttack ? flag.attackOrders : flag.protectOrders)
             if (!order->info.descriptor.tag.empty() && kingdoms.size() < kMostKingdoms)
                 kingdoms.push_back(order->info.descriptor);
-        RestoreFlagView(kingdoms, Owner(), kind);
+        AddViewEntries(kingdoms, Owner(), kind);
     }
 }
 
-float PointFlagHolder::GetPrice(const Kingdom& owner) const
+float PointFlagHolder::GetReward(const Kingdom& owner) const
 {
     return order && owner.Descriptor() == kingdom ? std::trunc(order->info.prize) : -1.0f;
 }
 
-bool PointFlagHolder::AddOrder(Kingdom& owner, const OrderInfo& info, bool& flagByte)
+bool PointFlagHolder::SetOrder(Kingdom& owner, const OrderInfo& info, bool& flagByte)
 {
     if (!IsPayable(info.prize) || (!kingdom.tag.empty() && !(owner.Descriptor() == kingdom)))
         return false;
@@ -391,7 +391,7 @@ bool PointFlagHolder::AddOrder(Kingdom& owner, const OrderInfo& info, bool& flag
             view->AddFlag(kingdom, kind);
         flagByte = true;
     }
-    ShowFlagMarker(FlagOwner{kingdom}, order.get(), kind, Owner());
+    UpdateViewEntry(FlagOwner{kingdom}, order.get(), kind, Owner());
     return true;
 }
 
@@ -505,9 +505,9 @@ bool ExploreFlagHolder::Explore(xEntity::eEntity* hero)
     return true;
 }
 
-bool ExploreFlagHolder::AddOrder(Kingdom& owner, const OrderInfo& info, bool& flagByte)
+bool ExploreFlagHolder::SetOrder(Kingdom& owner, const OrderInfo& info, bool& flagByte)
 {
-    if (!PointFlagHolder::AddOrder(owner, info, flagByte))
+    if (!PointFlagHolder::SetOrder(owner, info, flagByte))
         return false;
     flag.reward = Whole(info.prize);
     return true;

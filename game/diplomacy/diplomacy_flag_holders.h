@@ -7,7 +7,7 @@
 //
 //     if (const auto* order = Game::Extender<Game::Flags::OrderFlagHolder>(target))
 //         reward = order->flag.AttackReward(kingdom).reward;
-//     const float price = holder->GetPrice(*north);     // below 0: north has no order on it
+//     const float price = holder->GetReward(*north);     // below 0: north has no order on it
 #include <memory>
 
 #include "game/ai/ai_safety_source.h"
@@ -54,7 +54,7 @@ public:
     int32_t GetKind(const Kingdom& kingdom) const override;
     xEntity::eEntity* GetEntity() const override { return Owner(); }
     // The prize of the kingdom's order; -1 without one.
-    float GetPrice(const Kingdom& kingdom) const override;
+    float GetReward(const Kingdom& kingdom) const override;
     // The kingdom's order, paid from its treasury: a new one takes the
     // whole prize (an attack order for an enemy of the target's kingdom, a
     // protect order for everybody else), an existing one the difference of
@@ -62,7 +62,7 @@ public:
     // money does not suffice, the prize would go down, or the kingdom has no
     // relation to the target. The flag byte tells a new order; the flag's
     // first sends 7000395 with the target.
-    bool AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
+    bool SetOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
 
     // The kingdom's order, or null.
     Order* FindOrder(const KingdomDescriptor& kingdom) const;
@@ -118,13 +118,13 @@ public:
     xEntity::eEntity* GetEntity() const override { return Owner(); }
     // The order's prize for the flag's kingdom; -1 for any other, or
     // before the order.
-    float GetPrice(const Kingdom& kingdom) const override;
+    float GetReward(const Kingdom& kingdom) const override;
     // The flag's kingdom (or the first, while the flag has none) places its
     // order paying the whole prize, or raises it paying the difference of
     // the whole prizes; refused, nothing paid, when the money does not
     // suffice or the prize would go down, and for any other kingdom. The
     // flag byte tells a new order.
-    bool AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
+    bool SetOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
     // The flag's kingdom withdraws its order: the flag ends. False for any
     // other kingdom.
     bool RemoveOrder(const KingdomDescriptor& kingdom) override;
@@ -181,7 +181,7 @@ public:
     eResource* NewObject(unsigned long) const override { return new ExploreFlagHolder; }
     int32_t GetKind(const Kingdom&) const override { return kExplore; }
     // The order's prize is also the reward the heroes see.
-    bool AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
+    bool SetOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
     // Once only: explored at the quant time, the hero paid the reward and
     // the flag's kingdom explores the disc of "vhExploreFlag_FogRadius"
     // around it; false when explored before.

@@ -40,8 +40,8 @@ void PlantPointFlag(const FlagUserAction& action, int32_t kind)
         return;
     if (!IsPayable(action.prize))
         return;
-    if (Flag* flag = CreatePointFlag(FlagOwner{kingdom->Descriptor()}, action.position, kind)) {
-        kingdom->PlaceFlagOrder(*flag, action.prize);
+    if (Flag* flag = CreateGroundFlag(FlagOwner{kingdom->Descriptor()}, action.position, kind)) {
+        PlaceReward(*kingdom, *flag, action.prize);
         flag->UpdatePrice();
     }
 }
@@ -94,10 +94,10 @@ void SetOrderFlagAction::Execute()
 {
     Kingdom* owner = KingdomOf(kingdom);
     xEntity::eEntity* target = Utility::EntityOfStoredId(entity);
-    if (!owner || !target || !IsPayable(prize) || !owner->CanPlaceFlagOnEntity(target, kind))
+    if (!owner || !target || !IsPayable(prize) || !owner->CanSetOrder(target, kind))
         return;
-    if (Flag* flag = AttachOrderFlag(FlagOwner{owner->Descriptor()}, target, kind)) {
-        owner->PlaceFlagOrder(*flag, prize);
+    if (Flag* flag = CreateOrderFlag(FlagOwner{owner->Descriptor()}, target, kind)) {
+        PlaceReward(*owner, *flag, prize);
         flag->UpdatePrice();
     }
 }
@@ -177,7 +177,7 @@ void ChangeOrderAction::Execute()
         return;
     reservation.Release(owner);
     if (Flag* flag = FlagOf(target)) {
-        owner->PlaceFlagOrder(*flag, prize);
+        PlaceReward(*owner, *flag, prize);
         flag->UpdatePrice();
     }
 }

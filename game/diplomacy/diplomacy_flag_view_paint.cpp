@@ -24,6 +24,7 @@
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_opacity.h"
 #include "scene/scene/scene.h"
 
@@ -63,29 +64,30 @@ struct Frame {
     bool validOnly = false;
     std::array<PaintRecord, VhFlagViewPainter::kMaxRecords>* records = nullptr;
     size_t count = 0;
-    // The kingdom last looked up: neighbouring entries mostly share one.
-    eTag lastTag;
-    const Kingdom* lastKingdom = nullptr;
-    uint32_t lastColour = 0;
-    int lastGroup = -1;
+    // The kingdoms looked up in this frame with their colour groups: a
+    // frame shows the flags of a few kingdoms many times.
+    struct Known {
+        eTag tag;
+        const Kingdom* kingdom = nullptr;
+        uint8_t group = 0;
+    };
+    static constexpr size_t kKnown = 16;
+    std::array<Known, kKnown> known;
+    size_t knownCount = 0;
+    size_t knownNext = 0;
 
-    const Kingdom* KingdomOf(const KingdomDescriptor& descriptor)
+    // The entry's kingdom (null when gone) and its colour group.
+    const Known* KingdomOf(const KingdomDescriptor& descriptor)
     {
-        if (!lastKingdom || !(descriptor.tag == lastTag)) {
-            lastTag = descriptor.tag;
-            lastKingdom = kingdoms->FindKingdom(descriptor);
-        }
-        return lastKingdom;
-    }
-    // The colour group of the kingdom's colour, computed again only for
-    // another colour.
-    int GroupOf(const Kingdom& owner)
-    {
-        if (lastGroup < 0 || owner.Color() != lastColour) {
-            lastColour = owner.Color();
-            lastGroup = VhFlagViewPainter::ColourGroup(lastColour);
-        }
-        return lastGroup;
+        for (size_t i = 0; i < knownCount; ++i)
+            if (known[i].tag == descriptor.tag)
+                return &known[i];
+        const Kingdom* kingdom = kingdoms->FindKingdom(descriptor);
+        // Full: the oldest looked up makes room.
+        const size_t at = knownCount < kKnown ? knownCount++ : knownNext++ % kKnown;
+        known[at] = Known{descriptor.tag, kingdom,
+                          uint8_t(kingdom ? VhFlagViewPainter::ColourGroup(kingdom->Color()) : 0)};
+        return &known[at];
     }
 
     PaintRecord* NewRecord(const Vec3& anchor, const Vec3& host, const Vec2& offset, float alpha)
@@ -98,6 +100,7 @@ struct Frame {
         record.offset = offset;
         record.alpha = alpha;
         record.slots.fill(PaintRecord::kEmpty);
+        record.top = 0;
         return &record;
     }
 };
@@ -107,16 +110,26 @@ bool Seen(const xEntity::eEntity* entity)
     return entity->Visible() && xEntity::xOpacity::Get(entity) > kLeastOpacity;
 }
 
-void AddFlagRecords(Frame& frame, const xEntity::eEntity* entity, bool fogged)
+// A registered entity of the frame: its flag view and the view's host, and
+// whether the host is seen.
+struct Subject {
+    const xEntity::eEntity* entity = nullptr;
+    const FlagView* view = nullptr;
+    const xEntity::eEntity* host = nullptr;
+    bool visible = false;
+};
+
+void AddFlagRecords(Frame& frame, const Subject& subject, bool fogged)
 {
-    const FlagView* view = FlagView::Get(entity);
-    const xEntity::eEntity* host = view ? view->GetHostEntity() : nullptr;
+    const xEntity::eEntity* entity = subject.entity;
+    const FlagView* view = subject.view;
+    const xEntity::eEntity* host = subject.host;
     if (!host || !frame.kingdoms)
         return;
     const uint16_t id = entity->Id().Get();
     const bool marked = id == frame.hovered || id == frame.selected;
     const bool ownHas = frame.kingdom && view->HasFlag(frame.kingdom->Descriptor());
-    const bool visible = Seen(host);
+    const bool visible = subject.visible;
     PaintRecord* record = nullptr;
     size_t n = 0;
     for (const FlagEntry& entry : view->Entries()) {
@@ -126,8 +139,8 @@ void AddFlagRecords(Frame& frame, const xEntity::eEntity* entity, bool fogged)
             continue;
         if (!((visible && !fogged) || entry.kind == kExplore))
             continue;
-        const Kingdom* owner = frame.KingdomOf(entry.kingdom);
-        if (!owner)
+        const Frame::Known* owner = frame.KingdomOf(entry.kingdom);
+        if (!owner->kingdom)
             continue;
         const bool own = frame.kingdom && entry.kingdom.tag == frame.kingdom->Descriptor().tag;
         if (frame.validOnly && !own && !entry.active)
@@ -138,11 +151,10 @@ void AddFlagRecords(Frame& frame, const xEntity::eEntity* entity, bool fogged)
             if (!record)
                 return;
             if (marked)
-                record->slots[1] = uint8_t(VhFlagViewPainter::kMarkerFrame +
-                                           (id == frame.selected ? frame.markerFrame : 0));
+                record->Set(1, uint8_t(VhFlagViewPainter::kMarkerFrame +
+                                       (id == frame.selected ? frame.markerFrame : 0)));
         }
-        record->slots[slot] =
-            uint8_t(entry.kind * kFlagsPerKind + frame.GroupOf(*owner));
+        record->Set(slot, uint8_t(entry.kind * kFlagsPerKind + owner->group));
         // The player's own flag goes first.
         if (ownHas && slot != 0 && own)
             std::swap(record->slots[0], record->slots[slot]);
@@ -197,7 +209,7 @@ void AddEmotionRecord(Frame& frame, const xEntity::eEntity* entity, bool fogged)
                         Vec2(FlagViewSettings::emoteOffset.x * size, -FlagViewSettings::emoteOffset.y * size),
                         EmotionAlpha(u, info.time));
     if (record)
-        record->slots[0] = uint8_t(VhFlagViewPainter::kEmotionFrame + index);
+        record->Set(0, uint8_t(VhFlagViewPainter::kEmotionFrame + index));
 }
 
 const xEntity::eEntity* EntityOf(uint16_t id)
@@ -209,24 +221,26 @@ const xEntity::eEntity* EntityOf(uint16_t id)
 }
 
 // The records' order: by the near plane's value at the anchor, rounded to
-// thousandths (halves away from zero); equal keys keep their order.
-struct SortKey {
-    float depth;
-    uint16_t index;
-    bool operator<(const SortKey& other) const
-    {
-        return depth < other.depth || (depth == other.depth && index < other.index);
-    }
-};
+// thousandths (halves away from zero); equal values keep their order. The
+// key holds the rounded value in its upper bits and the record's index in
+// its lower 16, so that plain integer order is that order.
+using SortKey = uint64_t;
 
-float NearDepth(const Vec3& point)
+// Rounded values beyond this many thousandths are held at it; a value that
+// is no number counts 0.
+constexpr float kDepthLimit = 1.0e14f;
+
+SortKey KeyOf(const xGeometry::ePlaneGeneric<Vec3>* plane, const Vec3& point, size_t index)
 {
-    const xRender::eCamera* camera = xRender::cameraPerspective;
-    if (!camera)
-        return 0.0f;
-    const auto& plane = camera->Frustum().planes[xGeometry::eFrustum::eNear];
-    return std::round(plane.Distance(point) * 1000.0f) / 1000.0f;
+    float rounded = plane ? std::round(plane->Distance(point) * 1000.0f) : 0.0f;
+    if (!(rounded == rounded))
+        rounded = 0.0f;
+    rounded = std::clamp(rounded, -kDepthLimit, kDepthLimit);
+    const auto biased = uint64_t(int64_t(rounded) + int64_t(kDepthLimit));
+    return (biased << 16) | uint64_t(index);
 }
+
+uint16_t IndexOf(SortKey key) { return uint16_t(key & 0xFFFF); }
 
 bool Enabled(const xRender::eContext& context, const xRender::eOperationId& id)
 {
@@ -244,9 +258,9 @@ void Submit(Internal::FlagViewRender& batch, const std::array<PaintRecord, VhFla
     int room = 0;
     bool open = false;
     for (size_t i = 0; i < count; ++i) {
-        const PaintRecord& record = records[order[i].index];
+        const PaintRecord& record = records[IndexOf(order[i])];
         batch.marker = record.slots[1] != PaintRecord::kEmpty && record.slots[1] >= VhFlagViewPainter::kMarkerFrame;
-        for (int slot = PaintRecord::kSlots - 1; slot >= 0; --slot) {
+        for (int slot = int(record.top) - 1; slot >= 0; --slot) {
             if (record.slots[size_t(slot)] == PaintRecord::kEmpty)
                 continue;
             if (room == 0) {
@@ -266,6 +280,21 @@ void Submit(Internal::FlagViewRender& batch, const std::array<PaintRecord, VhFla
     }
     if (open)
         batch.End();
+}
+
+// The fetches ahead of the entity at i: its extender table twelve entities
+// ahead, the table's entries six ahead, its flag view three ahead.
+void FetchAhead(const std::array<const xEntity::eEntity*, VhFlagViewPainter::kMaxIds>& entities, size_t count,
+                size_t i)
+{
+    if (i + 12 < count)
+        __builtin_prefetch(entities[i + 12]->Extenders());
+    if (i + 6 < count)
+        if (const xEntity::eExtenders* table = entities[i + 6]->Extenders())
+            table->FetchFast();
+    if (i + 3 < count)
+        if (const xEntity::eExtenders* table = entities[i + 3]->Extenders())
+            __builtin_prefetch(table->FindFast(FlagView::FastId()));
 }
 
 }  // namespace
@@ -310,19 +339,53 @@ void VhFlagViewPainter::Paint()
     frame.hovered = hovered_;
     frame.selected = selected_;
     frame.validOnly = showValidOnly_;
-    for (const uint16_t id : Registered()) {
-        const xEntity::eEntity* entity = EntityOf(id);
-        if (!entity || IsDead(entity))
+    // The frame's subjects gathered in short passes, whose fetches of the
+    // entities' scattered memory overlap: the entities, their memory fetched
+    // while the others are found; the living ones' views and hosts (ahead of
+    // each one's turn its extender table, the table's entries and its flag
+    // view fetched in steps); whether the hosts are seen. Then their records.
+    std::array<const xEntity::eEntity*, kMaxIds> entities;
+    size_t found = 0;
+    for (const uint16_t id : Registered())
+        if (const xEntity::eEntity* entity = EntityOf(id)) {
+            entity->SyncAhead(false);
+            entities[found++] = entity;
+        }
+    std::array<Subject, kMaxIds> subjects;
+    size_t living = 0;
+    for (size_t i = 0; i < found; ++i) {
+        FetchAhead(entities, found, i);
+        const xEntity::eEntity* entity = entities[i];
+        if (IsDead(entity))
             continue;
+        Subject& subject = subjects[living++];
+        subject.entity = entity;
+        subject.view = FlagView::Get(entity);
+        subject.host = subject.view ? subject.view->GetHostEntity() : nullptr;
+    }
+    for (size_t i = 0; i < living; ++i)
+        subjects[i].visible = subjects[i].host && Seen(subjects[i].host);
+    for (size_t i = 0; i < living; ++i) {
+        const xEntity::eEntity* entity = subjects[i].entity;
         const bool fogged = frame.kingdom && FogOfWar::IsFogged(entity, frame.kingdom->Descriptor());
-        AddFlagRecords(frame, entity, fogged);
+        AddFlagRecords(frame, subjects[i], fogged);
         if (FlagViewSettings::showEmote)
             AddEmotionRecord(frame, entity, fogged);
     }
+    const xRender::eCamera* camera = xRender::cameraPerspective;
+    const auto* plane = camera ? &camera->Frustum().planes[xGeometry::eFrustum::eNear] : nullptr;
     std::array<SortKey, kMaxRecords> order;
+    const bool again = frame.count == lastCount_;
+    for (size_t i = 0; i < frame.count; ++i) {
+        const size_t index = again ? lastOrder_[i] : i;
+        order[i] = KeyOf(plane, records[index].anchor, index);
+    }
+    const auto end = order.begin() + ptrdiff_t(frame.count);
+    if (!std::is_sorted(order.begin(), end))
+        std::sort(order.begin(), end);
     for (size_t i = 0; i < frame.count; ++i)
-        order[i] = SortKey{NearDepth(records[i].anchor), uint16_t(i)};
-    std::sort(order.begin(), order.begin() + ptrdiff_t(frame.count));
+        lastOrder_[i] = IndexOf(order[i]);
+    lastCount_ = frame.count;
     Submit(*batch, records, order, frame.count);
 }
 

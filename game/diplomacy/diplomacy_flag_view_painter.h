@@ -10,6 +10,7 @@
 // The registered ids and the batch belong to the process: they outlive
 // scenes. An entity's destruction unregisters it; a scene's end (13059)
 // clears them all.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -76,6 +77,10 @@ private:
     uint16_t hovered_ = kNone;
     uint16_t selected_ = kNone;
     bool showValidOnly_ = true;
+    // The last frame's record order: a frame of as many records starts
+    // its sort from it, mostly finding it sorted already.
+    std::array<uint16_t, kMaxRecords> lastOrder_{};
+    size_t lastCount_ = 0;
 };
 
 }  // namespace Game::Flags

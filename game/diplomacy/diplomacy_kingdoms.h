@@ -142,16 +142,10 @@ public:
     // never 2 or 3, which are planted at points) on the entity: the kind's
     // price not above the gold, an attack flag only on an enemy's entity and
     // a protect flag on no enemy's, and no flag the kingdom has on it yet.
-    bool CanPlaceFlagOnEntity(const xEntity::eEntity* entity, int32_t kind) const;
+    bool CanSetOrder(const xEntity::eEntity* entity, int32_t kind) const;
     // Whether the entity carries a flag on which the kingdom has something
-    // (its price for the kingdom not below 0).
+    // (its reward for the kingdom not below 0).
     bool HasFlagOn(const xEntity::eEntity* entity) const;
-    // Places the kingdom's order on the flag, paid from the treasury: the
-    // prize (refused below 0 or not finite) truncated to whole gold, the
-    // days of a fear ("vhFearFlag_ActivePeriod") or protect
-    // ("vhProtectFlag_ActivePeriod") flag, unlimited otherwise; on success
-    // 7000401 with the flag's entity, the descriptor and the flag byte.
-    bool PlaceFlagOrder(Flags::Flag& flag, float prize);
 
 private:
     KingdomDescriptor descriptor_;

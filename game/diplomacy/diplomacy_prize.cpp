@@ -38,7 +38,7 @@ bool HasRelationWithEntity(const Kingdom& kingdom, const xEntity::eEntity* entit
     return diplomacy->GetRelation(kingdom.Descriptor(), nation->fatherland) == relation;
 }
 
-std::vector<xEntity::eEntity*> FindPrizeHeroes(const xEntity::eEntity* entity, Diplomacy::WarRelation relation)
+std::vector<xEntity::eEntity*> FindRewardedHeroes(const xEntity::eEntity* entity, Diplomacy::WarRelation relation)
 {
     std::vector<xEntity::eEntity*> heroes;
     const xScene::eScene* scene = xScene::eScene::the;
@@ -61,7 +61,7 @@ std::vector<xEntity::eEntity*> FindPrizeHeroes(const xEntity::eEntity* entity, D
     return heroes;
 }
 
-float TakeUnitGoldForDie(xEntity::eEntity* entity)
+float TakeUnitLoot(xEntity::eEntity* entity)
 {
     Unit* unit = Extender<Unit>(entity);
     if (!unit)
@@ -70,7 +70,7 @@ float TakeUnitGoldForDie(xEntity::eEntity* entity)
     return TakeShare(unit->taxCard.keeper, percent) + TakeShare(unit->personalCard.keeper, percent);
 }
 
-float TakeBuildingGoldForDie(xEntity::eEntity* entity)
+float TakeBuildingLoot(xEntity::eEntity* entity)
 {
     Building* building = Extender<Building>(entity);
     Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
@@ -82,7 +82,7 @@ float TakeBuildingGoldForDie(xEntity::eEntity* entity)
     return (tax ? TakeShare(*tax, 100.0f) : 0.0f) + (personal && personal != tax ? TakeShare(*personal, 100.0f) : 0.0f);
 }
 
-void SharePrize(const std::vector<xEntity::eEntity*>& heroes, float amount)
+void ShareReward(const std::vector<xEntity::eEntity*>& heroes, float amount)
 {
     if (!(amount > 0.0f) || heroes.empty())
         return;
@@ -94,10 +94,10 @@ void SharePrize(const std::vector<xEntity::eEntity*>& heroes, float amount)
 
 bool PayHeroesAround(const xEntity::eEntity* entity, Diplomacy::WarRelation relation, float amount)
 {
-    const std::vector<xEntity::eEntity*> heroes = FindPrizeHeroes(entity, relation);
+    const std::vector<xEntity::eEntity*> heroes = FindRewardedHeroes(entity, relation);
     if (heroes.empty())
         return false;
-    SharePrize(heroes, amount);
+    ShareReward(heroes, amount);
     return true;
 }
 

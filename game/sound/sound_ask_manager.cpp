@@ -8,6 +8,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/sound/internal/sound_front.h"
 #include "game/units/units_entity_classes.h"
+#include "game/world/world_player.h"
 #include "game/world/world_player_manager.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
@@ -45,9 +46,11 @@ void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
     if (entity == nullptr || entity->Raw())
         return;
     const PlayerManager* players = PlayerManager::SE_Find();
-    if (players == nullptr || !players->HasCurrentPlayer())
+    const Player* player = players != nullptr ? players->GetCurrentPlayer() : nullptr;
+    if (player == nullptr)
         return;
-    if (EntityKingdomDescriptor(entity).tag != GetCurrentPlayerKingdom().tag)
+    // The current player's kingdom is its fatherland.
+    if (EntityKingdomDescriptor(entity).tag != player->fatherland.tag)
         return;
     if (AskManager* manager = SE_Find())
         manager->Ask(entity, askTag);
@@ -102,10 +105,17 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
     const EntityClasses* classes = Extender<EntityClasses>(entity);
     if (classes == nullptr)
         return -1;
-    for (size_t i = 0; i < table_.ClassTags().size(); ++i)
-        if (classes->Has(table_.ClassTags()[i]))
-            return int(i);
-    return -1;
+    // The first of the table's classes that the entity has: the least
+    // place of the entity's few classes in the table.
+    const auto& tags = table_.ClassTags();
+    int first = -1;
+    for (const eTag& name : classes->Classes())
+        for (size_t i = 0; i < tags.size() && (first < 0 || int(i) < first); ++i)
+            if (tags[i] == name) {
+                first = int(i);
+                break;
+            }
+    return first;
 }
 
 uint32_t AskManager::CountDown(xEntity::eActorId actorId)

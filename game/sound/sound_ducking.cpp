@@ -77,6 +77,8 @@ xScript::eAtom* MakeSoundDuckCommand() { return new SoundDuckAtom; }
 
 void SoundDucking::Load()
 {
+    retarget_ = true;
+    ++loads_;
     factors_.clear();
     channels_.clear();
     try {
@@ -151,6 +153,7 @@ void SoundDucking::SetChannelPlaying(const eTag& tag, bool playing)
 {
     for (DuckChannel& channel : channels_)
         if (channel.tag == tag) {
+            retarget_ = retarget_ || channel.playing != playing;
             channel.playing = playing;
             return;
         }
@@ -170,7 +173,7 @@ float SoundDucking::DuckFactor(size_t k) const
 
 void SoundDucking::Update(float dt)
 {
-    for (size_t k = 0; k < channels_.size(); ++k) {
+    for (size_t k = 0; retarget_ && k < channels_.size(); ++k) {
         DuckChannel& channel = channels_[k];
         const float factor = DuckFactor(k);
         if (!(std::fabs(factor - channel.target) > 1e-5f))
@@ -186,6 +189,7 @@ void SoundDucking::Update(float dt)
         }
         Apply(channel);
     }
+    retarget_ = false;
     for (DuckChannel& channel : channels_) {
         const bool ramping = channel.remaining > 0.0f;
         if (ramping) {

@@ -72,6 +72,8 @@ public:
 
     const Factors& GetFactors() const { return factors_; }
     const Channels& GetChannels() const { return channels_; }
+    // Counts the loads: the playing flags told before a load are gone.
+    uint32_t Loads() const { return loads_; }
     bool ForceApply() const { return forceApply_; }
 
 private:
@@ -81,6 +83,10 @@ private:
     Factors factors_;
     Channels channels_;
     bool forceApply_ = false;
+    // The playing channels or the factors changed since the targets were
+    // last computed; until then the targets stand.
+    bool retarget_ = true;
+    uint32_t loads_ = 0;
 };
 
 // "vhSoundDuck" (down, up): both ramp times; an argument that is not a

@@ -41,6 +41,7 @@ void VhMusic::Init(SoundDucking* ducking)
             break;
     }
     ducking_ = ducking;
+    told_.fill(-1);
     if (ducking_ != nullptr) {
         ducking_->Load();
         ducking_->ReloadVolumes();
@@ -52,10 +53,19 @@ void VhMusic::HandleEvent(eEvent& event)
 {
     switch (uint32_t(event)) {
     case kFrameEvent:
-        for (MusicChannel& channel : channels_) {
+        if (ducking_ != nullptr && ducking_->Loads() != toldLoads_) {
+            told_.fill(-1);
+            toldLoads_ = ducking_->Loads();
+        }
+        for (size_t i = 0; i < channels_.size(); ++i) {
+            MusicChannel& channel = channels_[i];
             channel.Update(eQuantImpl::delta);
-            if (ducking_ != nullptr)
+            // Told only of a change.
+            const auto playing = int8_t(channel.IsPlaying());
+            if (ducking_ != nullptr && told_[i] != playing) {
                 ducking_->SetChannelPlaying(channel.tag, channel.IsPlaying());
+                told_[i] = playing;
+            }
         }
         if (ducking_ != nullptr)
             ducking_->Update(eQuantImpl::delta);

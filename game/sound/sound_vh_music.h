@@ -8,6 +8,7 @@
 //     music->Init(app.GetSoundDucking());                         // at start-up
 //     Game::Sound::VhMusic::PlayMusicGroup(eTag("/music/main_menu_music"));
 //     Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopMainPlaylist);   // silence
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +87,10 @@ private:
 
     Channels channels_;
     SoundDucking* ducking_ = nullptr;
+    // What the ducking was last told of each channel playing (-1: nothing
+    // yet), and at which of its loads.
+    std::array<int8_t, 4> told_{-1, -1, -1, -1};
+    uint32_t toldLoads_ = 0;
     bool listening_ = false;
     std::vector<string> calls_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The flag painter's records and its sprite batch: each record is one
 // icon place with up to nine atlas frames (slots), each frame one quad.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,14 @@ struct PaintRecord {
     Vec2 offset;
     float alpha;
     std::array<uint8_t, kSlots> slots;
+    // The slots from this one up are empty.
+    uint8_t top = 0;
+
+    void Set(size_t slot, uint8_t frame)
+    {
+        slots[slot] = frame;
+        top = std::max(top, uint8_t(slot + 1));
+    }
 };
 
 class FlagViewRender : public xRender::xSprite::eBatch {

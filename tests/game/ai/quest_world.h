@@ -86,7 +86,7 @@ struct QuestWorld : PartyWorld {
             Game::Kingdom* kingdom = Game::Kingdoms::Get()->FindKingdom(eTag(placer));
             bool first = false;
             kingdom->Add(0, 50.0f);  // the order is paid for
-            Game::Extender<Game::Flags::OrderFlagHolder>(entity)->AddOrder(
+            Game::Extender<Game::Flags::OrderFlagHolder>(entity)->SetOrder(
                 *kingdom, Game::Flags::OrderInfo(50.0f, entity->Id(), kingdom->Descriptor(), 2), first);
         }
         Game::Flags::FlagsObserver::Get()->AddFlagged(entity);
@@ -99,7 +99,7 @@ struct QuestWorld : PartyWorld {
         Place(flag, {x, 0});
         Game::Kingdom* owner = Game::Kingdoms::Get()->FindKingdom(eTag(kingdom));
         bool first = false;
-        Game::Extender<Game::Flags::ExploreFlagHolder>(flag)->AddOrder(
+        Game::Extender<Game::Flags::ExploreFlagHolder>(flag)->SetOrder(
             *owner, Game::Flags::OrderInfo(0.0f, flag->Id(), owner->Descriptor(), 2), first);
         Game::Flags::FlagsObserver::Get()->AddFlagged(flag);
         return flag;

@@ -13,6 +13,7 @@
 #include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flag_operations.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
@@ -53,7 +54,7 @@ TEST_F(FlagHoldersTest, AnOrderOfTheOwnKingdomIsAProtectionAnEnemysAnAttackUntil
     for (const char* placer : {"Norland", "Sudmark"}) {
         Game::Kingdom* kingdom = Game::Kingdoms::Get()->FindKingdom(eTag(placer));
         bool first = false;
-        ASSERT_TRUE(holder->AddOrder(*kingdom, OrderInfo(50.0f, hall->Id(), kingdom->Descriptor(), 2), first));
+        ASSERT_TRUE(holder->SetOrder(*kingdom, OrderInfo(50.0f, hall->Id(), kingdom->Descriptor(), 2), first));
     }
     ASSERT_EQ(holder->flag.protectOrders.size(), 1u);
     EXPECT_EQ(holder->flag.protectOrders.front()->info.descriptor, KingdomDescriptor(eTag("Norland")));
@@ -107,7 +108,7 @@ protected:
     OrderFlagPayTest() { Homeland(hall, "Norland"); }
 
     static Game::Kingdom* Of(const char* name) { return Game::Kingdoms::Get()->FindKingdom(eTag(name)); }
-    bool Place(const char* kingdom, float prize) { return Of(kingdom)->PlaceFlagOrder(*holder, prize); }
+    bool Place(const char* kingdom, float prize) { return PlaceReward(*Of(kingdom), *holder, prize); }
     // A live hero of the kingdom at (x, 0) with an empty purse.
     xEntity::eEntity* Hero(const char* kingdom, float x = 2.0f)
     {
@@ -156,7 +157,7 @@ TEST_F(OrderFlagPayTest, PlacingAndRaisingPayFromTheTreasuryLoweringAndBadPrizes
         EXPECT_EQ(Place("Norland", c.prize), c.placed);
         EXPECT_EQ(Of("Norland")->Gold(), c.left);
         EXPECT_EQ(Of("Norland")->GetGold(0), c.left);
-        EXPECT_EQ(holder->GetPrice(*Of("Norland")), c.price);
+        EXPECT_EQ(holder->GetReward(*Of("Norland")), c.price);
     }
     ASSERT_EQ(holder->flag.protectOrders.size(), 1u);
     EXPECT_TRUE(holder->flag.attackOrders.empty());
@@ -169,7 +170,7 @@ TEST_F(OrderFlagPayTest, PlacingAndRaisingPayFromTheTreasuryLoweringAndBadPrizes
     // A target of no kingdom: no order, nothing paid.
     xEntity::eEntity* stray = scene.Entity({"test_order_flag", "test_nationality"});
     Of("Norland")->SetGold(30.0f);
-    EXPECT_FALSE(Of("Norland")->PlaceFlagOrder(*Game::Extender<OrderFlagHolder>(stray), 20.0f));
+    EXPECT_FALSE(PlaceReward(*Of("Norland"), *Game::Extender<OrderFlagHolder>(stray), 20.0f));
     EXPECT_EQ(Of("Norland")->Gold(), 30.0f);
 }
 
@@ -199,12 +200,12 @@ TEST_F(OrderFlagPayTest, AProtectOrderPaysItsDailySharesWhileHeroesAreNearAndRun
         purse += day.paid;
         EXPECT_EQ(Purse(guard), purse);
         if (day.prize > 0.0f) {
-            EXPECT_EQ(holder->GetPrice(*Of("Norland")), day.prize);
+            EXPECT_EQ(holder->GetReward(*Of("Norland")), day.prize);
         }
     }
     EXPECT_EQ(Purse(raider), 0.0f);
     EXPECT_EQ(Purse(far), 0.0f);
-    EXPECT_LT(holder->GetPrice(*Of("Norland")), 0.0f);
+    EXPECT_LT(holder->GetReward(*Of("Norland")), 0.0f);
     EXPECT_EQ(events.ids, (std::vector<uint32_t>{EVENT_ORDER_WITHDRAWN, EVENT_ORDER_FLAG_ENDED,
                                                  EVENT_PROTECT_ORDER_RAN_OUT}));
     EXPECT_NE(Game::Extender<OrderFlagHolder>(hall), nullptr);
@@ -257,8 +258,8 @@ TEST_F(OrderFlagPayTest, AKillPaysTheAttackPrizesAndTheLootToTheHeroesAroundATow
         auto* flag = Game::Extender<OrderFlagHolder>(target);
         Of("Sudmark")->SetGold(100.0f);
         Of("Ostmark")->SetGold(100.0f);
-        ASSERT_TRUE(Of("Sudmark")->PlaceFlagOrder(*flag, 30.0f));
-        ASSERT_TRUE(Of("Ostmark")->PlaceFlagOrder(*flag, 20.0f));
+        ASSERT_TRUE(PlaceReward(*Of("Sudmark"), *flag, 30.0f));
+        ASSERT_TRUE(PlaceReward(*Of("Ostmark"), *flag, 20.0f));
         const std::vector<xEntity::eEntity*> heroes{Hero("Sudmark"), Hero("Ostmark", -2.0f)};
         xEntity::eEntity* defender = Hero("Norland");
         FlagEvents events;
@@ -336,7 +337,7 @@ TEST_F(OrderFlagPayTest, FlagsStoredAndReadBackStoreTheSameText)
 
     xEntity::eEntity* point = scene.Entity({"test_explore_flag"});
     auto* explore = Game::Extender<ExploreFlagHolder>(point);
-    ASSERT_TRUE(Of("Norland")->PlaceFlagOrder(*explore, 15.0f));
+    ASSERT_TRUE(PlaceReward(*Of("Norland"), *explore, 15.0f));
     explore->Explore(Hero("Norland"));
     const std::string explored = StoredTwice(scene, *explore, "test_explore_flag");
     EXPECT_NE(explored.find("isactivate"), std::string::npos);
@@ -353,7 +354,7 @@ TEST(FearFlagTest, AFearFlagSpreadsDangerOfItsPrizeForItsKingdomOnly)
     entity->InitPlacement(here, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
     entity->Spawn();
     auto* fear = Game::Extender<FearFlagHolder>(entity);
-    ASSERT_TRUE(Game::Kingdoms::Get()->FindKingdom(north)->PlaceFlagOrder(*fear, 50.9f));
+    ASSERT_TRUE(PlaceReward(*Game::Kingdoms::Get()->FindKingdom(north), *fear, 50.9f));
     EXPECT_FLOAT_EQ(fear->GetEmissionPower(), -10.0f);
     scene.Step(40);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, here), 0.0f);  // no fatherland yet

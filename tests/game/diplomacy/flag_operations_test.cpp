@@ -1,11 +1,12 @@
 // Flags on entities and at points: which flag an entity carries, where a
 // kingdom may set one, the order flag's orders, the flag views and the
-// point flags planted through the scene's flags observer.
+// ground flags spawned from their descriptions.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/extender_scene.h"
@@ -20,6 +21,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/multiplayer/multiplayer_user_action.h"
 #include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_raw.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/current_player.h"
 #include "tests/game/support/log_capture.h"
@@ -80,41 +82,41 @@ TEST_F(FlagOperationsTest, AKingdomSetsAttackFlagsOnEnemiesAndProtectFlagsOnOthe
                          Case{"west", kAttack, false}, Case{"west", kProtect, true},
                          Case{"north", kProtect, true}, Case{"south", kFear, false},
                          Case{"west", kExplore, false}})
-        EXPECT_EQ(north->CanPlaceFlagOnEntity(Of(c.kingdom), c.kind), c.allowed) << c.kingdom << " " << c.kind;
+        EXPECT_EQ(north->CanSetOrder(Of(c.kingdom), c.kind), c.allowed) << c.kingdom << " " << c.kind;
     north->SetGold(99.5f);
-    EXPECT_FALSE(north->CanPlaceFlagOnEntity(Of("south"), kAttack));
+    EXPECT_FALSE(north->CanSetOrder(Of("south"), kAttack));
 
     // Once the kingdom has an order on the entity's flag, no second flag.
     xEntity::eEntity* tower = Of("west");
-    Flag* flag = AttachOrderFlag(FlagOwner{north->Descriptor()}, tower, kProtect);
+    Flag* flag = CreateOrderFlag(FlagOwner{north->Descriptor()}, tower, kProtect);
     ASSERT_NE(flag, nullptr);
     EXPECT_FALSE(north->HasFlagOn(tower));  // a flag, but nothing of north's on it
-    EXPECT_TRUE(north->CanPlaceFlagOnEntity(tower, kProtect));
-    ASSERT_TRUE(north->PlaceFlagOrder(*flag, 0.0f));
+    EXPECT_TRUE(north->CanSetOrder(tower, kProtect));
+    ASSERT_TRUE(PlaceReward(*north, *flag, 0.0f));
     EXPECT_TRUE(north->HasFlagOn(tower));
-    EXPECT_FALSE(north->CanPlaceFlagOnEntity(tower, kProtect));
+    EXPECT_FALSE(north->CanSetOrder(tower, kProtect));
 }
 
 TEST_F(FlagOperationsTest, AnOrderFlagTakesOneOrderOfEachKingdomAsItsRewardOfTheKingdomsKind)
 {
     xEntity::eEntity* target = Of("south");
-    Flag* flag = AttachOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack);
+    Flag* flag = CreateOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack);
     ASSERT_NE(flag, nullptr);
     auto* holder = Game::Extender<OrderFlagHolder>(target);
     EXPECT_EQ(flag->GetEntity(), target);
     EXPECT_EQ(flag->GetKind(*north), kAttack);
     EXPECT_EQ(flag->GetKind(*Game::Kingdoms::Get()->FindByName("west")), kProtect);
-    EXPECT_LT(flag->GetPrice(*north), 0.0f);
+    EXPECT_LT(flag->GetReward(*north), 0.0f);
 
-    ASSERT_TRUE(north->PlaceFlagOrder(*flag, 49.9f));
-    EXPECT_FALSE(north->PlaceFlagOrder(*flag, 10.0f));  // one order per kingdom, never lowered
-    EXPECT_EQ(flag->GetPrice(*north), 49.0f);
+    ASSERT_TRUE(PlaceReward(*north, *flag, 49.9f));
+    EXPECT_FALSE(PlaceReward(*north, *flag, 10.0f));  // one order per kingdom, never lowered
+    EXPECT_EQ(flag->GetReward(*north), 49.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 49.0f);
     ASSERT_EQ(holder->flag.orders.size(), 1u);
     EXPECT_EQ(holder->FindOrder(north->Descriptor()), holder->flag.orders[0].get());
 
     // Attached once: the view lists north's attack flag.
-    EXPECT_EQ(AttachOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack), flag);
+    EXPECT_EQ(CreateOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack), flag);
     const FlagView* view = FlagView::Find(target);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Entries().size(), 1u);
@@ -127,32 +129,32 @@ TEST_F(FlagOperationsTest, AnEntryIsActiveWhileAWholePrizeGoesWithTheOrder)
 {
     xEntity::eEntity* target = Of("south");
     const FlagOwner owner{north->Descriptor()};
-    AttachOrderFlag(owner, target, kAttack);
+    CreateOrderFlag(owner, target, kAttack);
     const FlagView* view = FlagView::Find(target);
     Order order(OrderInfo(0.9f, uint16_t(target->Id()), north->Descriptor(), 2));
 
-    ShowFlagMarker(owner, nullptr, kAttack, target);
-    ShowFlagMarker(owner, &order, kNoMarkerKind, target);
+    UpdateViewEntry(owner, nullptr, kAttack, target);
+    UpdateViewEntry(owner, &order, kNoMarkerKind, target);
     EXPECT_TRUE(view->Entries()[0].active);  // untouched: a new entry is active
-    ShowFlagMarker(owner, &order, kAttack, target);
+    UpdateViewEntry(owner, &order, kAttack, target);
     EXPECT_FALSE(view->Entries()[0].active);  // 0.9 is no whole gold
     order.info.prize = 1.0f;
-    ShowFlagMarker(owner, &order, kAttack, target);
+    UpdateViewEntry(owner, &order, kAttack, target);
     EXPECT_TRUE(view->Entries()[0].active);
-    ShowFlagMarker(owner, &order, kAttack, Of("south"));  // no view: nothing made
+    UpdateViewEntry(owner, &order, kAttack, Of("south"));  // no view: nothing made
     EXPECT_EQ(FlagView::Find(Of("south")), nullptr);
 }
 
 TEST_F(FlagOperationsTest, ARestoredViewHoldsTheListedKingdomsAtMostEight)
 {
     xEntity::eEntity* entity = Of("south");
-    RestoreFlagView({}, entity, kAttack);
+    AddViewEntries({}, entity, kAttack);
     EXPECT_EQ(FlagView::Find(entity), nullptr);
 
     std::vector<KingdomDescriptor> listed;
     for (int k = 0; k < 10; ++k)
         listed.emplace_back(eTag("k" + std::to_string(k)));
-    RestoreFlagView(listed, entity, kProtect);
+    AddViewEntries(listed, entity, kProtect);
     const FlagView* view = FlagView::Find(entity);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Entries().size(), FlagView::kMaxEntries);
@@ -162,19 +164,51 @@ TEST_F(FlagOperationsTest, ARestoredViewHoldsTheListedKingdomsAtMostEight)
     EXPECT_EQ(view->Entries().back().kind, kProtect);
 }
 
-TEST_F(FlagOperationsTest, APointFlagIsPlantedForItsKingdomWhichAloneMayOrderOnIt)
+// "flag_fear" and "flag_explore" described while it lives: flag entities
+// with their holder and a flag view.
+struct GroundFlagDescriptions {
+    GroundFlagDescriptions()
+    {
+        for (const auto& [raw, holder] : kinds) {
+            // Outlives the spawned flags, as a loaded prototype does.
+            auto* prototype = new xEntity::eEntity;
+            Kept().push_back(prototype);
+            prototype->RawId(xEntity::xRaw::eId(raw));
+            prototype->ExtenderCreate(holder);
+            prototype->ExtenderCreate("flagview");
+            xEntity::xRaw::eDescriptors::Get()->Map()[xEntity::xRaw::eId(raw)].prototype = prototype;
+            // Made in a running scene, the prototype announced itself as a
+            // live flag; loaded descriptions come before any scene.
+            for (Utility::EntitySmartVector* list :
+                 {&FlagsObserver::Get()->fearFlags, &FlagsObserver::Get()->exploreFlags})
+                std::erase(list->entities, prototype);
+        }
+    }
+    ~GroundFlagDescriptions()
+    {
+        for (const auto& kind : kinds)
+            xEntity::xRaw::eDescriptors::Get()->Map().erase(xEntity::xRaw::eId(kind.first));
+    }
+    // The prototypes made, held for good.
+    static std::vector<const xEntity::eEntity*>& Kept()
+    {
+        static auto* kept = new std::vector<const xEntity::eEntity*>;
+        return *kept;
+    }
+    static constexpr std::pair<const char*, const char*> kinds[2] = {{"flag_fear", "fearflag"},
+                                                                      {"flag_explore", "exploreflag"}};
+};
+
+TEST_F(FlagOperationsTest, AGroundFlagIsSpawnedForItsKingdomWhichAloneMayOrderOnIt)
 {
     FlagsObserver* observer = FlagsObserver::Get();
     const FlagOwner owner{north->Descriptor()};
     const Vec3 where(12.0f, -4.0f, 0.0f);
-    EXPECT_EQ(CreatePointFlag(owner, where, kFear), nullptr);  // no prototype yet
-    // Outlives the spawned flags, as a loaded prototype does.
-    static const xEntity::eEntity* prototype = new xEntity::eEntity;
-    observer->SetPrototype(kFear, prototype);
-    observer->SetPrototype(kExplore, prototype);
-    EXPECT_EQ(CreatePointFlag(owner, where, kAttack), nullptr);
+    EXPECT_EQ(CreateGroundFlag(owner, where, kFear), nullptr);  // not described
+    const GroundFlagDescriptions described;
+    EXPECT_EQ(CreateGroundFlag(owner, where, kAttack), nullptr);
 
-    Flag* fear = CreatePointFlag(owner, where, kFear);
+    Flag* fear = CreateGroundFlag(owner, where, kFear);
     ASSERT_NE(fear, nullptr);
     xEntity::eEntity* entity = fear->GetEntity();
     EXPECT_EQ(entity->Position().x, 12.0f);
@@ -182,19 +216,22 @@ TEST_F(FlagOperationsTest, APointFlagIsPlantedForItsKingdomWhichAloneMayOrderOnI
     EXPECT_EQ(fear->GetKind(*north), kFear);
     EXPECT_EQ(observer->fearFlags.entities, std::vector<xEntity::eEntity*>{entity});
     EXPECT_EQ(Game::Extender<FearFlagHolder>(entity)->kingdom, north->Descriptor());
+    // The flag shows its kingdom's entry.
+    ASSERT_NE(FlagView::Get(entity), nullptr);
+    EXPECT_TRUE(FlagView::Get(entity)->Contains(north->Descriptor(), kFear));
 
     Game::Kingdom* west = Game::Kingdoms::Get()->FindByName("west");
     bool flagByte = false;
-    EXPECT_FALSE(fear->AddOrder(*west, OrderInfo(), flagByte));
-    EXPECT_TRUE(north->PlaceFlagOrder(*fear, 30.0f));
-    EXPECT_EQ(fear->GetPrice(*north), 30.0f);
-    EXPECT_LT(fear->GetPrice(*west), 0.0f);
-    EXPECT_FALSE(north->PlaceFlagOrder(*fear, 20.0f));  // never lowered
+    EXPECT_FALSE(fear->SetOrder(*west, OrderInfo(), flagByte));
+    EXPECT_TRUE(PlaceReward(*north, *fear, 30.0f));
+    EXPECT_EQ(fear->GetReward(*north), 30.0f);
+    EXPECT_LT(fear->GetReward(*west), 0.0f);
+    EXPECT_FALSE(PlaceReward(*north, *fear, 20.0f));  // never lowered
     EXPECT_EQ(north->Gold(), 70.0f);
 
-    Flag* explore = CreatePointFlag(owner, where, kExplore);
+    Flag* explore = CreateGroundFlag(owner, where, kExplore);
     ASSERT_NE(explore, nullptr);
-    ASSERT_TRUE(north->PlaceFlagOrder(*explore, 25.5f));
+    ASSERT_TRUE(PlaceReward(*north, *explore, 25.5f));
     EXPECT_EQ(Game::Extender<ExploreFlagHolder>(explore->GetEntity())->flag.reward, 25.0f);
     EXPECT_EQ(observer->exploreFlags.entities.size(), 1u);
 }
@@ -223,21 +260,20 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     ApplyThroughQuant(*Carried("SetOrderFlagAction", set));
     auto* holder = Game::Extender<OrderFlagHolder>(target);
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->GetPrice(*north), 60.0f);
+    EXPECT_EQ(holder->GetReward(*north), 60.0f);
 
     set.prize = 80.5f;
     ApplyThroughQuant(*Carried("ChangeOrderAction", set));
-    EXPECT_EQ(holder->GetPrice(*north), 80.0f);
+    EXPECT_EQ(holder->GetReward(*north), 80.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 80.0f);
     EXPECT_EQ(north->Gold(), 20.0f);
     ApplyThroughQuant(*Carried("RemoveOrderAction", set));
-    EXPECT_LT(holder->GetPrice(*north), 0.0f);
+    EXPECT_LT(holder->GetReward(*north), 0.0f);
     EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 0.0f);
     EXPECT_FALSE(FlagView::Find(target)->HasFlag(north->Descriptor()));
 
     // A point flag only where the kingdom can pay for it.
-    static const xEntity::eEntity* prototype = new xEntity::eEntity;
-    FlagsObserver::Get()->SetPrototype(kExplore, prototype);
+    const GroundFlagDescriptions described;
     SetExploreFlagAction plant;
     plant.kingdom = north->Descriptor();
     plant.position = Vec3(3.0f, 4.0f, 0.0f);
@@ -253,12 +289,45 @@ TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
     EXPECT_NE(Game::UserActionFactory::instance->Find("SetFearFlagAction"), nullptr);
 }
 
+TEST_F(FlagOperationsTest, AMachineWithoutAPlayerCarriesTheSameActionTextsOutAlike)
+{
+    // The same stored actions, once on a machine without a current player
+    // and once on the player's own: the same gold paid, the same orders.
+    struct Outcome {
+        float gold = 0.0f;
+        float reward = 0.0f;
+        float attackReward = 0.0f;
+        bool operator==(const Outcome&) const = default;
+    };
+    std::vector<Outcome> outcomes;
+    for (const bool player : {false, true}) {
+        if (player)
+            MakeCurrentPlayer(north->Descriptor());
+        north->SetGold(100.0f);
+        xEntity::eEntity* target = Of("south");
+        SetOrderFlagAction set;
+        set.kingdom = north->Descriptor();
+        set.entity = uint16_t(target->Id());
+        set.kind = kAttack;
+        set.prize = 30.2f;
+        ApplyThroughQuant(*Carried("SetOrderFlagAction", set));
+        set.prize = 45.9f;
+        ApplyThroughQuant(*Carried("ChangeOrderAction", set));
+        auto* holder = Game::Extender<OrderFlagHolder>(target);
+        ASSERT_NE(holder, nullptr) << player;
+        outcomes.push_back(
+            {north->Gold(), holder->GetReward(*north), holder->flag.AttackReward(north->Descriptor()).reward});
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_EQ(outcomes[0], (Outcome{55.0f, 45.0f, 45.0f}));
+}
+
 TEST_F(FlagOperationsTest, AChangeHoldsItsRaiseBackUntilCarriedOutWhereItIsPaidOnce)
 {
     MakeCurrentPlayer(north->Descriptor());
     xEntity::eEntity* target = Of("south");
-    Flag* flag = AttachOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack);
-    ASSERT_TRUE(north->PlaceFlagOrder(*flag, 60.0f));
+    Flag* flag = CreateOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack);
+    ASSERT_TRUE(PlaceReward(*north, *flag, 60.0f));
     flag->UpdatePrice();
 
     ChangeOrderAction change(80.5f, target, north->Descriptor());
@@ -280,12 +349,12 @@ TEST_F(FlagOperationsTest, AChangeHoldsItsRaiseBackUntilCarriedOutWhereItIsPaidO
     const std::unique_ptr<Game::UserAction> carried = Carried("ChangeOrderAction", change);
     EXPECT_EQ(xTest::Written([&](auto& w) { carried->Store(w); }), text);
     ApplyThroughQuant(*carried);
-    EXPECT_EQ(flag->GetPrice(*north), 80.0f);
+    EXPECT_EQ(flag->GetReward(*north), 80.0f);
     EXPECT_EQ(north->Gold(), 20.0f);
     EXPECT_EQ(north->GetGold(0), 20.0f);
     for (const ChangeOrderAction* refused : {&beyond, &broken})
         ApplyThroughQuant(*Carried("ChangeOrderAction", *refused));
-    EXPECT_EQ(flag->GetPrice(*north), 80.0f);
+    EXPECT_EQ(flag->GetReward(*north), 80.0f);
     EXPECT_EQ(flag->Price(), 80.0f);
     EXPECT_EQ(north->Gold(), 20.0f);
     EXPECT_EQ(north->GetGold(0), 20.0f);
@@ -313,7 +382,7 @@ TEST_F(FlagOperationsTest, TheObserverListsTheFlagsFromTheirEvents)
     EXPECT_TRUE(observer->fearFlags.entities.empty());
 
     // Its last order withdrawn, the flag leaves the list.
-    ASSERT_TRUE(north->PlaceFlagOrder(*GetFlag(target), 10.0f));
+    ASSERT_TRUE(PlaceReward(*north, *GetFlag(target), 10.0f));
     ASSERT_TRUE(GetFlag(target)->RemoveOrder(north->Descriptor()));
     EXPECT_TRUE(observer->orderFlags.entities.empty());
 }

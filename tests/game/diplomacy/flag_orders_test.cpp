@@ -9,6 +9,7 @@
 #include "../support/extender_scene.h"
 #include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_flag.h"
+#include "game/diplomacy/diplomacy_flag_operations.h"
 #include "game/diplomacy/diplomacy_flag_order.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/world/world_vh_fogmap.h"
@@ -137,8 +138,8 @@ public:
     TestFlag(xEntity::eEntity* entity, int32_t kind) : entity_(entity), kind_(kind) {}
     int32_t GetKind(const Game::Kingdom&) const override { return kind_; }
     xEntity::eEntity* GetEntity() const override { return entity_; }
-    float GetPrice(const Game::Kingdom&) const override { return price; }
-    bool AddOrder(Game::Kingdom&, const OrderInfo& info, bool& flagByte) override
+    float GetReward(const Game::Kingdom&) const override { return price; }
+    bool SetOrder(Game::Kingdom&, const OrderInfo& info, bool& flagByte) override
     {
         if (refuse)
             return false;
@@ -170,7 +171,7 @@ TEST_F(FlagPlacingTest, AnOrderTakesTheWholePrizeAndTheDaysOfItsKindAndIsAnnounc
     for (const Case c : {Case{Game::Flags::kFear, 2}, Case{Game::Flags::kProtect, 2},
                          Case{Game::Flags::kAttack, OrderInfo::kNoDays}}) {
         TestFlag flag(entity, c.kind);
-        ASSERT_TRUE(kingdom->PlaceFlagOrder(flag, 99.9f));
+        ASSERT_TRUE(Game::Flags::PlaceReward(*kingdom, flag, 99.9f));
         ASSERT_EQ(flag.orders.size(), 1u);
         EXPECT_EQ(flag.orders[0].prize, 99.0f);
         EXPECT_EQ(flag.orders[0].days, c.days);
@@ -183,7 +184,7 @@ TEST_F(FlagPlacingTest, AnOrderTakesTheWholePrizeAndTheDaysOfItsKindAndIsAnnounc
 
     TestFlag refusing(entity, Game::Flags::kAttack);
     refusing.refuse = true;
-    EXPECT_FALSE(kingdom->PlaceFlagOrder(refusing, 10.0f));
+    EXPECT_FALSE(Game::Flags::PlaceReward(*kingdom, refusing, 10.0f));
     EXPECT_EQ(placed.records.size(), 3u);
     EXPECT_STREQ(Game::Flags::GetFlagKindName(Game::Flags::kExplore), "flag_explore");
     EXPECT_STREQ(Game::Flags::GetFlagKindName(4), "");

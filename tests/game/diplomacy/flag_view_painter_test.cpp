@@ -274,12 +274,17 @@ TEST_F(FlagPainterTest, ColoursFallIntoTheNearestGroupTheLowerOnATie)
 
 TEST_F(FlagPainterTest, RecordsGoByTheNearPlanesValueEqualOnesInTheirOrder)
 {
-    Flag(Vec3(0, 0, 10), {{"north", kAttack}});
-    Flag(Vec3(0, 0, 0), {{"south", kAttack}});
+    xEntity::eEntity* north = Flag(Vec3(0, 0, 10), {{"north", kAttack}});
+    xEntity::eEntity* south = Flag(Vec3(0, 0, 0), {{"south", kAttack}});
     Flag(Vec3(0, 0, 10.0001f), {{"west", kAttack}});  // the same to a thousandth
     const auto& plane = xRender::cameraPerspective->Frustum().planes[xGeometry::eFrustum::eNear];
     const bool highFirst = plane.Distance(Vec3(0, 0, 10)) < plane.Distance(Vec3(0, 0, 0));
     EXPECT_EQ(Frames(Paint()), highFirst ? (std::vector<int>{0, 5, 3}) : (std::vector<int>{3, 0, 5}));
+    // The next frame, as many records, after north and south changed places:
+    // the order follows them, west still after north.
+    north->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(0, 0, 0)), nullptr);
+    south->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(0, 0, 10.0001f)), nullptr);
+    EXPECT_EQ(Frames(Paint()), highFirst ? (std::vector<int>{3, 5, 0}) : (std::vector<int>{0, 3, 5}));
 }
 
 TEST_F(FlagPainterTest, AnEmotionShowsForItsShowTimeFadingInAndOut)

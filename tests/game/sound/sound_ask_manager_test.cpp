@@ -146,6 +146,15 @@ TEST_F(AskTest, OnlyThePlayersOwnPlacedUnitsNearTheCameraSpeak)
     EXPECT_FALSE(Speaks(Unit("north", "guard")));
     EXPECT_FALSE(Speaks(Unit(), "dance"));
     Drain();
+    // A unit speaks as the first of the table's classes it has, whatever
+    // its own order: "guard" comes before the peasants and has no asks here.
+    xEntity::eEntity* peasantGuard = Unit();
+    Game::Extender<Game::EntityClasses>(peasantGuard)->Add(eTag("guard"));
+    EXPECT_FALSE(Speaks(peasantGuard));
+    xEntity::eEntity* dancingPeasant = Unit("north", "dancer");
+    Game::Extender<Game::EntityClasses>(dancingPeasant)->Add(eTag("peasant_male"));
+    EXPECT_TRUE(Speaks(dancingPeasant));
+    Drain();
     // Out of range, and without a camera, nobody speaks.
     camera.SetView(Vec3(30, 0, 0), Vec3(0, 1, 0), 0.0f, false);
     EXPECT_FALSE(Speaks(Unit()));
@@ -155,7 +164,7 @@ TEST_F(AskTest, OnlyThePlayersOwnPlacedUnitsNearTheCameraSpeak)
     xRender::cameraPerspective = nullptr;
     EXPECT_FALSE(Speaks(Unit()));
     // Every call is kept for the callers' tests.
-    EXPECT_EQ(AskManager::Asked().size(), 8u);
+    EXPECT_EQ(AskManager::Asked().size(), 10u);
 }
 
 TEST_F(AskTest, TheSkipCounterSilencesEveryOtherAsk)

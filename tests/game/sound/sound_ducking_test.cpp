@@ -243,6 +243,15 @@ TEST_F(SoundDuckingTest, TheMusicPlayerDrivesTheDuckingEveryFrame)
     const Strings volumes = Volumes();
     EXPECT_EQ(Strings(volumes.end() - 2, volumes.end()), (Strings{"volume main_music 0.3", "volume message 1"}));
 
+    // The table read anew forgets what plays: the next frame tells it again
+    // and the music goes down once more.
+    ducking.Load();
+    EXPECT_FALSE(ducking.GetChannels()[1].playing);
+    Game::Sound::VhMusic::AdvanceSoundTime(0.05f);
+    EXPECT_TRUE(ducking.GetChannels()[1].playing);
+    Game::Sound::VhMusic::AdvanceSoundTime(0.1f);
+    EXPECT_FLOAT_EQ(ducking.GetChannels()[0].level, 0.3f);
+
     music.channels.clear();
     player.Init(nullptr);
     player.ForgetCalls();
