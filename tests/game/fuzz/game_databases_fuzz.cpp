@@ -31,11 +31,11 @@ void Patches(const uint8_t* data, size_t size)
 {
     StdLib::MemoryStreamIn stream(int(size), data);
     Game::VisualPatchesDB patches;
-    patches.Init(stream);
+    patches.Load(stream);
     Check(patches.Patches().size() <= Game::VisualPatchesDB::kMaxPatches);
-    for (const Game::VisualPatch& patch : patches.Patches()) {
-        Check(patch.items.size() <= Game::VisualPatch::kMaxItems);
-        const Game::VisualPatch* first = patches.Find(patch.name);
+    for (const Game::VisualPatchData& patch : patches.Patches()) {
+        Check(patch.items.size() <= Game::VisualPatchData::kMaxItems);
+        const Game::VisualPatchData* first = patches.Find(patch.name);
         Check(first != nullptr && first <= &patch);
     }
 }
