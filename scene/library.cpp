@@ -529,3 +529,4 @@ xSet::eSet<bool> bonesIk("v_bonesIk", false);
 
 uint32_t eSkeleton::rendered = 0;
 uint32_t eSkeleton::rendered_by_instance = 0;
+uint64_t eSkeleton::lastTreeSerial_ = 0;

@@ -85,7 +85,7 @@ private:
     float idleTimer_ = 0.0f;
     eSoftLink<eSkeleton> followedTree_;
     xBone::eBone* followed_ = nullptr;
-    uint32_t followedSerial_ = 0;
+    uint64_t followedSerial_ = 0;
     // What the last placement after the bone was made of: while the carrier,
     // the ground and the creature stay as they were, it is not made again.
     xInternal::eKeptPlacement kept_;

@@ -77,7 +77,10 @@ void EntityNationality::HandleEvent(eEvent& event)
         if (!hasFatherLand || !data || data->descriptor.tag != fatherland.tag)
             return;
         if (id == Kingdom::kColorChanged) {
-            ApplyKingdomColour();
+            if (data->hasColor)
+                ApplyColour(data->color);
+            else
+                ApplyKingdomColour();
             return;
         }
         const KingdomDescriptor lost = fatherland;

@@ -8,6 +8,10 @@
 //
 //     Game::EntityNationality* nation = Game::CheckedExtender<Game::EntityNationality>(unit);
 //     nation->SetNationality(Game::KingdomDescriptor(eTag("north")));
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "base/debug.h"
 #include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
@@ -15,6 +19,11 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify.h"
 #include "scene/scene/scene_extender.h"
+
+class eSkeleton;
+namespace xBone {
+class eBone;
+}
 
 namespace Game {
 
@@ -108,6 +117,27 @@ public:
     KingdomDescriptor fatherland;
     bool hasFatherLand = false;
     int registrations = 0;
+
+private:
+    // The owner (a structure: what its placer holds) in the colour.
+    void ApplyColour(uint32_t color);
+    // The owner's own look in the colour: its "nati_" bones, found again
+    // only when its tree changed since they were.
+    void PaintOwner(xEntity::eEntity& owner, uint32_t color);
+    // Whether the owner is a structure, asked again only when some
+    // extenders changed since.
+    bool OwnerIsStructure(const xEntity::eEntity& owner);
+
+    // The first few beside the rest, so that the usual look's are read
+    // with the extender.
+    static constexpr size_t kMarkedInPlace = 2;
+    xBone::eBone* markedInPlace_[kMarkedInPlace] = {};
+    std::vector<xBone::eBone*> markedMore_;
+    size_t markedCount_ = 0;
+    const eSkeleton* markedTree_ = nullptr;
+    uint64_t markedSerial_ = 0;
+    uint64_t structureStamp_ = 0;
+    bool structure_ = false;
 };
 
 // The entity's fatherland; one empty descriptor for the run for null, and

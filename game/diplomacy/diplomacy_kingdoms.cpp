@@ -69,7 +69,7 @@ bool Kingdom::CanAddFlag() const { return !Multiplayer::Initialized() || flagCou
 void Kingdom::SetColor(uint32_t color)
 {
     color_ = color;
-    const KingdomEvent data(descriptor_);
+    const KingdomEvent data(descriptor_, color);
     eEvent(kColorChanged, &data).Send();
 }
 

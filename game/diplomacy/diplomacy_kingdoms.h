@@ -32,10 +32,13 @@ class eEntity;
 namespace Game {
 
 // 7000178, 7000179, 7000181, 7000182: the kingdom added, removed, loaded,
-// its colour changed.
+// its colour changed. A colour change also carries the new colour.
 struct KingdomEvent : eEventData {
     explicit KingdomEvent(const KingdomDescriptor& descriptor) : descriptor(descriptor) {}
+    KingdomEvent(const KingdomDescriptor& descriptor, uint32_t color) : descriptor(descriptor), color(color), hasColor(true) {}
     KingdomDescriptor descriptor;
+    uint32_t color = 0;
+    bool hasColor = false;
 };
 
 class Kingdom;

@@ -1,13 +1,18 @@
 // The kingdom's colour on an entity's "nati_" bones.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "base/color.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/diplomacy/internal/diplomacy_colour_word.h"
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_placer.h"
 
@@ -25,6 +30,16 @@ void PaintMarked(xBone::eBone& bone, eRGBAColor color)
         bone.Color(color);
     for (xBone::eBone* child : bone.Childs())
         PaintMarked(*child, color);
+}
+
+// The bones PaintMarked paints, in its order.
+template <class Keep>
+void CollectMarked(xBone::eBone& bone, const Keep& keep)
+{
+    if (Marked(bone.Name().str()))
+        keep(&bone);
+    for (xBone::eBone* child : bone.Childs())
+        CollectMarked(*child, keep);
 }
 
 const Kingdom* FatherLandKingdom(const EntityNationality& nationality)
@@ -46,18 +61,67 @@ void PaintNationColour(xEntity::eEntity* entity, uint32_t color)
         PaintMarked(*root, Internal::ColourOfWord(color));
 }
 
+void EntityNationality::PaintOwner(xEntity::eEntity& owner, uint32_t color)
+{
+    eSkeleton* tree = owner.Skeleton();
+    if (!tree)
+        return;
+    const eRGBAColor colour = Internal::ColourOfWord(color);
+    if (Marked(owner.RawId().Text())) {
+        tree->Color(colour);
+        return;
+    }
+    if (tree != markedTree_ || tree->TreeSerial() != markedSerial_) {
+        markedCount_ = 0;
+        markedMore_.clear();
+        CollectMarked(*tree, [this](xBone::eBone* bone) {
+            if (markedCount_ < kMarkedInPlace)
+                markedInPlace_[markedCount_] = bone;
+            else
+                markedMore_.push_back(bone);
+            ++markedCount_;
+        });
+        markedTree_ = tree;
+        markedSerial_ = tree->TreeSerial();
+    }
+    for (size_t i = 0; i < markedCount_; ++i) {
+        // Something that heard of a colour changed the tree: the bones
+        // found before may be gone.
+        if (tree->TreeSerial() != markedSerial_) {
+            PaintMarked(*tree, colour);
+            return;
+        }
+        (i < kMarkedInPlace ? markedInPlace_[i] : markedMore_[i - kMarkedInPlace])->Color(colour);
+    }
+}
+
+bool EntityNationality::OwnerIsStructure(const xEntity::eEntity& owner)
+{
+    const uint64_t stamp = xEntity::eExtenders::ChangeStamp();
+    if (stamp != structureStamp_) {
+        structure_ = xEntity::IsStructure(&owner);
+        structureStamp_ = stamp;
+    }
+    return structure_;
+}
+
 void EntityNationality::ApplyKingdomColour()
 {
-    const Kingdom* kingdom = FatherLandKingdom(*this);
+    if (const Kingdom* kingdom = FatherLandKingdom(*this))
+        ApplyColour(kingdom->Color());
+}
+
+void EntityNationality::ApplyColour(uint32_t color)
+{
     xEntity::eEntity* owner = Owner();
-    if (!kingdom || !owner)
+    if (!owner)
         return;
-    if (!xEntity::IsStructure(owner)) {
-        PaintNationColour(owner, kingdom->Color());
+    if (!OwnerIsStructure(*owner)) {
+        PaintOwner(*owner, color);
         return;
     }
     for (const auto& place : xEntity::Placer(owner)->Places())
-        PaintNationColour(place.Occupant(), kingdom->Color());
+        PaintNationColour(place.Occupant(), color);
 }
 
 void EntityNationality::ApplyKingdomColourTo(xEntity::eEntity* entity)

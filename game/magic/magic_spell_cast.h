@@ -38,11 +38,11 @@ GAME_API void SpawnSpellUnit(const Vec3& point, const KingdomDescriptor& kingdom
 // gets the tax found and what the castle would receive; a dry run moves
 // nothing. A kingdom without a castle takes nothing.
 // Appends every building, every unit of each kingdom and every sewer that
-// reaches into the circle (centre, radius): some outline point of its
-// volumes (or, without one, its position) lies in the sphere's box, and its
-// position lies nearer than the radius and its own radius. Listed twice,
-// appended twice. The same on every machine: nothing asks the local
-// player's control.
+// reaches into the circle (centre, radius): one of the first 30 outline
+// points of one of its volumes (or, without one, its position) lies in the
+// sphere's box, and its position lies nearer than the radius and its own
+// radius. Listed twice, appended twice. The same on every machine: nothing
+// asks the local player's control.
 GAME_API void GatherEntitiesInArea(const Vec3& centre, float radius, std::vector<xEntity::eEntity*>& list);
 GAME_API void CollectMoneyOffPercent(CollectPreview* preview, float fraction,
                                      const std::vector<xEntity::eEntity*>& targets, const KingdomDescriptor& kingdom);

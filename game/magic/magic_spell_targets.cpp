@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/buildings/buildings_entity_smart_vector.h"
@@ -52,14 +53,31 @@ struct Box {
     }
 };
 
+// At most this many outline points of each volume are asked.
+constexpr size_t kPointsPerVolume = 30;
+
+bool VolumesTouch(const xEntity::eEntity* entity, const Box& box)
+{
+    const xEntity::eVolumes* volumes = xEntity::Volumes(entity);
+    if (!volumes)
+        return false;
+    const std::vector<Vec3>& points = volumes->BoundaryPoints();
+    size_t begin = 0;
+    for (const uint32_t end : volumes->BoundaryEnds()) {
+        const auto first = points.begin() + std::ptrdiff_t(begin);
+        const auto last = points.begin() + std::ptrdiff_t(std::min<size_t>(end, begin + kPointsPerVolume));
+        if (std::any_of(first, last, [&](const Vec3& p) { return box.Holds(p); }))
+            return true;
+        begin = end;
+    }
+    return false;
+}
+
 bool Reaches(const xEntity::eEntity* entity, const Box& box, const Vec3& centre, float radius)
 {
     if (!entity)
         return false;
-    const xEntity::eVolumes* volumes = xEntity::Volumes(entity);
-    const std::vector<Vec3>* points = volumes ? &volumes->BoundaryPoints() : nullptr;
-    const bool touches = points && std::any_of(points->begin(), points->end(), [&](const Vec3& p) { return box.Holds(p); });
-    if (!touches && !box.Holds(entity->Position()))
+    if (!VolumesTouch(entity, box) && !box.Holds(entity->Position()))
         return false;
     const float x = entity->Position().x - centre.x;
     const float y = entity->Position().y - centre.y;

@@ -95,7 +95,7 @@ void eBone::Name(const eTag& name)
     if (index)
         index->AddOne(this);
     if (root->IsSkeleton()) {
-        ++static_cast<eSkeleton*>(root)->treeSerial_;
+        static_cast<eSkeleton*>(root)->treeSerial_ = eSkeleton::NextTreeSerial();
         root->Changed();
     }
 }

@@ -176,13 +176,15 @@ public:
     // The animators find their bones again.
     void OnTreeChanged() override
     {
-        ++treeSerial_;
+        treeSerial_ = NextTreeSerial();
         Changed();
         animations_->OnSkeletonChanged();
     }
-    // One more at every bone linked into the tree, unlinked from it or
-    // renamed in it: while it stays, a bone found by name stays the answer.
-    uint32_t TreeSerial() const { return treeSerial_; }
+    // A new number at every bone linked into the tree, unlinked from it or
+    // renamed in it, and one that no other tree ever had: while it stays,
+    // a bone found by name stays the answer, and bones found in this tree
+    // are still in it (another tree made where this one was has another).
+    uint64_t TreeSerial() const { return treeSerial_; }
 
     // The hooks of the flag setters.
     virtual void OnViewVolumeChanged();
@@ -223,7 +225,10 @@ private:
     xBone::eAnimationSystem* animations_;
     uint32_t flags_ = 0;
     int groupMeshMode_ = -1;
-    uint32_t treeSerial_ = 0;
+    // Never the same twice in a run.
+    static uint64_t NextTreeSerial() { return ++lastTreeSerial_; }
+    static uint64_t lastTreeSerial_;
+    uint64_t treeSerial_ = NextTreeSerial();
 };
 
 namespace xBone {

@@ -29,13 +29,19 @@ constexpr xDebug::eWhere kThickness{kFile, __LINE__};
 const eTag kRam("ram");
 
 // Clears out, then appends the world outline points of the volumes with
-// the ability.
-void CollectBoundaryPoints(const eVolumes& volumes, std::vector<Vec3>& out, int able)
+// the ability; with ends, also where each of those volumes' points end.
+void CollectBoundaryPoints(const eVolumes& volumes, std::vector<Vec3>& out, int able,
+                           std::vector<uint32_t>* ends = nullptr)
 {
     out.clear();
+    if (ends)
+        ends->clear();
     for (eVolume* volume : volumes)
-        if (volume->Able(able) && volume->Box())
+        if (volume->Able(able) && volume->Box()) {
             volume->Box()->GetBoundaryPoints(volume->Transform(), out);
+            if (ends)
+                ends->push_back(uint32_t(out.size()));
+        }
 }
 
 }  // namespace
@@ -293,6 +299,13 @@ const std::vector<Vec3>& eVolumes::BoundaryPoints() const
 
 float eVolumes::HoldingRadius(float distance2) { return std::sqrt(distance2) * 1.0001f + 1e-6f; }
 
+const std::vector<uint32_t>& eVolumes::BoundaryEnds() const
+{
+    if (boundaryStale_)
+        RefreshBoundary();
+    return boundaryEnds_;
+}
+
 const xGeometry::eSphere3& eVolumes::BoundaryBall() const
 {
     if (boundaryStale_)
@@ -337,7 +350,7 @@ void eVolumes::FetchBoundaryAhead(bool points) const
 
 void eVolumes::RefreshBoundary() const
 {
-    CollectBoundaryPoints(*this, boundary_, VA_NONE);
+    CollectBoundaryPoints(*this, boundary_, VA_NONE, &boundaryEnds_);
     // About the middle of the points' box, grown a little so that every
     // point lies inside however the distances round.
     boundaryBall_ = {Vec3(0, 0, 0), -1};

@@ -83,6 +83,9 @@ public:
     // after a volume, its shape or transform, a bone it hangs on, or the
     // entity's placement or link changed.
     const std::vector<Vec3>& BoundaryPoints() const;
+    // Where each volume's points end in BoundaryPoints, one for every
+    // volume with a shape, in order, kept with them.
+    const std::vector<uint32_t>& BoundaryEnds() const;
     // A ball holding every one of those points, kept with them (a radius
     // below 0 when there are none).
     const xGeometry::eSphere3& BoundaryBall() const;
@@ -136,6 +139,7 @@ private:
     // The kept points, beside what tells whether they still hold: a walk
     // over many entities reads both with the extender.
     mutable std::vector<Vec3> boundary_;
+    mutable std::vector<uint32_t> boundaryEnds_;
     mutable xGeometry::eSphere3 boundaryBall_{Vec3(0, 0, 0), -1};
     mutable bool boundaryStale_ = true;
     // One per distinct bone the volumes hang on and the skeleton's root,

@@ -3,6 +3,8 @@
 // mode's deletion of an entity without kingdom, and the stored keys.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,68 @@ TEST_F(NationalityTest, AChangeSendsFiftyFiftyOneAndTheEventInOrderAndPaintsOnly
     EXPECT_EQ(probe->fatherlandCodes, (std::vector<int>{50, 51, 49}));
     nationality->SetNationality(KingdomDescriptor(eTag("north")));
     EXPECT_EQ(watch.seen.size(), 2u);
+}
+
+// The bones a repaint finds are those of the look as it is by then:
+// after each change of the tree, the colour goes exactly to the marked
+// bones, never to a bone that left the tree.
+TEST_F(NationalityTest, ARepaintFollowsTheLookAsItChanges)
+{
+    xEntity::eEntity* unit = Unit();
+    unit->Spawn();
+    Game::Extender<EntityNationality>(unit)->SetNationality(KingdomDescriptor(eTag("north")));
+    xBone::eBone* arm = Child(unit, 1);
+    xBone::eBone* gone = nullptr;
+    const auto add = [&](xBone::eBone* parent, const char* name) {
+        auto* bone = new xBone::eBone;
+        bone->Name(eTag(name));
+        bone->LinkTo(parent);
+        return bone;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a marked bone below the arm", [&] { add(arm, "nati_sleeve"); }},
+        {"the arm renamed marked", [&] { arm->Name(eTag("nati_arm")); }},
+        {"three more marked bones", [&] {
+             for (const char* name : {"nati_a", "nati_b", "nati_c"})
+                 add(unit->RootBone(), name);
+         }},
+        {"the cloak unlinked", [&] {
+             gone = Child(unit, 0);
+             gone->Unlink();
+         }},
+        {"the arm renamed plain", [&] { arm->Name(eTag("arm")); }},
+    };
+    uint32_t colour = 0xFF000010u;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        north->SetColor(++colour);
+        const eRGBAColor painted(0, 0, uint8_t(colour), 255);
+        std::vector<const xBone::eBone*> bones{unit->RootBone()};
+        for (size_t i = 0; i < bones.size(); ++i) {
+            for (const xBone::eBone* child : bones[i]->Childs())
+                bones.push_back(child);
+            const bool marked = bones[i]->Name().str().find("nati_") != std::string::npos;
+            EXPECT_EQ(bones[i]->Color() == painted, marked) << bones[i]->Name().str();
+        }
+        if (gone) {
+            EXPECT_NE(gone->Color(), painted);
+        }
+    }
+    delete gone;
+
+    // A new look in place of the old: its own marked bones take the colour.
+    for (xBone::eBone* child : std::vector<xBone::eBone*>(unit->RootBone()->Childs())) {
+        child->Unlink();
+        delete child;
+    }
+    xBone::eBone* hood = add(unit->RootBone(), "nati_hood");
+    north->SetColor(0xFF00FF00u);
+    EXPECT_EQ(hood->Color(), eRGBAColor(0, 255, 0, 255));
 }
 
 TEST_F(NationalityTest, TheFirstQuantPaintsAndGameModeDeletesOnlyTheKingdomless)

@@ -25,12 +25,16 @@
 #include "game/inventions/inventions_invented_event.h"
 #include "game/inventions/inventions_inventions.h"
 #include "game/inventions/inventions_laboratory.h"
+#include "game/magic/magic_spell_book.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "game/world/world_player_manager.h"
 #include "game/xml/xml_graphml_graph.h"
 #include "io/repository.h"
+#include "scene/entity/entity.h"
 #include "scene/scene/scene_location.h"
 #include "scene/scene/scene_quant_control.h"
 #include "tests/game/inventions/invention_graph.h"
+#include "tests/game/support/spell_table.h"
 #include "tests/game/support/saved_blocks.h"
 #include "tests/game/support/war_world.h"
 #include "tests/support/scene_runner.h"
@@ -50,6 +54,15 @@ public:
     }
     Names names;
 };
+
+// Counts 7000540, the current player's book changed.
+struct BookNews : eEventable {
+    BookNews() { SetHandler(Game::PlayerManager::kSpellBookChanged); }
+    void HandleEvent(eEvent&) override { ++sent; }
+    int sent = 0;
+};
+
+Names BookNames(const Game::Magic::SpellBook& book) { return Names(book.spells.begin(), book.spells.end()); }
 
 class ResearchSceneTest : public WarWorld {
 protected:
@@ -232,6 +245,40 @@ TEST_F(GuildQueueSceneTest, AGuildQueuesARecruitAndResearchesThatASaveKeepsUnpai
     EXPECT_EQ(LabOf(guild)->Invented(), (Names{eTag("plough")}));
     EXPECT_TRUE(Uids(guild).empty()) << "retired once its order was delivered";
     EXPECT_EQ(North()->Get(0), 120.0f);
+}
+
+// The north's player holds a spell the guild's plough opens: the book gains
+// it when the research ends and loses it when the only guild goes.
+TEST_F(ResearchSceneTest, TheCurrentPlayersBookGainsTheSpellsOfAResearchAndLosesThemWithTheGuild)
+{
+    const SpellTable spells(SpellNode("spark", "", "") +
+                            SpellNode("furrow", "icon=\"f\"", "<s_invention>Plough</s_invention>"));
+    xTest::eSceneRunner run;
+    run.Load(xScene::eLocation("War:Start"));
+    const uint16_t guild = Of("Guild")[0];
+    Game::Kingdom* north = North();
+    ASSERT_NE(north, nullptr);
+    ASSERT_NE(LabOf(guild), nullptr);
+    north->Set(0, 100.0f);
+    Game::PlayerManager& players = *Game::PlayerManager::Get();
+    players.SetCurrentPlayer(players.CreatePlayer("Ann", Game::KingdomDescriptor(eTag("north"))));
+    Game::Magic::SpellBook& book = players.GetCurrentPlayer()->spellBook;
+    book.RemoveSpell(eTag("furrow"));
+    ASSERT_EQ(BookNames(book), (Names{eTag("spark")}));
+    BookNews news;
+
+    LabOf(guild)->StartInventing(eTag("plough"), *north);
+    RunFor(run, Now() + 1000);
+    EXPECT_EQ(news.sent, 0);
+    RunFor(run, Now() + 5000);
+    ASSERT_EQ(LabOf(guild)->Invented(), (Names{eTag("plough")}));
+    EXPECT_EQ(BookNames(book), (Names{eTag("spark"), eTag("furrow")}));
+    EXPECT_EQ(news.sent, 1);
+
+    xEntity::Delete(Entity(guild), xEntity::DM_PLAIN);
+    RunFor(run, Now() + 100);
+    EXPECT_EQ(BookNames(book), (Names{eTag("spark")}));
+    EXPECT_EQ(news.sent, 2);
 }
 
 }  // namespace

@@ -22,9 +22,13 @@
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_units_observer.h"
 #include "game/xml/xml_exceptions.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volume_generic.h"
+#include "scene/entity/entity_volumes.h"
 #include "support/sdl_text.h"
 #include "tests/game/campaigns/campaign_record_text.h"
 #include "tests/support/repository_fixture.h"
+#include "tests/traceable/cube_data.h"
 
 namespace {
 
@@ -367,6 +371,61 @@ TEST_F(CostCacheTest, AnAreaGathersTheBuildingsInItsBoxAndWithinTheRadiusInListO
     std::vector<xEntity::eEntity*> found{nullptr};
     Game::Magic::GatherEntitiesInArea(Vec3(0.0f, 0.0f, 0.0f), 10.0f, found);
     EXPECT_EQ(found, (std::vector<xEntity::eEntity*>{nullptr, near, corner}));
+}
+
+// A unit cube's hull of 40 outline points: its eight corners, then the
+// first corner again, but for one point lifted to the height.
+xTraceable::eObject* LiftedHull(size_t lifted, float height)
+{
+    xTest::ePolyData data;
+    data.Word(0).Tag("VERT").Word(40);
+    for (size_t k = 0; k < 40; ++k) {
+        const size_t corner = k < 8 ? k : 0;
+        data.Float(float(corner & 1)).Float(float((corner >> 1) & 1));
+        data.Float(k == lifted ? height : float((corner >> 2) & 1));
+    }
+    const std::vector<uint16_t> triangles = xTest::WoundTriangles();
+    data.Tag("INDX").Word(uint32_t(triangles.size()));
+    for (const uint16_t index : triangles)
+        data.Half(index);
+    data.Tag("SIDE").Word(12);
+    for (int k = 0; k < 12; ++k)
+        data.bytes.push_back(uint8_t(1 + k / 2));
+    auto* hull = new xTest::eLoadable;
+    hull->LoadBytes(data);
+    return hull;
+}
+
+TEST_F(CostCacheTest, AVolumeReachesTheBoxOnlyThroughItsFirstThirtyPoints)
+{
+    // The circle lies high above the castle: only a lifted point reaches
+    // into its box, and the castle stands within the radius on the ground.
+    const Vec3 centre(0.0f, 0.0f, 9.5f);
+    const struct {
+        const char* what;
+        std::vector<size_t> lifted;  // one hull per entry
+        bool found;
+    } cases[] = {{"the thirtieth point", {29}, true},
+                 {"the thirty-first point", {30}, false},
+                 {"the last point", {39}, false},
+                 {"a second hull's ninth point, the castle's forty-ninth", {39, 8}, true}};
+    for (const auto& c : cases) {
+        xEntity::eEntity* castle = Castle("north", 0.0f, 0.0f);
+        if (!castle->RootBone())
+            castle->CreateSkeleton();
+        for (const size_t lifted : c.lifted) {
+            auto* generic = new xEntity::eVolumeGeneric;
+            generic->Shape(LiftedHull(lifted, 10.0f));
+            xEntity::VolumeAdd(castle, new xEntity::eVolume(generic))->Update();
+            ReleaseReference(generic);
+        }
+        ASSERT_EQ(xEntity::Volumes(castle)->BoundaryPoints().size(), 40 * c.lifted.size()) << c.what;
+        std::vector<xEntity::eEntity*> found;
+        Game::Magic::GatherEntitiesInArea(centre, 2.0f, found);
+        EXPECT_EQ(found, c.found ? std::vector<xEntity::eEntity*>{castle} : std::vector<xEntity::eEntity*>{})
+            << c.what;
+        Game::BuildingObserver::Get()->Init();
+    }
 }
 
 // Units of three kingdoms, past what the units observer walks whole, some

@@ -2,6 +2,7 @@
 // the "skeleton" block with its store, and the animation systems it holds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -209,12 +210,12 @@ TEST(Skeleton, ColourReachesEveryBoneOnceTheOwnerIsNotWaitingToSpawn)
 
 // The serial counts what can change the answer of a look-up by name, and
 // nothing else; a link to the skeleton goes null with it.
-TEST(Skeleton, TheTreeSerialCountsLinksUnlinksAndRenames)
+TEST(Skeleton, TheTreeSerialMovesOnAtLinksUnlinksAndRenamesAndIsNoOtherTreesNumber)
 {
     auto* skeleton = new eSkeleton;
     const eSoftLink<eSkeleton> link = skeleton;
     auto* arm = new xBone::eBone;
-    uint32_t serial = skeleton->TreeSerial();
+    uint64_t serial = skeleton->TreeSerial();
     arm->LinkTo(skeleton);
     EXPECT_NE(skeleton->TreeSerial(), serial);
     serial = skeleton->TreeSerial();
@@ -233,6 +234,16 @@ TEST(Skeleton, TheTreeSerialCountsLinksUnlinksAndRenames)
     EXPECT_EQ(link.Get(), skeleton);
     delete skeleton;
     EXPECT_EQ(link.Get(), nullptr);
+    // A tree made later, even where this one was, after as many changes,
+    // never has a number the old one had.
+    auto* again = new eSkeleton;
+    auto* leg = new xBone::eBone;
+    leg->LinkTo(again);
+    leg->Name(eTag("arm"));
+    leg->Unlink();
+    EXPECT_GT(again->TreeSerial(), serial);
+    delete leg;
+    delete again;
 }
 
 TEST(SkeletonBlock, OwnKeysThenBoneKeysAndTheRestIsSkipped)

@@ -1,6 +1,7 @@
 // Volumes: the abilities and their default set, the "volumes" block with
 // its patterns, the description keys, the store of the abilities, the ram
 // volume, the lazy world transform and the reflection functions.
+#include <cstdint>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -410,6 +411,15 @@ TEST_F(Volume, TheKeptBoundaryPointsAreTakenAgainAfterEachChange)
         ASSERT_EQ(kept.size(), expected.size());
         for (size_t i = 0; i < kept.size(); ++i)
             EXPECT_TRUE(kept[i].IsEqual(expected[i], 0)) << i;
+        // Where each volume's points end, as its shape gives them.
+        std::vector<uint32_t> ends;
+        std::vector<Vec3> own;
+        for (eVolume* volume : *volumes)
+            if (volume->Box()) {
+                volume->Box()->GetBoundaryPoints(volume->Transform(), own);
+                ends.push_back(uint32_t(own.size()));
+            }
+        EXPECT_EQ(volumes->BoundaryEnds(), ends);
         // Each change but the first moves some point.
         EXPECT_EQ(kept == before, std::string(c.change) == "none");
         before = kept;
