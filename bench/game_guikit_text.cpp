@@ -9,6 +9,12 @@
 // - The markup reader alone: TinyXML parsing the same markup (white space
 //   kept, as the layout parses it) beside the same sum, the part of the
 //   layout's time that is the reader's.
+// - Text widths: TextWidth of 1,000 texts of 20 characters (spacing 1)
+//   beside summing a plain table of the same widths; "ratio" at most 1.5.
+// - A frame: drawing a 3 x 3 texture set of 8 pixel cells with tiled
+//   borders at 200 x 120 beside handing its quads (recorded from one draw)
+//   straight to the render driver in one batch; "ratio" at most 1.5, and
+//   "allocs/op" (per draw, after the first) 0.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
@@ -16,6 +22,8 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/guikit/controls/guikit_control_classes.h"
 #include "game/guikit/controls/guikit_platform.h"
@@ -27,7 +35,10 @@
 #include "game/guikit/guikit_property_id_table.h"
 #include "game/guikit/guikit_render_interface.h"
 #include "game/guikit/guikit_tagged_text.h"
+#include "game/guikit/guikit_gui_texture.h"
 #include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/guikit_textures_set.h"
+#include "heap_counting.h"
 #include "tests/game/guikit/memory_files.h"
 
 namespace {
@@ -259,8 +270,118 @@ void BM_GameGuikit_TaggedTextDraw(benchmark::State& state)
     Report(state, ours, floor, double(state.iterations()) * double(std::max<int64_t>(1, glyphs)), "glyph");
 }
 
+void BM_GameGuikit_TextWidth(benchmark::State& state)
+{
+    Scene scene;
+    GUI::Font* font = GUI::GetFontsManager().GetFont("Plain");
+    // 1,000 texts of 20 characters over the codes 32 to 255.
+    std::vector<std::string> texts(1000);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t c = 0; c < 20; ++c)
+            texts[i].push_back(char(32 + (i * 31 + c * 7) % 224));
+    int widths[256] = {};
+    for (int c = 0; c < 256; ++c)
+        widths[c] = font->CharWidth(char(c));
+    Clock::duration ours{}, floor{};
+    int64_t sum = 0, check = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (const std::string& text : texts)
+            sum += font->TextWidth(text.c_str(), int(text.size()), 1, false);
+        benchmark::DoNotOptimize(sum);
+        const auto t1 = Clock::now();
+        for (const std::string& text : texts)
+            for (char c : text)
+                check += widths[static_cast<unsigned char>(c)] + 1;
+        benchmark::DoNotOptimize(check);
+        floor += Clock::now() - t1;
+        ours += t1 - t0;
+    }
+    if (sum != check)
+        state.SkipWithError("the widths differ from the table's");
+    Report(state, ours, floor, double(state.iterations()) * double(texts.size()), "text");
+}
+
+// Keeps the quads it is handed, for the floor to hand over again.
+class KeepingRender : public SinkRender {
+public:
+    void BatchQuad(const GUI::Quad& uv, const GUI::Quad& position) override
+    {
+        kept.emplace_back(uv, position);
+        SinkRender::BatchQuad(uv, position);
+    }
+    std::vector<std::pair<GUI::Quad, GUI::Quad>> kept;
+};
+
+void BM_GameGuikit_TexturesSetDraw(benchmark::State& state)
+{
+    Scene scene;
+    std::string table = "TUVTXT TUVCOUNT 9 TUVBASE 64 64\n";
+    for (int i = 0; i < 9; ++i)
+        table += std::to_string(i % 3 * 8) + " " + std::to_string(i / 3 * 8) + " " + std::to_string(i % 3 * 8 + 8) +
+                 " " + std::to_string(i / 3 * 8 + 8) + "\n";
+    scene.files.files["/gui/ATLAS.TUV"] = table;
+    scene.files.files["/gui/textures.xml"] =
+        "<textures><r><s_name>atlas</s_name><s_tex_file>Atlas.dds</s_tex_file><s_tuv_file>Atlas.tuv</s_tuv_file></r></textures>";
+    std::string lines, cells;
+    for (const char* tag : {"Row", "Column"})
+        for (int i = 0; i < 3; ++i) {
+            const char* size = tag[0] == 'R' ? "height" : "width";
+            lines += std::string("<") + tag + "><i_" + size + ">8</i_" + size + "><b_autosize>" +
+                     (i == 1 ? "true" : "false") + "</b_autosize><f_autocoef>" + (i == 1 ? "1.0" : "0.0") +
+                     "</f_autocoef></" + tag + ">";
+        }
+    for (int i = 0; i < 9; ++i)
+        cells += "<Cell><i_tuv>" + std::to_string(i) + "</i_tuv><s_mirror>MF_NONE</s_mirror><s_stretch>" +
+                 (i % 2 == 1 ? "STM_TILING" : "STM_SIMPLE") + "</s_stretch><b_filtering>false</b_filtering></Cell>";
+    scene.files.files["/gui/texture_sets.xml"] = "<TextureSets><Texture><s_name>Frame</s_name><s_file>atlas</s_file><Structure>" +
+                                                 lines + "</Structure><Cells>" + cells + "</Cells></Texture></TextureSets>";
+    GUI::TextureResourceManager::Instance().LoadResourceXML("/gui/textures.xml", &scene.files);
+    GUI::TexturesSetManager::LoadTexturesSetsFromXMLFile("/gui/texture_sets.xml", &scene.files);
+    // Registered for the program's life (the registry keeps the pointer).
+    static KeepingRender keeping;
+    keeping.kept.clear();
+    GUI::DriversRegistry::Instance().RegisterRender("bench_keeping_render", &keeping);
+    GUI::DriversRegistry::Instance().SetRender("bench_keeping_render");
+    GUI::GUITexture* frame = GUI::TextureResourceManager::Instance().GetTexture("frame");
+    if (!frame) {
+        state.SkipWithError("no frame");
+        return;
+    }
+    const GUI::Color white{255, 255, 255, 255};
+    frame->SetSize({200, 120});
+    // The first draw lays the frame out; its quads are the floor's.
+    frame->Draw({20, 30}, white);
+    const std::vector<std::pair<GUI::Quad, GUI::Quad>> quads = keeping.kept;
+    GUI::DriversRegistry::Instance().SetRender("bench_sink_render");
+    // The driver as every drawer finds it: through the registry, so that the
+    // floor's calls are as virtual as the set's.
+    GUI::RenderInterface& render = GUI::DriversRegistry::Instance().GetRender();
+    Clock::duration ours{}, floor{};
+    {
+        xBench::eAllocationCount allocations(state, 1);
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            frame->Draw({20, 30}, white);
+            const auto t1 = Clock::now();
+            render.BeginBatch(&scene.render.sheet, white, quads.front().second, false);
+            for (const auto& [uv, position] : quads)
+                render.BatchQuad(uv, position);
+            render.EndBatch();
+            benchmark::ClobberMemory();
+            floor += Clock::now() - t1;
+            ours += t1 - t0;
+        }
+    }
+    benchmark::DoNotOptimize(scene.render.sum);
+    state.counters["quads"] = double(quads.size());
+    Report(state, ours, floor, double(state.iterations()), "draw");
+}
+
 }  // namespace
 
+BENCHMARK(BM_GameGuikit_TextWidth)->Iterations(200);
+BENCHMARK(BM_GameGuikit_TexturesSetDraw)->Iterations(2000);
 BENCHMARK(BM_GameGuikit_TaggedTextLayout)->Iterations(40);
 BENCHMARK(BM_GameGuikit_TaggedTextMarkupReader)->Iterations(40);
 BENCHMARK(BM_GameGuikit_TaggedTextDraw)->Iterations(200);

@@ -47,11 +47,20 @@ list(JOIN chosen "|" filter)
 execute_process(COMMAND ${PROGRAM} "--benchmark_filter=^(${filter})$" --benchmark_min_time=0.000001
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE ran)
 message("${out}${err}")
+# A failure repeats its cause last, where a shortened log still shows it:
+# the lines that name an error, or the last lines the program wrote.
 if(NOT ran EQUAL 0)
-  message(FATAL_ERROR "${PROGRAM} stopped before its end (${ran})")
+  string(LENGTH "${err}" length)
+  if(length GREATER 3000)
+    math(EXPR from "${length} - 3000")
+    string(SUBSTRING "${err}" ${from} -1 err)
+  endif()
+  message(FATAL_ERROR "${PROGRAM} stopped before its end (${ran}); it last wrote:\n${err}")
 endif()
 # A benchmark that finds its results wrong says so and the program goes on.
 if(out MATCHES "ERROR OCCURRED")
-  message(FATAL_ERROR "a benchmark of ${PROGRAM} failed")
+  string(REGEX MATCHALL "[^\n]*ERROR OCCURRED[^\n]*" failures "${out}")
+  list(JOIN failures "\n" failures)
+  message(FATAL_ERROR "a benchmark of ${PROGRAM} failed:\n${failures}")
 endif()
 message(STATUS "${count} benchmarks of ${PROGRAM} ran to their end")

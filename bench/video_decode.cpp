@@ -3,15 +3,22 @@
 // encoder: the track reads, demultiplexes and decodes each picture when its
 // clock says it is due and uploads it into the recording device's
 // textures; the peer decodes the same packets, taken out beforehand, and
-// fetches each picture's planes. Both sides run in alternating batches of
-// the whole stream; the benchmark reports the ratio (ours / peer) and the
-// allocations per frame of each side.
+// fetches each picture's planes. Then the AVI player's DecodeFrame beside
+// the MPEG-4 codec's bare decode loop on the same 640 x 480 frames of an
+// AVI file: the player reads the file's chunks through the repository and
+// delivers each picture into the caller's pixels; the peer decodes the
+// same frames, taken out beforehand, into its own. Each pair runs in
+// alternating batches of the whole stream; the benchmark reports the ratio
+// (ours / peer) and the allocations per frame of each side.
 #include <benchmark/benchmark.h>
 
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
+#include <xvid.h>
 
 #include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "heap_counting.h"
@@ -20,7 +27,11 @@
 #include "qx_theora/av/av_video_manager.h"
 #include "qx_theora/av/internal/av_track.h"
 #include "qx_theora/qx/qx_devices.h"
+#include "scene_mounted_folder.h"
 #include "tests/qx_theora/av/ogg_fixture.h"
+#include "tests/video/avi_bytes.h"
+#include "tests/video/xvid_frames.h"
+#include "video/player.h"
 
 namespace {
 
@@ -67,6 +78,17 @@ std::vector<std::vector<unsigned char>> packetsOf(const std::vector<uint8_t>& fi
     ogg_stream_clear(&stream);
     ogg_sync_clear(&sync);
     return packets;
+}
+
+void report(benchmark::State& state, Clock::duration ours, Clock::duration peer, uint64_t ourAllocations,
+            uint64_t peerAllocations)
+{
+    const double count = double(state.iterations()) * frames;
+    state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / count;
+    state.counters["peer_us"] = std::chrono::duration<double, std::micro>(peer).count() / count;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peer).count();
+    state.counters["ours_allocs"] = double(ourAllocations) / count;
+    state.counters["peer_allocs"] = double(peerAllocations) / count;
 }
 
 void TrackDecode(benchmark::State& state)
@@ -134,14 +156,85 @@ void TrackDecode(benchmark::State& state)
         th_comment_clear(&comment);
         th_info_clear(&info);
     }
-    const double count = double(state.iterations()) * frames;
-    state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / count;
-    state.counters["peer_us"] = std::chrono::duration<double, std::micro>(peer).count() / count;
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peer).count();
-    state.counters["ours_allocs"] = double(ourAllocations) / count;
-    state.counters["peer_allocs"] = double(peerAllocations) / count;
+    report(state, ours, peer, ourAllocations, peerAllocations);
     xPlatform::SetClockSource(nullptr);
 }
 BENCHMARK(TrackDecode)->Unit(benchmark::kMillisecond);
+
+void AviDecodeFrame(benchmark::State& state)
+{
+    constexpr int width = 640, height = 480;
+    const std::vector<std::string> encoded = xVideoTest::EncodeMoving(width, height, frames);
+    xVideoTest::eAvi avi;
+    avi.width = width;
+    avi.height = height;
+    avi.streams = 1;
+    for (const std::string& frame : encoded)
+        avi.movi.push_back({"00dc", frame});
+    const xSceneBench::eMountedFolder folder("video_decode_bench", {{"video/clip.avi", xVideoTest::Bytes(avi)}});
+
+    std::vector<uint8_t> ourPixels(size_t(width) * height * 4), peerPixels(ourPixels.size());
+    xvid_gbl_init_t init = {};
+    init.version = XVID_VERSION;
+    xvid_global(nullptr, XVID_GBL_INIT, &init, nullptr);
+
+    Clock::duration ours{}, peer{};
+    uint64_t ourAllocations = 0, peerAllocations = 0;
+    int delivered = 0;
+    for (auto _ : state) {
+        // Ours: a player opened beforehand, its pictures taken to the end.
+        std::unique_ptr<xVideo::ePlayer> player(xVideo::ePlayer::Create());
+        player->Open("/video/clip", 0);
+        if (!player->IsOpen()) {
+            state.SkipWithError("the player did not open the file");
+            return;
+        }
+        uint64_t before = xBench::Allocations();
+        Clock::time_point start = Clock::now();
+        int pictures = 0;
+        while (player->DecodeFrame({ourPixels.data(), width * 4}, false))
+            ++pictures;
+        ours += Clock::now() - start;
+        ourAllocations += xBench::Allocations() - before;
+        player->Close();
+        delivered = pictures;
+
+        // The peer: the same frames straight into the codec.
+        xvid_dec_create_t create = {};
+        create.version = XVID_VERSION;
+        xvid_decore(nullptr, XVID_DEC_CREATE, &create, nullptr);
+        before = xBench::Allocations();
+        start = Clock::now();
+        for (const std::string& bits : encoded) {
+            // A call may use only part of the frame's bytes (the stream
+            // header of the first): the rest goes in again.
+            for (int used = 0, length = int(bits.size()); used < length;) {
+                xvid_dec_frame_t frame = {};
+                frame.version = XVID_VERSION;
+                frame.bitstream = const_cast<char*>(bits.data()) + used;
+                frame.length = length - used;
+                frame.output.csp = XVID_CSP_BGRA;
+                frame.output.plane[0] = peerPixels.data();
+                frame.output.stride[0] = width * 4;
+                xvid_dec_stats_t stats = {};
+                stats.version = XVID_VERSION;
+                const int step = xvid_decore(create.handle, XVID_DEC_DECODE, &frame, &stats);
+                if (step <= 0)
+                    break;
+                used += step;
+            }
+            benchmark::DoNotOptimize(peerPixels.data());
+        }
+        peer += Clock::now() - start;
+        peerAllocations += xBench::Allocations() - before;
+        xvid_decore(create.handle, XVID_DEC_DESTROY, nullptr, nullptr);
+    }
+    if (delivered != frames || ourPixels != peerPixels) {
+        state.SkipWithError("the player delivers otherwise");
+        return;
+    }
+    report(state, ours, peer, ourAllocations, peerAllocations);
+}
+BENCHMARK(AviDecodeFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The entity function "Impulse".
 #include "features/impulse.h"
 
+#include "features/internal/entity_of.h"
 #include "features/internal/text_param.h"
 #include "loombase/randomizer.h"
 #include "rix/serve_param.h"
@@ -16,13 +17,6 @@ namespace xEntity {
 
 namespace {
 
-eEntity* EntityOf(xRix::eServer* server)
-{
-    if (auto* extender = dynamic_cast<eExtender*>(server))
-        return extender->Owner();
-    return dynamic_cast<eEntity*>(server);
-}
-
 float Draw(const eRandomParameter& range) { return range.Value(*xRnd::randomizer); }
 
 // One raw draw, evenly inside (-1, 1).
@@ -30,9 +24,9 @@ float Uniform() { return (float(int32_t(xRnd::randomizer->Next()) - 8388608) + 0
 
 }  // namespace
 
-void eEDF_Impulse::RIX_Params(xRix::eServer* server) { RIX_Params(EntityOf(server)); }
+void eEDF_Impulse::RIX_Params(xRix::eServer* server) { RIX_Params(xFeatures::EntityOf(server)); }
 
-void eEDF_Impulse::RIX_Call(xRix::eServer* server) { RIX_Call(EntityOf(server)); }
+void eEDF_Impulse::RIX_Call(xRix::eServer* server) { RIX_Call(xFeatures::EntityOf(server)); }
 
 void eEDF_Impulse::RIX_Params(eEntity*)
 {

@@ -24,7 +24,9 @@
 #include "features/order_move.h"
 #include "features/scene_saves.h"
 #include "features/shield.h"
+#include "features/slicer.h"
 #include "features/speaker.h"
+#include "features/tear.h"
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/simulator_airborne.h"
@@ -118,11 +120,12 @@ struct eLibrary {
                               [] () -> xRix::eFunction* { return new xEntity::eFunctionWatch; }};
     xRix::eFunctionInfo impulse{xEntity::eFC_Entity::Collection(), "Impulse", nullptr,
                                 [] () -> xRix::eFunction* { return new xEntity::eEDF_Impulse; }};
-    FEATURES_FUNCTION(tear, "Tear", nullptr)
+    xRix::eFunctionInfo tear{xEntity::eFC_Entity::Collection(), "Tear", nullptr,
+                             [] () -> xRix::eFunction* { return new xEntity::eEDF_Tear; }};
     xEntity::eFactoryEntry detail{"detail", &MakeExtender<xEntity::eDetailExtender>};
     xEntity::eFactoryEntry light{"light", &MakeExtender<xEntity::eLightExtender>};
     xEntity::eFactoryEntry shield{"shield", &MakeExtender<xEntity::eShieldExtender>};
-    FEATURES_SHELL(slicer, "slicer")
+    xEntity::eFactoryEntry slicer{"slicer", &MakeExtender<xEntity::eSlicer>};
     xEntity::eFactoryEntry speaker{"speaker", &MakeExtender<xEntity::eSpeakerExtender>};
     xRix::eFunctionInfo speakerSwitch{xEntity::eFC_Entity::Collection(), "Switch", "speaker",
                                       [] () -> xRix::eFunction* { return new xEntity::eEDF_SpeakerSwicth; }};

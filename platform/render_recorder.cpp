@@ -397,9 +397,34 @@ D3DRESULT eRecordingDevice::CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** que
                 query, [&](auto) { return new eRecordedQuery(type, queryAnswer_, &record_); });
 }
 
+namespace {
+
+// A copy of count items into a list taken from the spares, so that it
+// keeps the room it had.
+template <class T>
+std::vector<T> SpareCopy(std::vector<std::vector<T>>& spares, const T* from, size_t count)
+{
+    std::vector<T> list;
+    if (!spares.empty()) {
+        list = std::move(spares.back());
+        spares.pop_back();
+    }
+    list.assign(from, from + count);
+    return list;
+}
+
+}  // namespace
+
 void eRecordingDevice::ClearRecord()
 {
     eDeviceRecord& r = record_;
+    for (auto* constants : {&r.vertexConstants, &r.pixelConstants})
+        for (eDeviceRecord::eShaderConstants& entry : *constants)
+            if (entry.values.capacity() != 0)
+                spareValues_.push_back(std::move(entry.values));
+    for (eDeviceRecord::eDraw& draw : r.draws)
+        if (draw.userBytes.capacity() != 0)
+            spareBytes_.push_back(std::move(draw.userBytes));
     const auto empty = [](auto&... lists) { (lists.clear(), ...); };
     empty(r.samplerStates, r.renderStates, r.stageStates, r.textures, r.vertexConstants, r.pixelConstants,
           r.primitives, r.draws, r.texts, r.paintTargets, r.clears, r.viewports, r.scissors, r.renderTargets,
@@ -460,14 +485,14 @@ void eRecordingDevice::SetVertexShaderConstantF(uint32_t firstRegister, const fl
 {
     for (uint32_t i = 0; i < count && firstRegister + i < 256; ++i)
         std::memcpy(vertexConstants_[firstRegister + i], data + 4 * size_t{i}, 4 * sizeof(float));
-    record_.vertexConstants.push_back({firstRegister, std::vector<float>(data, data + 4 * size_t{count})});
+    record_.vertexConstants.push_back({firstRegister, SpareCopy(spareValues_, data, 4 * size_t{count})});
 }
 
 void eRecordingDevice::SetPixelShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count)
 {
     for (uint32_t i = 0; i < count && firstRegister + i < 32; ++i)
         std::memcpy(pixelConstants_[firstRegister + i], data + 4 * size_t{i}, 4 * sizeof(float));
-    record_.pixelConstants.push_back({firstRegister, std::vector<float>(data, data + 4 * size_t{count})});
+    record_.pixelConstants.push_back({firstRegister, SpareCopy(spareValues_, data, 4 * size_t{count})});
 }
 
 void eRecordingDevice::SetSoftwareVertexProcessing(bool software)
@@ -629,7 +654,7 @@ D3DRESULT eRecordingDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t prim
 {
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     const size_t length = size_t{PrimitiveVertexCount(type, primitiveCount)} * stride;
-    record_.draws.push_back({type, 0, primitiveCount, stride, std::vector<uint8_t>(bytes, bytes + length), nullptr});
+    record_.draws.push_back({type, 0, primitiveCount, stride, SpareCopy(spareBytes_, bytes, length), nullptr});
     return D3D_OK;
 }
 

@@ -297,6 +297,11 @@ private:
     void MakeBackBuffer();
 
     eDeviceRecord record_;
+    // The lists of values and bytes of cleared records, kept with their
+    // room for the next calls, so that a device recording the same frames
+    // over and over stops allocating.
+    std::vector<std::vector<float>> spareValues_;
+    std::vector<std::vector<uint8_t>> spareBytes_;
     D3DCAPS9 caps_;
     D3DPRESENT_PARAMETERS parameters_;
     std::shared_ptr<eMemoryUse> use_;

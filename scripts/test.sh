@@ -15,10 +15,10 @@ cmake --build "$build"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+bash "$root/scripts/ctest_run.sh" "$build"
 
 # The benchmarks were built above; this build only needs what the tests run.
 rel="${VARN_REL_BUILD_DIR:-$root/build/rel}"
 cmake -S "$root" -B "$rel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARN_SANITIZE=OFF -DVARN_BENCH=OFF
 cmake --build "$rel"
-(cd "$rel" && ctest --output-on-failure -j"$(nproc)")
+bash "$root/scripts/ctest_run.sh" "$rel"

@@ -106,7 +106,7 @@ bool ePlayerPC::DecodeData(const eFrameTarget& target)
 {
     do {
         const int used =
-            codec_->Decode(video_.Data(), video_.Available(), picture_.Output(target), picture_.Pitch(), stats_);
+            codec_->Decode(video_.Data(), video_.Available(), picture_.Output(target), picture_.Pitch(target), stats_);
         // A new picture size: the caller's pixels are not sized for it, nor
         // for what a flush would now give, so the decoder goes at once.
         if (SizeChanged()) {
@@ -135,7 +135,7 @@ bool ePlayerPC::Flush(const eFrameTarget& target)
 {
     // The decoder holds at most a picture or two; a few calls give them.
     for (int call = 0; call < maxFlushCalls; ++call) {
-        if (codec_->Decode(nullptr, -1, picture_.Output(target), picture_.Pitch(), stats_) < 0)
+        if (codec_->Decode(nullptr, -1, picture_.Output(target), picture_.Pitch(target), stats_) < 0)
             return false;
         if (stats_.type > typeNothing) {
             picture_.CopyTo(target);

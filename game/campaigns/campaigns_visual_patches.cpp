@@ -5,16 +5,17 @@
 
 #include "base/console.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/gui/gui_multiplayer_fraction.h"
 
 namespace Game {
 
-VisualPatchesDatabase& VisualPatchesDatabase::Get() { return Application::Instance().GetVisualPatches(); }
+VisualPatchesDB& VisualPatchesDB::Get() { return Application::Instance().GetVisualPatchesDB(); }
 
-void VisualPatchesDatabase::Add(VisualPatch patch)
+void VisualPatchesDB::Add(VisualPatchData patch)
 {
-    if (patch.items.size() > VisualPatch::kMaxItems)
-        patch.items.resize(VisualPatch::kMaxItems);
-    for (VisualPatch& known : patches_)
+    if (patch.items.size() > VisualPatchData::kMaxItems)
+        patch.items.resize(VisualPatchData::kMaxItems);
+    for (VisualPatchData& known : patches_)
         if (known.name == patch.name) {
             known = std::move(patch);
             return;
@@ -22,19 +23,19 @@ void VisualPatchesDatabase::Add(VisualPatch patch)
     patches_.push_back(std::move(patch));
 }
 
-const VisualPatch* VisualPatchesDatabase::Find(const string& name) const
+const VisualPatchData* VisualPatchesDB::Find(const string& name) const
 {
-    for (const VisualPatch& patch : patches_)
+    for (const VisualPatchData& patch : patches_)
         if (patch.name == name)
             return &patch;
     return nullptr;
 }
 
-size_t VisualPatchesDatabase::Bytes() const
+size_t VisualPatchesDB::Bytes() const
 {
-    size_t bytes = sizeof(*this) + patches_.capacity() * sizeof(VisualPatch);
-    for (const VisualPatch& patch : patches_)
-        bytes += patch.name.capacity() + patch.items.capacity() * sizeof(VisualPatch::Item);
+    size_t bytes = sizeof(*this) + patches_.capacity() * sizeof(VisualPatchData);
+    for (const VisualPatchData& patch : patches_)
+        bytes += patch.name.capacity() + patch.items.capacity() * sizeof(VisualPatchData::Item);
     return bytes;
 }
 
@@ -57,20 +58,20 @@ void VisualPatchesStaticData::HandleEvent(eEvent& event)
     Clear();
 }
 
-VisualPatchesStaticData& VisualPatchesStaticData::Get() { return Application::Instance().GetVisualPatchData(); }
+VisualPatchesStaticData& VisualPatchesStaticData::Get() { return Application::Instance().GetVisualPatchesStaticData(); }
 
 VisualPatchesStaticData::Entry& VisualPatchesStaticData::FindOrCreate(uint32_t clientId)
 {
     for (Entry& entry : entries_)
         if (entry.clientId == clientId)
             return entry;
-    entries_.push_back(Entry{clientId, eTag(), {}});
+    entries_.push_back(Entry{clientId, {}});
     return entries_.back();
 }
 
 void VisualPatchesStaticData::AddPatch(uint32_t clientId, const string& name)
 {
-    if (!VisualPatchesDatabase::Get().Find(name)) {
+    if (!VisualPatchesDB::Get().Find(name)) {
         xConsole::eWriter(0) << kCannotAdd << name << " cause it not found" << xConsole::endl;
         return;
     }
@@ -79,9 +80,10 @@ void VisualPatchesStaticData::AddPatch(uint32_t clientId, const string& name)
         patches.push_back(name);
 }
 
-void VisualPatchesStaticData::SetKingdom(uint32_t clientId, const eTag& kingdom)
+eTag KingdomOfClient(uint32_t clientId)
 {
-    FindOrCreate(clientId).kingdom = kingdom;
+    const Ui::KingdomPlayer* player = Ui::MultiplayerFractionWindow::FindPlayer(clientId);
+    return player ? player->kingdom : eTag();
 }
 
 }  // namespace Game

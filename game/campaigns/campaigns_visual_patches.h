@@ -3,12 +3,12 @@
 // each player of the game uses. A patch names up to four pairs of
 // prototypes: the raw to replace and the raw whose model replaces it.
 //
-//     Game::VisualPatch roofs{"red_roofs", {{eId("house"), eId("house_red")}}};
-//     Game::VisualPatchesDatabase::Get().Add(roofs);
+//     Game::VisualPatchData roofs{"red_roofs", {{eId("house"), eId("house_red")}}};
+//     Game::VisualPatchesDB::Get().Add(roofs);
 //     Game::VisualPatchesStaticData::Get().AddPatch(clientId, "red_roofs");
 //
 //     Utility::EngineFileStreamIn in("/gameData/visual_patches/visual_patches.xml");
-//     Game::VisualPatchesDB::Get().Init(in);    // a stream that is not open: reported
+//     Game::VisualPatchesDB::Get().Load(in);    // a stream that is not open: reported
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +24,7 @@ class IStreamIn;
 
 namespace Game {
 
-struct GAME_API VisualPatch {
+struct GAME_API VisualPatchData {
     static constexpr size_t kMaxItems = 4;
 
     struct Item {
@@ -38,19 +38,19 @@ struct GAME_API VisualPatch {
 };
 
 // The patches by name, in the order they were added.
-class GAME_API VisualPatchesDatabase {
+class GAME_API VisualPatchesDB {
 public:
     static constexpr size_t kMaxPatches = 8;
 
     // The application's data base.
-    static VisualPatchesDatabase& Get();
+    static VisualPatchesDB& Get();
 
     // A patch of a name already there replaces it; items past the fourth
     // are dropped.
-    void Add(VisualPatch patch);
+    void Add(VisualPatchData patch);
     // Null when the database lacks the name.
-    const VisualPatch* Find(const string& name) const;
-    const std::vector<VisualPatch>& Patches() const { return patches_; }
+    const VisualPatchData* Find(const string& name) const;
+    const std::vector<VisualPatchData>& Patches() const { return patches_; }
     void Clear() { patches_.clear(); }
     // Empties the base and reads the patches from the XML stream: each
     // "item" child of the root a patch ("name"), each of its "entity"
@@ -59,16 +59,14 @@ public:
     // document that does not read, is reported and leaves the base empty;
     // another child of the root, a patch past eight and an item past four
     // are reported and skipped. Whether the document read.
-    bool Init(StdLib::IStreamIn& stream);
+    bool Load(StdLib::IStreamIn& stream);
     // The base's size in bytes, as "vhShowVisualPatchesDBSize" tells it.
     size_t Bytes() const;
 
 private:
-    std::vector<VisualPatch> patches_;
+    std::vector<VisualPatchData> patches_;
 };
 
-// The visual patches' data base by its start-up name.
-using VisualPatchesDB = VisualPatchesDatabase;
 
 // One entry per player, keyed by the player's multiplayer client id. It
 // follows the game: a player's announced patch (7100039) is added, and a
@@ -88,9 +86,6 @@ public:
 
     struct Entry {
         uint32_t clientId = 0;
-        // The player's kingdom; the empty tag stands for the current
-        // player's.
-        eTag kingdom;
         std::vector<string> patches;
     };
 
@@ -111,8 +106,6 @@ public:
     // Marks the patch used by the player (once); a name the database lacks
     // is written to the console and not added.
     void AddPatch(uint32_t clientId, const string& name);
-    // The player's kingdom, as the list of players gives it.
-    void SetKingdom(uint32_t clientId, const eTag& kingdom);
     const std::vector<Entry>& Entries() const { return entries_; }
     // "vhDumpVisulaPatchesStaticData": per player, one line per item of each
     // patch it uses, or one line naming its patches the base lacks.
@@ -125,6 +118,10 @@ private:
 
     std::vector<Entry> entries_;
 };
+
+// The kingdom the faction window's players give the session client; the
+// empty tag, which stands for the current player's, when none plays it.
+GAME_API eTag KingdomOfClient(uint32_t clientId);
 
 // The console's "vhDumpVisulaPatchesStaticData": the application's record.
 GAME_API void DumpVisualPatchesStaticData();

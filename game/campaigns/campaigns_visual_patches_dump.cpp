@@ -9,7 +9,7 @@ namespace Game {
 
 void VisualPatchesStaticData::Dump() const
 {
-    const VisualPatchesDatabase& database = VisualPatchesDatabase::Get();
+    const VisualPatchesDB& database = VisualPatchesDB::Get();
     std::vector<const Entry*> players;
     for (const Entry& entry : entries_)
         players.push_back(&entry);
@@ -18,14 +18,14 @@ void VisualPatchesStaticData::Dump() const
                      [](const Entry* a, const Entry* b) { return int32_t(a->clientId) < int32_t(b->clientId); });
     for (const Entry* entry : players)
         for (const string& name : entry->patches) {
-            const VisualPatch* patch = database.Find(name);
+            const VisualPatchData* patch = database.Find(name);
             if (!patch) {
                 xConsole::eWriter(1) << "Patch {" << ToString(entry->patches, " ") << "} not found" << xConsole::endl;
                 continue;
             }
-            for (const VisualPatch::Item& item : patch->items)
+            for (const VisualPatchData::Item& item : patch->items)
                 xConsole::eWriter(0) << "VisualPatch static data item {clientID = " << int(entry->clientId)
-                                     << ", clientKingdom = " << entry->kingdom.str() << ", oldEntity "
+                                     << ", clientKingdom = " << KingdomOfClient(entry->clientId).str() << ", oldEntity "
                                      << item.raw.Text() << ", newEntity = " << item.newMesh.Text() << "}"
                                      << xConsole::endl;
         }
@@ -35,7 +35,7 @@ void DumpVisualPatchesStaticData() { VisualPatchesStaticData::Get().Dump(); }
 
 void ShowVisualPatchesDBSize()
 {
-    xConsole::eWriter(0) << "VisualPatchesDB size == " << uint64_t(VisualPatchesDatabase::Get().Bytes())
+    xConsole::eWriter(0) << "VisualPatchesDB size == " << uint64_t(VisualPatchesDB::Get().Bytes())
                          << xConsole::endl;
 }
 

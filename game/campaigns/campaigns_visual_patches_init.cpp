@@ -17,18 +17,18 @@ constexpr xDebug::eWhere kPatches{"Campaigns/VisualPatchesDB", 0};
 constexpr xDebug::eWhere kPatchData{"Campaigns/VisualPatchData", 0};
 
 // The patch's "entity" children are its items; other children are ignored.
-VisualPatch ReadPatch(const DXML::Node& node)
+VisualPatchData ReadPatch(const DXML::Node& node)
 {
-    VisualPatch patch;
+    VisualPatchData patch;
     patch.name = node.GetString("name");
     for (int i = 0; i < node.GetNodeCount(); ++i) {
         const DXML::Node& item = node.GetNode(i);
         if (item.GetName() != "entity")
             continue;
-        if (patch.items.size() >= VisualPatch::kMaxItems) {
+        if (patch.items.size() >= VisualPatchData::kMaxItems) {
             ReportError(kPatchData, format("Cann not add new item to game patch data. Max items count == %1% please "
                                            "anlarge entityPatchData buffer") %
-                                        int(VisualPatch::kMaxItems));
+                                        int(VisualPatchData::kMaxItems));
             continue;
         }
         // Raw names as the prototypes know them: lower case, '/' separated.
@@ -40,7 +40,7 @@ VisualPatch ReadPatch(const DXML::Node& node)
 
 }  // namespace
 
-bool VisualPatchesDatabase::Init(StdLib::IStreamIn& stream)
+bool VisualPatchesDB::Load(StdLib::IStreamIn& stream)
 {
     Clear();
     const string name = stream.GetName();
@@ -67,7 +67,7 @@ bool VisualPatchesDatabase::Init(StdLib::IStreamIn& stream)
             continue;
         }
         try {
-            VisualPatch patch = ReadPatch(node);
+            VisualPatchData patch = ReadPatch(node);
             if (patches_.size() >= kMaxPatches) {
                 ReportError(kPatches, format("Room for %1% visual patches, patch \"%2%\" skipped.") %
                                           int(kMaxPatches) % patch.name);

@@ -4,6 +4,7 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_artefacts_db.h"
 #include "game/inventoryitems/inventoryitems_enchants_db.h"
+#include "game/utility/utility_action_names.h"
 
 namespace Game::Trading {
 namespace {
@@ -16,13 +17,13 @@ void BrowseEnchants(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReaso
 
 const ItemOfferForm kEnchantForm{"Enchant", "commodity_enchant_name", "enchant_name",
                                  "Enchant commodity validation fail! Enchant ", &BrowseEnchants};
-// The elixir and action tables list no names yet: their offers have no choices.
+// The elixir table lists no names yet: its offers have no choices.
 const ItemOfferForm kElixirForm{"Elixir", "commodity_elixir_base", "elixir_name",
                                 "Elixir commodity validation fail! Elixir ", nullptr};
 const ItemOfferForm kArtefactForm{"Artefact", "commodity_artefact_name", "artefact_name",
                                   "Artefact commodity validation fail! Artefact ", &GetAllArtefacts};
 const ItemOfferForm kActionForm{"Action", "commodity_action_base", "action_name",
-                                "Action commodity validation fail! Action ", nullptr};
+                                "Action commodity validation fail! Action ", &ActionNames};
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/magic/magic_rpg_module.h"
-#include "game/sound/sound_entity_sound.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_describe.h"
@@ -24,6 +23,7 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
+#include "game/utility/utility_sound_adaptors.h"
 #include "game/utility/utility_stored_entity.h"
 
 namespace Game {
@@ -143,10 +143,10 @@ void Home::Moved(bool entered)
         else
             states->HeroExiting(int(count));
     }
-    if (entered && count == 1)
-        Sound::NotifyEntitySound(owner, kOccupiedSound);
-    else if (!entered && count == 0)
-        Sound::StopEntitySoundEvent(owner, kOccupiedSound);
+    if (entered)
+        NotifyHomeEntered(owner, int(count));
+    else
+        StopHomeEmptied(owner, int(count));
     const eHomeMove move(building);
     eEvent(entered ? EVENT_HOME_ENTERED : EVENT_HOME_LEFT, &move).Send();
 }

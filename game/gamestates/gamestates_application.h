@@ -41,7 +41,7 @@ class PerksDatabase;
 class RpgParamsTable;
 class Trajectories;
 class VisorFactory;
-class VisualPatchesDatabase;
+class VisualPatchesDB;
 class VisualPatchesStaticData;
 
 namespace Sound {
@@ -97,8 +97,8 @@ public:
     CSSDataBase* GetGlobalCSSDataBase() const { return css_.get(); }
     Trajectories* GetTrajectoriesDB() const { return trajectories_.get(); }
     FlagViewPainters* GetFlagViewPainters() const { return painters_.get(); }
-    VisualPatchesDatabase& GetVisualPatches() { return *visualPatches_; }
-    VisualPatchesStaticData& GetVisualPatchData() { return *visualPatchData_; }
+    VisualPatchesDB& GetVisualPatchesDB() { return *visualPatches_; }
+    VisualPatchesStaticData& GetVisualPatchesStaticData() { return *visualPatchData_; }
     CampaignStatistics& Statistics() { return statistics_; }
     AI::EmotionTable& GetEmotions() { return emotions_; }
 
@@ -151,7 +151,7 @@ private:
     std::unique_ptr<CSSDataBase> css_;
     std::unique_ptr<Trajectories> trajectories_;
     std::unique_ptr<FlagViewPainters> painters_;
-    std::unique_ptr<VisualPatchesDatabase> visualPatches_;
+    std::unique_ptr<VisualPatchesDB> visualPatches_;
     std::unique_ptr<VisualPatchesStaticData> visualPatchData_;
     float frameDuration_ = 0.02f;
     uint64_t quantStamp_ = 0;

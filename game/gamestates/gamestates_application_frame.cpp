@@ -12,6 +12,7 @@
 #include "game/gamestates/gamestates_init_engine.h"
 #include "game/gamestates/gamestates_state_errors.h"
 #include "game/gui/gui_game_paused.h"
+#include "game/gui/gui_render.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/questmanagement/questmanagement_settings.h"
 #include "game/stdlib/stdlib_report.h"
@@ -55,11 +56,12 @@ bool Application::Working()
 
     // A state the game cannot be in, reached by a console line, a GUI action
     // or a frame event, is reported; the game goes on in the state it has.
+    const int frameMs = FrameTime();
     try {
         xUi::Update();
         xHid::Update();
         xConsole::Update();
-        Quant(FrameTime());
+        Quant(frameMs);
     } catch (const GameStates::EInvalidEvent& error) {
         ReportError(kFrameWhere, error.what());
     } catch (const GameStates::EInvalidTransition& error) {
@@ -77,8 +79,14 @@ bool Application::Working()
                 render = !(LevelLoaded() || QuestSettings::renderDisableFoneMainMenu);
             }
         }
-        if (render)
+        // The GUI's frame: its drivers (the mouse and keyboard among them)
+        // and windows update, then its quads are batched for the screen's
+        // two GUI operations.
+        RenderGUI(static_cast<float>(frameMs) * 0.001f);
+        if (render) {
+            PaintGUI();
             RenderScreen();
+        }
     }
 
     if (g_engineInitialised && cacheThreadStarts_ == 0) {

@@ -91,7 +91,7 @@ void LoadTrajectories(Context&) { App().GetTrajectoriesDB()->Load(); }
 void LoadVisualPatches(Context&)
 {
     Utility::EngineFileStreamIn stream(kVisualPatchesFile);
-    App().GetVisualPatches().Init(stream);
+    App().GetVisualPatchesDB().Load(stream);
 }
 
 }  // namespace GameStates::InitEngine

@@ -7,6 +7,7 @@
 #include "game/gamestates/gamestates_main_menu.h"
 #include "game/gamestates/gamestates_multiplayer_states.h"
 #include "game/gui/gui_flow_windows.h"
+#include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_minimap.h"
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/gui/gui_window_stack.h"
@@ -49,6 +50,9 @@ bool GameStateLevel::OnActivate(eEvent& event)
                              << xConsole::endl;
     if (!returning)
         Game::Minimap::Instance().RefreshKingdomColours();
+    // The level's window: opened with the level, and again when coming back to it.
+    if (Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Get())
+        window->Show();
     firstUpdatePending = true;
     secondUpdatePending = false;
     return true;

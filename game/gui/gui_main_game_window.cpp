@@ -1,5 +1,7 @@
 // The main game window's state.
 #include "game/gui/gui_main_game_window.h"
+
+#include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_window_registrator.h"
 
 namespace Game::Ui {
@@ -18,6 +20,14 @@ MainGameWindow::~MainGameWindow()
 }
 
 MainGameWindow* MainGameWindow::Get() { return instance; }
+
+bool MainGameWindow::Show()
+{
+    if (!IsOpened() && !Open(kLayer, 0))
+        return false;
+    GUI::GetApplication().UpdateTopWindowTemplates();
+    return true;
+}
 
 void MainGameWindow::CloseWithCleanup()
 {

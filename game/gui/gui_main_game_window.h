@@ -44,6 +44,10 @@ public:
 
     // The one that lives, or null.
     static MainGameWindow* Get();
+    // Opens the window on its layer when it is not open, then brings the
+    // templates of the top window up to date (as every game window that
+    // opens does); false when it could not be opened.
+    bool Show();
     // The per-level state (the chat, the waiting players, the locks)
     // cleared, then off the stack.
     void CloseWithCleanup();

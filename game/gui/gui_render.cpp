@@ -2,6 +2,7 @@
 #include "game/gui/gui_render.h"
 
 #include "game/gui/gui_init.h"
+#include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/guikit_application.h"
 #include "render/device/screen.h"
 
@@ -30,6 +31,12 @@ void RenderGUI(float dt)
         application.SetScreenSize(size.x, size.y);
     }
     application.Update(dt);
+}
+
+void PaintGUI()
+{
+    if (IsGUIInitialized())
+        GUI_LOOM_Render::Instance().RenderFrame();
 }
 
 }  // namespace Game

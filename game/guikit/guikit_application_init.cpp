@@ -6,12 +6,18 @@
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_driver_interfaces.h"
+#include "game/guikit/guikit_fonts_manager.h"
 #include "game/guikit/guikit_gui_log.h"
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_component_clipboard.h"
 #include "game/guikit/guikit_logic_window_manager.h"
+#include "game/guikit/guikit_plain_resources_manager.h"
+#include "game/guikit/guikit_priority_key_map.h"
 #include "game/guikit/guikit_tagged_text_settings.h"
 #include "game/guikit/guikit_templates_manager.h"
+#include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/guikit_texture_unit.h"
+#include "game/guikit/guikit_textures_set.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_startup_log.h"
@@ -45,6 +51,13 @@ bool Stopped(StdLib::StartupLog& scope, StdLib::LogPlace where = StdLib::Here())
 bool LoadFile(IFileStreamProvider& provider, DXML::Document& document, const string& path)
 {
     return provider.OpenTXML(document, path, kDetectFormat) || FileFails("Cannot load file \"%s\"", path);
+}
+
+// A picture or font file that did not load: its loader logged why; the GUI
+// starts without what it held (its windows draw without those pictures).
+void PicturesMissing(const char* text)
+{
+    GUI_LOG(StdLib::LogManager::StdErr(), text);
 }
 
 }  // namespace
@@ -103,16 +116,28 @@ bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFi
     }
     scope.Step("Apply settings");
 
+    // A new start reads the pictures and fonts anew.
+    TextureResourceManager::Instance().Clear();
+    PlainResourcesManager::Destroy();
+    PlainResourcesManager::Create(provider);
     scope.Step("load PlainResourcesManager");
     if (Dwcolors::ColorTable::Exists())
         Dwcolors::ColorTable::Destroy();
     Dwcolors::ColorTable::Create(platform->commonPath + "colors.xml", provider);
     scope.Step("load ColorTable");
-    // Resources, the key map, textures and fonts load here as their modules
-    // come; until then their steps are empty.
-    for (const char* step : {"load PriorityKeyMap", "load textures xml", "load fonts", "load texture units xml",
-                             "load texture sets xml"})
-        scope.Step(step);
+    GetPriorityKeyMap().Load(provider, platform->locPath);
+    scope.Step("load PriorityKeyMap");
+    if (!TextureResourceManager::Instance().LoadResourceXML(platform->rootPath + "textures.xml", provider))
+        PicturesMissing("texturesLoaded");
+    scope.Step("load textures xml");
+    GetFontsManager().LoadFonts(platform->rootPath + "fonts.xml", provider);
+    scope.Step("load fonts");
+    const bool units = TextureUnitsManager::LoadUnitsFromXMLFile(platform->rootPath + "texture_units.xml", provider);
+    scope.Step("load texture units xml");
+    const bool sets = TexturesSetManager::LoadTexturesSetsFromXMLFile(platform->rootPath + "texture_sets.xml", provider);
+    if (!units || !sets)
+        PicturesMissing("Неудалось загрузить описания текстур GUI из texture_units.xml и texture_sets.xml");
+    scope.Step("load texture sets xml");
     // A new start describes the skins anew.
     dataSettings_.Clear();
     currentSkinName_.clear();
@@ -146,6 +171,9 @@ void Application::Shutdown()
     GetComponentClipboard().Clear();
     componentClasses_.clear();
     inputSpies_.clear();
+    // The fonts, units and sets stand on the resources: they go first.
+    TextureResourceManager::Instance().Clear();
+    PlainResourcesManager::Destroy();
     if (Dwcolors::ColorTable::Exists())
         Dwcolors::ColorTable::Destroy();
 }

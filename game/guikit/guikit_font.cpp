@@ -71,10 +71,16 @@ int Font::TextWidth(const char* text, int length, int spacing, bool masked)
         return 0;
     if (masked)
         return (CharWidth('*') + spacing) * length;
+    if (codeWidths_.empty()) {
+        codeWidths_.resize(256);
+        for (int c = 0; c < 256; ++c)
+            codeWidths_[static_cast<size_t>(c)] = CharWidth(static_cast<char>(c));
+    }
+    const int32_t* widths = codeWidths_.data();
     int width = 0;
     for (int i = 0; i < length; ++i)
-        width += CharWidth(text[i]) + spacing;
-    return width;
+        width += widths[static_cast<unsigned char>(text[i])];
+    return width + spacing * length;
 }
 
 int Font::TextWidth(string::const_iterator first, string::const_iterator last, int spacing, bool masked)

@@ -81,6 +81,9 @@ private:
     uint32_t lineHeight_ = 0;
     int maxCapitalWidth_ = -1;
     std::vector<int32_t> widthCache_ = std::vector<int32_t>(1024, -1);
+    // The width of each 8-bit code, filled from the cache on the first
+    // measured run: a run is then one table sum.
+    std::vector<int32_t> codeWidths_;
     std::vector<GlyphQuad> queue_;
 };
 

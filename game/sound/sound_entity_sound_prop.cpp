@@ -2,6 +2,7 @@
 #include "game/sound/sound_entity_sound_prop.h"
 
 #include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_prop_map.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -39,11 +40,7 @@ string Text(xIo::xSdl::eReaderIterator& item)
 
 bool BaseProp::Get(const eTag& key, eTag& value) const
 {
-    const auto found = pairs.find(key);
-    if (found == pairs.end())
-        return false;
-    value = found->second;
-    return true;
+    return LookupTag(pairs, key, value);
 }
 
 eTag BaseProp::Get(const eTag& key) const
@@ -66,13 +63,7 @@ void EntitySoundProp::Store(xIo::xSdl::eWriter& writer, const eResource* base) c
     using namespace xIo::xSdl;
     eExtender::Store(writer, base);
     const auto* prototype = dynamic_cast<const EntitySoundProp*>(base);
-    for (const auto& [key, value] : pairs) {
-        eTag inherited;
-        if (prototype && prototype->Get(key, inherited) && inherited == value)
-            continue;
-        writer << begb << ident("prop") << begb << ident("tag") << key.str() << endb << begb << ident("val")
-               << value.str() << endb << endb << endl;
-    }
+    WritePropMap(pairs, writer, prototype ? &prototype->pairs : nullptr);
 }
 
 void EntitySoundProp::LoadIt(xIo::xSdl::eReaderIterator& item)

@@ -78,32 +78,32 @@ void VisualPatchesManager::OnSceneInitialised()
     const xScene::eScene* scene = xScene::eScene::the;
     if (!scene || scene->Location().Mission().empty())
         return;
-    const VisualPatchesDatabase& database = VisualPatchesDatabase::Get();
+    const VisualPatchesDB& database = VisualPatchesDB::Get();
     VisualPatchesStaticData& record = VisualPatchesStaticData::Get();
     if (!Multiplayer::Initialized()) {
         record.Reset();
-        for (const VisualPatch& patch : database.Patches())
+        for (const VisualPatchData& patch : database.Patches())
             record.AddPatch(Multiplayer::MySessionClientID(), patch.name);
     }
     // Copied: a re-skin may run code that touches the record.
     const std::vector<VisualPatchesStaticData::Entry> entries = record.Entries();
     for (const VisualPatchesStaticData::Entry& entry : entries)
         for (const string& name : entry.patches)
-            if (const VisualPatch* patch = database.Find(name))
-                ApplyPatch(entry.kingdom, *patch);
+            if (const VisualPatchData* patch = database.Find(name))
+                ApplyPatch(KingdomOfClient(entry.clientId), *patch);
 }
 
 template <class F>
 void VisualPatchesManager::ForEachItem(const eTag& kingdom, const xEntity::xRaw::eId& raw, F&& apply)
 {
-    const VisualPatchesDatabase& database = VisualPatchesDatabase::Get();
+    const VisualPatchesDB& database = VisualPatchesDB::Get();
     const std::vector<VisualPatchesStaticData::Entry> entries = VisualPatchesStaticData::Get().Entries();
     for (const VisualPatchesStaticData::Entry& entry : entries) {
-        if (!Matches(entry.kingdom, kingdom))
+        if (!Matches(KingdomOfClient(entry.clientId), kingdom))
             continue;
         for (const string& name : entry.patches)
-            if (const VisualPatch* patch = database.Find(name))
-                for (const VisualPatch::Item& item : patch->items)
+            if (const VisualPatchData* patch = database.Find(name))
+                for (const VisualPatchData::Item& item : patch->items)
                     if (item.raw == raw)
                         apply(item);
     }
@@ -111,7 +111,7 @@ void VisualPatchesManager::ForEachItem(const eTag& kingdom, const xEntity::xRaw:
 
 void VisualPatchesManager::OnBuildingBought(const BuildingBoughtData& data)
 {
-    ForEachItem(data.kingdom, data.raw, [&](const VisualPatch::Item& item) {
+    ForEachItem(data.kingdom, data.raw, [&](const VisualPatchData::Item& item) {
         if (xEntity::eEntity* prototype = item.raw.Entity())
             ReplaceSkeleton(prototype, item.newMesh);
     });
@@ -123,21 +123,21 @@ void VisualPatchesManager::OnBuildingPlaced(xEntity::eEntity* building)
         return;
     const xEntity::xRaw::eId raw = building->RawId();
     ForEachItem(KingdomTagOf(building), raw,
-                [&](const VisualPatch::Item& item) { ReplaceSkeleton(building, item.newMesh); });
+                [&](const VisualPatchData::Item& item) { ReplaceSkeleton(building, item.newMesh); });
 }
 
 void VisualPatchesManager::OnExchangePatches()
 {
     VisualPatchesStaticData::Get().Reset();
-    for (const VisualPatch& patch : VisualPatchesDatabase::Get().Patches())
+    for (const VisualPatchData& patch : VisualPatchesDB::Get().Patches())
         Multiplayer::SendVisualPatchData(patch.name);
 }
 
-void VisualPatchesManager::ApplyPatch(const eTag& kingdom, const VisualPatch& patch)
+void VisualPatchesManager::ApplyPatch(const eTag& kingdom, const VisualPatchData& patch)
 {
     if (std::find(appliedPatches_.begin(), appliedPatches_.end(), patch.name) == appliedPatches_.end())
         appliedPatches_.push_back(patch.name);
-    for (const VisualPatch::Item& item : patch.items)
+    for (const VisualPatchData::Item& item : patch.items)
         ReplaceRawInKingdom(kingdom, item.raw, item.newMesh);
 }
 

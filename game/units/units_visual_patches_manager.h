@@ -29,7 +29,7 @@ class eAtom;
 
 namespace Game {
 
-struct VisualPatch;
+struct VisualPatchData;
 
 // 7000549: a building of the raw was bought by the kingdom.
 struct GAME_API BuildingBoughtData : eEventData {
@@ -75,7 +75,7 @@ public:
 
     // Records the patch's name once, then re-skins the kingdom's entities
     // of each item's raw.
-    void ApplyPatch(const eTag& kingdom, const VisualPatch& patch);
+    void ApplyPatch(const eTag& kingdom, const VisualPatchData& patch);
     // Every entity of the raw, in scene order, takes the model of "to";
     // one that wears that model already is left alone.
     void ReplaceRaw(const xEntity::xRaw::eId& from, const xEntity::xRaw::eId& to);

@@ -18,7 +18,7 @@ class ShowAllAtom : public xScript::eStandaloneAtom {
 public:
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
-        for (const VisualPatch& patch : VisualPatchesDatabase::Get().Patches())
+        for (const VisualPatchData& patch : VisualPatchesDB::Get().Patches())
             xConsole::eWriter(0) << "Visual patch {name = " << patch.name << ", status = avaliable}";
         return nullptr;
     }

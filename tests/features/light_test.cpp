@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "chassis_fixture.h"
@@ -127,9 +128,15 @@ TEST_F(LightFixture, ABulletOnALampsVolumeBreaksThatLampOnceAndAMissingGlassIsAW
     capture.Clear();
     Hit("lamp3");
     EXPECT_EQ(capture.Text(), "");
+    // Sent by its name, with the volume it hit.
+    Load("{lamp \"4\"}");
+    xEntity::NS_Custom bullet("bullet_hit", &entity);
+    bullet.SetMember(std::make_unique<xEntity::NSV_volume>(xEntity::VolumeFind(&entity, eTag("lamp1"))));
+    bullet.Send();
+    EXPECT_EQ(Broken().substr(0, 3), "111");
     // "light_break" breaks the one left.
     xEntity::NS_Custom("light_break", &entity).Send();
-    EXPECT_EQ(Broken(), "111");
+    EXPECT_EQ(Broken(), "1111");
     EXPECT_EQ(Lit(), "000");
 }
 

@@ -83,4 +83,20 @@ std::vector<std::string> EncodeNoise(int width, int height, int count)
     });
 }
 
+std::vector<std::string> EncodeMoving(int width, int height, int count)
+{
+    return Encode(width, height, count, 0, [width, height](size_t i, std::vector<uint8_t>& picture) {
+        const int shift = int(i) * 3;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint8_t* pixel = &picture[(size_t(y) * size_t(width) + size_t(x)) * 4];
+                const int band = x + y + shift;
+                pixel[0] = uint8_t(band * 2);
+                pixel[1] = uint8_t(band / 3 + y);
+                pixel[2] = uint8_t(255 - band);
+                pixel[3] = 255;
+            }
+    });
+}
+
 }  // namespace xVideoTest

@@ -18,5 +18,8 @@ std::vector<std::string> EncodeFlat(int width, int height, const std::vector<eCo
 // The encoded frames of pictures of noise, which compress little: a few
 // kilobytes a frame at 64 x 48.
 std::vector<std::string> EncodeNoise(int width, int height, int count);
+// The encoded frames of diagonal colour bands that move a few pixels a
+// frame, which a decoder works at as at a film.
+std::vector<std::string> EncodeMoving(int width, int height, int count);
 
 }  // namespace xVideoTest

@@ -9,6 +9,8 @@
 #include "io/name.h"
 #include "tools/demo_data/demo_data_animations.h"
 #include "tools/demo_data/demo_data_fonts.h"
+#include "tools/demo_data/demo_data_gui_fonts.h"
+#include "tools/demo_data/demo_data_gui_pictures.h"
 #include "tools/demo_data/demo_data_ground.h"
 #include "tools/demo_data/demo_data_land.h"
 #include "tools/demo_data/demo_data_models.h"
@@ -46,6 +48,29 @@ std::string KeyOf(const fs::path& file)
     return text.substr(0, end);
 }
 
+// The GUI's root folder in the set, as the skin's platform names it.
+const char* const kGuiRoot = "interface/trellis/";
+
+// The GUI's fonts and pictures with the two files naming them; the white
+// picture the GUI fills with.
+void MakeGuiResources(const BuildOptions& options, const FileSink& sink)
+{
+    const std::string root = kGuiRoot;
+    std::vector<GuiResourceRow> rows =
+        MakeGuiFonts(ReadFile(options.source / "gui_fonts.txt"), options.face.parent_path(), root, sink);
+    sink(root + "fonts.xml", GuiResourceXml("fonts", rows, true));
+    sink(root + "fonts/fonts-license.txt", ReadFile(options.source / "fonts-LICENSE"));
+    const GuiFont atlas = GuiAtlas();
+    sink(root + "textures/demo_gui.dds", SheetDds(atlas.sheet));
+    sink(root + "textures/demo_gui.tuv", TuvText(atlas));
+    rows.push_back(GuiResourceRow{"DEMO_GUI", "textures/demo_gui.dds", "textures/demo_gui.tuv", 0});
+    sink(root + "textures.xml", GuiResourceXml("textures", rows, false));
+    Sheet white;
+    white.width = white.height = 4;
+    white.pixels.assign(16, 0xFFFFFFFFu);
+    sink(root + "textures/system/_gui_white.dds", SheetDds(white));
+}
+
 // Restores the resource path when the build ends, however it ends.
 class ResourcePathGuard {
 public:
@@ -81,8 +106,11 @@ void Build(const BuildOptions& options)
             return ReadFile(options.source / "resource/entity/units" / (type + ".def"));
         },
         [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
-    MakeFonts(ReadFile(options.source / "fonts.txt"), options.face,
-              [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });
+    const FileSink sink = [&staging](const std::string& name, const std::string& bytes) {
+        WriteFile(staging / name, bytes);
+    };
+    MakeFonts(ReadFile(options.source / "fonts.txt"), options.face, sink);
+    MakeGuiResources(options, sink);
     WriteFile(staging / "interface/font/fonts-license.txt", ReadFile(options.source / "fonts-LICENSE"));
     MakeTones(ReadFile(options.source / "tones.txt"),
               [&staging](const std::string& name, const std::string& bytes) { WriteFile(staging / name, bytes); });

@@ -2,6 +2,7 @@
 #include "game/guikit/binding/guikit_loom_render.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 
 #include "base/format.h"
@@ -40,6 +41,13 @@ bool ConsoleOpen()
 }  // namespace
 
 GUI_LOOM_RenderListener::~GUI_LOOM_RenderListener() = default;
+
+bool GUI_LOOM_Render::KeyLess::operator()(const string& a, const string& b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 GUI_LOOM_Render& GUI_LOOM_Render::Instance()
 {

@@ -113,7 +113,12 @@ public:
 private:
     void DropTextures();
 
-    std::map<string, std::unique_ptr<GUI_LOOM_Texture>> keyedTextures_;
+    // Keys compare without regard to ASCII case, as the file names they
+    // come from (the GUI's files name pictures in upper case).
+    struct KeyLess {
+        bool operator()(const string& a, const string& b) const;
+    };
+    std::map<string, std::unique_ptr<GUI_LOOM_Texture>, KeyLess> keyedTextures_;
     std::vector<GUI_LOOM_RenderListener*> listeners_;
     std::unique_ptr<RenderCache> cache_;
     GUI::Vertex quad_[4];

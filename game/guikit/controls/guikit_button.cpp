@@ -1,10 +1,12 @@
 // The button's checked state.
 #include "game/guikit/controls/guikit_button.h"
 
+#include "game/guikit/guikit_gui_texture.h"
+#include "game/guikit/guikit_input_event.h"
 #include "game/guikit/guikit_interface_message.h"
+#include "game/guikit/guikit_texture_resource_manager.h"
 
 namespace GUI {
-
 Button::Button() { className_ = "Button"; }
 
 void Button::FillProperties()
@@ -12,6 +14,10 @@ void Button::FillProperties()
     VisualComponent::FillProperties();
     checkedId_ = AddProperty("checked", PropertyValue::Bool(false));
     checkboxModeId_ = AddProperty("checkbox_mode", PropertyValue::Bool(false));
+    textureId_ = AddProperty("texture", PropertyValue::String(""));
+    highlightId_ = AddProperty("highlight_texture", PropertyValue::String(""));
+    downId_ = AddProperty("down_texture", PropertyValue::String(""));
+    disabledId_ = AddProperty("disabled_texture", PropertyValue::String(""));
 }
 
 void Button::FillMessageHandlers()
@@ -38,6 +44,56 @@ bool Button::OnSetChecked(const InterfaceMessage& message)
             SetChecked(parameter.value.boolValue);
     }
     return true;
+}
+
+const string& Button::LookTexture() const
+{
+    const int32_t look = !IsActive() ? disabledId_ : pressed_ && hovered_ ? downId_ : hovered_ ? highlightId_ : textureId_;
+    const string& name = GetPropertyValue(look).stringValue;
+    return name.empty() ? GetPropertyValue(textureId_).stringValue : name;
+}
+
+bool Button::Draw(float)
+{
+    GUITexture* texture = TextureResourceManager::Instance().GetTexture(LookTexture());
+    if (!texture)
+        return true;
+    const ScreenRect r = GetScreenRect();
+    texture->SetSize({r.width, r.height});
+    texture->Draw({r.x, r.y}, Color{0xFF, 0xFF, 0xFF, 0xFF});
+    return true;
+}
+
+void Button::OnMouseEnter(const InputEvent& event)
+{
+    hovered_ = true;
+    VisualComponent::OnMouseEnter(event);
+}
+
+void Button::OnMouseExit(const InputEvent& event)
+{
+    hovered_ = false;
+    VisualComponent::OnMouseExit(event);
+}
+
+int Button::OnMouseDown(const InputEvent& event)
+{
+    if (event.Key() == InputEvent::kLeftButton)
+        pressed_ = true;
+    return VisualComponent::OnMouseDown(event);
+}
+
+int Button::OnMouseUp(const InputEvent& event)
+{
+    if (event.Key() == InputEvent::kLeftButton)
+        pressed_ = false;
+    return VisualComponent::OnMouseUp(event);
+}
+
+void Button::OnRelease(const InputEvent& event)
+{
+    pressed_ = false;
+    VisualComponent::OnRelease(event);
 }
 
 }  // namespace GUI

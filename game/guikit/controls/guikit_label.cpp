@@ -7,6 +7,7 @@
 #include "game/guikit/guikit_fonts_manager.h"
 #include "game/guikit/guikit_tagged_text.h"
 #include "game/guikit/guikit_tagged_text_settings.h"
+#include "game/guikit/internal/guikit_colors.h"
 
 namespace GUI {
 namespace {
@@ -33,7 +34,9 @@ void Label::FillProperties()
 {
     VisualComponent::FillProperties();
     captionId_ = AddProperty("caption", PropertyValue::String(""));
-    fontId_ = AddProperty("font", PropertyValue::String(""));
+    fontId_ = AddProperty("font", PropertyValue::String("INT00B"));
+    fontColorId_ = AddProperty("font_color", PropertyValue::String("WHITE"));
+    kerningId_ = AddProperty("kerning", PropertyValue::Int(0));
     AddProperty("colorized", PropertyValue::Bool(false));
     spacingId_ = AddProperty("spacing", PropertyValue::Int(0));
     formattedId_ = AddProperty("formatted_mode", PropertyValue::Bool(false));
@@ -76,7 +79,7 @@ void Label::Refresh()
 bool Label::Draw(float)
 {
     if (!IsFormatted())
-        return true;
+        return DrawPlain();
     const string prepared = PreparedCaption();
     const ScreenRect r = GetScreenRect();
     // A change of height alone keeps the layout.
@@ -85,6 +88,30 @@ bool Label::Draw(float)
         Layout(prepared);
     tagged_->Draw(*this);
     return true;
+}
+
+bool Label::DrawPlain()
+{
+    const string& caption = GetPropertyValue(captionId_).stringValue;
+    const string& face = GetPropertyValue(fontId_).stringValue;
+    if (caption.empty() || face.empty())
+        return true;
+    Font* font = GetFontsManager().GetFont(face);
+    const Color color = Internal::Unpacked(Internal::ResolveColor(GetPropertyValue(fontColorId_).stringValue));
+    const int kerning = GetPropertyValue(kerningId_).intValue;
+    const int step = static_cast<int>(font->LineHeight()) + GetPropertyValue(spacingId_).intValue;
+    const ScreenRect r = GetScreenRect();
+    int y = r.y;
+    size_t first = 0;
+    for (;;) {
+        const size_t end = caption.find_first_of("|\n", first);
+        font->DrawText({r.x, y}, caption.substr(first, end == string::npos ? string::npos : end - first), color,
+                       kerning, -1, false, 0);
+        if (end == string::npos)
+            return true;
+        first = end + 1;
+        y += step;
+    }
 }
 
 int Label::GetTextExtent() const { return tagged_->height; }

@@ -1,6 +1,9 @@
 #pragma once
 // A text of the window ("LABEL"): its "caption" in the font named by "font"
-// ("colorized" when the caption carries colour tags). In "formatted_mode"
+// ("INT00B" unless set) and the colour "font_color" ("WHITE"), a line for
+// each "|" or line feed, "kerning" pixels after each character and
+// "spacing" between lines ("colorized" when the caption carries colour
+// tags). In "formatted_mode"
 // the caption is tagged text, laid out for the label's rectangle and drawn
 // by the rich-text engine.
 //
@@ -28,8 +31,9 @@ public:
 
     // Lays the caption out anew for the label's rectangle.
     virtual void Refresh();
-    // In formatted mode: lays the caption out when it or the label's place
-    // or width changed since the last layout, then draws it.
+    // Plain: each line of the caption at the label's left, one below the
+    // other. In formatted mode: lays the caption out when it or the label's
+    // place or width changed since the last layout, then draws it.
     bool Draw(float dt) override;
     bool IsFormatted() const;
     // The height of the tagged layout; 0 before one.
@@ -50,9 +54,12 @@ private:
     // into a root and a block.
     string PreparedCaption() const;
     void Layout(const string& prepared);
+    bool DrawPlain();
 
     int32_t captionId_ = -1;
     int32_t fontId_ = -1;
+    int32_t fontColorId_ = -1;
+    int32_t kerningId_ = -1;
     int32_t spacingId_ = -1;
     int32_t formattedId_ = -1;
     std::unique_ptr<TaggedText::TaggedTextBase> tagged_;

@@ -1,11 +1,11 @@
 // The panel: a filled rectangle.
 #include "game/guikit/controls/guikit_panel.h"
 
-#include "game/guikit/guikit_color_table.h"
 #include "game/guikit/guikit_drivers_registry.h"
 #include "game/guikit/guikit_gui_texture.h"
 #include "game/guikit/guikit_render_interface.h"
 #include "game/guikit/guikit_texture_resource_manager.h"
+#include "game/guikit/internal/guikit_colors.h"
 
 namespace GUI {
 
@@ -22,10 +22,7 @@ uint32_t Panel::GetColor()
 {
     const string& text = GetPropertyValue(colorId_).stringValue;
     if (!resolved_ || text != colorName_) {
-        // Without a colour table names cannot resolve; literals still do.
-        const int32_t value = Dwcolors::ColorTable::Exists() ? Dwcolors::ColorTable::Instance().GetColor(text)
-                                                             : Dwcolors::ColorTable::ParseColor(text);
-        color_ = static_cast<uint32_t>(value);
+        color_ = Internal::ResolveColor(text);
         colorName_ = text;
         resolved_ = true;
     }
@@ -40,9 +37,7 @@ bool Panel::Draw(float)
     const auto right = static_cast<float>(r.x + r.width);
     const auto bottom = static_cast<float>(r.y + r.height);
     const Quad quad{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-    const uint32_t argb = GetColor();
-    const Color color{static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
-                      static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
+    const Color color = Internal::Unpacked(GetColor());
     // A named picture is drawn over the rectangle tinted by the colour.
     if (GUITexture* texture = TextureResourceManager::Instance().GetTexture(GetPropertyValue(textureId_).stringValue)) {
         texture->SetSize({r.width, r.height});

@@ -1,7 +1,8 @@
 // Fuzz target for the feature extenders' blocks as mods carry them: the
 // input is one block, which a bone rotator and a detail extender (through
 // their reflection), a light, a shield and a speaker each read; each is then instanced, stored against
-// its prototype and spawned on an entity with a small skeleton. Any input
+// its prototype and spawned on an entity with a small skeleton. A slicer
+// reads it on such an entity, is stored and replays its cuts. Any input
 // must end in objects or a reported error; never in a crash, a hang or a
 // leak.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
@@ -15,6 +16,7 @@
 #include "features/detail.h"
 #include "features/light.h"
 #include "features/shield.h"
+#include "features/slicer.h"
 #include "features/speaker.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -77,6 +79,21 @@ void Run(const std::string& block, bool reflected)
         xEntity::NC_Quant().Send(&entity);
 }
 
+// The block as an entity's slicer, stored and replayed at the spawn.
+void RunSlicer(const std::string& block)
+{
+    xEntity::eEntity entity;
+    Skeleton(entity);
+    auto* slicer = static_cast<xEntity::eSlicer*>(entity.ExtenderCreate("slicer"));
+    if (!slicer)
+        return;
+    xIo::eBufferStream in(block.data(), block.size());
+    xIo::xSdl::eReader reader(&in);
+    slicer->Load(reader);
+    Store(*slicer, *slicer);
+    xEntity::NC_Spawn().Send(&entity);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -103,6 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     try {
         Run<xEntity::eSpeakerExtender>(block, false);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    try {
+        RunSlicer(block);
     } catch (const xFuzz::eFuzzError&) {
     }
     eTagCache::The().Optimize();

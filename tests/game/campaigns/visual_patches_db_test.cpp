@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "game/campaigns/campaigns_registry.h"
 #include "game/campaigns/campaigns_visual_patches.h"
+#include "game/gui/gui_multiplayer_fraction.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/utility/utility_engine_file_stream.h"
 #include "io/repository.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-using Game::VisualPatchesDatabase;
+using Game::VisualPatchesDB;
 using Game::VisualPatchesStaticData;
 
 constexpr const char* kFile = "/gameData/visual_patches/visual_patches.xml";
@@ -46,7 +47,7 @@ protected:
         Data().Clear();
     }
 
-    static VisualPatchesDatabase& Database() { return VisualPatchesDatabase::Get(); }
+    static VisualPatchesDB& Database() { return VisualPatchesDB::Get(); }
     static VisualPatchesStaticData& Data() { return VisualPatchesStaticData::Get(); }
 
     bool Load(const std::string& xml)
@@ -54,7 +55,7 @@ protected:
         Write("res/GameData/Visual_Patches/Visual_Patches.xml", xml);
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "res/"), "/", 1);
         Utility::EngineFileStreamIn in(kFile);
-        return Database().Init(in);
+        return Database().Load(in);
     }
 
     static std::string Dump()
@@ -82,11 +83,11 @@ TEST_F(VisualPatchesDBTest, EntriesBeyondTheLimitsAreReportedAndRefused)
 
     ASSERT_EQ(Database().Patches().size(), 8u);
     EXPECT_EQ(Database().Patches()[7].name, "P4");
-    const Game::VisualPatch* bare = Database().Find("Bare");
+    const Game::VisualPatchData* bare = Database().Find("Bare");
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare, &Database().Patches()[0]);
     EXPECT_TRUE(bare->items.empty());
-    const Game::VisualPatch* five = Database().Find("Five");
+    const Game::VisualPatchData* five = Database().Find("Five");
     ASSERT_NE(five, nullptr);
     ASSERT_EQ(five->items.size(), 4u);
     EXPECT_EQ(five->items[3].raw.Text(), "d");
@@ -133,6 +134,18 @@ TEST_F(VisualPatchesDBTest, AnnouncedPatchesAreAddedOnceAndALevelsEndEmptiesTheR
         EXPECT_TRUE(Data().Entries().empty());
         EXPECT_EQ(Dump().find("VisualPatch"), std::string::npos);
     }
+}
+
+TEST_F(VisualPatchesDBTest, AClientsKingdomIsTheOneTheFactionWindowGivesIt)
+{
+    ASSERT_TRUE(Load("<root><item><s_name>Roofs</s_name>" + Entity("House") + "</item></root>"));
+    auto& players = Game::Ui::MultiplayerFractionWindow::KingdomPlayers();
+    players.push_back({eTag("north"), 3, "Ann"});
+    EXPECT_EQ(Game::KingdomOfClient(3), eTag("north"));
+    EXPECT_EQ(Game::KingdomOfClient(4), eTag());
+    Data().AddPatch(3, "Roofs");
+    EXPECT_NE(Dump().find("{clientID = 3, clientKingdom = north, oldEntity house"), std::string::npos) << Dump();
+    players.clear();
 }
 
 TEST_F(VisualPatchesDBTest, APatchTheBaseNoLongerHoldsIsNamedByTheDump)

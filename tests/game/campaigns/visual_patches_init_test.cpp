@@ -20,7 +20,7 @@ protected:
 TEST_F(VisualPatchesInitTest, AStreamThatIsNotOpenIsReported)
 {
     Utility::EngineFileStreamIn in("/gameData/visual_patches/visual_patches.xml");
-    EXPECT_FALSE(db.Init(in));
+    EXPECT_FALSE(db.Load(in));
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_EQ(reports.lines[0], "Campaigns/VisualPatchesDB(0) : Can't init VisualPatchesDB. Bad stream assigned. "
                                 "{stream = /gameData/visual_patches/visual_patches.xml}");
@@ -35,9 +35,9 @@ TEST_F(VisualPatchesInitTest, PatchesAreReadWithTheirItemsAtMostEight)
     Write("res/GameData/Visual_Patches/Visual_Patches.xml", "<root>" + patches + "</root>");
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "res/"), "/", 1);
     Utility::EngineFileStreamIn in("/gameData/visual_patches/visual_patches.xml");
-    EXPECT_TRUE(db.Init(in));
+    EXPECT_TRUE(db.Load(in));
     ASSERT_EQ(db.Patches().size(), 8u);
-    const Game::VisualPatch* roofs = db.Find("Red_Roofs");
+    const Game::VisualPatchData* roofs = db.Find("Red_Roofs");
     ASSERT_NE(roofs, nullptr);
     ASSERT_EQ(roofs->items.size(), 1u);
     EXPECT_EQ(roofs->items[0].newMesh.Text(), "house_red");

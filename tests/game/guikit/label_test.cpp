@@ -2,6 +2,7 @@
 // as tagged text in formatted mode.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,9 @@ TEST_F(LabelTest, PlainTextMeasuresItsLinesOfTheFontAndItsSpacing)
 {
     EXPECT_EQ(Label::MeasureTextHeight(nullptr, "abc", 100), 0);
     EXPECT_EQ(label->GetClassName(), "Label");
-    // Without a font nothing is measured.
+    // A label names "INT00B" until told otherwise; without a font nothing is measured.
+    EXPECT_EQ(label->GetPropertyValue(GuiTest::Id("font")).stringValue, "INT00B");
+    label->SetPropertyByName("font", PropertyValue::String(""));
     EXPECT_EQ(Label::MeasureTextHeight(label, "abc", 100), 0);
     label->SetPropertyByName("font", PropertyValue::String("Plain"));
     label->SetPropertyByName("spacing", PropertyValue::Int(4));
@@ -81,8 +84,44 @@ TEST_F(LabelTest, PlainTextMeasuresItsLinesOfTheFontAndItsSpacing)
     // A spacing larger than a line never measures below 0.
     label->SetPropertyByName("spacing", PropertyValue::Int(-40));
     EXPECT_EQ(Label::MeasureTextHeight(label, "a|b", 100), 0);
-    // Out of formatted mode nothing is drawn as tagged text.
-    label->SetPropertyByName("caption", PropertyValue::String("<root><block>ab</block></root>"));
+    // Out of formatted mode tags are not read: every character is a glyph.
+    const std::string tagged = "<root><block>ab</block></root>";
+    label->SetPropertyByName("caption", PropertyValue::String(tagged));
+    EXPECT_EQ(Glyphs(), tagged.size());
+}
+
+TEST_F(LabelTest, PlainTextDrawsALineBelowTheOtherInItsColourAndKerning)
+{
+    label->SetPropertyByName("font", PropertyValue::String("Plain"));
+    label->SetPropertyByName("spacing", PropertyValue::Int(3));
+    label->SetPropertyByName("kerning", PropertyValue::Int(2));
+    label->SetPropertyByName("font_color", PropertyValue::String("0x80FF2010"));
+    label->SetPropertyByName("caption", PropertyValue::String("ab|c\nd"));
+    render.drawn.clear();
+    label->Draw(0.0f);
+    // One batch a line, in the colour; glyphs 5 wide with 2 after each, lines 10 + 3 apart.
+    struct Glyph {
+        float left, top;
+    };
+    const Glyph wanted[] = {{10, 20}, {17, 20}, {10, 33}, {10, 46}};
+    size_t glyph = 0, batches = 0;
+    for (const auto& drawn : render.drawn) {
+        if (drawn.call == "begin") {
+            ++batches;
+            EXPECT_EQ(drawn.color.Packed(), 0x80FF2010u);
+        }
+        if (drawn.call != "batch")
+            continue;
+        ASSERT_LT(glyph, std::size(wanted));
+        EXPECT_FLOAT_EQ(drawn.screen.p0.x, wanted[glyph].left) << glyph;
+        EXPECT_FLOAT_EQ(drawn.screen.p0.y, wanted[glyph].top) << glyph;
+        EXPECT_FLOAT_EQ(drawn.screen.p3.x, wanted[glyph].left + 5) << glyph;
+        ++glyph;
+    }
+    EXPECT_EQ(glyph, std::size(wanted));
+    EXPECT_EQ(batches, 3u);
+    // An empty caption draws nothing.
+    label->SetPropertyByName("caption", PropertyValue::String(""));
     EXPECT_EQ(Glyphs(), 0u);
 }
 

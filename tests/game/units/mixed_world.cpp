@@ -94,8 +94,8 @@ MixedWorld::MixedWorld()
     Write("d/Map/Mixed/Start.MI", "");
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
     // Every mission load gives the farms their red look.
-    Game::VisualPatchesDatabase::Get().Clear();
-    Game::VisualPatchesDatabase::Get().Add(
+    Game::VisualPatchesDB::Get().Clear();
+    Game::VisualPatchesDB::Get().Add(
         {"red_farms", {{xEntity::xRaw::eId("farm"), xEntity::xRaw::eId("farm_red")}}});
     Game::VisualPatchesStaticData::Get().Reset();
 }
@@ -104,7 +104,7 @@ MixedWorld::~MixedWorld()
 {
     xScene::Close();
     GlobalDestroy("mod");
-    Game::VisualPatchesDatabase::Get().Clear();
+    Game::VisualPatchesDB::Get().Clear();
     Game::VisualPatchesStaticData::Get().Reset();
 }
 

@@ -9,6 +9,7 @@
 #include "../support/extender_scene.h"
 #include "game/buildings/buildings_building.h"
 #include "game/campaigns/campaigns_visual_patches.h"
+#include "game/gui/gui_multiplayer_fraction.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-using Game::VisualPatch;
-using Game::VisualPatchesDatabase;
+using Game::VisualPatchData;
+using Game::VisualPatchesDB;
 using Game::VisualPatchesManager;
 using Game::VisualPatchesStaticData;
 using xEntity::xRaw::eId;
@@ -60,9 +61,9 @@ protected:
         Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
-        VisualPatchesDatabase::Get().Clear();
-        VisualPatchesDatabase::Get().Add({"red_roofs", {{eId("house"), eId("house_red")}}});
-        VisualPatchesDatabase::Get().Add({"tall_towers", {{eId("tower"), eId("house_red")}}});
+        VisualPatchesDB::Get().Clear();
+        VisualPatchesDB::Get().Add({"red_roofs", {{eId("house"), eId("house_red")}}});
+        VisualPatchesDB::Get().Add({"tall_towers", {{eId("tower"), eId("house_red")}}});
         VisualPatchesStaticData::Get().Reset();
         Game::Multiplayer::ClearSentVisualPatchData();
         scene = std::make_unique<ExtenderScene>();
@@ -71,8 +72,9 @@ protected:
     ~VisualPatchesTest() override
     {
         scene.reset();
-        VisualPatchesDatabase::Get().Clear();
+        VisualPatchesDB::Get().Clear();
         VisualPatchesStaticData::Get().Reset();
+        Game::Ui::MultiplayerFractionWindow::KingdomPlayers().clear();
         Game::Multiplayer::SetInitialized(false);
         Game::Multiplayer::ClearSentVisualPatchData();
     }
@@ -138,7 +140,7 @@ TEST_F(VisualPatchesTest, APatchAppliedTwiceIsListedOnceAndReskinsOnlyItsKingdom
     ASSERT_NE(oldBuilding, nullptr);
     oldBuilding->brownie.mood.current = 42.0f;
     oldBuilding->in_build = true;
-    const VisualPatch& roofs = *VisualPatchesDatabase::Get().Find("red_roofs");
+    const VisualPatchData& roofs = *VisualPatchesDB::Get().Find("red_roofs");
 
     manager->ApplyPatch(eTag("north"), roofs);
     manager->ApplyPatch(eTag("north"), roofs);
@@ -200,7 +202,7 @@ TEST_F(VisualPatchesTest, AReskinnedEntityLoadedFromItsStoredFormIsNotReskinnedA
     auto* building = Game::Extender<Game::Building>(loaded);
     ASSERT_NE(building, nullptr);
     building->brownie.mood.current = 9.0f;
-    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDB::Get().Find("red_roofs"));
     EXPECT_EQ(Game::Extender<Game::Building>(loaded), building);
     EXPECT_EQ(building->brownie.mood.current, 9.0f);
 }
@@ -279,12 +281,12 @@ TEST_F(VisualPatchesTest, AnEntityReskinnedTwiceStandsAndLoadsAsReskinnedOnce)
 // prototype or beside one read afresh (another session's).
 TEST_F(VisualPatchesTest, ABuildingOfAPrototypeReskinnedOnPurchaseLoadsBackAsItWas)
 {
-    VisualPatchesDatabase::Get().Add({"blue_roofs", {{eId("house"), eId("house_blue")}}});
-    VisualPatchesDatabase::Get().Add({"plain_sheds", {{eId("shed"), eId("shed_plain")}}});
-    VisualPatchesStaticData::Get().SetKingdom(0, eTag("north"));
+    VisualPatchesDB::Get().Add({"blue_roofs", {{eId("house"), eId("house_blue")}}});
+    VisualPatchesDB::Get().Add({"plain_sheds", {{eId("shed"), eId("shed_plain")}}});
+    Game::Ui::MultiplayerFractionWindow::KingdomPlayers().push_back({eTag("north"), 0, ""});
     VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
     VisualPatchesStaticData::Get().AddPatch(0, "plain_sheds");
-    VisualPatchesStaticData::Get().SetKingdom(1, eTag("south"));
+    Game::Ui::MultiplayerFractionWindow::KingdomPlayers().push_back({eTag("south"), 1, ""});
     VisualPatchesStaticData::Get().AddPatch(1, "blue_roofs");
     const strings red{"building", "placer", "itemsattachment", "zones", "entitynationality"};
     const strings blue{"fxattachment", "building", "placer", "entitynationality"};
@@ -342,7 +344,7 @@ TEST_F(VisualPatchesTest, TheSceneInitialisationAppliesTheRecordOnlyWithAMission
     // In a multiplayer game the record the lobby exchanged holds.
     scene->scene.Location(xScene::eLocation("Map1:Mis"));
     Game::Multiplayer::SetInitialized(true);
-    VisualPatchesStaticData::Get().SetKingdom(5, eTag("north"));
+    Game::Ui::MultiplayerFractionWindow::KingdomPlayers().push_back({eTag("north"), 5, ""});
     VisualPatchesStaticData::Get().AddPatch(5, "red_roofs");
     VisualPatchesStaticData::Get().AddPatch(5, "red_roofs");
     VisualPatchesStaticData::Get().AddPatch(6, "no_such_patch");
@@ -364,7 +366,7 @@ TEST_F(VisualPatchesTest, AnUnknownPatchIsSaidAndNotRecorded)
 
 TEST_F(VisualPatchesTest, BoughtAndPlacedBuildingsOfAPatchedRawTakeTheNewLook)
 {
-    VisualPatchesStaticData::Get().SetKingdom(0, eTag("north"));
+    Game::Ui::MultiplayerFractionWindow::KingdomPlayers().push_back({eTag("north"), 0, ""});
     VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
     xEntity::eEntity* placed = Place("house", "north");
     xEntity::eEntity* foreign = Place("house", "south");
@@ -519,8 +521,8 @@ TEST_F(VisualPatchesTest, ADeadBuildingGetsTheNewLookButNotItsOldState)
 
 TEST_F(VisualPatchesTest, TheAppliedPatchesAreStoredInOrderAndLoadBackOnce)
 {
-    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("tall_towers"));
-    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDB::Get().Find("tall_towers"));
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDB::Get().Find("red_roofs"));
     const std::string text = xTest::Written([&](auto& w) { manager->Store(w, nullptr); });
     EXPECT_NE(text.find("applied_patch \"tall_towers\""), std::string::npos) << text;
 
