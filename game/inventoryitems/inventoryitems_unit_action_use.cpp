@@ -145,13 +145,15 @@ void UnitAction::BuildHits(xEntity::eEntity* actor, const std::vector<xEntity::e
             break;
         if (IsDead(entity) || !PassesFilter(entity))
             continue;
-        HitInfo hit;
+        // Made in its slot and given back when the type's hook refuses it.
+        hits.TryPushBack(HitInfo());
+        HitInfo& hit = hits.back();
         hit.archer = actor;
         hit.target = entity;
         hit.effects = data.logicEffects;
         ComputeHit(actor, entity, power, int32_t(data.usedSkill), data.skillMod, hit);
-        if (typeHooks_[int(data.type)](*this, hit))
-            hits.TryPushBack(std::move(hit));
+        if (!typeHooks_[int(data.type)](*this, hit))
+            hits.pop_back();
     }
 }
 

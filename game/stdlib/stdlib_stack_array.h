@@ -3,13 +3,16 @@
 // limit of the data model (party members, hit records, emotions). A loader
 // appends with TryPushBack: past the capacity it reports
 // "StackArray<capacity>: overflow <count it would reach>" on the report
-// channel and answers false, the array unchanged.
+// channel and answers false, the array unchanged. Only the entries held are
+// built: the slots past the count hold nothing until an append fills them.
 //
 //     StackArray<eTag, 8> perks;
 //     if (!perks.TryPushBack(tag)) return;   // reported: "StackArray<8>: overflow 9"
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "base/debug.h"
@@ -27,6 +30,90 @@ GAME_API void CheckStackArrayReserve(size_t elems, size_t static_size);
 
 inline constexpr xDebug::eWhere kStackArrayWhere{"StdLib/StackArray", 41};
 
+namespace Internal {
+
+// The slots of a StackArray and its count. Plain values (copied as bytes,
+// nothing to undo) live in a value-initialised array, so that a record of
+// them stays a block of bytes; any other kind of entry is built in its slot
+// when it is appended and unmade when it leaves, so that an array of
+// records costs only the entries it holds.
+template <class T, size_t N, bool Plain = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>>
+class StackStore {
+public:
+    T* data() { return items_.data(); }
+    const T* data() const { return items_.data(); }
+    template <class... Args>
+    void Make(Args&&... args)
+    {
+        items_[count_++] = T(std::forward<Args>(args)...);
+    }
+    void Unmake() { items_[--count_] = T(); }
+
+private:
+    std::array<T, N> items_{};
+
+public:
+    uint32_t count_ = 0;
+};
+
+template <class T, size_t N>
+class StackStore<T, N, false> {
+public:
+    // The slots stay raw until appends fill them.
+    StackStore() noexcept {}
+    StackStore(const StackStore& other) { *this = other; }
+    StackStore(StackStore&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { *this = std::move(other); }
+    StackStore& operator=(const StackStore& other)
+    {
+        if (this != &other)
+            Take(other.data(), other.count_, [](const T& from) -> const T& { return from; });
+        return *this;
+    }
+    StackStore& operator=(StackStore&& other) noexcept(std::is_nothrow_move_assignable_v<T>)
+    {
+        if (this != &other)
+            Take(other.data(), other.count_, [](T& from) -> T&& { return std::move(from); });
+        return *this;
+    }
+    ~StackStore()
+    {
+        while (count_ > 0)
+            Unmake();
+    }
+
+    T* data() { return std::launder(reinterpret_cast<T*>(bytes_)); }
+    const T* data() const { return std::launder(reinterpret_cast<const T*>(bytes_)); }
+    template <class... Args>
+    void Make(Args&&... args)
+    {
+        ::new (static_cast<void*>(bytes_ + count_ * sizeof(T))) T(std::forward<Args>(args)...);
+        ++count_;
+    }
+    void Unmake() { data()[--count_].~T(); }
+
+private:
+    // The other's entries become these: the slots both hold are assigned,
+    // the rest built or unmade.
+    template <class From, class Pass>
+    void Take(From* from, uint32_t count, Pass pass)
+    {
+        const uint32_t both = count < count_ ? count : count_;
+        for (uint32_t i = 0; i < both; ++i)
+            data()[i] = pass(from[i]);
+        while (count_ > count)
+            Unmake();
+        while (count_ < count)
+            Make(pass(from[count_]));
+    }
+
+    alignas(T) unsigned char bytes_[sizeof(T) * N];
+
+public:
+    uint32_t count_ = 0;
+};
+
+}  // namespace Internal
+
 template <class T, size_t N>
 class StackArray {
 public:
@@ -36,57 +123,58 @@ public:
     // False, reported and unchanged when full.
     bool TryPushBack(T value, const xDebug::eWhere& where = kStackArrayWhere)
     {
-        if (count_ >= N) {
-            ReportStackArrayOverflow(where, N, count_ + 1);
+        if (store_.count_ >= N) {
+            ReportStackArrayOverflow(where, N, store_.count_ + 1);
             return false;
         }
-        items_[count_++] = std::move(value);
+        store_.Make(std::move(value));
         return true;
     }
     // The later items move down one slot; index below size().
     void erase(size_t index)
     {
-        for (size_t i = index + 1; i < count_; ++i)
-            items_[i - 1] = std::move(items_[i]);
-        items_[--count_] = T();
+        T* items = store_.data();
+        for (size_t i = index + 1; i < store_.count_; ++i)
+            items[i - 1] = std::move(items[i]);
+        store_.Unmake();
     }
     void clear()
     {
-        for (size_t i = 0; i < count_; ++i)
-            items_[i] = T();
-        count_ = 0;
+        while (store_.count_ > 0)
+            store_.Unmake();
     }
 
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    bool full() const { return count_ == N; }
-    T& back() { return items_[count_ - 1]; }
-    const T& back() const { return items_[count_ - 1]; }
-    void pop_back() { items_[--count_] = T(); }
+    size_t size() const { return store_.count_; }
+    bool empty() const { return store_.count_ == 0; }
+    bool full() const { return store_.count_ == N; }
+    T& back() { return store_.data()[store_.count_ - 1]; }
+    const T& back() const { return store_.data()[store_.count_ - 1]; }
+    void pop_back() { store_.Unmake(); }
     // A loader about to append elems entries: more than the capacity is
     // asserted before the append that overflows is reported.
     static void CheckReserve(size_t elems) { CheckStackArrayReserve(elems, N); }
-    T& operator[](size_t index) { return items_[index]; }
-    const T& operator[](size_t index) const { return items_[index]; }
-    T* begin() { return items_.data(); }
-    T* end() { return items_.data() + count_; }
-    const T* begin() const { return items_.data(); }
-    const T* end() const { return items_.data() + count_; }
+    T& operator[](size_t index) { return store_.data()[index]; }
+    const T& operator[](size_t index) const { return store_.data()[index]; }
+    T* begin() { return store_.data(); }
+    T* end() { return store_.data() + store_.count_; }
+    const T* begin() const { return store_.data(); }
+    const T* end() const { return store_.data() + store_.count_; }
 
     // Equal counts and equal entries in order.
     friend bool operator==(const StackArray& a, const StackArray& b)
     {
-        if (a.count_ != b.count_)
+        if (a.size() != b.size())
             return false;
-        for (uint32_t i = 0; i < a.count_; ++i)
-            if (!(a.items_[i] == b.items_[i]))
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i]))
                 return false;
         return true;
     }
 
 private:
-    std::array<T, N> items_{};
-    uint32_t count_ = 0;  // a 32-bit count: the records holding it are block-copied
+    // A 32-bit count: the records of plain entries holding it are
+    // block-copied.
+    Internal::StackStore<T, N> store_;
 };
 
 }  // namespace Game

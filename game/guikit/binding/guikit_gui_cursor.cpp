@@ -13,7 +13,11 @@ bool GUILocalizer::Localize(string& text)
 {
     if (text.empty() || text[0] != '#')
         return false;
-    if (Localization::LocalizerText* localizer = follows_ ? GetLocalizer() : localizer_)
+    // Without texts loaded (no packed file) every key shows as itself: a
+    // lookup would only report the missing code page, from wherever a
+    // window or message box asked.
+    Localization::LocalizerText* localizer = follows_ ? GetLocalizer() : localizer_;
+    if (localizer && localizer->Data().codePage != 0)
         localizer->LocalizeInPlace(text);
     return true;
 }

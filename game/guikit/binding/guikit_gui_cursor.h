@@ -36,7 +36,8 @@ public:
     // Always this localizer (not owned; it outlives the driver; null for none).
     explicit GUILocalizer(Localization::LocalizerText* localizer) : localizer_(localizer), follows_(false) {}
     // False for an empty text or one not starting with "#" (left as it is);
-    // otherwise every "#" key replaced by the game's localizer, true.
+    // otherwise every "#" key replaced by the game's localizer, true. A
+    // localizer without texts loaded leaves the keys as they are.
     bool Localize(string& text) override;
 
 private:

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "demo_play_fixture.h"
+#include "game/extenders/extenders_health.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_manager.h"
 
@@ -39,6 +41,34 @@ TEST_F(DemoFightTest, TheUnitsActOnTheirOwnAndTwoPlaysEndAlike)
         sum = Checksum();
     }
     EXPECT_EQ(sums[0], sums[1]);
+}
+
+// Five minutes of play: the heroes and the monsters meet and their blows
+// hurt (each kingdom's units lose health to the other's) and kill.
+TEST_F(DemoFightTest, BothKingdomsHurtTheOtherAndSomeoneFalls)
+{
+    ASSERT_TRUE(ReachLevel()) << tree.Active();
+    Restart();
+    std::map<const char*, bool> hurt;
+    std::map<const char*, std::set<uint16_t>> seen;
+    size_t fallen = 0;
+    for (int second = 0; second < 300; ++second) {
+        Play(1.0f);
+        for (const char* kingdom : {"player", "monsters"}) {
+            std::set<uint16_t> alive;
+            for (const xEntity::eEntity* unit : UnitsOf(kingdom)) {
+                alive.insert(unit->Id());
+                const Game::Health* health = Game::Health::Get(unit);
+                hurt[kingdom] = hurt[kingdom] || (health && health->Current() < health->Max());
+            }
+            for (uint16_t id : seen[kingdom])
+                fallen += alive.count(id) == 0 ? 1 : 0;
+            seen[kingdom] = alive;
+        }
+    }
+    EXPECT_TRUE(hurt["player"]);
+    EXPECT_TRUE(hurt["monsters"]);
+    EXPECT_GE(fallen, 1u);
 }
 
 }  // namespace

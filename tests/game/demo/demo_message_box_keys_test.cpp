@@ -56,14 +56,15 @@ protected:
     }
 
     // "SYSTEM_MSG" of the three buttons, each bound to its answer, as the
-    // demo layout has it; the default localizer serves while it is bound.
+    // demo layout has it. The game's own localizer driver serves, the set
+    // holding no packed texts: the buttons' keys show as themselves.
     void SetUp() override
     {
         ASSERT_TRUE(ReachLevel()) << tree.Active();
         ASSERT_NE(xRender::screen.HWnd(), nullptr);
         box = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>::WR_singlet;
         ASSERT_NE(box, nullptr);
-        GUI::DriversRegistry::Instance().SetLocalizer("default_localizer");
+        GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");
         std::unique_ptr<GUI::BaseComponent> root = GuiTest::MakeRoot();
         root->AssignName(GUI::MessageBoxDialog::kWindowName);
         int x = 0;
@@ -92,7 +93,6 @@ protected:
         box->Close();
         box->BindVisualWindow(nullptr);
         GUI::Application::Instance().UnloadWindows();
-        GUI::DriversRegistry::Instance().SetLocalizer("Vh_Localizer");  // as the GUI's start-up selects it
     }
 
     xTest::eManualClock clock;

@@ -32,6 +32,22 @@ TEST(GuiLocalizer, OnlyTextsStartingWithTheKeySignAreLocalized)
     EXPECT_TRUE(localizer.Localize(key));
 }
 
+// A game without its packed texts (none in the data set): the keys of a
+// window or message box show as themselves, nothing thrown.
+TEST(GuiLocalizer, ALocalizerWithoutTextsLeavesTheKeys)
+{
+    TestLocalizer empty(TestLocalizer::kOwn, 0);
+    Game::GUILocalizer localizer(empty.get());
+    string key = "#uiStdOk";
+    EXPECT_NO_THROW(EXPECT_TRUE(localizer.Localize(key)));
+    EXPECT_EQ(key, "#uiStdOk");
+    // The same localizer once it holds texts.
+    empty->Data().codePage = 1252;
+    empty.Set("#uiStdOk", "OK");
+    EXPECT_TRUE(localizer.Localize(key));
+    EXPECT_EQ(key, "OK");
+}
+
 // The game makes its localizer anew (another start of the GUI in one run):
 // the driver follows it instead of keeping the one it met first.
 TEST(GuiLocalizer, TheDriverFollowsTheGamesLocalizerOfTheMoment)
