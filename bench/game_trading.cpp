@@ -28,6 +28,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_lord_commodity.h"
+#include "game/entitytrading/entitytrading_price_list.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "heap_counting.h"
@@ -96,8 +97,10 @@ struct Market {
                 unit->guildLimit.raw = unit->rawId.Text();
                 unit->guildLimit.max_count = float(kMembers + (i / int(kKinds)) % 2);
                 offer = std::move(unit);
-            } else if (kind == Game::Trading::kLord) {
-                offer = std::make_unique<Game::Trading::CommodityLord>();
+            } else if (kind == Game::Trading::kLord || kind == Game::Trading::kUnitUpgrade) {
+                // Kinds the seller's questions take as their own class.
+                offer = Game::Trading::NewCommodity(kind);
+                offer->cost.value = Game::Cost(10.0f + float(i % 7), 0.0f);
             } else {
                 offer = PricedOffer::Make(kind, name.c_str(), Game::Cost(10.0f + float(i % 7), 0.0f));
             }
