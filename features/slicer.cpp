@@ -78,13 +78,16 @@ void eSlicer::Store(xIo::xSdl::eWriter& writer, const eResource*) const
     }
 }
 
+eSlicer* eSlicer::Of(eEntity* entity)
+{
+    if (auto* slicer = dynamic_cast<eSlicer*>(entity->ExtenderFind(FastId())))
+        return slicer;
+    return dynamic_cast<eSlicer*>(entity->ExtenderCreate("slicer"));
+}
+
 eEntity* TearBone(eEntity* entity, const eTag& bone, const xRaw::eId& raw, const eTag& id)
 {
-    if (!entity)
-        return nullptr;
-    auto* slicer = dynamic_cast<eSlicer*>(entity->ExtenderFind(eSlicer::FastId()));
-    if (!slicer)
-        slicer = dynamic_cast<eSlicer*>(entity->ExtenderCreate("slicer"));
+    eSlicer* slicer = entity ? eSlicer::Of(entity) : nullptr;
     return slicer ? slicer->Tear(bone, raw, id) : nullptr;
 }
 

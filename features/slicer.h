@@ -48,6 +48,9 @@ public:
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
     eResource* NewObject(unsigned long) const override { return new eSlicer; }
 
+    // The entity's slicer, made and attached when it has none.
+    static eSlicer* Of(eEntity* entity);
+
     // Cuts the owner's bone into a new entity of the prototype raw, placed
     // on the bone; the piece, or null when the owner has no such enabled
     // bone.

@@ -190,10 +190,7 @@ eEntity* eSlicer::Tear(const eTag& bone, const xRaw::eId& raw, const eTag& id)
     Matrix34 placement = cut->MatrixWorld();
     placement.AxisY().Scale(-1.0f);
     piece->SetPlacementMatrix(Matrix34(placement.Rotation(), cut->Position()), PC_ALL, nullptr);
-    auto* pieceSlicer = dynamic_cast<eSlicer*>(piece->ExtenderFind(FastId()));
-    if (!pieceSlicer)
-        pieceSlicer = dynamic_cast<eSlicer*>(piece->ExtenderCreate("slicer"));
-    if (pieceSlicer)
+    if (eSlicer* pieceSlicer = Of(piece))
         pieceSlicer->source = entity->Id().Get();
     NC_UpdateVisibility(entity).Send(piece);
     cuts.push_back({bone, id, piece});
