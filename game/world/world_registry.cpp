@@ -24,7 +24,7 @@ namespace {
 // The world's extenders whose classes live in other folders.
 constexpr ExtenderRow kExtenders[] = {
     {"rpgmodule", &MakeExtender<RPGModule>},
-    {"tree", &MakeExtender<Nature::Tree>},
+    {"tree_extender", &MakeExtender<Nature::Tree>},
 };
 
 struct CommandRow {

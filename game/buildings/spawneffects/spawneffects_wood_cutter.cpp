@@ -20,7 +20,7 @@ void BuildingSpawnEffect_WoodCutter::OnBuildGroundReady(xEntity::eEntity* dummy)
     const xGeometry::eBoundingTemplate<xGeometry::eObb2> bound(Widened(area));
     for (xEntity::eEntity* entity : xSpatial::IntersectMain(&bound, 1, nullptr))
         if (Nature::Tree* tree = Extender<Nature::Tree>(entity))
-            tree->Fall();
+            tree->FallDown();
 }
 
 }  // namespace Game

@@ -48,7 +48,6 @@ protected:
                             " 0} {axis 1 0} {extent 2 2}}}";
         return At(x, 0, area.c_str(), extenders);
     }
-    static bool Fallen(const xEntity::eEntity* tree) { return Game::Extender<Game::Nature::Tree>(tree)->fallen; }
     static bool Doomed(const xEntity::eEntity* entity) { return Game::Extender<Game::SoftDeleter>(entity) != nullptr; }
 
     ExtenderScene scene;
@@ -74,21 +73,22 @@ TEST_F(SpawnEffectsTest, TheHostMakesTheEffectsInTableOrder)
 // Away from the origin, where entities without volumes keep their bounds.
 TEST_F(SpawnEffectsTest, TreesWithinHalfAgainTheAreaFall)
 {
-    xEntity::eEntity* inside = At(101, 1, Trunk(101, 1).c_str(), {"tree"});
+    xEntity::eEntity* inside = At(101, 1, Trunk(101, 1).c_str(), {"tree_extender"});
     // Outside the area, inside 1.5 times it.
-    xEntity::eEntity* near = At(102.6f, 0, Trunk(102.6f, 0).c_str(), {"tree"});
+    xEntity::eEntity* near = At(102.6f, 0, Trunk(102.6f, 0).c_str(), {"tree_extender"});
     // Just outside it.
-    xEntity::eEntity* far = At(103.6f, 0, Trunk(103.6f, 0).c_str(), {"tree"});
+    xEntity::eEntity* far = At(103.6f, 0, Trunk(103.6f, 0).c_str(), {"tree_extender"});
     Game::BuildingSpawnEffect_WoodCutter cutter;
     cutter.OnBuildGroundReady(Dummy(100));
-    EXPECT_TRUE(Fallen(inside));
-    EXPECT_TRUE(Fallen(near));
-    EXPECT_FALSE(Fallen(far));
+    // Felled: without a pillar to topple, each is only doomed.
+    EXPECT_TRUE(Doomed(inside));
+    EXPECT_TRUE(Doomed(near));
+    EXPECT_FALSE(Doomed(far));
     // No area: told on the console, nothing falls.
     xTest::eConsoleCapture console;
     cutter.OnBuildGroundReady(At(105, 0, nullptr));
     cutter.OnBuildGroundReady(nullptr);
-    EXPECT_FALSE(Fallen(far));
+    EXPECT_FALSE(Doomed(far));
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_NE(console.Lines()[0].find("Can't find build area zone in building "), string::npos);
     EXPECT_NE(console.Lines()[0].find(".Buildings/SpawnEffects/BuildingSpawnEffect line 74"), string::npos);
@@ -121,7 +121,7 @@ TEST_F(SpawnEffectsTest, GroundsQueueOnceAndWaitTheirTurn)
 TEST_F(SpawnEffectsTest, PropsOnTheGroundGoLaterAndProtectedOnesStay)
 {
     xEntity::eEntity* prop = At(1, 0, nullptr);
-    xEntity::eEntity* tree = At(1, 1, nullptr, {"tree"});
+    xEntity::eEntity* tree = At(1, 1, nullptr, {"tree_extender"});
     xEntity::eEntity* away = At(10, 0, nullptr);
     Game::BuildingSpawnEffect_EntityPreparer preparer;
     xEntity::eEntity* dummy = Dummy(0, {"buildground"});

@@ -36,7 +36,7 @@ TEST(EngineCommandsDumpTest, CountsAndDeletionsTakeTheListsLength)
     RunCommand("vhEntitesCount");
     EXPECT_EQ(capture.Lines(), strings{"0 entities \n"});
     world.Prototype("units/peasant", {});
-    world.Prototype("nature/oak", {"tree"});
+    world.Prototype("nature/oak", {"tree_extender"});
     for (const char* raw : {"units/peasant", "nature/oak", "nature/oak"})
         world.Spawn(raw);
     capture.Clear();

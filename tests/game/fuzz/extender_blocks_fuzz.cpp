@@ -46,7 +46,7 @@
 // sewer's level lies within its levels and its members name no entity. A
 // build ground takes its "fictive" key and leaves the rest to the base.
 // A laboratory keeps each finished invention once and only research of
-// inventions the base knows.
+// inventions the base knows. A tree's fade time is a number.
 // An order flag keeps at most one order of a kingdom in each of its lists,
 // and the flags' orders name no hero that is gone; a flag view takes its
 // offset from a block and never an entry.
@@ -54,6 +54,7 @@
 #ifdef VARN_FUZZ
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -119,6 +120,7 @@
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "game/weapon/weapon_missile.h"
+#include "game/world/world_nature_tree.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -303,6 +305,8 @@ void Checked(const xEntity::eExtender& extender)
         Check(post->ZoneRadius() >= 1.0f);
     else if (const auto* spawn = dynamic_cast<const Game::SmartSpawn*>(&extender))
         Check(spawn->Visibility() >= 0.0f && spawn->Visibility() <= 1.0f);
+    else if (const auto* tree = dynamic_cast<const Game::Nature::Tree*>(&extender))
+        Check(std::isfinite(tree->fadeTime));
     else if (const auto* cost = dynamic_cast<const Game::EntityPrimeCost*>(&extender))
         Check(cost->Cost() >= 0.0f);
     else if (const auto* lab = dynamic_cast<const Game::Laboratory*>(&extender)) {
@@ -472,7 +476,9 @@ const char* const kExtenders[] = {
     // Research.
     "laboratory",
     // Spells.
-    "magicmissile"};
+    "magicmissile",
+    // Trees.
+    "tree_extender"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
