@@ -40,7 +40,7 @@ int SmartSpawn::FastId()
     return id;
 }
 
-bool SmartSpawn::Start(xEntity::eEntity* entity, float time, float delay)
+bool SmartSpawn::SetSpawnTime(xEntity::eEntity* entity, float time, float delay)
 {
     SmartSpawn* spawn = Extender<SmartSpawn>(entity);
     if (!spawn)

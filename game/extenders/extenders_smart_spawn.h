@@ -4,7 +4,7 @@
 // and it shows again as soon as the opacity passes 0.1. Then it stops
 // quanting.
 //
-//     Game::SmartSpawn::Start(temple, 1.0f, 2.0f);   // hidden 2 s, then 1 s of fade
+//     Game::SmartSpawn::SetSpawnTime(temple, 1.0f, 2.0f);   // hidden 2 s, then 1 s of fade
 #include "base/debug.h"
 #include "game/game_api.h"
 #include "game/utility/utility_describe.h"
@@ -31,7 +31,7 @@ public:
 
     // False when the entity has no smart spawn; else the time and the delay
     // are taken and the fade starts delay seconds from now.
-    static bool Start(xEntity::eEntity* entity, float time, float delay);
+    static bool SetSpawnTime(xEntity::eEntity* entity, float time, float delay);
 
     float Time() const { return time_; }
     float Delay() const { return delay_; }

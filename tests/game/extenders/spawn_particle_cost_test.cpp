@@ -37,8 +37,8 @@ TEST(SmartSpawnTest, HiddenForTheDelayShownPastATenthOpaqueAfterTheTimeThenIdle)
 {
     ExtenderScene scene;
     xEntity::eEntity* temple = scene.Entity({"smart_spawn"}, false);
-    ASSERT_TRUE(Game::SmartSpawn::Start(temple, 1.0f, 2.0f));
-    EXPECT_FALSE(Game::SmartSpawn::Start(scene.Entity({}), 1.0f, 2.0f));
+    ASSERT_TRUE(Game::SmartSpawn::SetSpawnTime(temple, 1.0f, 2.0f));
+    EXPECT_FALSE(Game::SmartSpawn::SetSpawnTime(scene.Entity({}), 1.0f, 2.0f));
     temple->Spawn();
     EXPECT_FALSE(temple->Visible());
     auto* spawn = Game::Extender<Game::SmartSpawn>(temple);
@@ -70,7 +70,7 @@ TEST(SmartSpawnTest, ANegativeTimeShowsAtOnceAndTheStoredFormRoundTrips)
 {
     ExtenderScene scene;
     xEntity::eEntity* post = scene.Entity({"smart_spawn"}, false);
-    Game::SmartSpawn::Start(post, -1.0f, 0.5f);
+    Game::SmartSpawn::SetSpawnTime(post, -1.0f, 0.5f);
     post->Spawn();
     const string saved = xTest::Written([&](auto& w) { Game::Extender<Game::SmartSpawn>(post)->Store(w, nullptr); });
     EXPECT_EQ(saved, "{time -1}\r\n{delay 0.5}\r\n{visibility 0}\r\n{timer 0.5}\r\n{is_spawn 0}\r\n");
