@@ -78,6 +78,9 @@ public:
     Kingdom& operator=(const Kingdom&) = delete;
 
     const KingdomDescriptor& Descriptor() const { return descriptor_; }
+    // The descriptor alone: the explored map keeps the copy it was made or
+    // loaded with.
+    void CopyDescriptor(const KingdomDescriptor& descriptor) { descriptor_ = descriptor; }
 
     using TreasureKeeper::Add;
     // The treasure of the kind becomes the amount; the spendable gold moves

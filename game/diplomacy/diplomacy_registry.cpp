@@ -25,6 +25,7 @@
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdom_user_actions.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/diplomacy_kingdoms_editor.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/diplomacy/diplomacy_open_fog_user_action.h"
 #include "game/diplomacy/diplomacy_player_diplomacy.h"
@@ -57,6 +58,7 @@ constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
     {"vhDumpDiplomacy", &DiplomacyConsole::MakeDumpCommand},
     {"vhDiplomacyEditor", &Diplomacy::PlayerDiplomacy::MakeCommand},
+    {"vhKingdomsEditor", &Trading::KingdomsEditor::MakeCommand},
     {"vhPrintGameStatistic", &GameStatistic::MakePrintCommand},
 };
 
@@ -111,6 +113,8 @@ void RegisterDiplomacy()
     (void)switches;
     static const xUi::ePageEntry diplomacyPage(Diplomacy::PlayerDiplomacy::StateName(),
                                                &Diplomacy::PlayerDiplomacy::Make, "Diplomacy");
+    static const xUi::ePageEntry kingdomsPage(Trading::KingdomsEditor::StateName(), &Trading::KingdomsEditor::Make,
+                                              "Kingdoms manager");
     // The scene's fog is the game's.
     FogOfWar::Install();
     static const bool registered = [] {
