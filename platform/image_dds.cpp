@@ -65,4 +65,24 @@ bool DecodeDds(eDdsKind kind, const uint8_t* bytes, uint32_t width, uint32_t hei
     }
 }
 
+std::vector<uint8_t> WriteDdsBC1(const uint32_t* texels, uint32_t width, uint32_t height)
+{
+    eDdsHeader header{};
+    header.size = sizeof header;
+    header.flags = ddsdRequired | ddsdLinearSize;
+    header.width = width;
+    header.height = height;
+    header.mipMapCount = 1;
+    header.pitchOrLinearSize = uint32_t(ImageBytes(eBlockFormat::bc1, width, height));
+    header.format.size = sizeof header.format;
+    header.format.flags = ddpfFourCC;
+    header.format.fourCC = FourCC('D', 'X', 'T', '1');
+    header.caps = ddsCapsTexture;
+    std::vector<uint8_t> file(4 + sizeof header + header.pitchOrLinearSize);
+    std::memcpy(file.data(), &ddsMagic, 4);
+    std::memcpy(file.data() + 4, &header, sizeof header);
+    EncodeBC1(texels, width, height, file.data() + 4 + sizeof header);
+    return file;
+}
+
 }  // namespace xPlatform::xImage

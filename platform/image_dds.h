@@ -5,8 +5,10 @@
 //     xPlatform::xImage::eDdsHeader header;
 //     std::memcpy(&header, bytes + 4, sizeof header);
 //     auto kind = xPlatform::xImage::Classify(header.format);   // eDdsKind::bc1 for "DXT1"
+//     std::vector<uint8_t> file = xPlatform::xImage::WriteDdsBC1(texels, 256, 256);   // a whole ".dds"
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/platform_api.h"
 
@@ -56,5 +58,10 @@ PLATFORM_API size_t DdsImageBytes(eDdsKind kind, uint32_t width, uint32_t height
 // texels 0xAARRGGBB; false for eDdsKind::none.
 PLATFORM_API bool DecodeDds(eDdsKind kind, const uint8_t* bytes, uint32_t width, uint32_t height,
                             uint32_t* texels);
+
+// A whole ".dds" file of one "DXT1" image without mip levels: the magic,
+// the header and the BC1 blocks encoded from width x height texels
+// 0xAARRGGBB, top row first (texels past an edge repeat the edge).
+PLATFORM_API std::vector<uint8_t> WriteDdsBC1(const uint32_t* texels, uint32_t width, uint32_t height);
 
 }  // namespace xPlatform::xImage

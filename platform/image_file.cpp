@@ -278,6 +278,13 @@ void Append32(std::vector<uint8_t>& out, uint32_t value)
 
 int32_t WriteDds(const std::vector<uint32_t>& texels, const D3DSURFACE_DESC& desc, std::vector<uint8_t>& out)
 {
+    if (desc.Format == D3DFMT_DXT1) {
+        const std::vector<uint8_t> file = WriteDdsBC1(texels.data(), desc.Width, desc.Height);
+        Append(out, file.data(), file.size());
+        return D3D_OK;
+    }
+    if (desc.Format != D3DFMT_A8R8G8B8 && desc.Format != D3DFMT_X8R8G8B8)
+        return D3DERR_NOTAVAILABLE;
     eDdsHeader header{};
     header.size = sizeof header;
     header.flags = ddsdRequired;
@@ -286,31 +293,16 @@ int32_t WriteDds(const std::vector<uint32_t>& texels, const D3DSURFACE_DESC& des
     header.mipMapCount = 1;
     header.format.size = sizeof header.format;
     header.caps = ddsCapsTexture;
-    if (desc.Format == D3DFMT_DXT1) {
-        header.flags |= ddsdLinearSize;
-        header.pitchOrLinearSize = uint32_t(ImageBytes(eBlockFormat::bc1, desc.Width, desc.Height));
-        header.format.flags = ddpfFourCC;
-        header.format.fourCC = D3DFMT_DXT1;
-    } else if (desc.Format == D3DFMT_A8R8G8B8 || desc.Format == D3DFMT_X8R8G8B8) {
-        header.pitchOrLinearSize = desc.Width * 4;
-        header.format.flags = ddpfRgb | (desc.Format == D3DFMT_A8R8G8B8 ? ddpfAlphaPixels : 0);
-        header.format.rgbBitCount = 32;
-        header.format.redMask = 0x00FF0000;
-        header.format.greenMask = 0x0000FF00;
-        header.format.blueMask = 0x000000FF;
-        header.format.alphaMask = desc.Format == D3DFMT_A8R8G8B8 ? 0xFF000000 : 0;
-    } else {
-        return D3DERR_NOTAVAILABLE;
-    }
+    header.pitchOrLinearSize = desc.Width * 4;
+    header.format.flags = ddpfRgb | (desc.Format == D3DFMT_A8R8G8B8 ? ddpfAlphaPixels : 0);
+    header.format.rgbBitCount = 32;
+    header.format.redMask = 0x00FF0000;
+    header.format.greenMask = 0x0000FF00;
+    header.format.blueMask = 0x000000FF;
+    header.format.alphaMask = desc.Format == D3DFMT_A8R8G8B8 ? 0xFF000000 : 0;
     Append32(out, ddsMagic);
     Append(out, &header, sizeof header);
-    if (desc.Format == D3DFMT_DXT1) {
-        std::vector<uint8_t> blocks(header.pitchOrLinearSize);
-        EncodeBC1(texels.data(), desc.Width, desc.Height, blocks.data());
-        Append(out, blocks.data(), blocks.size());
-    } else {
-        Append(out, texels.data(), texels.size() * 4);
-    }
+    Append(out, texels.data(), texels.size() * 4);
     return D3D_OK;
 }
 
@@ -410,6 +402,12 @@ int32_t D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
         *info = image.info;
     *texture = made;
     return D3D_OK;
+}
+
+std::vector<uint32_t> ScaleTexels(const uint32_t* texels, uint32_t width, uint32_t height, uint32_t toWidth,
+                                  uint32_t toHeight, uint32_t filter)
+{
+    return Resample(texels, width, height, toWidth, toHeight, filter);
 }
 
 int32_t D3DXLoadSurfaceFromSurface(IDirect3DSurface9* target, const void* targetPalette, const void* targetRect,

@@ -81,6 +81,10 @@ PLATFORM_API int32_t D3DXLoadSurfaceFromSurface(IDirect3DSurface9* target, const
                                                 const void* targetRect, IDirect3DSurface9* source,
                                                 const void* sourcePalette, const void* sourceRect, uint32_t filter,
                                                 uint32_t colorKey);
+// Texels 0xAARRGGBB (top row first) scaled to the size with the filter (the
+// box filter or else the tent filter), as D3DXLoadSurfaceFromSurface scales.
+PLATFORM_API std::vector<uint32_t> ScaleTexels(const uint32_t* texels, uint32_t width, uint32_t height,
+                                               uint32_t toWidth, uint32_t toHeight, uint32_t filter);
 PLATFORM_API int32_t D3DXCreateBuffer(uint32_t size, ID3DXBuffer** buffer);
 // The texture's top level as a file image in a new buffer.
 PLATFORM_API int32_t D3DXSaveTextureToFileInMemory(ID3DXBuffer** buffer, D3DXIMAGE_FILEFORMAT format,

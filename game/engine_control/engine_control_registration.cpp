@@ -15,6 +15,7 @@
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/questmanagement/questmanagement_registry.h"
+#include "game/saveload/saveload_registry.h"
 #include "game/sound/sound_groups.h"
 #include "game/triggerssystem/triggerssystem_registry.h"
 #include "game/spawn/spawn_registry.h"
@@ -42,6 +43,7 @@ void RegisterAll()
     RegisterTriggerSystem();
     RegisterGameCommands();
     RegisterEngineCommands();
+    RegisterSaveLoad();
 }
 
 }  // namespace Game
