@@ -5,7 +5,12 @@
 // DecompressImage; the merge of two spells files of 1 MB together; and the
 // merge of two versions of a file whose root holds only attributes, only
 // values or only children, beside parsing the two versions, in one loop:
-// "merged_per_parsed" is the merge's time over the two parses' time.
+// "merged_per_parsed" is the merge's time over the two parses' time. A
+// 256 x 256 minimap scaled from a 1024 x 1024 picture and written as a
+// DXT1 file beside libsquish's CompressImage (DXT1, range fit) of the same
+// scaled pixels, and the scaling alone (the floor the minimap stands on);
+// "mean_error" is the mean difference per colour channel of the decoded
+// image from the scaled pixels.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <squish.h>
@@ -24,6 +29,7 @@
 #include "game/filesystem/filesystem_crypt_stream.h"
 #include "game/filesystem/filesystem_merge.h"
 #include "game/filesystem/filesystem_xml_merger.h"
+#include "game/saveload/saveload_minimap.h"
 #include "game/stdlib/stdlib_dds_loader.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/utility/utility_engine_file_stream.h"
@@ -32,6 +38,7 @@
 #include "io/buffer_stream.h"
 #include "platform/image_blocks.h"
 #include "platform/image_dds.h"
+#include "platform/image_file.h"
 
 namespace {
 
@@ -176,6 +183,95 @@ void Bc3Squish(benchmark::State& state)
     DecodeSquish(state, xPlatform::xImage::eBlockFormat::bc3, squish::kDxt5);
 }
 
+constexpr uint32_t kPicture = 1024;
+constexpr uint32_t kMinimap = 256;
+
+// A map seen from above: fields of colour with soft edges and grain.
+const std::vector<uint32_t>& MapPicture()
+{
+    static const std::vector<uint32_t> texels = [] {
+        std::vector<uint32_t> picture(size_t(kPicture) * kPicture);
+        std::mt19937 random(11);
+        for (uint32_t y = 0; y < kPicture; ++y)
+            for (uint32_t x = 0; x < kPicture; ++x) {
+                const uint32_t grain = random() % 24;
+                const uint32_t r = (x * 255 / kPicture + grain) & 0xFF;
+                const uint32_t g = ((x / 128 + y / 128) % 2 ? 170 : 90) + grain;
+                const uint32_t b = (y * 200 / kPicture + grain) & 0xFF;
+                picture[size_t(y) * kPicture + x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+            }
+        return picture;
+    }();
+    return texels;
+}
+
+const std::vector<uint32_t>& ScaledPicture()
+{
+    static const std::vector<uint32_t> scaled =
+        ScaleTexels(MapPicture().data(), kPicture, kPicture, kMinimap, kMinimap, D3DX_FILTER_BOX);
+    return scaled;
+}
+
+// The mean difference per colour channel of texels 0xAARRGGBB from the
+// scaled picture.
+double MeanError(const std::vector<uint32_t>& texels)
+{
+    const std::vector<uint32_t>& scaled = ScaledPicture();
+    double sum = 0;
+    for (size_t i = 0; i < scaled.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs(int((texels[i] >> (8 * c)) & 0xFF) - int((scaled[i] >> (8 * c)) & 0xFF));
+    return sum / double(scaled.size() * 3);
+}
+
+void MinimapOurs(benchmark::State& state)
+{
+    const std::vector<uint32_t>& picture = MapPicture();
+    std::vector<uint8_t> file;
+    for (auto _ : state) {
+        file = Game::SaveLoad::MinimapImage(picture.data(), kPicture, kPicture, kMinimap);
+        benchmark::DoNotOptimize(file.data());
+    }
+    std::vector<uint32_t> decoded(size_t(kMinimap) * kMinimap);
+    xPlatform::xImage::DecodeDds(xPlatform::xImage::eDdsKind::bc1, file.data() + 4 + 124, kMinimap, kMinimap,
+                                 decoded.data());
+    state.counters["mean_error"] = MeanError(decoded);
+}
+
+void MinimapSquish(benchmark::State& state)
+{
+    const std::vector<uint32_t>& scaled = ScaledPicture();
+    std::vector<uint8_t> rgba(scaled.size() * 4);
+    for (size_t i = 0; i < scaled.size(); ++i) {
+        rgba[i * 4 + 0] = uint8_t(scaled[i] >> 16);
+        rgba[i * 4 + 1] = uint8_t(scaled[i] >> 8);
+        rgba[i * 4 + 2] = uint8_t(scaled[i]);
+        rgba[i * 4 + 3] = uint8_t(scaled[i] >> 24);
+    }
+    const int flags = squish::kDxt1 | squish::kColourRangeFit;
+    std::vector<uint8_t> blocks(size_t(squish::GetStorageRequirements(int(kMinimap), int(kMinimap), flags)));
+    for (auto _ : state) {
+        squish::CompressImage(rgba.data(), int(kMinimap), int(kMinimap), blocks.data(), flags);
+        benchmark::DoNotOptimize(blocks.data());
+    }
+    std::vector<uint8_t> back(rgba.size());
+    squish::DecompressImage(back.data(), int(kMinimap), int(kMinimap), blocks.data(), flags);
+    std::vector<uint32_t> decoded(scaled.size());
+    for (size_t i = 0; i < decoded.size(); ++i)
+        decoded[i] = 0xFF000000u | (uint32_t(back[i * 4]) << 16) | (uint32_t(back[i * 4 + 1]) << 8) | back[i * 4 + 2];
+    state.counters["mean_error"] = MeanError(decoded);
+}
+
+void MinimapScaleOnly(benchmark::State& state)
+{
+    const std::vector<uint32_t>& picture = MapPicture();
+    for (auto _ : state) {
+        std::vector<uint32_t> scaled =
+            ScaleTexels(picture.data(), kPicture, kPicture, kMinimap, kMinimap, D3DX_FILTER_BOX);
+        benchmark::DoNotOptimize(scaled.data());
+    }
+}
+
 // A spells file of about half a megabyte in its text form.
 std::vector<uint8_t> SpellsFile(int seed)
 {
@@ -304,6 +400,9 @@ BENCHMARK(Bc1Squish)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bc3Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bc3Squish)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpellsMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimapOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimapSquish)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimapScaleOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(RootAttributesMerge)->Arg(64)->Arg(1024)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);
 BENCHMARK(RootValuesMerge)->Arg(64)->Arg(1024)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);
 BENCHMARK(RootChildrenMerge)->Arg(64)->Arg(1024)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);
