@@ -61,7 +61,7 @@ TEST(EngineCommandsListingTest, TheExtenderRegistryAScannedFolderAndTheRepositor
     xTest::eConsoleCapture capture;
     RunCommand("vhEnumAllExtenders");
     const strings extenders = capture.Lines();
-    for (const char* name : {"health\n", "tree\n"})
+    for (const char* name : {"health\n", "tree_extender\n"})
         EXPECT_NE(std::find(extenders.begin(), extenders.end(), name), extenders.end()) << name;
     capture.Clear();
     RunCommand("vhScanRepository", {Text("\\Scanned")});
