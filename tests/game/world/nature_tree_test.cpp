@@ -9,6 +9,7 @@
 #include "game/world/world_nature_tree.h"
 #include "loombase/randomizer.h"
 #include "loombase/soft_link.h"
+#include "rix/call.h"
 #include "scene/entity/entity_ns_custom.h"
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_pillar.h"
@@ -57,6 +58,10 @@ TEST_F(TreeTest, FelledTwiceItsDeletionIsScheduledOnceAndWithoutAPillarItOnlyDra
     // Three draws each time, none for a spin.
     EXPECT_EQ(xRnd::randomizer->count - before, 6u);
     EXPECT_FALSE(Of(oak)->fallen);
+    // Scripts fell through "Vh_Fall".
+    xEntity::eEntity* birch = Oak(20, 0, false);
+    EXPECT_TRUE(xRix::Call(Of(birch), xRix::eName("Vh_Fall")));
+    EXPECT_NE(Game::Extender<Game::SoftDeleter>(birch), nullptr);
 }
 
 TEST_F(TreeTest, ARandomFallTakesTheThirdAndSecondDrawsAndAFourthForTheSpin)
