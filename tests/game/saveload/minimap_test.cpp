@@ -16,12 +16,16 @@
 #include "io/repository.h"
 #include "platform/image_dds.h"
 #include "render/context/camera.h"
+#include "render/sprite/internal/target_common.h"
+#include "render/sprite/target.h"
 #include "render/context/paint_targets.h"
 #include "render/effect/haze.h"
 #include "render/light/shadow.h"
 #include "scene/scene/scene_location.h"
 #include "tests/game/engine_control/engine_commands_support.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/gl_render_device.h"
+#include "tests/support/gl_required.h"
 
 namespace {
 
@@ -172,6 +176,38 @@ TEST(MinimapTest, TheSaverFollowsTheEditorSwitch)
         eEvent(SaveLoad::SceneSaveMiniMapListener::kEditorMode, &data).Send();
         EXPECT_EQ(saver->EditorMode(), on);
     }
+}
+
+// On the GL back end (offscreen): the common target holding a map of two
+// colours, read back, scaled and written, decodes within 8 of them.
+TEST(MinimapTest, OnGlTheTargetOfATwoColouredMapIsSavedCloseToItsColours)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(256, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    {
+        ExtenderScene scene;
+        xRender::eTarget* target = xRender::eTarget::Common();
+        ASSERT_NE(target, nullptr);
+        const uint32_t left = 0xFFC02010u, right = 0xFF1030D0u;
+        target->Clear(eRGBAColor(0xC0, 0x20, 0x10, 0xFF), 1.0f, 0);
+        const D3DRECT half{256, 0, 512, 512};
+        gl.Device()->Clear(1, &half, D3DCLEAR_TARGET, right, 1.0f, 0);
+        SaveLoad::minimapSize = 64;
+        ASSERT_TRUE(SaveLoad::SaveScreenshot("@/Gl_Minimap.dds"));
+        SaveLoad::minimapSize = 256;
+        const std::string bytes = ProfileFileBytes("Gl_Minimap.dds");
+        ASSERT_GT(bytes.size(), 128u);
+        uint32_t side = 0;
+        const std::vector<uint32_t> image = Decoded(std::vector<uint8_t>(bytes.begin(), bytes.end()), side);
+        ASSERT_EQ(side, 64u);
+        for (uint32_t y = 0; y < side; ++y)
+            for (uint32_t x = 0; x < side; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_LE(std::abs(Channel(image[y * side + x], c) - Channel(x < 32 ? left : right, c)), 8)
+                        << x << "," << y;
+    }
+    xRender::xInternal::ReleaseCommonTarget(true);
 }
 
 }  // namespace
