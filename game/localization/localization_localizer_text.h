@@ -11,6 +11,10 @@
 //     string out;
 //     localizer->LocalizeText("Hello #Name!", out);          // "Hello Bob!"
 //     localizer->LocalizeKey("#GOLD", 5, out);               // appends the text of #GOLD
+//
+// The compile fills one from the designers' tables instead:
+//
+//     compiled->UseLocalizedTexts("resource.src/localization/", &styles, "localization/texts/");
 #include <cstdint>
 #include <memory>
 

@@ -103,9 +103,9 @@ void LocalizerText::MergeFromFile(const string& fileName, int keyColumn, int val
             const int rows = GetKeyRowSpan(row, end, keyColumn);
             block.clear();
             for (int i = 0; i < rows; ++i) {
-                const XMLNotes::Row* at = row + i;
-                const XMLNotes::Cell* subCell = at < end ? CellAt(*at, keyColumn + 1) : nullptr;
-                const XMLNotes::Cell* textCell = at < end ? CellAt(*at, valueColumn) : nullptr;
+                const XMLNotes::Row* at = i < end - row ? row + i : nullptr;
+                const XMLNotes::Cell* subCell = at ? CellAt(*at, keyColumn + 1) : nullptr;
+                const XMLNotes::Cell* textCell = at ? CellAt(*at, valueColumn) : nullptr;
                 if (!subCell || !textCell)
                     Report(Internal::ComplexKeyMessage(key));
                 const string subName = subCell->GetText();

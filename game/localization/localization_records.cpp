@@ -1,6 +1,7 @@
 // Key records appended to the data block.
 #include "game/localization/internal/localization_records.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "game/localization/localization_data.h"
@@ -85,14 +86,20 @@ void PutRecord(LocalizationData& data, const string& storedKey, const string& va
 void AppendRecord(LocalizationData& data, const string& key, const string& value, const string& comment,
                   const string& sheet)
 {
+    if (data.recordCount == LocalizationData::kRecordsCapacity)
+        Overflow(LocalizationData::kRecordsCapacity);
+    string stored;
+    KeyConvertForward(key.c_str(), uint32_t(key.size()), stored);
+    // The record's strings pooled before its sheet's name, so that a block
+    // made so keeps one layout of its characters.
+    for (const string* text : {static_cast<const string*>(&stored), &value, &comment})
+        data.pool.AddString(text->data(), uint32_t(text->size()));
     uint32_t index = 0;
     const StringPoolRef name = data.pool.Find(sheet.data(), uint32_t(sheet.size()));
     while (index < data.sheetCount && (name.IsEmpty() || data.sheets[index].code != name.code))
         ++index;
     if (index == data.sheetCount)
         index = AddSheet(data, sheet);
-    string stored;
-    KeyConvertForward(key.c_str(), uint32_t(key.size()), stored);
     PutRecord(data, stored, value, comment, index, -1, false);
 }
 
