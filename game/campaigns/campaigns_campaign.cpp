@@ -56,16 +56,6 @@ void Campaign::Rebase(ptrdiff_t d, const void* newOwner)
     owner = newOwner;
 }
 
-void Campaign::ValidateLevelPtr(const Level* level) const
-{
-    // One of the records in use: inside the array and on a record's start.
-    const auto at = reinterpret_cast<uintptr_t>(level);
-    const auto first = reinterpret_cast<uintptr_t>(levels.begin());
-    const bool found = at >= first && at < reinterpret_cast<uintptr_t>(levels.end()) && (at - first) % sizeof(Level) == 0;
-    if (!found)
-        Assert(false);
-}
-
 void Campaign::ValidateLinks() const
 {
     Assert(charPool.IsIn(name));

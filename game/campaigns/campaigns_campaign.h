@@ -23,6 +23,7 @@
 #include "game/campaigns/campaigns_level.h"
 #include "game/campaigns/campaigns_selection_parameters.h"
 #include "game/game_api.h"
+#include "game/stdlib/stdlib_debug.h"
 
 namespace Campaigns {
 
@@ -98,18 +99,50 @@ public:
 
     // Lookups: by the pooled name (binary search on its address) or by a
     // text the pool already holds (never growing the pool); null when none.
-    Level* FindLevel(const StdLib::RefString& levelName);
+    Level* FindLevel(const StdLib::RefString& levelName)
+    {
+        Level* const* found = FindLevelEntry(levelName);
+        return found == levelCache.end() ? nullptr : *found;
+    }
     Level* FindLevel(const char* levelName);
-    const Level* FindLevel(const StdLib::RefString& levelName) const;
+    const Level* FindLevel(const StdLib::RefString& levelName) const
+    {
+        Level* const* found = FindLevelEntry(levelName);
+        return found == levelCache.end() ? nullptr : *found;
+    }
     const Level* FindLevel(const char* levelName) const;
     // As FindLevel; a missing level is reported
     // ("Level '%s' no found in campaign '%s'") and gives null.
     Level* FindLevelStrong(const StdLib::RefString& levelName);
     Level* FindLevelStrong(const char* levelName);
     // The position in levelCache, or its end.
-    Level* const* FindLevelEntry(const StdLib::RefString& levelName) const;
+    Level* const* FindLevelEntry(const StdLib::RefString& levelName) const
+    {
+        Assert(charPool.IsIn(levelName));
+        Level* const* end = levelCache.end();
+        size_t count = levelCache.size();
+        if (levelName.IsEmpty() || count == 0)
+            return end;
+        // The lower bound of the name's address, halving without branches.
+        const char* at = levelName.str;
+        Level* const* first = levelCache.begin();
+        while (count > 1) {
+            const size_t half = count / 2;
+            first = first[half]->levelName.str < at ? first + half : first;
+            count -= half;
+        }
+        first += (*first)->levelName.str < at;
+        return first != end && (*first)->levelName.str == at ? first : end;
+    }
     // Asserts that the pointer is one of this campaign's level records.
-    void ValidateLevelPtr(const Level* level) const;
+    void ValidateLevelPtr(const Level* level) const
+    {
+        // One of the records in use: inside the array and on a record's start.
+        const auto at = reinterpret_cast<uintptr_t>(level);
+        const auto first = reinterpret_cast<uintptr_t>(levels.begin());
+        if (at < first || at >= reinterpret_cast<uintptr_t>(levels.end()) || (at - first) % sizeof(Level) != 0)
+            Assert(false);
+    }
     // The first available level whose name matches without regard to case.
     Level* FindAvailableLevel(const StdLib::RefString& levelName);
     Level* FindAvailableLevel(const string& levelName);

@@ -25,36 +25,14 @@ std::minstd_rand& SplashGenerator()
 
 } // namespace
 
-Level* const* Campaign::FindLevelEntry(const StdLib::RefString& levelName) const
-{
-    Assert(charPool.IsIn(levelName));
-    const char* address = levelName.str;
-    Level* const* found = std::lower_bound(levelCache.begin(), levelCache.end(), address,
-                                           [](const Level* level, const char* at) { return level->levelName.str < at; });
-    if (levelName.IsEmpty() || found == levelCache.end() || (*found)->levelName.str != address)
-        return levelCache.end();
-    return found;
-}
-
-const Level* Campaign::FindLevel(const StdLib::RefString& levelName) const
-{
-    Level* const* found = FindLevelEntry(levelName);
-    return found == levelCache.end() ? nullptr : *found;
-}
-
 const Level* Campaign::FindLevel(const char* levelName) const
 {
     const StdLib::RefString pooled = charPool.Find(levelName);
     return pooled.IsEmpty() ? nullptr : FindLevel(pooled);
 }
 
-// The record is not changed by a look-up; the mutable forms hand back the
+// The record is not changed by a look-up; the mutable form hands back the
 // same level.
-Level* Campaign::FindLevel(const StdLib::RefString& levelName)
-{
-    return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
-}
-
 Level* Campaign::FindLevel(const char* levelName)
 {
     return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
