@@ -23,6 +23,44 @@ std::minstd_rand& SplashGenerator()
     return generator;
 }
 
+// The walk of the available levels, as Level::CollectAvailable walks, with
+// the levels met kept as bits of their places in the level array: no list
+// is searched.
+class AvailableWalk {
+public:
+    AvailableWalk(const Level* first, LevelPtrList& available) : first_(first), available_(available) {}
+
+    void FromRoot(Level* root)
+    {
+        passed_ = 0;
+        From(root);
+    }
+
+private:
+    void From(Level* level)
+    {
+        const size_t at = (reinterpret_cast<uintptr_t>(level) - reinterpret_cast<uintptr_t>(first_)) / sizeof(Level);
+        if (!level || at >= kMaxLevels)
+            return;
+        const uint32_t bit = uint32_t(1) << at;
+        if (level->state == LEVEL_AVAILABLE) {
+            if ((listed_ & bit) == 0 && available_.TryPushBack(level, kCampaignWhere))
+                listed_ |= bit;
+            return;
+        }
+        if (level->state != LEVEL_COMPLETED || (passed_ & bit) != 0)
+            return;
+        passed_ |= bit;
+        for (Level* child : level->children)
+            From(child);
+    }
+
+    const Level* first_;
+    LevelPtrList& available_;
+    uint32_t listed_ = 0;  // the levels in the list
+    uint32_t passed_ = 0;  // the completed levels walked from this root
+};
+
 } // namespace
 
 const Level* Campaign::FindLevel(const char* levelName) const
@@ -81,10 +119,9 @@ LevelPtrList Campaign::GetAllLevels()
 LevelPtrList Campaign::GetAvailableLevels()
 {
     LevelPtrList available;
-    for (Level* root : rootLevels) {
-        LevelPtrList visited;
-        Level::CollectAvailable(root, available, visited);
-    }
+    AvailableWalk walk(levels.begin(), available);
+    for (Level* root : rootLevels)
+        walk.FromRoot(root);
     return available;
 }
 
