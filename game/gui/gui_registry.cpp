@@ -5,6 +5,9 @@
 #include "game/gui/gui_building_user_action.h"
 #include "game/gui/gui_entity_selection_control.h"
 #include "game/gui/gui_gather_party_user_action.h"
+#include "game/gui/gui_make_upgrade_action.h"
+#include "game/gui/gui_ressurect_hero_user_action.h"
+#include "game/gui/gui_seller_order_user_actions.h"
 #include "game/gui/gui_spell_cast_user_action.h"
 #include "game/gui/gui_main_page.h"
 #include "game/gui/internal/gui_interface_atoms.h"
@@ -42,6 +45,10 @@ void RegisterGui()
     static const UserActionRegistrator<Ui::BuildingUserAction> building("BuildingUserAction");
     static const UserActionRegistrator<Ui::GatherPartyUserAction> gatherParty("GatherPartyUserAction");
     static const UserActionRegistrator<Ui::SpellCastUserAction> spellCast("SpellCastUserAction");
+    static const UserActionRegistrator<Ui::RessurectHeroUserAction> ressurect("RessurectHeroUserAction");
+    static const UserActionRegistrator<Ui::RecruitHeroUserAction> recruit("RecruitHeroUserAction");
+    static const UserActionRegistrator<Ui::InventUserAction> invent("InventUserAction");
+    static const UserActionRegistrator<Ui::MakeUpgradeAction> upgrade("MakeUpgradeAction");
     static const bool atoms = (Utility::RegisterConsoleCommands(kAtoms), true);
     (void)atoms;
 }
