@@ -55,13 +55,7 @@ void KingdomAI::Quant()
         return;
     if (Multiplayer::Initialized() && !Multiplayer::Service::FindService(kBotService))
         return;
-    // Taken once; while there is no current kingdom yet, asked again.
-    if (!taken_) {
-        if (const Kingdom* current = GetCurrentKingdom()) {
-            descriptor_ = current->Descriptor();
-            taken_ = true;
-        }
-    }
+    Take();
     const uint32_t now = eQuantImpl::current;
     if (nextMove_ == 0) {
         const float ms = std::trunc(AI::LoadTimeSettings::kingdomAIDelay * 1000.0f);
@@ -76,8 +70,20 @@ void KingdomAI::Quant()
     Move(Random(kMoveKinds));
 }
 
+void KingdomAI::Take()
+{
+    // Taken once; while there is no current kingdom yet, asked again.
+    if (taken_)
+        return;
+    if (const Kingdom* current = GetCurrentKingdom()) {
+        descriptor_ = current->Descriptor();
+        taken_ = true;
+    }
+}
+
 bool KingdomAI::Move(uint32_t r)
 {
+    Take();
     if (r >= kMoveKinds || !PlayedKingdom())
         return false;
     xConsole::eWriter(kInfo) << kMoveLines[r] << xConsole::endl;

@@ -52,7 +52,8 @@ public:
     eQuantInfo QuantInfo() const override { return {xScene::ESQO_AfterEntities, 0}; }
 
     // The move of the draw r (0 to 9): its console line, then the move;
-    // whether it succeeded. Without the kingdom nothing happens.
+    // whether it succeeded. Without the kingdom (taken as by Quant) nothing
+    // happens.
     bool Move(uint32_t r);
 
     // The flag reward rule: the kingdom's default cost of a flag kind for
@@ -72,6 +73,8 @@ public:
 private:
     using BuildingMove = bool (KingdomAI::*)(xEntity::eEntity* building);
 
+    // The current kingdom's descriptor, the first time there is one.
+    void Take();
     Kingdom* PlayedKingdom() const;
     // The move on the first own building, in the building observer's order,
     // for which it succeeds.

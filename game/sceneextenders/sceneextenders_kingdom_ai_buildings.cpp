@@ -52,8 +52,7 @@ bool PurchaseAllowed(const xEntity::eEntity* building, const Trading::Commodity*
 // The offer of a building (or a unit) to make, or null.
 const Trading::CommodityEntity* EntityOffer(const Trading::Commodity* order)
 {
-    const bool entity = order && (order->GetKind() == Trading::kUnits || order->GetKind() == Trading::kBuildings);
-    return entity ? static_cast<const Trading::CommodityEntity*>(order) : nullptr;
+    return dynamic_cast<const Trading::CommodityEntity*>(order);
 }
 
 xEntity::eEntity* PrototypeOf(const Trading::Commodity* order)
