@@ -137,7 +137,7 @@ bool KingdomAI::Research(xEntity::eEntity* building)
     if (!order->IsAvailable(true, building))
         return false;
     Select(building);
-    const auto* invention = Trading::CommodityCast<Trading::CommodityInvention>(order);
+    const auto* invention = dynamic_cast<const Trading::CommodityInvention*>(order);
     xConsole::eWriter(kInfo) << "Kingdom Bot: >>> Start research invention "
                              << (invention ? invention->inventionId.value : order->id.value).c_str() << xConsole::endl;
     Ui::InventUserAction action(uint16_t(building->Id()), order->id.value, PlayedKingdom()->RegisteredId());

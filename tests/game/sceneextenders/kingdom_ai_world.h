@@ -59,11 +59,11 @@ public:
     KingdomAIWorld(const KingdomAIWorld&) = delete;
     KingdomAIWorld& operator=(const KingdomAIWorld&) = delete;
 
-    // A listed building of the raw and the kingdom with the classes.
+    // A listed building of the raw and the kingdom with the classes, alive.
     xEntity::eEntity* Building(const char* raw, const char* kingdom, std::initializer_list<const char*> classes,
                                std::initializer_list<const char*> more = {})
     {
-        xEntity::eEntity* building = Made(raw, kingdom, classes, {"test_building"}, more);
+        xEntity::eEntity* building = Made(raw, kingdom, classes, {"test_building", "ideath"}, more);
         Game::BuildingObserver::Get()->Add(building);
         return building;
     }
