@@ -10,6 +10,7 @@
 #include "game/gui/gui_seller_order_user_actions.h"
 #include "game/gui/gui_spell_cast_user_action.h"
 #include "game/gui/gui_main_page.h"
+#include "game/gui/gui_window_settings.h"
 #include "game/gui/internal/gui_interface_atoms.h"
 #include "game/utility/utility_console_commands.h"
 #include "ui/pages.h"
@@ -36,7 +37,12 @@ xSceneControl::eSceneControlKind GameEntitySelectionControl::ir_info(
 void RegisterGui()
 {
     static const xSet::eSet<bool> programCursor("vhprogramCursor", xSet::eOver(), vhprogramCursor);
+    static const xSet::eSet<string> lastSave("lastSingleSaveName", xSet::eOver(), Ui::WindowSettings::lastSingleSaveName);
+    static const xSet::eSet<float> creditsSpeed("vhcreditsScrollSpeed", xSet::eOver(),
+                                                Ui::WindowSettings::creditsScrollSpeed);
     (void)programCursor;
+    (void)lastSave;
+    (void)creditsSpeed;
     // The page the start-up shows, holding the scene view.
     static const xUi::ePageEntry mainPage(guiMainPage::kPageName, &guiMainPage::Make, "The game's main page.");
     (void)mainPage;
@@ -54,5 +60,8 @@ void RegisterGui()
 }
 
 bool ProgramCursorWanted() { return vhprogramCursor; }
+
+string Ui::WindowSettings::lastSingleSaveName;
+float Ui::WindowSettings::creditsScrollSpeed = 1.0f;
 
 }  // namespace Game
