@@ -13,6 +13,8 @@
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/ai/parts/parts_builder.h"
 #include "game/gui/gui_main_game_window.h"
+#include "game/buildings/buildings_sewers.h"
+#include "game/units/units_grave_manager.h"
 #include "game/spawn/spawn_building_place_finder.h"
 #include "scene/entity/entity_api.h"
 #include "scene/helper/helper_zone.h"
@@ -37,6 +39,13 @@ public:
     const char* RIX_Name() const override { return "build_offer"; }
     CommodityKind GetKind() const override { return kBuildings; }
     void GetRequirements(bool, CommodityRequirements&, const xEntity::eEntity*) const override {}
+    bool IsAvailable(bool, const xEntity::eEntity*) const override { return true; }
+};
+
+// A hero to recruit that any building may offer now.
+class OpenUnitOffer : public CommodityUnit {
+public:
+    explicit OpenUnitOffer(const char* raw) : CommodityUnit(xEntity::xRaw::eId(raw), 0) {}
     bool IsAvailable(bool, const xEntity::eEntity*) const override { return true; }
 };
 
@@ -84,6 +93,34 @@ TEST_F(KingdomAIBuildingsTest, ItRecruitsAtItsFirstOwnBuildingWhenTheWindowAllow
                              std::to_string(int32_t(world.northKingdom->RegisteredId())) + "}\n");
     EXPECT_EQ(Line(1), "Kingdom Bot: Try to recruit or resurrect units...\n");
     EXPECT_EQ(Line(), "Kingdom Bot: >>> Recruiting unit 'knight'\n");
+}
+
+TEST_F(KingdomAIBuildingsTest, ADeadHeroRisesAtAGraveOfTheKingdomBeforeAnyRecruit)
+{
+    xEntity::eEntity* guild = world.Building("guild", "north", {"building", "guild"}, {"entity_seller"});
+    auto ranger = std::make_unique<OpenUnitOffer>("ranger");
+    ranger->cost.value = Game::Cost(100, 0);
+    ShopOf(guild).Add(std::move(ranger));
+    world.Building("grave", "south", {"building"}, {"sewers", "grave_extender"});
+    xEntity::eEntity* grave = world.Building("grave", "north", {"building"}, {"sewers", "grave_extender"});
+    xEntity::eEntity* hero = world.Unit("ranger", "north");
+    Game::Extender<Game::EntityClasses>(hero)->Add(eTag("hero"));
+    Game::GraveManager::Get()->AddDeadUnit(hero);
+    ASSERT_EQ(Game::GraveManager::Get()->GetKingdomDeadUnits(world.north).Count(), 1u);
+    window.purchaseAnswer = Game::Ui::MainGameWindow::kPurchaseAllowed;
+    EXPECT_EQ(Game::Sewers::All().size(), 2u);
+    EXPECT_NE(Game::GraveManager::FindResurrectionSeller(true, hero), nullptr);
+    EXPECT_LT(Game::GraveManager::Get()->GetResurrectionCost(hero).Get(0), 1000.0f);
+
+    world.northKingdom->SetGold(10.0f);
+    world.bot->Move(5);
+    EXPECT_EQ(Applied().find("RessurectHeroUserAction"), std::string::npos) << "too dear";
+    KingdomAIWorld::applied().clear();
+    world.northKingdom->SetGold(1000.0f);
+    EXPECT_TRUE(world.bot->Move(5));
+    EXPECT_EQ(Applied(), "RessurectHeroUserAction {building " + Id(grave) + "}{unit " + Id(hero) +
+                             "}{kingdom {kingdomdescriptor \"north\"}}\n");
+    EXPECT_EQ(Line(), "Kingdom Bot: >>> Resurrecting unit " + std::string(xEntity::Name(hero).c_str()) + "\n");
 }
 
 TEST_F(KingdomAIBuildingsTest, ItResearchesAnInventionTheBuildingMayStart)
