@@ -20,12 +20,13 @@ public:
         if (xAudio::xMusic::eManager* manager = xAudio::xMusic::eManager::Find())
             manager->SetVolume(channel, volume);
     }
+    // The manager reads its channels when it is made: asking for them
+    // makes it.
     std::vector<eTag> ChannelTags() override
     {
         std::vector<eTag> tags;
-        if (const xAudio::xMusic::eManager* manager = xAudio::xMusic::eManager::Find())
-            for (const xAudio::xMusic::eChannel& channel : manager->Channels())
-                tags.push_back(channel.tag);
+        for (const xAudio::xMusic::eChannel& channel : xAudio::xMusic::eManager::Get()->Channels())
+            tags.push_back(channel.tag);
         return tags;
     }
 };

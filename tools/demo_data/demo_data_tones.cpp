@@ -37,7 +37,32 @@ std::vector<int16_t> Tone(float seconds, const std::vector<float>& frequencies)
     return samples;
 }
 
+// MPEG-1 Layer III, 32 kbit/s, 44,100 Hz, mono: a frame of 1,152 samples
+// is 104 bytes; with no main data every granule decodes to silence.
+constexpr uint32_t kMpegRate = 44100;
+constexpr uint32_t kMpegFrameSamples = 1152;
+constexpr size_t kMpegFrameBytes = 104;
+constexpr unsigned char kMpegHeader[4] = {0xFF, 0xFB, 0x10, 0xC4};
+
+bool EndsWith(const std::string& text, const char* end)
+{
+    const std::string tail(end);
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 }  // namespace
+
+std::string SilentMpegFile(float seconds)
+{
+    const auto frames = size_t(std::ceil(seconds * float(kMpegRate) / float(kMpegFrameSamples)));
+    std::string out;
+    out.reserve(frames * kMpegFrameBytes);
+    for (size_t i = 0; i < frames; ++i) {
+        out.append(reinterpret_cast<const char*>(kMpegHeader), sizeof kMpegHeader);
+        out.append(kMpegFrameBytes - sizeof kMpegHeader, '\0');
+    }
+    return out;
+}
 
 std::string WaveFile(const std::vector<int16_t>& samples, uint32_t rate)
 {
@@ -72,10 +97,13 @@ void MakeTones(const std::string& layout, const FileSink& sink)
         std::vector<float> frequencies;
         while (words >> f)
             frequencies.push_back(f);
-        if (frequencies.size() < 2 || (seconds = frequencies.front()) <= 0 || seconds > 30)
+        const bool mpeg = EndsWith(name, ".mp3");
+        const size_t wanted = mpeg ? 1 : 2;
+        if ((mpeg ? frequencies.size() != wanted : frequencies.size() < wanted) ||
+            (seconds = frequencies.front()) <= 0 || seconds > 30)
             throw std::runtime_error("tones.txt(" + std::to_string(number) + "): cannot read \"" + line + "\"");
         frequencies.erase(frequencies.begin());
-        sink(name, WaveFile(Tone(seconds, frequencies), kRate));
+        sink(name, mpeg ? SilentMpegFile(seconds) : WaveFile(Tone(seconds, frequencies), kRate));
     }
 }
 

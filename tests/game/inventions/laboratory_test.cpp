@@ -368,3 +368,91 @@ TEST_F(LaboratoryTest, AnInventionOfferIsPricedAndTimedByTheBaseAndResearchesWhe
 }
 
 }  // namespace
+
+namespace {
+
+std::string StoredOffer(const Game::Trading::CommodityInvention& offer)
+{
+    return xTest::Written([&](xIo::xSdl::eWriter& writer) { offer.Store(writer); });
+}
+
+TEST_F(LaboratoryTest, AnInventionOfferAsksForItsLaboratorysBuildingAndStoresTheOneResearchingIt)
+{
+    using Game::Trading::CommodityInvention;
+    using Game::Trading::CommodityRequirement;
+    // The second line names the building and level of the base's record;
+    // a list handed in full is replaced.
+    struct Case {
+        const char* invention;
+        const xEntity::eEntity* entity;
+        const char* text;
+        float level;
+        bool satisfied;
+    };
+    const Case cases[] = {
+        {"plough", guild->Owner(), "guild", 1.0f, true},
+        {"forge", guild->Owner(), "guild", 2.0f, false},
+        {"plough", nullptr, "guild", 1.0f, false},
+        {"nothing", guild->Owner(), "", 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        CommodityInvention offer;
+        offer.inventionId.value = eTag(c.invention);
+        Game::Trading::CommodityRequirements list;
+        list.TryPushBack(CommodityRequirement{});
+        list.TryPushBack(CommodityRequirement{});
+        list.TryPushBack(CommodityRequirement{});
+        offer.GetRequirements(true, list, c.entity);
+        ASSERT_EQ(list.size(), 2u) << c.invention;
+        EXPECT_EQ(list[0].type, CommodityRequirement::kCost);
+        EXPECT_EQ(list[1].type, CommodityRequirement::kBuilding);
+        EXPECT_EQ(std::string(list[1].text.c_str()), c.text) << c.invention;
+        EXPECT_EQ(list[1].value, c.level) << c.invention;
+        EXPECT_EQ(list[1].satisfied, c.satisfied) << c.invention;
+    }
+
+    // The stored form keeps the researching building; a load takes it back
+    // and follows the base's building, which then decides whether the offer
+    // can be switched on in this mission.
+    CommodityInvention forge;
+    forge.inventionId.value = eTag("forge");
+    forge.inventionId.changed = true;
+    forge.OnOrderQueued(nullptr, guild->Owner());
+    const std::string text = StoredOffer(forge);
+    for (const char* key : {"invention_base", "invention_id", "owner_building"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
+    CommodityInvention copy;
+    xTest::eTextReader in(text);
+    copy.Load(in.reader);
+    EXPECT_EQ(copy.inventionId.value, eTag("forge"));
+    EXPECT_EQ(copy.ownerBuilding.Get(), guild->Owner());
+    EXPECT_EQ(std::string(copy.building.prerequisite.Text().c_str()), "guild_2");
+    EXPECT_EQ(StoredOffer(copy), text);
+    EXPECT_TRUE(copy.IsEnabled(true));
+    Game::Extender<Game::Upgrades>(guild->Owner())->max_upgrade = 0;
+    Game::Extender<Game::Upgrades>(other->Owner())->max_upgrade = 0;
+    EXPECT_FALSE(copy.IsEnabled(true)) << "the guild never reaches level 2";
+
+    // Without a building there is no entry; one that is gone is reported
+    // and dropped.
+    CommodityInvention unlinked;
+    unlinked.inventionId.value = eTag("plough");
+    EXPECT_EQ(StoredOffer(unlinked).find("owner_building"), std::string::npos);
+    std::string stale = text;
+    const size_t at = stale.find("owner_building");
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t end = stale.find_first_of("}\n", at);
+    ASSERT_NE(end, std::string::npos) << text;
+    stale.replace(at, end - at, "owner_building 0x7ffe");
+    Lines();
+    CommodityInvention lost;
+    lost.ownerBuilding = other->Owner();
+    xTest::eTextReader staleIn(stale);
+    lost.Load(staleIn.reader);
+    EXPECT_EQ(lost.ownerBuilding.Get(), nullptr);
+    const strings warnings = Lines();
+    ASSERT_FALSE(warnings.empty()) << stale;
+    EXPECT_EQ(warnings[0].rfind("Owner building not found!", 0), 0u) << warnings[0];
+}
+
+}  // namespace
