@@ -14,6 +14,8 @@
 #include "game/ai/parts/parts_builder.h"
 #include "game/gui/gui_main_game_window.h"
 #include "game/buildings/buildings_sewers.h"
+#include "game/buildings/buildings_upgrades.h"
+#include "game/extenders/extenders_health.h"
 #include "game/units/units_grave_manager.h"
 #include "game/spawn/spawn_building_place_finder.h"
 #include "scene/entity/entity_api.h"
@@ -136,6 +138,23 @@ TEST_F(KingdomAIBuildingsTest, ItResearchesAnInventionTheBuildingMayStart)
     Game::Extender<Game::EntityClasses>(lab)->Remove(eTag("building"));
     EXPECT_FALSE(world.bot->Move(2));
     EXPECT_EQ(Applied(), "");
+}
+
+TEST_F(KingdomAIBuildingsTest, ItUpgradesTheFirstBuildingWhoseNextLevelMayStart)
+{
+    xEntity::eEntity* hut = world.Building("hut", "north", {"building"}, {"upgrades"});
+    xEntity::eEntity* hall = world.Building("hall", "north", {"building"}, {"upgrades", "health"});
+    // Standing whole: a building under construction or in ruins waits.
+    Game::Extender<Game::Health>(hall)->SetValue(Utility::ValueBounds<float>(100, 0, 100), true);
+    Game::Upgrades* upgrades = Game::Extender<Game::Upgrades>(hall);
+    upgrades->levelCount = 3;
+    for (Game::UpgradeLevel& level : upgrades->levels)
+        level.cost = Game::Cost(100.0f, 0.0f);
+    ASSERT_NE(Game::Extender<Game::Upgrades>(hut)->CheckNextUpgrade(false), Game::Upgrades::kMayStart);
+    ASSERT_EQ(upgrades->CheckNextUpgrade(false), Game::Upgrades::kMayStart);
+    EXPECT_TRUE(world.bot->Move(6));
+    EXPECT_EQ(Applied(), "MakeUpgradeAction {building " + Id(hall) + "}\n");
+    EXPECT_EQ(Line(), "Kingdom Bot: >>> Start upgrading building " + std::string(xEntity::Name(hall).c_str()) + "\n");
 }
 
 TEST_F(KingdomAIBuildingsTest, ATavernsPartyIsGatheredFilledAndOnceFullApprovedAndForgotten)
