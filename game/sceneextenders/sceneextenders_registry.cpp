@@ -3,6 +3,7 @@
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/sceneextenders/sceneextenders_entity_opacity_helper.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
+#include "game/sceneextenders/sceneextenders_kingdom_ai.h"
 
 namespace Game {
 
@@ -12,5 +13,7 @@ const xScene::eExtender::eStaticInfo GameStatistic::static_info(
     "game_statistic", &MakeSceneExtender<GameStatistic>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo EntityOpacityHelper::static_info(
     "entity_opacity_helper", &MakeSceneExtender<EntityOpacityHelper>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo KingdomAI::static_info(
+    "kingdom_AI", &MakeSceneExtender<KingdomAI>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 }  // namespace Game
