@@ -8,6 +8,8 @@ float LoadTimeSettings::endCSSSpeedFactor = 20.0f;
 float LoadTimeSettings::fearFlagEmissionPower = 0.2f;
 float LoadTimeSettings::partyGatherCost = 150.0f;
 float LoadTimeSettings::kingdomAIDelay = 2.0f;
+bool LoadTimeSettings::kingdomAI = false;
+bool LoadTimeSettings::kingdomAICameraMove = true;
 float LoadTimeSettings::entityOpacityHelperUpdateTime = 3.0f;
 float LoadTimeSettings::longDay = 20.0f;
 

@@ -15,6 +15,8 @@ struct GAME_API LoadTimeSettings {
     static float fearFlagEmissionPower;         // "vhFearFlag_EmissionPower", 0.2
     static float partyGatherCost;               // "vhPartyGatherCost", 150.0
     static float kingdomAIDelay;                // "vhKingdomAIDelay", 2.0
+    static bool kingdomAI;                      // "vhKingdomAI", false
+    static bool kingdomAICameraMove;            // "vhKingdomAICameraMove", true
     static float entityOpacityHelperUpdateTime; // "vhEntityOpacityHelperUpdateTime", 3.0
     static float longDay;                       // "vhLongDay", 20.0
 };

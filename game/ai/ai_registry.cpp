@@ -164,6 +164,8 @@ void RegisterAI()
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
         {"vhCheckExactPath", xSet::eOver(), Settings::checkExactPath},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
+        {"vhKingdomAI", xSet::eOver(), AI::LoadTimeSettings::kingdomAI},
+        {"vhKingdomAICameraMove", xSet::eOver(), AI::LoadTimeSettings::kingdomAICameraMove},
     };
     static const xSet::eSet<string> texts[] = {
         {"vhSleepTask_ApplyPerk", xSet::eOver(), AI::SleepTask::applyPerk},

@@ -93,8 +93,7 @@ bool InsideSpecialZone(const xEntity::eEntity& building, const xHelper::eZones& 
     const Vec2 at(building.Position().x, building.Position().y);
     for (int i = 0; i < zones.Size(); ++i) {
         const xHelper::eZone* zone = zones.Zone(i);
-        string target;
-        if (!zone || !ZoneTarget(*zone, target) || !ZoneServes(building, target))
+        if (!zone || !SpecialZoneServes(building, *zone))
             continue;
         const xGeometry::eBoundingObject* area = zone->Area();
         if (area && xGeometry::Intersecting(*area, at))
@@ -136,6 +135,12 @@ BuildingCondition* Make()
 }  // namespace
 
 int GetNeedSpecialZoneFlag() { return kNeedSpecialZone; }
+
+bool SpecialZoneServes(const xEntity::eEntity& building, const xHelper::eZone& zone)
+{
+    string target;
+    return ZoneTarget(zone, target) && ZoneServes(building, target);
+}
 
 bool BuildingCondition_AllowedZone::Check(const xEntity::eEntity* building, const KingdomDescriptor&, uint32_t) const
 {

@@ -11,6 +11,10 @@
 //     units->Check(pattern, north, 0);      // false while a foe stands there
 #include "game/buildings/buildings_conditions.h"
 
+namespace xHelper {
+class eZone;
+}
+
 namespace Game {
 
 struct GAME_API BuildingCondition_AllowedZone : BuildingCondition {
@@ -55,6 +59,10 @@ GAME_API void RegisterBuildingConditions();
 // The entity flag "need_special_zone": the building must stand inside a
 // mission zone whose name ends in "@" and its raw name (or a class of it).
 GAME_API int GetNeedSpecialZoneFlag();
+// Whether the zone is a special zone meant for the building: its id holds
+// "@", and the text after the last "@" is the building's raw name, or the
+// building has no classes, or one of its classes is that text.
+GAME_API bool SpecialZoneServes(const xEntity::eEntity& building, const xHelper::eZone& zone);
 
 // The settings the conditions read at each check.
 struct GAME_API BuildingConditionSettings {

@@ -205,6 +205,8 @@ void RegisterExtenders()
         eTag("ENTERING_HERO"),  eTag("EXITING_HERO"),   eTag("IDLE"),           eTag("NO_PEOPLE_INSIDE"),
         eTag("idle"),           eTag("walk"),           eTag("traectory_point"), eTag(),
         eTag("weapon_fx_1"),    eTag("weapon_fx_2"),
+        // The people tag of the visual state, a sound property, two asks.
+        eTag("PEOPLE_INSIDE"),  eTag("cryhitprop"),     eTag("theft"),          eTag("buying"),
     };
     static const xBone::eAnimationEventId animationFlags[] = {
         xBone::eAnimationEventId("ANIM_FINISHED"),

@@ -131,19 +131,21 @@ void VisialStateManager::ReportHealth(float health)
         Utility::QuantTimer::Start(idleTimer_, idleDelay_);
 }
 
-void VisialStateManager::HeroEntering(int count)
+eTag VisialStateManager::PeopleTag(int32_t count) { return count > 0 ? PeopleInside() : NoPeopleInside(); }
+
+void VisialStateManager::HeroEntering(int32_t count)
 {
     Wake();
     event_ = EnteringHero();
-    people_ = count > 0 ? PeopleInside() : NoPeopleInside();
+    people_ = PeopleTag(count);
     changed_ = true;
 }
 
-void VisialStateManager::HeroExiting(int count)
+void VisialStateManager::HeroExiting(int32_t count)
 {
     Wake();
     event_ = ExitingHero();
-    people_ = count > 0 ? PeopleInside() : NoPeopleInside();
+    people_ = PeopleTag(count);
     changed_ = true;
 }
 

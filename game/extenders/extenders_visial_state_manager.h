@@ -75,8 +75,14 @@ public:
     // At or above the idle health a condition other than "IDLE" falls back
     // to it after the idle delay.
     void ReportHealth(float health);
-    void HeroEntering(int count);
-    void HeroExiting(int count);
+    // "ENTERING_HERO" (or "EXITING_HERO") is the last visitor event, the
+    // people tag follows the count of units inside (PeopleTag), and the
+    // state has changed.
+    void HeroEntering(int32_t count);
+    void HeroExiting(int32_t count);
+    // "PEOPLE_INSIDE" for a count above 0, "NO_PEOPLE_INSIDE" otherwise
+    // (a negative count too).
+    static eTag PeopleTag(int32_t count);
     // A piece's animation started under the flag ended: the first running
     // animation entry of that flag on that piece (on any piece for null).
     void OnPieceAnimationEnd(const xBone::eAnimationEventId& flag, const xEntity::eEntity* piece = nullptr);
@@ -98,6 +104,11 @@ public:
     const std::vector<VisualStateDesc>& Descriptions() const { return descs_; }
     const std::vector<VisualStateEntry>& Entries() const { return entries_; }
     const eTag& Condition() const { return condition_; }
+    const eTag& People() const { return people_; }
+    // The visitor event not yet shown; the empty tag once the quant showed it.
+    const eTag& Visitor() const { return event_; }
+    // The state must be shown again.
+    bool Changed() const { return changed_; }
     const eTag& TextureState() const { return textureState_; }
     float IdleHealth() const { return idleHealth_; }
     float IdleDelay() const { return idleDelay_; }

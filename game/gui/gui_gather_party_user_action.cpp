@@ -3,6 +3,7 @@
 
 #include "game/ai/parts/parts_builder.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/gui/internal/gui_stored_ids.h"
 #include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -19,19 +20,16 @@ void GatherPartyUserAction::Execute()
 
 void GatherPartyUserAction::Store(xIo::xSdl::eWriter& writer) const
 {
-    writer["building"] << xIo::xSdl::hex << int(building_) << xIo::xSdl::dec;
+    Internal::StoreEntityId(writer, "building", building_);
 }
 
 void GatherPartyUserAction::Load(xIo::xSdl::eReader& reader)
 {
     for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (it.IsKey("building")) {
-            int id = 0xFFFF;
-            it >> id;
-            building_ = id >= 0 && id <= 0xFFFF ? uint16_t(id) : uint16_t(0xFFFF);
-        } else {
+        if (it.IsKey("building"))
+            building_ = Internal::LoadEntityId(it);
+        else
             SkipItem(it);
-        }
     }
 }
 

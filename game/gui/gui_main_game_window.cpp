@@ -38,4 +38,9 @@ void MainGameWindow::CloseWithCleanup()
     Close();
 }
 
+int32_t MainGameWindow::CheckPurchase(const xEntity::eEntity* building, const Trading::Commodity* order) const
+{
+    return building && order ? purchaseAnswer : 0;
+}
+
 }  // namespace Game::Ui

@@ -15,6 +15,7 @@
 
 #include "game/game_api.h"
 #include "game/gui/gui_building_control.h"
+#include "game/gui/gui_hud_panels.h"
 #include "game/gui/gui_speed_switcher.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "loombase/soft_link.h"
@@ -22,6 +23,9 @@
 
 namespace Game {
 struct SelectCandidate;
+}
+namespace Game::Trading {
+class Commodity;
 }
 
 namespace Game::Ui {
@@ -72,6 +76,18 @@ public:
     xEntity::eEntity* SelectedEntity() const { return selected_.Get(); }
     void SetSelectedEntity(xEntity::eEntity* entity) { selected_ = entity; }
 
+    // The answer of the purchase check for an order at a building (recruit,
+    // build): kPurchaseAllowed when it may go ahead. Here it answers
+    // purchaseAnswer, which a test sets; the HUD's own test of the price and
+    // the requirements belongs to its panels.
+    static constexpr int32_t kPurchaseAllowed = 2;
+    int32_t CheckPurchase(const xEntity::eEntity* building, const Trading::Commodity* order) const;
+    int32_t purchaseAnswer = 0;
+
+    // The party panel and the spell-cast panel.
+    PartyPanel& Party() { return party_; }
+    SpellCastPanel& SpellCast() { return spellCast_; }
+
 private:
     bool chatTyping_ = false;
     bool waitingShown_ = false;
@@ -81,6 +97,8 @@ private:
     bool visible_ = true;
     bool inputLocked_ = false;
     eSoftLink<xEntity::eEntity> selected_;
+    PartyPanel party_;
+    SpellCastPanel spellCast_;
 };
 
 }  // namespace Game::Ui

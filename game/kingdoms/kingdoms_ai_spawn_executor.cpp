@@ -2,9 +2,9 @@
 #include "game/kingdoms/kingdoms_ai_spawn_executor.h"
 
 #include "base/console.h"
-#include "base/event_value.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/gui/gui_building_user_action.h"
+#include "game/kingdoms/kingdoms_show_point.h"
 #include "game/stdlib/stdlib_console_raw_id.h"
 
 namespace Game {
@@ -32,10 +32,8 @@ void AISpawnExecutor::OnPlaceFound(const xEntity::xRaw::eId& found, const Vec3& 
     const Kingdom* builder = kingdoms ? kingdoms->FindKingdom(kingdom->tag) : nullptr;
     if (!builder || price > builder->Gold())
         return;
-    Vec3 at = position;
-    const eEventValue<Vec3> where(&at);
-    eEvent(kLookAt, &where).Send();
-    eEvent(kGlideTo, &where).Send();
+    if (flag)
+        ShowPoint(position);
     xConsole::eWriter(kInfo) << "Kingdom Bot: >>> Placing building " << found << xConsole::endl;
     Ui::BuildingUserAction action(raw, position, *kingdom);
     ApplyUserAction(action);

@@ -15,15 +15,10 @@ namespace Game {
 
 class GAME_API AISpawnExecutor : public BuildingSpawnPlaceFinderCallbackInterface {
 public:
-    // Events sent before the order: look at the place, glide the camera to
-    // it (each with the position).
-    static constexpr uint32_t kLookAt = 7000297;
-    static constexpr uint32_t kGlideTo = 7000295;
-
     void Set(const xEntity::xRaw::eId& raw, const KingdomDescriptor* kingdom, float price, void* data, bool flag);
-    // With a kingdom that exists and has the price in gold: 7000297 and
-    // 7000295, the console line, and the building order through the
-    // multiplayer library.
+    // With a kingdom that exists and has the price in gold: the place shown
+    // when the flag (the camera-move setting) is set (ShowPoint), the
+    // console line, and the building order through the multiplayer library.
     void OnPlaceFound(const xEntity::xRaw::eId& raw, const Vec3& position) override;
 
     xEntity::xRaw::eId raw;

@@ -15,12 +15,16 @@ namespace {
 
 constexpr xDebug::eWhere kRefusedWhere{"Multiplayer/UserAction", 27};
 
+xInternal::UserActionWatcher watcher = nullptr;
+
 }  // namespace
 
 UserAction::~UserAction() = default;
 
 void ApplyUserAction(UserAction& action)
 {
+    if (watcher)
+        watcher(action);
     // Inside a quant the synced generator is in force: the action runs
     // now. Outside one it waits for the next quant, so that whatever it
     // draws comes from the synced sequence on every peer. Without a quant
@@ -44,5 +48,7 @@ bool ExecuteUserAction(UserAction& action)
 }
 
 void ReportRefusedUserAction(const char* text) { ReportError(kRefusedWhere, text); }
+
+void xInternal::WatchUserActions(UserActionWatcher watching) { watcher = watching; }
 
 }  // namespace Game

@@ -40,6 +40,13 @@ GAME_API bool ExecuteUserAction(UserAction& action);
 
 GAME_API void ReportRefusedUserAction(const char* text);
 
+namespace xInternal {
+// The test seam: the watcher (null: none) sees each action handed to
+// ApplyUserAction before it runs or waits.
+using UserActionWatcher = void (*)(const UserAction& action);
+GAME_API void WatchUserActions(UserActionWatcher watcher);
+}  // namespace xInternal
+
 // Registers T by its default constructor under the name while it lives; a
 // refused registration is reported, never thrown.
 template <class T>

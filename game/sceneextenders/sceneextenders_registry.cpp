@@ -3,6 +3,7 @@
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/sceneextenders/sceneextenders_entity_opacity_helper.h"
 #include "game/sceneextenders/sceneextenders_game_statistic.h"
+#include "game/sceneextenders/sceneextenders_kingdom_ai.h"
 #include "game/sceneextenders/sceneextenders_temples_observer.h"
 #include "game/sceneextenders/sceneextenders_tradeposts_observer.h"
 
@@ -19,5 +20,7 @@ const xScene::eExtender::eStaticInfo TradepostsObserver::static_info(
     "tradeposts_observer", &MakeSceneExtender<TradepostsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo TemplesObserver::static_info(
     "temples_observer", &MakeSceneExtender<TemplesObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo KingdomAI::static_info(
+    "kingdom_AI", &MakeSceneExtender<KingdomAI>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 }  // namespace Game

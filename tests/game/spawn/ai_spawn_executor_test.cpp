@@ -3,30 +3,14 @@
 
 #include <vector>
 
-#include "base/event_value.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/kingdoms/kingdoms_ai_spawn_executor.h"
 #include "support/console_capture.h"
 #include "tests/game/buildings/placing_support.h"
+#include "tests/game/support/camera_events.h"
 #include "tests/game/support/next_quant.h"
 
 namespace {
-
-// The positions the camera events carry.
-class CameraEvents : public eEventable {
-public:
-    CameraEvents()
-    {
-        SetHandler(Game::AISpawnExecutor::kLookAt);
-        SetHandler(Game::AISpawnExecutor::kGlideTo);
-    }
-    void HandleEvent(eEvent& event) override
-    {
-        if (const auto* value = dynamic_cast<const eEventValue<Vec3>*>(event.Data()))
-            seen.emplace_back(uint32_t(event), *value->value);
-    }
-    std::vector<std::pair<uint32_t, Vec3>> seen;
-};
 
 TEST(AISpawnExecutorTest, AKingdomThatCanPayOrdersTheBuildingAtThePlace)
 {
@@ -49,10 +33,14 @@ TEST(AISpawnExecutorTest, AKingdomThatCanPayOrdersTheBuildingAtThePlace)
 
     executor.Set(xEntity::xRaw::eId("house"), &north, 100.0f, nullptr, true);
     executor.OnPlaceFound(xEntity::xRaw::eId("house"), Vec3(5, 6, 0));
+    // The camera's move stops and it glides to the place.
     ASSERT_EQ(camera.seen.size(), 2u);
-    EXPECT_EQ(camera.seen[0].first, Game::AISpawnExecutor::kLookAt);
-    EXPECT_EQ(camera.seen[1].first, Game::AISpawnExecutor::kGlideTo);
-    EXPECT_EQ(camera.seen[1].second.x, 5.0f);
+    EXPECT_EQ(camera.seen[0].id, 7000297u);
+    EXPECT_EQ(camera.seen[0].entity, nullptr);
+    EXPECT_FALSE(camera.seen[0].follow);
+    EXPECT_EQ(camera.seen[1].id, 7000295u);
+    EXPECT_EQ(camera.seen[1].at.x, 5.0f);
+    EXPECT_EQ(camera.seen[1].at.y, 6.0f);
     // The order built the house there, for the north, in the next quant.
     RunNextQuant();
     const auto& built = Game::BuildingObserver::Get()->Buildings();
@@ -61,6 +49,12 @@ TEST(AISpawnExecutorTest, AKingdomThatCanPayOrdersTheBuildingAtThePlace)
     EXPECT_EQ(Game::EntityKingdomDescriptor(built[0]), north);
     ASSERT_FALSE(console.Lines().empty());
     EXPECT_EQ(console.Lines()[0], "Kingdom Bot: >>> Placing building house\n") << console.Text();
+
+    // Without the camera-move setting the camera is left alone.
+    camera.seen.clear();
+    executor.Set(xEntity::xRaw::eId("house"), &north, 0.0f, nullptr, false);
+    executor.OnPlaceFound(xEntity::xRaw::eId("house"), Vec3(9, 6, 0));
+    EXPECT_TRUE(camera.seen.empty());
 }
 
 }  // namespace
