@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demo_data_fixture.h"
+#include "tests/support/memory_byte_source.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -25,6 +26,7 @@
 #include "game/spawn/spawn_spawner_extender.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/repository.h"
+#include "platform/sound_decoder.h"
 #include "io/stream.h"
 #include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_image.h"
@@ -365,6 +367,22 @@ TEST_F(DemoDataPack, TheStartUpTablesReadBackWithoutAReport)
         EXPECT_EQ(rate, 22050u) << tone;
         EXPECT_EQ(bits, 16) << tone;
     }
+    // The music groups' pieces are MPEG audio that decodes to silence of
+    // their length (4 s for the menu's).
+    const std::string piece = Read(xIo::eResourceName("/music/main_menu_music.mp3"));
+    auto decoder = xPlatform::eSoundDecoder::Open(".mp3", std::make_unique<xTest::eMemoryBytes>(piece));
+    ASSERT_NE(decoder, nullptr);
+    EXPECT_EQ(decoder->Format().rate, 44100);
+    std::vector<int16_t> frames(4096 * size_t(decoder->Format().channels));
+    size_t decoded = 0;
+    bool silent = true;
+    for (size_t got = 0; (got = decoder->Read(frames.data(), 4096)) > 0;) {
+        decoded += got;
+        silent = silent && std::all_of(frames.begin(), frames.begin() + std::ptrdiff_t(got), [](int16_t v) { return v == 0; });
+    }
+    EXPECT_TRUE(silent);
+    EXPECT_GE(decoded, 4u * 44100u);
+    EXPECT_LT(decoded, 4u * 44100u + 2 * 1152u);
 }
 
 }  // namespace

@@ -5,18 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "geometry/matrix44.h"
 #include "loombase/quant.h"
 #include "render/context/camera.h"
-#include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/light/light.h"
 #include "render/light/light_local.h"
-#include "render/material/material.h"
-#include "render/material/material_registry.h"
-#include "render/material/render_flags.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
@@ -28,6 +22,7 @@
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/library_shaders.h"
+#include "tests/support/lit_floor.h"
 #include "tests/support/screen_compare.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/throwing_handler.h"
@@ -37,15 +32,7 @@ namespace {
 using namespace xRender;
 using xTest::Near;
 
-constexpr uint32_t kSize = 256;
-constexpr int kCells = 64;         // the floor's squares along each side
-constexpr float kHalf = 100.0f;    // the floor spans -100..100 in x and y
-constexpr uint8_t kFloor = 200;    // the floor's own grey
-
-struct eVertex {
-    float x, y, z;
-    D3DCOLOR color;
-};
+constexpr uint32_t kSize = xTest::kFloorScreen;
 
 // A torch of the colour (0xRRGGBB) on a new bone of the skeleton at the
 // place, 4 above it by its offset; lit and in the scene's active lights.
@@ -63,25 +50,6 @@ void Torch(eSkeleton& skeleton, const Vec3& at, uint32_t colour)
     bone->MatrixBase(place);
     bone->AddView(view);
     view->Animation(5);
-}
-
-// The floor's vertex at grid point (i, j), lit by the frame's ground lights.
-eVertex FloorVertex(int i, int j)
-{
-    const Vec3 p(-kHalf + 2 * kHalf * i / kCells, -kHalf + 2 * kHalf * j / kCells, 0);
-    eRGBAColor c(kFloor, kFloor, kFloor, 255);
-    xLight::Illuminate(c, p, Vec3(0, 0, 1), true, true);
-    return {p.x, p.y, p.z, D3DCOLOR(c.a) << 24 | D3DCOLOR(c.r) << 16 | D3DCOLOR(c.g) << 8 | c.b};
-}
-
-// The texel under the floor's point (x, y) as the camera sees it.
-uint32_t Under(const xTest::eScreen& shot, float x, float y)
-{
-    Vec3 screen = Vec3(x, y, 0);
-    screen.Xform(cameraPerspective->XFormMatrix());
-    const int px = int((screen.x + 1) * 0.5f * kSize);
-    const int py = int((1 - screen.y) * 0.5f * kSize);
-    return shot.At(uint32_t(px), uint32_t(py));
 }
 
 TEST(LightScreen, TwoTorchesLightTheFloor)
@@ -111,40 +79,13 @@ TEST(LightScreen, TwoTorchesLightTheFloor)
         xView::eActiveLights::Get()->Quant();
         ASSERT_EQ(xLight::visibles.size(), 2u);
 
-        std::vector<eVertex> floor;
-        for (int j = 0; j < kCells; ++j)
-            for (int i = 0; i < kCells; ++i)
-                for (const auto& [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
-                    floor.push_back(FloorVertex(i + di, j + dj));
-
-        dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);
-        dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        dev->SetRenderState(D3DRS_ZENABLE, 0);
-        xMaterial::eMaterial* m = xMaterial::Create("simple");
-        ePrimitive p;
-        p.vertexFormat = VF_POSITION | VF_COLOR1;
-        p.params = P_VCOLOR;
-        m->SetupPrimitive(p);
-        p.params &= ~P_HAZE;
-        m->RenderBegin(p.params);
-        m->PassBegin(0, p);
-        const Matrix44 toScreen = Matrix44().SetXpose(cameraPerspective->XFormMatrix());
-        dev->SetVertexShaderConstant(9, toScreen.e, 4);
-        dev->SetVertexFormat(p.vertexFormat);
-        // A row of squares per draw.
-        const size_t row = size_t(kCells) * 6;
-        for (size_t first = 0; first < floor.size(); first += row)
-            dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, uint32_t(row / 3), &floor[first], sizeof(eVertex));
-        m->PassEnd(0, p);
-        m->RenderEnd(p.params);
-        ReleaseReference(m);
-
+        xTest::DrawLitFloor();
         const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
         // Under the warm torch within radius0: twice its diffuse (255/512 of
         // the animator's colour each) and the main light, on the grey.
-        EXPECT_TRUE(Near(Under(shot, -40, -25), 230, 155, 87));
+        EXPECT_TRUE(Near(xTest::UnderFloor(shot, -40, -25), 230, 155, 87));
         // Beyond both radii only the main light.
-        EXPECT_TRUE(Near(Under(shot, 90, -90), 31, 31, 39));
+        EXPECT_TRUE(Near(xTest::UnderFloor(shot, 90, -90), 31, 31, 39));
         EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/light_views.png",
                                          "light_views"));
     }
