@@ -56,16 +56,6 @@ void Campaign::Rebase(ptrdiff_t d, const void* newOwner)
     owner = newOwner;
 }
 
-void Campaign::ValidateLevelPtr(const Level* level) const
-{
-    // One of the records in use: inside the array and on a record's start.
-    const auto at = reinterpret_cast<uintptr_t>(level);
-    const auto first = reinterpret_cast<uintptr_t>(levels.begin());
-    const bool found = at >= first && at < reinterpret_cast<uintptr_t>(levels.end()) && (at - first) % sizeof(Level) == 0;
-    if (!found)
-        Assert(false);
-}
-
 void Campaign::ValidateLinks() const
 {
     Assert(charPool.IsIn(name));
@@ -125,24 +115,6 @@ void Campaign::ValidateLinks() const
         ValidateLevelPtr(level);
         level->ValidateLinks(charPool, *this);
     }
-}
-
-const CampaignState* CampaignStateList::Find(const string& name) const
-{
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const CampaignState& state) { return state.name == name; });
-    return found == entries_.end() ? nullptr : &*found;
-}
-
-CampaignState& CampaignStateList::Put(const string& name)
-{
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const CampaignState& state) { return state.name == name; });
-    if (found != entries_.end())
-        return *found;
-    CampaignState& added = entries_.emplace_back();
-    added.name = name;
-    return added;
 }
 
 } // namespace Campaigns

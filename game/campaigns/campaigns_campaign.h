@@ -11,6 +11,7 @@
 //     Campaigns::LevelStateList states;
 //     north.GetLevelStates(states);                     // into the profile ...
 //     fresh.LoadState(states);                          // ... and back
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,10 @@
 #include "game/campaigns/campaigns_char_pool.h"
 #include "game/campaigns/campaigns_complete_info.h"
 #include "game/campaigns/campaigns_level.h"
+#include "game/campaigns/campaigns_level_state.h"
 #include "game/campaigns/campaigns_selection_parameters.h"
 #include "game/game_api.h"
+#include "game/stdlib/stdlib_debug.h"
 
 namespace Campaigns {
 
@@ -33,14 +36,7 @@ struct CorpseTransferDestination {
     bool operator==(const CorpseTransferDestination&) const = default;
 };
 
-// The saved state of one level, as the profile keeps it.
-struct LevelStateInfo {
-    string name;
-    int32_t lastCompleteResult = kNoResult;
-    bool hidden = false;
-    bool operator==(const LevelStateInfo&) const = default;
-};
-using LevelStateList = Game::StackArray<LevelStateInfo, kMaxLevels>;
+static_assert(LevelStateList::capacity == kMaxLevels);
 
 // Level A before B when A's pooled name lies below B's.
 struct LevelPtrListSortCond {
@@ -49,6 +45,13 @@ struct LevelPtrListSortCond {
 
 // The campaign's data, copied as one block.
 struct GAME_API CampaignRecord {
+    static constexpr std::array<uint8_t, CharPool::kSize> MakeNoHints()
+    {
+        std::array<uint8_t, CharPool::kSize> hints{};
+        hints.fill(0xFF);
+        return hints;
+    }
+
     static constexpr size_t kMaxCorpses = 4;
     static constexpr size_t kMaxSplashScreens = 4;
     static constexpr size_t kMaxTips = 8;
@@ -75,6 +78,10 @@ struct GAME_API CampaignRecord {
     LevelPtrList rootLevels;       // the levels flagged root, in level order
     LevelPtrList levelCache;       // every level, by LevelPtrListSortCond
     RefList completionOrder;       // the levels completed, in order
+    // For each pool offset, the index of the level last found by the name
+    // there (0xFF: none). Only a hint: a look-up takes it once it has
+    // checked that level's name, and searches levelCache otherwise.
+    mutable std::array<uint8_t, CharPool::kSize> levelHint = MakeNoHints();
     int32_t version = 4;
     bool main = false;
     bool hasDynamicPicture = false;
@@ -98,18 +105,51 @@ public:
 
     // Lookups: by the pooled name (binary search on its address) or by a
     // text the pool already holds (never growing the pool); null when none.
-    Level* FindLevel(const StdLib::RefString& levelName);
+    Level* FindLevel(const StdLib::RefString& levelName)
+    {
+        return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
+    }
     Level* FindLevel(const char* levelName);
-    const Level* FindLevel(const StdLib::RefString& levelName) const;
+    const Level* FindLevel(const StdLib::RefString& levelName) const
+    {
+        if (levelName.IsEmpty())
+            return nullptr;
+        // The pool test, on the offset the hint is read at.
+        const uintptr_t offset = reinterpret_cast<uintptr_t>(levelName.str) - reinterpret_cast<uintptr_t>(charPool.Chars());
+        if (offset + uint32_t(levelName.len) >= CharPool::kSize) {
+            Assert(charPool.IsIn(levelName));
+            return nullptr;
+        }
+        // The level found before for this name, when it still bears it.
+        const size_t hint = levelHint[offset];
+        if (hint < levels.size() && levels[hint].levelName.str == levelName.str)
+            return &levels[hint];
+        Level* const* found = SearchLevelCache(levelName.str);
+        if (found == levelCache.end())
+            return nullptr;
+        levelHint[offset] = uint8_t(*found - levels.begin());
+        return *found;
+    }
     const Level* FindLevel(const char* levelName) const;
     // As FindLevel; a missing level is reported
     // ("Level '%s' no found in campaign '%s'") and gives null.
     Level* FindLevelStrong(const StdLib::RefString& levelName);
     Level* FindLevelStrong(const char* levelName);
     // The position in levelCache, or its end.
-    Level* const* FindLevelEntry(const StdLib::RefString& levelName) const;
+    Level* const* FindLevelEntry(const StdLib::RefString& levelName) const
+    {
+        Assert(charPool.IsIn(levelName));
+        return levelName.IsEmpty() ? levelCache.end() : SearchLevelCache(levelName.str);
+    }
     // Asserts that the pointer is one of this campaign's level records.
-    void ValidateLevelPtr(const Level* level) const;
+    void ValidateLevelPtr(const Level* level) const
+    {
+        // One of the records in use: inside the array and on a record's start.
+        const auto at = reinterpret_cast<uintptr_t>(level);
+        const auto first = reinterpret_cast<uintptr_t>(levels.begin());
+        if (at < first || at >= reinterpret_cast<uintptr_t>(levels.end()) || (at - first) % sizeof(Level) != 0)
+            Assert(false);
+    }
     // The first available level whose name matches without regard to case.
     Level* FindAvailableLevel(const StdLib::RefString& levelName);
     Level* FindAvailableLevel(const string& levelName);
@@ -202,26 +242,26 @@ public:
     void ValidateLinks() const;
     // Moves every text and link by d bytes; owner takes the new pointer.
     void Rebase(ptrdiff_t d, const void* newOwner);
-};
-
-// The form of a campaign's progress that a profile keeps.
-struct CampaignState {
-    string name;
-    bool completed = false;
-    LevelStateList levels;
-};
-
-class GAME_API CampaignStateList {
-public:
-    void Clear() { entries_.clear(); }
-    // The state of the campaign, or null.
-    const CampaignState* Find(const string& name) const;
-    // The state of the campaign, added when missing.
-    CampaignState& Put(const string& name);
-    const std::vector<CampaignState>& Entries() const { return entries_; }
 
 private:
-    std::vector<CampaignState> entries_;
+    // The binary search of levelCache for the pooled name's address: its
+    // entry, or the end.
+    Level* const* SearchLevelCache(const char* at) const
+    {
+        Level* const* end = levelCache.end();
+        size_t count = levelCache.size();
+        if (count == 0)
+            return end;
+        // The lower bound, halving without branches.
+        Level* const* first = levelCache.begin();
+        while (count > 1) {
+            const size_t half = count / 2;
+            first = first[half]->levelName.str < at ? first + half : first;
+            count -= half;
+        }
+        first += (*first)->levelName.str < at;
+        return first != end && (*first)->levelName.str == at ? first : end;
+    }
 };
 
 } // namespace Campaigns

@@ -23,24 +23,45 @@ std::minstd_rand& SplashGenerator()
     return generator;
 }
 
+// The walk of the available levels, as Level::CollectAvailable walks, with
+// the levels met kept as bits of their places in the level array: no list
+// is searched.
+class AvailableWalk {
+public:
+    AvailableWalk(const Level* first, LevelPtrList& available) : first_(first), available_(available) {}
+
+    void FromRoot(Level* root)
+    {
+        passed_ = 0;
+        From(root);
+    }
+
+private:
+    void From(Level* level)
+    {
+        const size_t at = (reinterpret_cast<uintptr_t>(level) - reinterpret_cast<uintptr_t>(first_)) / sizeof(Level);
+        if (!level || at >= kMaxLevels)
+            return;
+        const uint32_t bit = uint32_t(1) << at;
+        if (level->state == LEVEL_AVAILABLE) {
+            if ((listed_ & bit) == 0 && available_.TryPushBack(level, kCampaignWhere))
+                listed_ |= bit;
+            return;
+        }
+        if (level->state != LEVEL_COMPLETED || (passed_ & bit) != 0)
+            return;
+        passed_ |= bit;
+        for (Level* child : level->children)
+            From(child);
+    }
+
+    const Level* first_;
+    LevelPtrList& available_;
+    uint32_t listed_ = 0;  // the levels in the list
+    uint32_t passed_ = 0;  // the completed levels walked from this root
+};
+
 } // namespace
-
-Level* const* Campaign::FindLevelEntry(const StdLib::RefString& levelName) const
-{
-    Assert(charPool.IsIn(levelName));
-    const char* address = levelName.str;
-    Level* const* found = std::lower_bound(levelCache.begin(), levelCache.end(), address,
-                                           [](const Level* level, const char* at) { return level->levelName.str < at; });
-    if (levelName.IsEmpty() || found == levelCache.end() || (*found)->levelName.str != address)
-        return levelCache.end();
-    return found;
-}
-
-const Level* Campaign::FindLevel(const StdLib::RefString& levelName) const
-{
-    Level* const* found = FindLevelEntry(levelName);
-    return found == levelCache.end() ? nullptr : *found;
-}
 
 const Level* Campaign::FindLevel(const char* levelName) const
 {
@@ -48,13 +69,8 @@ const Level* Campaign::FindLevel(const char* levelName) const
     return pooled.IsEmpty() ? nullptr : FindLevel(pooled);
 }
 
-// The record is not changed by a look-up; the mutable forms hand back the
+// The record is not changed by a look-up; the mutable form hands back the
 // same level.
-Level* Campaign::FindLevel(const StdLib::RefString& levelName)
-{
-    return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
-}
-
 Level* Campaign::FindLevel(const char* levelName)
 {
     return const_cast<Level*>(static_cast<const Campaign*>(this)->FindLevel(levelName));
@@ -103,10 +119,9 @@ LevelPtrList Campaign::GetAllLevels()
 LevelPtrList Campaign::GetAvailableLevels()
 {
     LevelPtrList available;
-    for (Level* root : rootLevels) {
-        LevelPtrList visited;
-        Level::CollectAvailable(root, available, visited);
-    }
+    AvailableWalk walk(levels.begin(), available);
+    for (Level* root : rootLevels)
+        walk.FromRoot(root);
     return available;
 }
 

@@ -59,16 +59,6 @@ StdLib::RefString CharPool::Intern(std::string_view text)
     return found.IsEmpty() ? Add(text) : found;
 }
 
-bool CharPool::IsIn(const StdLib::RefString& ref) const
-{
-    if (ref.IsEmpty())
-        return true;
-    // Compared as addresses: the reference may point into any other buffer.
-    const uintptr_t start = reinterpret_cast<uintptr_t>(chars_);
-    const uintptr_t at = reinterpret_cast<uintptr_t>(ref.str);
-    return at >= start && at + uint32_t(ref.len) < start + GetPoolSize();
-}
-
 string CharPool::OverflowText(size_t length) const
 {
     return (format("Overflow: needed=%d max=%d") % int(count_ + length + 1) % int(kSize)).str();

@@ -35,7 +35,15 @@ public:
     StdLib::RefString Intern(const char* text);
     StdLib::RefString Intern(std::string_view text);
     // True for an empty reference, else when its characters lie in the pool.
-    bool IsIn(const StdLib::RefString& ref) const;
+    bool IsIn(const StdLib::RefString& ref) const
+    {
+        if (ref.IsEmpty())
+            return true;
+        // Compared as addresses: the reference may point into any other buffer.
+        const uintptr_t start = reinterpret_cast<uintptr_t>(chars_);
+        const uintptr_t at = reinterpret_cast<uintptr_t>(ref.str);
+        return at >= start && at + uint32_t(ref.len) < start + GetPoolSize();
+    }
     // The size of the storage that IsIn tests against.
     static constexpr uint32_t GetPoolSize() { return kSize; }
     // The bytes used, NULs included, and the storage they lie in.

@@ -4,15 +4,6 @@
 #include "game/campaigns/campaigns_campaign.h"
 
 namespace Game {
-namespace {
-
-// The current pointer of the campaigns' flow.
-CurrentCampaign* current = nullptr;
-
-}  // namespace
-
-CurrentCampaign* CampaignsManager::GetCurrentCampaignPtr() { return current; }
-void CampaignsManager::SetCurrentCampaign(CurrentCampaign* campaign) { current = campaign; }
 
 CampaignsManager::CampaignsManager()
 {
@@ -20,25 +11,9 @@ CampaignsManager::CampaignsManager()
     graph_.reserve(kMaxCampaigns);
 }
 
-CampaignsManager::~CampaignsManager()
-{
-    if (current == &currentName_)
-        current = nullptr;
-}
+CampaignsManager::~CampaignsManager() = default;
 
-void CampaignsManager::SetCurrentCampaignIndex(int32_t index)
-{
-    const bool inside = index >= 0 && size_t(index) < graph_.size();
-    if (current == &currentName_)
-        current = nullptr;
-    currentIndex_ = index;
-    if (inside) {
-        currentName_.name = graph_[size_t(index)].GetName();
-        current = &currentName_;
-    }
-}
-
-Campaigns::Campaign* CampaignsManager::GetCurrentCampaign()
+Campaigns::Campaign* CampaignsManager::GetCurrentCampaignPtr()
 {
     return currentIndex_ >= 0 && size_t(currentIndex_) < graph_.size() ? &graph_[size_t(currentIndex_)] : nullptr;
 }

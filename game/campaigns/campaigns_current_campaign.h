@@ -2,14 +2,15 @@
 // The campaign manager: the campaign graph's campaigns (at most four, one
 // "campaign.xml" each under "/map/") read at start with the graph's tips
 // and splash screens, the checkers that answer their levels' conditions,
-// the index of the current one, and the campaign being played, as the
-// campaigns' flow sets it (null while no campaign is played).
+// the index of the current one and the level being played, and the
+// campaigns' progress moved to and from the profile's campaign statistics.
 //
 //     Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
 //     campaigns.Load();                             // nothing without the graph's file
 //     campaigns.SetCurrentCampaignIndex(-1);        // the main menu: none is current
-//     if (const Game::CurrentCampaign* campaign = Game::CampaignsManager::GetCurrentCampaignPtr())
-//         statistics.GetCampaign(campaign->name);
+//     if (const Campaigns::Campaign* campaign = campaigns.GetCurrentCampaignPtr())
+//         statistics.GetCampaign(campaign->GetName());
+//     campaigns.SaveCampaignStates(statistics);
 #include <cstdint>
 #include <vector>
 
@@ -19,18 +20,8 @@
 #include "game/game_api.h"
 #include "game/stdlib/stdlib_stack_array.h"
 
-namespace Game {
-
-// The campaign being played.
-struct GAME_API CurrentCampaign {
-    string name;
-};
-
-}  // namespace Game
-
 namespace Campaigns {
 class Campaign;
-class CampaignStateList;
 }  // namespace Campaigns
 
 namespace DXML {
@@ -39,15 +30,12 @@ class Node;
 
 namespace Game {
 
+class CampaignStatistics;
+
 class GAME_API CampaignsManager {
 public:
     static constexpr int kMaxCampaigns = 4;
     static constexpr const char* kGraphFile = "/gameData/Campaigns/CampaignGraph.xml";
-
-    // The current campaign, or null.
-    static CurrentCampaign* GetCurrentCampaignPtr();
-    // Null: no campaign is played.
-    static void SetCurrentCampaign(CurrentCampaign* campaign);
 
     // Answers a campaign's level conditions: a level is complete when its
     // campaign has no such level or it is completed.
@@ -91,13 +79,16 @@ public:
     int32_t GetCurrentCampaignIndex() const { return currentIndex_; }
     // The campaign of the index becomes the one played (an index outside
     // the graph: none).
-    void SetCurrentCampaignIndex(int32_t index);
+    void SetCurrentCampaignIndex(int32_t index) { currentIndex_ = index; }
 
     // The graph's campaigns, one for each name read (at most four).
     std::vector<Campaigns::Campaign>& Graph() { return graph_; }
     const std::vector<Campaigns::Campaign>& Graph() const { return graph_; }
     // The current campaign, or null.
-    Campaigns::Campaign* GetCurrentCampaign();
+    Campaigns::Campaign* GetCurrentCampaignPtr();
+    // The current campaign; without one it is reported ("Current campaign
+    // not set (%i)", the index) and one shared empty campaign answers.
+    Campaigns::Campaign& GetCurrentCampaign();
     // The campaign of the name becomes current; false (and none current)
     // when the graph has none of the name.
     bool MakeCurrent(const string& name);
@@ -109,16 +100,17 @@ public:
     void CurrentLevelName(const string& name) { levelName_ = name; }
 
     // Every campaign's finished flag cleared and its levels' states reset.
-    void ResetCampaigns();
+    void ResetCampaignStates();
     // Validates, then every campaign's finished flag and level states into
-    // the list by its name.
-    void SaveCampaignStates(Campaigns::CampaignStateList& states);
-    // Validates; every campaign's levels reset and, when the list names it,
-    // its level states replayed and its finished flag set when the list
-    // says so (never cleared); validates again.
-    void LoadCampaignStates(const Campaigns::CampaignStateList& states);
-    // Whether the graph holds together: the current index inside it and
-    // every campaign's record valid; the assertions report a break.
+    // the statistics' campaign of its name (made when missing).
+    void SaveCampaignStates(CampaignStatistics& statistics);
+    // Validates; every campaign's levels reset and, when the statistics
+    // hold its name, its level states replayed and its finished flag set
+    // when they say so (never cleared); validates again.
+    void LoadCampaignStates(const CampaignStatistics& statistics);
+    // Whether the graph holds together: the current index inside it, every
+    // campaign's record valid and the level being played one of a
+    // campaign's; the assertions report a break.
     bool Validate() const;
     // A dump of the graph into the file of the profile folder: "Write dump:
     // '<path>'" on the console, or "Cannot write dump: '<path>'".
@@ -135,7 +127,6 @@ private:
     Game::StackArray<StdLib::RefString, 8> textInfo_;
     Game::StackArray<StdLib::RefString, 4> splashScreens_;
     Game::StackArray<LevelConditionsChecker, kMaxCampaigns> checkers_;
-    CurrentCampaign currentName_;  // what the current pointer shows of the current campaign
     int32_t currentIndex_ = -1;
     string defaultName_;
     string levelName_;

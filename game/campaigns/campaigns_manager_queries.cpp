@@ -11,7 +11,8 @@ namespace {
 
 constexpr xDebug::eWhere kManager{"Campaigns/CampaignsManager", 0};
 
-// What an unknown name answers: callers use the campaign unchecked.
+// What an unknown name or no current campaign answers: callers use the
+// campaign unchecked.
 Campaigns::Campaign& EmptyCampaign()
 {
     static Campaigns::Campaign empty;
@@ -73,7 +74,15 @@ Campaigns::Campaign& CampaignsManager::GetCampaign(const string& name)
 Campaigns::Campaign* CampaignsManager::SelectCampaign(const string& name)
 {
     MakeCurrent(name);
-    return GetCurrentCampaign();
+    return GetCurrentCampaignPtr();
+}
+
+Campaigns::Campaign& CampaignsManager::GetCurrentCampaign()
+{
+    if (Campaigns::Campaign* campaign = GetCurrentCampaignPtr())
+        return *campaign;
+    ReportError(kManager, format("Current campaign not set (%i)") % currentIndex_);
+    return EmptyCampaign();
 }
 
 }  // namespace Game

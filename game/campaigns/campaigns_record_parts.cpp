@@ -1,4 +1,4 @@
-// Markers, rebasing and victory names of the flat campaign records.
+// Markers and victory names of the flat campaign records.
 #include "game/campaigns/campaigns_record_parts.h"
 
 #include <cstdint>
@@ -12,14 +12,6 @@ Marker::Marker(const char* label)
     const size_t length = label ? std::strlen(label) : 0;
     if (label)
         std::memcpy(bytes, label, length < kSize ? length : kSize);
-}
-
-void Rebase(StdLib::RefString& ref, ptrdiff_t d)
-{
-    // A length of all bits marks an unset reference, which keeps its pointer.
-    if (ref.len == 0 || uint32_t(ref.len) == 0xFFFFFFFFu)
-        return;
-    ref.str = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(ref.str) + uintptr_t(d));
 }
 
 string VictoryName(int victoryCondition)

@@ -8,6 +8,7 @@
 //     Campaigns::Rebase(copy.name, reinterpret_cast<char*>(&copy) - reinterpret_cast<char*>(&record));
 //     string text = Campaigns::VictoryName(2);                // "silverVictory"
 #include <cstddef>
+#include <cstdint>
 
 #include "base/string.h"
 #include "game/game_api.h"
@@ -24,7 +25,12 @@ struct GAME_API Marker {
 
 // Moves a reference by d bytes unless its length is 0 or all bits (the
 // empty and the unset reference keep their pointers).
-GAME_API void Rebase(StdLib::RefString& ref, ptrdiff_t d);
+inline void Rebase(StdLib::RefString& ref, ptrdiff_t d)
+{
+    if (ref.len == 0 || uint32_t(ref.len) == 0xFFFFFFFFu)
+        return;
+    ref.str = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(ref.str) + uintptr_t(d));
+}
 
 // Moves a pointer into the record by d bytes; null stays null.
 template <class T>

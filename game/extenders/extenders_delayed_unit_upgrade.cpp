@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/console.h"
+#include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/user/user_campaign_statistics.h"
 #include "game/death/death_death.h"
@@ -47,11 +48,12 @@ void CarryLord(const Unit& old, Unit& upgraded, xEntity::eEntity* unit)
     if (!old.HasLordId())
         return;
     upgraded.lordId = old.lordId;
-    const CurrentCampaign* campaign = CampaignsManager::GetCurrentCampaignPtr();
+    CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
+    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaignPtr() : nullptr;
     if (!campaign)
         return;
     CampaignStatistics::CampaignStatisticInfo& statistics =
-        Application::Instance().Statistics().GetCampaign(campaign->name);
+        Application::Instance().Statistics().GetCampaign(campaign->GetName());
     const eTag lord = LordTag(old.lordId);
     CampaignStatistics::RemoveUnitRecord(statistics, lord);
     if (CampaignStatistics::UnitRecord* record = CampaignStatistics::FindOrAddUnitRecord(statistics, lord))

@@ -3,6 +3,7 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_tree_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/user/user_profile_manager.h"
 
 namespace GameStates {
@@ -22,12 +23,13 @@ void GameStateCampaignGame::Activate(eEvent& event)
     ProfileManager* profiles = application.GetProfileManager();
     if (campaigns != nullptr && profiles != nullptr) {
         campaigns->SaveGraph("UpdateCampaignGraph.md");
+        Game::CampaignStatistics& statistics = application.Statistics();
         if (event == evCampaignNew) {
-            profiles->CampaignStates().Clear();
-            campaigns->ResetCampaigns();
-            campaigns->SaveCampaignStates(profiles->CampaignStates());
+            // Fresh states written over the old ones; the lords and crowns stay.
+            campaigns->ResetCampaignStates();
+            campaigns->SaveCampaignStates(statistics);
         } else {
-            campaigns->LoadCampaignStates(profiles->CampaignStates());
+            campaigns->LoadCampaignStates(statistics);
         }
         profiles->SaveList();
     }
@@ -45,7 +47,7 @@ bool GameStateCampaignGame::ReceiveEvent(eEvent& event)
     } else if (ProfileManager* profiles = application.GetProfileManager();
                campaigns != nullptr && profiles != nullptr && event == evUpdateProfile) {
         campaigns->SaveGraph("UpdateProfile_before.md");
-        campaigns->SaveCampaignStates(profiles->CampaignStates());
+        campaigns->SaveCampaignStates(application.Statistics());
         profiles->SaveList();
         campaigns->SaveGraph("UpdateProfile_after.md");
     }

@@ -26,7 +26,7 @@ Game::CampaignsManager* Campaigns() { return Game::Application::Instance().GetCa
 Campaigns::Campaign* CurrentCampaign()
 {
     Game::CampaignsManager* campaigns = Campaigns();
-    return campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    return campaigns ? campaigns->GetCurrentCampaignPtr() : nullptr;
 }
 
 Game::Ui::StrategicMapWindow* Map() { return GUI::LogicWindowRegistrator<Game::Ui::StrategicMapWindow>::Get(); }
@@ -65,7 +65,7 @@ bool GameStateCampaignMissionSelect::OnActivate(eEvent& event)
         campaigns->MakeCurrent(selected.empty() ? campaigns->DefaultCampaignName() : selected);
         if (event == evCampaignNew) {
             Game::Sound::VhMusic::StopMusic(Game::Sound::VhMusic::kStopAll);
-            const Campaigns::Campaign* campaign = campaigns->GetCurrentCampaign();
+            const Campaigns::Campaign* campaign = campaigns->GetCurrentCampaignPtr();
             if (campaign != nullptr && !campaign->videoIntro.IsEmpty())
                 introPlaying = introPlayList.Load(campaign->videoIntro.ToStringSlow(), kIntroMode);
         }

@@ -13,7 +13,7 @@ void GrantCarriedOverCrowns()
 {
     Game::Application& application = Game::Application::Instance();
     Game::CampaignsManager* campaigns = application.GetCampaignsManager();
-    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaignPtr() : nullptr;
     Game::PlayerManager* players = Game::PlayerManager::Get();
     Game::Player* player = players ? players->GetCurrentPlayer() : nullptr;
     if (application.GetProfileManager() == nullptr || campaign == nullptr || player == nullptr)

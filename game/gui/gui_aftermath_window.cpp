@@ -20,7 +20,7 @@ void AftermathWindow::Show(uint32_t result)
     DEBUG_LOG(StdLib::LogManager::StdLog(), "GUI", "Open Aftermath Window");
     result_ = result;
     CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
-    Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaignPtr() : nullptr;
     if (campaign != nullptr && result == 0 && !campaigns->CurrentLevelName().empty()) {
         // A won level completes with the highest grade, which opens its bonus levels.
         if (const Campaigns::Level* level = campaign->FindLevel(campaigns->CurrentLevelName().c_str()))

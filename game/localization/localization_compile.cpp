@@ -47,7 +47,7 @@ void CompileLocalization(const string& sourceFolder, const string& destination)
         ::Localization::TextReplace styles(&localizer, true);
         styles.LoadFile(sourceFolder + kStyleFile, kStyleKeyColumn, kStyleValueColumn);
         localizer.SetThrowOnError(true);
-        localizer.LoadSources(sourceFolder, &styles, texts, 0);
+        localizer.UseLocalizedTexts(sourceFolder, &styles, texts);
         Line("Platform [" + localizer.GetPlatform() + "]");
         localizer.SaveMemoryData(packed.c_str(), false);
         std::cout << "loading encoded..." << std::endl;

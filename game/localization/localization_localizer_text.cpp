@@ -5,12 +5,15 @@
 #include <stdexcept>
 
 #include "game/localization/internal/localization_reports.h"
+#include "game/localization/localization_file_system_interface.h"
 #include "game/localization/localization_helpers.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_log.h"
 #include "game/stdlib/stdlib_str_utils.h"
 
 namespace Localization {
+
+FileSystemInterface::~FileSystemInterface() = default;
 
 LocalizerText::LocalizerText(FileSystemInterface* fileSystem)
     : data_(std::make_unique<LocalizationData>()), fileSystem_(fileSystem)

@@ -11,6 +11,10 @@
 //     string out;
 //     localizer->LocalizeText("Hello #Name!", out);          // "Hello Bob!"
 //     localizer->LocalizeKey("#GOLD", 5, out);               // appends the text of #GOLD
+//
+// The compile fills one from the designers' tables instead:
+//
+//     compiled->UseLocalizedTexts("resource.src/localization/", &styles, "localization/texts/");
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +24,10 @@
 #include "game/localization/localization_entity_validator.h"
 #include "game/localization/localization_loc_checker.h"
 #include "game/stdlib/stdlib_stack_array.h"
+
+namespace XMLNotes {
+struct Row;
+}
 
 namespace Localization {
 
@@ -85,13 +93,36 @@ public:
     // Logs the pool's bucket occupancy, strings, bytes and records.
     void PrintStatistics() const;
 
-    // Fills the data from the sources once (later calls do nothing): the
-    // column description textsFolder + "LocColumns.xml" (missing: "<path>
-    // not found."), the table list sourceFolder + "LocTablesList.xml" and
-    // each table it names, then the credits table; every value through the
-    // replacement. A key met twice is an error; nothing is kept unless
-    // every table loads.
-    void LoadSources(const string& sourceFolder, TextReplace* replace, const string& textsFolder, int option);
+    // Loads the localized columns unless they are what is loaded (mode 0).
+    void UseLocalizedTexts(const string& sourceFolder, TextReplace* replace, const string& textsFolder);
+    // Loads the reference columns unless they are what is loaded (mode 1).
+    void UseReferenceTexts(const string& sourceFolder, TextReplace* replace, const string& textsFolder);
+    // Fills the data from the tables of the mode's columns: the column
+    // description textsFolder + "LocColumns.xml", the list sourceFolder +
+    // "LocTablesList.xml" with its common tables, the credits table and the
+    // platform's tables, every value through replace (required). Both
+    // folders end with '/'. The first error ends it, the old data kept.
+    void Reload(const string& sourceFolder, TextReplace* replace, const string& textsFolder);
+    // The description's localized (reference) columns, 1-based, and code
+    // page; the platform is taken too.
+    void GetLocalizedTextColumnNumbers(const string& locColumnsPath, int& codePage, int& keyColumn,
+                                       int& valueColumn, int& commentColumn);
+    void GetReferenceTextColumnNumbers(const string& locColumnsPath, int& codePage, int& keyColumn,
+                                       int& valueColumn, int& commentColumn);
+    // The credits table the description names.
+    void GetLocalizedCreditsFilename(const string& locColumnsPath, string& fileName);
+    // Appends the keys of one table (columns 1-based): each sheet listed,
+    // each row with a key in the key column a record of its text (a key
+    // merged down joins its rows), converted to the code page and replaced.
+    void MergeFromFile(const string& fileName, int keyColumn, int valueColumn, int commentColumn,
+                       TextReplace* replace);
+    // Appends one record on the sheet table's entry sheet; the duplicate and
+    // too-long reports (65,536 bytes of text, 1,024 of comment at most).
+    void PutKeyValueComment(const string& key, int sheet, const string& value, const string& comment,
+                            const string& fileName);
+    // The rows of the key at row (the key cell's merge down + 1); end is the
+    // end of the sheet's rows.
+    int GetKeyRowSpan(const XMLNotes::Row* row, const XMLNotes::Row* end, int keyColumn) const;
     // The platform the column description names; "" before the sources.
     const string& GetPlatform() const { return platform_; }
     // 0 = localized texts, 1 = reference texts, 2 = neither loaded yet.
@@ -112,9 +143,13 @@ private:
     // reports, never fatal.
     template <class F>
     void Guarded(F&& operation);
-    // One table's rows into the data, for LoadSources.
-    void MergeFromFile(LocalizationData& data, const string& fileName, int keyColumn, int valueColumn,
-                       TextReplace* replace);
+    // Loads the mode's columns when they are not loaded; the old mode back
+    // when the load fails.
+    void Use(int32_t mode, const string& sourceFolder, TextReplace* replace, const string& textsFolder);
+    // The columns of the description's node (LocalizationColumns or
+    // ReferenceColumns), the platform taken too.
+    void ReadColumns(const string& locColumnsPath, const char* node, int& codePage, int& keyColumn,
+                     int& valueColumn, int& commentColumn);
     // Throws the message or ends the program with fatalMessage, uncounted.
     [[noreturn]] void Fail(const string& message, const char* fatalMessage = nullptr) const;
     // The code-page report when no data is loaded.
@@ -126,7 +161,6 @@ private:
     LocChecker checker_;
     int32_t mode_ = 2;
     bool throwOnError_ = false;
-    bool sourcesLoaded_ = false;
     string textResult_;
     string keyValue_;
     string entityKey_;

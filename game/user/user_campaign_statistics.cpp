@@ -73,12 +73,17 @@ CampaignStatistics::CampaignStatisticInfo& CampaignStatistics::GetCampaign(const
     return added;
 }
 
-CampaignStatistics::CampaignStatisticInfo* CampaignStatistics::FindCampaign(const string& name)
+const CampaignStatistics::CampaignStatisticInfo* CampaignStatistics::FindCampaign(const string& name) const
 {
     for (size_t i = 0; i < count_; ++i)
-        if (Slot(i).name == name)
-            return &Slot(i);
+        if (Campaign(i).name == name)
+            return &Campaign(i);
     return nullptr;
+}
+
+CampaignStatistics::CampaignStatisticInfo* CampaignStatistics::FindCampaign(const string& name)
+{
+    return const_cast<CampaignStatisticInfo*>(static_cast<const CampaignStatistics*>(this)->FindCampaign(name));
 }
 
 bool CampaignStatistics::HasCampaign(const StdLib::UID& id) const

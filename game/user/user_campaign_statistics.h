@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/string.h"
+#include "game/campaigns/campaigns_level_state.h"
 #include "game/game_api.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "game/stdlib/stdlib_uid.h"
@@ -68,12 +69,8 @@ public:
         // The RPG module's state as structured text.
         string rpgModule;
     };
-    struct LevelRecord {
-        // Levels match by name without regard to case.
-        string name;
-        int32_t lastCompleteResult = -3;
-        bool hidden = false;
-    };
+    // A level's saved state; levels match by name without regard to case.
+    using LevelRecord = Campaigns::LevelStateInfo;
     struct CrownRecord {
         eTag name;
         // The missions in which the crown is not shown.
@@ -87,7 +84,7 @@ public:
         string name;
         StdLib::UID id;
         bool completed = false;
-        StackArray<LevelRecord, kMaxLevels> levels;
+        Campaigns::LevelStateList levels;
         Lords lords;
         Crowns crowns;
 
@@ -114,6 +111,7 @@ public:
     CampaignStatisticInfo& GetCampaign(const string& name) { return GetCampaign(name.c_str()); }
     // The campaign of that exact name, or null.
     CampaignStatisticInfo* FindCampaign(const string& name);
+    const CampaignStatisticInfo* FindCampaign(const string& name) const;
     // Whether some campaign has that id.
     bool HasCampaign(const StdLib::UID& id) const;
     // Every used slot reset, then no campaign.

@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "base/string.h"
-#include "game/campaigns/campaigns_campaign.h"
 #include "game/game_api.h"
 #include "game/saveload/saveload_manager.h"
 
@@ -44,14 +43,11 @@ public:
     // active. A list that cannot be written is reported.
     void SaveList();
 
-    // The active profile's campaign states.
-    Campaigns::CampaignStateList& CampaignStates() { return campaignStates_; }
     // The saved games and their loader.
     Game::SaveLoad::SaveLoadManager& GetSaveLoadManager() { return saves_; }
 
 private:
     string names_[kMaxProfiles];
-    Campaigns::CampaignStateList campaignStates_;
     Game::SaveLoad::SaveLoadManager saves_;
     int32_t active_ = -1;
 };

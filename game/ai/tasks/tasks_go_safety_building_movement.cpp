@@ -11,6 +11,7 @@
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/parts/parts_party.h"
 #include "game/ai/tasks/tasks_pay_duty_movement.h"
+#include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/user/user_campaign_statistics.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -102,10 +103,11 @@ bool GoSafetyBuildingMovement::IsDoneDying(xEntity::eEntity* unit, xEntity::eEnt
         return false;
     deleteTimer_.Stop();
     const Unit* own = Extender<Unit>(unit);
-    const CurrentCampaign* campaign = CampaignsManager::GetCurrentCampaignPtr();
+    CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
+    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaignPtr() : nullptr;
     if (own && own->HasLordId() && campaign) {
         CampaignStatistics::CampaignStatisticInfo& statistics =
-            Application::Instance().Statistics().GetCampaign(campaign->name);
+            Application::Instance().Statistics().GetCampaign(campaign->GetName());
         if (auto* record = CampaignStatistics::FindOrAddUnitRecord(statistics, eTag(own->lordId.c_str())))
             CampaignStatistics::StoreUnit(*record, unit);
     }

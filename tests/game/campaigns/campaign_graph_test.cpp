@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/campaigns/campaigns_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "io/folders.h"
 #include "io/repository.h"
@@ -170,13 +171,16 @@ TEST_F(CampaignGraphTest, WonLevelsGoToTheProfileAndAFreshGraphTakesThemBack)
     EXPECT_EQ(won, 1);
     EXPECT_TRUE(north.completed);
     EXPECT_TRUE(campaigns->IsMainCampaignStarted());
-    Campaigns::CampaignStateList profile;
-    campaigns->SaveCampaignStates(profile);
-    ASSERT_EQ(profile.Entries().size(), 2u);
+    // The profile's statistics: large, kept off the stack.
+    const auto profile = std::make_unique<Game::CampaignStatistics>();
+    campaigns->SaveCampaignStates(*profile);
+    ASSERT_EQ(profile->Count(), 2u);
+    EXPECT_EQ(profile->Campaign(0).name, "North");
+    EXPECT_TRUE(profile->Campaign(0).completed);
 
     Game::CampaignsManager fresh;
     fresh.Load();
-    fresh.LoadCampaignStates(profile);
+    fresh.LoadCampaignStates(*profile);
     for (size_t c = 0; c < 2; ++c) {
         const Campaigns::Campaign& before = campaigns->Graph()[c];
         const Campaigns::Campaign& after = fresh.Graph()[c];

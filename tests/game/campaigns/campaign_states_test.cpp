@@ -1,13 +1,16 @@
-// The campaigns' states: the current campaign by name, the states kept in a
-// profile's list and taken back, the graph's consistency and its dump.
+// The campaigns' states: the current campaign, the states kept in the
+// profile's campaign statistics and taken back, the graph's consistency and
+// its dump.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "io/folders.h"
 #include "support/console_capture.h"
 #include "tests/game/campaigns/campaign_builder.h"
@@ -35,55 +38,76 @@ protected:
     }
 
     Game::CampaignsManager campaigns;
+    // The profile's statistics: large, kept off the stack.
+    std::unique_ptr<Game::CampaignStatistics> statisticsHeld = std::make_unique<Game::CampaignStatistics>();
 };
 
 TEST_F(CampaignStatesTest, ACampaignIsMadeCurrentByNameAndNoneForAnUnknownName)
 {
     EXPECT_TRUE(campaigns.MakeCurrent("South"));
     EXPECT_EQ(campaigns.GetCurrentCampaignIndex(), 1);
-    EXPECT_EQ(campaigns.GetCurrentCampaign(), &South());
-    ASSERT_NE(Game::CampaignsManager::GetCurrentCampaignPtr(), nullptr);
-    EXPECT_EQ(Game::CampaignsManager::GetCurrentCampaignPtr()->name, "South");
+    EXPECT_EQ(campaigns.GetCurrentCampaignPtr(), &South());
+    EXPECT_EQ(&campaigns.GetCurrentCampaign(), &South());
     EXPECT_FALSE(campaigns.MakeCurrent("south"));
-    EXPECT_EQ(campaigns.GetCurrentCampaign(), nullptr);
-    EXPECT_EQ(Game::CampaignsManager::GetCurrentCampaignPtr(), nullptr);
+    EXPECT_EQ(campaigns.GetCurrentCampaignIndex(), -1);
+    EXPECT_EQ(campaigns.GetCurrentCampaignPtr(), nullptr);
 }
 
-TEST_F(CampaignStatesTest, StatesGoIntoTheListByNameAndComeBackOrAreReset)
+TEST_F(CampaignStatesTest, WithoutACurrentCampaignTheReferenceIsReportedAndAnEmptyCampaignAnswers)
+{
+    for (const int index : {-1, 2}) {
+        ReportRecorder reports;
+        campaigns.SetCurrentCampaignIndex(index);
+        EXPECT_EQ(campaigns.GetCurrentCampaignPtr(), nullptr) << index;
+        const Campaigns::Campaign& answer = campaigns.GetCurrentCampaign();
+        EXPECT_TRUE(answer.levels.empty()) << index;
+        EXPECT_NE(&answer, &North());
+        EXPECT_NE(&answer, &South());
+        ASSERT_EQ(reports.lines.size(), 1u) << index;
+        EXPECT_NE(reports.lines[0].find("Current campaign not set (" + std::to_string(index) + ")"),
+                  std::string::npos)
+            << reports.lines[0];
+    }
+    campaigns.SetCurrentCampaignIndex(-1);
+}
+
+TEST_F(CampaignStatesTest, StatesGoIntoTheStatisticsByNameAndComeBackOrAreReset)
 {
     Complete(North(), "a");
     North().completed = true;
-    Campaigns::CampaignStateList states;
-    campaigns.SaveCampaignStates(states);
-    ASSERT_EQ(states.Entries().size(), 2u);
-    EXPECT_TRUE(states.Find("North")->completed);
-    ASSERT_EQ(states.Find("North")->levels.size(), 2u);
-    EXPECT_EQ(states.Find("North")->levels[0], (Campaigns::LevelStateInfo{"a", 3, false}));
+    Game::CampaignStatistics& statistics = *statisticsHeld;
+    statistics.GetCampaign("North").lords.TryPushBack({});
+    campaigns.SaveCampaignStates(statistics);
+    ASSERT_EQ(statistics.Count(), 2u);
+    EXPECT_TRUE(statistics.FindCampaign("North")->completed);
+    EXPECT_EQ(statistics.FindCampaign("North")->lords.size(), 1u) << "the lords stay";
+    ASSERT_EQ(statistics.FindCampaign("North")->levels.size(), 2u);
+    EXPECT_EQ(statistics.FindCampaign("North")->levels[0], (Campaigns::LevelStateInfo{"a", 3, false}));
 
-    campaigns.ResetCampaigns();
+    campaigns.ResetCampaignStates();
     EXPECT_FALSE(North().completed);
     EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE);
     EXPECT_TRUE(North().completionOrder.empty());
     Complete(South(), "a");
-    campaigns.LoadCampaignStates(states);
+    campaigns.LoadCampaignStates(statistics);
     EXPECT_TRUE(North().completed);
     EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_COMPLETED);
     ASSERT_EQ(North().completionOrder.size(), 1u);
     EXPECT_EQ(North().completionOrder[0].ToStringSlow(), "a");
-    // South's state in the list is the fresh one saved above.
+    // South's state in the statistics is the fresh one saved above.
     EXPECT_EQ(South().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE);
     EXPECT_FALSE(South().completed);
 }
 
-TEST_F(CampaignStatesTest, LoadingStatesNeverClearsAFinishedFlagAndResetsACampaignTheListLacks)
+TEST_F(CampaignStatesTest, LoadingStatesNeverClearsAFinishedFlagAndResetsACampaignTheStatisticsLack)
 {
     North().completed = true;
     Complete(South(), "a");
-    Campaigns::CampaignStateList states;
-    states.Put("North");
-    campaigns.LoadCampaignStates(states);
+    statisticsHeld->GetCampaign("North");
+    statisticsHeld->GetCampaign("south").levels.TryPushBack({"a", 3, false});
+    campaigns.LoadCampaignStates(*statisticsHeld);
     EXPECT_TRUE(North().completed);
-    EXPECT_EQ(South().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE);
+    EXPECT_EQ(South().FindLevel("a")->state, Campaigns::LEVEL_AVAILABLE) << "names match exactly";
     EXPECT_EQ(South().FindLevel("a")->lastCompleteResult, -3);
 }
 
@@ -103,6 +127,24 @@ TEST_F(CampaignStatesTest, AGraphWithAnIndexOutsideOrARecordOutsideItsPoolFailsI
     EXPECT_NE(logged.find("charPool.IsIn(locNameKey)"), std::string::npos) << logged;
     South().locNameKey = {};
     campaigns.SetCurrentCampaignIndex(-1);
+}
+
+TEST_F(CampaignStatesTest, TheLevelBeingPlayedMustBeACampaignsLevel)
+{
+    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    for (const char* level : {"b", "a"}) {
+        campaigns.CurrentLevelName(level);
+        EXPECT_TRUE(campaigns.Validate()) << level;
+    }
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    campaigns.CurrentLevelName("B");
+    EXPECT_FALSE(campaigns.Validate());
+    std::string logged;
+    for (const std::string& line : errors.Lines())
+        logged += line;
+    EXPECT_NE(logged.find("isFound"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("B"), std::string::npos) << logged;
+    campaigns.CurrentLevelName("");
 }
 
 TEST_F(CampaignStatesTest, TheDumpIsTheGraphInItsFileLayoutAndLeavesTheGraphAsItWas)

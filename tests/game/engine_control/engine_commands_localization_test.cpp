@@ -1,6 +1,8 @@
-// The localization compile: a fixture's tables packed and read back with
-// its console lines, the packed file's first words, the missing style file,
-// a destination that cannot take the file, the style pairs and the packed
+// The localization compile: a source folder's tables (two common tables,
+// the credits and a platform's table, code page 1251) packed and read back
+// by a fresh localizer with the console lines, the packed file's first
+// words, the missing style file, a destination that cannot take the file,
+// the broken tables that stop the compile, the style pairs and the packed
 // file's damaged forms.
 #include <gtest/gtest.h>
 
@@ -26,64 +28,109 @@ std::string Text(Localization::LocalizerText& localizer, const std::string& key)
     return out;
 }
 
+// A text cell, or an empty one for "".
+std::string Cell(const std::string& text)
+{
+    return text.empty() ? "<Cell/>" : "<Cell><Data ss:Type=\"String\">" + text + "</Data></Cell>";
+}
+std::string Key(const std::string& key) { return Cell(key); }
+
+// A row: the key's cell as written, then sub-name, text and comment cells.
+std::string Row(const std::string& keyCell, const std::string& subName, const std::string& text,
+                const std::string& comment = "")
+{
+    return "<Row>" + keyCell + Cell(subName) + Cell(text) + (comment.empty() ? "" : Cell(comment)) + "</Row>";
+}
+
+// A workbook of one sheet of such rows.
+std::string Sheet(const std::string& name, const std::string& rows)
+{
+    return "<?xml version=\"1.0\"?>\n<Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
+           "<Worksheet ss:Name=\"" + name + "\"><Table>" + rows + "</Table></Worksheet></Workbook>\n";
+}
+
 // A worksheet of rows of text cells.
 std::string Workbook(const char* sheet, std::initializer_list<std::initializer_list<const char*>> rows)
 {
-    std::string xml = "<?xml version=\"1.0\"?>\n<Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
-                      "<Worksheet ss:Name=\"" + std::string(sheet) + "\"><Table>";
+    std::string xml;
     for (const auto& row : rows) {
         xml += "<Row>";
         for (const char* cell : row)
-            xml += *cell ? "<Cell><Data ss:Type=\"String\">" + std::string(cell) + "</Data></Cell>" : "<Cell/>";
+            xml += Cell(cell);
         xml += "</Row>";
     }
-    return xml + "</Table></Worksheet></Workbook>\n";
+    return Sheet(sheet, xml);
 }
 
+const std::string kMergedTitle = "<Cell ss:MergeDown=\"2\"><Data ss:Type=\"String\">#title</Data></Cell>";
+
+// The sources: a style file, two common tables, the credits and the PC's
+// table in a folder of its own, columns of code page 1251.
 struct LocalizationFixture {
     LocalizationFixture()
     {
         WriteFileBytes(source("Styles/style.xml"), Workbook("Styles", {{"#b", "[b]"}, {"#i", ""}}));
         WriteFileBytes(source("LocTablesList.xml"),
-                       "<root><CommonTables><s_table>Units.xml</s_table></CommonTables></root>");
-        // Key, sub-name, text, comment.
-        WriteFileBytes(source("Units.xml"), Workbook("Units", {{"Title", "", "Text"},
-                                                               {"#unitPeasant", "", "Peasant #b", "a farmer"},
-                                                               {"", "", "orphan"},
-                                                               {"#unitKnight", "", "Knight &amp; horse  "}}));
+                       "<root><CommonTables><s_table>Units.xml</s_table><s_table>Menu.xml</s_table></CommonTables>"
+                       "<PlatformTables><PC relativePath=\"Platforms\\PC\"><s_file>PC.xml</s_file></PC>"
+                       "</PlatformTables></root>");
+        // Key, sub-name, text, comment; the sheet's name in Cyrillic, with a blank.
+        WriteFileBytes(source("Units.xml"),
+                       Sheet("\xD0\xAE\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8B ",
+                             Row(Key("Title"), "", "Text") + Row(Key("#unitPeasant"), "", "Peasant #b", "a farmer") +
+                                 Row(Key(""), "", "orphan") + Row(Key("#unitKnight"), "", "Knight &amp; horse  ") +
+                                 Row(kMergedTitle, "b", "One") + Row("<Cell/>", "", "Two") +
+                                 Row("<Cell/>", "i", "Three")));
+        WriteFileBytes(source("Menu.xml"),
+                       Sheet("Menu", Row(Key("#menuHello"), "", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82")));
+        WriteFileBytes(source("Platforms/PC/PC.xml"), Sheet("PC", Row(Key("#pcMouse"), "", "Mouse")));
         WriteFileBytes(source("Credits.xml"), Workbook("Credits", {{"#credits", "", "Made by us"}}));
         WriteFileBytes(texts("LocColumns.xml"),
-                       "<LocColumns><LocalizationColumns><i_codePage>1252</i_codePage><i_key>1</i_key>"
+                       "<LocColumns><LocalizationColumns><i_codePage>1251</i_codePage><i_key>1</i_key>"
                        "<i_value>3</i_value><i_comment>4</i_comment></LocalizationColumns>"
                        "<PlatformData><s_platform>PC</s_platform></PlatformData>"
                        "<Credits><s_fileName>Credits.xml</s_fileName></Credits></LocColumns>");
     }
     std::string source(const std::string& name) const { return folder / ("src/" + name); }
     std::string texts(const std::string& name) const { return folder / ("bin/localization/texts/" + name); }
-    void Compile() const { Localization::Internal::CompileLocalization(source(""), folder / "bin/localization"); }
+    // The console lines of a compile.
+    strings Compile() const
+    {
+        xTest::eConsoleCapture capture;
+        Localization::Internal::CompileLocalization(source(""), folder / "bin/localization");
+        return capture.Lines();
+    }
 
     TempFolder folder;
 };
 
-TEST(EngineCommandsLocalizationTest, TheFixturesTablesArePackedBesideTheProgramAndReadBack)
+TEST(EngineCommandsLocalizationTest, TheTablesArePackedBesideTheProgramAndReadBackByAFreshLocalizer)
 {
     LocalizationFixture fixture;
-    xTest::eConsoleCapture capture;
-    fixture.Compile();
-    EXPECT_EQ(capture.Lines(), (strings{"Source directory [" + fixture.source("") + "]\n", "Endian switch [OFF]\n",
-                                        "Encoding...\n", "Platform [PC]\n", "Done!\n", "Localization reloaded.\n"}));
+    EXPECT_EQ(fixture.Compile(),
+              (strings{"Source directory [" + fixture.source("") + "]\n", "Endian switch [OFF]\n", "Encoding...\n",
+                       "Platform [PC]\n", "Done!\n", "Localization reloaded.\n"}));
     const std::string packed = ReadFileBytes(fixture.texts("locdata.md"));
     EXPECT_EQ(packed.substr(0, 8), std::string("mdmp\x07\xFA\x0F\x00", 8));
     EXPECT_FALSE(FileExists(fixture.texts("locdata.md.tmp")));
+
     xConsole::STDLocFileSystem disk;
     TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
     read->LoadMemoryData(fixture.texts("locdata.md").c_str());
-    EXPECT_EQ(read->Data().codePage, 1252);
-    EXPECT_EQ(read->Data().recordCount, 3u);
+    EXPECT_EQ(read->Data().codePage, 1251);
+    EXPECT_EQ(read->Data().recordCount, 6u);
     EXPECT_EQ(Text(*read, "#unitPeasant"), "Peasant [b]");
+    EXPECT_EQ(read->GetKeyComment("#unitPeasant"), "a farmer");
     // The text without its trailing blanks.
     EXPECT_EQ(Text(*read, "#unitKnight"), "Knight & horse");
+    EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
+    EXPECT_EQ(Text(*read, "#menuHello"), "\xCF\xF0\xE8\xE2\xE5\xF2");
+    EXPECT_EQ(Text(*read, "#pcMouse"), "Mouse");
     EXPECT_EQ(Text(*read, "#credits"), "Made by us");
+    // The sheet's name converted and trimmed.
+    Localization::KeyList keys;
+    read->GetSheetKeys("\xDE\xED\xE8\xF2\xFB", keys);
+    EXPECT_EQ(keys.size(), 3u);
 }
 
 TEST(EngineCommandsLocalizationTest, WithoutItsStyleFileOrAWritableDestinationTheCompileEndsInAnError)
@@ -91,9 +138,7 @@ TEST(EngineCommandsLocalizationTest, WithoutItsStyleFileOrAWritableDestinationTh
     {
         LocalizationFixture fixture;
         std::filesystem::remove(fixture.source("Styles/style.xml"));
-        xTest::eConsoleCapture capture;
-        fixture.Compile();
-        EXPECT_EQ(capture.Lines(),
+        EXPECT_EQ(fixture.Compile(),
                   (strings{"Source directory [" + fixture.source("") + "]\n", "Endian switch [OFF]\n", "Encoding...\n",
                            "ERROR: Cannot open stream '" + fixture.source("Styles/style.xml") + "'\n", "ERROR.\n"}));
         EXPECT_FALSE(FileExists(fixture.texts("locdata.md")));
@@ -102,82 +147,79 @@ TEST(EngineCommandsLocalizationTest, WithoutItsStyleFileOrAWritableDestinationTh
         // A folder where the packed file goes: nothing can be renamed over it.
         LocalizationFixture fixture;
         std::filesystem::create_directories(fixture.texts("locdata.md"));
-        xTest::eConsoleCapture capture;
-        fixture.Compile();
-        const strings lines = capture.Lines();
+        const strings lines = fixture.Compile();
         ASSERT_EQ(lines.size(), 6u);
         EXPECT_EQ(lines[4], "ERROR: Cannot open file '" + fixture.texts("locdata.md") + "' for writing\n");
         EXPECT_EQ(lines[5], "ERROR.\n");
         EXPECT_FALSE(FileExists(fixture.texts("locdata.md.tmp")));
     }
-    {
-        // A key met twice stops the compile; the last good file stays.
-        LocalizationFixture fixture;
-        WriteFileBytes(fixture.texts("locdata.md"), "old");
-        WriteFileBytes(fixture.source("Credits.xml"), Workbook("Credits", {{"#unitKnight", "", "again"}}));
-        xTest::eConsoleCapture capture;
-        fixture.Compile();
-        EXPECT_EQ(capture.Lines().back(), "ERROR.\n");
-        EXPECT_NE(capture.Text().find("#unitKnight is encountered more than once"), std::string::npos);
-        EXPECT_EQ(ReadFileBytes(fixture.texts("locdata.md")), "old");
-    }
 }
 
-// A workbook of raw rows for the complex keys.
-std::string Rows(const std::string& rows)
+TEST(EngineCommandsLocalizationTest, ABrokenTableStopsTheCompileAndTheLastGoodFileStays)
 {
-    return "<Workbook><Worksheet ss:Name=\"Units\"><Table>" + rows + "</Table></Worksheet></Workbook>";
-}
-std::string Row(const char* key, const char* subName, const char* text)
-{
-    const auto cell = [](const char* t) {
-        return *t ? "<Cell><Data ss:Type=\"String\">" + std::string(t) + "</Data></Cell>" : std::string("<Cell/>");
-    };
-    return "<Row>" + std::string(key) + cell(subName) + cell(text) + "</Row>";
-}
-
-TEST(EngineCommandsLocalizationTest, AKeyMergedDownJoinsItsRowsAndAnEmptyTextStopsTheCompile)
-{
-    const std::string key = "<Cell ss:MergeDown=\"2\"><Data ss:Type=\"String\">#title</Data></Cell>";
+    const std::string key = "ERROR: ERROR: Localization key ";
+    const std::string tooLong = "ERROR: ERROR: Localization error: #long contains too long value or/and comment.";
     const struct {
         std::string rows;
-        std::string line;
+        std::string line;    // the start of the line after "Encoding..."; "" for a compile that succeeds
+        std::string key = {};   // the key read back after a success
+        size_t size = 0;        // its text's size
     } cases[] = {
-        {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two") + Row("<Cell/>", "i", "Three")), "Done!\n"},
-        {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three")),
-         "ERROR: ERROR: Localization key #title (row: 2)"},
-        {Rows(Row("<Cell><Data>#long</Data></Cell>", "", std::string(65536, 'a').c_str())), "Done!\n"},
-        {Rows(Row("<Cell><Data>#long</Data></Cell>", "", std::string(65537, 'a').c_str())),
-         "ERROR: ERROR: Localization error: #long contains too long value or/and comment. Value: aaa"},
+        {Row(Key("Title"), "", "One") + Row(Key("#one"), "", "One"), "", "#one", 3},
+        {Row(Key("#Unit-1"), "", "One"), key + "#Unit-1 is ill-formed; it must contain only latin letters"},
         // The key is taken as stored: its trailing blank is no key character.
-        {Rows(Row("<Cell><Data ss:Type=\"String\">#title </Data></Cell>", "", "One")),
-         "ERROR: ERROR: Localization key #title  is ill-formed"},
-        {Rows(Row(key.c_str(), "b", "One") + Row("<Cell/>", "", "Two")),
+        {Row(Key("#title "), "", "One"), key + "#title  is ill-formed"},
+        {Row(kMergedTitle, "b", "One") + Row("<Cell/>", "", "") + Row("<Cell/>", "i", "Three"),
+         key + "#title (row: 2)"},
+        {Row(Key("#empty"), "", " "), key + "#empty { file '<Units.xml>' sheet Units}"},
+        {Row(Key("#long"), "", std::string(65536, 'a'), std::string(1024, 'c')), "", "#long", 65536},
+        {Row(Key("#long"), "", std::string(65537, 'a')), tooLong + " Value: aaa"},
+        {Row(Key("#long"), "", "a", std::string(1025, 'c')), tooLong + " Value: a Comment: ccc"},
+        // A merge past the last row is refused by the table's reader.
+        {Row(kMergedTitle, "b", "One") + Row("<Cell/>", "", "Two"),
          "ERROR: file \"<Units.xml>\", sheet \"Units\" row #1: merge down 2 goes past the last row 2\n"},
+        // Rows of the block without the text's cell.
+        {"<Row>" + kMergedTitle + Cell("b") + Cell("One") + "</Row><Row/><Row/>",
+         "ERROR: Complex key #title is incomplete (look for missing cells)\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.substr(0, 120));
         LocalizationFixture fixture;
-        WriteFileBytes(fixture.source("Units.xml"), c.rows);
-        xTest::eConsoleCapture capture;
-        fixture.Compile();
-        // The line after "Platform [PC]", or after "Encoding..." for an error.
-        const strings lines = capture.Lines();
-        const size_t at = c.line == "Done!\n" ? 4 : 3;
-        ASSERT_GT(lines.size(), at);
-        // A merge past the last row is refused by the table's reader, which names the file.
+        WriteFileBytes(fixture.texts("locdata.md"), "old");
+        WriteFileBytes(fixture.source("Units.xml"), Sheet("Units", c.rows));
+        const strings lines = fixture.Compile();
+        ASSERT_GT(lines.size(), 4u);
+        if (c.line.empty()) {
+            EXPECT_EQ(lines[4], "Done!\n");
+            xConsole::STDLocFileSystem disk;
+            TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
+            read->LoadMemoryData(fixture.texts("locdata.md").c_str());
+            EXPECT_EQ(Text(*read, c.key).size(), c.size);
+            continue;
+        }
         std::string line = c.line;
         if (const size_t file = line.find("<Units.xml>"); file != std::string::npos)
             line.replace(file, 11, fixture.source("Units.xml"));
-        EXPECT_EQ(lines[at].substr(0, line.size()), line) << lines[at];
-        if (c.line != "Done!\n")
-            continue;
-        xConsole::STDLocFileSystem disk;
-        TestLocalizer read(TestLocalizer::kOwn, 0, &disk);
-        read->LoadMemoryData(fixture.texts("locdata.md").c_str());
-        if (c.rows.find("#long") != std::string::npos)
-            EXPECT_EQ(Text(*read, "#long").size(), 65536u);
-        else
-            EXPECT_EQ(Text(*read, "#title"), "<b>One</b>Two<i>Three</i>");
+        EXPECT_EQ(lines[3].substr(0, line.size()), line) << lines[3];
+        EXPECT_EQ(lines.back(), "ERROR.\n");
+        EXPECT_EQ(ReadFileBytes(fixture.texts("locdata.md")), "old");
+    }
+    {
+        // A key met again in the second table names that table.
+        LocalizationFixture fixture;
+        WriteFileBytes(fixture.texts("locdata.md"), "old");
+        WriteFileBytes(fixture.source("Menu.xml"), Sheet("Menu", Row(Key("#UNITKNIGHT"), "", "again")));
+        EXPECT_EQ(fixture.Compile()[3], key + "#UNITKNIGHT is encountered more than once; it is no unique; file '" +
+                                            fixture.source("Menu.xml") + "'; it is bad.\n");
+        EXPECT_EQ(ReadFileBytes(fixture.texts("locdata.md")), "old");
+    }
+    {
+        LocalizationFixture fixture;
+        WriteFileBytes(fixture.texts("locdata.md"), "old");
+        std::filesystem::remove_all(fixture.source("Platforms"));
+        EXPECT_EQ(fixture.Compile()[3],
+                  "ERROR: Cannot find platform-specific path: '" + fixture.source("Platforms/PC/") + "'\n");
+        EXPECT_EQ(ReadFileBytes(fixture.texts("locdata.md")), "old");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "base/global_module.h"
+#include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/user/user_campaign_statistics.h"
 #include "game/death/death_death.h"
@@ -29,6 +30,7 @@
 #include "support/sdl_text.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/repository_fixture.h"
+#include "tests/game/campaigns/campaign_builder.h"
 
 namespace {
 
@@ -76,13 +78,16 @@ TEST_F(UpgradeTest, WithoutDelayTheUnitIsReplacedOnTheFirstQuantAndKeepsWhatItHa
 {
     xEntity::eEntity* knight = Knight(5);
     Game::Extender<Game::Unit>(knight)->lordId = "Lord_Ulf";
-    Game::CurrentCampaign campaign{"north"};
-    Game::CampaignsManager::SetCurrentCampaign(&campaign);
+    ASSERT_NE(Game::Application::Instance().GetCampaignsManager(), nullptr);
+    Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
+    campaignTest::Name(campaigns.Graph().emplace_back(), "north");
+    campaigns.SetCurrentCampaignIndex(0);
     EventRecorder<Game::eUnitUpgraded> upgraded(Game::EVENT_UNIT_UPGRADED);
     Upgrade(knight, 0.0f);
     const eSoftLink<xEntity::eEntity> old(knight);
     scene->Step(40);
-    Game::CampaignsManager::SetCurrentCampaign(nullptr);
+    campaigns.SetCurrentCampaignIndex(-1);
+    campaigns.Graph().clear();
 
     ASSERT_EQ(upgraded.records.size(), 1u);
     EXPECT_EQ(upgraded.records[0].old, knight);

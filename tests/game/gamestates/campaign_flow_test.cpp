@@ -8,6 +8,7 @@
 
 #include "base/event_value.h"
 #include "game/campaigns/campaigns_campaign.h"
+#include "game/user/user_campaign_statistics.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_events.h"
 #include "game/gamestates/gamestates_flow_boundary.h"
@@ -48,17 +49,14 @@ protected:
     }
     ~CampaignFlowTest() override
     {
-        Game::Application::Instance().Statistics().Clear();
         Manager().SetCurrentCampaignIndex(-1);
+        Manager().CurrentLevelName("");
         Manager().Graph().clear();
         Manager().DefaultCampaignName("");
         States().Clear();
     }
     static Game::CampaignsManager& Manager() { return *Game::Application::Instance().GetCampaignsManager(); }
-    static Campaigns::CampaignStateList& States()
-    {
-        return Game::Application::Instance().GetProfileManager()->CampaignStates();
-    }
+    static Game::CampaignStatistics& States() { return Game::Application::Instance().Statistics(); }
     static Campaigns::Campaign& North() { return Manager().Graph().front(); }
     static Campaigns::Level& Level(const char* name) { return *North().FindLevel(name); }
     static void Complete(const char* name) { North().CompleteLevel(Level(name).levelName, 3); }
@@ -68,23 +66,28 @@ TEST_F(CampaignFlowTest, ANewCampaignResetsTheCampaignsAndRewritesTheProfilesSta
 {
     North().completed = true;
     Complete("n01");
-    Campaigns::CampaignState& kept = States().Put("North");
+    Game::CampaignStatistics::CampaignStatisticInfo& kept = States().GetCampaign("North");
     kept.completed = true;
     kept.levels.TryPushBack({"n01", 3, false});
-    States().Put("Gone");
+    States().GetCampaign("Gone").levels.TryPushBack({"g01", 2, false});
 
     Send(evCampaignNew);
     EXPECT_EQ(Active(), kMap);
     EXPECT_FALSE(North().completed);
     EXPECT_EQ(Level("n01").state, Campaigns::LEVEL_AVAILABLE);
     EXPECT_TRUE(North().completionOrder.empty());
-    ASSERT_EQ(States().Entries().size(), 1u);
-    EXPECT_EQ(States().Entries()[0].name, "North");
-    EXPECT_FALSE(States().Entries()[0].completed);
-    ASSERT_EQ(States().Entries()[0].levels.size(), 2u);
-    for (const Campaigns::LevelStateInfo& level : States().Entries()[0].levels)
+    const Game::CampaignStatistics::CampaignStatisticInfo* north = States().FindCampaign("North");
+    ASSERT_NE(north, nullptr);
+    EXPECT_FALSE(north->completed);
+    ASSERT_EQ(north->levels.size(), 2u);
+    for (const Campaigns::LevelStateInfo& level : north->levels)
         EXPECT_EQ(level.lastCompleteResult, -3) << level.name;
-    EXPECT_EQ(Manager().GetCurrentCampaign(), &North());
+    // A campaign the graph lacks keeps what the profile holds of it.
+    const Game::CampaignStatistics::CampaignStatisticInfo* gone = States().FindCampaign("Gone");
+    ASSERT_NE(gone, nullptr);
+    ASSERT_EQ(gone->levels.size(), 1u);
+    EXPECT_EQ(gone->levels[0], (Campaigns::LevelStateInfo{"g01", 2, false}));
+    EXPECT_EQ(Manager().GetCurrentCampaignPtr(), &North());
     EXPECT_TRUE(std::filesystem::exists(std::string(xIo::ProfilePath()) + "UpdateCampaignGraph.md"));
 
     // The one level to play next is focused when the map shows.
@@ -97,7 +100,7 @@ TEST_F(CampaignFlowTest, ANewCampaignResetsTheCampaignsAndRewritesTheProfilesSta
 
 TEST_F(CampaignFlowTest, ContinuingRestoresTheCampaignsFromTheProfile)
 {
-    Campaigns::CampaignState& kept = States().Put("North");
+    Game::CampaignStatistics::CampaignStatisticInfo& kept = States().GetCampaign("North");
     kept.levels.TryPushBack({"n01", 3, false});
     kept.levels.TryPushBack({"no_such_level", 3, false});
     Send(evCampaign);
@@ -222,9 +225,9 @@ TEST_F(CampaignFlowTest, UpdatingTheProfileSavesTheCampaignsStatesBetweenTwoDump
     Complete("n01");
     Send(evUpdateProfile);
     EXPECT_EQ(Active(), kMap);
-    ASSERT_NE(States().Find("North"), nullptr);
-    ASSERT_FALSE(States().Find("North")->levels.empty());
-    EXPECT_EQ(States().Find("North")->levels[0], (Campaigns::LevelStateInfo{"n01", 3, false}));
+    ASSERT_NE(States().FindCampaign("North"), nullptr);
+    ASSERT_FALSE(States().FindCampaign("North")->levels.empty());
+    EXPECT_EQ(States().FindCampaign("North")->levels[0], (Campaigns::LevelStateInfo{"n01", 3, false}));
     for (const char* dump : {"UpdateProfile_before.md", "UpdateProfile_after.md"})
         EXPECT_TRUE(std::filesystem::exists(folder + dump)) << dump;
 }
