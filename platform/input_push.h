@@ -27,6 +27,8 @@ PLATFORM_API void Button(const eWindow* window, uint8_t button, bool down, int32
 // fine-stepped wheel.
 PLATFORM_API void Wheel(const eWindow* window, float notches);
 PLATFORM_API void Focus(const eWindow* window, bool gained);
+// The lock keys' states the live keyboard state reads from now on.
+PLATFORM_API void Locks(bool capsLock, bool numLock);
 // The desktop's request that the window close (its close button).
 PLATFORM_API void Close(const eWindow* window);
 

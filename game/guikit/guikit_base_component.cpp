@@ -11,9 +11,9 @@ namespace GUI {
 
 BaseComponent::BaseComponent() : ids_(PropertyIdTable::Instance())
 {
+    values_.reserve(16);
     children_.reserve(10);
     localizableValues_.reserve(16);
-    values_.resize(static_cast<size_t>(ids_.GetStaticIdCount()));
     events_.resize(MT_COUNT);
     handlers_.resize(MT_COUNT, nullptr);
 }
@@ -157,6 +157,8 @@ void BaseComponent::SetNeedUpdate(bool flag, bool recursive)
 {
     if ((needsUpdate_ || childrenNeedUpdate_) && !recursive)
         return;
+    if (flag && !needsUpdate_)
+        NoteMarked();
     needsUpdate_ = flag;
     if (recursive) {
         childrenNeedUpdate_ = true;
@@ -169,6 +171,8 @@ bool BaseComponent::InvalidateChildren()
 {
     needsUpdate_ = false;
     childrenNeedUpdate_ = false;
+    if (!children_.empty())
+        childrenChanged_ = true;  // every child is marked below
     for (auto& child : children_) {
         child->needsUpdate_ = true;
         child->childrenNeedUpdate_ = true;

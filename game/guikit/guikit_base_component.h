@@ -25,6 +25,7 @@
 
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/guikit/guikit_component_class.h"
 #include "game/guikit/guikit_event_actions.h"
 #include "game/guikit/guikit_linked_property.h"
 #include "game/guikit/guikit_message_types.h"
@@ -259,6 +260,17 @@ public:
     const std::multimap<int32_t, LinkedProperty>& GetLinks() const { return links_; }
 
 protected:
+    // Whether a child was marked for update or the children changed (added,
+    // removed, moved, or a child's own children) since the last call, which
+    // clears it: what the visual component keeps of its children is stale.
+    bool TakeChildrenChanged()
+    {
+        const bool changed = childrenChanged_;
+        childrenChanged_ = false;
+        return changed;
+    }
+    bool ChildrenChanged() const { return childrenChanged_; }
+
     // The class's part of initialization; each override calls the base first.
     virtual void FillProperties() = 0;
     virtual void FillEvents() = 0;
@@ -268,16 +280,11 @@ protected:
     string className_ = "BaseComponent";
 
 private:
-    // The id table every id refers to, held so that the static-id check of
-    // each property access is one load.
-    const PropertyIdTable& ids_;
-    // What every property access reads, together at the front.
-    // The slots by id; null: no such property.
-    std::vector<std::unique_ptr<PropertyValue>> values_;
+    // The most own properties a component holds: places are 16 bits.
+    static constexpr size_t kMaxOwnProperties = 65535;
+    // Holds the slot table that slotOf_ reads, shared or the component's own.
+    std::shared_ptr<const PropertySlotTable> slotTable_;
     std::set<int32_t> lockedProperties_;
-    bool hasLinks_ = false;
-    bool needsUpdate_ = true;
-    bool childrenNeedUpdate_ = false;
     friend class Application;
     friend class LinkedProperty;
 
@@ -286,10 +293,25 @@ private:
     const PropertyValue& ValueWithin(int32_t id, int hops) const;
     // The own slot of a static id, or null.
     PropertyValue* OwnSlot(int32_t id) const;
+    // The own slot of any id, or null.
+    PropertyValue* SlotAt(size_t id) const;
+    // The slot table for a change: copied first while shared.
+    PropertySlotTable& OwnSlotTable();
+    // Takes the class's table when it is the same as its own, else leaves
+    // its own table to the class.
+    void ShareSlotTable(std::shared_ptr<const PropertySlotTable>& classTable);
     // Stores a changed value into the slot, marking the subtree.
     bool StoreChanged(PropertyValue& slot, int32_t id, const PropertyValue& value, bool force);
     // Marks this component and every descendant for the next update.
     void MarkChanged();
+    // The parent told that this one was marked.
+    void NoteMarked()
+    {
+        if (parent_)
+            parent_->childrenChanged_ = true;
+    }
+    // This and its parent told that its children changed.
+    void NoteChildrenChanged();
     bool SetOwnSlot(int32_t id, const PropertyValue& value, bool force);
     bool SetPropertySlow(int32_t id, const PropertyValue& value, bool force);
     const PropertyValue& GetPropertyValueSlow(int32_t id) const;
@@ -304,6 +326,7 @@ private:
     bool OnAddComponent(const InterfaceMessage& message);
     bool OnRemoveComponent(const InterfaceMessage& message);
     bool RunActions(EventActions& entry, int argument, const InterfaceMessage* message);
+    static BaseComponent* RootOf(BaseComponent* component);
 
     string name_;
     string alias_;
@@ -317,7 +340,8 @@ private:
     bool isSystemChild_ = false;
     bool isTemplatePart_ = false;
     string templateName_;
-    std::vector<PropertyValue*> localizableValues_;
+    // The places of the string values, translated by LocalizeStrings.
+    std::vector<uint16_t> localizableValues_;
     std::map<string, PropertyValue> returnedValues_;
     std::map<uint32_t, BaseComponent*> descendantIndex_;
     int iterationPosition_ = -1;  // -1: the walk has ended
@@ -326,10 +350,27 @@ private:
     std::vector<MessageHandler> handlers_;
     std::vector<NamedValue> differenceList_;
     bool selected_ = false;
+    bool childrenChanged_ = true;
+
+    // What every property access reads, together at the end, just before
+    // the values, which the constructor allocates first.
+    // The id table every id refers to, held so that the static-id check of
+    // each property access is one load.
+    const PropertyIdTable& ids_;
+    // The own values side by side, in the order they were declared, and
+    // for each id its value's place + 1 (0: no such property). Components
+    // of one class declaring the same properties share the table.
+    const uint16_t* slotOf_ = nullptr;
+    uint32_t slotOfCount_ = 0;
+    bool hasLinks_ = false;
+    bool hasLocks_ = false;
+    bool needsUpdate_ = true;
+    bool childrenNeedUpdate_ = false;
+    mutable std::vector<PropertyValue> values_;
 
 protected:
     // Set by the visual component's constructor: a plain load where the
-    // input walks ask every child. Last, away from the property fields.
+    // input walks ask every child.
     VisualComponent* visual_ = nullptr;
 };
 

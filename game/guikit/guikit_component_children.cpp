@@ -55,6 +55,14 @@ void BaseComponent::AddChild(std::unique_ptr<BaseComponent> child, bool atFront)
     child->parent_ = this;
     RegisterDescendant(*child);
     children_.insert(atFront ? children_.begin() : children_.end(), std::move(child));
+    NoteChildrenChanged();
+}
+
+void BaseComponent::NoteChildrenChanged()
+{
+    childrenChanged_ = true;
+    if (parent_)
+        parent_->childrenChanged_ = true;
 }
 
 void BaseComponent::AddChildren(std::vector<std::unique_ptr<BaseComponent>> children)
@@ -94,6 +102,7 @@ std::unique_ptr<BaseComponent> BaseComponent::TakeOut(size_t index)
 {
     std::unique_ptr<BaseComponent> child = std::move(children_[index]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    NoteChildrenChanged();
     UnregisterDescendant(*child);
     UnbindLinksTo(child.get());
     child->parent_ = nullptr;  // no pointer into the tree it left
@@ -159,12 +168,15 @@ bool BaseComponent::DeleteChild(const string& childName)
 
 void BaseComponent::DeleteAllChildren()
 {
+    if (children_.empty())
+        return;
     for (auto& child : children_) {
         UnregisterDescendant(*child);
         GetApplication().OnComponentDeleted(child.get());
         child.reset();
     }
     children_.clear();
+    NoteChildrenChanged();
 }
 
 int BaseComponent::FindChildIndex(const string& childName) const
@@ -179,8 +191,10 @@ void BaseComponent::SwapChildren(const string& a, const string& b)
 {
     const int first = FindChildIndex(a);
     const int second = FindChildIndex(b);
-    if (first >= 0 && second >= 0)
+    if (first >= 0 && second >= 0) {
         std::swap(children_[static_cast<size_t>(first)], children_[static_cast<size_t>(second)]);
+        NoteChildrenChanged();
+    }
 }
 
 void BaseComponent::MoveInParent(int delta)
@@ -193,8 +207,10 @@ void BaseComponent::MoveInParent(int delta)
     const int last = static_cast<int>(parent_->children_.size()) - 1;
     const int target = static_cast<int>(std::clamp<int64_t>(int64_t{index} + delta, 0, last));
     // By place rather than by name, so that namesakes cannot swap the wrong pair.
-    if (target != index)
+    if (target != index) {
         std::swap(parent_->children_[static_cast<size_t>(index)], parent_->children_[static_cast<size_t>(target)]);
+        parent_->NoteChildrenChanged();
+    }
 }
 
 bool BaseComponent::MoveChildUp(BaseComponent* child)

@@ -6,13 +6,19 @@
 //     GUI::GetApplication().RegisterComponentClass(
 //         "Panel", std::make_unique<GUI::ComponentClassRecord>("Panel", [] { return MakePanel(); }));
 //     std::unique_ptr<GUI::BaseComponent> panel = GUI::GetApplication().CreateComponent("panel");
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/string.h"
 
 namespace GUI {
 
 class BaseComponent;
+
+// For each property id, the place + 1 of its value in a component (0: the
+// component has no such property).
+using PropertySlotTable = std::vector<uint16_t>;
 
 struct ComponentClassRecord {
     using Create = std::unique_ptr<BaseComponent> (*)();
@@ -22,6 +28,9 @@ struct ComponentClassRecord {
     string className;
     // A new component of the class, not yet initialized.
     Create create;
+    // The slot table of the last component made, shared by the next ones
+    // that declare the same properties.
+    std::shared_ptr<const PropertySlotTable> slotTable;
 };
 
 }  // namespace GUI

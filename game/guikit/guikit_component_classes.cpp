@@ -45,8 +45,10 @@ std::unique_ptr<BaseComponent> Application::CreateComponent(const string& classN
         return templates.IsRegistered(key) ? templates.IntanceTemplate(key) : nullptr;
     }
     std::unique_ptr<BaseComponent> component = found->second->create();
-    if (component)
+    if (component) {
         component->Initialize();
+        component->ShareSlotTable(found->second->slotTable);
+    }
     return component;
 }
 

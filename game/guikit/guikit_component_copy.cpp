@@ -57,11 +57,12 @@ std::unique_ptr<BaseComponent> BaseComponent::Clone() const
         clone->LinkProperty(table.GetName(id), link.GetChildName(), link.GetChildPropertyName());
         clone->SetProperty(id, GetPropertyValue(id), false);
     }
-    for (size_t index = 0; index < values_.size(); ++index) {
-        if (!values_[index])
+    for (size_t index = 0; index < slotOfCount_; ++index) {
+        const PropertyValue* slot = SlotAt(index);
+        if (!slot)
             continue;
         const int32_t id = static_cast<int32_t>(index);
-        PropertyValue value = *values_[index];
+        PropertyValue value = *slot;
         const PropertyValue& current = clone->GetPropertyValue(id);
         if (current.type != value.type)
             Assign(value, current);

@@ -16,9 +16,9 @@ void BaseComponent::DumpProperties(std::ostream& stream) const
     const PropertyIdTable& ids = PropertyIdTable::Instance();
     stream << "\n/********************************** window " << name_
            << " properties dump ********************************/\n";
-    for (size_t index = 0; index < values_.size(); ++index)
-        if (values_[index])
-            stream << ids.GetName(static_cast<int32_t>(index)) << " = " << *values_[index] << "\n";
+    for (size_t index = 0; index < slotOfCount_; ++index)
+        if (const PropertyValue* slot = SlotAt(index))
+            stream << ids.GetName(static_cast<int32_t>(index)) << " = " << *slot << "\n";
     stream << "/******************************************************************/\n\n";
     stream.flush();
 }
@@ -43,9 +43,9 @@ size_t BaseComponent::DumpMemoryUsage(std::ostream* stream, int depth) const
     const size_t locked = lockedProperties_.size() * sizeof(int32_t);
     const size_t differences = differenceList_.capacity() * sizeof(NamedValue);
     const size_t links = links_.size() * sizeof(std::pair<const int32_t, LinkedProperty>);
-    const size_t slots = values_.capacity() * sizeof(PropertyValue*);
+    const size_t slots = slotOfCount_ * sizeof(uint16_t);
     const size_t returned = returnedValues_.size() * sizeof(std::pair<const string, PropertyValue>);
-    const size_t strings = localizableValues_.capacity() * sizeof(PropertyValue*);
+    const size_t strings = localizableValues_.capacity() * sizeof(uint16_t);
     if (stream) {
         const string indent(static_cast<size_t>(depth) * 4, ' ');
         *stream << indent << name_ << "\n"
@@ -60,9 +60,7 @@ size_t BaseComponent::DumpMemoryUsage(std::ostream* stream, int depth) const
                 << indent << "child components\n";
     }
     size_t total = base + events + locked + differences + links + slots + returned + strings;
-    for (const auto& slot : values_)
-        if (slot)
-            total += sizeof(PropertyValue);
+    total += values_.capacity() * sizeof(PropertyValue);
     for (const auto& child : children_)
         total += child->DumpMemoryUsage(stream, depth + 1);
     return total;

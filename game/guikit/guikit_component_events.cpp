@@ -16,6 +16,14 @@ bool IsMessageType(int32_t type) { return type >= 0 && type < MT_COUNT; }
 
 }  // namespace
 
+// The topmost ancestor, in line for the firing paths.
+inline BaseComponent* BaseComponent::RootOf(BaseComponent* component)
+{
+    while (component->parent_)
+        component = component->parent_;
+    return component;
+}
+
 bool IsInputEventType(int32_t type)
 {
     switch (type) {
@@ -81,13 +89,27 @@ void BaseComponent::RemoveOneShotActions(int32_t type)
 
 bool BaseComponent::FireEvent(int32_t type, int argument)
 {
-    Application& application = GetApplication();
+    Application& application = Application::Instance();
     if (application.IsDesignMode())
         return false;
     if (application.HasInputMessagesSpies())
         application.NotifyInputMessagesSpies(this, type);
-    EventActions* event = GetEventActions(type);
-    return event && RunActions(*event, argument, nullptr);
+    if (!IsMessageType(type) || events_.empty())
+        return false;
+    EventActions& event = events_[static_cast<size_t>(type)];
+    if (event.count != 1)
+        return RunActions(event, argument, nullptr);
+    // One action, the usual binding: run without collecting.
+    EventActionEntry& entry = event.entries.front();
+    if (!entry.action)  // a name registered since it was bound
+        entry.action = ActionsManager::Instance().FindAction(entry.name);
+    if (Action* action = entry.action) {
+        if (action->IsEnabled())
+            action->ActionExecute(RootOf(this), parent_, this, argument);
+        if (action->IsOneShot())
+            event.RemoveAction(action->GetName());
+    }
+    return true;
 }
 
 bool BaseComponent::FireEvent(const InterfaceMessage& message)
@@ -114,7 +136,7 @@ bool BaseComponent::RunActions(EventActions& event, int argument, const Interfac
         if (entry.action)
             actions[count++] = entry.action;
     }
-    BaseComponent* root = GetRoot();
+    BaseComponent* root = RootOf(this);
     for (int32_t i = 0; i < count; ++i) {
         Action* action = actions[i];
         if (message) {

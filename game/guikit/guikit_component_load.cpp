@@ -42,10 +42,10 @@ bool BaseComponent::TXMLLoad(const DXML::Node& node)
     ApplyDifferenceList();
 
     // A value that turned into a string is translated too, each slot once.
-    for (const auto& slot : values_)
-        if (slot && slot->type == PT_STRING &&
-            std::find(localizableValues_.begin(), localizableValues_.end(), slot.get()) == localizableValues_.end())
-            localizableValues_.push_back(slot.get());
+    for (size_t place = 0; place < values_.size(); ++place)
+        if (values_[place].type == PT_STRING &&
+            std::find(localizableValues_.begin(), localizableValues_.end(), place) == localizableValues_.end())
+            localizableValues_.push_back(static_cast<uint16_t>(place));
     selected_ = false;
     parentPointersStale_ = true;
     hasLinks_ = !links_.empty();

@@ -7,6 +7,7 @@
 #include "game/guikit/guikit_property_id_table.h"
 #include "game/guikit/internal/guikit_link_hops.h"
 #include "game/guikit/internal/guikit_value_compare.h"
+#include "game/stdlib/stdlib_debug.h"
 
 namespace GUI {
 
@@ -14,8 +15,8 @@ int32_t BaseComponent::AddProperty(const string& name, const PropertyValue& defa
 {
     const int32_t id = PropertyIdTable::Instance().GetId(name);
     const size_t index = static_cast<size_t>(id);
-    if (index < values_.size() && values_[index]) {
-        PropertyValue& slot = *values_[index];
+    if (PropertyValue* existing = SlotAt(index)) {
+        PropertyValue& slot = *existing;
         if (slot.type == defaultValue.type)
             return id;  // a derived class keeps the default its base declared
         std::ostream& log = StdLib::LogManager::StdLog();
@@ -34,12 +35,43 @@ int32_t BaseComponent::AddProperty(const string& name, const PropertyValue& defa
         slot = changed;
         return id;
     }
-    if (values_.size() < index + 1)
-        values_.resize(std::max<size_t>(2 * index + 1, 32));
-    values_[index] = std::make_unique<PropertyValue>(defaultValue);
+    if (values_.size() >= kMaxOwnProperties) {
+        Debug::AssertFailed("values_.size() < kMaxOwnProperties", __FILE__, "GUI::BaseComponent::AddProperty", __LINE__);
+        return id;
+    }
+    PropertySlotTable& table = OwnSlotTable();
+    if (table.size() < index + 1)
+        table.resize(std::max<size_t>(2 * index + 1, 32));
+    values_.push_back(defaultValue);
+    table[index] = static_cast<uint16_t>(values_.size());
+    slotOf_ = table.data();
+    slotOfCount_ = static_cast<uint32_t>(table.size());
     if (defaultValue.type == PT_STRING)
-        localizableValues_.push_back(values_[index].get());
+        localizableValues_.push_back(static_cast<uint16_t>(values_.size() - 1));
     return id;
+}
+
+PropertySlotTable& BaseComponent::OwnSlotTable()
+{
+    if (!slotTable_ || slotTable_.use_count() > 1) {
+        auto own = slotTable_ ? std::make_shared<PropertySlotTable>(*slotTable_)
+                              : std::make_shared<PropertySlotTable>(static_cast<size_t>(ids_.GetStaticIdCount()));
+        slotTable_ = own;
+    }
+    // Held as const for the sharing; this table is the component's alone.
+    return const_cast<PropertySlotTable&>(*slotTable_);
+}
+
+void BaseComponent::ShareSlotTable(std::shared_ptr<const PropertySlotTable>& classTable)
+{
+    if (!slotTable_)
+        return;
+    if (classTable && *classTable == *slotTable_) {
+        slotTable_ = classTable;
+        slotOf_ = slotTable_->data();
+    } else {
+        classTable = slotTable_;
+    }
 }
 
 bool BaseComponent::HasProperty(int32_t id) const
@@ -79,13 +111,16 @@ bool BaseComponent::StoreChanged(PropertyValue& slot, int32_t id, const Property
     if (!needsUpdate_ || !childrenNeedUpdate_)
         MarkChanged();
     Internal::CopyValue(slot, value);
-    if (force)
+    if (force) {
         lockedProperties_.insert(id);
+        hasLocks_ = true;
+    }
     return true;
 }
 
 void BaseComponent::MarkChanged()
 {
+    NoteMarked();
     needsUpdate_ = true;
     childrenNeedUpdate_ = true;
     for (auto& child : children_)
@@ -119,8 +154,10 @@ bool BaseComponent::SetPropertyWithin(int32_t id, const PropertyValue& value, bo
             // A loop cut anywhere below refuses the whole set.
             if (cut)
                 return false;
-            if (changed && !needsUpdate_ && !childrenNeedUpdate_)
+            if (changed && !needsUpdate_ && !childrenNeedUpdate_) {
+                NoteMarked();
                 needsUpdate_ = true;
+            }
             return true;
         }
     }
@@ -143,8 +180,8 @@ std::vector<string> BaseComponent::GetOwnPropertyNames() const
 {
     std::vector<string> names;
     const PropertyIdTable& table = PropertyIdTable::Instance();
-    for (size_t id = 0; id < values_.size(); ++id)
-        if (values_[id] && links_.count(static_cast<int32_t>(id)) == 0)
+    for (size_t id = 0; id < slotOfCount_; ++id)
+        if (SlotAt(id) && links_.count(static_cast<int32_t>(id)) == 0)
             names.push_back(table.GetName(static_cast<int32_t>(id)));
     return names;
 }
@@ -169,9 +206,9 @@ std::vector<NamedValue> BaseComponent::GetAllPropertyValues() const
 {
     std::vector<NamedValue> values;
     const PropertyIdTable& table = PropertyIdTable::Instance();
-    for (size_t id = 0; id < values_.size(); ++id)
-        if (values_[id] && links_.count(static_cast<int32_t>(id)) == 0)
-            values.emplace_back(table.GetName(static_cast<int32_t>(id)), *values_[id]);
+    for (size_t id = 0; id < slotOfCount_; ++id)
+        if (const PropertyValue* slot = SlotAt(id); slot && links_.count(static_cast<int32_t>(id)) == 0)
+            values.emplace_back(table.GetName(static_cast<int32_t>(id)), *slot);
     for (auto at = links_.begin(); at != links_.end(); at = links_.upper_bound(at->first))
         values.emplace_back(table.GetName(at->first), GetPropertyValue(at->first));
     return values;
@@ -186,8 +223,8 @@ void BaseComponent::SetReturnedBool(const string& name, bool value)
 
 void BaseComponent::LocalizeStrings(LocalizerInterface& localizer)
 {
-    for (PropertyValue* value : localizableValues_)
-        localizer.Localize(value->stringValue);
+    for (const uint16_t place : localizableValues_)
+        localizer.Localize(values_[place].stringValue);
     for (auto& child : children_)
         child->LocalizeStrings(localizer);
 }

@@ -3,6 +3,7 @@
 
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_gui_log.h"
+#include "game/guikit/internal/guikit_value_compare.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace GUI {
@@ -18,7 +19,7 @@ void InterfaceMessage::AddParameter(const string& name, const PropertyValue& val
     }
     MessageParameter& slot = parameters[static_cast<size_t>(parameterCount)];
     slot.name = name;
-    slot.value = value;
+    Internal::CopyValue(slot.value, value);
     ++parameterCount;
 }
 

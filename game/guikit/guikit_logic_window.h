@@ -82,6 +82,15 @@ public:
     virtual void AfterDraw(float) {}
 
     // The window's children by name.
+    // Opens (sends) one property-change message for the window, one open at
+    // a time (GUI::BeginChangePropertiesForWindow).
+    void BeginChangeProperties();
+    void EndChangeProperties();
+    // Each sends the child its "visible", "active" or "text" in a
+    // property-change message of its own.
+    void SetChildVisible(const string& childName, bool visible);
+    void SetChildActive(const string& childName, bool active);
+    void SetChildText(const string& childName, const string& text);
     // Sends the child MT_BUTTON_SET_CHECKED with "checked".
     void SetChildChecked(const string& childName, bool checked);
     // The child button's state; false for a child that is no button.
@@ -100,6 +109,7 @@ public:
 private:
     // Looks the layouts up again after a skin change.
     friend class Application;
+    void ChangeChild(const string& childName, const char* property, const PropertyValue& value);
     // The child of the name in the bound root, asserted when missing.
     const PropertyValue& ChildValue(const string& childName, const string& propertyName) const;
 

@@ -1,5 +1,6 @@
 // A logic window's operations on its children by name.
 #include "game/guikit/controls/guikit_button.h"
+#include "game/guikit/controls/guikit_message_sending.h"
 #include "game/guikit/guikit_application.h"
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_logic_window.h"
@@ -8,6 +9,32 @@
 #include "game/stdlib/stdlib_debug.h"
 
 namespace GUI {
+
+void LogicWindow::BeginChangeProperties() { BeginChangePropertiesForWindow(GetName()); }
+
+void LogicWindow::EndChangeProperties() { GUI::EndChangeProperties(); }
+
+void LogicWindow::ChangeChild(const string& childName, const char* property, const PropertyValue& value)
+{
+    BeginChangePropertiesForWindow(GetName());
+    ChangeProperty(childName, property, value);
+    GUI::EndChangeProperties();
+}
+
+void LogicWindow::SetChildVisible(const string& childName, bool visible)
+{
+    ChangeChild(childName, "visible", PropertyValue::Bool(visible));
+}
+
+void LogicWindow::SetChildActive(const string& childName, bool active)
+{
+    ChangeChild(childName, "active", PropertyValue::Bool(active));
+}
+
+void LogicWindow::SetChildText(const string& childName, const string& text)
+{
+    ChangeChild(childName, "text", PropertyValue::String(text));
+}
 
 void LogicWindow::SetChildChecked(const string& childName, bool checked)
 {

@@ -80,6 +80,16 @@ void Focus(const eWindow* window, bool gained)
     Push(event);
 }
 
+void Locks(bool capsLock, bool numLock)
+{
+    int mods = SDL_GetModState() & ~(KMOD_CAPS | KMOD_NUM);
+    if (capsLock)
+        mods |= KMOD_CAPS;
+    if (numLock)
+        mods |= KMOD_NUM;
+    SDL_SetModState(static_cast<SDL_Keymod>(mods));
+}
+
 void Close(const eWindow* window)
 {
     SDL_Event event{};

@@ -69,8 +69,9 @@ void Vh_FileStreamProvider::List(const char* folder, const char* extension, bool
         const string& name = at->first;
         if (name.compare(0, base.size(), base) != 0)
             break;
-        // Directly inside the folder: the last separator ends the base.
-        if (name.find_last_of("/\\") == base.size() && FileUtils::CheckFileExt(name, wanted))
+        // Directly inside the folder: the last separator ends the base
+        // (resource names hold no backslashes).
+        if (name.rfind('/') == base.size() && FileUtils::CheckFileExt(name, wanted))
             out->push_back(name);
     }
 }

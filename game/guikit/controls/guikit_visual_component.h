@@ -120,6 +120,26 @@ private:
     const ScreenRect& KeptScreenRect() const;
     // A leaf that is hidden or not under the point.
     bool MissesAsLeaf(const Point& point) const;
+    // The mouse walk over the children from the place given down, asking
+    // each child afresh.
+    int WalkLiveChildren(const InputEvent& event, int walk, VisualComponent*& target, size_t from);
+    // Rebuilds the children's point tests unless the kept ones still hold.
+    void RefreshChildHits();
+
+    // What the mouse walk keeps of each child: the screen rectangle as a
+    // point test. A hidden or empty leaf's holds no point, a child with
+    // children of its own every point (its walk decides), a child that is
+    // no visual component none. Kept while no child is marked for update
+    // and the children stay the same.
+    struct ChildHit {
+        int32_t left;
+        int32_t top;
+        int32_t right;
+        int32_t bottom;
+    };
+    std::vector<ChildHit> childHits_;
+    std::vector<VisualComponent*> childHitTargets_;
+    bool childHitsKept_ = false;
 
     bool focused_ = false;
     // The screen rectangle as of the last refresh, and the parent it was

@@ -2,6 +2,10 @@
 // processing by button and the events each fires.
 #include "game/guikit/controls/guikit_visual_component.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace GUI {
 namespace {
 
@@ -84,11 +88,44 @@ int VisualComponent::DispatchMouse(const InputEvent& event, VisualComponent*& ta
     return 0;
 }
 
-int VisualComponent::MouseWalk(const InputEvent& event, int walk, VisualComponent*& target)
+void VisualComponent::RefreshChildHits()
 {
-    if (!IsVisible())
-        return 0;
-    for (size_t i = GetChildCount(); i-- > 0;)
+    const bool changed = TakeChildrenChanged();
+    if (childHitsKept_ && !changed)
+        return;
+    constexpr ChildHit kNone{1, 1, 0, 0};
+    constexpr ChildHit kEvery{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    bool clean = true;
+    childHits_.clear();
+    childHitTargets_.clear();
+    for (size_t i = 0; i < GetChildCount(); ++i) {
+        VisualComponent* child = GetChild(i)->AsVisualComponent();
+        ChildHit hit = kNone;
+        if (child) {
+            clean = clean && !child->NeedsUpdate();
+            if (child->GetChildCount() != 0) {
+                hit = kEvery;
+            } else {
+                const ScreenRect& r = child->KeptScreenRect();  // refreshes the kept visibility too
+                if (child->visibleNow_ && r.width >= 1 && r.height >= 1) {
+                    // Widened so that a huge rectangle from a file cannot overflow.
+                    const auto last = [](int32_t from, int32_t size) {
+                        return static_cast<int32_t>(std::min<int64_t>(int64_t{from} + size - 1, INT32_MAX));
+                    };
+                    hit = {r.x, r.y, last(r.x, r.width), last(r.y, r.height)};
+                }
+            }
+        }
+        childHits_.push_back(hit);
+        childHitTargets_.push_back(child);
+    }
+    // A marked child may change without a word: the tests serve this walk only.
+    childHitsKept_ = clean;
+}
+
+int VisualComponent::WalkLiveChildren(const InputEvent& event, int walk, VisualComponent*& target, size_t from)
+{
+    for (size_t i = std::min(from, GetChildCount()); i-- > 0;)
         if (VisualComponent* child = GetChild(i)->AsVisualComponent()) {
             // A hidden leaf, or one the point misses, can take nothing: its
             // walk would end without a target.
@@ -98,6 +135,30 @@ int VisualComponent::MouseWalk(const InputEvent& event, int walk, VisualComponen
             if (target)
                 return answer;
         }
+    return 0;
+}
+
+int VisualComponent::MouseWalk(const InputEvent& event, int walk, VisualComponent*& target)
+{
+    if (!IsVisible())
+        return 0;
+    RefreshChildHits();
+    const Point point = event.position;
+    for (size_t i = childHits_.size(); i-- > 0;) {
+        const ChildHit& hit = childHits_[i];
+        if (point.x < hit.left || point.y < hit.top || point.x > hit.right || point.y > hit.bottom)
+            continue;
+        const int answer = childHitTargets_[i]->MouseWalk(event, walk, target);
+        if (target)
+            return answer;
+        if (ChildrenChanged()) {
+            // The child's walk changed the children: the rest go by the live tree.
+            const int rest = WalkLiveChildren(event, walk, target, i);
+            if (target)
+                return rest;
+            break;
+        }
+    }
     if (!ContainsPoint(event.position))
         return walk == kMoveWalk ? 2 : 0;
     if (walk == kMoveWalk) {

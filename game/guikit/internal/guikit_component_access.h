@@ -8,11 +8,19 @@
 
 namespace GUI {
 
+inline PropertyValue* BaseComponent::SlotAt(size_t id) const
+{
+    if (id >= slotOfCount_)
+        return nullptr;
+    const uint16_t place = slotOf_[id];
+    return place != 0 ? values_.data() + (place - 1) : nullptr;
+}
+
 inline PropertyValue* BaseComponent::OwnSlot(int32_t id) const
 {
-    if (id < 0 || id >= ids_.GetStaticIdCount() || static_cast<size_t>(id) >= values_.size())
+    if (id < 0 || id >= ids_.GetStaticIdCount())
         return nullptr;
-    return values_[static_cast<size_t>(id)].get();
+    return SlotAt(static_cast<size_t>(id));
 }
 
 inline const PropertyValue& BaseComponent::GetPropertyValue(int32_t id) const
@@ -25,7 +33,7 @@ inline const PropertyValue& BaseComponent::GetPropertyValue(int32_t id) const
 
 inline bool BaseComponent::SetProperty(int32_t id, const PropertyValue& value, bool force)
 {
-    if (hasLinks_ || !lockedProperties_.empty())
+    if (hasLinks_ || hasLocks_)
         return SetPropertySlow(id, value, force);
     PropertyValue* slot = OwnSlot(id);
     // An unchanged value marks nothing: controls set every frame.

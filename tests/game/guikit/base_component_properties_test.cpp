@@ -91,6 +91,30 @@ TEST_F(ComponentProperties, IdsMadeAfterFreezingHaveNoSlot)
     EXPECT_FALSE(box->SetProperty(-1, Int(1), false));
 }
 
+TEST_F(ComponentProperties, ComponentsOfOneClassKeepTheirOwnPropertiesAndValues)
+{
+    // A name the table holds before it is frozen, declared by one box alone.
+    GUI::PropertyIdTable& table = GUI::PropertyIdTable::Instance();
+    const int32_t extra = table.GetId("one_box_extra");
+    table.ThawForTests();
+    table.Freeze();
+    auto first = MakeBox("first");
+    auto second = MakeBox("second");
+    first->AddProperty("one_box_extra", Int(5));
+    EXPECT_TRUE(first->HasProperty(extra));
+    EXPECT_EQ(first->GetPropertyValue(extra).intValue, 5);
+    EXPECT_FALSE(second->HasProperty(extra));
+    EXPECT_FALSE(second->SetProperty(extra, Int(6), false));
+    EXPECT_FALSE(MakeBox("third")->HasProperty(extra));
+    // Values stay each component's own, and a type change is the one box's.
+    EXPECT_TRUE(first->SetProperty(Id("width"), Int(80), false));
+    second->AddProperty("width", Text("x"));
+    EXPECT_EQ(first->GetPropertyValue(Id("width")).intValue, 80);
+    EXPECT_EQ(second->GetPropertyValue(Id("width")).stringValue, "30");
+    EXPECT_EQ(MakeBox("fourth")->GetPropertyValue(Id("width")).type, GUI::PT_INT);
+    EXPECT_EQ(first->GetOwnPropertyNames().size(), second->GetOwnPropertyNames().size() + 1);
+}
+
 TEST_F(ComponentProperties, ADeclarationOfAnotherTypeIsLoggedAndConverts)
 {
     auto box = MakeBox("box");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/guikit/controls/guikit_button.h"
+#include "game/guikit/controls/guikit_message_sending.h"
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "visual_fixture.h"
@@ -58,6 +59,28 @@ TEST_F(LogicWindowChildren, ACheckReachesACheckboxWhichPublishesTheChange)
     EXPECT_FALSE(window->IsChildChecked("plain"));
     EXPECT_FALSE(window->IsChildChecked("note"));
     EXPECT_FALSE(window->IsChildChecked("nobody"));
+}
+
+TEST_F(LogicWindowChildren, ChildrenAndTheRootChangeThroughPropertyMessages)
+{
+    window->SetChildVisible("note", false);
+    window->SetChildActive("music", false);
+    window->SetChildText("note", "#uiQuit");
+    EXPECT_FALSE(window->GetProperty<bool>("note", "visible"));
+    EXPECT_FALSE(window->GetProperty<bool>("music", "active"));
+    EXPECT_TRUE(window->GetProperty<bool>("plain", "active"));
+    EXPECT_EQ(window->GetChildText("note"), "#uiQuit");
+    // The root's changes gather in one message, sent at the end.
+    window->BeginChangeProperties();
+    GUI::ChangeProperty("width", int32_t{150});
+    GUI::ChangeProperty("height", int32_t{40});
+    EXPECT_EQ(window->GetRootComponent()->GetPropertyValue(GuiTest::Id("width")).intValue, 200);
+    window->EndChangeProperties();
+    EXPECT_EQ(window->GetRootComponent()->GetPropertyValue(GuiTest::Id("width")).intValue, 150);
+    EXPECT_EQ(window->GetRootComponent()->GetPropertyValue(GuiTest::Id("height")).intValue, 40);
+    // A child missing from the window changes nothing.
+    window->SetChildText("nobody", "x");
+    EXPECT_EQ(window->GetChildText("nobody"), "");
 }
 
 TEST_F(LogicWindowChildren, TextsAndTypedPropertiesAreReadByChildName)

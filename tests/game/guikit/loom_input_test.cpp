@@ -14,6 +14,9 @@
 #include "base/global_module.h"
 #include "game/guikit/binding/guikit_loom_input_driver.h"
 #include "platform/gamepad.h"
+#include "platform/input_push.h"
+#include "platform/window.h"
+#include "support/gl_required.h"
 #include "render/device/screen.h"
 #include "tests/game/support/log_capture.h"
 
@@ -145,6 +148,30 @@ TEST_F(InputDevices, TheRepeatKeyTypesAtOnceThenOnceMoreThanTheDelayHasGathered)
     EXPECT_EQ(keys.GetRepeatKey(), -1);
     keys.Update(0.01f);
     EXPECT_EQ(keys.GetRepeatTimer(), 0.3f);
+}
+
+// With a window the live state is read: Caps Lock turns the typed letter
+// up, and Shift held with it turns it down again.
+TEST_F(InputDevices, CapsLockTurnsTheTypedLetterUpAndShiftWithItDown)
+{
+    const std::unique_ptr<xPlatform::eWindow> window =
+        xPlatform::eWindow::Create("keys", 64, 64, xPlatform::eWindow::kHidden);
+    REQUIRE_GL(window != nullptr);
+    FakeKeyboard* device = AddKeyboard();
+    struct Case {
+        bool caps, shift;
+        const char* text;
+    };
+    const Case cases[] = {{false, false, "a"}, {true, false, "A"}, {true, true, "a"}};
+    for (const Case& c : cases) {
+        xPlatform::xInputPush::Locks(c.caps, false);
+        device->Key(0x2A, c.shift);  // left shift, as the device reports it
+        Keyboard keys;
+        keys.Repeat(0x1E);
+        keys.Update(0.01f);
+        EXPECT_EQ(keys.GetText(), c.text) << "caps " << c.caps << " shift " << c.shift;
+    }
+    xPlatform::xInputPush::Locks(false, false);
 }
 
 TEST_F(InputDevices, WithoutAKeyboardItIsReportedOnceAndEveryKeyIsUp)

@@ -186,6 +186,71 @@ TEST_F(VisualWindowTest, TheFocusWalkWrapsOnceAndSkipsWhatCannotTakeIt)
     EXPECT_EQ(window.GetFocused(), nullptr);
 }
 
+// Moves, hides, adds and removes between events, each after a refresh of
+// the tree, so that what the window keeps of the tree must follow them.
+TEST_F(VisualWindowTest, TheHoverFollowsTheTreeChangedBetweenEvents)
+{
+    using Change = void (*)(GUI::BaseComponent& root);
+    const struct {
+        const char* what;
+        Change change;
+        int x, y;
+        const char* hovered;
+    } steps[] = {
+        {"as made", [](GUI::BaseComponent&) {}, 20, 15, "a"},
+        {"a moved down", [](GUI::BaseComponent& r) { r.FindByName("a")->SetPropertyByName("top", GUI::PropertyValue::Int(50)); }, 20, 15, "root"},
+        {"a where it went", [](GUI::BaseComponent&) {}, 20, 55, "a"},
+        {"b hidden", [](GUI::BaseComponent& r) { r.FindByName("b")->SetPropertyByName("visible", GUI::PropertyValue::Bool(false)); }, 110, 15, "root"},
+        {"c added over b", [](GUI::BaseComponent& r) { GuiTest::AddPanel(r, "c", 100, 10, 50, 20); }, 110, 15, "c"},
+        {"a given a child", [](GUI::BaseComponent& r) { GuiTest::AddPanel(*r.FindByName("a"), "inner", 0, 0, 5, 5); }, 12, 52, "inner"},
+        {"the root moved right", [](GUI::BaseComponent& r) { r.SetPropertyByName("left", GUI::PropertyValue::Int(5)); }, 12, 52, "root"},
+        {"inner where it went", [](GUI::BaseComponent&) {}, 16, 52, "inner"},
+        {"c deleted", [](GUI::BaseComponent& r) { r.DeleteChild("c"); }, 115, 15, "root"},
+        {"b shown and moved under a", [](GUI::BaseComponent& r) {
+             GUI::BaseComponent* moved = r.FindByName("b");
+             moved->SetPropertyByName("visible", GUI::PropertyValue::Bool(true));
+             moved->SetPropertyByName("left", GUI::PropertyValue::Int(10));
+             moved->SetPropertyByName("top", GUI::PropertyValue::Int(50));
+         }, 40, 60, "b"},
+        {"a moved after b", [](GUI::BaseComponent& r) { r.FindByName("a")->MoveInParent(1); }, 40, 60, "a"},
+    };
+    for (const auto& step : steps) {
+        window.Update(0.0f);
+        step.change(*root);
+        window.ProcessInput(Move(step.x, step.y));
+        ASSERT_NE(window.GetHovered(), nullptr) << step.what;
+        EXPECT_EQ(window.GetHovered()->GetName(), step.hovered) << step.what;
+    }
+}
+
+// A component whose move handler deletes its sibling "a" and declines the move.
+class Vanishing : public GUI::VisualComponent {
+public:
+    int OnMouseMove(const InputEvent&) override
+    {
+        if (GUI::BaseComponent* sibling = GetParent()->FindByName("a"))
+            GetParent()->DeleteChild(sibling);
+        return 0;
+    }
+};
+
+TEST_F(VisualWindowTest, AWalkGoesOnOverTheLiveTreeWhenAChildChangesIt)
+{
+    auto vanishing = std::make_unique<Vanishing>();
+    vanishing->Initialize();
+    vanishing->AssignName("v");
+    for (const auto& [property, value] : {std::pair{"left", 10}, {"top", 10}, {"width", 50}, {"height", 20}})
+        vanishing->SetPropertyByName(property, GUI::PropertyValue::Int(value));
+    root->AddChild(std::move(vanishing), false);
+    root->SetWindow(&window);
+    window.Update(0.0f);
+    window.ProcessInput(Move(20, 15));  // over v, then over the gone a
+    EXPECT_EQ(root->FindByName("a"), nullptr);
+    ASSERT_NE(window.GetHovered(), nullptr);
+    EXPECT_EQ(window.GetHovered()->GetName(), "root");
+    root->SetWindow(nullptr);
+}
+
 TEST_F(VisualWindowTest, ADeletedComponentIsForgotten)
 {
     root->SetWindow(&window);
