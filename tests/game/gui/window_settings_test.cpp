@@ -39,7 +39,8 @@ TEST(NeighbourRegistrationsTest, ARestCallbackIsMadeByItsNameAfterStartUp)
     using Factory = Game::Trading::CallbackFactory;
     const std::unique_ptr<Game::Trading::TradeOrderCallback> rest(Factory::instance->Create("BuyRestOrderCallback"));
     ASSERT_NE(rest, nullptr);
-    EXPECT_EQ(typeid(*rest), typeid(Game::Trading::BuyRestOrderCallback));
+    const Game::Trading::TradeOrderCallback& made = *rest;
+    EXPECT_EQ(typeid(made), typeid(Game::Trading::BuyRestOrderCallback));
     // The nine of the neighbouring features stand in this order, each once.
     const std::vector<string>& names = Factory::instance->Names();
     const char* nine[] = {"BuyUnitUpgradeOrderCallback", "BuyTemporaryActionOrderCallback", "BuyRestOrderCallback",
