@@ -37,10 +37,7 @@ void CommodityInvention::GetRequirements(bool forCurrentPlayer, CommodityRequire
     if (const InventionInfo* record = FindInvention(inventionId.value)) {
         line.text = record->building.Text();
         line.value = float(record->buildingLevel);
-        const Inventions* inventions = Inventions::Get();
-        const Building* researcher = BuildingOf(entity);
-        line.satisfied = researcher && inventions &&
-                         inventions->CanInvent(inventionId.value, researcher, TreasureKeeper::Infinite());
+        line.satisfied = BuildingOf(entity) && IsAvailable(forCurrentPlayer, entity);
     }
     list.TryPushBack(line);
 }
