@@ -186,6 +186,8 @@ bool StartOn(GUI::IFileStreamProvider& files, bool loadAllWindows)
     }();
     static StillCursor cursor;
     GUI::Platform::SetCurrentPlatform(&platform);
+    // The start-up makes the hint window, whose panel needs the classes.
+    GUI::RegisterControlClasses(GUI::GetApplication());
     if (!GUI::GetApplication().Init(loadAllWindows, true, &cursor, &files))
         return false;
     // The windows made go again, so that the next start makes them anew.
@@ -212,7 +214,6 @@ void Skin(const uint8_t* data, size_t size)
     if (size == 0)
         return;
     GUI::Application& application = GUI::GetApplication();
-    GUI::RegisterControlClasses(application);
     SkinFiles files(data[0], data + 1, size - 1);
     if (!StartOn(files, true))
         return;
