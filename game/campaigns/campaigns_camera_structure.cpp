@@ -51,7 +51,7 @@ void ApplyCameraStructure(xRender::eCamera* camera, const CameraStructure& struc
     if (!camera)
         return;
     LookAtData stop(nullptr, false);
-    eEvent(VhCameraControl::EVENT_LOOK_AT, &stop).Send();
+    SendCameraFollowEvent(stop);
     camera->DisableUpdate(true);
     camera->Position(structure.position);
     camera->FOV(structure.fov);
@@ -65,5 +65,7 @@ void ApplyCameraStructure(xRender::eCamera* camera, const CameraStructure& struc
     eEventValue<CameraStructure> data(&applied);
     eEvent(VhCameraControl::EVENT_KEEP_VIEW, &data).Send();
 }
+
+void SendCameraFollowEvent(LookAtData& follow) { eEvent(VhCameraControl::EVENT_LOOK_AT, &follow).Send(); }
 
 }  // namespace Game

@@ -17,6 +17,8 @@ class eCamera;
 
 namespace Game {
 
+struct LookAtData;
+
 struct GAME_API CameraStructure : Utility::ISDLSerialized {
     // The seven keys in any order ("pos" with three numbers); a missing key
     // leaves its field, another item is passed over.
@@ -39,5 +41,9 @@ struct GAME_API CameraStructure : Utility::ISDLSerialized {
 // 7000299 tells the camera control that its view was set (data: the
 // structure).
 GAME_API void ApplyCameraStructure(xRender::eCamera* camera, const CameraStructure& structure);
+
+// Sends the camera-follow event 7000297 with the record (the entity to
+// follow, null for none, and whether to lock onto it).
+GAME_API void SendCameraFollowEvent(LookAtData& follow);
 
 }  // namespace Game

@@ -44,7 +44,7 @@ void DeleteSave(const string& name)
         xConsole::eWriter(3) << "Cannot delete save " << name << xConsole::endl;
 }
 
-void LoadGame(const string& name) { Game::LoadGame(name); }
+void LoadGame(const string& name) { Game::LoadGameByName(name); }
 
 void DumpSavesList()
 {

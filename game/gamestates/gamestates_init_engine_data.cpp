@@ -25,6 +25,7 @@
 #include "game/sound/sound_vh_music.h"
 #include "game/spawn/spawn_global_programs_db.h"
 #include "game/units/units_unit_decour.h"
+#include "game/saveload/saveload_game.h"
 #include "game/user/user_profile_manager.h"
 #include "game/utility/utility_engine_file_stream.h"
 
@@ -55,9 +56,11 @@ void InitOptions(Context&)
 
 void LoadProfiles(Context&)
 {
-    // No valid profile in the list (-1) selects the options' defaults.
+    // Without a valid active profile in the list the options keep their
+    // defaults.
     if (ProfileManager* profiles = App().GetProfileManager())
-        profiles->SelectActive(profiles->LoadList());
+        if (!profiles->Init())
+            Game::ApplyProfileOptions(-1);
 }
 
 void LoadUnitActions(Context&) { App().GetUnitActionsDB().Load(); }

@@ -58,7 +58,7 @@ bool GameStateLoadLevel::Load()
 {
     if (location.Empty()) {
         ProfileManager* profiles = Game::Application::Instance().GetProfileManager();
-        return profiles != nullptr && profiles->GetSaveLoadManager().Load(saveInfo) == 1;
+        return profiles != nullptr && profiles->GetSaveLoadManager().Load(saveInfo);
     }
     Game::Ui::CloseAllWindows(false);
     bool loaded = false;

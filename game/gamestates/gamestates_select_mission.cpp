@@ -12,12 +12,6 @@
 #include "game/user/user_profile_manager.h"
 
 namespace GameStates {
-namespace {
-
-constexpr int32_t kSingleMissionSaves = 0;
-
-}  // namespace
-
 bool MissionChoice::ReceiveEvent(eEvent& event)
 {
     if (event == kEventMissionChosen) {
@@ -48,8 +42,8 @@ bool GameStateSelectMission::OnActivate(eEvent& event)
     bool lastSave = false;
     if (ProfileManager* profiles = Game::Application::Instance().GetProfileManager()) {
         const Game::SaveLoad::SaveLoadManager& list = profiles->GetSaveLoadManager();
-        saves = list.HasSavesOfKind(kSingleMissionSaves);
-        lastSave = !list.LastSaveName().empty();
+        saves = list.HasSaves(false);
+        lastSave = !Game::SaveLoad::SaveLoadManager::LastSaveName(false).empty();
     }
     if (auto* menu = GUI::LogicWindowRegistrator<Game::Ui::SingleMenuWindow>::Get())
         menu->Open(saves && lastSave, saves);

@@ -37,11 +37,9 @@ xSceneControl::eSceneControlKind GameEntitySelectionControl::ir_info(
 void RegisterGui()
 {
     static const xSet::eSet<bool> programCursor("vhprogramCursor", xSet::eOver(), vhprogramCursor);
-    static const xSet::eSet<string> lastSave("lastSingleSaveName", xSet::eOver(), Ui::WindowSettings::lastSingleSaveName);
     static const xSet::eSet<float> creditsSpeed("vhcreditsScrollSpeed", xSet::eOver(),
                                                 Ui::WindowSettings::creditsScrollSpeed);
     (void)programCursor;
-    (void)lastSave;
     (void)creditsSpeed;
     // The page the start-up shows, holding the scene view.
     static const xUi::ePageEntry mainPage(guiMainPage::kPageName, &guiMainPage::Make, "The game's main page.");

@@ -1,10 +1,14 @@
 #pragma once
 // The game's own options beside the engine's: made once by the start-up,
 // read by the front end and the game flow. This slice holds the switch of
-// the start-up videos.
+// the start-up videos, the flag painter's choice and the emotion icons;
+// a profile's slot keeps its own file of them.
 //
 //     Game::VhOptions::Create();
 //     if (Game::VhOptions::Get()->startup_video) ...
+//     options->SetProfileFolder("2/");   // "@/profiles/2/vh_options.set", when there
+//     options->Apply();
+#include "base/string.h"
 #include "game/game_api.h"
 
 namespace Game {
@@ -25,6 +29,22 @@ public:
     // the console command "vhFlagShowEmote".
     static bool ShowEmotions();
     static void ShowEmotions(bool on);
+
+    // The defaults, and no file.
+    void LoadDefaults();
+    // The options of the slot's folder ("2/"): the defaults, then what its
+    // file holds when it exists.
+    void SetProfileFolder(const string& folder);
+    // "@/profiles/" + folder + "vh_options.set"; empty with the defaults.
+    const string& File() const { return file_; }
+    // The options take effect.
+    void Apply() const;
+
+    // "show_emotions" of the options; Apply hands it on.
+    bool show_emotions = true;
+
+private:
+    string file_;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/saveload/saveload_minimap.h"
 #include "game/saveload/saveload_minimap_listener.h"
+#include "game/user/user_profile_console.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
@@ -40,6 +41,7 @@ void RegisterSaveLoad()
     (void)registered;
     static const xSet::eSet<bool> disable("vhMinimapSaveDisable", xSet::eOver(), SaveLoad::minimapSaveDisable);
     (void)disable;
+    ProfileConsole::Register();
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/event_value.h"
 #include "game/cameracontrol/cameracontrol_vh_camera_control.h"
@@ -46,6 +47,30 @@ TEST(CameraStructureTextTest, ANewStructureStoresZerosAndALoadTakesOnlyItsKeys)
     EXPECT_EQ(Loaded(Text(mixed)).position, Vec3(1, 2, 3));
 }
 
+// The ids of the camera events in the order they came, with the camera's
+// update switch at each.
+class CameraEventOrder : public eEventable {
+public:
+    explicit CameraEventOrder(const xRender::eCamera* camera) : camera_(camera)
+    {
+        SetHandler(Game::VhCameraControl::EVENT_LOOK_AT);
+        SetHandler(Game::VhCameraControl::EVENT_KEEP_VIEW);
+    }
+    void HandleEvent(eEvent& event) override
+    {
+        ids.push_back(uint32_t(event));
+        held.push_back(camera_ && camera_->DisableUpdate());
+        if (const auto* look = dynamic_cast<const Game::LookAtData*>(event.Data()))
+            follows.push_back(look->entity != nullptr || look->follow);
+    }
+    std::vector<uint32_t> ids;
+    std::vector<bool> held;
+    std::vector<bool> follows;
+
+private:
+    const xRender::eCamera* camera_;
+};
+
 TEST(CameraStructureTextTest, ACameraTakesTheStructureAndANullOneSendsNothing)
 {
     EventRecorder<Game::LookAtData> stops(Game::VhCameraControl::EVENT_LOOK_AT);
@@ -62,7 +87,14 @@ TEST(CameraStructureTextTest, ACameraTakesTheStructureAndANullOneSendsNothing)
     xRender::eCamera camera(*xRender::cameraPerspective);
     view.maxHeight = camera.MaxHeight();
     view.minHeight = camera.MinHeight();
+    CameraEventOrder order(&camera);
     Game::ApplyCameraStructure(&camera, view);
+    // The follow stops first, the view is marked last, neither while the
+    // camera's updates are held.
+    EXPECT_EQ(order.ids, (std::vector<uint32_t>{Game::VhCameraControl::EVENT_LOOK_AT,
+                                               Game::VhCameraControl::EVENT_KEEP_VIEW}));
+    EXPECT_EQ(order.held, (std::vector<bool>{false, false}));
+    EXPECT_EQ(order.follows, (std::vector<bool>{false}));
     EXPECT_EQ(camera.Position(), Vec3(10, 20, 0));
     EXPECT_EQ(camera.FOV(), 0.9f);
     EXPECT_EQ(camera.Distance(), 30.0f);

@@ -149,7 +149,7 @@ TEST(EngineCommandsDumpTest, SavesAreListedAndACampaignSaveIsDeletedFirst)
     saves[0].folder = "single1";
     saves[1].name = "Bridge";
     saves[1].folder = "campaign1";
-    saves[1].kind = 1;
+    saves[1].campaign = true;
     xTest::eConsoleCapture capture;
     RunCommand("vhDumpSavesList");
     RunCommand("vhShowAllSaves");

@@ -21,7 +21,11 @@
 #include "game/gui/gui_main_game_window.h"
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/guikit/guikit_logic_window.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/user/user_profile_manager.h"
 #include "io/repository.h"
+#include "io/sdl_writer.h"
+#include "io/system.h"
 #include "io/stream.h"
 #include "support/manual_clock.h"
 #include "level_flow_fixture.h"
@@ -50,6 +54,45 @@ protected:
         ASSERT_EQ(Active(), kLevel);
     }
     GameStateLevel& Level() { return dynamic_cast<GameStateLevel&>(*Find(kLevel)); }
+
+    // The loaded map stored as the single save "name" in the folder (a
+    // "save<n>") of the application's save list, which lists it; the scene
+    // is closed afterwards.
+    static Game::SaveLoad::SaveLoadInfo ListedSave(const std::string& folder, const std::string& name)
+    {
+        const std::string root = "@/flow_saves/";
+        Game::SaveLoad::SaveLoadManager& saves = Game::Application::Instance().GetProfileManager()->GetSaveLoadManager();
+        saves.Init(root);
+        xScene::eManager(xScene::eManager::M_LOAD).Prepare(xScene::eLocation("Map1:Mis")).Process();
+        const std::string files = root + "singles/" + folder + "/";
+        xIo::xSystem::xPath::Create(xIo::xRepository::File(xIo::eResourceName(files)));
+        {
+            xScene::eManager store(xScene::eManager::M_STORE);
+            store.MapFile(xIo::eResourceName(files + "map.sav"));
+            store.MissionFile(xIo::eResourceName(files + "mission.sav"));
+            store.StateFile(xIo::eResourceName(files + "state.sav"));
+            store.Process();
+        }
+        xScene::Close();
+        Game::SaveLoad::SaveLoadInfo save;
+        save.name = name;
+        save.origin = xScene::eLocation("Map1:Mis");
+        {
+            xIo::xSdl::eWriter info{xIo::eResourceName(files + "info.sav")};
+            save.Store(info);
+        }
+        saves.Init(root);
+        const auto found = saves.Find(name, false);
+        return found != saves.Saves().end() ? *found : save;
+    }
+    ~LevelFlowTest() override
+    {
+        Game::SaveLoad::SaveLoadManager& saves = Game::Application::Instance().GetProfileManager()->GetSaveLoadManager();
+        if (saves.Root() == "@/flow_saves/") {
+            saves.DeleteAll();
+            saves.Init(string());
+        }
+    }
 
     EventCounter updates{kEventLevelFirstUpdate, kEventLevelSecondUpdate};
 };
@@ -219,19 +262,8 @@ TEST_F(LevelFlowTest, TheMenuKeyOpensAndClosesTheInGameMenuOrClosesTheShownMessa
 TEST_F(LevelFlowTest, ASavedGameLoadsItsThreeFilesInOneFrameAndTakesItsLocation)
 {
     // The save is written through the scene manager from the loaded map.
-    xScene::eManager(xScene::eManager::M_LOAD).Prepare(xScene::eLocation("Map1:Mis")).Process();
-    {
-        xScene::eManager store(xScene::eManager::M_STORE);
-        store.MapFile(xIo::eResourceName("/Save/Slot1/map.sav"));
-        store.MissionFile(xIo::eResourceName("/Save/Slot1/mission.sav"));
-        store.StateFile(xIo::eResourceName("/Save/Slot1/state.sav"));
-        store.Process();
-    }
-    xScene::Close();
-    Game::SaveLoad::SaveLoadInfo save;
-    save.name = "Slot1";
-    save.folder = "/save/slot1";
-    save.location = xScene::eLocation("Map1:Mis");
+    Game::SaveLoad::SaveLoadInfo save = ListedSave("save1", "Slot1");
+    ASSERT_EQ(save.folder, "save1");
     Game::SaveLoad::SaveLoadInfo* pSaveInfo = &save;
     eEventValue<Game::SaveLoad::SaveLoadInfo*> data(&pSaveInfo);
 
@@ -243,39 +275,27 @@ TEST_F(LevelFlowTest, ASavedGameLoadsItsThreeFilesInOneFrameAndTakesItsLocation)
     EXPECT_EQ(Active(), kLevel);
     ASSERT_NE(xScene::eScene::the, nullptr);
     EXPECT_EQ(xScene::eScene::the->Entities().size(), 5u);
-    EXPECT_EQ(ToString(xScene::eScene::the->Location()), ToString(save.location));
+    EXPECT_EQ(ToString(xScene::eScene::the->Location()), ToString(save.origin));
 
-    // A description without its files is refused.
-    ReportRecorder reports;
-    EXPECT_EQ(Game::SaveLoad::SaveLoadManager().Load(Game::SaveLoad::SaveLoadInfo()), 0);
-    EXPECT_EQ(reports.lines.size(), 1u);
+    // A save the list does not hold is refused and the scene stays.
+    const xScene::eScene* scene = xScene::eScene::the;
+    EXPECT_FALSE(Game::SaveLoad::SaveLoadManager().Load(Game::SaveLoad::SaveLoadInfo()));
+    EXPECT_EQ(xScene::eScene::the, scene);
 }
 
 // A save whose state file was cut short is reported with the save and the
 // load goes back to the menu it was asked from.
 TEST_F(LevelFlowTest, ASavedGameCutShortIsReportedAndGoesBackToTheMenu)
 {
-    xScene::eManager(xScene::eManager::M_LOAD).Prepare(xScene::eLocation("Map1:Mis")).Process();
-    {
-        xScene::eManager store(xScene::eManager::M_STORE);
-        store.MapFile(xIo::eResourceName("/Save/Slot2/map.sav"));
-        store.MissionFile(xIo::eResourceName("/Save/Slot2/mission.sav"));
-        store.StateFile(xIo::eResourceName("/Save/Slot2/state.sav"));
-        store.Process();
-    }
-    xScene::Close();
+    Game::SaveLoad::SaveLoadInfo save = ListedSave("save2", "Slot2");
     {
         const std::string cut = "{base {active}\r\n\t{status";
-        const std::unique_ptr<xIo::eStream> state(xIo::GetStream(xIo::eResourceName("/Save/Slot2/state.sav"),
+        const std::unique_ptr<xIo::eStream> state(xIo::GetStream(xIo::eResourceName("@/flow_saves/singles/save2/state.sav"),
                                                                  xIo::eModeWrite | xIo::eModeCreate,
                                                                  xIo::defaultBufferSize));
         ASSERT_NE(state, nullptr);
         state->Write(cut.data(), int(cut.size()));
     }
-    Game::SaveLoad::SaveLoadInfo save;
-    save.name = "Slot2";
-    save.folder = "/save/slot2";
-    save.location = xScene::eLocation("Map1:Mis");
     Game::SaveLoad::SaveLoadInfo* pSaveInfo = &save;
     eEventValue<Game::SaveLoad::SaveLoadInfo*> data(&pSaveInfo);
 
@@ -288,7 +308,8 @@ TEST_F(LevelFlowTest, ASavedGameCutShortIsReportedAndGoesBackToTheMenu)
     EXPECT_EQ(Active(), kMenu);
     EXPECT_EQ(xScene::eScene::the, nullptr);
     ASSERT_EQ(reports.lines.size(), 2u);
-    EXPECT_NE(reports.lines[0].find("\"/save/slot2/state.sav\", 2: SDL: "), std::string::npos) << reports.lines[0];
+    EXPECT_NE(reports.lines[0].find("/flow_saves/singles/save2/state.sav\", 2: SDL: "), std::string::npos)
+        << reports.lines[0];
     EXPECT_NE(reports.lines[1].find("The level could not be loaded"), std::string::npos) << reports.lines[1];
 }
 

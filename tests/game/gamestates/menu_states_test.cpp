@@ -53,7 +53,7 @@ protected:
     {
         GUI::Application::Instance().CloseAllWindows();
         Saves().Saves().clear();
-        Saves().LastSaveName("");
+        Game::SaveLoad::SaveLoadManager::SetLastSaveName(false, "");
     }
     static Game::SaveLoad::SaveLoadManager& Saves()
     {
@@ -100,10 +100,10 @@ TEST_F(MenuStatesTest, TheSingleMissionMenusButtonsFollowTheSaveList)
         for (int32_t kind : row.kinds) {
             Game::SaveLoad::SaveLoadInfo save;
             save.name = "s";
-            save.kind = kind;
+            save.campaign = kind != 0;
             Saves().Saves().push_back(save);
         }
-        Saves().LastSaveName(row.lastSave);
+        Game::SaveLoad::SaveLoadManager::SetLastSaveName(false, row.lastSave);
         GameStateSelectMission select(".");
         Enter(select, evSingleGame);
         const auto* menu = GUI::LogicWindowRegistrator<Game::Ui::SingleMenuWindow>::Get();
