@@ -1,187 +1,234 @@
-// Loading the stored links of a saved war of 5,000 units: the parts
-// observer's block of their parties (1,250 parties of four members, each
-// member's owner and each party's building an entity id), read with the
-// mission as a load reads it, so that every link waits for the end of the
-// load. "resolved" then gives every link its entity, as the end of a load
-// does; "unresolved" drops the waiting links instead: the same load with
-// its links left unresolved, the floor. The ratio of the two is the target
-// (at most 1.1); "allocs/op" counts the heap allocations per load, of which
-// the waiting links add only the growth of their one list.
+// Saved games and profiles. A save of a scene of 5,000 units in game mode
+// through the active profile's save manager (written beside the old save
+// and put in its place, the record listed) beside the scene manager's store
+// of the same scene alone into the same three files: "ratio" (ours / floor)
+// at most 1.05. The save's description ("info.sav") and its picture
+// request are measured apart. A full profile (4 campaigns of 28 levels and
+// 28 lords, 30 crowns) stored into its file (written beside and renamed)
+// and read back, beside writing the same bytes into a file and reading
+// them back one at a time: at most 3 times the floor.
 //
-// Before anything is measured, a resolved load must give every member its
-// unit: a broken path is never measured.
+// Everything lies in a documents folder of the program's own, made for the
+// run and removed at its end.
 //
-//     game_bench --benchmark_filter=Saves
+//     game_bench --benchmark_filter=GameSaves
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
 
 #include "base/event_value.h"
-#include "game/ai/parts/parts_observer.h"
-#include "game/engine_control/engine_control_registration.h"
-#include "game/utility/internal/utility_pending_links.h"
-#include "heap_counting.h"
-#include "io/buffer_stream.h"
-#include "io/sdl_reader.h"
+#include "bench/game_start.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_registry.h"
+#include "game/saveload/saveload_manager.h"
+#include "game/saveload/saveload_minimap_listener.h"
+#include "game/user/user_campaign_statistics.h"
+#include "game/user/user_profile.h"
+#include "io/folders.h"
 #include "io/sdl_writer.h"
+#include "platform/file_system.h"
+#include "render/bitmap/bitmap.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
-#include "scene/scene/scene_events.h"
-#include "tests/support/start_modules.h"
-#include "bench/game_start.h"
+#include "scene/scene/scene_manager.h"
+#include "scene/scene/scene_manager_flags.h"
+#include "scene/scene/scene_state.h"
+
+namespace startup_stats {
+void FillProfile(Game::CampaignStatistics& statistics);
+}
 
 namespace {
 
-using Game::AI::PartsObserver;
-
 constexpr int kUnits = 5000;
-constexpr int kStreamStep = 1 << 20;
-constexpr uint16_t kFirstId = 0x100;
+constexpr const char* kSaveRoot = "@/bench_saves/";
+constexpr const char* kProfilesRoot = "@/bench_profiles/";
 
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "game_saves: %s\n", what);
-    std::abort();
-}
-
-// A scene with the units and their buildings, one for every four units.
-struct War {
-    War()
+// The program's own documents folder, set before anything asks for it.
+struct Documents {
+    Documents()
     {
-        StartGameOnce();
-        scene = std::make_unique<xScene::eScene>();
-        scene->Create();
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
-        for (int i = 0; i < kUnits + kUnits / Game::AI::PartyData::kSlots; ++i) {
-            auto* entity = new xEntity::eEntity;
-            entity->MakeInstance(prototype, 0);
-            entity->Id(xEntity::eEntityId(uint16_t(kFirstId + i)));
-            scene->RegisterEntity(entity, true);
-            entities.push_back(entity);
-        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "varn_bench_docs_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        folder = pattern;
+        setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
     }
-    ~War()
+    ~Documents()
     {
-        scene->Destroy();
-        scene.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
     }
-    War(const War&) = delete;
-    War& operator=(const War&) = delete;
-
-    xEntity::eEntity* Building(int party) const
-    {
-        return entities[size_t(kUnits + party)];
-    }
-
-    // The observer's block of the parties, as the mission stores it.
-    std::string Saved() const
-    {
-        PartsObserver* observer = PartsObserver::Get();
-        const Game::KingdomDescriptor north(eTag("north"));
-        for (int first = 0, party = 0; first < kUnits; first += Game::AI::PartyData::kSlots, ++party) {
-            Game::AI::Party made;
-            made.id = observer->NextPartyId();
-            made.building = Building(party);
-            for (int m = 0; m < Game::AI::PartyData::kSlots; ++m) {
-                Game::AI::PartyMember& slot = made.partyData.slots[size_t(m)];
-                slot.rank = uint32_t(m);
-                slot.isLeader = m == 0;
-                slot.owner = entities[size_t(first + m)];
-            }
-            observer->AddParty(north, made);
-        }
-        xIo::eMemoryStream stream{kStreamStep, kStreamStep};
-        {
-            xIo::xSdl::eWriter writer(&stream);
-            observer->Store(writer, nullptr);
-        }
-        // A scene-extender block: the extender's name, then what it stored.
-        return "{\"parts_observer\"\n" +
-               std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size())) + "}\n";
-    }
-
-    // Reads the block as the mission's place; then gives the links their
-    // entities, or drops them.
-    void Load(const std::string& text, bool resolve) const
-    {
-        xIo::eBufferStream stream(text.data(), text.size());
-        xIo::xSdl::eReader reader(&stream);
-        scene->LoadPlace(reader, xScene::ESP_Mission);
-        if (resolve) {
-            int stage = 1;
-            eEventValue<int> data(&stage);
-            eEvent(xScene::EVENT_LOAD_PLACES, &data).Send();
-        } else {
-            Utility::Internal::PendingLinks::Get()->Destroy();
-        }
-    }
-
-    std::unique_ptr<xScene::eScene> scene;
-    std::vector<xEntity::eEntity*> entities;
+    std::string folder;
 };
 
-const std::string& SavedText()
+Documents& OwnDocuments()
 {
-    static const std::string text = [] {
-        War war;
-        return war.Saved();
-    }();
-    return text;
+    static Documents documents;
+    return documents;
 }
 
-void CheckResolved()
-{
-    static const bool checked = [] {
-        // The text first: it is saved from a war of its own.
-        const std::string& text = SavedText();
-        War war;
-        war.Load(text, true);
-        const auto& kingdoms = PartsObserver::Get()->Kingdoms();
-        if (kingdoms.size() != 1 || kingdoms[0].parties.size() != size_t(kUnits / Game::AI::PartyData::kSlots))
-            Fail("the parties did not load");
-        size_t index = 0;
-        for (const Game::AI::Party& party : kingdoms[0].parties) {
-            if (party.building.Get() != war.Building(int(index / Game::AI::PartyData::kSlots)))
-                Fail("a party lost its building");
-            for (const Game::AI::PartyMember& member : party.partyData.slots)
-                if (member.owner.Get() != war.entities[index++])
-                    Fail("a member lost its unit");
+// A scene of units in game mode, each placed apart.
+struct SaveWorld {
+    SaveWorld()
+    {
+        OwnDocuments();
+        StartGameOnce();
+        scene.Create();
+        scene.Location(xScene::eLocation("bench:mis"));
+        static xEntity::eEntity& prototype = *new xEntity::eEntity;
+        for (int i = 0; i < kUnits; ++i) {
+            auto* unit = new xEntity::eEntity;
+            unit->MakeInstance(&prototype, 0);
+            scene.RegisterEntity(unit, true);
+            const Vec3 at(float(i % 100) * 2.0f, float(i / 100) * 2.0f, 0.0f);
+            unit->SetPlacement(&at, nullptr);
+            unit->Spawn();
         }
-        return true;
-    }();
-    (void)checked;
-}
-
-void Loads(benchmark::State& state, bool resolve)
-{
-    CheckResolved();
-    const std::string& text = SavedText();
-    // Counted over the load alone, not the making of each war.
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto war = std::make_unique<War>();
-        const uint64_t before = xBench::Allocations();
-        state.ResumeTiming();
-        war->Load(text, resolve);
-        state.PauseTiming();
-        allocations += xBench::Allocations() - before;
-        war.reset();
-        state.ResumeTiming();
+        scene.GameMode(true);
+        saves.Init(kSaveRoot);
     }
-    state.counters["allocs/op"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
-    state.counters["links"] = double(kUnits + kUnits / Game::AI::PartyData::kSlots);
+    ~SaveWorld() { scene.Destroy(); }
+
+    xScene::eScene scene;
+    Game::SaveLoad::SaveLoadManager saves;
+};
+
+SaveWorld& TheWorld()
+{
+    static SaveWorld& world = *new SaveWorld;
+    return world;
 }
 
-void BM_Saves_LoadResolved(benchmark::State& state) { Loads(state, true); }
-void BM_Saves_LoadUnresolved(benchmark::State& state) { Loads(state, false); }
+void BM_GameSaves_Save(benchmark::State& state)
+{
+    SaveWorld& world = TheWorld();
+    if (!world.saves.Save("Bench", 2)) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(world.saves.Save("Bench", 2));
+    state.counters["saves"] = double(world.saves.Count());
+}
+BENCHMARK(BM_GameSaves_Save)->Unit(benchmark::kMillisecond);
+
+// The floor: the scene manager's store of the same scene into the same files.
+void BM_GameSaves_StoreFloor(benchmark::State& state)
+{
+    SaveWorld& world = TheWorld();
+    const std::string folder = std::string(kSaveRoot) + "singles/floor/";
+    xPlatform::MakeFolder(xPlatform::ResolvePath(std::string(xIo::ProfilePath()) + "bench_saves/singles/floor"));
+    for (auto _ : state) {
+        const uint32_t flags = xScene::state.storeFlags;
+        xScene::eManager manager(xScene::eManager::M_STORE);
+        manager.MapFile(xIo::eResourceName(folder + "map.sav"));
+        manager.MissionFile(xIo::eResourceName(folder + "mission.sav"));
+        manager.StateFile(xIo::eResourceName(folder + "state.sav"));
+        manager.Folder(world.scene.Location().Path());
+        xScene::state.storeFlags = xScene::eStoreFlags::Definition().GetFlags(8).Bits();
+        benchmark::DoNotOptimize(manager.Process());
+        xScene::state.storeFlags = flags;
+    }
+}
+BENCHMARK(BM_GameSaves_StoreFloor)->Unit(benchmark::kMillisecond);
+
+// The save's description alone, into its file.
+void BM_GameSaves_Info(benchmark::State& state)
+{
+    TheWorld();
+    Game::SaveLoad::SaveLoadInfo info(nullptr);
+    info.name = "Bench";
+    info.origin = xScene::eLocation("bench:mis");
+    info.CaptureNow();
+    const xIo::eResourceName file(std::string(kSaveRoot) + "singles/info.sav");
+    for (auto _ : state) {
+        xIo::xSdl::eWriter writer(file);
+        info.Store(writer);
+    }
+}
+BENCHMARK(BM_GameSaves_Info)->Unit(benchmark::kMicrosecond);
+
+// The picture request alone: the cached picture dropped and the request sent.
+void BM_GameSaves_PictureRequest(benchmark::State& state)
+{
+    TheWorld();
+    for (auto _ : state) {
+        string picture = std::string(kSaveRoot) + "singles/save0/sshot.dds";
+        xRender::xBitmap::RemoveBitmapFromCache(picture);
+        eEventValue<const string> data(&picture);
+        eEvent(Game::SaveLoad::SceneSaveMiniMapListener::kScreenshotRequest, &data).Send();
+    }
+}
+BENCHMARK(BM_GameSaves_PictureRequest)->Unit(benchmark::kMicrosecond);
+
+// A full profile in slot 0.
+struct FullProfile {
+    FullProfile()
+    {
+        OwnDocuments();
+        StartGameWithGlobalsOnce();
+        Game::RegisterItems();
+        Game::CampaignStatistics& statistics = Game::Application::Instance().Statistics();
+        statistics.Clear();
+        startup_stats::FillProfile(statistics);
+        profile.Index(0);
+        profile.nick = "anna";
+        profile.email = "anna@example.org";
+        profile.Store(kProfilesRoot);
+        file = xPlatform::ResolvePath(std::string(xIo::ProfilePath()) + "bench_profiles/0/0.profile");
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    Profile profile;
+    std::string file;
+    std::string bytes;
+};
+
+FullProfile& TheProfile()
+{
+    static FullProfile& profile = *new FullProfile;
+    return profile;
+}
+
+void BM_GameSaves_ProfileStoreLoad(benchmark::State& state)
+{
+    FullProfile& full = TheProfile();
+    for (auto _ : state) {
+        full.profile.Store(kProfilesRoot);
+        full.profile.Load(kProfilesRoot);
+        benchmark::DoNotOptimize(Game::Application::Instance().Statistics().Count());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(full.bytes.size()));
+    state.counters["bytes"] = double(full.bytes.size());
+}
+BENCHMARK(BM_GameSaves_ProfileStoreLoad)->Unit(benchmark::kMillisecond);
+
+// The floor: the same bytes written into a file and read back, one at a time.
+void BM_GameSaves_ProfileBytesFloor(benchmark::State& state)
+{
+    FullProfile& full = TheProfile();
+    const std::string file = full.file + ".floor";
+    for (auto _ : state) {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        for (char c : full.bytes)
+            std::fputc(c, out);
+        std::fclose(out);
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        uint32_t sum = 0;
+        for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in))
+            sum += uint32_t(c);
+        std::fclose(in);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(full.bytes.size()));
+}
+BENCHMARK(BM_GameSaves_ProfileBytesFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK(BM_Saves_LoadUnresolved)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Saves_LoadResolved)->Unit(benchmark::kMillisecond)->Iterations(20);
