@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "io/folders.h"
 #include "io/repository.h"
+#include "platform/documents_folder.h"
 #include "platform/file_system.h"
 
 namespace Game::SaveLoad::xInternal {
@@ -29,10 +30,21 @@ string Join(const string& left, const string& right)
     return leftSlash || rightSlash ? left + right : left + "/" + right;
 }
 
+// The profile folder as the disk spells it: the documents folder as the
+// system names it (a home with capitals kept), then the profile's name.
+string ProfileDisk()
+{
+    const string profile = xIo::ProfilePath();
+    const string documents = xPlatform::DocumentsFolder();
+    if (!documents.empty() && PathName(documents) + "/" + string(xIo::ProfileName()) + "/" == profile)
+        return documents + "/" + string(xIo::ProfileName()) + "/";
+    return xPlatform::ResolvePath(profile);
+}
+
 string DiskPath(const string& resource)
 {
     if (resource.compare(0, 2, "@/") == 0)
-        return string(xIo::ProfilePath()) + PathName(resource.substr(2));
+        return ProfileDisk() + PathName(resource.substr(2));
     return string(xIo::xRepository::File(xIo::eResourceName(resource)));
 }
 

@@ -56,6 +56,10 @@ void Profile::Reset(bool deleteSaves)
     Statistics().Clear();
     nick.clear();
     email.clear();
+    // The last saves are the profile's: the next profile starts without
+    // this one's.
+    Game::SaveLoad::SaveLoadManager::SetLastSaveName(false, string());
+    Game::SaveLoad::SaveLoadManager::SetLastSaveName(true, string());
 }
 
 void Profile::Write(xIo::xSdl::eWriter& writer) const

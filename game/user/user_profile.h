@@ -39,8 +39,8 @@ public:
     Game::SaveLoad::SaveLoadManager& Saves() { return saves_; }
     const Game::SaveLoad::SaveLoadManager& Saves() const { return saves_; }
 
-    // No slot, no statistics; with deleteSaves every save is deleted from
-    // disk first.
+    // No slot, no statistics, no account and no last saves; with
+    // deleteSaves every save is deleted from disk first.
     void Reset(bool deleteSaves);
     // Writes "<root>/<i>/<i>.profile" beside the old file and puts it in
     // its place; false (reported) when it could not be written.

@@ -17,6 +17,7 @@
 #include "game/campaigns/campaigns_current_campaign.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/saveload/saveload_game.h"
+#include "game/saveload/saveload_manager.h"
 #include "game/sceneextenders/sceneextenders_camera_serializer.h"
 #include "game/user/user_campaign_statistics.h"
 #include "game/user/user_profile_manager.h"
@@ -57,6 +58,8 @@ protected:
         Manager().SetCurrentCampaignIndex(-1);
         Manager().Graph().clear();
         Game::Application::Instance().Statistics().Clear();
+        Game::SaveLoad::SaveLoadManager::SetLastSaveName(false, "");
+        Game::SaveLoad::SaveLoadManager::SetLastSaveName(true, "");
     }
     // In the first process the slots go with their folders; the second
     // leaves them to the first.

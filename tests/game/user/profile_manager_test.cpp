@@ -178,6 +178,16 @@ TEST_F(ProfileManagerTest, AProfileWithoutAFileIsWrittenOnItsFirstActivation)
     // Activating it again reads the file.
     EXPECT_TRUE(profiles.SetActiveProfile(0));
     EXPECT_EQ(createdCount, 1u);
+
+    // Another profile starts without the last saves of the one before.
+    Game::SaveLoad::SaveLoadManager::SetLastSaveName(true, "QuickSave-140609_18-05-09");
+    ASSERT_TRUE(profiles.AddProfile("Bo"));
+    EXPECT_NE(Bytes(Profiles() / "1" / "1.profile").find("{campaign \"\"}"), std::string::npos);
+    EXPECT_EQ(Game::SaveLoad::SaveLoadManager::LastSaveName(true), "");
+    // The first one kept its own.
+    ASSERT_TRUE(profiles.SetActiveProfile(0));
+    EXPECT_EQ(Game::SaveLoad::SaveLoadManager::LastSaveName(true), "QuickSave-140609_18-05-09");
+    Game::SaveLoad::SaveLoadManager::SetLastSaveName(true, "");
 }
 
 TEST_F(ProfileManagerTest, AProfileKeepsItsAccountStatisticsAndLastSaves)
