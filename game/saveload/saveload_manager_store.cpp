@@ -121,6 +121,9 @@ bool SaveLoadManager::Save(const string& name, int32_t method)
     record.origin = scene->Location();
     const auto found = Find(name, campaign);
     record.folder = found != saves_.end() ? found->folder : NewFolderName();
+    // Only a save folder of the profile's is ever written.
+    if (!xInternal::IsSaveFolderName(record.folder))
+        return false;
 
     const string mode = PathName(ModeFolder(campaign));
     const string target = Join(mode, PathName(record.folder)) + "/";

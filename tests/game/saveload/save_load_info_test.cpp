@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "game/campaigns/campaigns_current_campaign.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/saveload/saveload_save_load_info.h"
+#include "game/user/user_campaign_statistics.h"
+#include "tests/game/campaigns/campaign_builder.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/test_localizer.h"
 #include "tests/support/sdl_text.h"
@@ -171,6 +175,34 @@ TEST(SaveLoadInfoTest, TextsPastTheirBoundAreReportedAndLeftEmpty)
     EXPECT_EQ(reports.lines.size(), 2u);
     EXPECT_EQ(Loaded("{name \"" + std::string(SaveLoadInfo::kMaxText, 'n') + "\"}").name.size(),
               SaveLoadInfo::kMaxText);
+}
+
+TEST(SaveLoadInfoTest, ACampaignSaveTakesTheProfilesIdOfItsCampaign)
+{
+    Game::Application& application = Game::Application::Instance();
+    ASSERT_NE(application.GetProfileManager(), nullptr);
+    Game::CampaignsManager& campaigns = *application.GetCampaignsManager();
+    Campaigns::Campaign& north = campaigns.Graph().emplace_back();
+    campaignTest::Name(north, "North");
+    // Without the profile's entry the id stays null: a campaign save until
+    // it is read back.
+    const SaveLoadInfo unknown(&north);
+    EXPECT_TRUE(unknown.campaign);
+    EXPECT_EQ(unknown.campaignId, (std::array<uint32_t, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(unknown.IsCampaignKnown());
+
+    const StdLib::UID id = application.Statistics().GetCampaign("North").id;
+    const SaveLoadInfo known(&north);
+    EXPECT_EQ(known.campaignId, (std::array<uint32_t, 4>{id.words[0], id.words[1], id.words[2], id.words[3]}));
+    EXPECT_TRUE(known.IsCampaignKnown());
+    EXPECT_FALSE(known.IsOfCurrentCampaign());
+    campaigns.SetCurrentCampaignIndex(0);
+    EXPECT_TRUE(known.IsOfCurrentCampaign());
+    EXPECT_FALSE(unknown.IsOfCurrentCampaign());
+
+    campaigns.SetCurrentCampaignIndex(-1);
+    campaigns.Graph().clear();
+    application.Statistics().Clear();
 }
 
 TEST(SaveLoadInfoTest, RecordsMatchByModeAndName)
