@@ -16,6 +16,7 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,7 +58,15 @@ struct Documents {
         std::string pattern = (std::filesystem::temp_directory_path() / "varn_bench_docs_XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
+        // Spelt as the engine spells it, so that no look-up searches the
+        // temporary folder for the name's capitals.
         folder = pattern;
+        for (char& c : folder)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        std::error_code error;
+        std::filesystem::rename(pattern, folder, error);
+        if (error)
+            std::abort();
         setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
     }
     ~Documents()

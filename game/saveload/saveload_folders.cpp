@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "io/folders.h"
 #include "io/repository.h"
-#include "platform/documents_folder.h"
 #include "platform/file_system.h"
 
 namespace Game::SaveLoad::xInternal {
@@ -30,16 +29,10 @@ string Join(const string& left, const string& right)
     return leftSlash || rightSlash ? left + right : left + "/" + right;
 }
 
-// The profile folder as the disk spells it: the documents folder as the
-// system names it (a home with capitals kept), then the profile's name.
-string ProfileDisk()
-{
-    const string profile = xIo::ProfilePath();
-    const string documents = xPlatform::DocumentsFolder();
-    if (!documents.empty() && PathName(documents) + "/" + string(xIo::ProfileName()) + "/" == profile)
-        return documents + "/" + string(xIo::ProfileName()) + "/";
-    return xPlatform::ResolvePath(profile);
-}
+// The profile folder as the disk spells it, found as every file of the
+// profile space is found: the engine's lower-cased path matched without
+// regard to case, so that a home spelt with capitals is the same folder.
+string ProfileDisk() { return xPlatform::ResolvePath(string(xIo::ProfilePath())); }
 
 string DiskPath(const string& resource)
 {
