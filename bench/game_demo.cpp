@@ -1,0 +1,243 @@
+// The demo data set as the program plays it, on the GL device offscreen in
+// software (1024 x 768).
+// - Frame: one frame of the program (the application's Working: the quant,
+//   the GUI, the level drawn and presented) in the demo level, beside the
+//   same frame's device calls recorded by a tee between the render library
+//   and the GL device and sent again to the GL device alone (states,
+//   bindings, constants, targets, clears, draws, the present; the buffers'
+//   contents as they are). Each side waits for the GPU. Target: "ratio"
+//   (frame / replay) at most 1.5; "allocs/frame" is the heap blocks a frame
+//   takes, "calls" and "draws" what the recorded frame sent.
+// - Startup: the program's start from the state tree to its first drawn
+//   frame (the engine start-up, its mounting, the profile and the menu's
+//   first frame), the shader cache warm from a start before, beside reading
+//   every file it opened, in the order it opened them, through the
+//   repository alone (the package mounted as the start-up mounts it, and
+//   the profile's folders). Target: "ratio" (start-up / reading) at most 3;
+//   "files" is the opens, "bytes" what the reading read.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/game_demo_road.h"
+#include "bench/game_demo_tee.h"
+#include "bench/heap_counting.h"
+#include "game/filesystem/filesystem_crypt_factory.h"
+#include "io/folders.h"
+#include "io/repository.h"
+#include "io/stream.h"
+#include "io/system.h"
+#include "platform/render_factory.h"
+#include "platform/render_held.h"
+#include "render/device/render_device.h"
+#include "render/device/screen.h"
+#include "tests/support/setting_guard.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A fixed number of iterations, each run once through: a road is long to
+// build, and the benchmark library would build it again for each of its
+// trial runs. A smoke run (VARN_BENCH_SMOKE set, as bench/smoke.cmake does)
+// takes one.
+int64_t Iterations(int64_t count) { return std::getenv("VARN_BENCH_SMOKE") ? 1 : count; }
+
+bool GlHere()
+{
+    xPlatform::eHeld<IDirect3D9> factory(xPlatform::CreateRenderFactory("gl", 512u << 20));
+    return factory != nullptr;
+}
+
+// Waits until the device has done what was sent.
+class eGpuWait {
+public:
+    explicit eGpuWait(IDirect3DDevice9& device)
+    {
+        IDirect3DQuery9* query = nullptr;
+        device.CreateQuery(D3DQUERYTYPE_EVENT, &query);
+        query_.reset(query);
+    }
+    void operator()() const
+    {
+        if (query_ == nullptr)
+            return;
+        query_->Issue(D3DISSUE_END);
+        while (query_->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE) {
+        }
+    }
+
+private:
+    xPlatform::eHeld<IDirect3DQuery9> query_;
+};
+
+// ---- A frame of the level beside its replay --------------------------------
+
+// Frames played in the level before the one recorded: the views made, the
+// units on their way.
+constexpr int kWarmFrames = 30;
+
+void BM_GameDemo_Frame(benchmark::State& state)
+{
+    if (!GlHere()) {
+        state.SkipWithError("no GL context here");
+        return;
+    }
+    xBench::AddTeeBackEnd();
+    xBench::eDemoRoad road("tee");
+    auto* tee = dynamic_cast<xBench::eDeviceTee*>(xRender::screen.D3D());
+    if (!road.Ready() || tee == nullptr) {
+        state.SkipWithError("the start-up made no device");
+        return;
+    }
+    if (!road.ReachLevel(200)) {
+        state.SkipWithError(("the demo road stopped in " + road.Active()).c_str());
+        return;
+    }
+    if (!xBench::eDemoRoad::SetScreen1024x768()) {
+        state.SkipWithError("no 1024 x 768 mode");
+        return;
+    }
+    for (int i = 0; i < kWarmFrames; ++i)
+        road.Frame();
+    IDirect3DDevice9& gl = tee->Inner();
+    const eGpuWait finish(gl);
+    finish();
+    tee->Record(true);
+    road.Frame();
+    finish();
+    tee->Record(false);
+    const xBench::eDeviceCalls& calls = tee->Calls();
+    if (calls.Draws() == 0) {
+        state.SkipWithError("the recorded frame drew nothing");
+        return;
+    }
+
+    clock_type::duration ours{}, floor{};
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const auto t0 = clock_type::now();
+        const uint64_t before = xBench::Allocations();
+        road.Frame();
+        allocations += xBench::Allocations() - before;
+        finish();
+        const auto t1 = clock_type::now();
+        calls.Replay(gl);
+        finish();
+        const auto t2 = clock_type::now();
+        // The replay left the device as the recorded frame did: the
+        // library's cache knows nothing of it.
+        xRender::dev->Clear();
+        ours += t1 - t0;
+        floor += t2 - t1;
+    }
+    const double frames = double(state.iterations());
+    state.counters["frame_ms"] = Seconds(ours) / frames * 1e3;
+    state.counters["replay_ms"] = Seconds(floor) / frames * 1e3;
+    state.counters["ratio"] = Seconds(ours) / Seconds(floor);
+    state.counters["allocs/frame"] = double(allocations) / frames;
+    state.counters["calls"] = double(calls.Count());
+    state.counters["draws"] = double(calls.Draws());
+    state.counters["made"] = double(tee->MadeWhileRecording());
+}
+BENCHMARK(BM_GameDemo_Frame)->Unit(benchmark::kMillisecond)->Iterations(Iterations(40));
+
+// ---- The start-up beside reading its files -------------------------------
+
+// The names the repository was asked to open, in order.
+std::vector<xIo::eResourceName>* opened = nullptr;
+void Opened(const xIo::eResourceName& name)
+{
+    if (opened != nullptr)
+        opened->push_back(name);
+}
+
+// The start-up's files where it found them: the package through the
+// game's enciphering streams under the set's key, and each disk file it
+// named ("//..."; the profile's shader cache) on its own.
+void MountAsTheStartUp(const std::vector<xIo::eResourceName>& names)
+{
+    xIo::xSystem::xFile::PurgeEmpty(&FileSystem::Crypt::StreamFactory::Instance());
+    xIo::xRepository::MountZip(xIo::eFileName(xBench::eDemoRoad::SetFolder() + "/resource/resource.pak"), "", 0);
+    for (const xIo::eResourceName& name : names)
+        if (name.compare(0, 2, "//") == 0 && !xIo::xRepository::Exist(name))
+            xIo::xRepository::Mount(xIo::eFileName(name.substr(2)), name, 0);
+}
+
+// Reads every name that is there through the repository; the bytes read.
+uint64_t ReadThrough(const std::vector<xIo::eResourceName>& names, std::vector<char>& buffer)
+{
+    uint64_t bytes = 0;
+    for (const xIo::eResourceName& name : names) {
+        if (!xIo::xRepository::Exist(name))
+            continue;
+        std::unique_ptr<xIo::eStream> stream(xIo::GetStream(name, xIo::eModeRead, xIo::defaultBufferSize));
+        if (stream == nullptr)
+            continue;
+        const int size = stream->Size();
+        if (size > 0) {
+            buffer.resize(size_t(size));
+            stream->Read(buffer.data(), size);
+            bytes += uint64_t(size);
+        }
+    }
+    return bytes;
+}
+
+void BM_GameDemo_Startup(benchmark::State& state)
+{
+    if (!GlHere()) {
+        state.SkipWithError("no GL context here");
+        return;
+    }
+    // The first start writes the shader cache; the ones timed find it.
+    {
+        xBench::eDemoRoad warm("gl");
+        if (!warm.Ready()) {
+            state.SkipWithError("the start-up made no device");
+            return;
+        }
+        warm.Frame();
+    }
+    std::vector<xIo::eResourceName> names;
+    std::vector<char> buffer;
+    clock_type::duration ours{}, floor{};
+    uint64_t bytes = 0;
+    for (auto _ : state) {
+        names.clear();
+        opened = &names;
+        xIo::xRepository::PushGetStreamCallback(&Opened);
+        const auto t0 = clock_type::now();
+        auto road = std::make_unique<xBench::eDemoRoad>("gl");
+        road->Frame();
+        eGpuWait(*xRender::screen.D3D())();
+        const auto t1 = clock_type::now();
+        xIo::xRepository::PopGetStreamCallback(&Opened);
+        opened = nullptr;
+        road.reset();
+
+        const xTest::eSetting<string> key("fs_archiveKey", xBench::eDemoRoad::SetKey());
+        const auto t2 = clock_type::now();
+        MountAsTheStartUp(names);
+        bytes = ReadThrough(names, buffer);
+        const auto t3 = clock_type::now();
+        xIo::xRepository::Clear();
+        ours += t1 - t0;
+        floor += t3 - t2;
+    }
+    const double starts = double(state.iterations());
+    state.counters["startup_ms"] = Seconds(ours) / starts * 1e3;
+    state.counters["reading_ms"] = Seconds(floor) / starts * 1e3;
+    state.counters["ratio"] = Seconds(ours) / Seconds(floor);
+    state.counters["files"] = double(names.size());
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_GameDemo_Startup)->Unit(benchmark::kMillisecond)->Iterations(Iterations(5));
+
+}  // namespace
