@@ -190,6 +190,34 @@ uint64_t ReadThrough(const std::vector<xIo::eResourceName>& names, std::vector<c
     return bytes;
 }
 
+// What any start-up that draws pays: a GL device of the screen's size made
+// with a window of its own, one cleared frame presented and waited for, and
+// the device let go.
+clock_type::duration BareDevice()
+{
+    const auto start = clock_type::now();
+    xPlatform::eHeld<IDirect3D9> factory(xPlatform::CreateRenderFactory("gl", 512u << 20));
+    if (factory == nullptr)
+        return {};
+    D3DPRESENT_PARAMETERS parameters;
+    parameters.BackBufferWidth = 1024;
+    parameters.BackBufferHeight = 768;
+    parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
+    parameters.Windowed = 1;
+    parameters.EnableAutoDepthStencil = 1;
+    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
+    IDirect3DDevice9* made = nullptr;
+    if (factory->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &parameters, &made) != D3D_OK)
+        return {};
+    {
+        xPlatform::eHeld<IDirect3DDevice9> gl(made);
+        gl->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);
+        gl->Present();
+        eGpuWait{*gl}();
+    }
+    return clock_type::now() - start;
+}
+
 void BM_GameDemo_Startup(benchmark::State& state)
 {
     if (!GlHere()) {
@@ -207,7 +235,7 @@ void BM_GameDemo_Startup(benchmark::State& state)
     }
     std::vector<xIo::eResourceName> names;
     std::vector<char> buffer;
-    clock_type::duration ours{}, floor{};
+    clock_type::duration ours{}, floor{}, firstFrame{}, device{};
     uint64_t bytes = 0;
     for (auto _ : state) {
         names.clear();
@@ -215,9 +243,11 @@ void BM_GameDemo_Startup(benchmark::State& state)
         xIo::xRepository::PushGetStreamCallback(&Opened);
         const auto t0 = clock_type::now();
         auto road = std::make_unique<xBench::eDemoRoad>("gl");
+        const auto started = clock_type::now();
         road->Frame();
         eGpuWait(*xRender::screen.D3D())();
         const auto t1 = clock_type::now();
+        firstFrame += t1 - started;
         xIo::xRepository::PopGetStreamCallback(&Opened);
         opened = nullptr;
         road.reset();
@@ -230,11 +260,14 @@ void BM_GameDemo_Startup(benchmark::State& state)
         xIo::xRepository::Clear();
         ours += t1 - t0;
         floor += t3 - t2;
+        device += BareDevice();
     }
     const double starts = double(state.iterations());
     state.counters["startup_ms"] = Seconds(ours) / starts * 1e3;
     state.counters["reading_ms"] = Seconds(floor) / starts * 1e3;
     state.counters["ratio"] = Seconds(ours) / Seconds(floor);
+    state.counters["first_frame_ms"] = Seconds(firstFrame) / starts * 1e3;
+    state.counters["gl_device_ms"] = Seconds(device) / starts * 1e3;
     state.counters["files"] = double(names.size());
     state.counters["bytes"] = double(bytes);
 }
