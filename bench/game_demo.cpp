@@ -14,7 +14,13 @@
 //   every file it opened, in the order it opened them, through the
 //   repository alone (the package mounted as the start-up mounts it, and
 //   the profile's folders). Target: "ratio" (start-up / reading) at most 3;
-//   "files" is the opens, "bytes" what the reading read.
+//   "files" is the opens, "bytes" what the reading read; "first_frame_ms"
+//   is the first frame's share of the start-up, and "gl_device_ms" a bare
+//   GL device made with a window of its own, one frame cleared and
+//   presented: what any start-up that draws pays before it reads a file.
+// Each runs in a child process of its own (bench/game_demo_child.h): the
+// game's GUI is made once a process and would outlive the screens the
+// roads made, for the benchmarks after these.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game_demo_child.h"
 #include "bench/game_demo_road.h"
 #include "bench/game_demo_tee.h"
 #include "bench/heap_counting.h"
@@ -83,27 +90,19 @@ private:
 // units on their way.
 constexpr int kWarmFrames = 30;
 
-void BM_GameDemo_Frame(benchmark::State& state)
+std::string FrameInChild(benchmark::State& state, std::vector<double>& seconds)
 {
-    if (!GlHere()) {
-        state.SkipWithError("no GL context here");
-        return;
-    }
+    if (!GlHere())
+        return "no GL context here";
     xBench::AddTeeBackEnd();
     xBench::eDemoRoad road("tee");
     auto* tee = dynamic_cast<xBench::eDeviceTee*>(xRender::screen.D3D());
-    if (!road.Ready() || tee == nullptr) {
-        state.SkipWithError("the start-up made no device");
-        return;
-    }
-    if (!road.ReachLevel(200)) {
-        state.SkipWithError(("the demo road stopped in " + road.Active()).c_str());
-        return;
-    }
-    if (!xBench::eDemoRoad::SetScreen1024x768()) {
-        state.SkipWithError("no 1024 x 768 mode");
-        return;
-    }
+    if (!road.Ready() || tee == nullptr)
+        return "the start-up made no device";
+    if (!road.ReachLevel(200))
+        return "the demo road stopped in " + road.Active();
+    if (!xBench::eDemoRoad::SetScreen1024x768())
+        return "no 1024 x 768 mode";
     for (int i = 0; i < kWarmFrames; ++i)
         road.Frame();
     IDirect3DDevice9& gl = tee->Inner();
@@ -114,10 +113,8 @@ void BM_GameDemo_Frame(benchmark::State& state)
     finish();
     tee->Record(false);
     const xBench::eDeviceCalls& calls = tee->Calls();
-    if (calls.Draws() == 0) {
-        state.SkipWithError("the recorded frame drew nothing");
-        return;
-    }
+    if (calls.Draws() == 0)
+        return "the recorded frame drew nothing";
 
     clock_type::duration ours{}, floor{};
     uint64_t allocations = 0;
@@ -136,6 +133,7 @@ void BM_GameDemo_Frame(benchmark::State& state)
         xRender::dev->Clear();
         ours += t1 - t0;
         floor += t2 - t1;
+        seconds.push_back(Seconds(t1 - t0));
     }
     const double frames = double(state.iterations());
     state.counters["frame_ms"] = Seconds(ours) / frames * 1e3;
@@ -145,8 +143,15 @@ void BM_GameDemo_Frame(benchmark::State& state)
     state.counters["calls"] = double(calls.Count());
     state.counters["draws"] = double(calls.Draws());
     state.counters["made"] = double(tee->MadeWhileRecording());
+    return {};
 }
-BENCHMARK(BM_GameDemo_Frame)->Unit(benchmark::kMillisecond)->Iterations(Iterations(40));
+
+void BM_GameDemo_Frame(benchmark::State& state)
+{
+    xBench::eDemoRoad::SetFolder();
+    xBench::RunInChild(state, &FrameInChild);
+}
+BENCHMARK(BM_GameDemo_Frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Iterations(40));
 
 // ---- The start-up beside reading its files -------------------------------
 
@@ -218,19 +223,15 @@ clock_type::duration BareDevice()
     return clock_type::now() - start;
 }
 
-void BM_GameDemo_Startup(benchmark::State& state)
+std::string StartupInChild(benchmark::State& state, std::vector<double>& seconds)
 {
-    if (!GlHere()) {
-        state.SkipWithError("no GL context here");
-        return;
-    }
+    if (!GlHere())
+        return "no GL context here";
     // The first start writes the shader cache; the ones timed find it.
     {
         xBench::eDemoRoad warm("gl");
-        if (!warm.Ready()) {
-            state.SkipWithError("the start-up made no device");
-            return;
-        }
+        if (!warm.Ready())
+            return "the start-up made no device";
         warm.Frame();
     }
     std::vector<xIo::eResourceName> names;
@@ -260,6 +261,7 @@ void BM_GameDemo_Startup(benchmark::State& state)
         xIo::xRepository::Clear();
         ours += t1 - t0;
         floor += t3 - t2;
+        seconds.push_back(Seconds(t1 - t0));
         device += BareDevice();
     }
     const double starts = double(state.iterations());
@@ -270,7 +272,14 @@ void BM_GameDemo_Startup(benchmark::State& state)
     state.counters["gl_device_ms"] = Seconds(device) / starts * 1e3;
     state.counters["files"] = double(names.size());
     state.counters["bytes"] = double(bytes);
+    return {};
 }
-BENCHMARK(BM_GameDemo_Startup)->Unit(benchmark::kMillisecond)->Iterations(Iterations(5));
+
+void BM_GameDemo_Startup(benchmark::State& state)
+{
+    xBench::eDemoRoad::SetFolder();
+    xBench::RunInChild(state, &StartupInChild);
+}
+BENCHMARK(BM_GameDemo_Startup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Iterations(5));
 
 }  // namespace

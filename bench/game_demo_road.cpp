@@ -21,7 +21,6 @@
 #include "game/gamestates/gamestates_main_menu.h"
 #include "game/gamestates/gamestates_registry.h"
 #include "game/gamestates/gamestates_state_manager.h"
-#include "game/gui/gui_init.h"
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "game/multiplayer/multiplayer_multiplayer_session.h"
@@ -177,6 +176,8 @@ const std::string& eDemoRoad::SetFolder()
         GlobalDestroy("app");
         GlobalDestroy("mod");
         EmptyRepository();
+        // Archives open as plain files again until a road starts.
+        xIo::xSystem::xFile::PurgeEmpty(nullptr);
         return bin;
     }();
     return folder;
@@ -218,8 +219,6 @@ eDemoRoad::eDemoRoad(const char* deviceKind)
     state_ = std::make_unique<eState>(deviceKind);
 
     GameStates::RegisterGameStates();
-    if (!Game::IsGUIInitialized())
-        Game::InitGUI(false);
     GameStates::MainMenuSettings::playStartupVideo = false;
     state_->manager.Init(new GameStates::GameStateMain("."));
     // As the application starts: the console knows every setting by name.
