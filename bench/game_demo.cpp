@@ -21,6 +21,10 @@
 // Each runs in a child process of its own (bench/game_demo_child.h): the
 // game's GUI is made once a process and would outlive the screens the
 // roads made, for the benchmarks after these.
+//
+// Offscreen in software, as scripts/bench.sh runs it:
+//
+//     game_bench --benchmark_filter=GameDemo --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
 #include <chrono>
