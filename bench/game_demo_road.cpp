@@ -9,21 +9,13 @@
 #include <optional>
 
 #include "app/msw_window.h"
-#include "base/event.h"
 #include "base/global_module.h"
 #include "base/hr_time.h"
 #include "bench/game_start.h"
 #include "game/filesystem/filesystem_crypt_factory.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gamestates/gamestates_demo_pilot.h"
-#include "game/gamestates/gamestates_events.h"
-#include "game/gamestates/gamestates_game_state_main.h"
 #include "game/gamestates/gamestates_main_menu.h"
-#include "game/gamestates/gamestates_registry.h"
-#include "game/gamestates/gamestates_state_manager.h"
-#include "game/gui/gui_std_messages_queue.h"
-#include "game/guikit/guikit_logic_window.h"
-#include "game/multiplayer/multiplayer_multiplayer_session.h"
 #include "io/archive_factory.h"
 #include "io/file_cache.h"
 #include "io/folders.h"
@@ -32,10 +24,9 @@
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
 #include "scene/scene/scene_manager.h"
-#include "tests/game/support/log_capture.h"
+#include "tests/game/support/state_tree_run.h"
 #include "tests/support/setting_guard.h"
 #include "tools/demo_data/demo_data_build.h"
-#include "ui/ui_frame.h"
 
 namespace xBench {
 
@@ -206,7 +197,7 @@ struct eDemoRoad::eState {
     xTest::eSetting<string> level{"vhDemoLevel", ""};
     xTest::eSetting<string> key{"fs_archiveKey", SetKey()};
     const int64_t savedTickRate = eHRTimeImpl::tickPerMSec;
-    GameStates::StateManager manager;
+    StateTreeRun tree;
     std::unique_ptr<GameStates::DemoPilot> pilot;
 };
 
@@ -218,19 +209,14 @@ eDemoRoad::eDemoRoad(const char* deviceKind)
     xIo::ResourcePath(xIo::eFileName(Folder().Path() + "/res/"));
     state_ = std::make_unique<eState>(deviceKind);
 
-    GameStates::RegisterGameStates();
-    GameStates::MainMenuSettings::playStartupVideo = false;
-    state_->manager.Init(new GameStates::GameStateMain("."));
+    state_->tree.Init();
     // As the application starts: the console knows every setting by name.
     GlobalCreate("app.start");
     g_firstProfileCheck = true;
-    state_->pilot = std::make_unique<GameStates::DemoPilot>(state_->manager);
-    // The start-up makes the GUI once a process: a second time its
-    // assertion is answered Cancel, and the windows made stay.
-    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    state_->pilot = std::make_unique<GameStates::DemoPilot>(state_->tree.manager);
     {
         const eFocusForTheNextWindow front;
-        eEvent(GameStates::evStartup).Send();
+        state_->tree.Startup();
     }
     // The window in front, as a user's is: an offscreen display never
     // gives it the focus, and a frame in the background waits for events.
@@ -250,17 +236,7 @@ eDemoRoad::~eDemoRoad()
     GlobalDestroy("scene");
     GlobalDestroy("app.start");
     eHRTimeImpl::tickPerMSec = state_->savedTickRate;
-
-    GameStates::GameStateMainMenu::StopMenuVideos();
-    GUI::Application::Instance().CloseAllWindows();
-    Game::Ui::StdMessagesQueue::Instance().ClearAll();
-    Game::Multiplayer::ResetSession();
-    GameStates::MainMenuSettings::playStartupVideo = true;
-    xUi::Done();
-    const xApp::xMsw::HWND window = xRender::screen.HWnd();
-    xRender::screen.Destroy();
-    xApp::xMsw::Destroy(window);
-    GlobalDestroy("app");
+    // The tree frees what the start-up made, the screen with its window.
     state_.reset();
 
     xScene::Close();
@@ -285,12 +261,7 @@ bool eDemoRoad::ReachLevel(int frames)
     return Active() == kLevelState;
 }
 
-std::string eDemoRoad::Active() const
-{
-    string name;
-    state_->manager.GetActiveStateName(name);
-    return name;
-}
+std::string eDemoRoad::Active() const { return state_->tree.Active(); }
 
 bool eDemoRoad::SetScreen1024x768()
 {

@@ -3,11 +3,13 @@
 // set built once into a folder of its own (the program's folder), which is
 // the working folder while a road lives, so that the start-up mounts its
 // package as the program's does; the profile in a folder beside it, kept
-// from road to road (the shader cache stays warm); the state tree with the
-// demo road's pilot made after its manager; the engine start-up on the
-// device kind named; then the program's frames (the application's Working)
-// one by one. Its end frees what the start-up made, as a test of the road
-// does, so that the next road starts afresh.
+// from road to road (the shader cache stays warm); the state tree as the
+// game's tests run it (tests/game/support/state_tree_run.h) with the demo
+// road's pilot made after its manager; the engine start-up on the device
+// kind named; then the program's frames (the application's Working) one by
+// one. Its end frees what the start-up made, as a test of the road does,
+// so that the next road starts afresh (the GUI, made once a process,
+// stays).
 //
 //     xBench::eDemoRoad road("gl");   // up to the start-up
 //     road.Frame();                   // the first drawn frame
