@@ -90,6 +90,34 @@ private:
 
 // ---- A frame of the level beside its replay --------------------------------
 
+// The back buffer's colours (0x00RRGGBB, top row first); empty when it
+// cannot be read.
+std::vector<uint32_t> BackBufferTexels(IDirect3DDevice9& device)
+{
+    std::vector<uint32_t> texels;
+    IDirect3DSurface9* made = nullptr;
+    if (device.GetBackBuffer(0, 0, &made) != D3D_OK)
+        return texels;
+    const xPlatform::eHeld<IDirect3DSurface9> back(made);
+    D3DSURFACE_DESC desc;
+    back->GetDesc(&desc);
+    if (device.CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM, &made) != D3D_OK)
+        return texels;
+    const xPlatform::eHeld<IDirect3DSurface9> copy(made);
+    D3DLOCKED_RECT locked;
+    if (device.GetRenderTargetData(back.get(), copy.get()) != D3D_OK || !copy->LockRect(&locked, nullptr, 0))
+        return texels;
+    texels.reserve(size_t(desc.Width) * desc.Height);
+    for (uint32_t y = 0; y < desc.Height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) +
+                                                            size_t(y) * uint32_t(locked.Pitch));
+        for (uint32_t x = 0; x < desc.Width; ++x)
+            texels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    copy->UnlockRect();
+    return texels;
+}
+
 // Frames played in the level before the one recorded: the views made, the
 // units on their way.
 constexpr int kWarmFrames = 30;
@@ -112,6 +140,10 @@ std::string FrameInChild(benchmark::State& state, std::vector<double>& seconds)
     IDirect3DDevice9& gl = tee->Inner();
     const eGpuWait finish(gl);
     finish();
+    // The recorded frame sends every state it draws with, as each frame
+    // after a replay does: the list does not lean on what the frame before
+    // left in the device.
+    xRender::dev->Clear();
     tee->Record(true);
     road.Frame();
     finish();
@@ -119,6 +151,20 @@ std::string FrameInChild(benchmark::State& state, std::vector<double>& seconds)
     const xBench::eDeviceCalls& calls = tee->Calls();
     if (calls.Draws() == 0)
         return "the recorded frame drew nothing";
+    // The replay draws the frame's picture again: nothing in between
+    // changed what the buffers hold.
+    const std::vector<uint32_t> drawn = BackBufferTexels(gl);
+    calls.Replay(gl);
+    finish();
+    const std::vector<uint32_t> replayed = BackBufferTexels(gl);
+    if (drawn.empty() || drawn.size() != replayed.size())
+        return "the back buffer could not be read";
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        differing += drawn[i] != replayed[i] ? 1 : 0;
+    if (differing != 0)
+        return "the replay drew another picture than its frame (" + std::to_string(differing) + " of " +
+               std::to_string(drawn.size()) + " texels)";
 
     clock_type::duration ours{}, floor{};
     uint64_t allocations = 0;
