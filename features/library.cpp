@@ -15,6 +15,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/edifices.h"
 #include "features/enumerator.h"
 #include "features/enumerator_groups.h"
 #include "features/impulse.h"
@@ -165,7 +166,8 @@ struct eLibrary {
     xScene::eExtender::eStaticInfo collisionResolver{
         "collision_resolver", [] () -> xScene::eExtender* { return new xPather::xCollision::eResolver; }};
     xSet::eSet<bool> interior{"v_interior", true};
-    FEATURES_SCENE(edifices, "helper/edifices")
+    xScene::eExtender::eStaticInfo edifices{"helper/edifices",
+                                            [] () -> xScene::eExtender* { return new xHelper::eEdifices; }};
     xDebug::eRegisterLib registerLib{"game", "features"};
     FEATURES_MOVE(bindBone, "eBindBone", eBindBone)
     FEATURES_MOVE(bindTight, "eBindTight", eBindTight)
@@ -241,6 +243,7 @@ bool Watcher() { return instance.watcher; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
 float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
+bool ShowInterior() { return instance.interior; }
 }  // namespace xSettings
 
 }  // namespace xFeatures
@@ -249,6 +252,8 @@ const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_inf
     xFeatures::instance.collisionResolver;
 
 const xScene::eExtender::eStaticInfo& xEntity::eEnumeratorGroups::static_info = xFeatures::instance.enumerators;
+
+const xScene::eExtender::eStaticInfo& xHelper::eEdifices::static_info = xFeatures::instance.edifices;
 
 namespace xEntity {
 
