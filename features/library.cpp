@@ -25,6 +25,7 @@
 #include "features/order_move.h"
 #include "features/scene_saves.h"
 #include "features/shield.h"
+#include "features/silhouette_layers.h"
 #include "features/slicer.h"
 #include "features/speaker.h"
 #include "features/tear.h"
@@ -43,18 +44,15 @@ namespace {
 struct eLibrary;
 using eSceneRecord = xScene::eExtender::eStaticInfo eLibrary::*;
 using eOrderRecord = xEntity::xOrder::eOrder::eInfo eLibrary::*;
-using eMaterialRecord = xRender::xMaterial::eStaticInfo eLibrary::*;
-using eOperationRecord = xRender::eOperationDescription eLibrary::*;
+using eLayerRecord = xRender::eLayerDescription eLibrary::*;
 
 // The creators of the holders, which answer the records they were made by.
 template <eSceneRecord record>
 xScene::eExtender* MakeScene();
 template <eOrderRecord record>
 xEntity::xOrder::eOrder* MakeOrder();
-template <eMaterialRecord record>
-xRender::xMaterial::eMaterial* MakeMaterial();
-template <eOperationRecord record>
-xRender::eOperation* MakeOperation();
+template <class T, eLayerRecord record>
+xRender::eOperation* MakeLayer();
 
 template <class T>
 xEntity::eExtender* MakeExtender()
@@ -186,12 +184,19 @@ struct eLibrary {
     FEATURES_MOVE(wait, "eWait", eWait)
     xEntity::NC_EntityChanged::eKind changeFuel;
     xEntity::NC_EntityChanged::eKind changeManual;
-    xRender::xMaterial::eStaticInfo silhouette{"silhouette", &MakeMaterial<&eLibrary::silhouette>};
-    xRender::xMaterial::eStaticInfo highlight{"highlight", &MakeMaterial<&eLibrary::highlight>};
-    xRender::eOperationDescription silhouetteLayer{"silhouette", &MakeOperation<&eLibrary::silhouetteLayer>};
-    xRender::eOperationDescription silhouetteRender{"silhouette.render",
-                                                    &MakeOperation<&eLibrary::silhouetteRender>};
-    xRender::eOperationDescription highlightLayer{"highlight", &MakeOperation<&eLibrary::highlightLayer>};
+    xRender::xMaterial::eStaticInfo silhouette{
+        "silhouette", [] () -> xRender::xMaterial::eMaterial* { return new xRender::xMaterial::eSilhouette; }};
+    xRender::xMaterial::eStaticInfo highlight{
+        "highlight", [] () -> xRender::xMaterial::eMaterial* { return new xRender::xMaterial::eHighlight; }};
+    xRender::eLayerDescription silhouetteLayer{"silhouette",
+                                               &MakeLayer<xRender::eLayerSilhouette, &eLibrary::silhouetteLayer>,
+                                               &xRender::eLayerSilhouette::SetupDesc};
+    xRender::eLayerDescription silhouetteRender{
+        "silhouette.render", &MakeLayer<xRender::eLayerSilhouetteRender, &eLibrary::silhouetteRender>,
+        &xRender::eLayerSilhouetteRender::SetupDesc};
+    xRender::eLayerDescription highlightLayer{"highlight",
+                                              &MakeLayer<xRender::eLayerHighlight, &eLibrary::highlightLayer>,
+                                              &xRender::eLayerHighlight::SetupDesc};
     eConsoleAtom save{"g_save", &MakeAtom<xConsole::eAtom_g_save>};
     eConsoleAtom load{"g_load", &MakeAtom<xConsole::eAtom_g_load>};
 };
@@ -218,16 +223,10 @@ xEntity::xOrder::eOrder* MakeOrder()
     return new eOrderShell(instance.*record);
 }
 
-template <eMaterialRecord record>
-xRender::xMaterial::eMaterial* MakeMaterial()
+template <class T, eLayerRecord record>
+xRender::eOperation* MakeLayer()
 {
-    return new eMaterialShell(instance.*record);
-}
-
-template <eOperationRecord record>
-xRender::eOperation* MakeOperation()
-{
-    return new eOperationShell(instance.*record);
+    return new T(instance.*record);
 }
 
 }  // namespace
@@ -254,6 +253,9 @@ const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_inf
 const xScene::eExtender::eStaticInfo& xEntity::eEnumeratorGroups::static_info = xFeatures::instance.enumerators;
 
 const xScene::eExtender::eStaticInfo& xHelper::eEdifices::static_info = xFeatures::instance.edifices;
+
+const xRender::xMaterial::eStaticInfo& xRender::xMaterial::eSilhouette::static_info = xFeatures::instance.silhouette;
+const xRender::xMaterial::eStaticInfo& xRender::xMaterial::eHighlight::static_info = xFeatures::instance.highlight;
 
 namespace xEntity {
 
