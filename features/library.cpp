@@ -23,6 +23,7 @@
 #include "features/collision_resolver.h"
 #include "features/order_bind.h"
 #include "features/order_move.h"
+#include "features/preview.h"
 #include "features/scene_saves.h"
 #include "features/shield.h"
 #include "features/silhouette_layers.h"
@@ -129,7 +130,7 @@ struct eLibrary {
     xRix::eFunctionInfo speakerSwitch{xEntity::eFC_Entity::Collection(), "Switch", "speaker",
                                       [] () -> xRix::eFunction* { return new xEntity::eEDF_SpeakerSwicth; }};
     // The preview's stand-in object comes with the preview itself.
-    FEATURES_SHELL(preview, "preview")
+    xEntity::eFactoryEntry preview{"preview", &MakeExtender<xEntity::xPreview::ePreviewExtender>};
     FEATURES_KIND(railway, xEntity::eChassisRailway)
     FEATURES_FUNCTION(gear, "Gear", "railway")
     FEATURES_FUNCTION(linkState, "LinkState", "railway")
