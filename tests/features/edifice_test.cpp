@@ -21,6 +21,8 @@
 #include "scene/scene/scene_players.h"
 #include "scene/spatial/spatial_area.h"
 #include "support/console_capture.h"
+#include "support/fuzz_seed.h"
+#include "test_paths.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -319,6 +321,19 @@ TEST_F(EdificeFixture, TheEndOfTheScenesInitialisationMarksTheInteriorZones)
         const bool interior = zone->name == eTag("interior_a") || zone->name == eTag("interiorb");
         EXPECT_EQ(zone->Has(xEntity::eZone::ZF_Main), interior);
     }
+}
+
+TEST_F(EdificeFixture, TheFuzzSeedLoadsItsEdificesWhole)
+{
+    auto* edifices = xHelper::eEdifices::Get();
+    eListed hall(scene, 0x2c);
+    xTest::eConsoleCapture capture;
+    xTest::eTextReader in(xTest::FuzzSeed(VARN_TEST_DATA, "corpus_feature_sets", "edifices.blk"));
+    edifices->LoadFrom(in.reader, xScene::ESP_Map);
+    ASSERT_EQ(edifices->Size(), 3);
+    EXPECT_EQ(edifices->Edifice(0)->GetEntities(), eEdifice::eEntities{&hall});
+    EXPECT_NE(capture.Text().find("entity 0x1a not found"), std::string::npos) << capture.Text();
+    EXPECT_EQ(edifices->Edifice(2)->Name(), eTag("gate"));
 }
 
 }  // namespace

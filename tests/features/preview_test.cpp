@@ -23,6 +23,8 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_raw_id.h"
 #include "support/console_capture.h"
+#include "support/fuzz_seed.h"
+#include "test_paths.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -216,6 +218,20 @@ TEST_F(PreviewFixture, AMissingPreviewWithTheDefaultWarnsAndDrawsTheDummy)
     ASSERT_EQ(dummy.lights.Size(), 3);
     EXPECT_EQ(static_cast<const eLight*>(dummy.lights.Item(0))->ambient, eRGBAColor(127, 127, 127, 255));
     EXPECT_EQ(static_cast<const eLight*>(dummy.lights.Item(2))->type, eLight::point);
+}
+
+TEST_F(PreviewFixture, TheFuzzSeedLoadsItsPreviewsWhole)
+{
+    ePreviewExtender* extender = Previews(xTest::FuzzSeed(VARN_TEST_DATA, "corpus_feature_sets", "preview.blk"));
+    ASSERT_EQ(extender->previews.Size(), 2);
+    const ePreview* portrait = extender->previews.FindTag("portrait");
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_EQ(portrait->lights.Size(), 3);
+    const auto* key = static_cast<const eLight*>(portrait->lights.Item(0));
+    EXPECT_EQ(key->type, eLight::spot);
+    EXPECT_EQ(xInternal::LightDesc(*key).direction, Vec3(0, 0, 1));
+    // An unknown kind keeps the one it had.
+    EXPECT_EQ(static_cast<const eLight*>(portrait->lights.Item(2))->type, eLight::directional);
 }
 
 }  // namespace
