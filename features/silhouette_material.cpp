@@ -44,9 +44,15 @@ void Build(std::vector<eShader>& table)
         int index;
         const xShader::eDefineItem* defines;
     } order[] = {{0, kPlain}, {2, kTextured}, {1, kHaze}, {3, kBoth}};
-    for (const auto& variant : order)
-        if (!table[size_t(variant.index)].ps)
-            table[size_t(variant.index)].ps = xShader::CreatePixelShader("silhouette_ps", "PS", variant.defines);
+    // A variant that does not build is not tried again until the device
+    // comes back.
+    for (const auto& variant : order) {
+        eShader& shader = table[size_t(variant.index)];
+        if (shader.tried == 0) {
+            shader.ps = xShader::CreatePixelShader("silhouette_ps", "PS", variant.defines);
+            shader.tried = 1;
+        }
+    }
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ eHighlight::~eHighlight() = default;
 IDirect3DPixelShader9* eSilhouette::PixelShader(int index)
 {
     std::vector<eShader>& table = Variants();
-    if (!table[size_t(index)].ps)
+    if (table[size_t(index)].tried == 0)
         Build(table);
     return table[size_t(index)].ps;
 }

@@ -30,8 +30,9 @@ public:
     void Flatten(ePrimitive& primitive);
 
     // The pixel shaders "silhouette_ps" plain (0), haze (1), textured (2),
-    // textured and haze (3), of both materials; null for one that did not
-    // build or before the first draw.
+    // textured and haze (3), of both materials, built at the first ask (and
+    // again once a device reset released them); null for one that did not
+    // build, which is not tried again until then.
     static IDirect3DPixelShader9* PixelShader(int index);
 
     // The record "silhouette".
