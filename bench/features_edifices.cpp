@@ -7,7 +7,7 @@
 // and handed on white to "silhouette.render") on the recording device,
 // beside the same primitives drawn twice in a plain 3-D layer. Counters:
 // time per edifice or primitive of each, their ratio and the heap
-// allocations per quant or frame.
+// allocations per quant or frame (for the frames also those of each side).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -217,12 +217,16 @@ public:
     }
     void Quant()
     {
+        const uint64_t before = xBench::Allocations();
         xRender::eContext::Push(&context_);
         frames_.Queue(eFrames::Layer("silhouette"), kPrimitives);
         context_.Render();
         context_.Clear();
         xRender::eContext::Pop();
+        allocations += xBench::Allocations() - before;
     }
+
+    uint64_t allocations = 0;
 
 private:
     const eFrames& frames_;
@@ -238,13 +242,17 @@ public:
     }
     void Quant()
     {
+        const uint64_t before = xBench::Allocations();
         xRender::eContext::Push(&context_);
         frames_.Queue(eFrames::Layer("silhouette.render"), kPrimitives);
         frames_.Queue(eFrames::Layer("silhouette.render"), kPrimitives);
         context_.Render();
         context_.Clear();
         xRender::eContext::Pop();
+        allocations += xBench::Allocations() - before;
     }
+
+    uint64_t allocations = 0;
 
 private:
     const eFrames& frames_;
@@ -262,7 +270,12 @@ void BM_Silhouette_Frame(benchmark::State& state)
         state.SkipWithError("the silhouette's shader did not build");
         return;
     }
+    world.allocations = floor.allocations = 0;
     xBench::QuantBesideFloor(state, world, floor, kPrimitives, "primitive");
+    // The recording device keeps a record of every call, which allocates as
+    // it grows: the same on both sides, one block a draw.
+    state.counters["allocs_ours"] = double(world.allocations) / double(state.iterations());
+    state.counters["allocs_floor"] = double(floor.allocations) / double(state.iterations());
 }
 BENCHMARK(BM_Silhouette_Frame)->Unit(benchmark::kMicrosecond);
 

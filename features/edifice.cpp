@@ -12,9 +12,9 @@
 #include "rix/param.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
-#include "scene/entity/entity_api_players.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/scene/scene_manager.h"
+#include "scene/scene/scene_players.h"
 #include "scene/scene/scene_state.h"
 
 namespace xHelper {
@@ -44,6 +44,27 @@ void ShowInside(xBone::eBone* root, bool open)
         for (auto child = childs.rbegin(); child != childs.rend(); ++child)
             pending.push_back(*child);
     }
+}
+
+// Whether an operatable entity of the user (of anyone, with anyone) that
+// is registered in one of the entity's interior zones stands inside its
+// shape. The cheap questions come first.
+bool InsideEntity(const xEntity::eEntity* entity, bool anyone, xEntity::ePlayerId user)
+{
+    const xEntity::eZones* zones = xEntity::Zones(entity);
+    if (!zones)
+        return false;
+    for (const xEntity::eZone* zone : *zones) {
+        if (!Begins(zone->name, kInterior) || zone->area.Contacts().empty())
+            continue;
+        const xEntity::eZoneHolds holds(*zone);
+        for (const xSpatial::eCollisionPoint& contact : zone->area.Contacts()) {
+            const xEntity::eEntity* inside = contact.other ? contact.other->Owner() : nullptr;
+            if (inside && inside->Operatable() && (anyone || inside->Player() == user) && holds(inside->Position()))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -133,26 +154,16 @@ bool eEdifice::UserInside() const
 {
     if (!xFeatures::xSettings::ShowInterior())
         return false;
-    return xInternal::AnyEntity(*this, [](const xEntity::eEntity* entity) { return UserInsideEntity(entity); });
+    const bool anyone = !xScene::state.GameMode();
+    const xEntity::ePlayerId user = xScene::User();
+    return xInternal::AnyEntity(*this, [anyone, user](const xEntity::eEntity* entity) {
+        return InsideEntity(entity, anyone, user);
+    });
 }
 
 bool eEdifice::UserInsideEntity(const xEntity::eEntity* entity)
 {
-    const xEntity::eZones* zones = xEntity::Zones(entity);
-    if (!zones)
-        return false;
-    const bool anyone = !xScene::state.GameMode();
-    for (const xEntity::eZone* zone : *zones) {
-        if (!Begins(zone->name, kInterior))
-            continue;
-        for (const xSpatial::eCollisionPoint& contact : zone->area.Contacts()) {
-            const xEntity::eEntity* inside = contact.other ? contact.other->Owner() : nullptr;
-            if (inside && zones->InsideArea(zone->name, inside->Position()) &&
-                (anyone || xEntity::IsUser(inside)) && inside->Operatable())
-                return true;
-        }
-    }
-    return false;
+    return InsideEntity(entity, !xScene::state.GameMode(), xScene::User());
 }
 
 }  // namespace xHelper

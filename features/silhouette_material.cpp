@@ -28,10 +28,16 @@ constexpr uint32_t kColorRegister = 2;
 // textured and haze.
 std::vector<eShader>& Variants()
 {
-    std::vector<eShader>& table = const_cast<eStaticInfo&>(eSilhouette::static_info).shaders[kVariants];
-    if (table.size() != 4)
-        table.resize(4);
-    return table;
+    // The table found again only when a final release emptied the record's.
+    static std::vector<eShader>* table = nullptr;
+    static uint32_t generation = 0;
+    auto& record = const_cast<eStaticInfo&>(eSilhouette::static_info);
+    if (!table || generation != record.generation) {
+        table = &record.shaders[kVariants];
+        generation = record.generation;
+        table->resize(4);
+    }
+    return *table;
 }
 
 void Build(std::vector<eShader>& table)
