@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chassis_fixture.h"
+#include "features/silhouette_material.h"
 #include "render/context/context.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
@@ -140,6 +141,9 @@ TEST_F(FlatLayersScreen, ACrateBehindAWallShowsItsHiddenPartAsASilhouette)
     EXPECT_TRUE(Near(At(shot, -60, 0, 40), 120, 120, 120)); // the wall alone
     EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/features_silhouette.png",
                                      "features_silhouette"));
+    // Every variant of the shader builds on this back end.
+    for (int variant = 0; variant < 4; ++variant)
+        EXPECT_NE(xMaterial::eSilhouette::PixelShader(variant), nullptr) << variant;
 }
 
 TEST_F(FlatLayersScreen, AHighlightedCrateLiesFlatOverEverything)
