@@ -13,14 +13,13 @@
 //     game_bench --benchmark_filter=TriggerTagsCount
 #include <benchmark/benchmark.h>
 
-#include "base/event.h"
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "bench/game_start.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
@@ -29,13 +28,13 @@
 #include "game/units/units_entity_classes.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
+#include "rix/service.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_script_trigger.h"
 #include "scene/helper/helper_trigger.h"
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
-#include "rix/service.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
 #include "tests/support/sdl_text.h"
