@@ -32,7 +32,7 @@ void ShopTypeSelector::RIX_Handle()
     if (!shop)
         return;
     shop->currentKind = kind;
-    const Shops* shops = Shops::Get();
+    const Shops* shops = Shops::SE_Find();
     shop->SetCurrentListOptions(!(shops && shops->IsMission()));
 }
 

@@ -130,7 +130,7 @@ void TradingEditor::Setup()
     if (shopsEditor == nullptr)
         return;
     if (shopsEditor->Server() == nullptr)
-        shops = Shops::Get();
+        shops = Shops::SE_Find();
     shopsEditor->Setup(static_cast<ShopsVector*>(shops));
     RefreshSelection();
 }

@@ -46,7 +46,7 @@ xUi::eDialog* GlobalTradingEditor::Make(xUi::eDialog* parent) { return MakeEdito
 
 void GlobalTradingEditor::Setup()
 {
-    if (shopsEditor && !shopsEditor->Server() && (shops = Shops::Get()) != nullptr) {
+    if (shopsEditor && !shopsEditor->Server() && (shops = Shops::SE_Find()) != nullptr) {
         Take();
         // No edit is marked a mission's change.
         shops->type = Shops::kGlobal;
@@ -59,8 +59,13 @@ void GlobalTradingEditor::Setup()
 
 void GlobalTradingEditor::OnNotify(xUi::eNotifyInfo& info)
 {
-    if ((info.code != kOk && info.code != kCancel) || !shops) {
+    if (info.code != kOk && info.code != kCancel) {
         TradingEditor::OnNotify(info);
+        return;
+    }
+    // Without a scene's shops the buttons only end the box.
+    if (!shops) {
+        End(info.code);
         return;
     }
     if (info.code == kOk)
@@ -83,7 +88,7 @@ xUi::eDialog* MissionTradingEditor::Make(xUi::eDialog* parent) { return MakeEdit
 
 void MissionTradingEditor::Setup()
 {
-    if (shopsEditor && !shopsEditor->Server() && (shops = Shops::Get()) != nullptr) {
+    if (shopsEditor && !shopsEditor->Server() && (shops = Shops::SE_Find()) != nullptr) {
         Take();
         // Every edit is marked a mission's change from here on.
         shops->type = Shops::kMission;
@@ -107,8 +112,12 @@ void MissionTradingEditor::AddButtons()
 
 void MissionTradingEditor::OnNotify(xUi::eNotifyInfo& info)
 {
-    if (!shops || (info.code != kMissionCancel && info.code != kReset && info.code != kMissionOk)) {
+    if (info.code != kMissionCancel && info.code != kReset && info.code != kMissionOk) {
         TradingEditor::OnNotify(info);
+        return;
+    }
+    if (!shops) {
+        End(info.code);
         return;
     }
     switch (info.code) {

@@ -26,6 +26,7 @@
 #include "tests/game/support/extender_scene.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/repository_fixture.h"
+#include "ui/controls.h"
 #include "ui/group.h"
 #include "ui/pages.h"
 #include "ui/rix_editor.h"
@@ -231,6 +232,40 @@ TEST_F(TradingEditorsTest, TheCommandsOpenTheirWindowAndCloseItAgain)
         EXPECT_EQ(shops->type, c.type);
         command->Eval(&answer, nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(xUi::FindWindow(c.window), nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TradingEditorsWithoutSceneTest, TheButtonsOnlyEndTheBoxAndTheButtonsOfTheMissionEditorTellTheirCodes)
+{
+    Game::Trading::GlobalTradingEditor global;
+    global.Create();
+    EXPECT_EQ(global.shops, nullptr);
+    EXPECT_TRUE(global.shopsEditor->Tree().empty());
+    global.SelfNotify(Game::Trading::TradingEditor::kOk, nullptr);
+    EXPECT_EQ(global.EndCode(), int(Game::Trading::TradingEditor::kOk));
+
+    struct Case {
+        const char* caption;
+        int code;
+    };
+    for (const Case& c : {Case{"Cancel", Game::Trading::MissionTradingEditor::kMissionCancel},
+                          Case{"Ok", Game::Trading::MissionTradingEditor::kMissionOk},
+                          Case{"Reset default", Game::Trading::MissionTradingEditor::kReset}}) {
+        Game::Trading::MissionTradingEditor mission;
+        mission.Create();
+        xUi::eButton* button = nullptr;
+        for (xUi::eDialog* child : mission.Children())
+            if (child->Caption() == c.caption)
+                button = dynamic_cast<xUi::eButton*>(child);
+        ASSERT_NE(button, nullptr) << c.caption;
+        EXPECT_LE(button->Right(), mission.Width() - 10);
+        EXPECT_EQ(button->Bottom(), mission.Height() - 10);
+        button->Click();
+        EXPECT_EQ(mission.EndCode(), c.code) << c.caption;
     }
 }
 
