@@ -19,6 +19,7 @@ namespace Game::Trading {
 
 void TradingSnapshotEditor::Take()
 {
+    taken = true;
     savedType = shops->type;
     snapshot_.Reset();
     snapshot_.Trunc();
@@ -41,6 +42,21 @@ void TradingSnapshotEditor::ReloadGlobal()
 }
 
 GlobalTradingEditor::GlobalTradingEditor(xUi::eDialog* parent) : TradingSnapshotEditor("  Global trading ", parent) {}
+
+GlobalTradingEditor::~GlobalTradingEditor()
+{
+    // Only while the scene that was edited is still there.
+    if (EndCode() == 0 && taken && shops && Shops::SE_Find() == shops)
+        Cancel();
+}
+
+void GlobalTradingEditor::Cancel()
+{
+    ReloadGlobal();
+    shops->type = savedType;
+    if (shops->IsMission())
+        Restore();
+}
 
 xUi::eDialog* GlobalTradingEditor::Make(xUi::eDialog* parent) { return MakeEditorWindow<GlobalTradingEditor>(parent); }
 
@@ -68,14 +84,15 @@ void GlobalTradingEditor::OnNotify(xUi::eNotifyInfo& info)
         End(info.code);
         return;
     }
-    if (info.code == kOk)
+    if (info.code == kOk) {
         SaveGlobalTradingSettings(*shops, Shops::kGlobalPath);
-    else
-        ReloadGlobal();
-    shops->type = savedType;
-    // The mission's own changes again, over the global settings.
-    if (shops->IsMission())
-        Restore();
+        shops->type = savedType;
+        // The mission's own changes again, over the global settings.
+        if (shops->IsMission())
+            Restore();
+    } else {
+        Cancel();
+    }
     Rebind();
     End(info.code);
 }

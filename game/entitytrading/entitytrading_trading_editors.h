@@ -37,6 +37,8 @@ protected:
     // The global settings read again.
     void ReloadGlobal();
 
+    bool taken = false;
+
 private:
     xIo::eMemoryStream snapshot_{256, 256};
 };
@@ -46,6 +48,9 @@ public:
     static constexpr const char* kWindow = "trading editor";
 
     explicit GlobalTradingEditor(xUi::eDialog* parent = nullptr);
+    // Closed without Ok or Cancel (by its command): as Cancel, so the
+    // mission keeps its type and changes.
+    ~GlobalTradingEditor() override;
     static xUi::eDialog* Make(xUi::eDialog* parent);
 
     // The first time: the mission's state taken, type Global, the global
@@ -55,6 +60,11 @@ public:
     // kOk saves the global settings, kCancel drops the edits; either gives
     // back the type and the mission's changes and ends the box.
     void OnNotify(xUi::eNotifyInfo& info) override;
+
+private:
+    // The global settings dropped, the type and the mission's changes given
+    // back.
+    GAME_LOCAL void Cancel();
 };
 
 class GAME_API MissionTradingEditor : public TradingSnapshotEditor {

@@ -232,6 +232,10 @@ TEST_F(TradingEditorsTest, TheCommandsOpenTheirWindowAndCloseItAgain)
         EXPECT_EQ(shops->type, c.type);
         command->Eval(&answer, nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(xUi::FindWindow(c.window), nullptr);
+        // Closed without a button: the mission as it was.
+        EXPECT_EQ(shops->type, int32_t(Shops::kMission));
+        ASSERT_NE(Inn(), nullptr);
+        EXPECT_EQ(Inn()->restingTime.value, 2.0f);
     }
 }
 
