@@ -94,7 +94,7 @@ struct Market {
     {
         for (xEntity::eEntity* hero : heroes) {
             Purse(hero).Set(0, kGold);
-            Game::Extender<Game::VhInventory>(hero)->DeleteAllItems(false);
+            Game::Extender<Game::VhInventory>(hero)->Clear();
         }
     }
 
