@@ -251,7 +251,9 @@ void BM_GameGuikit_TaggedTextDraw(benchmark::State& state)
         const auto x = float(i % 57 * 7), y = float(i / 57 * 14);
         positions.push_back({{x, y}, {x + 7, y}, {x, y + 12}, {x + 7, y + 12}});
     }
-    GUI::RenderInterface& render = scene.render;
+    // The driver as every drawer finds it: through the registry, so that the
+    // floor's calls are as virtual as the text's.
+    GUI::RenderInterface& render = GUI::DriversRegistry::Instance().GetRender();
     Clock::duration ours{}, floor{};
     for (auto _ : state) {
         const auto t0 = Clock::now();

@@ -18,6 +18,7 @@
 #include "features/features_api.h"
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
+#include "loombase/enum_flags.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_placer.h"
@@ -104,6 +105,8 @@ public:
     // An entity, not broken, and the entity operatable.
     virtual bool Working() const;
     virtual bool BoardEnabled() const { return true; }
+    // Adds what a player can make the chassis do by hand: nothing here.
+    virtual void ManualAbilities(eEnumFlags<unsigned char, xManual::eAbility>&) const {}
     // Sets (on) or clears the command's bit; an unknown command is an error.
     virtual void ManualCommand(eManualCommand command, bool on);
     virtual float GetMovementSpeed(eMovementMode mode, eMovementType type) const { return 0; }

@@ -225,4 +225,10 @@ bool eChassisAirborne::RotateToVector(const Vec3& v)
     return true;
 }
 
+void eChassisAirborne::ManualAbilities(eEnumFlags<unsigned char, xManual::eAbility>& abilities) const
+{
+    for (xManual::eAbility ability : {xManual::MA_Forward, xManual::MA_TurnOne, xManual::MA_TurnOther})
+        abilities.Set(ability);
+}
+
 }  // namespace xEntity

@@ -59,6 +59,8 @@ public:
     void OnQuant() override;
     void CrashDriverQuant() override {}
     bool Supported() const override { return true; }
+    // Forward and both turns: an aircraft never backs.
+    void ManualAbilities(eEnumFlags<unsigned char, xManual::eAbility>& abilities) const override;
     // Not while at rest, nor with fuel and an operatable entity; else the
     // aircraft stops flying and physics is asked to take over.
     bool CheckStartPhysics() override;

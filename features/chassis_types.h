@@ -38,6 +38,12 @@ enum eMovementType : int32_t { MT_None = -1, MT_Normal = 0, MT_Crawl = 1, MT_Squ
 // A manual command: its bit in the command word.
 enum eManualCommand : int32_t { MC_Forward = 0, MC_Backward = 1, MC_TurnOne = 2, MC_TurnOther = 3 };
 
+namespace xManual {
+// What a player steering a chassis by hand can make it do: the commands'
+// own bits.
+enum eAbility : uint8_t { MA_Forward = 0, MA_Backward = 1, MA_TurnOne = 2, MA_TurnOther = 3 };
+}  // namespace xManual
+
 // The state of the move or rotate order that runs the chassis.
 enum ePatherState : int32_t { PS_Idle = 0, PS_Rotating = 1, PS_Moving = 2, PS_Braking = 3, PS_Waiting = 4 };
 

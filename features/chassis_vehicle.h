@@ -111,6 +111,8 @@ public:
     // No fuel left, upside down, or what the generic chassis says.
     bool Working() const override;
     bool BoardEnabled() const override { return !UpsideDown(); }
+    // Forward, backward and both turns.
+    void ManualAbilities(eEnumFlags<unsigned char, xManual::eAbility>& abilities) const override;
     // Clears the track and allows a manual one again only from now.
     void KillCollisionTrack() override;
     // The way ahead along a copy of the controller, a point every 0.1 s.

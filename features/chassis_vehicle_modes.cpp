@@ -51,4 +51,11 @@ eMovementMode eChassisVehicle::GetMode(float speed) const
     return speed <= slow_ ? MM_Slow : speed <= normal_ ? MM_Normal : MM_Fast;
 }
 
+void eChassisVehicle::ManualAbilities(eEnumFlags<unsigned char, xManual::eAbility>& abilities) const
+{
+    for (xManual::eAbility ability :
+         {xManual::MA_Forward, xManual::MA_Backward, xManual::MA_TurnOne, xManual::MA_TurnOther})
+        abilities.Set(ability);
+}
+
 }  // namespace xEntity

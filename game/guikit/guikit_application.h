@@ -355,6 +355,10 @@ private:
     bool spyEnabled_ = false;
     string spyComponentName_;
     string spyPropertyName_;
+    // The hash of the component name looked up last: messages go to one
+    // component many times in a row.
+    mutable string lastComponentName_;
+    mutable uint32_t lastComponentHash_ = 0;
     std::unique_ptr<InterfaceMessage[]> messages_;
     size_t messageCount_ = 0;
     bool isBuildMessage_ = false;

@@ -195,7 +195,11 @@ BaseComponent* Application::FindComponent(const string& windowName, const string
         return nullptr;
     if (root->GetName() == componentName)
         return root;
-    return root->FindChildByHash(StrUtils::StringHash(componentName));
+    if (componentName != lastComponentName_) {
+        lastComponentName_ = componentName;
+        lastComponentHash_ = StrUtils::StringHash(componentName);
+    }
+    return root->FindChildByHash(lastComponentHash_);
 }
 
 BaseComponent* Application::FindComponentInTopWindow(const string& componentName) const

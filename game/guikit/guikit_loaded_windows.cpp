@@ -16,14 +16,20 @@ VisualWindow* LoadedWindowsTable::Find(const string& name) const
 {
     if (name.empty())
         return nullptr;
+    if (last_ && name == lastName_)
+        return last_->visualWindow.get();
     for (const auto& entry : entries_)
-        if (EqualNoCase(entry->name, name))
+        if (EqualNoCase(entry->name, name)) {
+            lastName_ = name;
+            last_ = entry.get();
             return entry->visualWindow.get();
+        }
     return nullptr;
 }
 
 int32_t LoadedWindowsTable::Add(const string& name, std::unique_ptr<BaseComponent> root)
 {
+    last_ = nullptr;
     auto entry = std::make_unique<Entry>();
     entry->name = name;
     entry->root = std::move(root);
@@ -37,6 +43,7 @@ int32_t LoadedWindowsTable::Add(const string& name, std::unique_ptr<BaseComponen
 
 void LoadedWindowsTable::Clear()
 {
+    last_ = nullptr;
     stack_.Clear();
     for (auto& entry : entries_) {
         entry->root->SetWindow(nullptr);

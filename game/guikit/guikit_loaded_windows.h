@@ -48,6 +48,10 @@ private:
 
     StackWindow& stack_;
     Game::StackArray<std::unique_ptr<Entry>, kCapacity> entries_;
+    // The last name found and its entry: messages go to one window many
+    // times in a row. Forgotten whenever the table changes.
+    mutable string lastName_;
+    mutable const Entry* last_ = nullptr;
 };
 
 }  // namespace GUI

@@ -19,12 +19,20 @@ PropertyIdTable& PropertyIdTable::Instance()
 
 int32_t PropertyIdTable::GetId(const string& name)
 {
+    // A name's id never changes once made, so a remembered one stays true.
+    const size_t n = name.size();
+    const size_t slot = n == 0 ? 0 : (n * 7 + uint8_t(name[0]) * 3 + uint8_t(name[n - 1])) % kRecent;
+    Recent& recent = recent_[slot];
+    if (recent.id >= 0 && recent.name == name)
+        return recent.id;
     const uint32_t hash = StrUtils::StringHash(name);
     const auto [at, made] = idsByHash_.try_emplace(hash, nextId_);
     if (made) {
         namesById_.emplace(nextId_, name);
         ++nextId_;
     }
+    recent.name = name;
+    recent.id = at->second;
     return at->second;
 }
 

@@ -9,6 +9,7 @@
 //     GUI::PropertyIdTable::Instance().Freeze();
 //     component.GetPropertyValue(visible);
 #include <cstdint>
+#include <array>
 #include <map>
 
 #include "base/string.h"
@@ -43,6 +44,15 @@ public:
     void ThawForTests() { frozen_ = false; }
 
 private:
+    // Names asked for lately, each in the slot of its length and end
+    // characters: a name asked again skips the hash and the map.
+    struct Recent {
+        string name;
+        int32_t id = -1;
+    };
+    static constexpr size_t kRecent = 64;
+
+    std::array<Recent, kRecent> recent_;
     std::map<uint32_t, int32_t> idsByHash_;
     std::map<int32_t, string> namesById_;
     int32_t nextId_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/sound/sound_kinds.h"
+#include "scene/entity/entity.h"
 
 namespace Game::Sound {
 namespace {
@@ -83,15 +84,17 @@ void DestroyableBGroup::Play(int event, bool instant)
         return;
     if (event == kBuildingDestroied && !entry->desc.IsPlaying())
         StopAll();
+    // Attached: the entity's own position.
+    const Vec3& where = entity->Position();
     if (instant) {
-        entry->desc.Play(true, Where());
+        entry->desc.Play(true, where);
         return;
     }
     if (entry->desc.IsPlaying())
         return;
     if (IsDamageState(event))
         StopDamageStates();
-    entry->desc.Play(false, Where());
+    entry->desc.Play(false, where);
 }
 
 void DestroyableBGroup::Stop(int event)

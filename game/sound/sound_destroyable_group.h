@@ -15,7 +15,7 @@
 
 namespace Game::Sound {
 
-class GAME_API DestroyableBGroup : public SoundGroup {
+class GAME_API DestroyableBGroup final : public SoundGroup {
 public:
     struct Entry {
         int event = -1;
@@ -38,6 +38,8 @@ public:
     // destruction stops the others first; an instant play always sounds;
     // an entry that plays is left; a damage state stops the others.
     void Play(int event, bool instant) override;
+    // Play finds the entry itself.
+    void PlayHandled(int event, bool instant) override { Play(event, instant); }
     // The event's sound unless silenced; 7 and the damage states also stop
     // the damage states, silenced or not.
     void Stop(int event) override;

@@ -30,12 +30,5 @@ GAME_API void StopEntitySoundEvent(const xEntity::eEntity* entity, int kind);
 // entity or the empty tag. The scene's instant sounds let it end.
 GAME_API void PlayGlobalSoundAt(const xEntity::eEntity* entity, const eTag& name, uint8_t muted,
                                 GlobalSoundDesc* global);
-// The tests' seam on the raising code: while kept (off at start), the kinds
-// raised on each entity and not stopped are recorded for
-// IsEntitySoundPlaying.
-GAME_API void KeepRaisedEvents(bool on);
-// Whether the kind was raised on the entity and not stopped since, while
-// kept. A deleted entity's events end with it.
-GAME_API bool IsEntitySoundPlaying(const xEntity::eEntity* entity, int kind);
 
 }  // namespace Game::Sound

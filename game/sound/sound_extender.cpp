@@ -74,8 +74,8 @@ void eSound::MakeInstance(const eResource* source, unsigned long key)
 
 void eSound::PlayEvent(const int& kind, bool instant)
 {
-    if (group && group->Handles(kind))
-        group->Play(kind, instant);
+    if (group)
+        group->PlayHandled(kind, instant);
 }
 
 void eSound::StopEvent(const int& kind)

@@ -37,6 +37,12 @@ public:
     virtual void Reset(GlobalSoundDesc* global) = 0;
     // Starts the sound of the event at the entity.
     virtual void Play(int event, bool instant) = 0;
+    // Plays the event when the group answers it (Handles), else nothing.
+    virtual void PlayHandled(int event, bool instant)
+    {
+        if (Handles(event))
+            Play(event, instant);
+    }
     // Stops the sound of the event.
     virtual void Stop(int event) = 0;
     // Moves the positioned sounds to the entity.

@@ -1,6 +1,8 @@
 // The button's checked state.
 #include "game/guikit/controls/guikit_button.h"
 
+#include "game/guikit/controls/guikit_platform.h"
+#include "game/guikit/guikit_driver_interfaces.h"
 #include "game/guikit/guikit_gui_texture.h"
 #include "game/guikit/guikit_input_event.h"
 #include "game/guikit/guikit_interface_message.h"
@@ -18,6 +20,23 @@ void Button::FillProperties()
     highlightId_ = AddProperty("highlight_texture", PropertyValue::String(""));
     downId_ = AddProperty("down_texture", PropertyValue::String(""));
     disabledId_ = AddProperty("disabled_texture", PropertyValue::String(""));
+    enterSoundId_ = AddProperty("mouse_enter_sound", PropertyValue::String("select_button"));
+    downSoundId_ = AddProperty("mouse_down_sound", PropertyValue::String("push_button"));
+}
+
+void Button::PlayInterfaceSound(int32_t property) const
+{
+    if (!IsActive())
+        return;
+    const string& name = GetPropertyValue(property).stringValue;
+    if (name.empty())
+        return;
+    string lowered = name;
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (SoundManagerInterface* sounds = GetSoundManager())
+        sounds->PlaySound(lowered);
 }
 
 void Button::FillMessageHandlers()
@@ -67,6 +86,7 @@ bool Button::Draw(float)
 void Button::OnMouseEnter(const InputEvent& event)
 {
     hovered_ = true;
+    PlayInterfaceSound(enterSoundId_);
     VisualComponent::OnMouseEnter(event);
 }
 
@@ -80,6 +100,7 @@ int Button::OnMouseDown(const InputEvent& event)
 {
     if (event.Key() == InputEvent::kLeftButton)
         pressed_ = true;
+    PlayInterfaceSound(downSoundId_);
     return VisualComponent::OnMouseDown(event);
 }
 

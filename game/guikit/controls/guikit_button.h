@@ -4,7 +4,10 @@
 // returned value "checked". It draws the picture of its look, stretched to
 // its rectangle: "disabled_texture" while inactive, "down_texture" while
 // pressed under the pointer, "highlight_texture" under the pointer, else
-// "texture" (which also stands in for a look without a name).
+// "texture" (which also stands in for a look without a name). While active
+// it plays the interface sound named by "mouse_enter_sound" ("select_button")
+// when the pointer enters and "mouse_down_sound" ("push_button") when it is
+// pressed, in lower case; an empty name plays nothing.
 //
 //     auto* box = root->CreateChild("BUTTON", "music", false, false)->AsVisualComponent();
 //     box->SetPropertyByName("checkbox_mode", GUI::PropertyValue::Bool(true));
@@ -36,11 +39,14 @@ protected:
 
 private:
     bool OnSetChecked(const InterfaceMessage& message);
+    void PlayInterfaceSound(int32_t property) const;
 
     int32_t textureId_ = -1;
     int32_t highlightId_ = -1;
     int32_t downId_ = -1;
     int32_t disabledId_ = -1;
+    int32_t enterSoundId_ = -1;
+    int32_t downSoundId_ = -1;
     bool hovered_ = false;
     bool pressed_ = false;
 

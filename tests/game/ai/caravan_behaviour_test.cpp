@@ -10,10 +10,11 @@
 #include "game/ai/tasks/tasks_pay_duty_task.h"
 #include "game/death/death_unit_death.h"
 #include "game/entitytrading/entitytrading_cash_card.h"
-#include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "io/repository.h"
 #include "tests/game/ai/worker_world.h"
+#include "tests/game/support/current_player.h"
+#include "tests/game/support/raised_sounds.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/repository_fixture.h"
 
@@ -70,14 +71,17 @@ TEST_F(CaravanTest, TheCargoIsTheGoldOfTheFirstBoundBeyondTheDistanceToTheKingdo
         float gold;
     };
     for (const Case& c : {Case{250, 150}, Case{400, 0}, Case{100, 150}, Case{50, 50}, Case{300, 0}}) {
+        RaisedSounds sounds;
         CaravanWorld world;
+        // The caravan of the player's own kingdom sounds its leaving.
+        MakeCurrentPlayer(Game::KingdomDescriptor(eTag("north")));
         // Another kingdom's market, nearer, and a later own one do not count.
         world.Market({10, 0}, "south");
         world.Market({c.market, 0});
         world.Market({20, 0});
         world.Spawned();
         EXPECT_EQ(world.Gold(), c.gold) << c.market;
-        EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(world.unit, 17)) << c.market;
+        EXPECT_TRUE(sounds.PlayedAt(world.unit, "caravan_exited")) << c.market;
         EXPECT_TRUE(world.reports.lines.empty()) << world.reports.lines.front();
     }
     EXPECT_EQ(Table(), (std::vector<std::pair<int, int>>{{100, 50}, {300, 150}}));
@@ -102,11 +106,13 @@ TEST_F(CaravanTest, WithoutAMarketItSaysSoAndMeasuresFromTheOrigin)
 TEST_F(CaravanTest, OutsideTheGameNoCargoIsLoaded)
 {
     Cargo("100 50\n");
+    RaisedSounds sounds;
     CaravanWorld world;
+    MakeCurrentPlayer(Game::KingdomDescriptor(eTag("north")));
     world.scene.scene.GameMode(false);
     world.Spawned();
     EXPECT_EQ(world.Gold(), 0.0f);
-    EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(world.unit, 17));
+    EXPECT_FALSE(sounds.PlayedAt(world.unit, "caravan_exited"));
     EXPECT_TRUE(world.reports.lines.empty());
 }
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
+#include "../support/current_player.h"
+#include "../support/raised_sounds.h"
 #include "party_world.h"
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_purchaser.h"
@@ -350,11 +353,16 @@ TEST_F(VisitsTest, ACaravanThatIsToDieIsDeletedInsideAndOthersComeOut)
         bool isDie;
         UseBuildingVisit::Result result;
     };
+    RaisedSounds sounds;
+    MakeCurrentPlayer(north);
     for (const Case& c : {Case{true, true, UseBuildingVisit::kGoing}, Case{true, false, UseBuildingVisit::kSucceeded},
                           Case{false, false, UseBuildingVisit::kSucceeded}}) {
         Game::Sound::AskManager::Clear();
+        sounds.front.placed.clear();
         xEntity::eEntity* unit = Taxer(40.0f);
         unit->ExtenderCreate("test_order_flag");
+        unit->ExtenderCreate("test_nationality");
+        Homeland(unit, "north");
         Game::Flags::OrderFlag& flag = Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag;
         flag.orders.push_back(std::make_unique<Game::Flags::Order>(Game::Flags::OrderInfo(15.0f, 0, north, 2)));
         flag.protectOrders.push_back(flag.orders.back().get());
@@ -367,7 +375,8 @@ TEST_F(VisitsTest, ACaravanThatIsToDieIsDeletedInsideAndOthersComeOut)
         movement.SetDie(c.isDie);
         UseBuildingVisit visit(movement);
         visit.Start(unit);
-        EXPECT_EQ(Game::Sound::IsEntitySoundPlaying(unit, 18), c.caravan);
+        // A caravan of the player's kingdom sounds its arrival.
+        EXPECT_EQ(sounds.PlayedAt(unit, "caravan_arrived"), c.caravan);
         // A caravan pays its protect orders out.
         EXPECT_EQ(flag.protectOrders.empty(), c.caravan);
         EXPECT_EQ(Asked(), std::vector<std::string>{"pay_duty"});

@@ -14,6 +14,7 @@
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "../support/notice_probe.h"
+#include "../support/raised_sounds.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_guild.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -24,7 +25,6 @@
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_level.h"
 #include "game/magic/magic_rpg_module.h"
-#include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_describe.h"
@@ -129,10 +129,13 @@ TEST_F(HomeTest, TheFirstInhabitantStartsTheSoundAndTheLastLeavingStopsItWithPer
     LoadPerks("{enter_perks \"Rested\" \"fed\" \"rested\"} {leave_perks tired}");
     EventRecorder<Game::eHomeMove> entered(Game::EVENT_HOME_ENTERED);
     EventRecorder<Game::eHomeMove> left(Game::EVENT_HOME_LEFT);
+    RaisedSounds sounds;
+    sounds.Give(building, "home");
+    const std::string occupied = "home/" + std::to_string(Home::kOccupiedSound);
     xEntity::eEntity* first = Member(1);
     xEntity::eEntity* second = Member(1);
     home->AddInhabitant(first);
-    EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(building, Home::kOccupiedSound));
+    EXPECT_TRUE(sounds.Playing(occupied));
     home->AddInhabitant(second);
     EXPECT_EQ(PerkNames(first), (std::vector<eTag>{eTag("rested"), eTag("fed")}));
     ASSERT_EQ(entered.records.size(), 2u);
@@ -140,9 +143,9 @@ TEST_F(HomeTest, TheFirstInhabitantStartsTheSoundAndTheLastLeavingStopsItWithPer
 
     EXPECT_TRUE(home->RemoveInhabitant(first));
     EXPECT_FALSE(home->RemoveInhabitant(first));
-    EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(building, Home::kOccupiedSound));
+    EXPECT_TRUE(sounds.Playing(occupied));
     EXPECT_TRUE(home->RemoveInhabitant(second));
-    EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(building, Home::kOccupiedSound));
+    EXPECT_FALSE(sounds.Playing(occupied));
     EXPECT_EQ(PerkNames(second).back(), eTag("tired"));
     EXPECT_EQ(left.records.size(), 2u);
 }

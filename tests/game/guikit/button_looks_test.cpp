@@ -7,6 +7,7 @@
 
 #include "game/guikit/controls/guikit_button.h"
 #include "game/guikit/guikit_input_event.h"
+#include "recording_drivers.h"
 #include "texture_fixture.h"
 #include "visual_fixture.h"
 
@@ -83,6 +84,32 @@ TEST_F(ButtonLooks, TheLooksPictureIsStretchedOverTheButton)
     // A release elsewhere ends the press.
     button->OnRelease(Mouse(GUI::InputEvent::kLeftButton));
     EXPECT_EQ(button->LookTexture(), "b_light");
+}
+
+// The pointer entering and the press sound through the GUI's sound driver,
+// in lower case, only while the button is active and names a sound.
+TEST_F(ButtonLooks, TheEnteringAndThePressSoundWhileActive)
+{
+    GuiTest::Journal journal;
+    GuiTest::RecordingSound sound(journal);
+    GUI::DriversRegistry& drivers = GUI::DriversRegistry::Instance();
+    drivers.RegisterSoundManager("test_button_sound", &sound);
+    drivers.SetSoundManager("test_button_sound");
+    button->OnMouseEnter(Mouse(0));
+    button->OnMouseDown(Mouse(GUI::InputEvent::kLeftButton));
+    button->OnMouseUp(Mouse(GUI::InputEvent::kLeftButton));
+    button->OnMouseExit(Mouse(0));
+    button->SetPropertyByName("mouse_enter_sound", PropertyValue::String("Gate_OPEN"));
+    button->SetPropertyByName("mouse_down_sound", PropertyValue::String(""));
+    button->OnMouseEnter(Mouse(0));
+    button->OnMouseDown(Mouse(GUI::InputEvent::kLeftButton));
+    button->OnMouseExit(Mouse(0));
+    button->SetPropertyByName("mouse_down_sound", PropertyValue::String("push_button"));
+    button->SetPropertyByName("active", PropertyValue::Bool(false));
+    button->OnMouseEnter(Mouse(0));
+    button->OnMouseDown(Mouse(GUI::InputEvent::kLeftButton));
+    drivers.SetSoundManager("default_sound_manager");
+    EXPECT_EQ(journal, (GuiTest::Journal{"play select_button", "play push_button", "play gate_open"}));
 }
 
 }  // namespace

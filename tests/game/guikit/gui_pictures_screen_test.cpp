@@ -3,26 +3,12 @@
 // the demo tool's DejaVu fonts, a button in its normal, highlight and down
 // looks, and a texture unit mirrored beside the plain one. Compared with
 // their picture and probed on a glyph's first column and on cell edges.
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <utility>
 
-#include "game/guikit/binding/guikit_vh_file_stream_provider.h"
 #include "game/guikit/controls/guikit_button.h"
-#include "game/guikit/controls/guikit_platform.h"
-#include "game/guikit/guikit_drivers_registry.h"
-#include "game/guikit/guikit_fonts_manager.h"
-#include "game/guikit/guikit_plain_resources_manager.h"
-#include "game/guikit/guikit_texture_resource_manager.h"
-#include "game/guikit/guikit_texture_unit.h"
-#include "game/guikit/guikit_textures_set.h"
-#include "gui_screen_fixture.h"
-#include "tools/demo_data/demo_data_gui_fonts.h"
-#include "tools/demo_data/demo_data_gui_pictures.h"
-#include "visual_fixture.h"
+#include "gui_pictures_fixture.h"
 
 namespace {
 
@@ -31,37 +17,6 @@ using GUI::PropertyValue;
 
 constexpr uint32_t kTitle = 0xFFF0D080u, kText = 0xFFFFFFFFu;
 constexpr uint32_t kFrameBorder = 0xFFC8A050u;
-
-const char* const kUnits =
-    "<Textures>"
-    "<Texture><s_name>Look_Normal</s_name><s_file>Demo_Gui</s_file><i_tuv>0</i_tuv><s_mirror>MF_NONE</s_mirror>"
-    "<b_stretch>true</b_stretch><b_filtering>false</b_filtering></Texture>"
-    "<Texture><s_name>Look_Light</s_name><s_file>Demo_Gui</s_file><i_tuv>1</i_tuv><s_mirror>MF_NONE</s_mirror>"
-    "<b_stretch>true</b_stretch><b_filtering>false</b_filtering></Texture>"
-    "<Texture><s_name>Look_Down</s_name><s_file>Demo_Gui</s_file><i_tuv>2</i_tuv><s_mirror>MF_NONE</s_mirror>"
-    "<b_stretch>true</b_stretch><b_filtering>false</b_filtering></Texture>"
-    "<Texture><s_name>Plain_Unit</s_name><s_file>Demo_Gui</s_file><i_tuv>0</i_tuv><s_mirror>MF_NONE</s_mirror>"
-    "<b_stretch>false</b_stretch><b_filtering>false</b_filtering></Texture>"
-    "<Texture><s_name>Mirrored_Unit</s_name><s_file>Demo_Gui</s_file><i_tuv>0</i_tuv><s_mirror>XY</s_mirror>"
-    "<b_stretch>false</b_stretch><b_filtering>false</b_filtering></Texture>"
-    "</Textures>";
-
-std::string Sets()
-{
-    std::string lines, cells;
-    for (const char* tag : {"Row", "Column"})
-        for (int i = 0; i < 3; ++i) {
-            const char* size = tag[0] == 'R' ? "height" : "width";
-            lines += std::string("<") + tag + "><i_" + size + ">8</i_" + size + "><b_autosize>" +
-                     (i == 1 ? "true" : "false") + "</b_autosize><f_autocoef>" + (i == 1 ? "1.0" : "0.0") +
-                     "</f_autocoef></" + tag + ">";
-        }
-    for (int i = 0; i < 9; ++i)
-        cells += "<Cell><i_tuv>" + std::to_string(4 + i) + "</i_tuv><s_mirror>MF_NONE</s_mirror><s_stretch>" +
-                 (i % 2 == 1 ? "STM_TILING" : "STM_SIMPLE") + "</s_stretch><b_filtering>false</b_filtering></Cell>";
-    return "<TextureSets><Texture><s_name>Frame</s_name><s_file>Demo_Gui</s_file><Structure>" + lines +
-           "</Structure><Cells>" + cells + "</Cells></Texture></TextureSets>";
-}
 
 // The first column of the glyph's cell with a texel covered at least
 // 240/255, and the row of that texel; -1 when none is.
@@ -84,74 +39,8 @@ testing::AssertionResult Inked(uint32_t texel, uint32_t wanted)
     return testing::AssertionSuccess();
 }
 
-class GuiPicturesScreen : public GuiTest::GuiScreenFixture {
+class GuiPicturesScreen : public GuiTest::GuiPicturesFixture {
 protected:
-    void SetUp() override
-    {
-        GuiScreenFixture::SetUp();
-        if (!opened_)
-            return;
-        platform_.rootPath = "/interface/trellis/";
-        platform_.texturesPath = "/interface/trellis/textures/";
-        platform_.fontsPath = "/interface/trellis/fonts/";
-        platform_.locPath = "/interface/trellis/loc/";
-        GUI::Platform::SetCurrentPlatform(&platform_);
-        const auto mount = [this](const std::string& name, const std::string& bytes) {
-            std::string file = name;
-            std::replace(file.begin(), file.end(), '/', '_');
-            Mount(file, bytes, "/" + name);
-        };
-        const std::filesystem::path faces = std::filesystem::path(VARN_DEJAVU_SANS).parent_path();
-        std::vector<DemoData::GuiResourceRow> rows = DemoData::MakeGuiFonts(
-            "Int00b DejaVuSans.ttf 13\nInt00b_Bold DejaVuSans-Bold.ttf 13\n", faces, "interface/trellis/", mount);
-        mount("interface/trellis/fonts.xml", DemoData::GuiResourceXml("fonts", rows, true));
-        const DemoData::GuiFont atlas = DemoData::GuiAtlas();
-        mount("interface/trellis/textures/demo_gui.dds", DemoData::SheetDds(atlas.sheet));
-        mount("interface/trellis/textures/demo_gui.tuv", DemoData::TuvText(atlas));
-        rows.push_back(DemoData::GuiResourceRow{"Demo_Gui", "textures/demo_gui.dds", "textures/demo_gui.tuv", 0});
-        mount("interface/trellis/textures.xml", DemoData::GuiResourceXml("textures", rows, false));
-        mount("interface/trellis/texture_units.xml", kUnits);
-        mount("interface/trellis/texture_sets.xml", Sets());
-
-        GUI::IFileStreamProvider* files = &Game::Vh_FileStreamProvider::Instance();
-        GUI::PlainResourcesManager::Destroy();
-        GUI::PlainResourcesManager::Create(files);
-        GUI::TextureResourceManager::Instance().Clear();
-        ASSERT_TRUE(GUI::TextureResourceManager::Instance().LoadResourceXML("/interface/trellis/textures.xml", files));
-        ASSERT_TRUE(GUI::GetFontsManager().LoadFonts("/interface/trellis/fonts.xml", files));
-        ASSERT_TRUE(GUI::TextureUnitsManager::LoadUnitsFromXMLFile("/interface/trellis/texture_units.xml", files));
-        ASSERT_TRUE(GUI::TexturesSetManager::LoadTexturesSetsFromXMLFile("/interface/trellis/texture_sets.xml", files));
-        // The picture files under the folders, as the engine's start-up registers them.
-        render_->ReloadGUITextures();
-        GUI::DriversRegistry::Instance().RegisterRender("screen_render", render_.get());
-        GUI::DriversRegistry::Instance().SetRender("screen_render");
-        title_ = DemoData::RasteriseGuiFont(faces / "DejaVuSans-Bold.ttf", 13);
-        text_ = DemoData::RasteriseGuiFont(faces / "DejaVuSans.ttf", 13);
-    }
-    void TearDown() override
-    {
-        if (opened_) {
-            root_.reset();
-            GUI::DriversRegistry::Instance().SetRender("default_render");
-            GUI::TextureResourceManager::Instance().Clear();
-            GUI::PlainResourcesManager::Destroy();
-            GUI::Platform::SetCurrentPlatform(nullptr);
-        }
-        GuiScreenFixture::TearDown();
-    }
-
-    GUI::BaseComponent* Add(GUI::BaseComponent& parent, const char* kind, const char* name, int x, int y, int w, int h)
-    {
-        GUI::BaseComponent* made = parent.CreateChild(kind, name, false, false);
-        for (const auto& [property, value] : {std::pair{"left", x}, {"top", y}, {"width", w}, {"height", h}})
-            made->SetPropertyByName(property, PropertyValue::Int(value));
-        return made;
-    }
-    static void Set(GUI::BaseComponent* c, const char* name, const char* value)
-    {
-        c->SetPropertyByName(name, PropertyValue::String(value));
-    }
-
     // The window: the framed panel with its labels, the button's looks,
     // a frame at its own size, the plain and the mirrored unit.
     void Build()
@@ -197,10 +86,6 @@ protected:
         }
     }
 
-    GUI::Platform platform_;
-    std::unique_ptr<GUI::BaseComponent> root_;
-    DemoData::GuiFont title_;
-    DemoData::GuiFont text_;
 };
 
 TEST_F(GuiPicturesScreen, APanelWithLabelsButtonsASetAndAMirroredUnit)

@@ -9,7 +9,6 @@
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/entitytrading/entitytrading_value_bounds.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity.h"
 
@@ -62,22 +61,6 @@ TEST(FirstSlicesTest, ADeletedEntityLeavesANullEntryUntilNullsAreRemoved)
     EXPECT_EQ(copy.entities, list.entities);
     list.RemoveNulls();
     EXPECT_EQ(list.entities, (std::vector<xEntity::eEntity*>{b}));
-}
-
-TEST(FirstSlicesTest, ADeletedEntitysSoundsEndWithIt)
-{
-    ExtenderScene scene;
-    xEntity::eEntity* gone = scene.Entity({});
-    xEntity::eEntity* kept = scene.Entity({});
-    Game::Sound::NotifyEntitySound(gone, 17);
-    Game::Sound::NotifyEntitySound(kept, 17);
-    xEntity::Delete(gone, xEntity::DM_PLAIN);
-    scene.Step(100);
-    // Only the address is compared: an entity made there later plays nothing.
-    EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(gone, 17));
-    EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(kept, 17));
-    Game::Sound::StopEntitySoundEvent(kept, 17);
-    EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(kept, 17));
 }
 
 TEST(FirstSlicesTest, ANameIsHeldByOneOwner)

@@ -1,12 +1,10 @@
 // The game tests that spawn entities run as the application does
 // after start-up: the geometry's pairwise tables exist and the game's
-// registration tables have run; the sound events raised on entities are
-// kept for their tests.
+// registration tables have run.
 #include <gtest/gtest.h>
 
 #include "base/global_module.h"
 #include "game/engine_control/engine_control_registration.h"
-#include "game/sound/sound_entity_sound.h"
 #include "geometry/dispatch.h"
 
 namespace {
@@ -18,8 +16,6 @@ struct eAppStart : testing::Environment {
         if (created)
             GlobalCreate("app.start");
         Game::RegisterAll();
-        // The raising code's tests ask which sound events an entity holds.
-        Game::Sound::KeepRaisedEvents(true);
     }
     // As the application's end does.
     void TearDown() override

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/sound/internal/sound_front.h"
@@ -28,8 +29,9 @@ public:
     {
         return Started("2D " + name + (looped ? " looped" : ""));
     }
-    xAudio::xSound::eHandle Start(const string& name, const Vec3&, bool looped) override
+    xAudio::xSound::eHandle Start(const string& name, const Vec3& position, bool looped) override
     {
+        placed.emplace_back(name, position);
         return Started("3D " + name + (looped ? " looped" : ""));
     }
     void Stop(xAudio::xSound::eHandle handle, bool free) override
@@ -60,6 +62,8 @@ public:
     bool soundScene = false;
     std::vector<std::string> calls;
     std::map<uint32_t, std::string> playing;
+    // Every positioned start's name and place, in order.
+    std::vector<std::pair<std::string, Vec3>> placed;
     Game::Sound::InstantSoundList instant;
 
 private:

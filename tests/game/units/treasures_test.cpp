@@ -9,6 +9,7 @@
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
+#include "../support/raised_sounds.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_days_counter.h"
@@ -16,7 +17,6 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
-#include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_loot_pickup.h"
 #include "game/units/units_treasure_keeper_extender.h"
@@ -173,12 +173,14 @@ TEST_F(TreasuresTest, AnEntitysStoreIsMadeOnceAndLoadsItsAllowedKinds)
 TEST_F(TreasuresTest, AnOpenedLootWaitsFadesForASecondAndGoes)
 {
     EventRecorder<Game::eEntityNumber> opened(Game::EVENT_LOOT_OPENED);
+    RaisedSounds sounds;
     struct Case {
         bool classes;
         size_t events;
     };
     for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
         opened.records.clear();
+        sounds.front.placed.clear();
         xEntity::eEntity* entity = scene.Entity({"lootpickup"});
         if (c.classes) {
             entity->ExtenderCreate("entityclasses");
@@ -188,7 +190,8 @@ TEST_F(TreasuresTest, AnOpenedLootWaitsFadesForASecondAndGoes)
         loot->Open();
         EXPECT_TRUE(loot->Opened());
         EXPECT_EQ(loot->WanishTimer(), eQuantImpl::current + 7500u);
-        EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(entity, Game::LootPickup::kOpenSound));
+        // The chest's opening sound at the loot.
+        EXPECT_TRUE(sounds.PlayedAt(entity, "chest_open"));
         EXPECT_EQ(opened.records.size(), c.events);
         EXPECT_FALSE(Game::EntityClasses::IsLoot(entity));
 
@@ -196,8 +199,6 @@ TEST_F(TreasuresTest, AnOpenedLootWaitsFadesForASecondAndGoes)
         loot->Open();
         EXPECT_NE(console.Text().find(Game::LootPickup::kOpened), std::string::npos);
         EXPECT_EQ(opened.records.size(), c.events);
-
-        Game::Sound::StopEntitySoundEvent(entity, Game::LootPickup::kOpenSound);
         // Each quant from the deadline on takes its length off the opacity.
         scene.Step(7400);
         EXPECT_EQ(xEntity::xOpacity::Get(entity), 1.0f);
@@ -224,7 +225,6 @@ TEST_F(TreasuresTest, AStoredOpenLootKeepsItsDeadline)
     loaded->Load(reader.reader);
     EXPECT_TRUE(loaded->Opened());
     EXPECT_EQ(loaded->WanishTimer(), loot->WanishTimer());
-    Game::Sound::StopEntitySoundEvent(entity, Game::LootPickup::kOpenSound);
     const eSoftLink<xEntity::eEntity> link(copy);
     scene.Step(7499);
     scene.Step(1);

@@ -10,30 +10,27 @@
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/sound/sound_entity_sound.h"
-#include "game/sound/sound_kinds.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity_checks.h"
 #include "game/utility/utility_prop_map.h"
 #include "game/utility/utility_sound_adaptors.h"
 #include "game/utility/utility_zone_kingdom.h"
 #include "tests/game/support/homeland.h"
+#include "tests/game/support/raised_sounds.h"
 #include "support/sdl_text.h"
 
 namespace {
 
-using Game::Sound::IsEntitySoundPlaying;
-namespace kinds = Game::Sound;
 
-// Which of the construction sounds the entity holds, as "25", "50", "75".
-std::string Construction(const xEntity::eEntity* entity)
+// Which of the construction sounds the site plays, as "25", "50", "75".
+std::string Construction(const RaisedSounds& sounds)
 {
     std::string held;
-    if (IsEntitySoundPlaying(entity, kinds::kBuilding25Live))
+    if (sounds.Playing("site/16"))
         held += "25";
-    if (IsEntitySoundPlaying(entity, kinds::kBuilding50Live))
+    if (sounds.Playing("site/15"))
         held += "50";
-    if (IsEntitySoundPlaying(entity, kinds::kBuilding75Live))
+    if (sounds.Playing("site/14"))
         held += "75";
     return held;
 }
@@ -47,9 +44,11 @@ TEST(SoundAdaptors, ConstructionSoundsTheFirstQuarterStrictlyPassed)
     for (const eCase c : {eCase{20, 60, "25"}, eCase{60, 20, "25"}, eCase{25, 30, ""}, eCase{40, 80, "50"},
                           eCase{70, 90, "75"}, eCase{75, 75, ""}, eCase{0, 100, "25"}}) {
         ExtenderScene scene;
+        RaisedSounds sounds;
         xEntity::eEntity* site = scene.Entity({"building"});
+        sounds.Give(site, "site");
         Game::NotifyConstructionProgress(site, c.from, c.to);
-        EXPECT_EQ(Construction(site), c.held) << c.from << " -> " << c.to;
+        EXPECT_EQ(Construction(sounds), c.held) << c.from << " -> " << c.to;
     }
     Game::NotifyConstructionProgress(nullptr, 20, 60);
 }
@@ -57,24 +56,28 @@ TEST(SoundAdaptors, ConstructionSoundsTheFirstQuarterStrictlyPassed)
 TEST(SoundAdaptors, SelectionAndHomeSounds)
 {
     ExtenderScene scene;
+    RaisedSounds sounds;
     xEntity::eEntity* unit = scene.Entity({"unit"});
     xEntity::eEntity* site = scene.Entity({"building"});
+    sounds.Give(unit, "unit");
+    sounds.Give(site, "site");
     Game::Extender<Game::Building>(site)->in_build = true;
     Game::NotifySelected(unit);
     Game::NotifySelected(site);
-    EXPECT_TRUE(IsEntitySoundPlaying(unit, kinds::kBuildingReadyIsSelected));
-    EXPECT_FALSE(IsEntitySoundPlaying(unit, kinds::kBuildingBuildingIsSelected));
-    EXPECT_TRUE(IsEntitySoundPlaying(site, kinds::kBuildingBuildingIsSelected));
+    EXPECT_TRUE(sounds.Playing("unit/10"));
+    EXPECT_FALSE(sounds.Playing("unit/9"));
+    EXPECT_TRUE(sounds.Playing("site/9"));
     // The ambience starts with the first dweller and stops with the last.
     xEntity::eEntity* home = scene.Entity({"building"});
+    sounds.Give(home, "home");
     Game::NotifyHomeEntered(home, 2);
-    EXPECT_FALSE(IsEntitySoundPlaying(home, kinds::kBuildingPeopleAmbient));
+    EXPECT_FALSE(sounds.Playing("home/12"));
     Game::NotifyHomeEntered(home, 1);
-    EXPECT_TRUE(IsEntitySoundPlaying(home, kinds::kBuildingPeopleAmbient));
+    EXPECT_TRUE(sounds.Playing("home/12"));
     Game::StopHomeEmptied(home, 1);
-    EXPECT_TRUE(IsEntitySoundPlaying(home, kinds::kBuildingPeopleAmbient));
+    EXPECT_TRUE(sounds.Playing("home/12"));
     Game::StopHomeEmptied(home, 0);
-    EXPECT_FALSE(IsEntitySoundPlaying(home, kinds::kBuildingPeopleAmbient));
+    EXPECT_FALSE(sounds.Playing("home/12"));
     Game::NotifySelected(nullptr);
     Game::NotifyHomeEntered(nullptr, 1);
 }
