@@ -130,9 +130,13 @@ protected:
         xIo::xRepository::Mount(xIo::eFileName(folder_ / file), xIo::eResourceName(resource), 0);
         mounted_.push_back(resource);
     }
-    xTest::eScreen Shot()
+    // The frame: the screen cleared to the scene's colour (or the scene
+    // drawn), then the GUI's operations.
+    xTest::eScreen Shot(void (*scene)() = nullptr)
     {
         xRender::dev->Clear(0, nullptr, D3DCLEAR_TARGET, kScene, 1.0f, 0);
+        if (scene)
+            scene();
         context_.Render();
         context_.Clear();
         xRender::xSprite::MeshFrameEnd();
