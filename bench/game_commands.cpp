@@ -46,7 +46,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/spawn/spawn_program_prerequisites.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
-#include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
 #include "game/units/units_units_observer.h"
 #include "game/units/units_entity_classes.h"

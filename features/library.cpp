@@ -15,6 +15,7 @@
 #include "features/chassis_manager.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
+#include "features/edifices.h"
 #include "features/enumerator.h"
 #include "features/enumerator_groups.h"
 #include "features/impulse.h"
@@ -22,8 +23,10 @@
 #include "features/collision_resolver.h"
 #include "features/order_bind.h"
 #include "features/order_move.h"
+#include "features/preview.h"
 #include "features/scene_saves.h"
 #include "features/shield.h"
+#include "features/silhouette_layers.h"
 #include "features/slicer.h"
 #include "features/speaker.h"
 #include "features/tear.h"
@@ -42,18 +45,15 @@ namespace {
 struct eLibrary;
 using eSceneRecord = xScene::eExtender::eStaticInfo eLibrary::*;
 using eOrderRecord = xEntity::xOrder::eOrder::eInfo eLibrary::*;
-using eMaterialRecord = xRender::xMaterial::eStaticInfo eLibrary::*;
-using eOperationRecord = xRender::eOperationDescription eLibrary::*;
+using eLayerRecord = xRender::eLayerDescription eLibrary::*;
 
 // The creators of the holders, which answer the records they were made by.
 template <eSceneRecord record>
 xScene::eExtender* MakeScene();
 template <eOrderRecord record>
 xEntity::xOrder::eOrder* MakeOrder();
-template <eMaterialRecord record>
-xRender::xMaterial::eMaterial* MakeMaterial();
-template <eOperationRecord record>
-xRender::eOperation* MakeOperation();
+template <class T, eLayerRecord record>
+xRender::eOperation* MakeLayer();
 
 template <class T>
 xEntity::eExtender* MakeExtender()
@@ -130,7 +130,7 @@ struct eLibrary {
     xRix::eFunctionInfo speakerSwitch{xEntity::eFC_Entity::Collection(), "Switch", "speaker",
                                       [] () -> xRix::eFunction* { return new xEntity::eEDF_SpeakerSwicth; }};
     // The preview's stand-in object comes with the preview itself.
-    FEATURES_SHELL(preview, "preview")
+    xEntity::eFactoryEntry preview{"preview", &MakeExtender<xEntity::xPreview::ePreviewExtender>};
     FEATURES_KIND(railway, xEntity::eChassisRailway)
     FEATURES_FUNCTION(gear, "Gear", "railway")
     FEATURES_FUNCTION(linkState, "LinkState", "railway")
@@ -165,7 +165,8 @@ struct eLibrary {
     xScene::eExtender::eStaticInfo collisionResolver{
         "collision_resolver", [] () -> xScene::eExtender* { return new xPather::xCollision::eResolver; }};
     xSet::eSet<bool> interior{"v_interior", true};
-    FEATURES_SCENE(edifices, "helper/edifices")
+    xScene::eExtender::eStaticInfo edifices{"helper/edifices",
+                                            [] () -> xScene::eExtender* { return new xHelper::eEdifices; }};
     xDebug::eRegisterLib registerLib{"game", "features"};
     FEATURES_MOVE(bindBone, "eBindBone", eBindBone)
     FEATURES_MOVE(bindTight, "eBindTight", eBindTight)
@@ -184,12 +185,19 @@ struct eLibrary {
     FEATURES_MOVE(wait, "eWait", eWait)
     xEntity::NC_EntityChanged::eKind changeFuel;
     xEntity::NC_EntityChanged::eKind changeManual;
-    xRender::xMaterial::eStaticInfo silhouette{"silhouette", &MakeMaterial<&eLibrary::silhouette>};
-    xRender::xMaterial::eStaticInfo highlight{"highlight", &MakeMaterial<&eLibrary::highlight>};
-    xRender::eOperationDescription silhouetteLayer{"silhouette", &MakeOperation<&eLibrary::silhouetteLayer>};
-    xRender::eOperationDescription silhouetteRender{"silhouette.render",
-                                                    &MakeOperation<&eLibrary::silhouetteRender>};
-    xRender::eOperationDescription highlightLayer{"highlight", &MakeOperation<&eLibrary::highlightLayer>};
+    xRender::xMaterial::eStaticInfo silhouette{
+        "silhouette", [] () -> xRender::xMaterial::eMaterial* { return new xRender::xMaterial::eSilhouette; }};
+    xRender::xMaterial::eStaticInfo highlight{
+        "highlight", [] () -> xRender::xMaterial::eMaterial* { return new xRender::xMaterial::eHighlight; }};
+    xRender::eLayerDescription silhouetteLayer{"silhouette",
+                                               &MakeLayer<xRender::eLayerSilhouette, &eLibrary::silhouetteLayer>,
+                                               &xRender::eLayerSilhouette::SetupDesc};
+    xRender::eLayerDescription silhouetteRender{
+        "silhouette.render", &MakeLayer<xRender::eLayerSilhouetteRender, &eLibrary::silhouetteRender>,
+        &xRender::eLayerSilhouetteRender::SetupDesc};
+    xRender::eLayerDescription highlightLayer{"highlight",
+                                              &MakeLayer<xRender::eLayerHighlight, &eLibrary::highlightLayer>,
+                                              &xRender::eLayerHighlight::SetupDesc};
     eConsoleAtom save{"g_save", &MakeAtom<xConsole::eAtom_g_save>};
     eConsoleAtom load{"g_load", &MakeAtom<xConsole::eAtom_g_load>};
 };
@@ -216,16 +224,10 @@ xEntity::xOrder::eOrder* MakeOrder()
     return new eOrderShell(instance.*record);
 }
 
-template <eMaterialRecord record>
-xRender::xMaterial::eMaterial* MakeMaterial()
+template <class T, eLayerRecord record>
+xRender::eOperation* MakeLayer()
 {
-    return new eMaterialShell(instance.*record);
-}
-
-template <eOperationRecord record>
-xRender::eOperation* MakeOperation()
-{
-    return new eOperationShell(instance.*record);
+    return new T(instance.*record);
 }
 
 }  // namespace
@@ -241,6 +243,7 @@ bool Watcher() { return instance.watcher; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
 float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
+bool ShowInterior() { return instance.interior; }
 }  // namespace xSettings
 
 }  // namespace xFeatures
@@ -249,6 +252,11 @@ const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_inf
     xFeatures::instance.collisionResolver;
 
 const xScene::eExtender::eStaticInfo& xEntity::eEnumeratorGroups::static_info = xFeatures::instance.enumerators;
+
+const xScene::eExtender::eStaticInfo& xHelper::eEdifices::static_info = xFeatures::instance.edifices;
+
+const xRender::xMaterial::eStaticInfo& xRender::xMaterial::eSilhouette::static_info = xFeatures::instance.silhouette;
+const xRender::xMaterial::eStaticInfo& xRender::xMaterial::eHighlight::static_info = xFeatures::instance.highlight;
 
 namespace xEntity {
 

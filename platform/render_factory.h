@@ -56,6 +56,11 @@ namespace xPlatform {
 // GL 3.3 context can be had. textureMemory is the bytes a device answers
 // as available texture memory.
 PLATFORM_API IDirect3D9* CreateRenderFactory(std::string_view backEnd, uint64_t textureMemory);
+// A back end a program adds under a name of its own (a benchmark's tee
+// over the GL back end), asked before the built-in ones. A later addition
+// of the name replaces the earlier one; a null maker takes the name away.
+using eRenderFactoryMaker = IDirect3D9* (*)(uint64_t textureMemory);
+PLATFORM_API void AddRenderFactory(std::string_view backEnd, eRenderFactoryMaker maker);
 
 // Brings about a loss, as a test does: the device answers
 // TestCooperativeLevel with level (D3D_OK ends it) until a Reset succeeds.

@@ -23,5 +23,7 @@ FEATURES_LOCAL const xRix::eFunctionInfo& WatchFunction();
 FEATURES_LOCAL const xRix::eFunctionInfo& SwitchFunction();
 // "g_maxAirborneAltitude": the highest altitude under the player's hand.
 FEATURES_LOCAL float MaxAirborneAltitude();
+// "v_interior": the edifices test who stands inside them.
+FEATURES_LOCAL bool ShowInterior();
 
 }  // namespace xFeatures::xSettings

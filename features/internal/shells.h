@@ -3,10 +3,6 @@
 // record's place in its registry, reads past its block and does nothing,
 // so that a description or a save naming it still loads.
 #include "features/features_api.h"
-#include "render/context/operation.h"
-#include "render/context/operation_id.h"
-#include "render/material/material.h"
-#include "render/material/material_registry.h"
 #include "scene/entity/entity_api_rix.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_order.h"
@@ -50,22 +46,6 @@ public:
 
 private:
     const eInfo* info_;
-};
-
-// A material class that draws as the simple one.
-class FEATURES_LOCAL eMaterialShell : public xRender::xMaterial::eMaterial {
-public:
-    explicit eMaterialShell(const xRender::xMaterial::eStaticInfo& info) : eMaterial(info) {}
-};
-
-// A render operation that does nothing.
-class FEATURES_LOCAL eOperationShell : public xRender::eOperation {
-public:
-    explicit eOperationShell(xRender::eOperationDescription& info) : info_(&info) {}
-    xRender::eOperationDescription& IR_Info() const override { return *info_; }
-
-private:
-    xRender::eOperationDescription* info_;
 };
 
 }  // namespace xFeatures

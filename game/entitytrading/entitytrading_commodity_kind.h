@@ -39,4 +39,13 @@ GAME_API const char* KindName(int32_t kind);
 // The kind of a name, or -1 for a name that is none (the case counts).
 GAME_API int32_t KindFromName(const string& name);
 
+// The name table's order, in which shops keep their lists and editors offer
+// the kinds: units, buildings, potions, weapon, rest, experience, armour,
+// inventions, actions, elixir, artefact, enchant, temporary_action,
+// unit_upgrade, lord.
+// The kind at the row, or -1 outside 0 to 14.
+GAME_API int32_t KindAtRow(int32_t row);
+// The row of the kind, or -1 for a kind that has none.
+GAME_API int32_t RowOfKind(int32_t kind);
+
 }  // namespace Game::Trading

@@ -48,6 +48,11 @@ public:
 
     // The kind every item has.
     const int32_t kind;
+    // The options the trading editor edits the list with: items may be
+    // added, deleted and added from the offered names (vector option bits,
+    // both bytes).
+    static constexpr uint16_t kEditOptions = 0x0004 | 0x0010 | 0x0100;
+    uint16_t editOptions = kEditOptions;
 
 private:
     std::vector<std::unique_ptr<Commodity>> items_;

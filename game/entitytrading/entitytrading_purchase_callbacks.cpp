@@ -4,6 +4,7 @@
 
 #include "base/set.h"
 #include "game/entitytrading/entitytrading_building_commodity.h"
+#include "game/entitytrading/entitytrading_trading_editors.h"
 #include "game/entitytrading/entitytrading_unit_upgrade_commodity.h"
 
 namespace Game::Trading {
@@ -45,6 +46,7 @@ void RegisterCallbacks()
     };
     static const xSet::eSet<float> costChange("vhBuildingCostChangeCoefficient", xSet::eOver(),
                                               CommodityBuilding::costChangeCoefficient);
+    RegisterTradingEditors();
 }
 
 }  // namespace Game::Trading

@@ -11,7 +11,8 @@
 namespace Game::Trading {
 
 // Registers the thirteen classes with the callbacks' factory in their
-// order, and the console variables of the unit upgrade; once.
+// order, the console variables of the unit upgrade and the trading
+// editors; once.
 GAME_API void RegisterCallbacks();
 
 // Buys rest for a unit below 95 % of its health in the building: the first

@@ -67,6 +67,11 @@ PriceListBase& Shop::GetPriceList(int32_t kind) const
     return *priceLists_[size_t(kind)];
 }
 
+void Shop::SetCurrentListOptions(bool on) const
+{
+    CurrentPriceList().editOptions = on ? PriceListBase::kEditOptions : uint16_t(0);
+}
+
 Commodity* Shop::FindCommodity(int32_t kind, const eTag& id) const
 {
     return kind >= 0 && size_t(kind) < kCommodityKinds ? GetPriceList(kind).Find(id) : nullptr;

@@ -69,6 +69,8 @@ public:
     PriceListBase& GetPriceList(int32_t kind) const;
     // The list of currentKind.
     PriceListBase& CurrentPriceList() const { return GetPriceList(currentKind); }
+    // The editing options of the list of currentKind switched on or off.
+    void SetCurrentListOptions(bool on) const;
     // The first commodity of the kind's list whose id is the tag, or null.
     Commodity* FindCommodity(int32_t kind, const eTag& id) const;
     // The tag of the raw id (the empty tag when it is empty); the shop's name.

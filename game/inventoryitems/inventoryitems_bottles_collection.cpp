@@ -85,9 +85,12 @@ void BottlesCollection::WriteWraps(xIo::xSdl::eWriter& writer, const Wraps& wrap
 
 const Bottle* BottlesCollection::Find(const eTag& name) const
 {
-    for (const BottleWrap* wrap : Items())
+    // Asked at every purchase: the items are walked where they are.
+    for (const xRix::eServer* item : InventoryItemsCollection::Items()) {
+        const auto* wrap = static_cast<const BottleWrap*>(item);
         if (wrap->Concrete() && wrap->GetEditorName() == name)
             return wrap->Concrete();
+    }
     return nullptr;
 }
 

@@ -196,7 +196,10 @@ bool SpawnProgramPrerequsityCollection::CheckAll(const xEntity::eEntity* owner) 
     return true;
 }
 
-bool CompareValues(const string& operation, int32_t a, int32_t b)
+namespace {
+
+template <class T>
+bool Compare(const string& operation, T a, T b)
 {
     if (operation == "==")
         return a == b;
@@ -212,5 +215,11 @@ bool CompareValues(const string& operation, int32_t a, int32_t b)
         return a <= b;
     return false;
 }
+
+}  // namespace
+
+bool CompareValues(const string& operation, int32_t a, int32_t b) { return Compare(operation, a, b); }
+
+bool CompareFloatValues(const string& operation, float a, float b) { return Compare(operation, a, b); }
 
 }  // namespace Game

@@ -121,7 +121,10 @@ private:
 };
 
 // "==" a = b, "!=" a != b, ">" a > b, "<<" a < b, ">=" a >= b, "<<=" a <= b;
-// any other text false.
+// any other text false. The texts compare exactly; the first that matches
+// in this order decides.
 GAME_API bool CompareValues(const string& operation, int32_t a, int32_t b);
+// The same over floating-point values.
+GAME_API bool CompareFloatValues(const string& operation, float a, float b);
 
 }  // namespace Game

@@ -14,33 +14,16 @@
 
 #include "base/event.h"
 #include "game/game_api.h"
-#include "rix/server.h"
+#include "game/triggerssystem/triggerssystem_editor_helper.h"
 #include "scene/helper/helper_script_command.h"
 
 namespace Game::TriggerSystem {
 
-class Command;
-
 // What the editor shows of a command: "properties", the command's own
 // parameters, named and summarised as the command.
-class GAME_API CommandEditorHelper : public xRix::eServer {
-public:
-    explicit CommandEditorHelper(Command& command) : command_(command) {}
-    ~CommandEditorHelper() override;
-    // The command's display name.
-    const char* RIX_Name() const override;
-    // The command's editable values.
-    void RIX_Handle() override;
-    // The command's summary line.
-    void RIX_Export(string* text, const xRix::eValueInfo& info) override;
-    // The server that "properties" hands requests to: the helper itself.
-    virtual xRix::eServer* Server() { return this; }
+using CommandEditorHelper = ItemEditorHelper;
 
-private:
-    Command& command_;
-};
-
-class GAME_API Command : public xHelper::eScriptCommand, public eEventable {
+class GAME_API Command : public xHelper::eScriptCommand, public eEventable, public PropertiesOwner {
 public:
     // The check event of mission commands.
     static constexpr uint32_t kCheck = 7000410;
@@ -60,7 +43,7 @@ public:
     void HandleEvent(eEvent& event) override;
 
     // Declares the editable values to the current request.
-    virtual void HandleProperties() = 0;
+    void HandleProperties() override = 0;
     // Appends the keyword call.
     virtual void StoreCall(xHelper::eCompiler& compiler) const = 0;
     // Sets the summary line.

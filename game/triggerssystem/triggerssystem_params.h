@@ -75,6 +75,7 @@ VH_PARAM_NAME(Operation);
 VH_PARAM_NAME(Value);
 VH_PARAM_NAME(Unit);
 VH_PARAM_NAME(Units);
+VH_PARAM_NAME(Kingdoms);
 VH_PARAM_NAME(Path);
 VH_PARAM_NAME(Mode);
 VH_PARAM_NAME(Logovo);

@@ -11,12 +11,13 @@
 #include "game/triggerssystem/commands/commands_health_lock.h"
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
+#include "game/triggerssystem/commands/commands_mission_outcome.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
 #include "game/triggerssystem/commands/commands_pocket.h"
 #include "game/triggerssystem/commands/commands_protect.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
-#include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_unit_action.h"
 #include "game/triggerssystem/commands/commands_unit_artefact.h"
 #include "game/triggerssystem/commands/commands_unit_elixir.h"
@@ -52,38 +53,67 @@ struct KeywordRow {
 // "Unit action" compares its "Unit" whole, under the empty kingdom too.
 using ActionKeywords = ModifierKeywords<ActionModifier, RawIds::eOneId>;
 
+// In the order of the commands, each command's keywords in their order.
 const KeywordRow kKeywords[] = {
+    // "Fog of war".
+    {"sc_fog_zones", &Keyword<&SC_FogOfWar::ByZones, string, string>::Make},
     {"sc_fog_name", &Keyword<&SC_FogOfWar::ByName, string, string>::Make},
     {"sc_fog_tag", &Keyword<&SC_FogOfWar::ByTag, string, string>::Make},
-    {"sc_fog_zones", &Keyword<&SC_FogOfWar::ByZones, string, string>::Make},
     {"sc_fog_script", &Keyword<&SC_FogOfWar::ByScript>::Make},
+    // "css.play".
     {"sc_play_css", &Keyword<&SC_PlayCSS::Play, string>::Make},
+    // "camera.linked_trajectory".
     {"sc_linked_camera_trajectory_tag", &Keyword<&SC_LinkedCameraTrajectory::ByTag, string, string>::Make},
     {"sc_linked_camera_trajectory_raw", &Keyword<&SC_LinkedCameraTrajectory::ByRaw, string, string>::Make},
     {"sc_linked_camera_trajectory_script", &Keyword<&SC_LinkedCameraTrajectory::ByScript, string>::Make},
+    // "Diplomacy".
     {"SC_change_kingdoms_diplomacy", &Keyword<&SC_ChangeKingdomsDiplomacy::ChangeRelation, string, string, int>::Make},
+    // "Change fraction".
+    {"sc_change_fraction_raw", &Keyword<&SC_ChangeFraction::ByRaw, string, string, string, string>::Make},
     {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
     {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
-    {"sc_change_fraction_raw", &Keyword<&SC_ChangeFraction::ByRaw, string, string, string, string>::Make},
+    // "Change player gold".
     {"SC_Change_pl_gold", &Keyword<&SC_ChangePlayerGold::ChangeGold, string, int>::Make},
-    {"sc_waypoint_raw", &Keyword<&SC_Waypoint::ByRaw, string, string, string, string, int>::Make},
-    {"sc_waypoint_tag", &Keyword<&SC_Waypoint::ByTag, string, string, string, int>::Make},
+    // "Waypoint".
     {"sc_waypoint_name", &Keyword<&SC_Waypoint::ByName, string, string, string, int>::Make},
+    {"sc_waypoint_tag", &Keyword<&SC_Waypoint::ByTag, string, string, string, int>::Make},
+    {"sc_waypoint_raw", &Keyword<&SC_Waypoint::ByRaw, string, string, string, string, int>::Make},
     {"sc_waypoint_script", &Keyword<&SC_Waypoint::ByScript, string, int>::Make},
+    // "Update spawner".
     {"sc_update_spawner_raw", &Keyword<&SC_UpdateSpawner::ByRaw, string, int, string>::Make},
     {"sc_update_spawner_tag", &Keyword<&SC_UpdateSpawner::ByTag, string, int, string>::Make},
     {"sc_update_spawner_name", &Keyword<&SC_UpdateSpawner::ByName, string, int, string>::Make},
-    {"sc_everyday_behaviour_class", &Keyword<&SC_UpdateBehaviour::ByClass, string, string, string>::Make},
+    // "Update behaviour".
     {"sc_everyday_behaviour_tag", &Keyword<&SC_UpdateBehaviour::ByTag, string, string>::Make},
+    {"sc_everyday_behaviour_class", &Keyword<&SC_UpdateBehaviour::ByClass, string, string, string>::Make},
     {"sc_everyday_behaviour_name", &Keyword<&SC_UpdateBehaviour::ByName, string, string>::Make},
-    {"sc_guard_point_tag", &Keyword<&SC_MakeGuardPoint::ByTag, string, string, float, float>::Make},
-    {"sc_guard_point_name", &Keyword<&SC_MakeGuardPoint::ByName, string, string, float, float>::Make},
-    {"sc_pocket_zone", &Keyword<&SC_Pocket::ByClass, string, string, string, string, string>::Make},
-    {"sc_pocket_tag", &Keyword<&SC_Pocket::ByTag, string, string, string>::Make},
-    {"sc_pocket_name", &Keyword<&SC_Pocket::ByName, string, string, string>::Make},
-    {"sc_set_spawn_prog_name", &Keyword<&SC_SetSpawnProg::ByName, string, string, string>::Make},
-    {"sc_set_spawn_prog_tag", &Keyword<&SC_SetSpawnProg::ByTag, string, string, string>::Make},
-    {"sc_set_spawn_prog_raw", &Keyword<&SC_SetSpawnProg::ByRaw, string, string, string>::Make},
+    // "Unit perk".
+    {"sc_unit_perk_tag", &Keyword<&ModifierKeywords<PerkModifier>::ByTag, int, string, string, string>::Make},
+    {"sc_unit_perk_class",
+     &Keyword<&ModifierKeywords<PerkModifier>::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_perk_name", &Keyword<&ModifierKeywords<PerkModifier>::ByName, int, string, string, string>::Make},
+    {"sc_unit_perk_zone", &Keyword<&ModifierKeywords<PerkModifier>::InZone, int, string, string, string>::Make},
+    // "Unit elixir".
+    {"sc_unit_elixir_tag", &Keyword<&ModifierKeywords<ElixirListModifier>::ByTag, int, string, string, string>::Make},
+    {"sc_unit_elixir_class",
+     &Keyword<&ModifierKeywords<ElixirListModifier>::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_elixir_script", &Keyword<&ModifierKeywords<ElixirListModifier>::ByScript, int, string>::Make},
+    // "Unit artefact".
+    {"sc_unit_artefact_tag", &Keyword<&ModifierKeywords<ArtefactModifier>::ByTag, int, string, string, string>::Make},
+    {"sc_unit_artefact_class",
+     &Keyword<&ModifierKeywords<ArtefactModifier>::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_artefact_name",
+     &Keyword<&ModifierKeywords<ArtefactModifier>::ByName, int, string, string, string>::Make},
+    {"sc_unit_artefact_zone",
+     &Keyword<&ModifierKeywords<ArtefactModifier>::InZone, int, string, string, string>::Make},
+    // "Unit action".
+    {"sc_unit_action_tag", &Keyword<&ActionKeywords::ByTag, int, string, string, string>::Make},
+    {"sc_unit_action_class", &Keyword<&ActionKeywords::ByClass, int, string, string, string, string>::Make},
+    {"sc_unit_action_name", &Keyword<&ActionKeywords::ByName, int, string, string, string>::Make},
+    {"sc_unit_action_zone", &Keyword<&ActionKeywords::InZone, int, string, string, string>::Make},
+    // "Tags count (a term)".
+    {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
+    // "Spawn".
     {"SC_SpawnInZone",
      &Keyword<&SC_Spawn::InZone, int, string, string, string, bool, string, string, string>::Make},
     {"SC_SpawnInRandomZone",
@@ -91,38 +121,36 @@ const KeywordRow kKeywords[] = {
     {"SC_SpawnInLair", &Keyword<&SC_Spawn::InLair, int, string, string, string, bool, int, float>::Make},
     {"SC_SpawnInBuilding", &Keyword<&SC_Spawn::InBuilding, int, string, string, string, bool, string>::Make},
     {"SC_SpawnFX", &Keyword<&SC_Spawn::SpawnFX, string, string, string>::Make},
+    // "Set spawn prog".
+    {"sc_set_spawn_prog_name", &Keyword<&SC_SetSpawnProg::ByName, string, string, string>::Make},
+    {"sc_set_spawn_prog_tag", &Keyword<&SC_SetSpawnProg::ByTag, string, string, string>::Make},
+    {"sc_set_spawn_prog_raw", &Keyword<&SC_SetSpawnProg::ByRaw, string, string, string>::Make},
+    // "Protect entity".
     {"sc_protect_tag", &Keyword<&SC_Protect::ByTag, string, string, float, string, string, string>::Make},
     {"sc_protect_raw", &Keyword<&SC_Protect::ByRaw, string, string, float, string, string, string>::Make},
-    {"sc_unit_perk_tag", &Keyword<&ModifierKeywords<PerkModifier>::ByTag, int, string, string, string>::Make},
-    {"sc_unit_perk_name", &Keyword<&ModifierKeywords<PerkModifier>::ByName, int, string, string, string>::Make},
-    {"sc_unit_perk_zone", &Keyword<&ModifierKeywords<PerkModifier>::InZone, int, string, string, string>::Make},
-    {"sc_unit_perk_class",
-     &Keyword<&ModifierKeywords<PerkModifier>::ByClass, int, string, string, string, string>::Make},
-    {"sc_unit_elixir_tag", &Keyword<&ModifierKeywords<ElixirListModifier>::ByTag, int, string, string, string>::Make},
-    {"sc_unit_elixir_class",
-     &Keyword<&ModifierKeywords<ElixirListModifier>::ByClass, int, string, string, string, string>::Make},
-    {"sc_unit_elixir_script", &Keyword<&ModifierKeywords<ElixirListModifier>::ByScript, int, string>::Make},
-    {"sc_unit_artefact_tag", &Keyword<&ModifierKeywords<ArtefactModifier>::ByTag, int, string, string, string>::Make},
-    {"sc_unit_artefact_name",
-     &Keyword<&ModifierKeywords<ArtefactModifier>::ByName, int, string, string, string>::Make},
-    {"sc_unit_artefact_zone",
-     &Keyword<&ModifierKeywords<ArtefactModifier>::InZone, int, string, string, string>::Make},
-    {"sc_unit_artefact_class",
-     &Keyword<&ModifierKeywords<ArtefactModifier>::ByClass, int, string, string, string, string>::Make},
-    {"sc_unit_action_tag", &Keyword<&ActionKeywords::ByTag, int, string, string, string>::Make},
-    {"sc_unit_action_name", &Keyword<&ActionKeywords::ByName, int, string, string, string>::Make},
-    {"sc_unit_action_zone", &Keyword<&ActionKeywords::InZone, int, string, string, string>::Make},
-    {"sc_unit_action_class", &Keyword<&ActionKeywords::ByClass, int, string, string, string, string>::Make},
+    // "Pocket".
+    {"sc_pocket_tag", &Keyword<&SC_Pocket::ByTag, string, string, string>::Make},
+    {"sc_pocket_zone", &Keyword<&SC_Pocket::ByClass, string, string, string, string, string>::Make},
+    {"sc_pocket_name", &Keyword<&SC_Pocket::ByName, string, string, string>::Make},
+    // "Guard point".
+    {"sc_guard_point_name", &Keyword<&SC_MakeGuardPoint::ByName, string, string, float, float>::Make},
+    {"sc_guard_point_tag", &Keyword<&SC_MakeGuardPoint::ByTag, string, string, float, float>::Make},
+    // "Health lock".
     {"sc_unit_health_lock_tag", &Keyword<&SC_HealthLock::ByTag, int, string, string>::Make},
+    {"sc_unit_health_lock_class", &Keyword<&SC_HealthLock::ByClass, int, string, string, string>::Make},
     {"sc_unit_health_lock_name", &Keyword<&SC_HealthLock::ByName, int, string, string>::Make},
     {"sc_unit_health_lock_zone", &Keyword<&SC_HealthLock::InZone, int, string, string>::Make},
-    {"sc_unit_health_lock_class", &Keyword<&SC_HealthLock::ByClass, int, string, string, string>::Make},
-    {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
+    // "Win mission", "Lose mission".
+    {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
+    {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
 };
 
 }  // namespace
 
-// The commands' records, in the order the editor lists them.
+// The records, in the order the editor lists them: the commands, with the
+// first term between the unit modifiers and "Spawn"; the other terms after
+// the last command. Each is linked behind the ones before it and unlinked
+// again at exit, the last first.
 const SC_FogOfWar::eInfo SC_FogOfWar::info("Fog of war", &Make<SC_FogOfWar>);
 const SC_PlayCSS::eInfo SC_PlayCSS::info("css.play", &Make<SC_PlayCSS>);
 const SC_LinkedCameraTrajectory::eInfo SC_LinkedCameraTrajectory::info("camera.linked_trajectory",
@@ -134,19 +162,19 @@ const SC_ChangePlayerGold::eInfo SC_ChangePlayerGold2::info("player.change_gold"
 const SC_Waypoint::eInfo SC_Waypoint::info("Waypoint", &Make<SC_Waypoint>);
 const SC_UpdateSpawner::eInfo SC_UpdateSpawner::info("Update spawner", &Make<SC_UpdateSpawner>);
 const SC_UpdateBehaviour::eInfo SC_UpdateBehaviour::info("Update behaviour", &Make<SC_UpdateBehaviour>);
-const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
-const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
-const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
-const SC_Spawn::eInfo SC_Spawn::info("Spawn", &Make<SC_Spawn>);
-const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
 const SC_UnitPerk::eInfo SC_UnitPerk::info("Unit perk", &Make<SC_UnitPerk>);
 const SC_UnitElixir::eInfo SC_UnitElixir::info("Unit elixir", &Make<SC_UnitElixir>);
 const SC_UnitArtefact::eInfo SC_UnitArtefact::info("Unit artefact", &Make<SC_UnitArtefact>);
 const SC_UnitAction::eInfo SC_UnitAction::info("Unit action", &Make<SC_UnitAction>);
-const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
-
-// The terms' records.
 const ST_TagsCount::eInfo ST_TagsCount::info("Tags count", &MakeTerm<ST_TagsCount>);
+const SC_Spawn::eInfo SC_Spawn::info("Spawn", &Make<SC_Spawn>);
+const SC_SetSpawnProg::eInfo SC_SetSpawnProg::info("Set spawn prog", &Make<SC_SetSpawnProg>);
+const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
+const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
+const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
+const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
+const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
+const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
 
 }  // namespace TriggerSystem
 

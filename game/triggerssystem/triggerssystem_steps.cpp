@@ -16,21 +16,23 @@
 
 namespace Game::TriggerSystem {
 
+bool NoKingdom(const string& kingdom) { return kingdom.find_first_not_of(' ') == string::npos; }
+
 Kingdom* FindKingdom(const string& name)
 {
     const Kingdoms* kingdoms = Kingdoms::Get();
-    return kingdoms ? kingdoms->FindByName(name) : nullptr;
+    return kingdoms ? kingdoms->FindByName(NoKingdom(name) ? string() : name) : nullptr;
 }
 
 KingdomDescriptor DescriptorOf(const string& name)
 {
-    return KingdomDescriptor(eTag(Utility::ToLower(name)));
+    return KingdomDescriptor(NoKingdom(name) ? eTag() : eTag(Utility::ToLower(name)));
 }
 
 std::vector<KingdomDescriptor> KingdomsOf(const string& kingdom)
 {
     std::vector<KingdomDescriptor> kingdoms;
-    if (!kingdom.empty())
+    if (!NoKingdom(kingdom))
         kingdoms.push_back(DescriptorOf(kingdom));
     else if (const Kingdoms* all = Kingdoms::Get())
         for (const auto& each : all->List())

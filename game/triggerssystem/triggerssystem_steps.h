@@ -28,14 +28,17 @@ class eId;
 
 namespace Game::TriggerSystem {
 
+// Whether a kingdom text names no kingdom: empty, or blanks only (the one
+// blank the kingdoms' browse list offers first means none).
+GAME_API bool NoKingdom(const string& kingdom);
 // The scene's kingdom of the name (any case); null without one or outside a
-// scene.
+// scene. Blanks only are the empty name.
 GAME_API Kingdom* FindKingdom(const string& name);
 // A descriptor carrying the lower-cased name as its tag; the empty tag for
-// an empty name.
+// an empty name or blanks only.
 GAME_API KingdomDescriptor DescriptorOf(const string& name);
-// The kingdom of the text; for an empty text every kingdom of the scene,
-// in its order.
+// The kingdom of the text; for an empty text (or blanks only) every
+// kingdom of the scene, in its order.
 GAME_API std::vector<KingdomDescriptor> KingdomsOf(const string& kingdom);
 // The mission zone of the name; null for an empty or unknown name or
 // outside a scene.

@@ -209,4 +209,19 @@ private:
 // The entity's zones extender, or null.
 SCENE_API eZones* Zones(const eEntity* entity);
 
+// Points against one zone's placed shape as it is now: a spatial shape
+// against the point, a flat one against its ground position; no point is
+// inside a zone without a shape. The shape's kind is looked up once.
+//     const xEntity::eZoneHolds holds(*zone);
+//     for (const Vec3& p : points) if (holds(p)) ...
+class SCENE_API eZoneHolds {
+public:
+    explicit eZoneHolds(const eZone& zone);
+    bool operator()(const Vec3& point) const;
+
+private:
+    const xGeometry::eBoundingObject* shape_;
+    bool spatial_ = false;
+};
+
 }  // namespace xEntity

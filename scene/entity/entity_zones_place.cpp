@@ -14,17 +14,6 @@
 namespace xEntity {
 namespace {
 
-// Whether the shape holds the point: a spatial shape against the point, a
-// flat one against its ground position.
-bool Holds(const xGeometry::eBoundingObject& shape, const Vec3& point)
-{
-    const xGeometry::xDispatch::eArg a = xGeometry::xDispatch::Arg(shape);
-    const int spatial = xGeometry::eShapeType<Vec3>::Type().type;
-    if (xGeometry::virtual_intersector && xGeometry::virtual_intersector->Cell(a.type, spatial))
-        return xGeometry::Intersecting(shape, point);
-    return xGeometry::Intersecting(shape, Vec2(point.x, point.y));
-}
-
 }  // namespace
 
 void eZones::UpdateArea(eZone& zone)
@@ -158,7 +147,25 @@ bool eZones::InsideArea(const eTag& name, const eEntity* entity) const
 bool eZones::InsideArea(const eTag& name, const Vec3& point) const
 {
     const eZone* zone = GetArea(name);
-    return zone && zone->Placed() && Holds(*zone->Placed(), point);
+    return zone && eZoneHolds(*zone)(point);
+}
+
+eZoneHolds::eZoneHolds(const eZone& zone) : shape_(zone.Placed())
+{
+    if (!shape_)
+        return;
+    const xGeometry::xDispatch::eArg a = xGeometry::xDispatch::Arg(*shape_);
+    const int spatial = xGeometry::eShapeType<Vec3>::Type().type;
+    spatial_ = xGeometry::virtual_intersector && xGeometry::virtual_intersector->Cell(a.type, spatial);
+}
+
+bool eZoneHolds::operator()(const Vec3& point) const
+{
+    if (!shape_)
+        return false;
+    if (spatial_)
+        return xGeometry::Intersecting(*shape_, point);
+    return xGeometry::Intersecting(*shape_, Vec2(point.x, point.y));
 }
 
 void eZones::DeleteArea(eZone* zone)

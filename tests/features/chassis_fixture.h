@@ -15,6 +15,7 @@
 #include "features/chassis_kinds.h"
 #include "features/chassis_track.h"
 #include "features/chassis_wheel.h"
+#include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_ns.h"
@@ -75,6 +76,15 @@ public:
 private:
     std::string* log_;
 };
+
+// A new bone of the name hung under parent.
+inline xBone::eBone* NamedBone(const char* name, xBone::eBone* parent)
+{
+    auto* bone = new xBone::eBone;
+    bone->Name(eTag(name));
+    bone->LinkTo(parent);
+    return bone;
+}
 
 // An entity that attaches extenders of the test's making.
 class eOpenEntity : public xEntity::eEntity {

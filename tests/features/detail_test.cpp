@@ -34,12 +34,7 @@ protected:
     eDetailExtender* Make(xFeaturesTest::eOpenEntity& entity)
     {
         auto* skeleton = new eSkeleton;
-        const auto bone = [](const char* name, xBone::eBone* parent) {
-            auto* b = new xBone::eBone;
-            b->Name(eTag(name));
-            b->LinkTo(parent);
-            return b;
-        };
+        const auto bone = &xFeaturesTest::NamedBone;
         bone("Detail_a", skeleton);
         xBone::eBone* hull = bone("hull", skeleton);
         bone("DETAIL7", hull);

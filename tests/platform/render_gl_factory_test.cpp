@@ -68,4 +68,39 @@ TEST(RenderFactory, KnowsItsBackEndsByName)
     EXPECT_EQ(xPlatform::CreateRenderFactory("vulkan", 1u << 20), nullptr);
 }
 
+// A back end added by a program is made by its maker with the memory asked
+// for, until the name is taken away; it can stand in for a built-in name.
+TEST(RenderFactory, MakesABackEndAddedByNameUntilItIsTakenAway)
+{
+    static uint64_t asked = 0;
+    static int made = 0;
+    const xPlatform::eRenderFactoryMaker maker = [](uint64_t memory) -> IDirect3D9* {
+        asked = memory;
+        ++made;
+        return xPlatform::CreateRenderFactory("headless", memory);
+    };
+    xPlatform::AddRenderFactory("tee", maker);
+    xPlatform::eHeld<IDirect3D9> tee(xPlatform::CreateRenderFactory("tee", 3u << 20));
+    ASSERT_NE(tee, nullptr);
+    EXPECT_EQ(asked, 3u << 20);
+    EXPECT_EQ(made, 1);
+
+    // Added again, the name has one maker: the later one.
+    xPlatform::AddRenderFactory("tee", [](uint64_t) -> IDirect3D9* { return nullptr; });
+    EXPECT_EQ(xPlatform::CreateRenderFactory("tee", 1u << 20), nullptr);
+    EXPECT_EQ(made, 1);
+
+    xPlatform::AddRenderFactory("vulkan", maker);
+    xPlatform::eHeld<IDirect3D9> vulkan(xPlatform::CreateRenderFactory("vulkan", 1u << 20));
+    EXPECT_NE(vulkan, nullptr);
+    EXPECT_EQ(made, 2);
+
+    xPlatform::AddRenderFactory("tee", nullptr);
+    xPlatform::AddRenderFactory("vulkan", nullptr);
+    EXPECT_EQ(xPlatform::CreateRenderFactory("tee", 1u << 20), nullptr);
+    EXPECT_EQ(xPlatform::CreateRenderFactory("vulkan", 1u << 20), nullptr);
+    xPlatform::eHeld<IDirect3D9> headless(xPlatform::CreateRenderFactory("headless", 1u << 20));
+    EXPECT_NE(headless, nullptr);
+}
+
 }  // namespace

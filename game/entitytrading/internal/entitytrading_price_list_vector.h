@@ -1,7 +1,8 @@
 #pragma once
-// A price list seen as a reflection vector for the time of one request: its
-// items are the list's commodities named by id; a new item is made by the
-// list's Item_New, so the list owns it. The view deletes nothing.
+// A price list seen as a reflection vector for the time of one request, or
+// of an editor's binding: its items are the list's commodities named by id;
+// a new item is made by the list's Item_New, so the list owns it. The view
+// deletes nothing. An editor's view takes the list's editing options.
 #include "game/entitytrading/entitytrading_price_list.h"
 #include "rix/generic_vector.h"
 
@@ -9,10 +10,16 @@ namespace Game::Trading::Internal {
 
 class PriceListVector : public xRix::eGenericVector {
 public:
-    explicit PriceListVector(PriceListBase& list) : list_(list)
+    enum Use { kRequest, kEditor };
+
+    explicit PriceListVector(PriceListBase& list, Use use = kRequest) : list_(list)
     {
         VectorInfo().Set(xRix::eVectorInfo::eLevels | xRix::eVectorInfo::eAdd | xRix::eVectorInfo::eRename |
                          xRix::eVectorInfo::eTurn);
+        if (use == kEditor) {
+            VectorInfo().Clear(PriceListBase::kEditOptions);
+            VectorInfo().Set(list.editOptions);
+        }
         view_.reserve(list.Size());
         for (const auto& commodity : list.Items())
             view_.push_back(commodity.get());
@@ -31,6 +38,7 @@ public:
         return PriceListBase::Item_Name(*static_cast<Commodity*>(item), name);
     }
     xRix::eServer* Item_New(const string& name) override { return list_.Item_New(name); }
+    PriceListBase& List() const { return list_; }
     void Item_Delete(xRix::eServer*) override {}
     void Item_Turn(xRix::eServer* item, bool on) override
     {

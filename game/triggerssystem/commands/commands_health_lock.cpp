@@ -87,7 +87,7 @@ void SC_HealthLock::ByClass(const int& mode, const string& entities, const strin
             if (building->RawId() != prototype)
                 return false;
             const KingdomDescriptor& owner = EntityKingdomDescriptor(building);
-            return (kingdom.empty() || owner == wanted) && TriggerSystem::InZone(zone, building);
+            return (NoKingdom(kingdom) || owner == wanted) && TriggerSystem::InZone(zone, building);
         });
     }
 }

@@ -75,7 +75,7 @@ void SC_Protect::ByRaw(const string& protectorTag, const string& protectorRaw, c
                 if (!building || building->RawId() != raw)
                     continue;
                 const auto* nation = Extender<EntityNationality>(building);
-                if (kingdom.empty() || (nation && nation->fatherland.tag == descriptor.tag))
+                if (NoKingdom(kingdom) || (nation && nation->fatherland.tag == descriptor.tag))
                     candidates.push_back(building);
             }
         for (const KingdomDescriptor& each : KingdomsOf(kingdom))
@@ -88,7 +88,7 @@ void SC_Protect::ByRaw(const string& protectorTag, const string& protectorRaw, c
 void SC_Protect::Assign(const std::vector<xEntity::eEntity*>& protectors, std::vector<xEntity::eEntity*> candidates,
                         const string& zone, const string& kingdom, const string& protectorRaw, float radius)
 {
-    const ProtectTargetFilter filter(zone, kingdom);
+    const ProtectTargetFilter filter(zone, NoKingdom(kingdom) ? string() : kingdom);
     std::erase_if(candidates, [&filter](const xEntity::eEntity* entity) { return !filter(entity); });
     if (candidates.empty())
         return;

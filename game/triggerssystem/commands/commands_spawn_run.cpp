@@ -76,7 +76,7 @@ void SpawnNearZone(const xHelper::eZone& zone, int count, const string& separato
                 ConsoleLine("Can not spawn entity " + name + " in spawn in zone trigger ");
                 return;
             }
-            if (auto* nation = Extender<EntityNationality>(made); nation && !nationality.empty())
+            if (auto* nation = Extender<EntityNationality>(made); nation && !NoKingdom(nationality))
                 nation->SetNationality(DescriptorOf(nationality));
             if (fullHealth)
                 FillHealth(made);

@@ -74,7 +74,7 @@ void VisitByRawIds(const string& raw, const string& kingdom, const string& zoneN
         if (id.empty())
             continue;
         const xEntity::xRaw::eId prototype = RawOf(id);
-        if (!kingdom.empty() || form == RawIds::eOneId) {
+        if (!NoKingdom(kingdom) || form == RawIds::eOneId) {
             VisitUnitsOf(DescriptorOf(kingdom), prototype, zone, visit);
             continue;
         }

@@ -5,13 +5,15 @@
 // keyword and the argument ("1", "2"; nothing for a keyword of one), and the
 // action does not run, leaving the error marker as the value. A keyword
 // whose action answers a value gives that value; one of a void action gives
-// the error marker.
+// the error marker, and so does one whose answer is an empty optional (a
+// term whose kingdom, tag or zone is not found).
 //
 //     void ChangeGold(const string& kingdom, const int& gold);
 //     xScript::StaticBase().AtomRegister("SC_Change_pl_gold", &Keyword<&ChangeGold, string, int>::Make);
 //     bool CountHolds(const string& tag, const string& operation, const int& value);   // the term's truth
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -22,6 +24,11 @@
 #include "script/load.h"
 
 namespace Game::TriggerSystem {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <auto Action, class... Args>
 class Keyword final : public xScript::eAtom {
@@ -59,9 +66,13 @@ private:
         const bool converted = (ConvertArg(&std::get<I>(args), begin[I], kCount == 1 ? "" : kNumbers[I]) && ...);
         if (!converted)
             return;
-        if constexpr (std::is_void_v<decltype(std::apply(Action, args))>)
+        using Answer = decltype(std::apply(Action, args));
+        if constexpr (std::is_void_v<Answer>) {
             std::apply(Action, args);
-        else
+        } else if constexpr (IsOptional<Answer>::value) {
+            if (const Answer answer = std::apply(Action, args))
+                xRix::Pack(*answer, result);
+        } else
             xRix::Pack(std::apply(Action, args), result);
     }
 };

@@ -1,8 +1,10 @@
-// Fuzz target for the feature sets that mods and maps carry: the input is a
-// number-group set, read into a named list of groups through their
-// reflection; every group's free list is then filled and drawn from,
-// reserved in and returned to. Any input must end in groups or a reported
-// error; never in a crash, a hang or a leak.
+// Fuzz target for the feature sets that mods and maps carry: the input is
+// read three times through reflection, as a number-group set (every group's
+// free list then filled and drawn from, reserved in and returned to), as a
+// map's edifices block (their entities then walked and tested) and as a
+// prototype's preview block (every light then made a render light). Any
+// input must end in what it describes or a reported error; never in a
+// crash, a hang or a leak.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -10,7 +12,11 @@
 #include <cstdint>
 #include <string>
 
+#include "features/edifice.h"
 #include "features/enumerator_group.h"
+#include "features/internal/preview_light.h"
+#include "features/internal/tag_named_vector.h"
+#include "features/preview.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "loombase/randomizer.h"
@@ -44,6 +50,37 @@ void RunGroups(const std::string& text)
     }
 }
 
+void Load(xRix::eServer* server, const std::string& text)
+{
+    xIo::eBufferStream in(text.data(), text.size());
+    xIo::xSdl::eReader reader(&in);
+    xRix::xService::Load(server, reader);
+}
+
+// Without a scene no id names an entity: each is warned about and dropped.
+void RunEdifices(const std::string& text)
+{
+    xFeatures::eTagNamedVector<xHelper::eEdifice> edifices;
+    Load(&edifices, text);
+    for (int i = 0; i < edifices.Size(); ++i) {
+        auto* edifice = static_cast<xHelper::eEdifice*>(edifices.Item(i));
+        edifice->GetEntities();
+        edifice->Open(edifice->UserInside());
+    }
+}
+
+void RunPreviews(const std::string& text)
+{
+    using namespace xEntity::xPreview;
+    ePreviewExtender previews;
+    Load(&previews, text);
+    for (int i = 0; i < previews.previews.Size(); ++i) {
+        const auto* preview = static_cast<const ePreview*>(previews.previews.Item(i));
+        for (int k = 0; k < preview->lights.Size(); ++k)
+            xInternal::LightDesc(*static_cast<const eLight*>(preview->lights.Item(k)));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -52,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (xFuzz::NamesFiles(data, size))
         return -1;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    try {
-        RunGroups(text);
-    } catch (const xFuzz::eFuzzError&) {
+    for (void (*run)(const std::string&) : {&RunGroups, &RunEdifices, &RunPreviews}) {
+        try {
+            run(text);
+        } catch (const xFuzz::eFuzzError&) {
+        }
     }
     eTagCache::The().Optimize();
     return 0;

@@ -51,6 +51,21 @@ TEST(CommodityKindTest, NamesAndNumbersOfTheFifteenKinds)
     EXPECT_EQ(KindFromName("sword"), -1);
 }
 
+TEST(CommodityKindTest, TheNameTablesRowsListEveryKindOnceInTheirOwnOrder)
+{
+    const CommodityKind rows[] = {kUnits,      kBuildings, kPotion,  kWeapon,          kRest,
+                                  kExperience, kArmour,    kInventions, kAction,       kElixir,
+                                  kArtefact,   kEnchant,   kTemporaryAction, kUnitUpgrade, kLord};
+    for (int32_t row = 0; row < int32_t(kCommodityKinds); ++row) {
+        EXPECT_EQ(KindAtRow(row), rows[row]) << row;
+        EXPECT_EQ(RowOfKind(rows[row]), row) << row;
+    }
+    for (const int32_t outside : {-1, 15})
+        EXPECT_EQ(KindAtRow(outside), -1);
+    EXPECT_EQ(RowOfKind(-1), -1);
+    EXPECT_EQ(RowOfKind(15), -1);
+}
+
 TEST(CommodityBaseTest, ANewCommodityCostsNothingAndStoresFiveEmptyBlocks)
 {
     CommodityExperience lesson;

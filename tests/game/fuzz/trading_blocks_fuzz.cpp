@@ -29,6 +29,7 @@
 #include "game/entitytrading/entitytrading_item_commodities.h"
 #include "game/entitytrading/entitytrading_lord_commodity.h"
 #include "game/entitytrading/entitytrading_potion_commodity.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/entitytrading_shops_scene.h"
@@ -149,7 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         // A seller's block: an order of an unknown kind is passed over, one
-        // of an unknown callback keeps no callback.
+        // of an unknown callback keeps no callback; the callbacks' classes
+        // are known.
+        static const bool callbacks = (RegisterCallbacks(), true);
+        (void)callbacks;
         Seller first;
         if (Reads(data, size, [&](xIo::xSdl::eReader& reader) { first.Load(reader); })) {
             const std::string text = StoredText(first);

@@ -13,7 +13,7 @@
 #include "game/extenders/extenders_guard_point.h"
 #include "game/spawn/spawn_entity_spawner.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
-#include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"

@@ -2,6 +2,8 @@
 // sharing the filtered, shuffled candidates out among the protectors.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -180,6 +182,23 @@ TEST_F(ProtectRun, TheRawTakesBuildingsFirstThenTheUnitsOfEveryKingdom)
     RunKeywords("{sc_protect_raw \"guards\" \"\" 20 \"south\" \"tower\" \"\"}");
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(Target(guards[i]), shuffled[i % 2]) << i;
+}
+
+// The one blank the kingdoms' list offers first stands for no kingdom: the
+// wards of every kingdom are taken, as for the empty text.
+TEST_F(ProtectRun, AKingdomOfBlanksOnlyIsNoKingdom)
+{
+    const xEntity::eEntity* wards[] = {Ward(0, "north"), Ward(1, "south")};
+    const xEntity::eEntity* guards[] = {Guard(), Guard()};
+    for (const char* kingdom : {"", " ", "   "}) {
+        SCOPED_TRACE(std::string("\"") + kingdom + "\"");
+        const xRnd::eSeeded seeded(1);
+        RunKeywords(std::string("{sc_protect_tag \"guards\" \"\" 20 \"") + kingdom + "\" \"king\" \"\"}");
+        std::set<const xEntity::eEntity*> targets;
+        for (const xEntity::eEntity* guard : guards)
+            targets.insert(Target(guard));
+        EXPECT_EQ(targets, (std::set<const xEntity::eEntity*>{wards[0], wards[1]}));
+    }
 }
 
 }  // namespace

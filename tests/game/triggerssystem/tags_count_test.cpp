@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/extenders/extenders_extender.h"
-#include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity_tags.h"
 #include "tests/game/support/extender_scene.h"

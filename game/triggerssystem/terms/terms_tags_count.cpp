@@ -1,11 +1,10 @@
-#include "game/triggerssystem/commands/commands_tags_count.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
 
 #include "game/death/death_death.h"
 #include "game/spawn/spawn_program_prerequisites.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_text.h"
 #include "loombase/tag.h"
-#include "rix/param.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_compiler.h"
 
@@ -15,26 +14,8 @@ void ST_TagsCountParams::Store(xHelper::eCompiler& compiler) const { Call(compil
 
 void ST_TagsCountParams::Export(string& text, const xRix::eValueInfo&) const
 {
-    text = "T: " + Value<CountTag>() + "; O: " + Value<CountOperation>() + "; V: " + std::to_string(Value<CountValue>());
+    text = "T: " + Value<CountTag>() + "; O: " + Value<Operation>() + "; V: " + std::to_string(Value<CountValue>());
 }
-
-ST_TagsCount::ST_TagsCount() : helper_(std::make_unique<EditorHelper>(*this)) {}
-
-ST_TagsCount::~ST_TagsCount() = default;
-
-const char* ST_TagsCount::IR_Id() const { return info.key; }
-
-void ST_TagsCount::RIX_Handle()
-{
-    if (xRix::SublevelBegin("properties")) {
-        helper_->RIX_Handle();
-        xRix::SublevelEnd();
-    }
-}
-
-void ST_TagsCount::RIX_Export(string* text, const xRix::eValueInfo& info) { params.Export(*text, info); }
-
-void ST_TagsCount::Store(xHelper::eCompiler& compiler) const { params.Store(compiler); }
 
 int32_t ST_TagsCount::Count(const string& tag)
 {

@@ -1,0 +1,156 @@
+// A mission of the two kingdoms at war that ends by its triggers: once the
+// south's heroes are dead the north wins, while the trigger that would lose
+// the mission waits on a count that never falls.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/event_value.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/gamestates/gamestates_after_match_action.h"
+#include "game/gamestates/gamestates_events.h"
+#include "game/multiplayer/multiplayer_multiplayer.h"
+#include "game/multiplayer/multiplayer_user_action.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
+#include "io/folders.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_tags.h"
+#include "scene/helper/helper_trigger.h"
+#include "scene/helper/helper_trigger_threads.h"
+#include "scene/helper/helper_triggers.h"
+#include "scene/scene/scene_events.h"
+#include "scene/scene/scene_location.h"
+#include "tests/game/support/war_world.h"
+#include "tests/support/scene_runner.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+// The victory waits for the south's heroes; the defeat for the north's
+// castle, which as a building counts dead or alive.
+const char* const kMission = R"({"Victory"
+	 {disabled 0}
+	{on 0}
+	{autoreset 0}
+	{condition
+		 {"Tags count"
+			 {properties
+				 {Tag south_heroes}
+				{Operation "=="}
+				{Value 0}
+			}
+		}
+	}
+	{actions
+		 {"Win mission"
+			 {properties
+				 {Kingdoms north}
+			}
+		}
+	}
+}
+{"Defeat"
+	 {disabled 0}
+	{on 0}
+	{autoreset 0}
+	{condition
+		 {"Tags count"
+			 {properties
+				 {Tag north_castle}
+				{Operation "=="}
+				{Value 0}
+			}
+		}
+	}
+	{actions
+		 {"Lose mission"
+			 {properties
+				 {Kingdoms north}
+			}
+		}
+	}
+}
+)";
+
+class MissionOutcomeWar : public WarWorld, public eEventable {
+protected:
+    MissionOutcomeWar()
+    {
+        for (uint32_t id : {7000091u, 7000092u, GameStates::evAftermath})
+            SetHandler(id);
+        Game::xInternal::WatchUserActions([](const Game::UserAction& action) {
+            if (const auto* after = dynamic_cast<const Game::AfterMatchUserAction*>(&action))
+                Told().push_back("action " + std::to_string(after->clientId) + " " + std::to_string(after->result));
+        });
+    }
+    ~MissionOutcomeWar() override
+    {
+        Game::xInternal::WatchUserActions(nullptr);
+        Told().clear();
+    }
+    static std::vector<std::string>& Told()
+    {
+        static std::vector<std::string> told;
+        return told;
+    }
+    void HandleEvent(eEvent& event) override
+    {
+        if (uint32_t(event) == GameStates::evAftermath) {
+            Told().push_back("end " + std::to_string(*static_cast<const eEventValue<uint32_t>*>(event.Data())->value));
+            return;
+        }
+        const auto& kingdom = *static_cast<const eEventValue<Game::KingdomDescriptor>*>(event.Data())->value;
+        Told().push_back((uint32_t(event) == 7000091 ? "won " : "lost ") + kingdom.Name());
+    }
+    // The entities of the kind and kingdom, tagged.
+    std::vector<xEntity::eEntity*> Tag(const char* raw, const char* kingdom, const char* tag) const
+    {
+        std::vector<xEntity::eEntity*> tagged;
+        for (uint16_t id : Of(raw))
+            if (At(id).kingdom == kingdom) {
+                xEntity::Tagged(Entity(id), eTag(tag), true);
+                tagged.push_back(Entity(id));
+            }
+        return tagged;
+    }
+};
+
+TEST_F(MissionOutcomeWar, TheNorthWinsOnceTheSouthsHeroesAreDeadAndTheDefeatNeverComes)
+{
+    xTest::eSceneRunner run;
+    run.Load(xScene::eLocation("War:Start"));
+    Found();
+    const std::vector<xEntity::eEntity*> heroes = Tag("Hero", "south", "south_heroes");
+    ASSERT_EQ(heroes.size(), 3u);
+    Tag("Castle", "north", "north_castle");
+    xHelper::eTriggers& triggers = *xHelper::eTriggers::Get();
+    triggers.Clear();
+    xTest::eTextReader mission(kMission);
+    triggers.LoadFrom(mission.reader, xScene::ESP_Mission);
+    ASSERT_EQ(triggers.Size(), 2);
+    // The game runs already: the triggers compile and start as the game
+    // mode's start has them.
+    xHelper::eTriggerThreads::SE_Find()->Compile();
+    eEvent(xScene::EVENT_GAME_MODE_AFTER).Send();
+    const std::string dump = string(xIo::ProfilePath()) + "1_Win_Mission.md";
+    std::filesystem::remove(dump);
+
+    RunFor(run, 2000);
+    EXPECT_EQ(Told(), std::vector<std::string>());
+    for (xEntity::eEntity* hero : heroes)
+        Game::NC_Die().Send(hero);
+    ASSERT_EQ(Game::TriggerSystem::ST_TagsCount::Count("south_heroes"), 0);
+    RunFor(run, 4000);
+
+    const std::string me = std::to_string(Game::Multiplayer::MySessionClientID());
+    EXPECT_EQ(Told(), (std::vector<std::string>{"won north", "action " + me + " 0", "end 0"}));
+    EXPECT_TRUE(std::filesystem::exists(dump));
+    EXPECT_TRUE(static_cast<xHelper::eTrigger*>(triggers.Item(triggers.Item_Find("Victory")))->On());
+    EXPECT_FALSE(static_cast<xHelper::eTrigger*>(triggers.Item(triggers.Item_Find("Defeat")))->On());
+}
+
+}  // namespace
