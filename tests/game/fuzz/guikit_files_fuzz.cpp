@@ -313,9 +313,13 @@ void Markup(const uint8_t* data, size_t size)
     text.Parse(string(reinterpret_cast<const char*>(data), size));
     const GUI::VisualComponent& area = *control->AsVisualComponent();
     text.ComposeAll(area);
+    // A line measures in the styles from its own first character on.
     for (const auto& block : text.blocks)
-        for (const auto& line : block->lines)
-            Check(line->GetWidth(*block->context) <= block->width || line->Text().size() <= 1);
+        for (const auto& line : block->lines) {
+            GUI::TaggedText::GlyphContext at = *block->context;
+            at.position = line->position;
+            Check(line->GetWidth(at) <= block->width || line->Text().size() <= 1);
+        }
     text.Scroll(0, -100);
     text.SetAlpha(0.5f);
     text.Draw(area);
