@@ -109,15 +109,11 @@ struct SaveWorld {
     Game::SaveLoad::SaveLoadManager saves;
 };
 
-SaveWorld& TheWorld()
-{
-    static SaveWorld& world = *new SaveWorld;
-    return world;
-}
-
 void BM_GameSaves_Save(benchmark::State& state)
 {
-    SaveWorld& world = TheWorld();
+    // Each benchmark's own world, gone with it: a scene left behind would
+    // go on taking the quants of the benchmarks after it.
+    SaveWorld world;
     if (!world.saves.Save("Bench", 2)) {
         state.SkipWithError("the save failed");
         return;
@@ -131,7 +127,7 @@ BENCHMARK(BM_GameSaves_Save)->Unit(benchmark::kMillisecond);
 // The floor: the scene manager's store of the same scene into the same files.
 void BM_GameSaves_StoreFloor(benchmark::State& state)
 {
-    SaveWorld& world = TheWorld();
+    SaveWorld world;
     const std::string folder = std::string(kSaveRoot) + "singles/floor/";
     xPlatform::MakeFolder(xPlatform::ResolvePath(std::string(xIo::ProfilePath()) + "bench_saves/singles/floor"));
     for (auto _ : state) {
@@ -151,7 +147,7 @@ BENCHMARK(BM_GameSaves_StoreFloor)->Unit(benchmark::kMillisecond);
 // The save's description alone, into its file.
 void BM_GameSaves_Info(benchmark::State& state)
 {
-    TheWorld();
+    SaveWorld world;
     Game::SaveLoad::SaveLoadInfo info(nullptr);
     info.name = "Bench";
     info.origin = xScene::eLocation("bench:mis");
@@ -167,7 +163,7 @@ BENCHMARK(BM_GameSaves_Info)->Unit(benchmark::kMicrosecond);
 // The picture request alone: the cached picture dropped and the request sent.
 void BM_GameSaves_PictureRequest(benchmark::State& state)
 {
-    TheWorld();
+    SaveWorld world;
     for (auto _ : state) {
         string picture = std::string(kSaveRoot) + "singles/save0/sshot.dds";
         xRender::xBitmap::RemoveBitmapFromCache(picture);
