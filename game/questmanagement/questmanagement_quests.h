@@ -18,6 +18,8 @@ public:
     struct Quest {
         int32_t state = 0;
         string title;
+        // Switched off: kept as it stands and no longer checked.
+        bool disabled = false;
     };
 
     SCENE_EXTENDER_KIND(Quests);
@@ -27,6 +29,12 @@ public:
     const Quest* Find(const string& name) const;
     // Appends the quests' names, in name order.
     void CollectNames(strings& names) const;
+    // The place of the quest of the name (the case counts) in name order,
+    // or -1.
+    int Item_Find(const string& name) const;
+    // On: the quest starts again from its beginning (state 0); off: it is
+    // switched off. A place of no quest changes nothing.
+    void Item_Turn(int index, bool on);
     // Enters the quest under the name, replacing one held.
     void Set(const string& name, Quest quest) { quests_[name] = std::move(quest); }
 

@@ -95,6 +95,12 @@ VH_PARAM_NAME(Perk);
 VH_PARAM_NAME(Elixir);
 VH_PARAM_NAME(Artefact);
 VH_PARAM_NAME(Action);
+VH_PARAM_NAME(Attacker_tag);
+VH_PARAM_NAME(Attacker_raw);
+VH_PARAM_NAME(Attacking_kingdom);
+VH_PARAM_NAME(Attacking_tag);
+VH_PARAM_NAME(Attacking_raw);
+VH_PARAM_NAME(Attacking_zone);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

@@ -4,6 +4,7 @@
 
 #include "base/set.h"
 
+#include "game/triggerssystem/commands/commands_attack.h"
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
@@ -24,7 +25,9 @@
 #include "game/triggerssystem/commands/commands_unit_modifier_walks.h"
 #include "game/triggerssystem/commands/commands_unit_perk.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
+#include "game/triggerssystem/commands/commands_update_quest.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
+#include "game/triggerssystem/commands/commands_update_trigger.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
@@ -140,9 +143,17 @@ const KeywordRow kKeywords[] = {
     {"sc_unit_health_lock_class", &Keyword<&SC_HealthLock::ByClass, int, string, string, string>::Make},
     {"sc_unit_health_lock_name", &Keyword<&SC_HealthLock::ByName, int, string, string>::Make},
     {"sc_unit_health_lock_zone", &Keyword<&SC_HealthLock::InZone, int, string, string>::Make},
+    // "Attack entity".
+    {"sc_attack_tag", &Keyword<&SC_Attack::ByTag, string, string, string, string, string>::Make},
+    {"sc_attack_raw", &Keyword<&SC_Attack::ByRaw, string, string, string, string, string>::Make},
+    {"sc_attack_zone", &Keyword<&SC_Attack::ByZone, string, string, string>::Make},
     // "Win mission", "Lose mission".
     {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
     {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
+    // "Update trigger".
+    {"Update_trigger", &Keyword<&SC_UpdateTrigger::Update, string, int>::Make},
+    // "Update quest".
+    {"Update_Quest", &Keyword<&QuestSystem::SC_UpdateQuest::Update, string, int>::Make},
 };
 
 }  // namespace
@@ -173,8 +184,16 @@ const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
 const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
 const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
 const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
+const SC_Attack::eInfo SC_Attack::info("Attack entity", &Make<SC_Attack>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
+const SC_UpdateTrigger::eInfo SC_UpdateTrigger::info("Update trigger", &Make<SC_UpdateTrigger>);
+}  // namespace TriggerSystem
+
+const QuestSystem::SC_UpdateQuest::eInfo QuestSystem::SC_UpdateQuest::info("Update quest",
+                                                                            &TriggerSystem::Make<QuestSystem::SC_UpdateQuest>);
+
+namespace TriggerSystem {
 
 }  // namespace TriggerSystem
 
