@@ -18,6 +18,7 @@
 #include "game/triggerssystem/commands/commands_protect.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
+#include "game/triggerssystem/terms/terms_arrival.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_unit_action.h"
 #include "game/triggerssystem/commands/commands_unit_artefact.h"
@@ -154,6 +155,11 @@ const KeywordRow kKeywords[] = {
     {"Update_trigger", &Keyword<&SC_UpdateTrigger::Update, string, int>::Make},
     // "Update quest".
     {"Update_Quest", &Keyword<&QuestSystem::SC_UpdateQuest::Update, string, int>::Make},
+    // "Arrival (a term)".
+    {"SC_NamedEntityObserver", &Keyword<&SC_Arrival::ModelInside, string, string>::Make},
+    {"SC_ConcreteEntityObserver", &Keyword<&SC_Arrival::NamedInside, string, string, int>::Make},
+    {"SC_TaggedEntityObserver", &Keyword<&SC_Arrival::TaggedInside, string, string, int>::Make},
+    {"SC_PlayerUnitEntityObserver", &Keyword<&SC_Arrival::PlayerUnitInside, string, string>::Make},
 };
 
 }  // namespace
@@ -194,6 +200,8 @@ const QuestSystem::SC_UpdateQuest::eInfo QuestSystem::SC_UpdateQuest::info("Upda
                                                                             &TriggerSystem::Make<QuestSystem::SC_UpdateQuest>);
 
 namespace TriggerSystem {
+// The terms after the last command.
+const SC_Arrival::eInfo SC_Arrival::info("Arrival", &MakeTerm<SC_Arrival>);
 
 }  // namespace TriggerSystem
 
