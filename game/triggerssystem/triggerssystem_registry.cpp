@@ -18,6 +18,7 @@
 #include "game/triggerssystem/commands/commands_protect.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
+#include "game/triggerssystem/terms/terms_annihilation.h"
 #include "game/triggerssystem/terms/terms_arrival.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_unit_action.h"
@@ -160,6 +161,11 @@ const KeywordRow kKeywords[] = {
     {"SC_ConcreteEntityObserver", &Keyword<&SC_Arrival::NamedInside, string, string, int>::Make},
     {"SC_TaggedEntityObserver", &Keyword<&SC_Arrival::TaggedInside, string, string, int>::Make},
     {"SC_PlayerUnitEntityObserver", &Keyword<&SC_Arrival::PlayerUnitInside, string, string>::Make},
+    // "Annihilation (a term)".
+    {"SC_Annihilation", &Keyword<&SC_AnnihilationCondition::AnyDead, string, string>::Make},
+    {"SC_TagAnnihilation", &Keyword<&SC_AnnihilationCondition::TaggedDead, string>::Make},
+    {"SC_AllTagAnnihilation", &Keyword<&SC_AnnihilationCondition::AllTaggedDead, string>::Make},
+    {"SC_NameAnnihilation", &Keyword<&SC_AnnihilationCondition::NamedDead, string>::Make},
 };
 
 }  // namespace
@@ -202,6 +208,7 @@ const QuestSystem::SC_UpdateQuest::eInfo QuestSystem::SC_UpdateQuest::info("Upda
 namespace TriggerSystem {
 // The terms after the last command.
 const SC_Arrival::eInfo SC_Arrival::info("Arrival", &MakeTerm<SC_Arrival>);
+const xHelper::eScriptTerm::eInfo SC_AnnihilationCondition::info("Annihilation", &MakeTerm<SC_AnnihilationCondition>);
 
 }  // namespace TriggerSystem
 

@@ -5,6 +5,7 @@
 #include "game/world/world_player_manager.h"
 #include "game/spawn/spawn_tags_collection.h"
 #include "game/triggerssystem/internal/triggerssystem_spawner_params.h"
+#include "game/triggerssystem/internal/triggerssystem_tagged_walk.h"
 #include "game/triggerssystem/triggerssystem_named_choice.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
 #include "game/units/units_units_observer.h"
@@ -29,16 +30,6 @@ namespace {
 std::vector<const xSpatial::eArea*> Touching(const xHelper::eZone& zone)
 {
     return xSpatial::_IntersectMain(zone.Area(), 1, nullptr);
-}
-
-// Walks the entities bearing the tag without a list of its own.
-template <class Visit>
-void ForTagged(const eTag& tag, Visit&& visit)
-{
-    if (const xEntity::eTaggedEntities* tagged = xEntity::eTaggedEntities::SE_Find())
-        for (xEntity::eEntity* entity : tagged->Entities())
-            if (xEntity::Tagged(entity, tag))
-                visit(entity);
 }
 
 }  // namespace
@@ -210,17 +201,16 @@ bool SC_Arrival::TaggedInside(const string& zoneName, const string& tagText, con
     const xHelper::eZone* zone = FindZone(zoneName);
     if (!zone)
         return false;
-    const eTag tag(Utility::ToLower(tagText));
     int32_t left = count;
     if (left == -1) {
         left = 0;
-        ForTagged(tag, [&](const xEntity::eEntity*) { ++left; });
+        ForTagged(tagText, [&](const xEntity::eEntity*) { ++left; });
         if (left == 0)
             return false;
     }
     if (left == 0)
         return false;
-    ForTagged(tag, [&](const xEntity::eEntity* entity) { left -= zone->Inside(entity) ? 1 : 0; });
+    ForTagged(tagText, [&](const xEntity::eEntity* entity) { left -= zone->Inside(entity) ? 1 : 0; });
     return left < 1;
 }
 

@@ -101,7 +101,7 @@ const std::set<std::string> kNotYetBuilt = {
     "Play music", "Play ambient", "Message box", "delay_days",
     // Terms.
     "Check city value", "Building upgrade", "Building exist", "Counter", "Invention exist", "Check player gold",
-    "Perk exist", "Check level", "Check health", "AI task active", "Annihilation", "Flag exist",
+    "Perk exist", "Check level", "Check health", "AI task active", "Flag exist",
     "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Random", "Autolaunch",
 };
 
