@@ -6,11 +6,19 @@
 // floor evaluation) with the allocations per evaluation; the target is at
 // most 2 with nothing allocated by the term.
 //
+// TriggerArrival: 1,000 triggers, each with the condition "Arrival" of the
+// type "Tagged entity" over a tag of 20 units standing in a round zone,
+// asking for more of them than there are, so that it never holds and every
+// check walks the whole tag; beside a floor loop that walks the same list
+// with the same tag and zone tests and compares as often; the target is at
+// most 1.3 with nothing allocated by the term.
+//
 // Before anything is measured, 1,000 triggers whose condition holds must
 // all fire in one quant: every trigger is due, and a broken path is never
 // measured.
 //
 //     game_bench --benchmark_filter=TriggerTagsCount
+//     game_bench --benchmark_filter=TriggerArrival
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,10 +32,12 @@
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/spawn/spawn_program_prerequisites.h"
+#include "game/triggerssystem/terms/terms_arrival.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/units/units_entity_classes.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
+#include "geometry/matrix34.h"
 #include "rix/service.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_tags.h"
@@ -35,6 +45,8 @@
 #include "scene/helper/helper_trigger.h"
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
+#include "scene/helper/helper_zone.h"
+#include "scene/helper/helper_zones.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
 #include "tests/support/sdl_text.h"
@@ -81,18 +93,20 @@ void Squad(xScene::eScene& scene)
     }
 }
 
-// The triggers, each with its own "Tags count" over the squad.
-std::vector<xHelper::eTrigger*> Triggers(const char* condition)
+// The triggers, each with its own term of the name and properties.
+std::vector<xHelper::eTrigger*> Triggers(const char* term, const char* condition)
 {
     xHelper::eTriggers& table = *xHelper::eTriggers::Get();
     table.Clear();
     std::vector<xHelper::eTrigger*> made;
     for (int i = 0; i < kTriggers; ++i) {
         auto* trigger = static_cast<xHelper::eTrigger*>(table.Item_Create("t" + std::to_string(i)));
-        auto* count = new Game::TriggerSystem::ST_TagsCount;
+        xHelper::eScriptTerm* made = xHelper::eScriptTerm::IR_Create(term);
+        if (!made)
+            Fail("a term is not registered");
         xTest::eTextReader properties(condition);
-        xRix::xService::Load(count, properties.reader);
-        dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(count);
+        xRix::xService::Load(made, properties.reader);
+        dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(made);
         made.push_back(trigger);
     }
     return made;
@@ -123,14 +137,15 @@ void TriggerTagsCount(benchmark::State& state)
         Fail("the count is not that of the living units");
     // Seven living: "<<" 8 holds, and every trigger fires in the one quant.
     scene.GameMode(true);
-    std::vector<xHelper::eTrigger*> triggers = Triggers("{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
+    std::vector<xHelper::eTrigger*> triggers =
+        Triggers("Tags count", "{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
     Start();
     Quant(scene);
     for (const xHelper::eTrigger* trigger : triggers)
         if (!trigger->On())
             Fail("a trigger whose condition holds did not fire in the quant");
     // "<<" 7 never holds: every trigger checks at every quant.
-    triggers = Triggers("{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
+    triggers = Triggers("Tags count", "{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
     Start();
     Quant(scene);
 
@@ -168,5 +183,93 @@ void TriggerTagsCount(benchmark::State& state)
     eQuantImpl::current = savedTime;
 }
 BENCHMARK(TriggerTagsCount)->Unit(benchmark::kMillisecond);
+
+constexpr int kArrivals = 20;
+
+// The same walk of the tag with the same tests, and the same comparison.
+bool ArrivalFloor(const eTag& tag, const xHelper::eZone& zone, int32_t count)
+{
+    int32_t left = count;
+    for (const xEntity::eEntity* entity : xEntity::eTaggedEntities::SE_Find()->Entities())
+        if (xEntity::Tagged(entity, tag))
+            left -= zone.Inside(entity) ? 1 : 0;
+    return left < 1;
+}
+
+// Twenty units of the tag, standing in the ford.
+void Column(xScene::eScene& scene)
+{
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    for (int i = 0; i < kArrivals; ++i) {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        entity->Spawn();
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(float(i % 5), float(i / 5), 0)), nullptr);
+        xEntity::Tagged(entity, eTag("column"), true);
+    }
+}
+
+void TriggerArrival(benchmark::State& state)
+{
+    StartGameOnce();
+    const uint32_t savedTime = eQuantImpl::current;
+    xScene::eScene scene;
+    scene.Create();
+    auto* ford = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
+    ford->Id(xHelper::eRemapableId("ford"));
+    ford->Radius(10);
+    ford->Position(Vec3(2, 2, 0));
+    Column(scene);
+    if (!ArrivalFloor(eTag("column"), *ford, kArrivals) || ArrivalFloor(eTag("column"), *ford, kArrivals + 1))
+        Fail("the column does not stand in the ford");
+    // All twenty are there: every trigger fires in the one quant.
+    scene.GameMode(true);
+    std::vector<xHelper::eTrigger*> triggers =
+        Triggers("Arrival", "{properties {zone ford} {\"Observe type\" \"Tagged entity\"} {Tag column} {Count 20}}");
+    Start();
+    Quant(scene);
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (!trigger->On())
+            Fail("a trigger whose condition holds did not fire in the quant");
+    // One more than there are: never, and every check walks the tag.
+    triggers =
+        Triggers("Arrival", "{properties {zone ford} {\"Observe type\" \"Tagged entity\"} {Tag column} {Count 21}}");
+    Start();
+    Quant(scene);
+
+    using clock = std::chrono::steady_clock;
+    clock::duration checked{}, floor{};
+    uint64_t termAllocations = 0, floorAllocations = 0;
+    const eTag column("column");
+    for (auto _ : state) {
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        Quant(scene);
+        const auto t1 = clock::now();
+        const uint64_t a1 = xBench::Allocations();
+        for (int i = 0; i < kTriggers; ++i)
+            benchmark::DoNotOptimize(ArrivalFloor(column, *ford, kArrivals + 1));
+        const auto t2 = clock::now();
+        termAllocations += a1 - a0;
+        floorAllocations += xBench::Allocations() - a1;
+        checked += t1 - t0;
+        floor += t2 - t1;
+    }
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (trigger->On())
+            Fail("a trigger whose condition never holds fired");
+    const double evaluations = double(state.iterations()) * kTriggers;
+    using ns = std::chrono::duration<double, std::nano>;
+    state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
+    state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
+    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
+    state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
+    state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+    xHelper::eTriggers::Get()->Clear();
+    scene.Destroy();
+    eQuantImpl::current = savedTime;
+}
+BENCHMARK(TriggerArrival)->Unit(benchmark::kMillisecond);
 
 }  // namespace
