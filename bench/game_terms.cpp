@@ -101,12 +101,12 @@ std::vector<xHelper::eTrigger*> Triggers(const char* term, const char* condition
     std::vector<xHelper::eTrigger*> made;
     for (int i = 0; i < kTriggers; ++i) {
         auto* trigger = static_cast<xHelper::eTrigger*>(table.Item_Create("t" + std::to_string(i)));
-        xHelper::eScriptTerm* made = xHelper::eScriptTerm::IR_Create(term);
-        if (!made)
+        xHelper::eScriptTerm* item = xHelper::eScriptTerm::IR_Create(term);
+        if (!item)
             Fail("a term is not registered");
         xTest::eTextReader properties(condition);
-        xRix::xService::Load(made, properties.reader);
-        dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(made);
+        xRix::xService::Load(item, properties.reader);
+        dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(item);
         made.push_back(trigger);
     }
     return made;
