@@ -11,7 +11,10 @@
 // asking for more of them than there are, so that it never holds and every
 // check walks the whole tag; beside a floor loop that walks the same list
 // with the same tag and zone tests and compares as often; the target is at
-// most 1.3 with nothing allocated by the term.
+// most 1.3 with nothing allocated by the term. Beside them, as many checks
+// of the library's term "false" give the triggers' own cost, and with it
+// the least ratio that any term could reach ("least_ratio"); the keyword's
+// value asked directly as often gives the term's own cost.
 //
 // Before anything is measured, 1,000 triggers whose condition holds must
 // all fire in one quant: every trigger is due, and a broken path is never
@@ -93,7 +96,8 @@ void Squad(xScene::eScene& scene)
     }
 }
 
-// The triggers, each with its own term of the name and properties.
+// The triggers, each with its own term of the name and properties (none
+// for null).
 std::vector<xHelper::eTrigger*> Triggers(const char* term, const char* condition)
 {
     xHelper::eTriggers& table = *xHelper::eTriggers::Get();
@@ -104,8 +108,10 @@ std::vector<xHelper::eTrigger*> Triggers(const char* term, const char* condition
         xHelper::eScriptTerm* item = xHelper::eScriptTerm::IR_Create(term);
         if (!item)
             Fail("a term is not registered");
-        xTest::eTextReader properties(condition);
-        xRix::xService::Load(item, properties.reader);
+        if (condition) {
+            xTest::eTextReader properties(condition);
+            xRix::xService::Load(item, properties.reader);
+        }
         dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(item);
         made.push_back(trigger);
     }
@@ -259,6 +265,27 @@ void TriggerArrival(benchmark::State& state)
     for (const xHelper::eTrigger* trigger : triggers)
         if (trigger->On())
             Fail("a trigger whose condition never holds fired");
+    // What the triggers cost without a term of the game: as many checks of
+    // the library's "false", in the same scene and as often.
+    triggers = Triggers("false", nullptr);
+    Start();
+    Quant(scene);
+    clock::duration machinery{};
+    for (int64_t i = 0; i < int64_t(state.iterations()); ++i) {
+        const auto t0 = clock::now();
+        Quant(scene);
+        machinery += clock::now() - t0;
+    }
+    // The keyword's own value, asked directly as often: the term without
+    // the script that calls it.
+    clock::duration direct{};
+    const string zoneName = "ford", tagName = "column";
+    for (int64_t i = 0; i < int64_t(state.iterations()); ++i) {
+        const auto t0 = clock::now();
+        for (int k = 0; k < kTriggers; ++k)
+            benchmark::DoNotOptimize(Game::TriggerSystem::SC_Arrival::TaggedInside(zoneName, tagName, kArrivals + 1));
+        direct += clock::now() - t0;
+    }
     const double evaluations = double(state.iterations()) * kTriggers;
     using ns = std::chrono::duration<double, std::nano>;
     state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
@@ -266,6 +293,12 @@ void TriggerArrival(benchmark::State& state)
     state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
     state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
     state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+    state.counters["keyword_ns_per_evaluation"] = ns(direct).count() / evaluations;
+    // The least ratio any term can reach here: the checks' own cost added
+    // to the floor's.
+    state.counters["machinery_ns_per_evaluation"] = ns(machinery).count() / evaluations;
+    state.counters["least_ratio"] =
+        floor.count() > 0 ? double((machinery + floor).count()) / double(floor.count()) : 0.0;
     xHelper::eTriggers::Get()->Clear();
     scene.Destroy();
     eQuantImpl::current = savedTime;
