@@ -13,10 +13,14 @@
 #include "scene/helper/helper_searchable.h"
 #include "script/atom.h"
 #include "script/base.h"
+#include "script/conversion.h"
 
 namespace QuestProbes {
 
 inline int marks = 0;
+// What "test_quest_check" counts and "test_quest_flag" answers.
+inline int checks = 0;
+inline int flags[4] = {};
 
 inline xHelper::eScriptTerm* Expr(const char* text)
 {
@@ -38,13 +42,56 @@ public:
 
 inline xScript::eAtom* MakeMark() { return new MarkAtom; }
 
+// {test_quest_check}: counted, and false.
+class CheckAtom : public xScript::eStandaloneAtom {
+public:
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
+    {
+        ++checks;
+        if (result)
+            xRix::Pack(int32_t(0), result);
+        return nullptr;
+    }
+};
+
+inline xScript::eAtom* MakeCheck() { return new CheckAtom; }
+
+// {test_quest_flag n}: flags[n].
+class FlagAtom : public xScript::eStandaloneAtom {
+public:
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
+                      void**) const override
+    {
+        int32_t index = 0;
+        if (begin != end)
+            xScript::xConversion::Get(&index, *begin);
+        if (result)
+            xRix::Pack(int32_t(index >= 0 && index < 4 ? flags[index] : 0), result);
+        return nullptr;
+    }
+};
+
+inline xScript::eAtom* MakeFlag() { return new FlagAtom; }
+
 inline void Register()
 {
     static const bool registered = [] {
         xScript::StaticBase().AtomRegister("test_quest_mark", &MakeMark);
+        xScript::StaticBase().AtomRegister("test_quest_check", &MakeCheck);
+        xScript::StaticBase().AtomRegister("test_quest_flag", &MakeFlag);
         return true;
     }();
     (void)registered;
+}
+
+// Registered once; counts and flags cleared.
+inline void Reset()
+{
+    Register();
+    marks = 0;
+    checks = 0;
+    for (int& flag : flags)
+        flag = 0;
 }
 
 class MarkCommand : public xHelper::eScriptCommand {

@@ -23,7 +23,7 @@ using QuestProbes::Expr;
 
 class QuestThreadsTest : public testing::Test {
 protected:
-    QuestThreadsTest() { QuestProbes::Register(); QuestProbes::marks = 0; }
+    QuestThreadsTest() { QuestProbes::Reset(); }
     ExtenderScene scene;
 };
 
