@@ -4,16 +4,14 @@
 #include "base/event.h"
 #include "base/event_value.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
-#include "game/questmanagement/internal/questmanagement_counter_steps.h"
 #include "game/questmanagement/questmanagement_quest_banner_manager.h"
 #include "game/questmanagement/questmanagement_quest_components.h"
 #include "game/questmanagement/questmanagement_quest_events.h"
 #include "game/questmanagement/questmanagement_search_quest_banner.h"
+#include "game/triggerssystem/counters/counters_script_counter.h"
 #include "loombase/quant.h"
 
 namespace Game {
-
-using namespace QuestInternal;
 
 template <>
 SC_Quest::QuestComponent<SC_Quest::Condition>::Creator& SC_Quest::QuestComponent<SC_Quest::Condition>::Slot()
@@ -60,8 +58,8 @@ void SC_Quest::Init()
     for (Action* reaction : {victoryReaction_.get(), defeatReaction_.get()})
         if (reaction)
             reaction->Compile();
-    if (ScriptCounter* counter = data.Counter(); counter && !CounterStarted(*counter))
-        StartCounter(*counter);
+    if (ScriptCounter* counter = data.Counter(); counter && !counter->IsStarted())
+        counter->Start();
     // Banners are not saved: a quest running in a loaded game shows its
     // own again.
     if (launched && state == kActive && !disabled_)
@@ -78,7 +76,7 @@ void SC_Quest::Evaluate()
         Launch();
     }
     if (ScriptCounter* counter = data.Counter())
-        UpdateCounter(*counter);
+        counter->Update();
     if (victory_ && victory_->Evaluate())
         Finish(kVictory, victoryReaction_.get());
     else if (defeat_ && defeat_->Evaluate())
@@ -92,7 +90,7 @@ void SC_Quest::Launch()
     eEvent(kEventQuestLaunched, &value).Send();
     launched = true;
     if (ScriptCounter* counter = data.Counter())
-        StartCounter(*counter);
+        counter->Start();
     launchTime = eQuantImpl::current;
     RegisterBanners(true);
 }
@@ -121,7 +119,7 @@ void SC_Quest::SetDisabled(bool disabled)
         if (condition)
             condition->Reset();
     if (ScriptCounter* counter = data.Counter())
-        StartCounter(*counter);
+        counter->Start();
     state = kActive;
 }
 

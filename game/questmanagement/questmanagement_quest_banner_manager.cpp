@@ -35,13 +35,13 @@ xScene::eExtenderStorePlace QuestBannerManager::StorePlace() const { return xSce
 void QuestBannerManager::Init()
 {
     prototype_ = xEntity::xRaw::eId();
+    unreported_ = false;
     if (!xIo::xRepository::Exist(xIo::eResourceName(kSettingsFile))) {
         // The console line keeps its old spelling; the report is the one
         // that is seen. Banners still show, with no marker model.
         xConsole::eWriter(3) << "Can't access file " << kSettingsFile << " while loading quest banner mananger!"
                              << xConsole::endl;
-        ReportError(kSettingsWhere,
-                    string("Can't access file ") + kSettingsFile + " while loading quest banner manager!");
+        unreported_ = true;
         return;
     }
     Utility::ReadSettingsFile(kSettingsWhere, kSettingsFile, [this](xIo::xSdl::eReader& reader) {
@@ -77,6 +77,13 @@ void QuestBannerManager::Register(QuestBanner* banner)
     if (found != registrations_.end()) {
         ++(*found)->count;
         return;
+    }
+    // A scene without quest banners needs no marker model: the missing file
+    // is reported once a banner is shown without one.
+    if (unreported_) {
+        unreported_ = false;
+        ReportError(kSettingsWhere,
+                    string("Can't access file ") + kSettingsFile + " while loading quest banner manager!");
     }
     auto registration = std::make_unique<QuestBannerRefCounted>(banner);
     ++registration->count;

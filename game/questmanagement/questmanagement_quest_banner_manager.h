@@ -39,8 +39,8 @@ public:
     xRix::eServer* RIX_Server() override { return this; }
     // No properties.
     void RIX_Handle() override {}
-    // Reads the marker model; a missing file is written to the console and
-    // reported, and the model stays empty.
+    // Reads the marker model; a missing file is written to the console, and
+    // reported at the first banner shown; the model stays empty.
     void Init() override;
     // Every registration's update, in order.
     void Quant() override;
@@ -66,6 +66,8 @@ private:
 
     std::vector<std::unique_ptr<QuestBannerRefCounted>> registrations_;
     xEntity::xRaw::eId prototype_;
+    // The settings file was missing and no banner was shown since.
+    bool unreported_ = false;
 };
 
 }  // namespace Game

@@ -32,7 +32,10 @@ public:
     // "Counter_type", then the counter's parameters.
     void RIX_Handle() override;
 
-    ScriptCounter* Counter() const { return nullptr; }
+    ScriptCounter* Counter() const { return counter_.get(); }
+    // The counter registered under the type replaces the one held unless
+    // that is of the type already; none for a type without registration.
+    void SetCounterType(int32_t type);
     int32_t CounterType() const { return counterType_; }
 
     // The keys as stored and their texts as shown.
@@ -46,6 +49,7 @@ public:
 
 private:
     int32_t counterType_ = 0;
+    std::unique_ptr<ScriptCounter> counter_;
 };
 
 }  // namespace Game
