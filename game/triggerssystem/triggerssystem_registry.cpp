@@ -2,6 +2,8 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include <new>
+
 #include "base/set.h"
 
 #include "game/triggerssystem/commands/commands_change_fraction.h"
@@ -26,6 +28,9 @@
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
+#include "game/triggerssystem/counters/counters_days.h"
+#include "game/triggerssystem/counters/counters_kingdom.h"
+#include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -43,6 +48,12 @@ template <class T>
 xHelper::eScriptTerm* MakeTerm()
 {
     return new T;
+}
+
+template <class T>
+ScriptCounter* MakeCounter()
+{
+    return new (std::nothrow) T;
 }
 
 struct KeywordRow {
@@ -143,6 +154,11 @@ const KeywordRow kKeywords[] = {
     // "Win mission", "Lose mission".
     {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
     {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
+    // The script counters', after the terms'.
+    {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
+    {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
+    {"sc_days_counter", &AtomDaysCounter::Make},
+    {"sc_class_counter", &Keyword<&ClassScriptCounter::Holds, float, string, string>::Make},
 };
 
 }  // namespace
@@ -175,6 +191,13 @@ const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_M
 const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
+
+// The script counters by their numbers, in their start-up order: tags,
+// raw, days, class.
+const ScriptCounter::Info kTagsCounter(ScriptCounter::kTags, &MakeCounter<TagsScriptCounter>);
+const ScriptCounter::Info kRawCounter(ScriptCounter::kRaw, &MakeCounter<RawScriptCounter>);
+const ScriptCounter::Info kDaysCounter(ScriptCounter::kDays, &MakeCounter<DaysScriptCounter>);
+const ScriptCounter::Info kClassCounter(ScriptCounter::kClass, &MakeCounter<ClassScriptCounter>);
 
 }  // namespace TriggerSystem
 
