@@ -2,6 +2,8 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include <new>
+
 #include "base/set.h"
 
 #include "game/triggerssystem/commands/commands_attack.h"
@@ -31,6 +33,9 @@
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_update_trigger.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
+#include "game/triggerssystem/counters/counters_days.h"
+#include "game/triggerssystem/counters/counters_kingdom.h"
+#include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -48,6 +53,12 @@ template <class T>
 xHelper::eScriptTerm* MakeTerm()
 {
     return new T;
+}
+
+template <class T>
+ScriptCounter* MakeCounter()
+{
+    return new (std::nothrow) T;
 }
 
 struct KeywordRow {
@@ -166,6 +177,11 @@ const KeywordRow kKeywords[] = {
     {"SC_TagAnnihilation", &Keyword<&SC_AnnihilationCondition::TaggedDead, string>::Make},
     {"SC_AllTagAnnihilation", &Keyword<&SC_AnnihilationCondition::AllTaggedDead, string>::Make},
     {"SC_NameAnnihilation", &Keyword<&SC_AnnihilationCondition::NamedDead, string>::Make},
+    // The script counters', after the terms'.
+    {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
+    {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
+    {"sc_days_counter", &AtomDaysCounter::Make},
+    {"sc_class_counter", &Keyword<&ClassScriptCounter::Holds, float, string, string>::Make},
 };
 
 }  // namespace
@@ -209,6 +225,13 @@ namespace TriggerSystem {
 // The terms after the last command.
 const SC_Arrival::eInfo SC_Arrival::info("Arrival", &MakeTerm<SC_Arrival>);
 const xHelper::eScriptTerm::eInfo SC_AnnihilationCondition::info("Annihilation", &MakeTerm<SC_AnnihilationCondition>);
+
+// The script counters by their numbers, in their start-up order: tags,
+// raw, days, class.
+const ScriptCounter::Info kTagsCounter(ScriptCounter::kTags, &MakeCounter<TagsScriptCounter>);
+const ScriptCounter::Info kRawCounter(ScriptCounter::kRaw, &MakeCounter<RawScriptCounter>);
+const ScriptCounter::Info kDaysCounter(ScriptCounter::kDays, &MakeCounter<DaysScriptCounter>);
+const ScriptCounter::Info kClassCounter(ScriptCounter::kClass, &MakeCounter<ClassScriptCounter>);
 
 }  // namespace TriggerSystem
 

@@ -15,16 +15,9 @@ int FindQuest(const string& name)
     return quests ? quests->Item_Find(name) : -1;
 }
 
-void BrowseQuests(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
-{
-    list.items.emplace_back();
-    if (const Quests* quests = MissionQuests())
-        quests->CollectNames(list.items);
-}
-
 }  // namespace
 
-SC_UpdateQuest::SC_UpdateQuest() : SwitchByName({"Quest", &BrowseQuests, "Update_Quest", "Q: ", "Update quest"}) {}
+SC_UpdateQuest::SC_UpdateQuest() : SwitchByName({"Quest", &Quests::Browse, "Update_Quest", "Q: ", "Update quest"}) {}
 
 const char* SC_UpdateQuest::IR_Id() const { return info.key; }
 
@@ -41,7 +34,8 @@ void SC_UpdateQuest::Update(const string& name, const int& enabled)
         xDebug::Warning(0, kRunWhere, "Can't execute Update Quest comand. Quest <" + name + "> not found!");
         return;
     }
-    MissionQuests()->Item_Turn(index, enabled == 0);
+    Quests* quests = MissionQuests();
+    quests->Item_Turn(quests->Item(index), enabled == 0);
 }
 
 }  // namespace Game::QuestSystem

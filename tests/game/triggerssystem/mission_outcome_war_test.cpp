@@ -2,7 +2,7 @@
 // south's heroes are dead the north wins, while the trigger that would lose
 // the mission waits on a count that never falls; and one whose heroes are
 // sent to battle as they reach the ford, the trigger that would lose it
-// turned off on the way.
+// turned off on the way, won by a quest once the south's heroes are dead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,9 @@
 #include "game/gamestates/gamestates_events.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/multiplayer/multiplayer_user_action.h"
+#include "game/questmanagement/questmanagement_quest_banner_manager.h"
+#include "game/questmanagement/questmanagement_quest_events.h"
+#include "game/questmanagement/questmanagement_quests.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "io/folders.h"
 #include "scene/entity/entity.h"
@@ -86,7 +89,7 @@ const char* const kMission = R"({"Victory"
 
 // As the north's heroes stand in the ford they attack the south's; the
 // trigger that would lose the mission at the same moment is turned off
-// first; the south's heroes all dead, the north wins.
+// first.
 const char* const kBattle = R"({"March"
 	 {disabled 0}
 	{on 0}
@@ -139,11 +142,17 @@ const char* const kBattle = R"({"March"
 		}
 	}
 }
-{"Victory"
-	 {disabled 0}
-	{on 0}
-	{autoreset 0}
-	{condition
+)";
+
+// The quest is won once no hero of the south is alive, and wins the
+// mission for the north.
+const char* const kBattleQuest = R"({"Rout"
+	 {launched 0}
+	{state Active}
+	{launch_condition
+		 {"true"}
+	}
+	{victory_condition
 		 {"Annihilation"
 			 {properties
 				{"Entity type" "All tagged"}
@@ -151,12 +160,16 @@ const char* const kBattle = R"({"March"
 			}
 		}
 	}
-	{actions
+	{victory_reaction
 		 {"Win mission"
 			 {properties
 				 {Kingdoms north}
 			}
 		}
+	}
+	{quest_data
+		 {Name "Rout of the south"}
+		{Kingdom north}
 	}
 }
 )";
@@ -165,7 +178,7 @@ class MissionOutcomeWar : public WarWorld, public eEventable {
 protected:
     MissionOutcomeWar()
     {
-        for (uint32_t id : {7000091u, 7000092u, GameStates::evAftermath})
+        for (uint32_t id : {7000091u, 7000092u, GameStates::evAftermath, Game::kEventQuestFinished})
             SetHandler(id);
         Game::xInternal::WatchUserActions([](const Game::UserAction& action) {
             if (const auto* after = dynamic_cast<const Game::AfterMatchUserAction*>(&action))
@@ -186,6 +199,11 @@ protected:
     {
         if (uint32_t(event) == GameStates::evAftermath) {
             Told().push_back("end " + std::to_string(*static_cast<const eEventValue<uint32_t>*>(event.Data())->value));
+            return;
+        }
+        if (uint32_t(event) == Game::kEventQuestFinished) {
+            const auto& quest = *static_cast<const eEventValue<Game::QuestFinished>*>(event.Data())->value;
+            Told().push_back("finished " + quest.name + " " + std::to_string(quest.failed));
             return;
         }
         const auto& kingdom = *static_cast<const eEventValue<Game::KingdomDescriptor>*>(event.Data())->value;
@@ -280,6 +298,10 @@ TEST_F(MissionOutcomeWar, HeroesInTheFordAttackAndTheTriggerTurnedOffNeverFires)
     for (const xEntity::eEntity* hero : north)
         startX.push_back(hero->Position().x);
     Start(kBattle);
+    Game::Quests& quests = *Game::Quests::Get();
+    xTest::eTextReader quest(kBattleQuest);
+    quests.LoadFrom(quest.reader, xScene::ESP_Mission);
+    quests.Init();
 
     RunFor(run, 1000);
     EXPECT_TRUE(Trigger("March")->On());
@@ -297,14 +319,21 @@ TEST_F(MissionOutcomeWar, HeroesInTheFordAttackAndTheTriggerTurnedOffNeverFires)
         EXPECT_FALSE(member.targets.empty()) << i;
     }
     EXPECT_EQ(Told(), std::vector<std::string>());
+    // The quest runs, its condition's banner shown.
+    Game::SC_Quest& rout = *quests.Find("rout");
+    EXPECT_TRUE(rout.launched);
+    EXPECT_EQ(Game::QuestBannerManager::Get()->Registrations().size(), 1u);
 
     for (xEntity::eEntity* hero : south)
         Game::NC_Die().Send(hero);
     RunFor(run, 8000);
     const std::string me = std::to_string(Game::Multiplayer::MySessionClientID());
-    EXPECT_EQ(Told(), (std::vector<std::string>{"won north", "action " + me + " 0", "end 0"}));
+    // The reaction runs before the quest tells that it is done.
+    EXPECT_EQ(Told(),
+              (std::vector<std::string>{"won north", "action " + me + " 0", "end 0", "finished Rout of the south 0"}));
+    EXPECT_EQ(rout.state, Game::SC_Quest::kVictory);
+    EXPECT_TRUE(Game::QuestBannerManager::Get()->Registrations().empty());
     EXPECT_FALSE(Trigger("Retreat")->On());
-    EXPECT_TRUE(Trigger("Victory")->On());
 }
 
 }  // namespace

@@ -51,12 +51,14 @@ protected:
     UpdateRun()
     {
         ambush = static_cast<xHelper::eTrigger*>(xHelper::eTriggers::Get()->Item_Create("Ambush"));
-        Game::Quests::Get()->Set("ring", {2, "The ring"});
+        ring = static_cast<Game::SC_Quest*>(Game::Quests::Get()->Item_Get("ring"));
+        ring->launched = true;
+        ring->state = Game::SC_Quest::kDefeat;
     }
-    const Game::Quests::Quest& Ring() const { return *Game::Quests::Get()->Find("ring"); }
 
     ExtenderScene scene;
     xHelper::eTrigger* ambush;
+    Game::SC_Quest* ring;
 };
 
 // "off" marks the trigger and leaves it running; "on" takes the mark away
@@ -86,8 +88,7 @@ TEST_F(UpdateRun, UnknownNamesWarnAndChangeNothing)
         {"{Update_trigger  \"\" 0}", "Can't execute Update trigger comand. Trigger <> not found!\n"},
         {"{Update_trigger  \"Ambushes\" 1}", "Can't execute Update trigger comand. Trigger <Ambushes> not found!\n"},
         {"{Update_Quest  \"\" 0}", "Can't execute Update Quest comand. Quest <> not found!\n"},
-        // Quest names are compared exactly.
-        {"{Update_Quest  \"Ring\" 0}", "Can't execute Update Quest comand. Quest <Ring> not found!\n"},
+        {"{Update_Quest  \"Rings\" 0}", "Can't execute Update Quest comand. Quest <Rings> not found!\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -95,20 +96,22 @@ TEST_F(UpdateRun, UnknownNamesWarnAndChangeNothing)
     }
     EXPECT_FALSE(ambush->Disabled());
     EXPECT_TRUE(ambush->On());
-    EXPECT_EQ(Ring().state, 2);
-    EXPECT_FALSE(Ring().disabled);
+    EXPECT_EQ(ring->state, Game::SC_Quest::kDefeat);
+    EXPECT_FALSE(ring->Disabled());
 }
 
 // "off" keeps a finished quest's state and switches it off; "on" starts it
-// again from its beginning.
+// again from its beginning. Quest names are tags, blind to case.
 TEST_F(UpdateRun, AQuestOffKeepsItsStateAndOnStartsItAgain)
 {
-    EXPECT_EQ(RunKeywords("{Update_Quest  \"ring\" 1}"), "");
-    EXPECT_TRUE(Ring().disabled);
-    EXPECT_EQ(Ring().state, 2);
+    EXPECT_EQ(RunKeywords("{Update_Quest  \"Ring\" 1}"), "");
+    EXPECT_TRUE(ring->Disabled());
+    EXPECT_EQ(ring->state, Game::SC_Quest::kDefeat);
+    EXPECT_TRUE(ring->launched);
     EXPECT_EQ(RunKeywords("{Update_Quest  \"ring\" 0}"), "");
-    EXPECT_FALSE(Ring().disabled);
-    EXPECT_EQ(Ring().state, 0);
+    EXPECT_FALSE(ring->Disabled());
+    EXPECT_EQ(ring->state, Game::SC_Quest::kActive);
+    EXPECT_FALSE(ring->launched);
 }
 
 // Each command checks its own name on every check event.
@@ -122,13 +125,13 @@ TEST_F(UpdateRun, TheCheckEventWarnsOfNamesThatAreGone)
     eEvent(Command::kCheck).Send();
     EXPECT_EQ(capture.Text(), "");
     trigger.name = "Gone";
-    quest.name = "Ring";
+    quest.name = "Rings";
     for (int i = 0; i < 2; ++i) {
         capture.Clear();
         eEvent(Command::kCheck).Send();
         EXPECT_EQ(std::string(capture.Text()),
                   "Can't validate Update trigger comand. Trigger <Gone> not found! (/UpdateTrigger, 110)\n"
-                  "Can't validate Update Quest comand. Quest <Ring> not found! (/UpdateQuest, 98)\n");
+                  "Can't validate Update Quest comand. Quest <Rings> not found! (/UpdateQuest, 98)\n");
     }
 }
 
