@@ -218,8 +218,8 @@ const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMi
 const SC_UpdateTrigger::eInfo SC_UpdateTrigger::info("Update trigger", &Make<SC_UpdateTrigger>);
 }  // namespace TriggerSystem
 
-const QuestSystem::SC_UpdateQuest::eInfo QuestSystem::SC_UpdateQuest::info("Update quest",
-                                                                            &TriggerSystem::Make<QuestSystem::SC_UpdateQuest>);
+const QuestSystem::SC_UpdateQuest::eInfo
+    QuestSystem::SC_UpdateQuest::info("Update quest", &TriggerSystem::Make<QuestSystem::SC_UpdateQuest>);
 
 namespace TriggerSystem {
 // The terms after the last command.

@@ -16,7 +16,10 @@
 namespace Game::TriggerSystem {
 namespace {
 
-std::vector<xEntity::eEntity*> Tagged(const string& text) { return xEntity::GetEntitiesByTag(eTag(Utility::ToLower(text))); }
+std::vector<xEntity::eEntity*> Tagged(const string& text)
+{
+    return xEntity::GetEntitiesByTag(eTag(Utility::ToLower(text)));
+}
 
 // The kingdom the targets are kept by: none for blanks only, as the
 // kingdoms' list offers one blank first.

@@ -103,8 +103,8 @@ TEST_F(ArrivalTest, EachObserversTextAndSummaryWithTheZoneFoundOrNot)
         {"{properties {inverse 1} {\"Observe type\" \"Player unit\"} {kingdom south}}",
          "{! {SC_PlayerUnitEntityObserver  \"ford\" \"south\"}}", "player unit"},
         // Back to the first: its values were kept.
-        {"{properties {inverse 0} {\"Observe type\" \"Entity model\"}}", "{SC_NamedEntityObserver  \"ford\" \"knight\"}",
-         "E: knight"},
+        {"{properties {inverse 0} {\"Observe type\" \"Entity model\"}}",
+         "{SC_NamedEntityObserver  \"ford\" \"knight\"}", "E: knight"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.properties);
