@@ -95,6 +95,11 @@ VH_PARAM_NAME(Perk);
 VH_PARAM_NAME(Elixir);
 VH_PARAM_NAME(Artefact);
 VH_PARAM_NAME(Action);
+VH_PARAM_NAME(Building);
+VH_PARAM_NAME(Upgrade);
+VH_PARAM_NAME(Count);
+VH_PARAM_NAME(Invention);
+VH_PARAM_NAME(MaxRndValue);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

@@ -17,6 +17,12 @@
 #include "game/triggerssystem/commands/commands_protect.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
+#include "game/triggerssystem/terms/terms_building_exist.h"
+#include "game/triggerssystem/terms/terms_building_upgrade.h"
+#include "game/triggerssystem/terms/terms_invention_exist.h"
+#include "game/triggerssystem/terms/terms_kingdom_value.h"
+#include "game/triggerssystem/terms/terms_perk_exist.h"
+#include "game/triggerssystem/terms/terms_random.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_unit_action.h"
 #include "game/triggerssystem/commands/commands_unit_artefact.h"
@@ -143,6 +149,24 @@ const KeywordRow kKeywords[] = {
     // "Win mission", "Lose mission".
     {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
     {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
+    // "Check city value".
+    {"sc_chack_city_value", &Keyword<&ST_CheckCityValue::Holds, string, string, int>::Make},
+    // "Building upgrade".
+    {"sc_building_upgrade_tag", &Keyword<&SC_CheckUpgrade::ByTag, string, int, int, string, string>::Make},
+    {"sc_building_upgrade_class", &Keyword<&SC_CheckUpgrade::ByRaw, string, int, int, string, string>::Make},
+    // "Building exist".
+    {"ST_Building_Exist", &Keyword<&ST_Building_Exist::Holds, string, string, string, int, string>::Make},
+    // "Invention exist".
+    {"sc_invention_exist_tag", &Keyword<&SC_InventionExist::ByTag, string, string>::Make},
+    {"sc_invention_exist_raw", &Keyword<&SC_InventionExist::ByRaw, string, string, string>::Make},
+    // "Check player gold".
+    {"st_check_player_gold", &Keyword<&ST_CheckPlayerGold::Holds, string, string, int>::Make},
+    // "Perk exist".
+    {"sc_perk_exist_any_tag", &Keyword<&SC_PerkExist::AnyTagged, string, string, string>::Make},
+    {"sc_perk_exist_all_tag", &Keyword<&SC_PerkExist::AllTagged, string, string, string>::Make},
+    {"sc_perk_exist_zone", &Keyword<&SC_PerkExist::InZone, string, string, string>::Make},
+    // "Random".
+    {"st_random", &Keyword<&ST_Random::Holds, int, string, int>::Make},
 };
 
 }  // namespace
@@ -175,6 +199,13 @@ const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_M
 const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
+const ST_CheckCityValue::eInfo ST_CheckCityValue::info("Check city value", &MakeTerm<ST_CheckCityValue>);
+const SC_CheckUpgrade::eInfo SC_CheckUpgrade::info("Building upgrade", &MakeTerm<SC_CheckUpgrade>);
+const ST_Building_Exist::eInfo ST_Building_Exist::info("Building exist", &MakeTerm<ST_Building_Exist>);
+const SC_InventionExist::eInfo SC_InventionExist::info("Invention exist", &MakeTerm<SC_InventionExist>);
+const ST_CheckPlayerGold::eInfo ST_CheckPlayerGold::info("Check player gold", &MakeTerm<ST_CheckPlayerGold>);
+const SC_PerkExist::eInfo SC_PerkExist::info("Perk exist", &MakeTerm<SC_PerkExist>);
+const ST_Random::eInfo ST_Random::info("Random", &MakeTerm<ST_Random>);
 
 }  // namespace TriggerSystem
 
