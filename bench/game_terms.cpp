@@ -30,10 +30,12 @@
 #include "bench/game_start.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_upgrades.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
 #include "game/spawn/spawn_program_prerequisites.h"
 #include "game/triggerssystem/internal/triggerssystem_zone_reach.h"
 #include "game/triggerssystem/terms/terms_building_exist.h"
@@ -208,6 +210,8 @@ void Town(xScene::eScene& scene)
         entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(float(i) * 10.0f, 0, 0)), nullptr);
         for (const char* name : {"building", "health", "entitynationality", "upgrades"})
             entity->ExtenderCreate(name);
+        // Whole, or the first quant pulls it down.
+        Game::Extender<Game::Health>(entity)->SetValue(Utility::ValueBounds<float>(100.0f, 0.0f, 100.0f), true);
         auto* nation = Game::Extender<Game::EntityNationality>(entity);
         nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(i % 2 ? "south" : "north")));
         nation->SetFatherLand(nation->fatherland);
@@ -248,6 +252,8 @@ void TriggerBuildingExist(benchmark::State& state)
     const uint32_t savedTime = eQuantImpl::current;
     xScene::eScene scene;
     scene.Create();
+    // The observer begins its list anew when the game mode starts.
+    scene.GameMode(true);
     Town(scene);
     // North's working farms in the yard, as the floor counts them; the term
     // must find as many.
@@ -263,7 +269,6 @@ void TriggerBuildingExist(benchmark::State& state)
                          std::to_string(farms) + "} {Operation \"==\"}}";
     const string never = "{properties {Kingdom north} {Building \"buildings/farm\"} {Zone yard} {Count " +
                          std::to_string(farms + 1) + "} {Operation \"==\"}}";
-    scene.GameMode(true);
     std::vector<xHelper::eTrigger*> triggers = Triggers<ST_Building_Exist>(holds.c_str());
     Start();
     Quant(scene);
@@ -274,12 +279,27 @@ void TriggerBuildingExist(benchmark::State& state)
     Start();
     Quant(scene);
 
+    // The 300 buildings' own quants are no part of an evaluation: a quant
+    // with the triggers switched off is timed beside each one with them on,
+    // and taken off.
+    const auto enable = [&](bool on) {
+        for (xHelper::eTrigger* trigger : triggers)
+            trigger->Disabled(!on);
+    };
     using clock = std::chrono::steady_clock;
-    clock::duration checked{}, floor{};
-    uint64_t termAllocations = 0, floorAllocations = 0;
+    clock::duration checked{}, idle{}, floor{};
+    int64_t termAllocations = 0;
+    uint64_t floorAllocations = 0;
     const eTag north("north");
     const string operation = "==";
     for (auto _ : state) {
+        enable(false);
+        const uint64_t i0 = xBench::Allocations();
+        const auto s0 = clock::now();
+        Quant(scene);
+        const auto s1 = clock::now();
+        const uint64_t i1 = xBench::Allocations();
+        enable(true);
         const uint64_t a0 = xBench::Allocations();
         const auto t0 = clock::now();
         Quant(scene);
@@ -288,9 +308,10 @@ void TriggerBuildingExist(benchmark::State& state)
         for (int i = 0; i < kTriggers; ++i)
             benchmark::DoNotOptimize(BuildingFloor(observer, farm, north, *yard, operation, farms + 1));
         const auto t2 = clock::now();
-        termAllocations += a1 - a0;
+        termAllocations += int64_t(a1 - a0) - int64_t(i1 - i0);
         floorAllocations += xBench::Allocations() - a1;
         checked += t1 - t0;
+        idle += s1 - s0;
         floor += t2 - t1;
     }
     for (const xHelper::eTrigger* trigger : triggers)
@@ -298,9 +319,11 @@ void TriggerBuildingExist(benchmark::State& state)
             Fail("a trigger whose condition never holds fired");
     const double evaluations = double(state.iterations()) * kTriggers;
     using ns = std::chrono::duration<double, std::nano>;
-    state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
+    const double trigger = ns(checked - idle).count();
+    state.counters["scene_ns_per_quant"] = ns(idle).count() / double(state.iterations());
+    state.counters["trigger_ns_per_evaluation"] = trigger / evaluations;
     state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
-    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
+    state.counters["ratio"] = floor.count() > 0 ? trigger / ns(floor).count() : 0.0;
     state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
     state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
     xHelper::eTriggers::Get()->Clear();

@@ -62,7 +62,7 @@ bool ST_Building_Exist::Holds(const string& kingdomName, const string& buildingN
     BuildingObserver* observer = BuildingObserver::Get();
     if (!observer)
         return CompareValues(operation, 0, wanted);
-    const eTag& tag = kingdom->Descriptor().tag;
+    const eTag tag = kingdom->Descriptor().tag;
     // The extenders first: finding them settles the list they follow.
     const std::vector<Building*>& extenders = observer->BuildingExtenders();
     const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
