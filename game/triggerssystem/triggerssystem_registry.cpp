@@ -2,6 +2,8 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include <new>
+
 #include "base/set.h"
 
 #include "game/triggerssystem/commands/commands_change_fraction.h"
@@ -32,6 +34,9 @@
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
+#include "game/triggerssystem/counters/counters_days.h"
+#include "game/triggerssystem/counters/counters_kingdom.h"
+#include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -49,6 +54,12 @@ template <class T>
 xHelper::eScriptTerm* MakeTerm()
 {
     return new T;
+}
+
+template <class T>
+ScriptCounter* MakeCounter()
+{
+    return new (std::nothrow) T;
 }
 
 struct KeywordRow {
@@ -167,6 +178,11 @@ const KeywordRow kKeywords[] = {
     {"sc_perk_exist_zone", &Keyword<&SC_PerkExist::InZone, string, string, string>::Make},
     // "Random".
     {"st_random", &Keyword<&ST_Random::Holds, int, string, int>::Make},
+    // The script counters', after the terms'.
+    {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
+    {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
+    {"sc_days_counter", &AtomDaysCounter::Make},
+    {"sc_class_counter", &Keyword<&ClassScriptCounter::Holds, float, string, string>::Make},
 };
 
 }  // namespace
@@ -206,6 +222,13 @@ const SC_InventionExist::eInfo SC_InventionExist::info("Invention exist", &MakeT
 const ST_CheckPlayerGold::eInfo ST_CheckPlayerGold::info("Check player gold", &MakeTerm<ST_CheckPlayerGold>);
 const SC_PerkExist::eInfo SC_PerkExist::info("Perk exist", &MakeTerm<SC_PerkExist>);
 const ST_Random::eInfo ST_Random::info("Random", &MakeTerm<ST_Random>);
+
+// The script counters by their numbers, in their start-up order: tags,
+// raw, days, class.
+const ScriptCounter::Info kTagsCounter(ScriptCounter::kTags, &MakeCounter<TagsScriptCounter>);
+const ScriptCounter::Info kRawCounter(ScriptCounter::kRaw, &MakeCounter<RawScriptCounter>);
+const ScriptCounter::Info kDaysCounter(ScriptCounter::kDays, &MakeCounter<DaysScriptCounter>);
+const ScriptCounter::Info kClassCounter(ScriptCounter::kClass, &MakeCounter<ClassScriptCounter>);
 
 }  // namespace TriggerSystem
 
