@@ -21,6 +21,7 @@
 #include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/terms/terms_building_exist.h"
 #include "game/triggerssystem/terms/terms_building_upgrade.h"
+#include "game/triggerssystem/terms/terms_counter.h"
 #include "game/triggerssystem/terms/terms_invention_exist.h"
 #include "game/triggerssystem/terms/terms_kingdom_value.h"
 #include "game/triggerssystem/terms/terms_perk_exist.h"
@@ -218,6 +219,7 @@ const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMi
 const ST_CheckCityValue::eInfo ST_CheckCityValue::info("Check city value", &MakeTerm<ST_CheckCityValue>);
 const SC_CheckUpgrade::eInfo SC_CheckUpgrade::info("Building upgrade", &MakeTerm<SC_CheckUpgrade>);
 const ST_Building_Exist::eInfo ST_Building_Exist::info("Building exist", &MakeTerm<ST_Building_Exist>);
+const SC_Counter::eInfo SC_Counter::info("Counter", &MakeTerm<SC_Counter>);
 const SC_InventionExist::eInfo SC_InventionExist::info("Invention exist", &MakeTerm<SC_InventionExist>);
 const ST_CheckPlayerGold::eInfo ST_CheckPlayerGold::info("Check player gold", &MakeTerm<ST_CheckPlayerGold>);
 const SC_PerkExist::eInfo SC_PerkExist::info("Perk exist", &MakeTerm<SC_PerkExist>);

@@ -6,7 +6,8 @@
 // entity", "Unit perk", "Unit elixir", "Unit artefact", "Unit action",
 // "Health lock", "Win mission", "Lose mission", and conditions of "Tags
 // count", "Check city value", "Check player gold", "Building exist",
-// "Building upgrade", "Invention exist", "Perk exist" and "Random"), read in a
+// "Building upgrade", "Counter", "Invention exist", "Perk exist" and
+// "Random"), read in a
 // scene of two kingdoms, a mission zone and a tagged unit. The triggers compile as they
 // load, one game quant runs them, and the table is stored again. Any input
 // must load, run and store or end in an error on the error channel, never

@@ -103,7 +103,7 @@ const std::set<std::string> kNotYetBuilt = {
     "player.regal_artefact", "Cast spell", "Update trigger", "Update quest", "Show Advisor", "game.set_speed",
     "Play music", "Play ambient", "Message box", "delay_days",
     // Terms.
-    "Counter", "Check level", "Check health", "AI task active", "Arrival", "Annihilation", "Flag exist",
+    "Check level", "Check health", "AI task active", "Arrival", "Annihilation", "Flag exist",
     "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Autolaunch",
 };
 

@@ -1,7 +1,7 @@
 // A mission of the two kingdoms at war whose triggers chain through the
-// kingdom's gold: a trigger gives the north its gold, "Check player gold"
-// then wins the mission for the north; a "Random" trigger that always draws
-// 0 fires at its first check.
+// kingdom's gold: once a day has passed "Counter" gives the north its gold,
+// "Check player gold" then wins the mission for the north; a "Random"
+// trigger that always draws 0 fires at its first check.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "base/event.h"
 #include "base/event_value.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/gamestates/gamestates_after_match_action.h"
@@ -30,6 +31,28 @@ const char* const kMission = R"({"Gift"
 	{on 0}
 	{autoreset 0}
 	{condition
+		 {"Counter"
+			 {properties
+				 {type days}
+				{count 1}
+				{current 0}
+			}
+		}
+	}
+	{actions
+		 {"Change player gold"
+			 {properties
+				 {Kingdom north}
+				{Gold 500}
+			}
+		}
+	}
+}
+{"Chance"
+	 {disabled 0}
+	{on 0}
+	{autoreset 0}
+	{condition
 		 {"Random"
 			 {properties
 				 {MaxRndValue 0}
@@ -41,8 +64,8 @@ const char* const kMission = R"({"Gift"
 	{actions
 		 {"Change player gold"
 			 {properties
-				 {Kingdom north}
-				{Gold 500}
+				 {Kingdom south}
+				{Gold 7}
 			}
 		}
 	}
@@ -99,14 +122,25 @@ TEST_F(TermChainWar, TheGoldGivenWinsTheMissionForTheNorth)
     triggers.Clear();
     xTest::eTextReader mission(kMission);
     triggers.LoadFrom(mission.reader, xScene::ESP_Mission);
-    ASSERT_EQ(triggers.Size(), 2);
+    Game::Kingdom* south = Game::Kingdoms::Get()->FindByName("south");
+    ASSERT_NE(south, nullptr);
+    south->Set(0, 0.0f);
+    ASSERT_EQ(triggers.Size(), 3);
     xHelper::eTriggerThreads::SE_Find()->Compile();
     eEvent(xScene::EVENT_GAME_MODE_AFTER).Send();
 
     RunFor(run, 100);
-    EXPECT_TRUE(Trigger("Gift")->On()) << "at its first check";
+    EXPECT_TRUE(Trigger("Chance")->On()) << "at its first check";
+    EXPECT_EQ(south->Get(0), 7.0f);
+    RunFor(run, 2000);
+    EXPECT_FALSE(Trigger("Gift")->On()) << "before the day";
+    EXPECT_EQ(won, std::vector<std::string>());
+    const Game::DayEvent day(2);
+    eEvent(Game::EVENT_NEW_DAY, &day).Send();
+    RunFor(run, 2400);
+    EXPECT_TRUE(Trigger("Gift")->On());
     EXPECT_EQ(north->Get(0), 500.0f);
-    RunFor(run, 1000);
+    RunFor(run, 3000);
     EXPECT_TRUE(Trigger("Rich")->On());
     EXPECT_EQ(won, std::vector<std::string>{"north"});
 }
