@@ -130,6 +130,27 @@ void Quant(xScene::eScene& scene)
     scene.Quant();
 }
 
+// Every trigger on, or every one off; else the run ends with the text.
+void ExpectAll(const std::vector<xHelper::eTrigger*>& triggers, bool on, const char* otherwise)
+{
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (trigger->On() != on)
+            Fail(otherwise);
+}
+
+// The figures per evaluation of the run: the triggers' time and the
+// floor's in nanoseconds, the allocations of each.
+void Report(benchmark::State& state, double triggerNs, double floorNs, double termAllocations,
+            double floorAllocations)
+{
+    const double evaluations = double(state.iterations()) * kTriggers;
+    state.counters["trigger_ns_per_evaluation"] = triggerNs / evaluations;
+    state.counters["floor_ns_per_evaluation"] = floorNs / evaluations;
+    state.counters["ratio"] = floorNs > 0 ? triggerNs / floorNs : 0.0;
+    state.counters["trigger_allocs_per_evaluation"] = termAllocations / evaluations;
+    state.counters["floor_allocs_per_evaluation"] = floorAllocations / evaluations;
+}
+
 void TriggerTagsCount(benchmark::State& state)
 {
     StartGameOnce();
@@ -144,9 +165,7 @@ void TriggerTagsCount(benchmark::State& state)
     std::vector<xHelper::eTrigger*> triggers = Triggers("{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
     Start();
     Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
+    ExpectAll(triggers, true, "a trigger whose condition holds did not fire in the quant");
     // "<<" 7 never holds: every trigger checks at every quant.
     triggers = Triggers("{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
     Start();
@@ -171,16 +190,9 @@ void TriggerTagsCount(benchmark::State& state)
         checked += t1 - t0;
         floor += t2 - t1;
     }
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (trigger->On())
-            Fail("a trigger whose condition never holds fired");
-    const double evaluations = double(state.iterations()) * kTriggers;
+    ExpectAll(triggers, false, "a trigger whose condition never holds fired");
     using ns = std::chrono::duration<double, std::nano>;
-    state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
-    state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
-    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
-    state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
-    state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+    Report(state, ns(checked).count(), ns(floor).count(), double(termAllocations), double(floorAllocations));
     xHelper::eTriggers::Get()->Clear();
     scene.Destroy();
     eQuantImpl::current = savedTime;
@@ -272,9 +284,7 @@ void TriggerBuildingExist(benchmark::State& state)
     std::vector<xHelper::eTrigger*> triggers = Triggers<ST_Building_Exist>(holds.c_str());
     Start();
     Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
+    ExpectAll(triggers, true, "a trigger whose condition holds did not fire in the quant");
     triggers = Triggers<ST_Building_Exist>(never.c_str());
     Start();
     Quant(scene);
@@ -314,18 +324,10 @@ void TriggerBuildingExist(benchmark::State& state)
         idle += s1 - s0;
         floor += t2 - t1;
     }
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (trigger->On())
-            Fail("a trigger whose condition never holds fired");
-    const double evaluations = double(state.iterations()) * kTriggers;
+    ExpectAll(triggers, false, "a trigger whose condition never holds fired");
     using ns = std::chrono::duration<double, std::nano>;
-    const double trigger = ns(checked - idle).count();
     state.counters["scene_ns_per_quant"] = ns(idle).count() / double(state.iterations());
-    state.counters["trigger_ns_per_evaluation"] = trigger / evaluations;
-    state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
-    state.counters["ratio"] = floor.count() > 0 ? trigger / ns(floor).count() : 0.0;
-    state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
-    state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+    Report(state, ns(checked - idle).count(), ns(floor).count(), double(termAllocations), double(floorAllocations));
     xHelper::eTriggers::Get()->Clear();
     scene.Destroy();
     eQuantImpl::current = savedTime;
