@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/triggerssystem/terms/terms_building_exist.h"
 #include "game/triggerssystem/terms/terms_building_upgrade.h"
@@ -56,6 +57,10 @@ TEST(BuildingTerms, ANewTermAndItsTextsAndSummaries)
     EXPECT_EQ(CommandSummary(*upgrade), "T: mills; U: 1; C: 1; K: south");
     LoadFrom(*upgrade, "{properties {type raw}}");
     EXPECT_EQ(CommandCode(*upgrade), "{sc_building_upgrade_class \"buildings/farm\" 3 2 \"yard\" \"north\"}");
+    // The check of the mission's names passes it by: nothing is written.
+    xTest::eConsoleCapture console;
+    eEvent(SC_CheckUpgrade::kCheck).Send();
+    EXPECT_EQ(console.Text(), "");
 }
 
 // North's and south's buildings beside a round zone "yard" of radius 5
