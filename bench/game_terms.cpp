@@ -16,12 +16,19 @@
 // the least ratio that any term could reach ("least_ratio"); the keyword's
 // value asked directly as often gives the term's own cost.
 //
+// TriggerBuildingExist: the same with "Building exist" over 300 buildings
+// of the building observer (three kinds, two kingdoms, some in a mission
+// zone), beside a floor loop with the same extender tests and zone
+// intersections; the target is at most 1.3 with nothing allocated by the
+// term.
+//
 // Before anything is measured, 1,000 triggers whose condition holds must
 // all fire in one quant: every trigger is due, and a broken path is never
 // measured.
 //
 //     game_bench --benchmark_filter=TriggerTagsCount
 //     game_bench --benchmark_filter=TriggerArrival
+//     game_bench --benchmark_filter=TriggerBuildingExist
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,15 +39,23 @@
 
 #include "base/event.h"
 #include "bench/game_start.h"
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_upgrades.h"
 #include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
 #include "game/spawn/spawn_program_prerequisites.h"
+#include "game/triggerssystem/internal/triggerssystem_zone_reach.h"
 #include "game/triggerssystem/terms/terms_arrival.h"
+#include "game/triggerssystem/terms/terms_building_exist.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/units/units_entity_classes.h"
+#include "geometry/matrix34.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
-#include "geometry/matrix34.h"
 #include "rix/service.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_tags.h"
@@ -130,6 +145,27 @@ void Quant(xScene::eScene& scene)
 {
     eQuantImpl::current += kDue;
     scene.Quant();
+}
+
+// Every trigger on, or every one off; else the run ends with the text.
+void ExpectAll(const std::vector<xHelper::eTrigger*>& triggers, bool on, const char* otherwise)
+{
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (trigger->On() != on)
+            Fail(otherwise);
+}
+
+// The figures per evaluation of the run: the triggers' time and the
+// floor's in nanoseconds, the allocations of each.
+void Report(benchmark::State& state, double triggerNs, double floorNs, double termAllocations,
+            double floorAllocations)
+{
+    const double evaluations = double(state.iterations()) * kTriggers;
+    state.counters["trigger_ns_per_evaluation"] = triggerNs / evaluations;
+    state.counters["floor_ns_per_evaluation"] = floorNs / evaluations;
+    state.counters["ratio"] = floorNs > 0 ? triggerNs / floorNs : 0.0;
+    state.counters["trigger_allocs_per_evaluation"] = termAllocations / evaluations;
+    state.counters["floor_allocs_per_evaluation"] = floorAllocations / evaluations;
 }
 
 void TriggerTagsCount(benchmark::State& state)
@@ -304,5 +340,140 @@ void TriggerArrival(benchmark::State& state)
     eQuantImpl::current = savedTime;
 }
 BENCHMARK(TriggerArrival)->Unit(benchmark::kMillisecond);
+
+constexpr int kBuildings = 300;
+const char* const kKinds[] = {"buildings/farm", "buildings/mill", "buildings/tower"};
+
+// Farms, mills and towers of north and south in turn on a line of 10 m
+// steps, a round zone "yard" of 60 m about the 500 m mark; every fourth
+// building under its first construction, every seventh being upgraded.
+void Town(xScene::eScene& scene)
+{
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("south")));
+    auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
+    zone->Id(xHelper::eRemapableId("yard"));
+    zone->Radius(60);
+    zone->Position(Vec3(500, 0, 0));
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    for (int i = 0; i < kBuildings; ++i) {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        entity->RawId(xEntity::xRaw::eId(kKinds[i % 3]));
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(float(i) * 10.0f, 0, 0)), nullptr);
+        for (const char* name : {"building", "health", "entitynationality", "upgrades"})
+            entity->ExtenderCreate(name);
+        // Whole, or the first quant pulls it down.
+        Game::Extender<Game::Health>(entity)->SetValue(Utility::ValueBounds<float>(100.0f, 0.0f, 100.0f), true);
+        auto* nation = Game::Extender<Game::EntityNationality>(entity);
+        nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(i % 2 ? "south" : "north")));
+        nation->SetFatherLand(nation->fatherland);
+        entity->Spawn();
+        Game::BuildingObserver::Get()->Add(entity);
+        auto* building = Game::Extender<Game::Building>(entity);
+        building->in_build = i % 4 == 3 || i % 7 == 0;
+        if (i % 7 == 0)
+            Game::Extender<Game::Upgrades>(entity)->currentupgrade = 1;
+    }
+}
+
+// The same walk with the same tests and intersections, and the same
+// comparison.
+bool BuildingFloor(Game::BuildingObserver& observer, const xEntity::xRaw::eId& raw, const eTag& kingdom,
+                   const xHelper::eZone& zone, const string& operation, int32_t wanted)
+{
+    const std::vector<Game::Building*>& extenders = observer.BuildingExtenders();
+    const std::vector<xEntity::eEntity*>& buildings = observer.Buildings();
+    int32_t count = 0;
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        const xEntity::eEntity* entity = buildings[i];
+        if (!entity || entity->RawId() != raw)
+            continue;
+        const auto* nation = Game::Extender<Game::EntityNationality>(entity);
+        if (!nation || nation->fatherland.tag != kingdom || !Game::TriggerSystem::ReachesInto(zone, *entity))
+            continue;
+        const Game::Building* building = extenders[i];
+        count += building && (!building->in_build || building->IsUpgrading());
+    }
+    return Game::CompareValues(operation, count, wanted);
+}
+
+void TriggerBuildingExist(benchmark::State& state)
+{
+    using Game::TriggerSystem::ST_Building_Exist;
+    StartGameOnce();
+    const uint32_t savedTime = eQuantImpl::current;
+    xScene::eScene scene;
+    scene.Create();
+    // The observer begins its list anew when the game mode starts.
+    scene.GameMode(true);
+    Town(scene);
+    // North's working farms in the yard, as the floor counts them; the term
+    // must find as many.
+    const xHelper::eZone* yard = xHelper::eMissionZones::Get()->Find(xHelper::eRemapableId("yard"));
+    Game::BuildingObserver& observer = *Game::BuildingObserver::Get();
+    const xEntity::xRaw::eId farm("buildings/farm");
+    int32_t farms = 0;
+    while (farms < kBuildings && !BuildingFloor(observer, farm, eTag("north"), *yard, "==", farms))
+        ++farms;
+    if (farms == 0 || farms >= kBuildings || !ST_Building_Exist::Holds("north", "buildings/farm", "yard", farms, "=="))
+        Fail("the term and the floor do not count the same farms");
+    const string holds = "{properties {Kingdom north} {Building \"buildings/farm\"} {Zone yard} {Count " +
+                         std::to_string(farms) + "} {Operation \"==\"}}";
+    const string never = "{properties {Kingdom north} {Building \"buildings/farm\"} {Zone yard} {Count " +
+                         std::to_string(farms + 1) + "} {Operation \"==\"}}";
+    std::vector<xHelper::eTrigger*> triggers = Triggers("Building exist", holds.c_str());
+    Start();
+    Quant(scene);
+    ExpectAll(triggers, true, "a trigger whose condition holds did not fire in the quant");
+    triggers = Triggers("Building exist", never.c_str());
+    Start();
+    Quant(scene);
+
+    // The 300 buildings' own quants are no part of an evaluation: a quant
+    // with the triggers switched off is timed beside each one with them on,
+    // and taken off.
+    const auto enable = [&](bool on) {
+        for (xHelper::eTrigger* trigger : triggers)
+            trigger->Disabled(!on);
+    };
+    using clock = std::chrono::steady_clock;
+    clock::duration checked{}, idle{}, floor{};
+    int64_t termAllocations = 0;
+    uint64_t floorAllocations = 0;
+    const eTag north("north");
+    const string operation = "==";
+    for (auto _ : state) {
+        enable(false);
+        const uint64_t i0 = xBench::Allocations();
+        const auto s0 = clock::now();
+        Quant(scene);
+        const auto s1 = clock::now();
+        const uint64_t i1 = xBench::Allocations();
+        enable(true);
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        Quant(scene);
+        const auto t1 = clock::now();
+        const uint64_t a1 = xBench::Allocations();
+        for (int i = 0; i < kTriggers; ++i)
+            benchmark::DoNotOptimize(BuildingFloor(observer, farm, north, *yard, operation, farms + 1));
+        const auto t2 = clock::now();
+        termAllocations += int64_t(a1 - a0) - int64_t(i1 - i0);
+        floorAllocations += xBench::Allocations() - a1;
+        checked += t1 - t0;
+        idle += s1 - s0;
+        floor += t2 - t1;
+    }
+    ExpectAll(triggers, false, "a trigger whose condition never holds fired");
+    using ns = std::chrono::duration<double, std::nano>;
+    state.counters["scene_ns_per_quant"] = ns(idle).count() / double(state.iterations());
+    Report(state, ns(checked - idle).count(), ns(floor).count(), double(termAllocations), double(floorAllocations));
+    xHelper::eTriggers::Get()->Clear();
+    scene.Destroy();
+    eQuantImpl::current = savedTime;
+}
+BENCHMARK(TriggerBuildingExist)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,6 +101,11 @@ VH_PARAM_NAME(Attacking_kingdom);
 VH_PARAM_NAME(Attacking_tag);
 VH_PARAM_NAME(Attacking_raw);
 VH_PARAM_NAME(Attacking_zone);
+VH_PARAM_NAME(Building);
+VH_PARAM_NAME(Upgrade);
+VH_PARAM_NAME(Count);
+VH_PARAM_NAME(Invention);
+VH_PARAM_NAME(MaxRndValue);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

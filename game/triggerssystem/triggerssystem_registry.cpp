@@ -22,6 +22,13 @@
 #include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/terms/terms_annihilation.h"
 #include "game/triggerssystem/terms/terms_arrival.h"
+#include "game/triggerssystem/terms/terms_building_exist.h"
+#include "game/triggerssystem/terms/terms_building_upgrade.h"
+#include "game/triggerssystem/terms/terms_counter.h"
+#include "game/triggerssystem/terms/terms_invention_exist.h"
+#include "game/triggerssystem/terms/terms_kingdom_value.h"
+#include "game/triggerssystem/terms/terms_perk_exist.h"
+#include "game/triggerssystem/terms/terms_random.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_unit_action.h"
 #include "game/triggerssystem/commands/commands_unit_artefact.h"
@@ -167,6 +174,22 @@ const KeywordRow kKeywords[] = {
     {"Update_trigger", &Keyword<&SC_UpdateTrigger::Update, string, int>::Make},
     // "Update quest".
     {"Update_Quest", &Keyword<&QuestSystem::SC_UpdateQuest::Update, string, int>::Make},
+    // "Check city value".
+    {"sc_chack_city_value", &Keyword<&ST_CheckCityValue::Holds, string, string, int>::Make},
+    // "Building upgrade".
+    {"sc_building_upgrade_tag", &Keyword<&SC_CheckUpgrade::ByTag, string, int, int, string, string>::Make},
+    {"sc_building_upgrade_class", &Keyword<&SC_CheckUpgrade::ByRaw, string, int, int, string, string>::Make},
+    // "Building exist".
+    {"ST_Building_Exist", &Keyword<&ST_Building_Exist::Holds, string, string, string, int, string>::Make},
+    // "Invention exist".
+    {"sc_invention_exist_tag", &Keyword<&SC_InventionExist::ByTag, string, string>::Make},
+    {"sc_invention_exist_raw", &Keyword<&SC_InventionExist::ByRaw, string, string, string>::Make},
+    // "Check player gold".
+    {"st_check_player_gold", &Keyword<&ST_CheckPlayerGold::Holds, string, string, int>::Make},
+    // "Perk exist".
+    {"sc_perk_exist_any_tag", &Keyword<&SC_PerkExist::AnyTagged, string, string, string>::Make},
+    {"sc_perk_exist_all_tag", &Keyword<&SC_PerkExist::AllTagged, string, string, string>::Make},
+    {"sc_perk_exist_zone", &Keyword<&SC_PerkExist::InZone, string, string, string>::Make},
     // "Arrival (a term)".
     {"SC_NamedEntityObserver", &Keyword<&SC_Arrival::ModelInside, string, string>::Make},
     {"SC_ConcreteEntityObserver", &Keyword<&SC_Arrival::NamedInside, string, string, int>::Make},
@@ -177,6 +200,8 @@ const KeywordRow kKeywords[] = {
     {"SC_TagAnnihilation", &Keyword<&SC_AnnihilationCondition::TaggedDead, string>::Make},
     {"SC_AllTagAnnihilation", &Keyword<&SC_AnnihilationCondition::AllTaggedDead, string>::Make},
     {"SC_NameAnnihilation", &Keyword<&SC_AnnihilationCondition::NamedDead, string>::Make},
+    // "Random".
+    {"st_random", &Keyword<&ST_Random::Holds, int, string, int>::Make},
     // The script counters', after the terms'.
     {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
     {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
@@ -223,8 +248,16 @@ const QuestSystem::SC_UpdateQuest::eInfo
 
 namespace TriggerSystem {
 // The terms after the last command.
+const ST_CheckCityValue::eInfo ST_CheckCityValue::info("Check city value", &MakeTerm<ST_CheckCityValue>);
+const SC_CheckUpgrade::eInfo SC_CheckUpgrade::info("Building upgrade", &MakeTerm<SC_CheckUpgrade>);
+const ST_Building_Exist::eInfo ST_Building_Exist::info("Building exist", &MakeTerm<ST_Building_Exist>);
+const SC_Counter::eInfo SC_Counter::info("Counter", &MakeTerm<SC_Counter>);
+const SC_InventionExist::eInfo SC_InventionExist::info("Invention exist", &MakeTerm<SC_InventionExist>);
+const ST_CheckPlayerGold::eInfo ST_CheckPlayerGold::info("Check player gold", &MakeTerm<ST_CheckPlayerGold>);
+const SC_PerkExist::eInfo SC_PerkExist::info("Perk exist", &MakeTerm<SC_PerkExist>);
 const SC_Arrival::eInfo SC_Arrival::info("Arrival", &MakeTerm<SC_Arrival>);
 const xHelper::eScriptTerm::eInfo SC_AnnihilationCondition::info("Annihilation", &MakeTerm<SC_AnnihilationCondition>);
+const ST_Random::eInfo ST_Random::info("Random", &MakeTerm<ST_Random>);
 
 // The script counters by their numbers, in their start-up order: tags,
 // raw, days, class.

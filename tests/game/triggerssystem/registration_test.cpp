@@ -103,9 +103,8 @@ const std::set<std::string> kNotYetBuilt = {
     "player.regal_artefact", "Cast spell", "Show Advisor", "game.set_speed",
     "Play music", "Play ambient", "Message box", "delay_days",
     // Terms.
-    "Check city value", "Building upgrade", "Building exist", "Counter", "Invention exist", "Check player gold",
-    "Perk exist", "Check level", "Check health", "AI task active", "Flag exist",
-    "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Random", "Autolaunch",
+    "Check level", "Check health", "AI task active", "Flag exist",
+    "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Autolaunch",
 };
 
 // The registry's names from the first of the game's on.
