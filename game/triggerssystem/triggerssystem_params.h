@@ -95,6 +95,11 @@ VH_PARAM_NAME(Perk);
 VH_PARAM_NAME(Elixir);
 VH_PARAM_NAME(Artefact);
 VH_PARAM_NAME(Action);
+VH_PARAM_NAME(Spell);
+VH_PARAM_NAME(Level);
+VH_PARAM_NAME(Task);
+VH_PARAM_NAME(Flag_type);
+VH_PARAM_NAME(Cost);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

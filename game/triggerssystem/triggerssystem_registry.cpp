@@ -26,6 +26,14 @@
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
+#include "game/triggerssystem/terms/terms_check_ai_task.h"
+#include "game/triggerssystem/terms/terms_check_health.h"
+#include "game/triggerssystem/terms/terms_check_unit_level.h"
+#include "game/triggerssystem/terms/terms_flag_exist.h"
+#include "game/triggerssystem/terms/terms_mission_start.h"
+#include "game/triggerssystem/terms/terms_player_spell_casted.h"
+#include "game/triggerssystem/terms/terms_quest_complete.h"
+#include "game/triggerssystem/terms/terms_trigger_complete.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -143,6 +151,28 @@ const KeywordRow kKeywords[] = {
     // "Win mission", "Lose mission".
     {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
     {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
+    // The terms after the commands. "Check level".
+    {"sc_check_level_raw", &Keyword<&SC_CheckUnitLevel::ByRaw, string, int, string>::Make},
+    {"sc_check_level_tag", &Keyword<&SC_CheckUnitLevel::ByTag, string, int>::Make},
+    {"sc_check_level_name", &Keyword<&SC_CheckUnitLevel::ByName, string, int>::Make},
+    // "Check health".
+    {"SC_check_health", &Keyword<&SC_CheckHealth::Holds, string, string, float>::Make},
+    // "AI task active".
+    {"sc_check_ai_task_all_tag", &Keyword<&SC_CheckAITask::AllTagged, string, int, string>::Make},
+    {"sc_check_ai_task_any_tag", &Keyword<&SC_CheckAITask::AnyTagged, string, int, string>::Make},
+    // "Flag exist".
+    {"sc_flag_exist_tag", &Keyword<&SC_FlagExist::ByTag, int, string, string, float, string>::Make},
+    {"sc_flag_exist_raw", &Keyword<&SC_FlagExist::ByRaw, int, string, string, float, string>::Make},
+    {"sc_flag_exist_zone", &Keyword<&SC_FlagExist::InZone, int, string, float, string>::Make},
+    // "Mission start".
+    {"is_mission_started", &Keyword<&ST_TestTerm::Holds>::Make},
+    // "Player spell casted".
+    {"sc_player_spell_casted", &eAtom_sc_player_spell_casted_cls::Make},
+    // "Quest complete", "Trigger complete".
+    {"SC_QuestComplete", &Keyword<&SC_QuestComplete::Holds, string, int>::Make},
+    {"SC_TriggerComplete", &Keyword<&SC_TriggerComplete::Holds, string>::Make},
+    // "Autolaunch".
+    {"SC_Autolaunch", &Keyword<&SC_Autolaunch::Holds>::Make},
 };
 
 }  // namespace
@@ -175,6 +205,15 @@ const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_M
 const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
+const SC_CheckUnitLevel::eInfo SC_CheckUnitLevel::info("Check level", &MakeTerm<SC_CheckUnitLevel>);
+const SC_CheckHealth::eInfo SC_CheckHealth::info("Check health", &MakeTerm<SC_CheckHealth>);
+const SC_CheckAITask::eInfo SC_CheckAITask::info("AI task active", &MakeTerm<SC_CheckAITask>);
+const xHelper::eScriptTerm::eInfo SC_FlagExist::info("Flag exist", &MakeTerm<SC_FlagExist>);
+const ST_TestTerm::eInfo ST_TestTerm::info("Mission start", &MakeTerm<ST_TestTerm>);
+const SC_PalyerSpellCasted::eInfo SC_PalyerSpellCasted::info("Player spell casted", &MakeTerm<SC_PalyerSpellCasted>);
+const SC_QuestComplete::eInfo SC_QuestComplete::info("Quest complete", &MakeTerm<SC_QuestComplete>);
+const SC_TriggerComplete::eInfo SC_TriggerComplete::info("Trigger complete", &MakeTerm<SC_TriggerComplete>);
+const SC_Autolaunch::eInfo SC_Autolaunch::info("Autolaunch", &MakeTerm<SC_Autolaunch>);
 
 }  // namespace TriggerSystem
 

@@ -101,8 +101,7 @@ const std::set<std::string> kNotYetBuilt = {
     "Play music", "Play ambient", "Message box", "delay_days",
     // Terms.
     "Check city value", "Building upgrade", "Building exist", "Counter", "Invention exist", "Check player gold",
-    "Perk exist", "Check level", "Check health", "AI task active", "Arrival", "Annihilation", "Flag exist",
-    "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Random", "Autolaunch",
+    "Perk exist", "Arrival", "Annihilation", "Random",
 };
 
 // The registry's names from the first of the game's on.

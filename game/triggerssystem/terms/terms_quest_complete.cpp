@@ -1,0 +1,59 @@
+#include "game/triggerssystem/terms/terms_quest_complete.h"
+
+#include "game/questmanagement/questmanagement_quests.h"
+#include "game/triggerssystem/triggerssystem_name_tables.h"
+#include "game/triggerssystem/triggerssystem_named_choice.h"
+#include "game/triggerssystem/triggerssystem_steps.h"
+#include "rix/param.h"
+#include "rix/serve_param.h"
+#include "scene/helper/helper_compiler.h"
+
+namespace Game::TriggerSystem {
+namespace {
+
+// The empty entry, then the mission's quests.
+void GetQuestsWithEmpty(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
+{
+    list.items.emplace_back();
+    if (const Quests* quests = Quests::SE_Find())
+        quests->CollectNames(list.items);
+}
+
+}  // namespace
+
+SC_QuestComplete::SC_QuestComplete() : Term(&info) { SetHandler(kCheck, true); }
+
+void SC_QuestComplete::HandleProperties()
+{
+    const xRix::eValueInfo choice = xRix::MakeSelectInfo(&GetQuestsWithEmpty, nullptr);
+    xRix::Param("quest", quest, &choice);
+    ServeNamedChoice("state", state, QuestStates(), info.key);
+}
+
+void SC_QuestComplete::Store(xHelper::eCompiler& compiler) const
+{
+    compiler << "{SC_QuestComplete ";
+    compiler.Quoted(quest);
+    compiler << " " << std::to_string(state) << "}";
+}
+
+void SC_QuestComplete::Summary(string& text, const xRix::eValueInfo&) const
+{
+    const xEnumWithNames::eItem* row = ChoiceRow(QuestStates(), state);
+    text = "Q: " + quest + "S: " + (row ? row->name : "");
+}
+
+void SC_QuestComplete::HandleEvent(eEvent& event)
+{
+    if (uint32_t(event) == kCheck && quest.empty())
+        ConsoleLine(kNoName);
+}
+
+bool SC_QuestComplete::Holds(const string& quest, const int& state)
+{
+    const Quests* quests = Quests::SE_Find();
+    const Quests::Quest* found = quests ? quests->Find(quest) : nullptr;
+    return found && found->state == state;
+}
+
+}  // namespace Game::TriggerSystem
