@@ -5,7 +5,9 @@
 // behaviour", "Guard point", "Set spawn prog", "Pocket", "Spawn", "Protect
 // entity", "Unit perk", "Unit elixir", "Unit artefact", "Unit action",
 // "Health lock", "Win mission", "Lose mission", and conditions of "Tags
-// count"), read in a
+// count", "Mission start", "Autolaunch", "Player spell casted", "Quest
+// complete", "Trigger complete", "Flag exist", "AI task active", "Check
+// level" and "Check health"), read in a
 // scene of two kingdoms, a mission zone and a tagged unit. The triggers compile as they
 // load, one game quant runs them, and the table is stored again. Any input
 // must load, run and store or end in an error on the error channel, never
