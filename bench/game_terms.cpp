@@ -1,21 +1,33 @@
-// A mission's trigger terms as the triggers check them. TriggerTagsCount:
-// 1,000 triggers, each with the condition "Tags count" over a tag of 10
-// units (living and dead) that never holds, all due in one quant of the
-// scene, beside a floor loop that counts the same list with the same tests
-// and compares directly as often; "ratio" (per trigger evaluation / per
-// floor evaluation) with the allocations per evaluation; the target is at
-// most 2 with nothing allocated by the term.
+// A mission's trigger terms as the triggers check them, each benchmark
+// with 1,000 triggers all due in one quant of the scene beside a floor loop
+// that walks the same list with the same tests and compares directly as
+// often; "ratio" (per trigger evaluation / per floor evaluation) with the
+// allocations per evaluation.
+//
+// TriggerTagsCount: the condition "Tags count" over a tag of 10 units
+// (living and dead) that never holds; the target is at most 2 with nothing
+// allocated by the term.
+//
+// TriggerCheckHealth: the condition "Check health" over a tag of 50 units
+// with health, the last of them deciding, that never holds; the floor
+// computes the same percentages and comparisons; the target is at most 1.3
+// with nothing allocated by the term. "term_ns_per_evaluation" and
+// "term_ratio" give the term's own share, its keyword's action called
+// directly as often: what the triggers' checks and the script add lies
+// between the two ratios.
 //
 // Before anything is measured, 1,000 triggers whose condition holds must
 // all fire in one quant: every trigger is due, and a broken path is never
 // measured.
 //
-//     game_bench --benchmark_filter=TriggerTagsCount
+//     game_bench --benchmark_filter='Trigger(TagsCount|CheckHealth)'
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +35,9 @@
 #include "bench/game_start.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
 #include "game/spawn/spawn_program_prerequisites.h"
+#include "game/triggerssystem/terms/terms_check_health.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/units/units_entity_classes.h"
 #include "heap_counting.h"
@@ -43,6 +57,7 @@ namespace {
 
 constexpr int kTriggers = 1000;
 constexpr int kUnits = 10;
+constexpr int kHealthUnits = 50;
 // A check of every trigger is due after this much game time.
 constexpr uint32_t kDue = 250;
 
@@ -81,7 +96,25 @@ void Squad(xScene::eScene& scene)
     }
 }
 
-// The triggers, each with its own "Tags count" over the squad.
+// Fifty units of the tag with health of 200, from 2 % to 98 %, the last at
+// 60 %.
+void Wounded(xScene::eScene& scene)
+{
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    for (int i = 0; i < kHealthUnits; ++i) {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        entity->ExtenderCreate("health");
+        entity->Spawn();
+        const float current = i + 1 == kHealthUnits ? 120.0f : float(i + 1) * 4.0f;
+        Game::Extender<Game::Health>(entity)->SetValue(Utility::ValueBounds<float>(current, 0, 200.0f), true);
+        xEntity::Tagged(entity, eTag("wounded"), true);
+    }
+}
+
+// The triggers, each with its own term of the kind over the units.
+template <class Term>
 std::vector<xHelper::eTrigger*> Triggers(const char* condition)
 {
     xHelper::eTriggers& table = *xHelper::eTriggers::Get();
@@ -89,10 +122,10 @@ std::vector<xHelper::eTrigger*> Triggers(const char* condition)
     std::vector<xHelper::eTrigger*> made;
     for (int i = 0; i < kTriggers; ++i) {
         auto* trigger = static_cast<xHelper::eTrigger*>(table.Item_Create("t" + std::to_string(i)));
-        auto* count = new Game::TriggerSystem::ST_TagsCount;
+        auto* term = new Term;
         xTest::eTextReader properties(condition);
-        xRix::xService::Load(count, properties.reader);
-        dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(count);
+        xRix::xService::Load(term, properties.reader);
+        dynamic_cast<xHelper::eScriptTriggerCondition*>(trigger->Condition())->Items().push_back(term);
         made.push_back(trigger);
     }
     return made;
@@ -112,33 +145,15 @@ void Quant(xScene::eScene& scene)
     scene.Quant();
 }
 
-void TriggerTagsCount(benchmark::State& state)
+// The quants of the benchmark, each checking every trigger, beside as many
+// floor evaluations; the triggers' condition never holds.
+template <class FloorCall>
+void Measure(benchmark::State& state, xScene::eScene& scene, const std::vector<xHelper::eTrigger*>& triggers,
+             FloorCall floorCall)
 {
-    StartGameOnce();
-    const uint32_t savedTime = eQuantImpl::current;
-    xScene::eScene scene;
-    scene.Create();
-    Squad(scene);
-    if (Game::TriggerSystem::ST_TagsCount::Count("squad") != 7 || Floor(eTag("squad"), "<<", 7))
-        Fail("the count is not that of the living units");
-    // Seven living: "<<" 8 holds, and every trigger fires in the one quant.
-    scene.GameMode(true);
-    std::vector<xHelper::eTrigger*> triggers = Triggers("{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
-    Start();
-    Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
-    // "<<" 7 never holds: every trigger checks at every quant.
-    triggers = Triggers("{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
-    Start();
-    Quant(scene);
-
     using clock = std::chrono::steady_clock;
     clock::duration checked{}, floor{};
     uint64_t termAllocations = 0, floorAllocations = 0;
-    const eTag squad("squad");
-    const string operation = "<<";
     for (auto _ : state) {
         const uint64_t a0 = xBench::Allocations();
         const auto t0 = clock::now();
@@ -146,7 +161,7 @@ void TriggerTagsCount(benchmark::State& state)
         const auto t1 = clock::now();
         const uint64_t a1 = xBench::Allocations();
         for (int i = 0; i < kTriggers; ++i)
-            benchmark::DoNotOptimize(Floor(squad, operation, 7));
+            benchmark::DoNotOptimize(floorCall());
         const auto t2 = clock::now();
         termAllocations += a1 - a0;
         floorAllocations += xBench::Allocations() - a1;
@@ -163,10 +178,109 @@ void TriggerTagsCount(benchmark::State& state)
     state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
     state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
     state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+}
+
+void TriggerTagsCount(benchmark::State& state)
+{
+    StartGameOnce();
+    const uint32_t savedTime = eQuantImpl::current;
+    xScene::eScene scene;
+    scene.Create();
+    Squad(scene);
+    if (Game::TriggerSystem::ST_TagsCount::Count("squad") != 7 || Floor(eTag("squad"), "<<", 7))
+        Fail("the count is not that of the living units");
+    // Seven living: "<<" 8 holds, and every trigger fires in the one quant.
+    scene.GameMode(true);
+    using Game::TriggerSystem::ST_TagsCount;
+    std::vector<xHelper::eTrigger*> triggers =
+        Triggers<ST_TagsCount>("{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
+    Start();
+    Quant(scene);
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (!trigger->On())
+            Fail("a trigger whose condition holds did not fire in the quant");
+    // "<<" 7 never holds: every trigger checks at every quant.
+    triggers = Triggers<ST_TagsCount>("{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
+    Start();
+    Quant(scene);
+
+    const eTag squad("squad");
+    const string operation = "<<";
+    Measure(state, scene, triggers, [&] { return Floor(squad, operation, 7); });
     xHelper::eTriggers::Get()->Clear();
     scene.Destroy();
     eQuantImpl::current = savedTime;
 }
 BENCHMARK(TriggerTagsCount)->Unit(benchmark::kMillisecond);
+
+// The same percentages with the same tests over the same list, the last
+// entity with health deciding, and the same comparison, decoded once.
+bool HealthFloor(const eTag& tag, const string& operation, float health)
+{
+    const bool less = operation == "<<";
+    bool any = false;
+    bool result = false;
+    for (const xEntity::eEntity* entity : xEntity::eTaggedEntities::SE_Find()->Entities()) {
+        if (!xEntity::Tagged(entity, tag))
+            continue;
+        any = true;
+        const Game::Health* extender = Game::Extender<Game::Health>(entity);
+        if (!extender || !(extender->Max() > 0.0f))
+            continue;
+        const float percentage = extender->Current() / extender->Max() * 100.0f;
+        const float a = percentage >= 0.0f ? std::floor(percentage + 0.5f) : std::ceil(percentage - 0.5f);
+        const float b = health >= 0.0f ? std::floor(health + 0.5f) : std::ceil(health - 0.5f);
+        if (less)
+            result = a < b;
+    }
+    return any && result;
+}
+
+void TriggerCheckHealth(benchmark::State& state)
+{
+    StartGameOnce();
+    const uint32_t savedTime = eQuantImpl::current;
+    xScene::eScene scene;
+    scene.Create();
+    Wounded(scene);
+    using Game::TriggerSystem::SC_CheckHealth;
+    if (SC_CheckHealth::Holds("<<", "wounded", 60.0f) != std::optional<bool>(false) ||
+        HealthFloor(eTag("wounded"), "<<", 60.0f) || !HealthFloor(eTag("wounded"), "<<", 61.0f))
+        Fail("the last unit's share is not 60 %");
+    // The last at 60 %: "<<" 61 holds, and every trigger fires in the one
+    // quant.
+    scene.GameMode(true);
+    std::vector<xHelper::eTrigger*> triggers =
+        Triggers<SC_CheckHealth>("{properties {Tag wounded} {Operation \"<<\"} {Health 61}}");
+    Start();
+    Quant(scene);
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (!trigger->On())
+            Fail("a trigger whose condition holds did not fire in the quant");
+    // "<<" 60 never holds: every trigger checks at every quant.
+    triggers = Triggers<SC_CheckHealth>("{properties {Tag wounded} {Operation \"<<\"} {Health 60}}");
+    Start();
+    Quant(scene);
+
+    const eTag wounded("wounded");
+    const string operation = "<<";
+    Measure(state, scene, triggers, [&] { return HealthFloor(wounded, operation, 60.0f); });
+    // The term's own share: its keyword's action called as often, without
+    // the triggers' checks and the script around it.
+    using clock = std::chrono::steady_clock;
+    const string tag = "wounded";
+    const auto t0 = clock::now();
+    for (benchmark::IterationCount n = 0; n < state.iterations(); ++n)
+        for (int i = 0; i < kTriggers; ++i)
+            benchmark::DoNotOptimize(SC_CheckHealth::Holds(operation, tag, 60.0f));
+    const double evaluations = double(state.iterations()) * kTriggers;
+    const double term = std::chrono::duration<double, std::nano>(clock::now() - t0).count() / evaluations;
+    state.counters["term_ns_per_evaluation"] = term;
+    state.counters["term_ratio"] = term / state.counters["floor_ns_per_evaluation"];
+    xHelper::eTriggers::Get()->Clear();
+    scene.Destroy();
+    eQuantImpl::current = savedTime;
+}
+BENCHMARK(TriggerCheckHealth)->Unit(benchmark::kMillisecond);
 
 }  // namespace

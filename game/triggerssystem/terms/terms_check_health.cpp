@@ -23,6 +23,41 @@ float Nearest(float x) { return x >= 0.0f ? std::floor(x + 0.5f) : std::ceil(x -
 
 constexpr float kTolerance = 0.05f;
 
+using Comparison = SC_CheckHealth::Comparison;
+
+// The comparison of the percentage with the health, rounded once.
+inline bool Decide(Comparison comparison, float percentage, float health, float roundedHealth, bool was)
+{
+    switch (comparison) {
+    case Comparison::kEqual:
+        return std::fabs(percentage - health) < kTolerance;
+    case Comparison::kDiffers:
+        return std::fabs(percentage - health) > kTolerance;
+    case Comparison::kGreater:
+        return Nearest(percentage) > roundedHealth;
+    case Comparison::kLess:
+        return Nearest(percentage) < roundedHealth;
+    case Comparison::kAtLeast:
+        return Nearest(percentage) >= roundedHealth;
+    case Comparison::kAtMost:
+        return Nearest(percentage) <= roundedHealth;
+    case Comparison::kNone:
+        break;
+    }
+    return was;
+}
+
+// The share in percent; false without health or a maximum above 0.
+inline bool ShareOf(const xEntity::eEntity* entity, float& percentage)
+{
+    const Health* health = Extender<Health>(entity);
+    // A maximum of 0 or less has no share to give.
+    if (!health || !(health->Max() > 0.0f))
+        return false;
+    percentage = health->Current() / health->Max() * 100.0f;
+    return true;
+}
+
 }  // namespace
 
 SC_CheckHealth::SC_CheckHealth() : Term(&info) { SetHandler(kCheck, true); }
@@ -62,30 +97,34 @@ void SC_CheckHealth::HandleEvent(eEvent& event)
                     " > in trigger health condition. Health must be in [0..100]");
 }
 
-bool SC_CheckHealth::Compare(const string& operation, float percentage, float health, bool was)
+SC_CheckHealth::Comparison SC_CheckHealth::ComparisonOf(const string& operation)
 {
     if (operation == "==")
-        return std::fabs(percentage - health) < kTolerance;
+        return Comparison::kEqual;
     if (operation == "!=")
-        return std::fabs(percentage - health) > kTolerance;
+        return Comparison::kDiffers;
     if (operation == ">")
-        return Nearest(percentage) > Nearest(health);
+        return Comparison::kGreater;
     if (operation == "<<")
-        return Nearest(percentage) < Nearest(health);
+        return Comparison::kLess;
     if (operation == ">=")
-        return Nearest(percentage) >= Nearest(health);
+        return Comparison::kAtLeast;
     if (operation == "<<=")
-        return Nearest(percentage) <= Nearest(health);
-    return was;
+        return Comparison::kAtMost;
+    return Comparison::kNone;
+}
+
+bool SC_CheckHealth::Compare(Comparison comparison, float percentage, float health, bool was)
+{
+    return Decide(comparison, percentage, health, Nearest(health), was);
 }
 
 std::optional<float> SC_CheckHealth::Percentage(const xEntity::eEntity* entity)
 {
-    const Health* health = Extender<Health>(entity);
-    // A maximum of 0 or less has no share to give.
-    if (!health || !(health->Max() > 0.0f))
+    float percentage = 0.0f;
+    if (!ShareOf(entity, percentage))
         return std::nullopt;
-    return health->Current() / health->Max() * 100.0f;
+    return percentage;
 }
 
 std::optional<bool> SC_CheckHealth::Holds(const string& operation, const string& tag, const float& health)
@@ -96,14 +135,17 @@ std::optional<bool> SC_CheckHealth::Holds(const string& operation, const string&
     if (!tagged)
         return std::nullopt;
     const eTag wanted(Utility::ToLower(tag));
+    const Comparison comparison = ComparisonOf(operation);
+    const float rounded = Nearest(health);
     bool any = false;
     bool result = false;
     for (const xEntity::eEntity* entity : tagged->Entities()) {
         if (!xEntity::Tagged(entity, wanted))
             continue;
         any = true;
-        if (const std::optional<float> percentage = Percentage(entity))
-            result = Compare(operation, *percentage, health, result);
+        float percentage = 0.0f;
+        if (ShareOf(entity, percentage))
+            result = Decide(comparison, percentage, health, rounded, result);
     }
     if (!any)
         return std::nullopt;

@@ -41,9 +41,16 @@ public:
     // The check event: the console line for a health outside 0 to 100.
     void HandleEvent(eEvent& event) override;
 
+    // The six operations, and none for any other text.
+    enum class Comparison { kEqual, kDiffers, kGreater, kLess, kAtLeast, kAtMost, kNone };
+    static Comparison ComparisonOf(const string& operation);
     // Whether the percentage compares with the health by the operation; an
     // operation of none of the six texts leaves the answer as it was.
-    static bool Compare(const string& operation, float percentage, float health, bool was);
+    static bool Compare(Comparison comparison, float percentage, float health, bool was);
+    static bool Compare(const string& operation, float percentage, float health, bool was)
+    {
+        return Compare(ComparisonOf(operation), percentage, health, was);
+    }
     // The entity's health in percent; none without a health extender or
     // with a maximum of 0 or less.
     static std::optional<float> Percentage(const xEntity::eEntity* entity);
