@@ -145,6 +145,25 @@ void Quant(xScene::eScene& scene)
     scene.Quant();
 }
 
+// In game mode: triggers of a condition that holds must all fire in the one
+// quant; then those of the condition that never holds, checked once, which
+// every quant after checks again.
+template <class Term>
+std::vector<xHelper::eTrigger*> Prepared(xScene::eScene& scene, const char* holds, const char* never)
+{
+    scene.GameMode(true);
+    std::vector<xHelper::eTrigger*> triggers = Triggers<Term>(holds);
+    Start();
+    Quant(scene);
+    for (const xHelper::eTrigger* trigger : triggers)
+        if (!trigger->On())
+            Fail("a trigger whose condition holds did not fire in the quant");
+    triggers = Triggers<Term>(never);
+    Start();
+    Quant(scene);
+    return triggers;
+}
+
 // The quants of the benchmark, each checking every trigger, beside as many
 // floor evaluations; the triggers' condition never holds.
 template <class FloorCall>
@@ -189,20 +208,10 @@ void TriggerTagsCount(benchmark::State& state)
     Squad(scene);
     if (Game::TriggerSystem::ST_TagsCount::Count("squad") != 7 || Floor(eTag("squad"), "<<", 7))
         Fail("the count is not that of the living units");
-    // Seven living: "<<" 8 holds, and every trigger fires in the one quant.
-    scene.GameMode(true);
-    using Game::TriggerSystem::ST_TagsCount;
-    std::vector<xHelper::eTrigger*> triggers =
-        Triggers<ST_TagsCount>("{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
-    Start();
-    Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
-    // "<<" 7 never holds: every trigger checks at every quant.
-    triggers = Triggers<ST_TagsCount>("{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
-    Start();
-    Quant(scene);
+    // Seven living: "<<" 8 holds; "<<" 7 never does.
+    const std::vector<xHelper::eTrigger*> triggers = Prepared<Game::TriggerSystem::ST_TagsCount>(
+        scene, "{properties {Tag squad} {Operation \"<<\"} {Value 8}}",
+        "{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
 
     const eTag squad("squad");
     const string operation = "<<";
@@ -247,20 +256,10 @@ void TriggerCheckHealth(benchmark::State& state)
     if (SC_CheckHealth::Holds("<<", "wounded", 60.0f) != std::optional<bool>(false) ||
         HealthFloor(eTag("wounded"), "<<", 60.0f) || !HealthFloor(eTag("wounded"), "<<", 61.0f))
         Fail("the last unit's share is not 60 %");
-    // The last at 60 %: "<<" 61 holds, and every trigger fires in the one
-    // quant.
-    scene.GameMode(true);
-    std::vector<xHelper::eTrigger*> triggers =
-        Triggers<SC_CheckHealth>("{properties {Tag wounded} {Operation \"<<\"} {Health 61}}");
-    Start();
-    Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
-    // "<<" 60 never holds: every trigger checks at every quant.
-    triggers = Triggers<SC_CheckHealth>("{properties {Tag wounded} {Operation \"<<\"} {Health 60}}");
-    Start();
-    Quant(scene);
+    // The last at 60 %: "<<" 61 holds; "<<" 60 never does.
+    const std::vector<xHelper::eTrigger*> triggers =
+        Prepared<SC_CheckHealth>(scene, "{properties {Tag wounded} {Operation \"<<\"} {Health 61}}",
+                                 "{properties {Tag wounded} {Operation \"<<\"} {Health 60}}");
 
     const eTag wounded("wounded");
     const string operation = "<<";

@@ -3,7 +3,6 @@
 #include "game/questmanagement/questmanagement_quests.h"
 #include "game/triggerssystem/triggerssystem_name_tables.h"
 #include "game/triggerssystem/triggerssystem_named_choice.h"
-#include "game/triggerssystem/triggerssystem_steps.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
 #include "scene/helper/helper_compiler.h"
@@ -21,7 +20,7 @@ void GetQuestsWithEmpty(xRix::eBrowseItems& list, const void*, xRix::eGetItemsRe
 
 }  // namespace
 
-SC_QuestComplete::SC_QuestComplete() : Term(&info) { SetHandler(kCheck, true); }
+SC_QuestComplete::SC_QuestComplete() : NameCheckedTerm(&info, kNoName) {}
 
 void SC_QuestComplete::HandleProperties()
 {
@@ -41,12 +40,6 @@ void SC_QuestComplete::Summary(string& text, const xRix::eValueInfo&) const
 {
     const xEnumWithNames::eItem* row = ChoiceRow(QuestStates(), state);
     text = "Q: " + quest + "S: " + (row ? row->name : "");
-}
-
-void SC_QuestComplete::HandleEvent(eEvent& event)
-{
-    if (uint32_t(event) == kCheck && quest.empty())
-        ConsoleLine(kNoName);
 }
 
 bool SC_QuestComplete::Holds(const string& quest, const int& state)

@@ -8,17 +8,14 @@
 //     {SC_QuestComplete  "find_the_ring" 1}     // summary "Q: find_the_ringS: Victory"
 #include <cstdint>
 
-#include "base/event.h"
 #include "game/game_api.h"
 #include "game/triggerssystem/triggerssystem_term.h"
 
 namespace Game::TriggerSystem {
 
-class GAME_API SC_QuestComplete : public Term, public eEventable {
+class GAME_API SC_QuestComplete : public NameCheckedTerm {
 public:
     static const eInfo info;
-    // The check event of quest references.
-    static constexpr uint32_t kCheck = 7000410;
     static constexpr const char* kNoName =
         "Quest complete condition error. Quest ID is NULL. Please check quest complete conditions";
 
@@ -32,8 +29,7 @@ public:
     // "Q: " and the name, then "S: " and the state's name (empty for a
     // state of no row), nothing between.
     void Summary(string& text, const xRix::eValueInfo& info) const override;
-    // The check event: the console line for an empty name.
-    void HandleEvent(eEvent& event) override;
+    const string& CheckedName() const override { return quest; }
 
     // The keyword's value: whether the mission's quest of the name is in
     // the state; false when there is none.

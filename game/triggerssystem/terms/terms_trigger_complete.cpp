@@ -1,6 +1,5 @@
 #include "game/triggerssystem/terms/terms_trigger_complete.h"
 
-#include "game/triggerssystem/triggerssystem_steps.h"
 #include "game/utility/utility_browse.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
@@ -9,7 +8,7 @@
 
 namespace Game::TriggerSystem {
 
-SC_TriggerComplete::SC_TriggerComplete() : Term(&info) { SetHandler(kCheck, true); }
+SC_TriggerComplete::SC_TriggerComplete() : NameCheckedTerm(&info, kNoName) {}
 
 void SC_TriggerComplete::HandleProperties()
 {
@@ -25,12 +24,6 @@ void SC_TriggerComplete::Store(xHelper::eCompiler& compiler) const
 }
 
 void SC_TriggerComplete::Summary(string& text, const xRix::eValueInfo&) const { text = "T: " + trigger; }
-
-void SC_TriggerComplete::HandleEvent(eEvent& event)
-{
-    if (uint32_t(event) == kCheck && trigger.empty())
-        ConsoleLine(kNoName);
-}
 
 bool SC_TriggerComplete::Holds(const string& trigger)
 {

@@ -5,19 +5,14 @@
 // no trigger is false. On the check event an empty name is a console line.
 //
 //     {SC_TriggerComplete  "gate_opened"}      // summary "T: gate_opened"
-#include <cstdint>
-
-#include "base/event.h"
 #include "game/game_api.h"
 #include "game/triggerssystem/triggerssystem_term.h"
 
 namespace Game::TriggerSystem {
 
-class GAME_API SC_TriggerComplete : public Term, public eEventable {
+class GAME_API SC_TriggerComplete : public NameCheckedTerm {
 public:
     static const eInfo info;
-    // The check event of trigger references.
-    static constexpr uint32_t kCheck = 7000410;
     static constexpr const char* kNoName =
         "Trigger complete condition error. Trigger ID is NULL. Please check trigger complete conditions";
 
@@ -30,8 +25,7 @@ public:
     void Store(xHelper::eCompiler& compiler) const override;
     // "T: " and the name.
     void Summary(string& text, const xRix::eValueInfo& info) const override;
-    // The check event: the console line for an empty name.
-    void HandleEvent(eEvent& event) override;
+    const string& CheckedName() const override { return trigger; }
 
     // The keyword's value: whether the scene's trigger of exactly that name
     // is on; false when there is none.

@@ -146,7 +146,10 @@ TEST(MissionStateTerms, TriggerCompleteFollowsTheOtherTrigger)
     EXPECT_TRUE(following->On());
     EXPECT_FALSE(stranger->On());
 
+    // Each check of its own phase: by the second period the follower has
+    // seen the other go off.
     Game::Quests::Get()->Set("hunt", {1, ""});
+    scene.Check();
     scene.Check();
     EXPECT_FALSE(hunting->On());
     EXPECT_FALSE(following->On());
