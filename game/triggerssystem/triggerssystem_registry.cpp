@@ -2,6 +2,8 @@
 // list and the keywords keep this order.
 #include "game/triggerssystem/triggerssystem_registry.h"
 
+#include <new>
+
 #include "base/set.h"
 
 #include "game/triggerssystem/commands/commands_change_fraction.h"
@@ -34,6 +36,9 @@
 #include "game/triggerssystem/terms/terms_player_spell_casted.h"
 #include "game/triggerssystem/terms/terms_quest_complete.h"
 #include "game/triggerssystem/terms/terms_trigger_complete.h"
+#include "game/triggerssystem/counters/counters_days.h"
+#include "game/triggerssystem/counters/counters_kingdom.h"
+#include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
 #include "script/base.h"
 
@@ -51,6 +56,12 @@ template <class T>
 xHelper::eScriptTerm* MakeTerm()
 {
     return new T;
+}
+
+template <class T>
+ScriptCounter* MakeCounter()
+{
+    return new (std::nothrow) T;
 }
 
 struct KeywordRow {
@@ -173,6 +184,11 @@ const KeywordRow kKeywords[] = {
     {"SC_TriggerComplete", &Keyword<&SC_TriggerComplete::Holds, string>::Make},
     // "Autolaunch".
     {"SC_Autolaunch", &Keyword<&SC_Autolaunch::Holds>::Make},
+    // The script counters', after the terms'.
+    {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
+    {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
+    {"sc_days_counter", &AtomDaysCounter::Make},
+    {"sc_class_counter", &Keyword<&ClassScriptCounter::Holds, float, string, string>::Make},
 };
 
 }  // namespace
@@ -214,6 +230,13 @@ const SC_PalyerSpellCasted::eInfo SC_PalyerSpellCasted::info("Player spell caste
 const SC_QuestComplete::eInfo SC_QuestComplete::info("Quest complete", &MakeTerm<SC_QuestComplete>);
 const SC_TriggerComplete::eInfo SC_TriggerComplete::info("Trigger complete", &MakeTerm<SC_TriggerComplete>);
 const SC_Autolaunch::eInfo SC_Autolaunch::info("Autolaunch", &MakeTerm<SC_Autolaunch>);
+
+// The script counters by their numbers, in their start-up order: tags,
+// raw, days, class.
+const ScriptCounter::Info kTagsCounter(ScriptCounter::kTags, &MakeCounter<TagsScriptCounter>);
+const ScriptCounter::Info kRawCounter(ScriptCounter::kRaw, &MakeCounter<RawScriptCounter>);
+const ScriptCounter::Info kDaysCounter(ScriptCounter::kDays, &MakeCounter<DaysScriptCounter>);
+const ScriptCounter::Info kClassCounter(ScriptCounter::kClass, &MakeCounter<ClassScriptCounter>);
 
 }  // namespace TriggerSystem
 

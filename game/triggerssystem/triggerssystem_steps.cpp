@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "base/console.h"
+#include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/gui/gui_q4_message_box.h"
+#include "game/units/units_entity_classes.h"
 #include "game/units/units_units_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/utility/utility_text.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_zone.h"
 #include "scene/helper/helper_zones.h"
 #include "scene/scene/scene_quant_control.h"
@@ -73,6 +76,20 @@ std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const s
         if (unit && unit->RawId() == raw)
             units.push_back(unit);
     return units;
+}
+
+int32_t CountTagged(const eTag& tag)
+{
+    // Over the scene's tagged entities in place: conditions count every
+    // check, and a list of their own each time would be thrown away at once.
+    const xEntity::eTaggedEntities* tagged = xEntity::eTaggedEntities::SE_Find();
+    if (!tagged)
+        return 0;
+    int32_t count = 0;
+    for (const xEntity::eEntity* entity : tagged->Entities())
+        if (xEntity::Tagged(entity, tag))
+            count += !EntityClasses::IsUnit(entity) || IsAlive(entity);
+    return count;
 }
 
 std::vector<string> SplitSet(const string& text, const char* separators)

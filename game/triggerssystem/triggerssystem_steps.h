@@ -7,11 +7,13 @@
 //     if (Game::Kingdom* kingdom = Game::TriggerSystem::FindKingdom(name)) ...
 //     for (const string& zone : Game::TriggerSystem::SplitSet("gate  moat ")) ...   // "gate", "moat"
 //     Game::TriggerSystem::ConsoleLine("Kingdom <" + name + "> not found.");
+#include <cstdint>
 #include <vector>
 
 #include "base/string.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
+#include "loombase/tag.h"
 
 namespace Game {
 class Kingdom;
@@ -54,6 +56,10 @@ GAME_API xEntity::xRaw::eId RawOf(const string& text);
 // The units the units observer keeps for the kingdom whose prototype is
 // the one named, in the observer's order.
 GAME_API std::vector<xEntity::eEntity*> UnitsOf(const KingdomDescriptor& kingdom, const string& prototype);
+// The scene's entities bearing the tag: each that is no unit and each
+// living unit (one with a death extender that lives). Counted in place,
+// without a list of its own.
+GAME_API int32_t CountTagged(const eTag& tag);
 // The items of a text between blanks (or any of the separators), in order;
 // empty items dropped.
 GAME_API std::vector<string> SplitSet(const string& text, const char* separators = " ");

@@ -8,23 +8,12 @@
 #include "scene/helper/helper_compiler.h"
 
 namespace Game::TriggerSystem {
-namespace {
-
-// The empty entry, then the mission's quests.
-void GetQuestsWithEmpty(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
-{
-    list.items.emplace_back();
-    if (const Quests* quests = Quests::SE_Find())
-        quests->CollectNames(list.items);
-}
-
-}  // namespace
 
 SC_QuestComplete::SC_QuestComplete() : NameCheckedTerm(&info, kNoName) {}
 
 void SC_QuestComplete::HandleProperties()
 {
-    const xRix::eValueInfo choice = xRix::MakeSelectInfo(&GetQuestsWithEmpty, nullptr);
+    const xRix::eValueInfo choice = xRix::MakeSelectInfo(&Quests::Browse, nullptr);
     xRix::Param("quest", quest, &choice);
     ServeNamedChoice("state", state, QuestStates(), info.key);
 }
@@ -44,8 +33,9 @@ void SC_QuestComplete::Summary(string& text, const xRix::eValueInfo&) const
 
 bool SC_QuestComplete::Holds(const string& quest, const int& state)
 {
+    // Through the quest's tag, as the quests look their names up.
     const Quests* quests = Quests::SE_Find();
-    const Quests::Quest* found = quests ? quests->Find(quest) : nullptr;
+    const SC_Quest* found = quests ? quests->Find(quest) : nullptr;
     return found && found->state == state;
 }
 

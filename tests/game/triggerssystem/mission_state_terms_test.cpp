@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 #include <string>
 
 #include "base/event.h"
@@ -18,6 +19,12 @@
 namespace {
 
 using namespace Game::TriggerSystem;
+
+// The mission's quest of the name, made when missing, in the state.
+void QuestIn(const char* name, int32_t state)
+{
+    static_cast<Game::SC_Quest*>(Game::Quests::Get()->Item_Get(name))->state = state;
+}
 
 template <class T>
 std::unique_ptr<T> Made(const char* name)
@@ -101,20 +108,20 @@ TEST(MissionStateTerms, TheMissionStartsInGameModeOnlyAndAutolaunchAlwaysHolds)
     EXPECT_EQ(RunKeywords("{con {is_mission_started}}"), "1\n");
 }
 
+// Quest names are tags: any case finds the quest.
 TEST(MissionStateTerms, QuestCompleteOnEveryStateAndAnUnknownQuest)
 {
     ExtenderScene scene;
-    Game::Quests& quests = *Game::Quests::Get();
-    quests.Set("waiting", {0, ""});
-    quests.Set("done", {1, ""});
-    quests.Set("failed", {2, ""});
+    QuestIn("waiting", 0);
+    QuestIn("done", 1);
+    QuestIn("failed", 2);
     const struct {
         const char* quest;
         int state;
         bool holds;
     } cases[] = {
         {"waiting", 0, true}, {"waiting", 1, false}, {"done", 1, true},    {"done", 0, false},
-        {"done", 2, false},   {"failed", 2, true},   {"failed", 1, false}, {"Done", 1, false},
+        {"done", 2, false},   {"failed", 2, true},   {"failed", 1, false}, {"Done", 1, true},
         {"", 0, false},       {"nowhere", 0, false},
     };
     for (const auto& c : cases)
@@ -129,7 +136,7 @@ TEST(MissionStateTerms, QuestCompleteOnEveryStateAndAnUnknownQuest)
 TEST(MissionStateTerms, TriggerCompleteFollowsTheOtherTrigger)
 {
     TermTriggers scene;
-    Game::Quests::Get()->Set("hunt", {0, ""});
+    QuestIn("hunt", 0);
     auto* hunt = new SC_QuestComplete;
     hunt->quest = "hunt";
     xHelper::eTrigger* hunting = scene.Trigger("hunting", hunt, true);
@@ -148,7 +155,7 @@ TEST(MissionStateTerms, TriggerCompleteFollowsTheOtherTrigger)
 
     // Each check of its own phase: by the second period the follower has
     // seen the other go off.
-    Game::Quests::Get()->Set("hunt", {1, ""});
+    QuestIn("hunt", 1);
     scene.Check();
     scene.Check();
     EXPECT_FALSE(hunting->On());

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/engine_control/engine_control_registration.h"
+#include "game/triggerssystem/counters/counters_days.h"
+#include "game/triggerssystem/counters/counters_script_counter.h"
 #include "game/triggerssystem/triggerssystem_name_tables.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
@@ -155,6 +158,20 @@ TEST(Registration, TheCommandsAndTermsFollowTheLibrarysOwnInTheirOrder)
     }
     for (const char* own : {"true", "false", "not", "and", "or"})
         EXPECT_NE(std::find(before.begin(), before.end(), own), before.end()) << own;
+}
+
+// By number, in the start-up order; each kind's keyword beside it.
+TEST(Registration, TheScriptCountersAndTheirKeywords)
+{
+    Game::RegisterAll();
+    std::vector<int> kinds;
+    for (const auto& info : Game::ScriptCounter::IR_Infos())
+        kinds.push_back(info.key);
+    EXPECT_EQ(kinds, (std::vector<int>{2, 3, 1, 4}));
+    for (const char* keyword : {"sc_tags_counter", "sc_raw_counter", "sc_days_counter", "sc_class_counter"})
+        EXPECT_NE(xScript::StaticBase().AtomFind(keyword), nullptr) << keyword;
+    const std::unique_ptr<Game::ScriptCounter> first = Game::ScriptCounter::Create(1);
+    EXPECT_NE(dynamic_cast<Game::DaysScriptCounter*>(first.get()), nullptr);
 }
 
 TEST(Registration, TheSharedNameTablesListTheirRowsInTheEditorsOrder)
