@@ -106,6 +106,11 @@ VH_PARAM_NAME(Upgrade);
 VH_PARAM_NAME(Count);
 VH_PARAM_NAME(Invention);
 VH_PARAM_NAME(MaxRndValue);
+VH_PARAM_NAME(Spell);
+VH_PARAM_NAME(Level);
+VH_PARAM_NAME(Task);
+VH_PARAM_NAME(Flag_type);
+VH_PARAM_NAME(Cost);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

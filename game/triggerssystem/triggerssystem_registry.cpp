@@ -40,6 +40,14 @@
 #include "game/triggerssystem/commands/commands_update_spawner.h"
 #include "game/triggerssystem/commands/commands_update_trigger.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
+#include "game/triggerssystem/terms/terms_check_ai_task.h"
+#include "game/triggerssystem/terms/terms_check_health.h"
+#include "game/triggerssystem/terms/terms_check_unit_level.h"
+#include "game/triggerssystem/terms/terms_flag_exist.h"
+#include "game/triggerssystem/terms/terms_mission_start.h"
+#include "game/triggerssystem/terms/terms_player_spell_casted.h"
+#include "game/triggerssystem/terms/terms_quest_complete.h"
+#include "game/triggerssystem/terms/terms_trigger_complete.h"
 #include "game/triggerssystem/counters/counters_days.h"
 #include "game/triggerssystem/counters/counters_kingdom.h"
 #include "game/triggerssystem/counters/counters_tags.h"
@@ -190,6 +198,15 @@ const KeywordRow kKeywords[] = {
     {"sc_perk_exist_any_tag", &Keyword<&SC_PerkExist::AnyTagged, string, string, string>::Make},
     {"sc_perk_exist_all_tag", &Keyword<&SC_PerkExist::AllTagged, string, string, string>::Make},
     {"sc_perk_exist_zone", &Keyword<&SC_PerkExist::InZone, string, string, string>::Make},
+    // "Check level".
+    {"sc_check_level_raw", &Keyword<&SC_CheckUnitLevel::ByRaw, string, int, string>::Make},
+    {"sc_check_level_tag", &Keyword<&SC_CheckUnitLevel::ByTag, string, int>::Make},
+    {"sc_check_level_name", &Keyword<&SC_CheckUnitLevel::ByName, string, int>::Make},
+    // "Check health".
+    {"SC_check_health", &Keyword<&SC_CheckHealth::Holds, string, string, float>::Make},
+    // "AI task active".
+    {"sc_check_ai_task_all_tag", &Keyword<&SC_CheckAITask::AllTagged, string, int, string>::Make},
+    {"sc_check_ai_task_any_tag", &Keyword<&SC_CheckAITask::AnyTagged, string, int, string>::Make},
     // "Arrival (a term)".
     {"SC_NamedEntityObserver", &Keyword<&SC_Arrival::ModelInside, string, string>::Make},
     {"SC_ConcreteEntityObserver", &Keyword<&SC_Arrival::NamedInside, string, string, int>::Make},
@@ -200,8 +217,21 @@ const KeywordRow kKeywords[] = {
     {"SC_TagAnnihilation", &Keyword<&SC_AnnihilationCondition::TaggedDead, string>::Make},
     {"SC_AllTagAnnihilation", &Keyword<&SC_AnnihilationCondition::AllTaggedDead, string>::Make},
     {"SC_NameAnnihilation", &Keyword<&SC_AnnihilationCondition::NamedDead, string>::Make},
+    // "Flag exist".
+    {"sc_flag_exist_tag", &Keyword<&SC_FlagExist::ByTag, int, string, string, float, string>::Make},
+    {"sc_flag_exist_raw", &Keyword<&SC_FlagExist::ByRaw, int, string, string, float, string>::Make},
+    {"sc_flag_exist_zone", &Keyword<&SC_FlagExist::InZone, int, string, float, string>::Make},
+    // "Mission start".
+    {"is_mission_started", &Keyword<&ST_TestTerm::Holds>::Make},
+    // "Player spell casted".
+    {"sc_player_spell_casted", &eAtom_sc_player_spell_casted_cls::Make},
+    // "Quest complete", "Trigger complete".
+    {"SC_QuestComplete", &Keyword<&SC_QuestComplete::Holds, string, int>::Make},
+    {"SC_TriggerComplete", &Keyword<&SC_TriggerComplete::Holds, string>::Make},
     // "Random".
     {"st_random", &Keyword<&ST_Random::Holds, int, string, int>::Make},
+    // "Autolaunch".
+    {"SC_Autolaunch", &Keyword<&SC_Autolaunch::Holds>::Make},
     // The script counters', after the terms'.
     {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
     {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
@@ -255,9 +285,18 @@ const SC_Counter::eInfo SC_Counter::info("Counter", &MakeTerm<SC_Counter>);
 const SC_InventionExist::eInfo SC_InventionExist::info("Invention exist", &MakeTerm<SC_InventionExist>);
 const ST_CheckPlayerGold::eInfo ST_CheckPlayerGold::info("Check player gold", &MakeTerm<ST_CheckPlayerGold>);
 const SC_PerkExist::eInfo SC_PerkExist::info("Perk exist", &MakeTerm<SC_PerkExist>);
+const SC_CheckUnitLevel::eInfo SC_CheckUnitLevel::info("Check level", &MakeTerm<SC_CheckUnitLevel>);
+const SC_CheckHealth::eInfo SC_CheckHealth::info("Check health", &MakeTerm<SC_CheckHealth>);
+const SC_CheckAITask::eInfo SC_CheckAITask::info("AI task active", &MakeTerm<SC_CheckAITask>);
 const SC_Arrival::eInfo SC_Arrival::info("Arrival", &MakeTerm<SC_Arrival>);
 const xHelper::eScriptTerm::eInfo SC_AnnihilationCondition::info("Annihilation", &MakeTerm<SC_AnnihilationCondition>);
+const xHelper::eScriptTerm::eInfo SC_FlagExist::info("Flag exist", &MakeTerm<SC_FlagExist>);
+const ST_TestTerm::eInfo ST_TestTerm::info("Mission start", &MakeTerm<ST_TestTerm>);
+const SC_PalyerSpellCasted::eInfo SC_PalyerSpellCasted::info("Player spell casted", &MakeTerm<SC_PalyerSpellCasted>);
+const SC_QuestComplete::eInfo SC_QuestComplete::info("Quest complete", &MakeTerm<SC_QuestComplete>);
+const SC_TriggerComplete::eInfo SC_TriggerComplete::info("Trigger complete", &MakeTerm<SC_TriggerComplete>);
 const ST_Random::eInfo ST_Random::info("Random", &MakeTerm<ST_Random>);
+const SC_Autolaunch::eInfo SC_Autolaunch::info("Autolaunch", &MakeTerm<SC_Autolaunch>);
 
 // The script counters by their numbers, in their start-up order: tags,
 // raw, days, class.

@@ -102,9 +102,6 @@ const std::set<std::string> kNotYetBuilt = {
     "Link zone", "Link fx", "Go safety building", "Experience", "Delete entity", "gui.lock_item",
     "player.regal_artefact", "Cast spell", "Show Advisor", "game.set_speed",
     "Play music", "Play ambient", "Message box", "delay_days",
-    // Terms.
-    "Check level", "Check health", "AI task active", "Flag exist",
-    "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Autolaunch",
 };
 
 // The registry's names from the first of the game's on.
