@@ -46,10 +46,12 @@ void QuestBannerManager::Init()
     }
     Utility::ReadSettingsFile(kSettingsWhere, kSettingsFile, [this](xIo::xSdl::eReader& reader) {
         for (auto item = reader.begin(); item != reader.end(); ++item) {
-            if (item.IsKey("primaryquestentity"))
+            if (item.IsKey("primaryquestentity")) {
                 reader >> prototype_;
-            else
+            } else {
                 item.MarkHandled();
+                reader.SkipBlock(true);
+            }
         }
     });
 }

@@ -27,10 +27,12 @@ void StoreCode(xIo::xSdl::eWriter& writer, xScript::eAtom* code)
 void LoadCode(xIo::xSdl::eReader& reader, xScript::eAtom* code)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("atom") && code)
+        if (item.IsKey("atom") && code) {
             code->DeserializeAtom(reader);
-        else
+        } else {
             item.MarkHandled();
+            reader.SkipBlock(true);
+        }
     }
 }
 
