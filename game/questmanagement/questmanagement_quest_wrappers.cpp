@@ -85,6 +85,9 @@ void ScriptQuestConditionWrapper::Reset()
 {
     if (inner_)
         inner_->Reset();
+    // A check that waited runs this code still.
+    if (QuestThreads* threads = code_ ? QuestThreads::SE_Find() : nullptr)
+        threads->Stop(code_.get());
     code_.reset();
     Compile();
 }
