@@ -20,7 +20,7 @@
 
 namespace Game {
 
-class KingdomDescriptor;
+struct KingdomDescriptor;
 
 class GAME_API Quests : public xScene::eExtender, public xRix::eVector<SC_Quest> {
 public:
