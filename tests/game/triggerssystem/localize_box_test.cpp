@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/localization/localization_localizer_text.h"
+#include "game/triggerssystem/triggerssystem_browser_param.h"
 #include "game/triggerssystem/triggerssystem_localize_box.h"
 #include "game/triggerssystem/triggerssystem_markup.h"
 #include "game/triggerssystem/triggerssystem_registry.h"
@@ -19,6 +20,7 @@
 #include "tests/game/support/extender_scene.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/test_localizer.h"
+#include "tests/game/triggerssystem/command_texts.h"
 #include "tests/render/font_fixture.h"
 #include "ui/controls.h"
 #include "ui/dialog_class.h"
@@ -279,6 +281,46 @@ TEST_F(LocalizeBox, TheEnginesTextTableKeepsItsTexts)
         EXPECT_EQ(table.Find("#a/b/c"), nullptr);
     }
     table.Erase("menu/box_probe");
+}
+
+// A parameter of a key: files hold the key, the editor the text.
+struct TitleName {
+    static const char* Get() { return "Title"; }
+};
+class TitleServer : public xRix::eServer {
+public:
+    void RIX_Handle() override
+    {
+        title.Declare();
+        xRix::eServer::RIX_Handle();
+    }
+    Game::TriggerSystem::RIXTemplatedBrowserParam<TitleName> title;
+};
+
+TEST_F(LocalizeBox, ABrowserParameterStoresTheKeyAndShowsItsText)
+{
+    TitleServer server;
+    LoadFrom(server, "{Title \"#q1_title\"}");
+    EXPECT_EQ(server.title.key, "#q1_title");
+    EXPECT_EQ(server.title.value, "The north road");
+    EXPECT_EQ(Stored(server), "{Title \"#q1_title\"}\r\n");
+    xRix::eValue value;
+    ASSERT_TRUE(xRix::xService::Get(&server, "Title", &value, &typeid(string)));
+    string shown;
+    xRix::Unpack(&shown, value);
+    EXPECT_EQ(shown, "The north road");
+    xHelper::eCompiler compiler;
+    server.title.Write(compiler);
+    EXPECT_EQ(compiler.code, " \"#q1_title\"");
+
+    // A key without a text shows as itself.
+    LoadFrom(server, "{Title \"plain <b>words</b>\"}");
+    EXPECT_EQ(server.title.value, "plain words");
+    // The box the editor opens is bound to the key.
+    const auto box = std::unique_ptr<eLocalizeBox>(eLocalizeBox::Browse(server.title.value, &server.title.key));
+    box->KeyInput().Text("#other");
+    ASSERT_TRUE(xRix::xService::Get(box.get(), "value", &value, &typeid(string)));
+    EXPECT_EQ(server.title.key, "#other");
 }
 
 // A list that fills stops taking keys with one report.
