@@ -47,7 +47,8 @@ namespace {
 void BrowseQuests(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
 {
     if (const Quests* quests = Quests::SE_Find())
-        quests->CollectNames(items.items);
+        for (int i = 0; i < quests->Size(); ++i)
+            items.items.push_back(quests->Quest(i)->name.str());
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ bool CommodityQuestHelper::IsAllowed(bool forCurrentPlayer, const xEntity::eEnti
     if (quest.value.empty() || quest.value == " ")
         return true;
     const Quests* quests = Quests::SE_Find();
-    const Quests::Quest* found = quests ? quests->Find(quest.value) : nullptr;
+    const SC_Quest* found = quests ? quests->Find(quest.value) : nullptr;
     if (!found) {
         xConsole::eWriter(3) << kMissingQuest << quest.value << ">" << xConsole::endl;
         xConsole::eWriter(3) << kCheckPrerequisites << xConsole::endl;
@@ -75,8 +76,8 @@ bool CommodityQuestHelper::FillRequirement(bool forCurrentPlayer, const xEntity:
 {
     record.type = CommodityRequirement::kQuest;
     const Quests* quests = Quests::SE_Find();
-    if (const Quests::Quest* found = quests ? quests->Find(quest.value) : nullptr)
-        record.text = found->title;
+    if (const SC_Quest* found = quests ? quests->Find(quest.value) : nullptr)
+        record.text = found->data.nameText;
     record.satisfied = IsAllowed(forCurrentPlayer, entity);
     return record.satisfied;
 }

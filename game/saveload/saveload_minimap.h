@@ -34,8 +34,8 @@ constexpr const char* kScreenshotFile = "sshot.dds";
 
 // Aims the camera straight down at the centre of the rectangle {x0, y0,
 // x1, y1}: a square viewport of the larger side S, the eye at the height
-// that shows S through the camera's field of view, its top height 10
-// above that.
+// that shows S through the camera's field of view (S for a parallel camera,
+// which has none), its top height 10 above that.
 GAME_API void AimTopDown(xRender::eCamera& camera, const Vec4& rect);
 
 // The whole ".dds" file of texels (width x height, 0xAARRGGBB, top row

@@ -97,7 +97,11 @@ void AimTopDown(xRender::eCamera& camera, const Vec4& rect)
     const Vec3 centre((rect.x + rect.z) * 0.5f, (rect.y + rect.w) * 0.5f, 0.0f);
     const float side = std::max(rect.z - rect.x, rect.w - rect.y);
     camera.ViewPortSize(Vec2(side, side));
-    const float height = side * 0.5f / std::tan(camera.FOV() * 0.5f);
+    // A parallel camera (no field of view) shows the square at any height:
+    // one side above the ground keeps the map and what stands on it inside
+    // its depth range, where the field of view's height would be infinite.
+    const float tangent = std::tan(camera.FOV() * 0.5f);
+    const float height = tangent > 0.0f ? side * 0.5f / tangent : side;
     camera.MaxHeight(height + kTopHeightAbove);
     camera.SetView(Vec3(centre.x, centre.y, height), centre, 0.0f, true);
 }

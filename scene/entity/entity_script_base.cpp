@@ -27,7 +27,17 @@ void eQuantTimer::Start(float seconds)
         end = 0;
         return;
     }
-    end = eQuantImpl::current + uint32_t(int64_t(std::trunc(double(seconds) * 1000.0)));
+    const uint32_t now = eQuantImpl::current;
+    // A negative duration has run out already: it ends now, not a wrapped
+    // 49 days later.
+    if (seconds < 0) {
+        end = now;
+        return;
+    }
+    end = now + uint32_t(int64_t(std::trunc(double(seconds) * 1000.0)));
+    // 0 is "not set": an end that wraps onto it waits a millisecond more.
+    if (end == 0)
+        end = 1;
 }
 
 bool eQuantTimer::IsSet() const { return end != 0; }

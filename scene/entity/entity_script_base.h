@@ -37,7 +37,7 @@ public:
     // (end - now) * 0.001 while now is before the end, else 0.
     float Left() const override;
     // 0 unsets it; otherwise the end is now plus seconds * 1000, truncated
-    // toward zero.
+    // toward zero (1 where that wraps to 0); a negative duration ends now.
     void Start(float seconds) override;
     // The end is not 0.
     bool IsSet() const override;

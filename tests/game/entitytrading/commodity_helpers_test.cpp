@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -92,8 +93,11 @@ TEST_F(CommodityHelpersTest, ANegativeGoldIsWrittenToTheConsoleAndBecomesZero)
 TEST_F(CommodityHelpersTest, AQuestIsAskedByNameAndABlankAsksNothing)
 {
     Game::Quests* quests = Game::Quests::Get();
-    quests->Set("ring", {1, "The ring"});
-    quests->Set("tower", {2, "The tower"});
+    for (const auto& [name, state, title] : {std::tuple("ring", 1, "The ring"), std::tuple("tower", 2, "The tower")}) {
+        auto* quest = static_cast<Game::SC_Quest*>(quests->Item_Get(name));
+        quest->state = state;
+        quest->data.nameText = title;
+    }
     struct Case {
         const char* quest;
         bool allowed;

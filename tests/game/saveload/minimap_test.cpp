@@ -26,6 +26,17 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/library_shaders.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/material/render_flags.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/sprite/sprite_mesh.h"
+#include "scene/scene/scene_clippers.h"
+#include "scene/view/view_poly.h"
+#include "support/poly_mesh_body.h"
+#include "tests/game/support/extender_scene.h"
 
 namespace {
 
@@ -68,6 +79,15 @@ TEST(MinimapTest, AMapWiderThanDeepIsSeenFromAboveItsCentreThroughASquareOfItsWi
     EXPECT_NEAR(camera.Origin().y, 100.0f, 1e-3f);
     EXPECT_NEAR(camera.Origin().z, height, 1e-2f);
     EXPECT_NEAR(camera.MaxHeight(), height + 10.0f, 1e-2f);
+
+    // A parallel camera has no field of view: it stands one side above the
+    // ground, which the orthographic picture does not depend on.
+    xRender::eCamera parallel;
+    SaveLoad::AimTopDown(parallel, Vec4(-100, -50, 300, 250));
+    EXPECT_EQ(parallel.ViewPortSize(), Vec2(400, 400));
+    EXPECT_NEAR(parallel.Origin().x, 100.0f, 1e-3f);
+    EXPECT_NEAR(parallel.Origin().z, 400.0f, 1e-2f);
+    EXPECT_NEAR(parallel.MaxHeight(), 410.0f, 1e-2f);
 }
 
 TEST(MinimapTest, TheImageIsScaledToTheSizeAndDecodesCloseToItsColours)
@@ -206,6 +226,75 @@ TEST(MinimapTest, OnGlTheTargetOfATwoColouredMapIsSavedCloseToItsColours)
                 for (int c = 0; c < 3; ++c)
                     ASSERT_LE(std::abs(Channel(image[y * side + x], c) - Channel(x < 32 ? left : right, c)), 8)
                         << x << "," << y;
+    }
+    xRender::xInternal::ReleaseCommonTarget(true);
+}
+
+// A flat rectangle on the ground from (x0, y0) to (x1, y1), in one vertex
+// colour, drawn by the library's "simple" material.
+xRender::xPolyMesh::ePolyMesh* Tile(float x0, float y0, float x1, float y1, uint32_t color)
+{
+    struct eColored {
+        Vec3 position;
+        uint32_t color;
+    };
+    const eColored corners[4] = {{{x0, y0, 0}, color}, {{x1, y0, 0}, color}, {{x1, y1, 0}, color}, {{x0, y1, 0}, color}};
+    xTest::eBody body;
+    body.Bounds(Vec3(x0, y0, 0), Vec3(x1, y1, 0))
+        .Sub(xRender::VF_POSITION | xRender::VF_COLOR1, 0, 2, 0, 4, 0, "tile");
+    body.Word(xRender::xMesh::ChunkId("VERT")).Word(4).Half(sizeof(eColored)).Half(0);
+    body.bytes.append(reinterpret_cast<const char*>(corners), sizeof corners);
+    body.Indices({0, 1, 2, 0, 2, 3});
+    xRender::xPolyMesh::ePolyMesh* mesh = body.Made();
+    ReleaseReference(mesh->SubMeshes()[0].material);
+    mesh->SubMeshes()[0].material = xRender::xMaterial::Create("simple");
+    return mesh;
+}
+
+// On the GL back end (offscreen): a map of two coloured halves (reaching
+// past its edges) painted by the scene through the whole top-down pass of
+// the parallel camera, saved and decoded, shows each half's colour within 8
+// away from the seam.
+TEST(MinimapTest, OnGlAMapOfTwoColoursPaintedFromAboveIsSavedCloseToThem)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(256, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    {
+        const auto shaders = std::make_unique<xTest::eLibraryShaders>();
+        ExtenderScene scene;
+        auto* clippers = xScene::eClipperManager::Get();
+        for (int bound = 0; bound < xScene::eClipper::kBounds; ++bound)
+            static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Rect(xScene::eClipper::eBoundId(bound)) =
+                Vec4(0, 0, 64, 64);
+        clippers->Update();
+        const uint32_t left = 0xFFC02010u, right = 0xFF1030D0u;
+        for (const auto& [x0, x1, color] : {std::tuple{-8.0f, 32.0f, left}, std::tuple{32.0f, 72.0f, right}}) {
+            xEntity::eEntity* tile = scene.Entity({}, false);
+            tile->ConstrainMode(xEntity::eEntity::eCM_None);
+            tile->InitPlacement(Vec3(0, 0, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position | xEntity::eEntity::eIP_Direction);
+            tile->CreateSkeleton();
+            auto* view = new ePolyView;
+            view->Mesh(Tile(x0, -8, x1, 72, color));
+            view->Flag(eView::F_ACTIVE, true);
+            tile->Skeleton()->AddView(view);
+            tile->Spawn();
+            view->Preload();
+        }
+        SaveLoad::minimapSize = 64;
+        SaveLoad::RenderScreenshot("@/Gl_Map.dds", true);
+        SaveLoad::minimapSize = 256;
+        const std::string bytes = ProfileFileBytes("Gl_Map.dds");
+        ASSERT_GT(bytes.size(), 128u);
+        uint32_t side = 0;
+        const std::vector<uint32_t> image = Decoded(std::vector<uint8_t>(bytes.begin(), bytes.end()), side);
+        ASSERT_EQ(side, 64u);
+        for (uint32_t y = 0; y < side; ++y)
+            for (uint32_t x = 0; x < side; ++x)
+                for (int c = 0; c < 3 && (x < 28 || x >= 36); ++c)
+                    ASSERT_LE(std::abs(Channel(image[y * side + x], c) - Channel(x < 32 ? left : right, c)), 8)
+                        << x << "," << y;
+        xRender::xSprite::MeshRelease();
     }
     xRender::xInternal::ReleaseCommonTarget(true);
 }

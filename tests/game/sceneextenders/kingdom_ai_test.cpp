@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/diplomacy/diplomacy_fog_of_war.h"
+#include "game/world/world_vh_fogmap.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/multiplayer/multiplayer_service.h"
 #include "scene/entity/entity_api.h"
 #include "scene/scene/scene_clippers.h"
+#include "scene/scene/scene_fog.h"
 #include "support/console_capture.h"
 #include "tests/game/sceneextenders/kingdom_ai_world.h"
 #include "tests/game/support/camera_events.h"
@@ -143,6 +146,52 @@ TEST(KingdomAITest, AnAttackFlagGoesOnAnEnemyAndADefenceFlagOnAnOwnUnitAtTheRewa
     EXPECT_EQ(Applied(), "SetOrderFlagAction {kingdom {kingdomdescriptor \"north\"}}{entity " + std::string(id) +
                              "}{kind 1}{prize 300}{x 0}{y 0}{z 0}\n");
     EXPECT_EQ(console.Lines().back(), "Kingdom Bot: >>> Placing defence flag on unit " + xEntity::Name(own) + "\n");
+}
+
+// A human player's kingdom under the fog flags only an enemy it can see:
+// the first enemy of the lists stands in the fog, the second in explored
+// ground; with both in the fog there is no attack flag at all.
+TEST(KingdomAITest, AnAttackFlagSkipsEnemiesInTheFog)
+{
+    KingdomAIWorld world;
+    // The north again as a human player's kingdom over a map of 512 x 512.
+    auto* clippers = xScene::eClipperManager::Get();
+    static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Rect(xScene::eClipper::BOUND_WORLD) =
+        Vec4(0, 0, 512, 512);
+    clippers->Update();
+    Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+    kingdoms->RemoveKingdom(world.north);
+    const Game::KingdomDescriptor human(eTag("north"), Game::KingdomDescriptor::kHumanPlayer);
+    world.northKingdom = kingdoms->AddKingdom(human);
+    world.northKingdom->SetGold(1000.0f);
+    world.northKingdom->flagPrices = {100.0f, 100.0f, 100.0f, 100.0f};
+    Game::Diplomacy::Get()->SetRelation(human, world.south, Game::Diplomacy::enemy);
+    MakeCurrentPlayer(human);
+    auto* fog = dynamic_cast<Game::FogOfWar*>(xScene::xFog::eFog::Get());
+    ASSERT_NE(fog, nullptr);
+    fog->Enabled(true);
+
+    const auto placed = [&](const char* raw, float x, float y) {
+        xEntity::eEntity* unit = world.Unit(raw, "south");
+        unit->InitPlacement(Vec3(x, y, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        return unit;
+    };
+    xEntity::eEntity* hidden = placed("orc", 100, 100);
+    xEntity::eEntity* seen = placed("orc", 300, 300);
+    ASSERT_TRUE(xScene::UsingFog(hidden));
+    KingdomAIWorld::NextDraw(0, 3);
+    EXPECT_FALSE(world.bot->Move(7)) << "both in the fog";
+    EXPECT_EQ(Applied().find("SetOrderFlagAction"), std::string::npos) << Applied();
+    KingdomAIWorld::applied().clear();
+
+    world.northKingdom->Fogmap().RevealDisc(300, 300, 5);
+    ASSERT_TRUE(xScene::UsingFog(hidden));
+    ASSERT_FALSE(xScene::UsingFog(seen));
+    KingdomAIWorld::NextDraw(0, 3);
+    EXPECT_TRUE(world.bot->Move(7));
+    char id[8];
+    std::snprintf(id, sizeof id, "0x%x", unsigned(seen->Id()));
+    EXPECT_NE(Applied().find("}{entity " + std::string(id) + "}{kind 0}"), std::string::npos) << Applied();
 }
 
 TEST(KingdomAITest, NoFlagBelowAHundredGoldNorAnAttackFlagWithoutAnEnemy)

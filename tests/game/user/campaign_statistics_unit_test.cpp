@@ -1,6 +1,7 @@
 // A lord taken from a live unit and given to another: name parts, level
-// and experience, health and mana maxima, gold and actions; a unit of
-// another kind is left alone.
+// and experience, health and mana maxima, gold and actions, the RPG
+// module's state and the inventory's items; a unit of another kind is left
+// alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +9,17 @@
 #include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "../support/perk_table.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
+#include "game/inventoryitems/inventoryitems_artefact.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/inventoryitems/inventoryitems_registry.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_unit.h"
 #include "game/user/user_campaign_statistics.h"
@@ -94,6 +101,49 @@ TEST_F(LordRecordTest, ARecordedLordGivesTheNextUnitItsNameLevelMaximaGoldAndAct
     CampaignStatistics::RestoreUnit(record, nullptr);
     EXPECT_EQ(Game::Extender<Game::NameExtender>(other)->LocalizedName().name, "");
     EXPECT_TRUE(Game::UnitActions::ActionManager::Of(other)->Actions().empty());
+}
+
+TEST_F(LordRecordTest, TheRpgModulesStateAndTheItemsGoWithTheLord)
+{
+    Game::RegisterItems();
+    const PerkTable perks(Perk("swift_perk", "", {Effect("speed", "<f_value>1.5</f_value>")}));
+    xEntity::eEntity* hero = scene.Entity({"test_rpg", "test_inventory"});
+    Game::RPGModule::Get(hero)->ApplyPerk(eTag("swift_perk"));
+    auto* inventory = Game::Extender<Game::VhInventory>(hero);
+    inventory->AddItem(std::make_unique<Game::Artefact>(), true)->Activate();
+    inventory->AddItem(std::make_unique<Game::Artefact>(), true);
+    inventory->AddItem(std::make_unique<Game::HealthPotion>(), true);
+
+    CampaignStatistics::UnitRecord record;
+    CampaignStatistics::StoreUnit(record, hero);
+    EXPECT_NE(record.rpgModule.find("swift_perk"), std::string::npos) << record.rpgModule;
+    ASSERT_EQ(record.items.size(), 3u);
+    EXPECT_EQ(record.items[0].className, "HealthPotion") << "the bottles' group first";
+    EXPECT_EQ(record.items[1].className, "Artefact");
+    EXPECT_FALSE(record.items[1].state.empty());
+
+    // The next unit's own items make way; a record made in play puts every
+    // artefact to use, one read from a profile keeps what was stored.
+    for (const int version : {0, 1}) {
+        record.version = version;
+        xEntity::eEntity* next = scene.Entity({"test_rpg", "test_inventory"});
+        auto* held = Game::Extender<Game::VhInventory>(next);
+        held->AddItem(std::make_unique<Game::ManaPotion>(), true);
+        CampaignStatistics::RestoreUnit(record, next);
+        EXPECT_TRUE(Game::RPGModule::Get(next)->HasPerk(eTag("swift_perk"))) << version;
+        ASSERT_EQ(held->Items(0).size(), 1u) << version;
+        EXPECT_STREQ(held->Items(0)[0]->GetClassName(), "HealthPotion");
+        ASSERT_EQ(held->Items(1).size(), 2u) << version;
+        EXPECT_TRUE(held->Items(1)[0]->IsActive()) << version;
+        EXPECT_EQ(held->Items(1)[1]->IsActive(), version == 0);
+    }
+
+    // An item of a class nobody registered is left out.
+    record.items[0].className = "Sundial";
+    xEntity::eEntity* last = scene.Entity({"test_rpg", "test_inventory"});
+    CampaignStatistics::RestoreUnit(record, last);
+    EXPECT_TRUE(Game::Extender<Game::VhInventory>(last)->Items(0).empty());
+    EXPECT_EQ(Game::Extender<Game::VhInventory>(last)->Items(1).size(), 2u);
 }
 
 }  // namespace
