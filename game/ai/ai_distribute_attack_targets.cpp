@@ -1,8 +1,7 @@
 // The targets of a group of attackers, shared out in turn.
 #include "game/ai/ai_distribute_attack_targets.h"
 
-#include <utility>
-
+#include "game/ai/internal/ai_target_shuffle.h"
 #include "game/ai/tasks/tasks_functional.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -10,7 +9,6 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_mission_zone.h"
-#include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/helper/helper_zone.h"
@@ -46,9 +44,7 @@ void DistributeAttackTargets(const std::vector<xEntity::eEntity*>& targets,
     for (xEntity::eEntity* target : targets)
         if (Qualifies(target, zone, kingdom) && (!rawId.Valid() || !target || target->RawId() == rawId))
             kept.push_back(target);
-    // Each place swaps with one drawn among those before it and itself.
-    for (size_t i = 1; i < kept.size(); ++i)
-        std::swap(kept[i], kept[xRnd::randomizer->Next() % (i + 1)]);
+    xInternal::ShuffleTargets(kept);
     if (kept.empty())
         return;
     size_t next = 0;

@@ -37,20 +37,14 @@ xUi::eRIXEditor* FillingEditor(xUi::eGroup* group, const xRix::xEditor::eInfo& i
 
 }  // namespace
 
-TradingEditor::eRelay::eRelay(TradingEditor* editor) : editor_(editor)
+void TradingEditor::Relayed(eEvent& event)
 {
-    SetHandler(kSceneReady);
-    SetHandler(kRenamed);
-}
-
-void TradingEditor::eRelay::HandleEvent(eEvent& event)
-{
-    if (editor_->shopsEditor == nullptr)
+    if (shopsEditor == nullptr)
         return;
     if (event == kSceneReady)
-        editor_->Setup();
+        Setup();
     else if (event == kRenamed)
-        editor_->RefreshSelection();
+        RefreshSelection();
 }
 
 TradingEditor::TradingEditor(const char* title, xUi::eDialog* parent) : xUi::eBox(parent), title_(title) {}

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/event.h"
+#include "base/event_relay.h"
 #include "base/string.h"
 #include "game/entitytrading/entitytrading_shop_type_selector.h"
 #include "game/game_api.h"
@@ -86,14 +86,7 @@ protected:
 private:
     // 13062 (the scene ready) sets up, 13046 (a rename) shows the choice
     // again.
-    class GAME_LOCAL eRelay : public eEventable {
-    public:
-        explicit eRelay(TradingEditor* editor);
-        void HandleEvent(eEvent& event) override;
-
-    private:
-        TradingEditor* editor_;
-    };
+    GAME_LOCAL void Relayed(eEvent& event);
 
     // The goods view bound to the chosen shop's current list, or nothing.
     GAME_LOCAL void BindGoods();
@@ -101,7 +94,7 @@ private:
     string title_;
     std::unique_ptr<Internal::PriceListVector> goods_;
     int endCode_ = 0;
-    eRelay relay_{this};
+    eEventRelay relay_{{13062, 13046}, [this](eEvent& event) { Relayed(event); }};
 };
 
 }  // namespace Game::Trading

@@ -51,6 +51,8 @@ void SpellCastUserAction::Execute()
     // Charged whatever the cast answers.
     description->Cast(context, nullptr);
     kingdom->Add(0, -cost);
+    const SpellCastedEvent casted(spell.str());
+    eEvent(EVENT_SPELL_CASTED, &casted).Send();
 }
 
 void SpellCastUserAction::Store(xIo::xSdl::eWriter& writer) const

@@ -6,6 +6,11 @@
 //
 //     Game::Ui::SpellCastUserAction action(eTag("fireball"), context);
 //     Game::ApplyUserAction(action);
+#include <cstdint>
+#include <utility>
+
+#include "base/event.h"
+#include "base/string.h"
 #include "game/game_api.h"
 #include "game/magic/magic_spell.h"
 #include "game/magic/magic_spell_cast_context.h"
@@ -13,6 +18,13 @@
 #include "loombase/tag.h"
 
 namespace Game::Ui {
+
+// 7200041: the player cast a spell; the data names it.
+constexpr uint32_t EVENT_SPELL_CASTED = 7200041;
+struct GAME_API SpellCastedEvent : eEventData {
+    explicit SpellCastedEvent(string spell) : spell(std::move(spell)) {}
+    string spell;
+};
 
 class GAME_API SpellCastUserAction : public UserAction {
 public:
@@ -24,7 +36,8 @@ public:
 
     // Resolves the targets, finds the spell and the casting kingdom, which
     // must be the issuing player's, prices the cast at the point and, when
-    // the kingdom can pay, casts and charges it. A cast refused is reported.
+    // the kingdom can pay, casts and charges it, then sends 7200041 with
+    // the spell's name. A cast refused is reported.
     void Execute() override;
     const char* GetClassName() const override { return "SpellCastUserAction"; }
     // The spell's name, the issuer's cost factor, then the context.

@@ -33,20 +33,14 @@ xUi::eRIXEditor* FilledGroup(xUi::eDialog* box, const char* caption, int left, i
 
 }  // namespace
 
-InventoryItemsEditor::eRelay::eRelay(InventoryItemsEditor* editor) : editor_(editor)
+void InventoryItemsEditor::Relayed(eEvent& event)
 {
-    SetHandler(kSceneReady);
-    SetHandler(kRenamed);
-}
-
-void InventoryItemsEditor::eRelay::HandleEvent(eEvent& event)
-{
-    if (editor_->itemsTree == nullptr)
+    if (itemsTree == nullptr)
         return;
     if (event == kSceneReady)
-        editor_->itemsTree->Setup(editor_->collection);
+        itemsTree->Setup(collection);
     if (event == kSceneReady || event == kRenamed)
-        editor_->SelectionChanged();
+        SelectionChanged();
 }
 
 InventoryItemsEditor::InventoryItemsEditor(InventoryItemsCollection* collection, xUi::eDialog* parent)

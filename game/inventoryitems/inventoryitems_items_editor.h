@@ -9,7 +9,7 @@
 //     editor->selected;                     // the sword, its properties shown
 #include <cstdint>
 
-#include "base/event.h"
+#include "base/event_relay.h"
 #include "game/game_api.h"
 #include "ui/box.h"
 
@@ -60,20 +60,13 @@ public:
 private:
     // 13062 (the scene ready) binds the list again, 13046 (a rename) shows
     // the choice again.
-    class GAME_LOCAL eRelay : public eEventable {
-    public:
-        explicit eRelay(InventoryItemsEditor* editor);
-        void HandleEvent(eEvent& event) override;
-
-    private:
-        InventoryItemsEditor* editor_;
-    };
+    GAME_LOCAL void Relayed(eEvent& event);
 
     // Hidden, with the code.
     GAME_LOCAL void End(int code);
 
     int endCode_ = 0;
-    eRelay relay_{this};
+    eEventRelay relay_{{13062, 13046}, [this](eEvent& event) { Relayed(event); }};
 };
 
 }  // namespace Game

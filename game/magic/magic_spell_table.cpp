@@ -79,6 +79,8 @@ void GetAllSpellNames(std::vector<string>& names)
     Names(names, [](const Spell&) { return true; });
 }
 
+void GetSpells(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason) { GetAllSpellNames(list.items); }
+
 void GetPointSpellNames(std::vector<string>& names)
 {
     Names(names, [](const Spell& spell) { return spell.area == 0.0f; });

@@ -12,6 +12,7 @@
 #include "game/game_api.h"
 #include "game/magic/magic_spell.h"
 #include "game/stdlib/stdlib_stack_array.h"
+#include "rix/value_info.h"
 
 namespace DXML {
 class Node;
@@ -47,5 +48,7 @@ GAME_API void GetAllSpellNames(std::vector<string>& names);
 GAME_API void GetPointSpellNames(std::vector<string>& names);
 GAME_API void GetAreaSpellNames(std::vector<string>& names);
 GAME_API void GetSpecialSpellNames(std::vector<string>& names);
+// The mission editor's list of every spell's name, in table order.
+GAME_API void GetSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game::Magic

@@ -57,6 +57,9 @@ public:
     void Update() override;
     void SetFx(const xEntity::xRaw::eId& fx) override;
     void SetVisible(bool show) override;
+    // Declares the banner's own properties to the current request, for the
+    // terms that are banners too; none yet.
+    virtual void HandleBannerProperties() {}
 
     // Warns that the call is deprecated, every time; an entity marked
     // already changes nothing more.

@@ -1,17 +1,20 @@
 // The missions' interface registrations and console values, in this order:
-// the quest component creators, the scene extenders, the console command.
+// the quest component creators, the scene extenders, the quest editor's
+// window, the console commands.
 #include "game/questmanagement/questmanagement_registry.h"
 
 #include "base/console.h"
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/questmanagement/questmanagement_quest_banner_manager.h"
+#include "game/questmanagement/questmanagement_quest_editor.h"
 #include "game/questmanagement/questmanagement_quest_threads.h"
 #include "game/questmanagement/questmanagement_quest_wrappers.h"
 #include "game/questmanagement/questmanagement_quests.h"
 #include "game/questmanagement/questmanagement_settings.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
+#include "ui/pages.h"
 
 namespace Game {
 namespace {
@@ -47,8 +50,11 @@ void RegisterQuestManagement()
         {"vhRenderDisableFoneMainMenu", xSet::eOver(), QuestSettings::renderDisableFoneMainMenu},
     };
     (void)settings;
+    static const xUi::ePageEntry questEditor(xSceneControl::QuestEditor::WindowName(),
+                                             &xSceneControl::QuestEditor::Make, "Quest editor");
     static const bool registered = [] {
         xConsole::StaticBase().AtomRegister("vhDumpQuestBannerManager", &QuestBannerManager::MakeDumpCommand);
+        xConsole::StaticBase().AtomRegister("vhQuestEditor", &xSceneControl::QuestEditor::MakeCommand);
         return true;
     }();
     (void)registered;

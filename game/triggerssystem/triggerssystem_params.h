@@ -95,6 +95,22 @@ VH_PARAM_NAME(Perk);
 VH_PARAM_NAME(Elixir);
 VH_PARAM_NAME(Artefact);
 VH_PARAM_NAME(Action);
+VH_PARAM_NAME(Attacker_tag);
+VH_PARAM_NAME(Attacker_raw);
+VH_PARAM_NAME(Attacking_kingdom);
+VH_PARAM_NAME(Attacking_tag);
+VH_PARAM_NAME(Attacking_raw);
+VH_PARAM_NAME(Attacking_zone);
+VH_PARAM_NAME(Building);
+VH_PARAM_NAME(Upgrade);
+VH_PARAM_NAME(Count);
+VH_PARAM_NAME(Invention);
+VH_PARAM_NAME(MaxRndValue);
+VH_PARAM_NAME(Spell);
+VH_PARAM_NAME(Level);
+VH_PARAM_NAME(Task);
+VH_PARAM_NAME(Flag_type);
+VH_PARAM_NAME(Cost);
 #undef VH_PARAM_NAME
 
 // A text chosen as one item of the browse function's list.

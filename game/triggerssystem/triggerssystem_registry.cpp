@@ -6,6 +6,7 @@
 
 #include "base/set.h"
 
+#include "game/triggerssystem/commands/commands_attack.h"
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
@@ -19,6 +20,15 @@
 #include "game/triggerssystem/commands/commands_protect.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
+#include "game/triggerssystem/terms/terms_annihilation.h"
+#include "game/triggerssystem/terms/terms_arrival.h"
+#include "game/triggerssystem/terms/terms_building_exist.h"
+#include "game/triggerssystem/terms/terms_building_upgrade.h"
+#include "game/triggerssystem/terms/terms_counter.h"
+#include "game/triggerssystem/terms/terms_invention_exist.h"
+#include "game/triggerssystem/terms/terms_kingdom_value.h"
+#include "game/triggerssystem/terms/terms_perk_exist.h"
+#include "game/triggerssystem/terms/terms_random.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/triggerssystem/commands/commands_unit_action.h"
 #include "game/triggerssystem/commands/commands_unit_artefact.h"
@@ -26,8 +36,18 @@
 #include "game/triggerssystem/commands/commands_unit_modifier_walks.h"
 #include "game/triggerssystem/commands/commands_unit_perk.h"
 #include "game/triggerssystem/commands/commands_update_behaviour.h"
+#include "game/triggerssystem/commands/commands_update_quest.h"
 #include "game/triggerssystem/commands/commands_update_spawner.h"
+#include "game/triggerssystem/commands/commands_update_trigger.h"
 #include "game/triggerssystem/commands/commands_waypoint.h"
+#include "game/triggerssystem/terms/terms_check_ai_task.h"
+#include "game/triggerssystem/terms/terms_check_health.h"
+#include "game/triggerssystem/terms/terms_check_unit_level.h"
+#include "game/triggerssystem/terms/terms_flag_exist.h"
+#include "game/triggerssystem/terms/terms_mission_start.h"
+#include "game/triggerssystem/terms/terms_player_spell_casted.h"
+#include "game/triggerssystem/terms/terms_quest_complete.h"
+#include "game/triggerssystem/terms/terms_trigger_complete.h"
 #include "game/triggerssystem/counters/counters_days.h"
 #include "game/triggerssystem/counters/counters_kingdom.h"
 #include "game/triggerssystem/counters/counters_tags.h"
@@ -153,9 +173,67 @@ const KeywordRow kKeywords[] = {
     {"sc_unit_health_lock_class", &Keyword<&SC_HealthLock::ByClass, int, string, string, string>::Make},
     {"sc_unit_health_lock_name", &Keyword<&SC_HealthLock::ByName, int, string, string>::Make},
     {"sc_unit_health_lock_zone", &Keyword<&SC_HealthLock::InZone, int, string, string>::Make},
+    // "Attack entity".
+    {"sc_attack_tag", &Keyword<&SC_Attack::ByTag, string, string, string, string, string>::Make},
+    {"sc_attack_raw", &Keyword<&SC_Attack::ByRaw, string, string, string, string, string>::Make},
+    {"sc_attack_zone", &Keyword<&SC_Attack::ByZone, string, string, string>::Make},
     // "Win mission", "Lose mission".
     {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
     {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
+    // "Update trigger".
+    {"Update_trigger", &Keyword<&SC_UpdateTrigger::Update, string, int>::Make},
+    // "Update quest".
+    {"Update_Quest", &Keyword<&QuestSystem::SC_UpdateQuest::Update, string, int>::Make},
+    // "Check city value".
+    {"sc_chack_city_value", &Keyword<&ST_CheckCityValue::Holds, string, string, int>::Make},
+    // "Building upgrade".
+    {"sc_building_upgrade_tag", &Keyword<&SC_CheckUpgrade::ByTag, string, int, int, string, string>::Make},
+    {"sc_building_upgrade_class", &Keyword<&SC_CheckUpgrade::ByRaw, string, int, int, string, string>::Make},
+    // "Building exist".
+    {"ST_Building_Exist", &Keyword<&ST_Building_Exist::Holds, string, string, string, int, string>::Make},
+    // "Invention exist".
+    {"sc_invention_exist_tag", &Keyword<&SC_InventionExist::ByTag, string, string>::Make},
+    {"sc_invention_exist_raw", &Keyword<&SC_InventionExist::ByRaw, string, string, string>::Make},
+    // "Check player gold".
+    {"st_check_player_gold", &Keyword<&ST_CheckPlayerGold::Holds, string, string, int>::Make},
+    // "Perk exist".
+    {"sc_perk_exist_any_tag", &Keyword<&SC_PerkExist::AnyTagged, string, string, string>::Make},
+    {"sc_perk_exist_all_tag", &Keyword<&SC_PerkExist::AllTagged, string, string, string>::Make},
+    {"sc_perk_exist_zone", &Keyword<&SC_PerkExist::InZone, string, string, string>::Make},
+    // "Check level".
+    {"sc_check_level_raw", &Keyword<&SC_CheckUnitLevel::ByRaw, string, int, string>::Make},
+    {"sc_check_level_tag", &Keyword<&SC_CheckUnitLevel::ByTag, string, int>::Make},
+    {"sc_check_level_name", &Keyword<&SC_CheckUnitLevel::ByName, string, int>::Make},
+    // "Check health".
+    {"SC_check_health", &Keyword<&SC_CheckHealth::Holds, string, string, float>::Make},
+    // "AI task active".
+    {"sc_check_ai_task_all_tag", &Keyword<&SC_CheckAITask::AllTagged, string, int, string>::Make},
+    {"sc_check_ai_task_any_tag", &Keyword<&SC_CheckAITask::AnyTagged, string, int, string>::Make},
+    // "Arrival (a term)".
+    {"SC_NamedEntityObserver", &Keyword<&SC_Arrival::ModelInside, string, string>::Make},
+    {"SC_ConcreteEntityObserver", &Keyword<&SC_Arrival::NamedInside, string, string, int>::Make},
+    {"SC_TaggedEntityObserver", &Keyword<&SC_Arrival::TaggedInside, string, string, int>::Make},
+    {"SC_PlayerUnitEntityObserver", &Keyword<&SC_Arrival::PlayerUnitInside, string, string>::Make},
+    // "Annihilation (a term)".
+    {"SC_Annihilation", &Keyword<&SC_AnnihilationCondition::AnyDead, string, string>::Make},
+    {"SC_TagAnnihilation", &Keyword<&SC_AnnihilationCondition::TaggedDead, string>::Make},
+    {"SC_AllTagAnnihilation", &Keyword<&SC_AnnihilationCondition::AllTaggedDead, string>::Make},
+    {"SC_NameAnnihilation", &Keyword<&SC_AnnihilationCondition::NamedDead, string>::Make},
+    // "Flag exist".
+    {"sc_flag_exist_tag", &Keyword<&SC_FlagExist::ByTag, int, string, string, float, string>::Make},
+    {"sc_flag_exist_raw", &Keyword<&SC_FlagExist::ByRaw, int, string, string, float, string>::Make},
+    {"sc_flag_exist_zone", &Keyword<&SC_FlagExist::InZone, int, string, float, string>::Make},
+    // "Mission start".
+    {"is_mission_started", &Keyword<&ST_TestTerm::Holds>::Make},
+    // "Player spell casted".
+    {"sc_player_spell_casted", &eAtom_sc_player_spell_casted_cls::Make},
+    // "Quest complete", "Trigger complete".
+    {"SC_QuestComplete", &Keyword<&SC_QuestComplete::Holds, string, int>::Make},
+    {"SC_TriggerComplete", &Keyword<&SC_TriggerComplete::Holds, string>::Make},
+    // "Random".
+    {"st_random", &Keyword<&ST_Random::Holds, int, string, int>::Make},
+    // "Autolaunch".
+    {"SC_Autolaunch", &Keyword<&SC_Autolaunch::Holds>::Make},
     // The script counters', after the terms'.
     {"sc_tags_counter", &Keyword<&TagsScriptCounter::Holds, float, string>::Make},
     {"sc_raw_counter", &Keyword<&RawScriptCounter::Holds, float, string, string>::Make},
@@ -191,8 +269,36 @@ const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
 const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
 const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
 const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
+const SC_Attack::eInfo SC_Attack::info("Attack entity", &Make<SC_Attack>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
+const SC_UpdateTrigger::eInfo SC_UpdateTrigger::info("Update trigger", &Make<SC_UpdateTrigger>);
+}  // namespace TriggerSystem
+
+const QuestSystem::SC_UpdateQuest::eInfo
+    QuestSystem::SC_UpdateQuest::info("Update quest", &TriggerSystem::Make<QuestSystem::SC_UpdateQuest>);
+
+namespace TriggerSystem {
+// The terms after the last command.
+const ST_CheckCityValue::eInfo ST_CheckCityValue::info("Check city value", &MakeTerm<ST_CheckCityValue>);
+const SC_CheckUpgrade::eInfo SC_CheckUpgrade::info("Building upgrade", &MakeTerm<SC_CheckUpgrade>);
+const ST_Building_Exist::eInfo ST_Building_Exist::info("Building exist", &MakeTerm<ST_Building_Exist>);
+const SC_Counter::eInfo SC_Counter::info("Counter", &MakeTerm<SC_Counter>);
+const SC_InventionExist::eInfo SC_InventionExist::info("Invention exist", &MakeTerm<SC_InventionExist>);
+const ST_CheckPlayerGold::eInfo ST_CheckPlayerGold::info("Check player gold", &MakeTerm<ST_CheckPlayerGold>);
+const SC_PerkExist::eInfo SC_PerkExist::info("Perk exist", &MakeTerm<SC_PerkExist>);
+const SC_CheckUnitLevel::eInfo SC_CheckUnitLevel::info("Check level", &MakeTerm<SC_CheckUnitLevel>);
+const SC_CheckHealth::eInfo SC_CheckHealth::info("Check health", &MakeTerm<SC_CheckHealth>);
+const SC_CheckAITask::eInfo SC_CheckAITask::info("AI task active", &MakeTerm<SC_CheckAITask>);
+const SC_Arrival::eInfo SC_Arrival::info("Arrival", &MakeTerm<SC_Arrival>);
+const xHelper::eScriptTerm::eInfo SC_AnnihilationCondition::info("Annihilation", &MakeTerm<SC_AnnihilationCondition>);
+const xHelper::eScriptTerm::eInfo SC_FlagExist::info("Flag exist", &MakeTerm<SC_FlagExist>);
+const ST_TestTerm::eInfo ST_TestTerm::info("Mission start", &MakeTerm<ST_TestTerm>);
+const SC_PalyerSpellCasted::eInfo SC_PalyerSpellCasted::info("Player spell casted", &MakeTerm<SC_PalyerSpellCasted>);
+const SC_QuestComplete::eInfo SC_QuestComplete::info("Quest complete", &MakeTerm<SC_QuestComplete>);
+const SC_TriggerComplete::eInfo SC_TriggerComplete::info("Trigger complete", &MakeTerm<SC_TriggerComplete>);
+const ST_Random::eInfo ST_Random::info("Random", &MakeTerm<ST_Random>);
+const SC_Autolaunch::eInfo SC_Autolaunch::info("Autolaunch", &MakeTerm<SC_Autolaunch>);
 
 // The script counters by their numbers, in their start-up order: tags,
 // raw, days, class.

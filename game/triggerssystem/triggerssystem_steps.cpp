@@ -120,4 +120,12 @@ void ConsoleLine(const string& text)
     xConsole::eWriter(3) << text << xConsole::endl;
 }
 
+bool EmptyArgument(const char* keyword, const char* argument, const string& value)
+{
+    if (!value.empty())
+        return false;
+    ConsoleLine(string("Can not execute ") + keyword + " script command. " + argument + " is empty!");
+    return true;
+}
+
 }  // namespace Game::TriggerSystem

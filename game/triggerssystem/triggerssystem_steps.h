@@ -68,5 +68,9 @@ GAME_API std::vector<string> SplitSet(const string& text, const char* separators
 GAME_API bool SuspendedWhilePaused();
 // One console line in mode 3.
 GAME_API void ConsoleLine(const string& text);
+// For an empty argument that the keyword needs, the console line "Can not
+// execute <keyword> script command. <argument> is empty!"; true when the
+// line was written.
+GAME_API bool EmptyArgument(const char* keyword, const char* argument, const string& value);
 
 }  // namespace Game::TriggerSystem

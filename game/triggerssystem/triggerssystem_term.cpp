@@ -1,5 +1,6 @@
 #include "game/triggerssystem/triggerssystem_term.h"
 
+#include "game/triggerssystem/triggerssystem_steps.h"
 #include "rix/param.h"
 #include "scene/helper/helper_compiler.h"
 
@@ -30,6 +31,17 @@ void Term::Summary(string& text, const xRix::eValueInfo&) const
     xHelper::eCompiler compiler;
     Store(compiler);
     text = compiler.code;
+}
+
+NameCheckedTerm::NameCheckedTerm(const eInfo* info, const char* noName) : Term(info), noName_(noName)
+{
+    SetHandler(kCheck, true);
+}
+
+void NameCheckedTerm::HandleEvent(eEvent& event)
+{
+    if (uint32_t(event) == kCheck && CheckedName().empty())
+        ConsoleLine(noName_);
 }
 
 VariantTerm::~VariantTerm() = default;

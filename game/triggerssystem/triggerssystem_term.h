@@ -12,8 +12,10 @@
 // A term without a summary of its own shows its own text. A term that is a
 // list of terms too (VariantCondition) writes only its current variant:
 // the terms under it are never compiled.
+#include <cstdint>
 #include <memory>
 
+#include "base/event.h"
 #include "game/game_api.h"
 #include "game/triggerssystem/triggerssystem_editor_helper.h"
 #include "game/triggerssystem/triggerssystem_variant_set.h"
@@ -75,6 +77,23 @@ public:
     void HandleProperties() override { HandleVariant(); }
     void Store(xHelper::eCompiler& compiler) const override { StoreVariant(compiler); }
     void Summary(string& text, const xRix::eValueInfo& info) const override { VariantSummary(text, info); }
+};
+
+// A term that names another mission object in a field of its own and, on
+// the check event of trigger references, writes its console line when that
+// name is empty; with a name it looks nothing up then.
+class GAME_API NameCheckedTerm : public Term, public eEventable {
+public:
+    static constexpr uint32_t kCheck = 7000410;
+
+    // Hears the check event.
+    NameCheckedTerm(const eInfo* info, const char* noName);
+    void HandleEvent(eEvent& event) override;
+    // The name the term holds.
+    virtual const string& CheckedName() const = 0;
+
+private:
+    const char* noName_;
 };
 
 // A term with variants that is a list of terms as well: the editor lets

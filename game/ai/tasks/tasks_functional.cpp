@@ -46,9 +46,11 @@ void Give(xEntity::eEntity* entity, const Order& order, Missing missing, const x
 
 SetAttackEntity::SetAttackEntity(xEntity::eEntity* target) : target_(target) {}
 
-void SetAttackEntity::operator()(xEntity::eEntity* entity) const
+void SetAttackEntity::operator()(xEntity::eEntity* entity) const { (*this)(entity, target_.Get()); }
+
+void SetAttackEntity::operator()(xEntity::eEntity* entity, xEntity::eEntity* target) const
 {
-    Give(entity, Order("AttackEntityTask", target_.Get()), Missing::kConsole, kSafetyWhere);
+    Give(entity, Order("AttackEntityTask", target), Missing::kConsole, kSafetyWhere);
 }
 
 SetProtectEntity::SetProtectEntity(xEntity::eEntity* protect, float radius)
@@ -94,6 +96,7 @@ SetAttackInZone::SetAttackInZone(const xHelper::eZone& zone)
         return;
     }
     const auto* circle = static_cast<const xGeometry::eCircle2*>(shape.first);
+    circle_ = true;
     centre_ = circle->center;
     internalRadius_ = circle->radius;
     externalRadius_ = kExternalShare * circle->radius;

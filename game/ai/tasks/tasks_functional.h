@@ -39,7 +39,12 @@ inline constexpr xDebug::eWhere kZoneWhere{"AI/Tasks/Utils/Functional", 149};
 class GAME_API SetAttackEntity {
 public:
     explicit SetAttackEntity(xEntity::eEntity* target);
+    // Without a target of its own: each call names the one to attack.
+    SetAttackEntity() : SetAttackEntity(nullptr) {}
+    // The entity attacks the target given at construction.
     void operator()(xEntity::eEntity* entity) const;
+    // The entity attacks the target.
+    void operator()(xEntity::eEntity* entity, xEntity::eEntity* target) const;
 
 private:
     eSoftLink<xEntity::eEntity> target_;
@@ -91,6 +96,9 @@ public:
     explicit SetAttackInZone(const xHelper::eZone& zone);
     void operator()(xEntity::eEntity* entity) const;
 
+    // Whether the zone was a circle.
+    bool Circle() const { return circle_; }
+
     const Vec2& Centre() const { return centre_; }
     float InternalRadius() const { return internalRadius_; }
     float ExternalRadius() const { return externalRadius_; }
@@ -99,6 +107,7 @@ private:
     Vec2 centre_{0.0f, 0.0f};
     float internalRadius_ = 0.0f;
     float externalRadius_ = 0.0f;
+    bool circle_ = false;
 };
 
 // Gathers a group and, when destroyed, orders it along the waypoint path:

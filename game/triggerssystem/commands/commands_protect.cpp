@@ -21,15 +21,6 @@ namespace {
 
 eTag TagOf(const string& text) { return eTag(Utility::ToLower(text)); }
 
-// A line for an empty argument the keyword needs; true when there is one.
-bool Missing(const char* keyword, const char* argument, const string& value)
-{
-    if (!value.empty())
-        return false;
-    ConsoleLine(string("Can not execute ") + keyword + " script command. " + argument + " is empty!");
-    return true;
-}
-
 }  // namespace
 
 const xEnumWithNames::eItem SC_Protect::kTypes[] = {{"tag", 0}, {"raw", 1}, {nullptr, 0}};
@@ -45,8 +36,8 @@ const char* SC_Protect::IR_Id() const { return info.key; }
 void SC_Protect::ByTag(const string& protectorTag, const string& protectorRaw, const float& radius,
                        const string& kingdom, const string& protectedTag, const string& zone)
 {
-    if (Missing("sc_protect_tag", "Protector_tag", protectorTag) ||
-        Missing("sc_protect_tag", "Protected_tag", protectedTag))
+    if (EmptyArgument("sc_protect_tag", "Protector_tag", protectorTag) ||
+        EmptyArgument("sc_protect_tag", "Protected_tag", protectedTag))
         return;
     const std::vector<xEntity::eEntity*> protectors = xEntity::GetEntitiesByTag(TagOf(protectorTag));
     std::vector<xEntity::eEntity*> candidates = xEntity::GetEntitiesByTag(TagOf(protectedTag));
@@ -60,8 +51,8 @@ void SC_Protect::ByTag(const string& protectorTag, const string& protectorRaw, c
 void SC_Protect::ByRaw(const string& protectorTag, const string& protectorRaw, const float& radius,
                        const string& kingdom, const string& protectedRaw, const string& zone)
 {
-    if (Missing("sc_protect_raw", "Protector_tag", protectorTag) ||
-        Missing("sc_protect_raw", "Protected_raw", protectedRaw))
+    if (EmptyArgument("sc_protect_raw", "Protector_tag", protectorTag) ||
+        EmptyArgument("sc_protect_raw", "Protected_raw", protectedRaw))
         return;
     const std::vector<xEntity::eEntity*> protectors = xEntity::GetEntitiesByTag(TagOf(protectorTag));
     const KingdomDescriptor descriptor = DescriptorOf(kingdom);

@@ -4,8 +4,13 @@
 // gold", "Change fraction", "Waypoint", "Update spawner", "Update
 // behaviour", "Guard point", "Set spawn prog", "Pocket", "Spawn", "Protect
 // entity", "Unit perk", "Unit elixir", "Unit artefact", "Unit action",
-// "Health lock", "Win mission", "Lose mission", and conditions of "Tags
-// count"), read in a
+// "Health lock", "Attack entity", "Win mission", "Lose mission", "Update
+// trigger", "Update quest", and conditions of "Tags count", "Check city
+// value", "Check player gold", "Building exist", "Building upgrade",
+// "Counter", "Invention exist", "Perk exist", "Check level", "Check
+// health", "AI task active", "Arrival", "Annihilation", "Flag exist",
+// "Mission start", "Player spell casted", "Quest complete", "Trigger
+// complete", "Random" and "Autolaunch"), read in a
 // scene of two kingdoms, a mission zone and a tagged unit. The triggers compile as they
 // load, one game quant runs them, and the table is stored again. Any input
 // must load, run and store or end in an error on the error channel, never

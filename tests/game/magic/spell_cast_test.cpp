@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../ai/walk_world.h"
+#include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -284,6 +285,8 @@ TEST_F(SpellCastTest, TheCastActionChargesTheIssuersKingdomByThePointAndRefusesA
     aimed.targets = {enemy};
     // The issuer's own factor is not taken: the applying side prices again.
     const Game::Ui::SpellCastUserAction action(eTag("quake"), aimed, 7.0f);
+    // Each cast made tells the spell's name; a refused one tells nothing.
+    EventRecorder<Game::Ui::SpellCastedEvent> casted(Game::Ui::EVENT_SPELL_CASTED);
     const Game::UserActionRecord record = Game::RecordUserAction(action);
     EXPECT_EQ(record.className, "SpellCastUserAction");
     const auto rebuilt = Game::RebuildUserAction(record);
@@ -296,6 +299,8 @@ TEST_F(SpellCastTest, TheCastActionChargesTheIssuersKingdomByThePointAndRefusesA
     EXPECT_EQ(gold.Get(0), 950.0f);
     EXPECT_EQ(Health(enemy), 100.0f);
     ASSERT_TRUE(reports.lines.empty()) << reports.lines.front();
+    ASSERT_EQ(casted.records.size(), 1u);
+    EXPECT_EQ(casted.records[0].spell, "quake");
 
     // A cast in another kingdom's name, and one the kingdom cannot pay.
     SpellCastContext forged(south, 0, Vec3(3.0f, 4.0f, 0.0f));
@@ -309,6 +314,7 @@ TEST_F(SpellCastTest, TheCastActionChargesTheIssuersKingdomByThePointAndRefusesA
     EXPECT_TRUE(Game::ExecuteUserActionRecord(record));
     EXPECT_EQ(gold.Get(0), 40.0f);
     EXPECT_EQ(Health(enemy), 100.0f);
+    EXPECT_EQ(casted.records.size(), 1u);
 }
 
 // A building of the kingdom with a cash machine that takes the taxers' card.

@@ -99,13 +99,9 @@ const Row kTerms[] = {
 
 // The rows that later work brings.
 const std::set<std::string> kNotYetBuilt = {
-    "Link zone", "Link fx", "Go safety building", "Experience", "Delete entity", "Attack entity", "gui.lock_item",
-    "player.regal_artefact", "Cast spell", "Update trigger", "Update quest", "Show Advisor", "game.set_speed",
+    "Link zone", "Link fx", "Go safety building", "Experience", "Delete entity", "gui.lock_item",
+    "player.regal_artefact", "Cast spell", "Show Advisor", "game.set_speed",
     "Play music", "Play ambient", "Message box", "delay_days",
-    // Terms.
-    "Check city value", "Building upgrade", "Building exist", "Counter", "Invention exist", "Check player gold",
-    "Perk exist", "Check level", "Check health", "AI task active", "Arrival", "Annihilation", "Flag exist",
-    "Mission start", "Player spell casted", "Quest complete", "Trigger complete", "Random", "Autolaunch",
 };
 
 // The registry's names from the first of the game's on.
