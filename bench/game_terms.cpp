@@ -34,10 +34,6 @@
 // all fire in one quant: every trigger is due, and a broken path is never
 // measured.
 //
-// Before anything is measured, 1,000 triggers whose condition holds must
-// all fire in one quant: every trigger is due, and a broken path is never
-// measured.
-//
 //     game_bench --benchmark_filter=TriggerTagsCount
 //     game_bench --benchmark_filter=TriggerArrival
 //     game_bench --benchmark_filter=TriggerBuildingExist
@@ -212,9 +208,7 @@ std::vector<xHelper::eTrigger*> Prepared(xScene::eScene& scene, const char* term
     std::vector<xHelper::eTrigger*> triggers = Triggers(term, holds);
     Start();
     Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
+    ExpectAll(triggers, true, "a trigger whose condition holds did not fire in the quant");
     triggers = Triggers(term, never);
     Start();
     Quant(scene);
@@ -244,16 +238,9 @@ void Measure(benchmark::State& state, xScene::eScene& scene, const std::vector<x
         checked += t1 - t0;
         floor += t2 - t1;
     }
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (trigger->On())
-            Fail("a trigger whose condition never holds fired");
-    const double evaluations = double(state.iterations()) * kTriggers;
+    ExpectAll(triggers, false, "a trigger whose condition never holds fired");
     using ns = std::chrono::duration<double, std::nano>;
-    state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
-    state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
-    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
-    state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
-    state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+    Report(state, ns(checked).count(), ns(floor).count(), double(termAllocations), double(floorAllocations));
 }
 
 void TriggerTagsCount(benchmark::State& state)
@@ -265,49 +252,14 @@ void TriggerTagsCount(benchmark::State& state)
     Squad(scene);
     if (Game::TriggerSystem::ST_TagsCount::Count("squad") != 7 || Floor(eTag("squad"), "<<", 7))
         Fail("the count is not that of the living units");
-    // Seven living: "<<" 8 holds, and every trigger fires in the one quant.
-    scene.GameMode(true);
-    std::vector<xHelper::eTrigger*> triggers =
-        Triggers("Tags count", "{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
-    Start();
-    Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
-    // "<<" 7 never holds: every trigger checks at every quant.
-    triggers = Triggers("Tags count", "{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
-    Start();
-    Quant(scene);
-
-    using clock = std::chrono::steady_clock;
-    clock::duration checked{}, floor{};
-    uint64_t termAllocations = 0, floorAllocations = 0;
+    // Seven living: "<<" 8 holds; "<<" 7 never does, and every trigger
+    // checks at every quant.
+    const std::vector<xHelper::eTrigger*> triggers =
+        Prepared(scene, "Tags count", "{properties {Tag squad} {Operation \"<<\"} {Value 8}}",
+                 "{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
     const eTag squad("squad");
     const string operation = "<<";
-    for (auto _ : state) {
-        const uint64_t a0 = xBench::Allocations();
-        const auto t0 = clock::now();
-        Quant(scene);
-        const auto t1 = clock::now();
-        const uint64_t a1 = xBench::Allocations();
-        for (int i = 0; i < kTriggers; ++i)
-            benchmark::DoNotOptimize(Floor(squad, operation, 7));
-        const auto t2 = clock::now();
-        termAllocations += a1 - a0;
-        floorAllocations += xBench::Allocations() - a1;
-        checked += t1 - t0;
-        floor += t2 - t1;
-    }
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (trigger->On())
-            Fail("a trigger whose condition never holds fired");
-    const double evaluations = double(state.iterations()) * kTriggers;
-    using ns = std::chrono::duration<double, std::nano>;
-    state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
-    state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
-    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
-    state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
-    state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
+    Measure(state, scene, triggers, [&] { return Floor(squad, operation, 7); });
     xHelper::eTriggers::Get()->Clear();
     scene.Destroy();
     eQuantImpl::current = savedTime;
@@ -353,42 +305,14 @@ void TriggerArrival(benchmark::State& state)
     Column(scene);
     if (!ArrivalFloor(eTag("column"), *ford, kArrivals) || ArrivalFloor(eTag("column"), *ford, kArrivals + 1))
         Fail("the column does not stand in the ford");
-    // All twenty are there: every trigger fires in the one quant.
-    scene.GameMode(true);
-    std::vector<xHelper::eTrigger*> triggers =
-        Triggers("Arrival", "{properties {zone ford} {\"Observe type\" \"Tagged entity\"} {Tag column} {Count 20}}");
-    Start();
-    Quant(scene);
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (!trigger->On())
-            Fail("a trigger whose condition holds did not fire in the quant");
-    // One more than there are: never, and every check walks the tag.
-    triggers =
-        Triggers("Arrival", "{properties {zone ford} {\"Observe type\" \"Tagged entity\"} {Tag column} {Count 21}}");
-    Start();
-    Quant(scene);
-
-    using clock = std::chrono::steady_clock;
-    clock::duration checked{}, floor{};
-    uint64_t termAllocations = 0, floorAllocations = 0;
+    // All twenty are there: every trigger fires in the one quant; one more
+    // than there are never holds, and every check walks the tag.
+    std::vector<xHelper::eTrigger*> triggers = Prepared(
+        scene, "Arrival", "{properties {zone ford} {\"Observe type\" \"Tagged entity\"} {Tag column} {Count 20}}",
+        "{properties {zone ford} {\"Observe type\" \"Tagged entity\"} {Tag column} {Count 21}}");
     const eTag column("column");
-    for (auto _ : state) {
-        const uint64_t a0 = xBench::Allocations();
-        const auto t0 = clock::now();
-        Quant(scene);
-        const auto t1 = clock::now();
-        const uint64_t a1 = xBench::Allocations();
-        for (int i = 0; i < kTriggers; ++i)
-            benchmark::DoNotOptimize(ArrivalFloor(column, *ford, kArrivals + 1));
-        const auto t2 = clock::now();
-        termAllocations += a1 - a0;
-        floorAllocations += xBench::Allocations() - a1;
-        checked += t1 - t0;
-        floor += t2 - t1;
-    }
-    for (const xHelper::eTrigger* trigger : triggers)
-        if (trigger->On())
-            Fail("a trigger whose condition never holds fired");
+    Measure(state, scene, triggers, [&] { return ArrivalFloor(column, *ford, kArrivals + 1); });
+    using clock = std::chrono::steady_clock;
     // What the triggers cost without a term of the game: as many checks of
     // the library's "false", in the same scene and as often.
     triggers = Triggers("false", nullptr);
@@ -412,17 +336,13 @@ void TriggerArrival(benchmark::State& state)
     }
     const double evaluations = double(state.iterations()) * kTriggers;
     using ns = std::chrono::duration<double, std::nano>;
-    state.counters["trigger_ns_per_evaluation"] = ns(checked).count() / evaluations;
-    state.counters["floor_ns_per_evaluation"] = ns(floor).count() / evaluations;
-    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
-    state.counters["trigger_allocs_per_evaluation"] = double(termAllocations) / evaluations;
-    state.counters["floor_allocs_per_evaluation"] = double(floorAllocations) / evaluations;
     state.counters["keyword_ns_per_evaluation"] = ns(direct).count() / evaluations;
     // The least ratio any term can reach here: the checks' own cost added
     // to the floor's.
-    state.counters["machinery_ns_per_evaluation"] = ns(machinery).count() / evaluations;
-    state.counters["least_ratio"] =
-        floor.count() > 0 ? double((machinery + floor).count()) / double(floor.count()) : 0.0;
+    const double floorNs = state.counters["floor_ns_per_evaluation"];
+    const double machineryNs = ns(machinery).count() / evaluations;
+    state.counters["machinery_ns_per_evaluation"] = machineryNs;
+    state.counters["least_ratio"] = floorNs > 0 ? (machineryNs + floorNs) / floorNs : 0.0;
     xHelper::eTriggers::Get()->Clear();
     scene.Destroy();
     eQuantImpl::current = savedTime;
