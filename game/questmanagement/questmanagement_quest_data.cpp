@@ -4,6 +4,7 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/gui/gui_localize.h"
 #include "game/triggerssystem/counters/counters_script_counter.h"
+#include "game/triggerssystem/triggerssystem_browser_param.h"
 #include "game/triggerssystem/triggerssystem_name_tables.h"
 #include "game/triggerssystem/triggerssystem_named_choice.h"
 #include "rix/serve_param.h"
@@ -13,13 +14,6 @@ namespace {
 
 using TriggerSystem::ServeNamedChoice;
 using TriggerSystem::UnknownName;
-
-// A key and the text it expands to.
-void ServeKey(const char* name, string& key, string& text)
-{
-    if (xRix::Param(name, key) != 0 || TriggerSystem::LoadRequest())
-        LocalizeOrKeep(key, text);
-}
 
 }  // namespace
 
@@ -31,8 +25,10 @@ const char* SC_Quest_Data::RIX_Name() const { return "quest"; }
 
 void SC_Quest_Data::RIX_Handle()
 {
-    ServeKey("Name", nameKey, nameText);
-    ServeKey("Description", descriptionKey, descriptionText);
+    // Keys picked in the key browser: files hold the keys, the editor shows
+    // their texts.
+    TriggerSystem::ServeLocalizedKey("Name", nameText, nameKey);
+    TriggerSystem::ServeLocalizedKey("Description", descriptionText, descriptionKey);
     ServeNamedChoice("Quest_type", questType, TriggerSystem::QuestKinds(), "quest", -1, UnknownName::eNone);
     const xRix::eValueInfo kingdoms = xRix::MakeSelectInfo(&GetKingdomsWithSpace, nullptr);
     xRix::Param("Kingdom", kingdom, &kingdoms);
