@@ -129,6 +129,18 @@ uint32_t ServeParam(const char* name, T& field, const eValueInfo& info)
     return ServeAction(field, info, action);
 }
 
+// Whether the action a declaration was answered with writes the field to
+// a file (a store, or a get that a pending store turns into one), or reads
+// it from one; asked in that order, each once.
+inline bool StoresToFile(eAction action, eContext& c)
+{
+    return action == eActionStore || (action == eActionGet && c.RequireStore());
+}
+inline bool LoadsFromFile(eAction action, eContext& c)
+{
+    return action == eActionLoad || (action == eActionSet && c.RequireLoad());
+}
+
 // A bool property: a check box, always stored (false as 0, true as a block
 // without value), so that either value reloads whatever the default is.
 inline eValueInfo BoolValueInfo(bool)

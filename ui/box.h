@@ -33,6 +33,11 @@ public:
     const string& StatusBarText() const { return status_; }
     // 0 without a status bar.
     int StatusBarHeight() const { return statusBar_ ? kStatusBarHeight : 0; }
+    // The buttons of the flags along the bottom: 1 "OK", whose click tells
+    // the box kOk, 2 "Cancel", telling it kCancel.
+    enum : int { kOkButton = 1, kCancelButton = 2 };
+    enum : int { kOk = 260, kCancel = 261 };
+    void AddButtons(int flags);
 
 private:
     bool closable_ = false;

@@ -112,6 +112,10 @@ void eDialog::Notify(eDialog* from, int code)
 {
     for (const eMapping& mapping : mappings_)
         if (mapping.source == from && mapping.command == code) {
+            // A code mapped onto itself here is this dialog's own: sent
+            // again it would meet the same mapping without end.
+            if (mapping.target == this && mapping.code == code)
+                break;
             mapping.target->SelfNotify(mapping.code, from);
             return;
         }

@@ -157,6 +157,11 @@ public:
     void Caption(const string& text) { caption_ = text; }
     const string& Name() const { return name_; }
     void Name(const string& name) { name_ = name; }
+    // The frame drawn about it: -1 the default one, other styles the
+    // skin's; none until one is made.
+    void CreateFrame(int style) { frame_ = style; hasFrame_ = true; }
+    bool HasFrame() const { return hasFrame_; }
+    int FrameStyle() const { return frame_; }
     const std::vector<eDialog*>& Children() const { return children_; }
     ePalette& Palette() { return palette_; }
     const ePalette& Palette() const { return palette_; }
@@ -189,6 +194,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     uint32_t flags_ = 0;
+    int frame_ = -1;
+    bool hasFrame_ = false;
     string caption_;
     string name_;
     ePalette palette_;

@@ -40,7 +40,8 @@ void LocalizerText::GetAllKeys(KeyList& keys) const
     const StringPool& pool = data_->pool;
     for (uint32_t i = 0; i < data_->recordCount; ++i) {
         const KeyRefString& key = pool.GetEntry(data_->records[i].key);
-        keys.TryPushBack(string(pool.CharsAt(key.ptr), key.len));
+        if (!keys.TryPushBack(string(pool.CharsAt(key.ptr), key.len)))
+            return;
     }
 }
 
@@ -53,7 +54,9 @@ void LocalizerText::GetSheetKeys(const string& sheetName, KeyList& keys) const
         if (!SameUpper(pool.CharsAt(sheet.ptr), sheet.len, sheetName))
             continue;
         const KeyRefString& key = pool.GetEntry(record.key);
-        keys.TryPushBack(string(pool.CharsAt(key.ptr), key.len));
+        // A full list takes no more: the one report says so.
+        if (!keys.TryPushBack(string(pool.CharsAt(key.ptr), key.len)))
+            return;
     }
 }
 

@@ -74,10 +74,11 @@ public:
 
     // The comment stored with the key; not-found report without a record.
     string GetKeyComment(const string& key);
-    // Appends every record's stored key, in record order.
+    // Appends every record's stored key, in record order; a full list
+    // ends it with one overflow report.
     void GetAllKeys(KeyList& keys) const;
     // Appends the stored keys of the sheet's records, names compared
-    // upper-cased.
+    // upper-cased; a full list ends it with one overflow report.
     void GetSheetKeys(const string& sheetName, KeyList& keys) const;
     // Logs "Data contains <n> records", then one line per record.
     void DumpRecords() const;

@@ -44,14 +44,20 @@ void QuestBannerManager::Init()
         unreported_ = true;
         return;
     }
-    Utility::ReadSettingsFile(kSettingsWhere, kSettingsFile, [this](xIo::xSdl::eReader& reader) {
-        for (auto item = reader.begin(); item != reader.end(); ++item) {
-            if (item.IsKey("primaryquestentity"))
-                reader >> prototype_;
-            else
-                item.MarkHandled();
+    Utility::ReadSettingsFile(kSettingsWhere, kSettingsFile,
+                              [this](xIo::xSdl::eReader& reader) { LoadSettings(reader); });
+}
+
+void QuestBannerManager::LoadSettings(xIo::xSdl::eReader& reader)
+{
+    for (auto item = reader.begin(); item != reader.end(); ++item) {
+        if (item.IsKey("primaryquestentity")) {
+            reader >> prototype_;
+        } else {
+            item.MarkHandled();
+            reader.SkipBlock(true);
         }
-    });
+    }
 }
 
 void QuestBannerManager::Quant()

@@ -42,6 +42,9 @@ public:
     // Reads the marker model; a missing file is written to the console, and
     // reported at the first banner shown; the model stays empty.
     void Init() override;
+    // The settings' items: "primaryquestentity" (the last wins); other
+    // keys are passed over.
+    void LoadSettings(xIo::xSdl::eReader& reader);
     // Every registration's update, in order.
     void Quant() override;
 

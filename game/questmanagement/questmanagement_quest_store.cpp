@@ -100,13 +100,15 @@ void SC_Quest::Load(xIo::xSdl::eReader& reader)
         else if (item.IsKey(kDefeatReactionBlock))
             component = defeatReaction_.get();
         else if (item.IsKey(kLaunchTimeBlock)) {
-            launchTime = static_cast<uint32_t>(reader.GetInt());
+            reader >> launchTime;
             continue;
         }
-        if (component)
+        if (component) {
             component->Load(reader);
-        else
+        } else {
             item.MarkHandled();
+            reader.SkipBlock(true);
+        }
     }
 }
 

@@ -85,6 +85,21 @@ void QuestThreads::Load(xIo::xSdl::eReader& reader)
 
 void QuestThreads::Store(xIo::xSdl::eWriter& writer, const eResource*) const { eInstance::Store(writer); }
 
+void QuestThreads::Stop(const xScript::eAtom* code)
+{
+    if (!code)
+        return;
+    std::vector<eExecId> stopping;
+    for (const eThread& thread : Threads())
+        if (!thread.stack->Frames().empty() && thread.stack->Frames().front().atom == code)
+            stopping.push_back(thread.id);
+    for (eExecId& id : stopping) {
+        const int32_t stopped = id;
+        Stop(id);
+        running_.erase(std::remove(running_.begin(), running_.end(), stopped), running_.end());
+    }
+}
+
 std::unique_ptr<xScript::eAtom> QuestThreads::Compile(const string& text)
 {
     const xScript::eChangeCollection compiling(Collection(), Base());

@@ -49,6 +49,10 @@ public:
     // unless the code ran to its end. A thread that waits is kept.
     void Run(const xScript::eAtom* code, xRix::eValue* result);
 
+    // The threads whose code is that atom stop: their code is about to go.
+    void Stop(const xScript::eAtom* code);
+    using xScript::eInstance::Stop;
+
     // The ids of the threads still running, in the order they began.
     const std::vector<int32_t>& Running() const { return running_; }
 

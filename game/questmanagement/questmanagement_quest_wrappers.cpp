@@ -27,10 +27,12 @@ void StoreCode(xIo::xSdl::eWriter& writer, xScript::eAtom* code)
 void LoadCode(xIo::xSdl::eReader& reader, xScript::eAtom* code)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("atom") && code)
+        if (item.IsKey("atom") && code) {
             code->DeserializeAtom(reader);
-        else
+        } else {
             item.MarkHandled();
+            reader.SkipBlock(true);
+        }
     }
 }
 
@@ -83,6 +85,9 @@ void ScriptQuestConditionWrapper::Reset()
 {
     if (inner_)
         inner_->Reset();
+    // A check that waited runs this code still.
+    if (QuestThreads* threads = code_ ? QuestThreads::SE_Find() : nullptr)
+        threads->Stop(code_.get());
     code_.reset();
     Compile();
 }

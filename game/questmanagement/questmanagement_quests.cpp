@@ -2,6 +2,8 @@
 #include "game/questmanagement/questmanagement_quests.h"
 
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/questmanagement/questmanagement_quest_threads.h"
+#include "game/questmanagement/questmanagement_quest_wrappers.h"
 #include "scene/scene/scene.h"
 
 namespace Game {
@@ -47,6 +49,21 @@ bool Quests::Item_Name(xRix::eServer* item, const string& name) const
 void Quests::Item_Turn(xRix::eServer* item, bool on) { static_cast<SC_Quest*>(item)->SetDisabled(!on); }
 
 bool Quests::Item_Turn(const xRix::eServer* item) const { return !static_cast<const SC_Quest*>(item)->Disabled(); }
+
+void Quests::Item_Delete(xRix::eServer* item)
+{
+    const auto* quest = static_cast<const SC_Quest*>(item);
+    if (QuestThreads* threads = destroyed_ ? nullptr : QuestThreads::SE_Find()) {
+        for (const SC_Quest::Condition* condition :
+             {quest->LaunchCondition(), quest->VictoryCondition(), quest->DefeatCondition()})
+            if (const auto* wrapper = dynamic_cast<const ScriptQuestConditionWrapper*>(condition))
+                threads->Stop(wrapper->Code());
+        for (const SC_Quest::Action* reaction : {quest->VictoryReaction(), quest->DefeatReaction()})
+            if (const auto* wrapper = dynamic_cast<const ScriptQuestActionWrapper*>(reaction))
+                threads->Stop(wrapper->Code());
+    }
+    xRix::eVector<SC_Quest>::Item_Delete(item);
+}
 
 int Quests::Item_Find(const string& name) const
 {

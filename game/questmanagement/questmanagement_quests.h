@@ -20,7 +20,7 @@
 
 namespace Game {
 
-class KingdomDescriptor;
+struct KingdomDescriptor;
 
 class GAME_API Quests : public xScene::eExtender, public xRix::eVector<SC_Quest> {
 public:
@@ -37,6 +37,8 @@ public:
     void Quant() override;
     // Every quest's initialisation, in order.
     void Init() override;
+    // The scene goes: the threads stop of themselves.
+    void Destroy() override { destroyed_ = true; }
     // The mission: the quests through reflection; the saved state: a block
     // per quest, by name.
     void StoreTo(xIo::xSdl::eWriter& writer, xScene::eExtenderStorePlace place) const override;
@@ -48,6 +50,8 @@ public:
     // On: enabled, which restarts the quest.
     void Item_Turn(xRix::eServer* item, bool on) override;
     bool Item_Turn(const xRix::eServer* item) const override;
+    // The threads running the quest's code stop first.
+    void Item_Delete(xRix::eServer* item) override;
     // Compared as tags: any case.
     int Item_Find(const string& name) const override;
     // "helper.quests".
@@ -71,6 +75,7 @@ public:
 private:
     xScript::eQuantTimer timer_;
     eTag selected_;
+    bool destroyed_ = false;
 };
 
 }  // namespace Game

@@ -38,9 +38,11 @@ void Quests::LoadFrom(xIo::xSdl::eReader& reader, xScene::eExtenderStorePlace pl
             // By the name as a tag: any case, as the quest has it. A block
             // that names no quest is passed over.
             const int index = Item_Find(item.Token().text);
+            item.MarkHandled();
             if (index >= 0)
                 Quest(index)->Load(reader);
-            item.MarkHandled();
+            else
+                reader.SkipBlock(true);
         }
         break;
     default:

@@ -52,7 +52,9 @@
 #include "game/triggerssystem/counters/counters_kingdom.h"
 #include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
+#include "game/triggerssystem/triggerssystem_localize_box.h"
 #include "script/base.h"
+#include "ui/dialog_class.h"
 
 namespace Game {
 namespace TriggerSystem {
@@ -304,6 +306,9 @@ const ScriptCounter::Info kTagsCounter(ScriptCounter::kTags, &MakeCounter<TagsSc
 const ScriptCounter::Info kRawCounter(ScriptCounter::kRaw, &MakeCounter<RawScriptCounter>);
 const ScriptCounter::Info kDaysCounter(ScriptCounter::kDays, &MakeCounter<DaysScriptCounter>);
 const ScriptCounter::Info kClassCounter(ScriptCounter::kClass, &MakeCounter<ClassScriptCounter>);
+
+// The key browser's dialog class, after the counters.
+const xUi::eDialogClass kLocalizeBox("localize_box", &eLocalizeBox::Make);
 
 }  // namespace TriggerSystem
 

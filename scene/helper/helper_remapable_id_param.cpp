@@ -19,8 +19,8 @@ void ParamId(const char* name, eRemapableId& id, const char* browser)
     xRix::eContext* c = xRix::eContext::current;
     if (action == xRix::eActionNone || !c)
         return;
-    const bool store = action == xRix::eActionStore || (action == xRix::eActionGet && c->RequireStore());
-    const bool load = action == xRix::eActionLoad || (action == xRix::eActionSet && c->RequireLoad());
+    const bool store = xRix::StoresToFile(action, *c);
+    const bool load = !store && xRix::LoadsFromFile(action, *c);
     if (store) {
         *c->Writer() << id;
     } else if (load) {

@@ -23,7 +23,7 @@
 #include "scene/helper/helper_searchable.h"
 
 namespace xHelper {
-class eCompiler;
+struct eCompiler;
 class eSearch;
 }  // namespace xHelper
 

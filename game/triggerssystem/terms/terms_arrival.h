@@ -26,7 +26,7 @@
 #include "scene/helper/helper_remapable_id.h"
 
 namespace xHelper {
-class eCompiler;
+struct eCompiler;
 class eZone;
 }  // namespace xHelper
 

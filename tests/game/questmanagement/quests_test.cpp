@@ -193,4 +193,37 @@ TEST_F(QuestsTest, AReactionThatWaitsRunsOnAfterItsQuestIsDone)
     EXPECT_TRUE(threads.Running().empty());
 }
 
+TEST_F(QuestsTest, ADeletedQuestsWaitingReactionStopsWithIt)
+{
+    SC_Quest* quest = Quest("a", " 1", " 1", nullptr);
+    auto* delay = new xHelper::eSC_Delay;
+    delay->time = 1.0f;
+    Add(quest->VictoryReaction(), delay);
+    Add(quest->VictoryReaction(), new QuestProbes::MarkCommand);
+    Start();
+    scene.Step(40);
+    const Game::QuestThreads& threads = *Game::QuestThreads::SE_Find();
+    ASSERT_EQ(threads.Running().size(), 1u);
+    xRix::eServer* item = quests->Item(0);
+    quests->Items().erase(quests->Items().begin());
+    quests->Item_Delete(item);
+    EXPECT_TRUE(threads.Running().empty());
+    EXPECT_EQ(threads.ThreadsCount(), 0);
+    scene.Step(2000);
+    EXPECT_EQ(QuestProbes::marks, 0);
+}
+
+TEST_F(QuestsTest, ARestartStopsAConditionThatWaitsOnItsOldCode)
+{
+    SC_Quest* quest = Quest("a", " {delay 1}", nullptr, nullptr);
+    Start();
+    scene.Step(40);
+    const Game::QuestThreads& threads = *Game::QuestThreads::SE_Find();
+    EXPECT_EQ(threads.Running().size(), 1u);
+    EXPECT_FALSE(quest->launched);
+    quests->Item_Turn(quest, true);
+    EXPECT_TRUE(threads.Running().empty());
+    scene.Step(2000);
+}
+
 }  // namespace

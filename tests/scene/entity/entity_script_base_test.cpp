@@ -80,6 +80,15 @@ TEST(EntityScriptBase, TheTimerCountsQuantMilliseconds)
     // Truncated toward zero.
     timer.Start(0.0019f);
     EXPECT_EQ(timer.end, 2501u);
+    // A negative duration has run out at once; an end that wraps onto 0
+    // ("not set") is a millisecond later.
+    timer.Start(-3.0f);
+    EXPECT_EQ(timer.end, 2500u);
+    EXPECT_TRUE(timer.RunOut());
+    eQuantImpl::current = 0xFFFFFC18u;
+    timer.Start(1.0f);
+    EXPECT_EQ(timer.end, 1u);
+    EXPECT_TRUE(timer.IsSet());
     // The base makes these timers, and scripts of the base wait on them.
     const std::unique_ptr<xScript::eTimer> made(StaticBase().TimerCreate());
     EXPECT_NE(dynamic_cast<xScript::eQuantTimer*>(made.get()), nullptr);

@@ -1,0 +1,182 @@
+// A mission's quests as their tick checks them. QuestTick: 500 launched
+// quests, each with the victory condition "Tags count" over a tag of 10
+// units (living and dead) that never holds and a tags counter over the
+// same tag, all checked in one tick of the scene, beside a floor loop that
+// for each quest updates a counter with the same count (the count made
+// twice the value) and counts the list again with the same tests to
+// compare directly; "ratio" (per quest check / per floor check) with the
+// allocations per tick; the target is at most 1.5 with nothing allocated
+// per tick.
+//
+// Before anything is measured, 500 quests whose victory holds must all be
+// done in one tick: every quest is checked, and a broken path is never
+// measured.
+//
+//     game_bench --benchmark_filter=QuestTick
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/game_start.h"
+#include "game/death/death_death.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/questmanagement/questmanagement_quest_components.h"
+#include "game/questmanagement/questmanagement_quest_wrappers.h"
+#include "game/questmanagement/questmanagement_quests.h"
+#include "game/spawn/spawn_program_prerequisites.h"
+#include "game/triggerssystem/counters/counters_script_counter.h"
+#include "game/triggerssystem/terms/terms_tags_count.h"
+#include "game/units/units_entity_classes.h"
+#include "heap_counting.h"
+#include "loombase/quant.h"
+#include "rix/service.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_tags.h"
+#include "scene/helper/helper_script_condition.h"
+#include "scene/scene/scene.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+constexpr int kQuests = 500;
+constexpr int kUnits = 10;
+// A tick of the quests is due after this much game time.
+constexpr uint32_t kDue = 250;
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "game_quests: %s\n", what);
+    std::abort();
+}
+
+// The count of the tag's entities that are not units or are alive.
+int32_t Count(const eTag& tag)
+{
+    int32_t count = 0;
+    for (const xEntity::eEntity* entity : xEntity::eTaggedEntities::SE_Find()->Entities())
+        if (xEntity::Tagged(entity, tag))
+            count += !Game::EntityClasses::IsUnit(entity) || Game::IsAlive(entity);
+    return count;
+}
+
+// What a quest's check does, directly: its counter updated, its victory
+// counted and compared.
+struct FloorQuest {
+    float count = 0;
+};
+
+bool Floor(FloorQuest& quest, const eTag& tag, const string& operation, int32_t value)
+{
+    const float counted = float(Count(tag));
+    quest.count = counted + counted;
+    return Game::CompareValues(operation, Count(tag), value);
+}
+
+// Ten units of the tag, every third dead.
+void Squad(xScene::eScene& scene)
+{
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    for (int i = 0; i < kUnits; ++i) {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        entity->ExtenderCreate("entityclasses");
+        entity->ExtenderCreate("ideath");
+        Game::Extender<Game::EntityClasses>(entity)->Add(eTag("unit"));
+        xTest::eTextReader state(i % 3 == 2 ? "{is_alive 0}" : "{is_alive 1}");
+        entity->ExtenderFind("ideath")->Load(state.reader);
+        entity->Spawn();
+        xEntity::Tagged(entity, eTag("squad"), true);
+    }
+}
+
+// The quests, launched, each with its own "Tags count" over the squad and
+// a tags counter over it; made ready as the game mode's start has them.
+std::vector<Game::SC_Quest*> Quests(const char* condition)
+{
+    Game::Quests& quests = *Game::Quests::Get();
+    quests.Clear();
+    std::vector<Game::SC_Quest*> made;
+    for (int i = 0; i < kQuests; ++i) {
+        auto* quest = static_cast<Game::SC_Quest*>(quests.Item_Create("q" + std::to_string(i)));
+        auto* count = new Game::TriggerSystem::ST_TagsCount;
+        xTest::eTextReader properties(condition);
+        xRix::xService::Load(count, properties.reader);
+        static_cast<Game::ScriptQuestConditionWrapper*>(quest->VictoryCondition())->Terms()->Items().push_back(count);
+        xTest::eTextReader counter("{Counter_type tags} {tag squad}");
+        xRix::xService::Load(&quest->data, counter.reader);
+        quest->launched = true;
+        made.push_back(quest);
+    }
+    quests.Init();
+    return made;
+}
+
+void Tick(xScene::eScene& scene)
+{
+    eQuantImpl::current += kDue;
+    scene.Quant();
+}
+
+void QuestTick(benchmark::State& state)
+{
+    StartGameOnce();
+    const uint32_t savedTime = eQuantImpl::current;
+    xScene::eScene scene;
+    scene.Create();
+    Squad(scene);
+    if (Count(eTag("squad")) != 7)
+        Fail("the count is not that of the living units");
+    scene.GameMode(true);
+    // Seven living: "<<" 8 holds, and every quest is done in the one tick.
+    std::vector<Game::SC_Quest*> quests = Quests("{properties {Tag squad} {Operation \"<<\"} {Value 8}}");
+    Tick(scene);
+    for (const Game::SC_Quest* quest : quests)
+        if (quest->state != Game::SC_Quest::kVictory || !quest->data.Counter() || quest->data.Counter()->count != 14)
+            Fail("a quest whose victory holds was not done in the tick");
+    // "<<" 7 never holds: every quest is checked at every tick.
+    quests = Quests("{properties {Tag squad} {Operation \"<<\"} {Value 7}}");
+    Tick(scene);
+
+    using clock = std::chrono::steady_clock;
+    clock::duration checked{}, floor{};
+    uint64_t questAllocations = 0, floorAllocations = 0;
+    const eTag squad("squad");
+    const string operation = "<<";
+    std::vector<FloorQuest> floorQuests(kQuests);
+    for (auto _ : state) {
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        Tick(scene);
+        const auto t1 = clock::now();
+        const uint64_t a1 = xBench::Allocations();
+        for (FloorQuest& quest : floorQuests)
+            benchmark::DoNotOptimize(Floor(quest, squad, operation, 7));
+        const auto t2 = clock::now();
+        questAllocations += a1 - a0;
+        floorAllocations += xBench::Allocations() - a1;
+        checked += t1 - t0;
+        floor += t2 - t1;
+    }
+    for (const Game::SC_Quest* quest : quests)
+        if (quest->state != Game::SC_Quest::kActive)
+            Fail("a quest whose victory never holds was done");
+    const double ticks = double(state.iterations());
+    const double checks = ticks * kQuests;
+    using ns = std::chrono::duration<double, std::nano>;
+    state.counters["quest_ns_per_check"] = ns(checked).count() / checks;
+    state.counters["floor_ns_per_check"] = ns(floor).count() / checks;
+    state.counters["ratio"] = floor.count() > 0 ? double(checked.count()) / double(floor.count()) : 0.0;
+    state.counters["quest_allocs_per_tick"] = double(questAllocations) / ticks;
+    state.counters["floor_allocs_per_tick"] = double(floorAllocations) / ticks;
+    Game::Quests::Get()->Clear();
+    scene.Destroy();
+    eQuantImpl::current = savedTime;
+}
+BENCHMARK(QuestTick)->Unit(benchmark::kMillisecond);
+
+}  // namespace
