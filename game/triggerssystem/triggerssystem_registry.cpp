@@ -145,7 +145,7 @@ const KeywordRow kKeywords[] = {
     {"sc_unit_action_name", &Keyword<&ActionKeywords::ByName, int, string, string, string>::Make},
     {"sc_unit_action_zone", &Keyword<&ActionKeywords::InZone, int, string, string, string>::Make},
     // "Tags count (a term)".
-    {"st_tags_count", &Keyword<&ST_TagsCount::Holds, string, string, int>::Make},
+    {"st_tags_count", &Keyword<&ST_TagsCount::TagHolds, eTag, string, int>::Make},
     // "Spawn".
     {"SC_SpawnInZone",
      &Keyword<&SC_Spawn::InZone, int, string, string, string, bool, string, string, string>::Make},
@@ -205,14 +205,14 @@ const KeywordRow kKeywords[] = {
     {"sc_check_level_tag", &Keyword<&SC_CheckUnitLevel::ByTag, string, int>::Make},
     {"sc_check_level_name", &Keyword<&SC_CheckUnitLevel::ByName, string, int>::Make},
     // "Check health".
-    {"SC_check_health", &Keyword<&SC_CheckHealth::Holds, string, string, float>::Make},
+    {"SC_check_health", &Keyword<&SC_CheckHealth::TagHolds, string, eTag, float>::Make},
     // "AI task active".
     {"sc_check_ai_task_all_tag", &Keyword<&SC_CheckAITask::AllTagged, string, int, string>::Make},
     {"sc_check_ai_task_any_tag", &Keyword<&SC_CheckAITask::AnyTagged, string, int, string>::Make},
     // "Arrival (a term)".
     {"SC_NamedEntityObserver", &Keyword<&SC_Arrival::ModelInside, string, string>::Make},
     {"SC_ConcreteEntityObserver", &Keyword<&SC_Arrival::NamedInside, string, string, int>::Make},
-    {"SC_TaggedEntityObserver", &Keyword<&SC_Arrival::TaggedInside, string, string, int>::Make},
+    {"SC_TaggedEntityObserver", &Keyword<&SC_Arrival::TaggedIdInside, xHelper::eRemapableId, eTag, int>::Make},
     {"SC_PlayerUnitEntityObserver", &Keyword<&SC_Arrival::PlayerUnitInside, string, string>::Make},
     // "Annihilation (a term)".
     {"SC_Annihilation", &Keyword<&SC_AnnihilationCondition::AnyDead, string, string>::Make},

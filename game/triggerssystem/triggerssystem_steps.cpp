@@ -43,10 +43,12 @@ std::vector<KingdomDescriptor> KingdomsOf(const string& kingdom)
     return kingdoms;
 }
 
-const xHelper::eZone* FindZone(const string& name)
+const xHelper::eZone* FindZone(const string& name) { return FindZoneOf(xHelper::eRemapableId(name)); }
+
+const xHelper::eZone* FindZoneOf(const xHelper::eRemapableId& id)
 {
-    const xHelper::eMissionZones* zones = name.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
-    return zones ? zones->Find(xHelper::eRemapableId(name)) : nullptr;
+    const xHelper::eMissionZones* zones = id.empty() ? nullptr : xHelper::eMissionZones::SE_Find();
+    return zones ? zones->Find(id) : nullptr;
 }
 
 bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return !zone || zone->Inside(entity); }

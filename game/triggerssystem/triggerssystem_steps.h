@@ -19,6 +19,7 @@ namespace Game {
 class Kingdom;
 }
 namespace xHelper {
+class eRemapableId;
 class eZone;
 }
 namespace xEntity {
@@ -45,6 +46,8 @@ GAME_API std::vector<KingdomDescriptor> KingdomsOf(const string& kingdom);
 // The mission zone of the name; null for an empty or unknown name or
 // outside a scene.
 GAME_API const xHelper::eZone* FindZone(const string& name);
+// The same by the id made of the name.
+GAME_API const xHelper::eZone* FindZoneOf(const xHelper::eRemapableId& id);
 // Whether there is no zone or the entity stands inside it.
 GAME_API bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity);
 // The entity registered under the unique name, found without selecting it

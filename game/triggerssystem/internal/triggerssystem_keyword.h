@@ -6,7 +6,11 @@
 // action does not run, leaving the error marker as the value. A keyword
 // whose action answers a value gives that value; one of a void action gives
 // the error marker, and so does one whose answer is an empty optional (a
-// term whose kingdom, tag or zone is not found).
+// term whose kingdom, tag or zone is not found). A keyword whose arguments
+// are all literals converts them at its first run that converts them all and
+// keeps them: a trigger's condition checked again and again reads its texts
+// once. An argument of a type made from a name (`eTag`, an id) is read as
+// a string and made from it, once with literals.
 //
 //     void ChangeGold(const string& kingdom, const int& gold);
 //     xScript::StaticBase().AtomRegister("SC_Change_pl_gold", &Keyword<&ChangeGold, string, int>::Make);
@@ -16,10 +20,12 @@
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "rix/value_pack.h"
 #include "script/atom.h"
+#include "script/atom_values.h"
 #include "script/error_marker.h"
 #include "script/load.h"
 
@@ -61,20 +67,65 @@ private:
         if (size_t(end - begin) < kCount)
             return;
         static constexpr const char* kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+        if (kept_) {
+            Answer(*kept_, result);
+            return;
+        }
         std::tuple<Args...> args;
         // In order, stopping at the first that does not convert.
-        const bool converted = (ConvertArg(&std::get<I>(args), begin[I], kCount == 1 ? "" : kNumbers[I]) && ...);
+        const bool converted = (Convert(&std::get<I>(args), begin[I], kCount == 1 ? "" : kNumbers[I]) && ...);
         if (!converted)
             return;
-        using Answer = decltype(std::apply(Action, args));
-        if constexpr (std::is_void_v<Answer>) {
+        if (Literals()) {
+            kept_.emplace(std::move(args));
+            Answer(*kept_, result);
+            return;
+        }
+        Answer(args, result);
+    }
+
+    // A type made from a name (a tag, an id) is read as a string and made
+    // from it.
+    template <class T>
+    bool Convert(T* out, const xRix::eValue& value, const char* number) const
+    {
+        if constexpr (std::is_same_v<T, string> || !std::is_constructible_v<T, const string&>) {
+            return ConvertArg(out, value, number);
+        } else {
+            string text;
+            if (!ConvertArg(&text, value, number))
+                return false;
+            *out = T(text);
+            return true;
+        }
+    }
+
+    static void Answer(const std::tuple<Args...>& args, xRix::eValue* result)
+    {
+        using Result = decltype(std::apply(Action, args));
+        if constexpr (std::is_void_v<Result>) {
             std::apply(Action, args);
-        } else if constexpr (IsOptional<Answer>::value) {
-            if (const Answer answer = std::apply(Action, args))
+        } else if constexpr (IsOptional<Result>::value) {
+            if (const Result answer = std::apply(Action, args))
                 xRix::Pack(*answer, result);
         } else
             xRix::Pack(std::apply(Action, args), result);
     }
+
+    // Every argument a literal, which evaluates to the same value at every
+    // run.
+    bool Literals() const
+    {
+        if (Children().size() != kCount)
+            return false;
+        for (const xScript::eAtom* child : Children())
+            if (!child || typeid(*child) != typeid(xScript::eAtomValueConstant))
+                return false;
+        return true;
+    }
+
+    // The converted literals, once they all converted.
+    mutable std::optional<std::tuple<Args...>> kept_;
 };
 
 }  // namespace Game::TriggerSystem

@@ -198,19 +198,24 @@ bool SC_Arrival::NamedInside(const string& zoneName, const string& entity, const
 
 bool SC_Arrival::TaggedInside(const string& zoneName, const string& tagText, const int& count)
 {
-    const xHelper::eZone* zone = FindZone(zoneName);
+    return TaggedIdInside(xHelper::eRemapableId(zoneName), eTag(tagText), count);
+}
+
+bool SC_Arrival::TaggedIdInside(const xHelper::eRemapableId& zoneId, const eTag& tag, const int& count)
+{
+    const xHelper::eZone* zone = FindZoneOf(zoneId);
     if (!zone)
         return false;
     int32_t left = count;
     if (left == -1) {
         left = 0;
-        ForTagged(tagText, [&](const xEntity::eEntity*) { ++left; });
+        ForTagged(tag, [&](const xEntity::eEntity*) { ++left; });
         if (left == 0)
             return false;
     }
     if (left == 0)
         return false;
-    ForTagged(tagText, [&](const xEntity::eEntity* entity) { left -= zone->Inside(entity) ? 1 : 0; });
+    ForTagged(tag, [&](const xEntity::eEntity* entity) { left -= zone->Inside(entity) ? 1 : 0; });
     return left < 1;
 }
 

@@ -145,6 +145,8 @@ public:
     static bool ModelInside(const string& zone, const string& entity);
     static bool NamedInside(const string& zone, const string& entity, const int& actorId);
     static bool TaggedInside(const string& zone, const string& tag, const int& count);
+    // The same with the zone's id and the tag made.
+    static bool TaggedIdInside(const xHelper::eRemapableId& zone, const eTag& tag, const int& count);
     static bool PlayerUnitInside(const string& zone, const string& kingdom);
 
     xHelper::eRemapableId zone;

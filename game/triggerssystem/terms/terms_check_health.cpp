@@ -8,7 +8,6 @@
 #include "game/spawn/spawn_tags_collection.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
 #include "game/utility/utility_browse.h"
-#include "game/utility/utility_text.h"
 #include "loombase/tag.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
@@ -129,12 +128,17 @@ std::optional<float> SC_CheckHealth::Percentage(const xEntity::eEntity* entity)
 
 std::optional<bool> SC_CheckHealth::Holds(const string& operation, const string& tag, const float& health)
 {
+    // The tag lower-cases its name itself.
+    return TagHolds(operation, eTag(tag), health);
+}
+
+std::optional<bool> SC_CheckHealth::TagHolds(const string& operation, const eTag& wanted, const float& health)
+{
     // Over the scene's tagged entities in place: the term runs at every
     // check, and a list of its own each time would be thrown away at once.
     const xEntity::eTaggedEntities* tagged = xEntity::eTaggedEntities::SE_Find();
     if (!tagged)
         return std::nullopt;
-    const eTag wanted(Utility::ToLower(tag));
     const Comparison comparison = ComparisonOf(operation);
     const float rounded = Nearest(health);
     bool any = false;

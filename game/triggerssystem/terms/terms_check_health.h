@@ -13,6 +13,7 @@
 
 #include "base/event.h"
 #include "game/game_api.h"
+#include "loombase/tag.h"
 #include "game/triggerssystem/triggerssystem_term.h"
 
 namespace xEntity {
@@ -57,6 +58,8 @@ public:
     // The keyword's value: the last tagged entity's comparison (false when
     // none of them has health); none when nothing bears the tag.
     static std::optional<bool> Holds(const string& operation, const string& tag, const float& health);
+    // The same with the tag made.
+    static std::optional<bool> TagHolds(const string& operation, const eTag& tag, const float& health);
 
     string operation;
     float health = 100.0f;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "game/game_api.h"
+#include "loombase/tag.h"
 #include "game/spawn/spawn_tags_collection.h"
 #include "game/triggerssystem/triggerssystem_operation.h"
 #include "game/triggerssystem/triggerssystem_params.h"
@@ -38,6 +39,8 @@ public:
     // The keyword's value: whether the count of the tag's entities (a unit
     // only while alive) compares with the value by the operation.
     static bool Holds(const string& tag, const string& operation, const int& value);
+    // The same with the tag made.
+    static bool TagHolds(const eTag& tag, const string& operation, const int& value);
     // The entities bearing the tag, every one that is no unit and the
     // living units.
     static int32_t Count(const string& tag);

@@ -94,6 +94,11 @@ TEST_F(TagsCountRun, TheKeywordYieldsTheTruthOrTheErrorMarker)
     Unit(kAlive);
     EXPECT_EQ(RunKeywords("{con {st_tags_count \"guards\" \"==\" 1}}"), "1\n");
     EXPECT_EQ(RunKeywords("{con {st_tags_count \"guards\" \"<<\" 1}}"), "0\n");
+    // The tag's name is case-blind, through the keyword too.
+    EXPECT_EQ(RunKeywords("{con {st_tags_count \"GuArDs\" \"==\" 1}}"), "1\n");
+    const std::string tagless = RunKeywords("{con {st_tags_count 5 \"==\" 1}}");
+    EXPECT_NE(tagless.find("st_tags_count: type of expr1 is wrong <int> (req <string>)"), std::string::npos)
+        << tagless;
     const std::string console = RunKeywords("{con {st_tags_count \"guards\" \"==\" \"one\"}}");
     EXPECT_NE(console.find("st_tags_count: type of expr3 is wrong <string> (req <int>)"), std::string::npos)
         << console;

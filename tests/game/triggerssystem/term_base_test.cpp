@@ -140,6 +140,22 @@ TEST(TermOperation, TheSixTextsDecideExactlyOverIntsAndFloats)
     EXPECT_FALSE(Game::CompareValues("<<", int(1.25f), int(1.5f)));
 }
 
+// A keyword runs again and again in a loop: literals give the same answer
+// at every run, an argument that changes is read anew at every run, and a
+// literal of the wrong type warns at every run.
+TEST(TermOperation, AKeywordRunAgainReadsWhatChangesAndWarnsEachTime)
+{
+    RegisterProbes();
+    EXPECT_EQ(RunKeywords("{for i 1 3 {con {test_compare_int \"<<\" 1 2}}}"), "1\n1\n1\n");
+    EXPECT_EQ(RunKeywords("{for i 1 3 {con {test_compare_int \"<<\" i 2}}}"), "1\n0\n0\n");
+    EXPECT_EQ(RunKeywords("{for i 1 3 {con {test_compare_int \">\" 3 i}}}"), "1\n1\n0\n");
+    const std::string wrong = RunKeywords("{for i 1 2 {con {test_compare_int \"<<\" \"x\" 2}}}");
+    const std::string warning = "test_compare_int: type of expr2 is wrong <string> (req <int>)";
+    const size_t first = wrong.find(warning);
+    ASSERT_NE(first, std::string::npos) << wrong;
+    EXPECT_NE(wrong.find(warning, first + warning.size()), std::string::npos) << wrong;
+}
+
 TEST(TermBase, TextsSummariesAndTheEditorsProperties)
 {
     GoldTerm gold;
