@@ -98,15 +98,19 @@ void eStack::Destroy()
 void eStack::Renew()
 {
     // Taken out first: the destructor finds them empty, as a finished stack
-    // leaves them, and the new stack gets their room back.
+    // leaves them, and the new stack gets their room back (the operands'
+    // buffer too: a stack run again and again allocates nothing).
     std::vector<eFrame> frames = std::move(frames_);
     std::vector<xRix::eValue> data = std::move(data_);
+    std::vector<xRix::eValue> args = std::move(spareArgs_);
     data.clear();
+    args.clear();
     eInstance* instance = instance_;
     this->~eStack();
     ::new (this) eStack(instance);
     frames_ = std::move(frames);
     data_ = std::move(data);
+    spareArgs_ = std::move(args);
 }
 
 void eStack::SetCode(const eAtom* atom)
