@@ -22,9 +22,17 @@
 // floor) with the allocations per run and per touched unit; the target is
 // at most 1.3 with nothing allocated per unit.
 //
+// ExperienceClass: the compiled call {sc_experience_class "<4 ids>" 1 ""}
+// over 16 kingdoms of 1,000 listed units each with a level, one unit in ten
+// of a listed prototype, beside a floor loop over the same lists comparing
+// the raw ids and calling AddExperience for the same units; "ratio" (walk /
+// floor) with the allocations per run and per touched unit; the target is
+// at most 1.3 with nothing allocated per unit.
+//
 //     game_bench --benchmark_filter=CommandGold
 //     game_bench --benchmark_filter=TermTagsCount
 //     game_bench --benchmark_filter=UnitPerkClass
+//     game_bench --benchmark_filter=ExperienceClass
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,6 +52,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_level.h"
 #include "game/spawn/spawn_program_prerequisites.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
@@ -340,5 +349,114 @@ void UnitPerkClass(benchmark::State& state)
     Perks("");
 }
 BENCHMARK(UnitPerkClass)->Unit(benchmark::kMillisecond);
+
+constexpr int kExperiencePrototypes = 40;
+constexpr int kExperienceRuns = 20;
+
+// The ids "u0", "u10", "u20", "u30": one prototype in ten.
+string ExperienceIds()
+{
+    string ids;
+    for (int i = 0; i < kExperiencePrototypes; i += 10)
+        ids += (ids.empty() ? "u" : " u") + std::to_string(i);
+    return ids;
+}
+
+// The same lists in the same order, the same ids compared, the same
+// experience given.
+int ExperienceFloor(const std::vector<xEntity::xRaw::eId>& ids, float amount)
+{
+    const Game::UnitsObserver* observer = Game::UnitsObserver::Get();
+    int touched = 0;
+    for (const xEntity::xRaw::eId& id : ids)
+        for (const auto& kingdom : Game::Kingdoms::Get()->List())
+            if (const Utility::EntitySmartVector* list = observer->GetKingdomEntry(kingdom->Descriptor()))
+                for (xEntity::eEntity* unit : list->entities)
+                    if (unit && unit->RawId() == id)
+                        if (Game::Level* level = Game::Level::FromEntity(unit)) {
+                            level->AddExperience(amount);
+                            ++touched;
+                        }
+    return touched;
+}
+
+void ExperienceClass(benchmark::State& state)
+{
+    StartGameWithGlobalsOnce();
+    xScene::eScene scene;
+    scene.Create();
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    std::vector<xEntity::eEntity*> firsts;
+    for (int k = 0; k < kKingdoms; ++k) {
+        const Game::KingdomDescriptor kingdom(eTag(("k" + std::to_string(k)).c_str()));
+        Game::Kingdoms::Get()->AddKingdom(kingdom);
+        for (int i = 0; i < kUnitsPerKingdom; ++i) {
+            auto* unit = new xEntity::eEntity;
+            unit->MakeInstance(prototype, 0);
+            scene.RegisterEntity(unit, true);
+            unit->ExtenderCreate("level");
+            unit->ExtenderCreate("ideath");
+            auto* nation = static_cast<Game::EntityNationality*>(unit->ExtenderCreate("entitynationality"));
+            unit->RawId(xEntity::xRaw::eId(("u" + std::to_string(i % kExperiencePrototypes)).c_str()));
+            unit->Spawn();
+            // Room to grow: the experience is taken, not refused at the top.
+            Game::Level::FromEntity(unit)->SetMaxLevel(Game::Level::kMaxLevel);
+            nation->SetKingdomInPlace(kingdom);
+            nation->SetFatherLand(kingdom);
+            const Game::eEntityNumber data(unit, 0);
+            eEvent(Game::UnitsObserver::kUnitSpawned, &data).Send();
+            if (i < 2)
+                firsts.push_back(unit);
+        }
+    }
+    const string text = "{sc_experience_class \"" + ExperienceIds() + "\" 1 \"\"}";
+    xScript::eInstance instance(nullptr, nullptr, &xScript::StaticBase());
+    std::unique_ptr<xScript::eAtom> call;
+    {
+        xScript::eChangeCollection scope(nullptr, &xScript::StaticBase());
+        string error;
+        call.reset(xScript::LoadAtom(text.c_str(), &error));
+        if (!call || !error.empty())
+            Fail("the experience call did not load");
+    }
+    std::vector<xEntity::xRaw::eId> ids;
+    for (const string& id : Game::TriggerSystem::SplitSet(ExperienceIds()))
+        ids.push_back(Game::TriggerSystem::RawOf(id));
+    // "u0" units gain, "u1" units do not; the floor touches one unit in
+    // ten.
+    const auto experience = [](const xEntity::eEntity* unit) { return Game::Level::FromEntity(unit)->Experience(); };
+    Scripted(instance, *call);
+    if (experience(firsts[0]) != 1.0f || experience(firsts[1]) != 0.0f)
+        Fail("the scripted call did not give the listed prototypes alone their experience");
+    if (ExperienceFloor(ids, 1.0f) != kKingdoms * kUnitsPerKingdom / 10 || experience(firsts[0]) != 2.0f)
+        Fail("the floor did not give one unit in ten its experience");
+
+    using clock = std::chrono::steady_clock;
+    clock::duration walk{}, floor{};
+    uint64_t walkAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        for (int i = 0; i < kExperienceRuns; ++i)
+            Scripted(instance, *call);
+        const auto t1 = clock::now();
+        walkAllocations += xBench::Allocations() - a0;
+        for (int i = 0; i < kExperienceRuns; ++i)
+            benchmark::DoNotOptimize(ExperienceFloor(ids, 1.0f));
+        floor += clock::now() - t1;
+        walk += t1 - t0;
+    }
+    const double runs = double(state.iterations()) * kExperienceRuns;
+    using us = std::chrono::duration<double, std::micro>;
+    state.counters["walk_us_per_run"] = us(walk).count() / runs;
+    state.counters["floor_us_per_run"] = us(floor).count() / runs;
+    state.counters["ratio"] = floor.count() > 0 ? double(walk.count()) / double(floor.count()) : 0.0;
+    state.counters["walk_allocs_per_run"] = double(walkAllocations) / runs;
+    state.counters["walk_allocs_per_touched_unit"] =
+        double(walkAllocations) / runs / double(kKingdoms * kUnitsPerKingdom / 10);
+    call.reset();
+    scene.Destroy();
+}
+BENCHMARK(ExperienceClass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
