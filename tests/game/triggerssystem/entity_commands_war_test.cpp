@@ -93,16 +93,6 @@ struct SpellStruck : eEventable {
 
 class EntityCommandsWar : public WarWorld {
 protected:
-    std::vector<xEntity::eEntity*> Tag(const char* raw, const char* kingdom, const char* tag) const
-    {
-        std::vector<xEntity::eEntity*> tagged;
-        for (uint16_t id : Of(raw))
-            if (At(id).kingdom == kingdom) {
-                xEntity::Tagged(Entity(id), eTag(tag), true);
-                tagged.push_back(Entity(id));
-            }
-        return tagged;
-    }
     static float Distance(const xEntity::eEntity* a, const xEntity::eEntity* b)
     {
         const Vec3 d = a->Position() - b->Position();
