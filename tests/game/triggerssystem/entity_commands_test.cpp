@@ -353,6 +353,7 @@ TEST_F(EntityCommandRun, DeletionTakesEachVariantsEntitiesUnitsFirst)
         {"{sc_delete_entity_tag \"Raiders\" \"\"}", {0, 1, 2, 3, 4, 5}},
         {"{sc_delete_entity_tag \"raiders\" \"gate\"}", {0, 2, 4}},
         {"{sc_delete_entity_tag \"raiders\" \"moat\"}", {0, 1, 2, 3, 4, 5}},
+        {"{sc_delete_entity_tag \"nobody\" \"\"}", {}},
         {"{sc_delete_entity_name \"hero\" \"gate\"}", {}},
         {"{sc_delete_entity_name \"hero\" \"\"}", {1}},
         {"{sc_delete_entity_name \"nobody\" \"\"}", {}},

@@ -89,6 +89,7 @@ TEST(GoSafetyBuilding, EveryUnitOfARunGoesToTheOneShelterDrawnAmongTheFirstEight
         std::vector<bool> sent;  // the peasants above
     } cases[] = {
         {"{sc_go_safety_building_tag \"Peasants\" \"Guild\"}", {true, true, true}},
+        {"{sc_go_safety_building_tag \"nobody\" \"guild\"}", {false, false, false}},
         {"{sc_go_safety_building_name \"hero\" \"guild\"}", {false, false, true}},
         {"{sc_go_safety_building_name \"nobody\" \"guild\"}", {false, false, false}},
         {"{sc_go_safety_building_zone \"peasant smith\" \"\" \"\" \"guild\"}", {true, true, true}},
@@ -189,6 +190,7 @@ TEST_F(LinkFxRun, TheEffectGoesToTheBoneItsHeadOrItsRoot)
     EXPECT_EQ(At(headed, head), "");
     EXPECT_EQ(At(headed, hand), "fx/spark");
     for (const char* text : {"{sc_link_fx_tag \"others\" \"\" 1 \"fx/smoke\" \"\"}",
+                             "{sc_link_fx_tag \"nobody\" \"\" 0 \"fx/smoke\" \"\"}",
                              "{sc_link_fx_tag \"others\" \"\" 9 \"fx/smoke\" \"\"}",
                              "{sc_link_fx_tag \"others\" \"\" 0 \"\" \"\"}", "{sc_link_fx_script 0 \"fx/smoke\" \"\"}"})
         RunKeywords(text);
@@ -275,6 +277,7 @@ TEST_F(CastSpellRun, EachEntityIsCastOnAlone)
         {"{sc_cast_tag \"raiders\" \"Mend\" \"a\"}", {20, 20, 0}},
         {"{sc_cast_tag \"raiders\" \"mend\" \"moat\"}", {20, 20, 20}},
         {"{sc_cast_tag \"raiders\" \"nothing\" \"\"}", {0, 0, 0}},
+        {"{sc_cast_tag \"nobody\" \"mend\" \"\"}", {0, 0, 0}},
         {"{sc_cast_name \"hero\" \"mend\" \"\"}", {0, 0, 20}},
         {"{sc_cast_name \"hero\" \"mend\" \"a\"}", {0, 0, 0}},
         {"{sc_cast_name \"nobody\" \"mend\" \"\"}", {0, 0, 0}},
