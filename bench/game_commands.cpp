@@ -22,9 +22,17 @@
 // floor) with the allocations per run and per touched unit; the target is
 // at most 1.3 with nothing allocated per unit.
 //
+// ExperienceClass: the compiled call {sc_experience_class "<4 ids>" 1 ""}
+// over 16 kingdoms of 1,000 listed units each with a level, one unit in ten
+// of a listed prototype, beside a floor loop over the same lists comparing
+// the raw ids and calling AddExperience for the same units; "ratio" (walk /
+// floor) with the allocations per run and per touched unit; the target is
+// at most 1.3 with nothing allocated per unit.
+//
 //     game_bench --benchmark_filter=CommandGold
 //     game_bench --benchmark_filter=TermTagsCount
 //     game_bench --benchmark_filter=UnitPerkClass
+//     game_bench --benchmark_filter=ExperienceClass
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,6 +52,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_level.h"
 #include "game/spawn/spawn_program_prerequisites.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
@@ -232,41 +241,34 @@ constexpr int kKingdoms = 16;
 constexpr int kUnitsPerKingdom = 1000;
 constexpr int kPrototypes = 100;
 constexpr int kPerkRuns = 20;
+constexpr int kExperiencePrototypes = 40;
+constexpr int kExperienceRuns = 20;
+constexpr int kTouched = kKingdoms * kUnitsPerKingdom / 10;
 
-// The ids "u0", "u10" ... "u90": one prototype in ten.
-string PerkIds()
+// The ids "u0", "u10" ... below the count: one prototype in ten.
+string TenthIds(int prototypes)
 {
     string ids;
-    for (int i = 0; i < kPrototypes; i += 10)
+    for (int i = 0; i < prototypes; i += 10)
         ids += (ids.empty() ? "u" : " u") + std::to_string(i);
     return ids;
 }
 
-// The same records in the same order, the same ids compared, the same perk
-// applied.
-int PerkFloor(const std::vector<xEntity::xRaw::eId>& ids, const eTag& perk)
+std::vector<xEntity::xRaw::eId> RawIds(const string& ids)
 {
-    const Game::UnitsObserver* observer = Game::UnitsObserver::Get();
-    int touched = 0;
-    for (const xEntity::xRaw::eId& id : ids)
-        for (const auto& kingdom : Game::Kingdoms::Get()->List())
-            if (const Utility::EntitySmartVector* list = observer->GetKingdomEntry(kingdom->Descriptor()))
-                for (xEntity::eEntity* unit : list->entities)
-                    if (unit && unit->RawId() == id)
-                        if (Game::RPGModule* module = Game::RPGModule::Get(unit)) {
-                            module->ApplyPerk(perk, nullptr);
-                            ++touched;
-                        }
-    return touched;
+    std::vector<xEntity::xRaw::eId> raw;
+    for (const string& id : Game::TriggerSystem::SplitSet(ids))
+        raw.push_back(Game::TriggerSystem::RawOf(id));
+    return raw;
 }
 
-void UnitPerkClass(benchmark::State& state)
+// Kingdoms "k0" to "k15" of 1,000 listed units each, with the extender
+// named, a death and a nationality; a kingdom's i-th unit is of prototype
+// "u<i % prototypes>" and dressed once spawned. The first two units of
+// every kingdom, in order.
+std::vector<xEntity::eEntity*> ListedKingdoms(xScene::eScene& scene, const char* extender, int prototypes,
+                                              void (*dress)(xEntity::eEntity*))
 {
-    StartGameWithGlobalsOnce();
-    Perks("<p><s_name>haste</s_name><f_liveTime>100000</f_liveTime><e><s_type>speed</s_type>"
-          "<f_value>1</f_value></e></p>");
-    xScene::eScene scene;
-    scene.Create();
     static const xEntity::eEntity* prototype = new xEntity::eEntity;
     std::vector<xEntity::eEntity*> firsts;
     for (int k = 0; k < kKingdoms; ++k) {
@@ -276,11 +278,12 @@ void UnitPerkClass(benchmark::State& state)
             auto* unit = new xEntity::eEntity;
             unit->MakeInstance(prototype, 0);
             scene.RegisterEntity(unit, true);
-            unit->ExtenderCreate("rpgmodule");
+            unit->ExtenderCreate(extender);
             unit->ExtenderCreate("ideath");
             auto* nation = static_cast<Game::EntityNationality*>(unit->ExtenderCreate("entitynationality"));
-            unit->RawId(xEntity::xRaw::eId(("u" + std::to_string(i % kPrototypes)).c_str()));
+            unit->RawId(xEntity::xRaw::eId(("u" + std::to_string(i % prototypes)).c_str()));
             unit->Spawn();
+            dress(unit);
             nation->SetKingdomInPlace(kingdom);
             nation->SetFatherLand(kingdom);
             const Game::eEntityNumber data(unit, 0);
@@ -289,19 +292,89 @@ void UnitPerkClass(benchmark::State& state)
                 firsts.push_back(unit);
         }
     }
-    const string text = "{sc_unit_perk_class 0 \"" + PerkIds() + "\" \"\" \"\" \"haste\"}";
-    xScript::eInstance instance(nullptr, nullptr, &xScript::StaticBase());
-    std::unique_ptr<xScript::eAtom> call;
-    {
-        xScript::eChangeCollection scope(nullptr, &xScript::StaticBase());
-        string error;
-        call.reset(xScript::LoadAtom(text.c_str(), &error));
-        if (!call || !error.empty())
-            Fail("the perk call did not load");
+    return firsts;
+}
+
+// The compiled call of the text; a call that does not load ends the run.
+std::unique_ptr<xScript::eAtom> LoadCall(const string& text, const char* failure)
+{
+    xScript::eChangeCollection scope(nullptr, &xScript::StaticBase());
+    string error;
+    std::unique_ptr<xScript::eAtom> call(xScript::LoadAtom(text.c_str(), &error));
+    if (!call || !error.empty())
+        Fail(failure);
+    return call;
+}
+
+// The same records in the same order, the same ids compared, touch called
+// for the same units; the units touched.
+template <class Touch>
+int FloorWalk(const std::vector<xEntity::xRaw::eId>& ids, Touch touch)
+{
+    const Game::UnitsObserver* observer = Game::UnitsObserver::Get();
+    int touched = 0;
+    for (const xEntity::xRaw::eId& id : ids)
+        for (const auto& kingdom : Game::Kingdoms::Get()->List())
+            if (const Utility::EntitySmartVector* list = observer->GetKingdomEntry(kingdom->Descriptor()))
+                for (xEntity::eEntity* unit : list->entities)
+                    if (unit && unit->RawId() == id)
+                        touched += touch(unit);
+    return touched;
+}
+
+// Runs of the compiled call beside as many runs of the floor: "ratio"
+// (walk / floor) with the walk's allocations per run and per touched unit.
+template <class Floor>
+void WalkBesideFloor(benchmark::State& state, xScript::eInstance& instance, const xScript::eAtom& call, int runs,
+                     Floor floor)
+{
+    using clock = std::chrono::steady_clock;
+    clock::duration walk{}, floors{};
+    uint64_t walkAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        for (int i = 0; i < runs; ++i)
+            Scripted(instance, call);
+        const auto t1 = clock::now();
+        walkAllocations += xBench::Allocations() - a0;
+        for (int i = 0; i < runs; ++i)
+            benchmark::DoNotOptimize(floor());
+        floors += clock::now() - t1;
+        walk += t1 - t0;
     }
-    std::vector<xEntity::xRaw::eId> ids;
-    for (const string& id : Game::TriggerSystem::SplitSet(PerkIds()))
-        ids.push_back(Game::TriggerSystem::RawOf(id));
+    const double all = double(state.iterations()) * runs;
+    using us = std::chrono::duration<double, std::micro>;
+    state.counters["walk_us_per_run"] = us(walk).count() / all;
+    state.counters["floor_us_per_run"] = us(floors).count() / all;
+    state.counters["ratio"] = floors.count() > 0 ? double(walk.count()) / double(floors.count()) : 0.0;
+    state.counters["walk_allocs_per_run"] = double(walkAllocations) / all;
+    state.counters["walk_allocs_per_touched_unit"] = double(walkAllocations) / all / double(kTouched);
+}
+
+int PerkFloor(const std::vector<xEntity::xRaw::eId>& ids, const eTag& perk)
+{
+    return FloorWalk(ids, [&perk](xEntity::eEntity* unit) {
+        Game::RPGModule* module = Game::RPGModule::Get(unit);
+        if (module)
+            module->ApplyPerk(perk, nullptr);
+        return module ? 1 : 0;
+    });
+}
+
+void UnitPerkClass(benchmark::State& state)
+{
+    StartGameWithGlobalsOnce();
+    Perks("<p><s_name>haste</s_name><f_liveTime>100000</f_liveTime><e><s_type>speed</s_type>"
+          "<f_value>1</f_value></e></p>");
+    xScene::eScene scene;
+    scene.Create();
+    const std::vector<xEntity::eEntity*> firsts =
+        ListedKingdoms(scene, "rpgmodule", kPrototypes, [](xEntity::eEntity*) {});
+    const string text = "{sc_unit_perk_class 0 \"" + TenthIds(kPrototypes) + "\" \"\" \"\" \"haste\"}";
+    xScript::eInstance instance(nullptr, nullptr, &xScript::StaticBase());
+    std::unique_ptr<xScript::eAtom> call = LoadCall(text, "the perk call did not load");
+    const std::vector<xEntity::xRaw::eId> ids = RawIds(TenthIds(kPrototypes));
     const eTag haste("haste");
     // "u0" units take the perk, "u1" units do not; the floor touches one
     // unit in ten.
@@ -309,36 +382,50 @@ void UnitPerkClass(benchmark::State& state)
     if (!Game::RPGModule::Get(firsts[0])->HasPerk(haste) || Game::RPGModule::Get(firsts[1])->HasPerk(haste))
         Fail("the scripted call did not give the perk to the listed prototypes only");
     Game::RPGModule::Get(firsts[0])->RemovePerk(haste);
-    if (PerkFloor(ids, haste) != kKingdoms * kUnitsPerKingdom / 10 || !Game::RPGModule::Get(firsts[0])->HasPerk(haste))
+    if (PerkFloor(ids, haste) != kTouched || !Game::RPGModule::Get(firsts[0])->HasPerk(haste))
         Fail("the floor did not give the perk to one unit in ten");
-
-    using clock = std::chrono::steady_clock;
-    clock::duration walk{}, floor{};
-    uint64_t walkAllocations = 0;
-    for (auto _ : state) {
-        const uint64_t a0 = xBench::Allocations();
-        const auto t0 = clock::now();
-        for (int i = 0; i < kPerkRuns; ++i)
-            Scripted(instance, *call);
-        const auto t1 = clock::now();
-        walkAllocations += xBench::Allocations() - a0;
-        for (int i = 0; i < kPerkRuns; ++i)
-            benchmark::DoNotOptimize(PerkFloor(ids, haste));
-        floor += clock::now() - t1;
-        walk += t1 - t0;
-    }
-    const double runs = double(state.iterations()) * kPerkRuns;
-    using us = std::chrono::duration<double, std::micro>;
-    state.counters["walk_us_per_run"] = us(walk).count() / runs;
-    state.counters["floor_us_per_run"] = us(floor).count() / runs;
-    state.counters["ratio"] = floor.count() > 0 ? double(walk.count()) / double(floor.count()) : 0.0;
-    state.counters["walk_allocs_per_run"] = double(walkAllocations) / runs;
-    state.counters["walk_allocs_per_touched_unit"] =
-        double(walkAllocations) / runs / double(kKingdoms * kUnitsPerKingdom / 10);
+    WalkBesideFloor(state, instance, *call, kPerkRuns, [&] { return PerkFloor(ids, haste); });
     call.reset();
     scene.Destroy();
     Perks("");
 }
 BENCHMARK(UnitPerkClass)->Unit(benchmark::kMillisecond);
+
+int ExperienceFloor(const std::vector<xEntity::xRaw::eId>& ids, float amount)
+{
+    return FloorWalk(ids, [amount](xEntity::eEntity* unit) {
+        Game::Level* level = Game::Level::FromEntity(unit);
+        if (level)
+            level->AddExperience(amount);
+        return level ? 1 : 0;
+    });
+}
+
+void ExperienceClass(benchmark::State& state)
+{
+    StartGameWithGlobalsOnce();
+    xScene::eScene scene;
+    scene.Create();
+    // Room to grow: the experience is taken, not refused at the top.
+    const std::vector<xEntity::eEntity*> firsts =
+        ListedKingdoms(scene, "level", kExperiencePrototypes,
+                       [](xEntity::eEntity* unit) { Game::Level::FromEntity(unit)->SetMaxLevel(Game::Level::kMaxLevel); });
+    const string text = "{sc_experience_class \"" + TenthIds(kExperiencePrototypes) + "\" 1 \"\"}";
+    xScript::eInstance instance(nullptr, nullptr, &xScript::StaticBase());
+    std::unique_ptr<xScript::eAtom> call = LoadCall(text, "the experience call did not load");
+    const std::vector<xEntity::xRaw::eId> ids = RawIds(TenthIds(kExperiencePrototypes));
+    // "u0" units gain, "u1" units do not; the floor touches one unit in
+    // ten.
+    const auto experience = [](const xEntity::eEntity* unit) { return Game::Level::FromEntity(unit)->Experience(); };
+    Scripted(instance, *call);
+    if (experience(firsts[0]) != 1.0f || experience(firsts[1]) != 0.0f)
+        Fail("the scripted call did not give the listed prototypes alone their experience");
+    if (ExperienceFloor(ids, 1.0f) != kTouched || experience(firsts[0]) != 2.0f)
+        Fail("the floor did not give one unit in ten its experience");
+    WalkBesideFloor(state, instance, *call, kExperienceRuns, [&] { return ExperienceFloor(ids, 1.0f); });
+    call.reset();
+    scene.Destroy();
+}
+BENCHMARK(ExperienceClass)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,10 @@ void GetAreaSpellNames(std::vector<string>& names)
     Names(names, [](const Spell& spell) { return spell.area != 0.0f; });
 }
 
+void GetUnitSpells(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason) { GetPointSpellNames(list.items); }
+
+void GetZoneSpells(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason) { GetAreaSpellNames(list.items); }
+
 void GetSpecialSpellNames(std::vector<string>& names)
 {
     Names(names, [](const Spell& spell) { return spell.special; });

@@ -50,5 +50,9 @@ GAME_API void GetAreaSpellNames(std::vector<string>& names);
 GAME_API void GetSpecialSpellNames(std::vector<string>& names);
 // The mission editor's list of every spell's name, in table order.
 GAME_API void GetSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// The same of the spells cast on one target (area 0), and of those cast on
+// an area.
+GAME_API void GetUnitSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+GAME_API void GetZoneSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game::Magic

@@ -7,11 +7,17 @@
 #include "base/set.h"
 
 #include "game/triggerssystem/commands/commands_attack.h"
+#include "game/triggerssystem/commands/commands_cast_spell.h"
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
+#include "game/triggerssystem/commands/commands_delete_entity.h"
+#include "game/triggerssystem/commands/commands_experience.h"
 #include "game/triggerssystem/commands/commands_fog_of_war.h"
+#include "game/triggerssystem/commands/commands_go_safety_building.h"
 #include "game/triggerssystem/commands/commands_health_lock.h"
+#include "game/triggerssystem/commands/commands_link_fx.h"
+#include "game/triggerssystem/commands/commands_link_zone.h"
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
 #include "game/triggerssystem/commands/commands_mission_outcome.h"
@@ -173,10 +179,36 @@ const KeywordRow kKeywords[] = {
     {"sc_unit_health_lock_class", &Keyword<&SC_HealthLock::ByClass, int, string, string, string>::Make},
     {"sc_unit_health_lock_name", &Keyword<&SC_HealthLock::ByName, int, string, string>::Make},
     {"sc_unit_health_lock_zone", &Keyword<&SC_HealthLock::InZone, int, string, string>::Make},
+    // "Link zone".
+    {"sc_zone_tag", &Keyword<&SC_LinkZone::ByTag, string, string>::Make},
+    {"sc_zone_name", &Keyword<&SC_LinkZone::ByName, string, string>::Make},
+    // "Link fx".
+    {"sc_link_fx_tag", &Keyword<&SC_LinkFx::ByTag, string, string, int, string, string>::Make},
+    {"sc_link_fx_raw", &Keyword<&SC_LinkFx::ByRaw, string, string, int, string, string>::Make},
+    {"sc_link_fx_script", &Keyword<&SC_LinkFx::ByScript, int, string, string>::Make},
+    // "Go safety building".
+    {"sc_go_safety_building_tag", &Keyword<&SC_GoSafetyBuilding::ByTag, string, string>::Make},
+    {"sc_go_safety_building_zone", &Keyword<&SC_GoSafetyBuilding::ByZone, string, string, string, string>::Make},
+    {"sc_go_safety_building_name", &Keyword<&SC_GoSafetyBuilding::ByName, string, string>::Make},
+    // "Experience".
+    {"sc_experience_tag", &Keyword<&SC_Eperience::ByTag, string, int>::Make},
+    {"sc_experience_class", &Keyword<&SC_Eperience::ByClass, string, int, string>::Make},
+    {"sc_experience_zone", &Keyword<&SC_Eperience::InZone, string, string, int, string>::Make},
+    {"sc_experience_name", &Keyword<&SC_Eperience::ByName, string, int>::Make},
+    // "Delete entity".
+    {"sc_delete_entity_tag", &Keyword<&SC_DeleteEntity::ByTag, string, string>::Make},
+    {"sc_delete_entity_class", &Keyword<&SC_DeleteEntity::ByClass, string, string, string>::Make},
+    {"sc_delete_entity_name", &Keyword<&SC_DeleteEntity::ByName, string, string>::Make},
+    {"sc_delete_entity_script", &Keyword<&SC_DeleteEntity::ByScript>::Make},
     // "Attack entity".
     {"sc_attack_tag", &Keyword<&SC_Attack::ByTag, string, string, string, string, string>::Make},
     {"sc_attack_raw", &Keyword<&SC_Attack::ByRaw, string, string, string, string, string>::Make},
     {"sc_attack_zone", &Keyword<&SC_Attack::ByZone, string, string, string>::Make},
+    // "Cast spell".
+    {"sc_cast_zones", &Keyword<&SC_CastSpell::ByZones, string, string>::Make},
+    {"sc_cast_name", &Keyword<&SC_CastSpell::ByName, string, string, string>::Make},
+    {"sc_cast_tag", &Keyword<&SC_CastSpell::ByTag, string, string, string>::Make},
+    {"sc_cast_script", &Keyword<&SC_CastSpell::ByScript, string>::Make},
     // "Win mission", "Lose mission".
     {"Win_Mission", &Keyword<&SC_WinMission::Win, string>::Make},
     {"Lose_mission", &Keyword<&SC_LoseMission::Lose, string>::Make},
@@ -269,7 +301,13 @@ const SC_Protect::eInfo SC_Protect::info("Protect entity", &Make<SC_Protect>);
 const SC_Pocket::eInfo SC_Pocket::info("Pocket", &Make<SC_Pocket>);
 const SC_MakeGuardPoint::eInfo SC_MakeGuardPoint::info("Guard point", &Make<SC_MakeGuardPoint>);
 const SC_HealthLock::eInfo SC_HealthLock::info("Health lock", &Make<SC_HealthLock>);
+const SC_LinkZone::eInfo SC_LinkZone::info("Link zone", &Make<SC_LinkZone>);
+const SC_LinkFx::eInfo SC_LinkFx::info("Link fx", &Make<SC_LinkFx>);
+const SC_GoSafetyBuilding::eInfo SC_GoSafetyBuilding::info("Go safety building", &Make<SC_GoSafetyBuilding>);
+const SC_Eperience::eInfo SC_Eperience::info("Experience", &Make<SC_Eperience>);
+const SC_DeleteEntity::eInfo SC_DeleteEntity::info("Delete entity", &Make<SC_DeleteEntity>);
 const SC_Attack::eInfo SC_Attack::info("Attack entity", &Make<SC_Attack>);
+const SC_CastSpell::eInfo SC_CastSpell::info("Cast spell", &Make<SC_CastSpell>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
 const SC_UpdateTrigger::eInfo SC_UpdateTrigger::info("Update trigger", &Make<SC_UpdateTrigger>);

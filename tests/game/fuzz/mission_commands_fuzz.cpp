@@ -4,8 +4,9 @@
 // gold", "Change fraction", "Waypoint", "Update spawner", "Update
 // behaviour", "Guard point", "Set spawn prog", "Pocket", "Spawn", "Protect
 // entity", "Unit perk", "Unit elixir", "Unit artefact", "Unit action",
-// "Health lock", "Attack entity", "Win mission", "Lose mission", "Update
-// trigger", "Update quest", and conditions of "Tags count", "Check city
+// "Health lock", "Link zone", "Link fx", "Go safety building",
+// "Experience", "Delete entity", "Attack entity", "Cast spell", "Win
+// mission", "Lose mission", "Update trigger", "Update quest", and conditions of "Tags count", "Check city
 // value", "Check player gold", "Building exist", "Building upgrade",
 // "Counter", "Invention exist", "Perk exist", "Check level", "Check
 // health", "AI task active", "Arrival", "Annihilation", "Flag exist",

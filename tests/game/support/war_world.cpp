@@ -24,6 +24,7 @@
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_tags.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_quant_control.h"
@@ -186,6 +187,17 @@ std::vector<uint16_t> WarWorld::Of(const char* raw) const
         if (member.raw == raw)
             ids.push_back(id);
     return ids;
+}
+
+std::vector<xEntity::eEntity*> WarWorld::Tag(const char* raw, const char* kingdom, const char* tag) const
+{
+    std::vector<xEntity::eEntity*> tagged;
+    for (uint16_t id : Of(raw))
+        if (At(id).kingdom == kingdom) {
+            xEntity::Tagged(Entity(id), eTag(tag), true);
+            tagged.push_back(Entity(id));
+        }
+    return tagged;
 }
 
 void WarWorld::Dress() const

@@ -79,6 +79,9 @@ protected:
     static xEntity::eEntity* Entity(uint16_t id);
     // The ids of the map's entities of the kind, in map order.
     std::vector<uint16_t> Of(const char* raw) const;
+    // The map's entities of the kind and kingdom, in map order, each given
+    // the tag.
+    std::vector<xEntity::eEntity*> Tag(const char* raw, const char* kingdom, const char* tag) const;
     const Member& At(uint16_t id) const { return members_.at(id); }
     const std::map<uint16_t, Member>& Members() const { return members_; }
     // How often the kingdoms, wars and nationalities were set out.

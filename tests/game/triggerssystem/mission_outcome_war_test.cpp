@@ -209,17 +209,6 @@ protected:
         const auto& kingdom = *static_cast<const eEventValue<Game::KingdomDescriptor>*>(event.Data())->value;
         Told().push_back((uint32_t(event) == 7000091 ? "won " : "lost ") + kingdom.Name());
     }
-    // The entities of the kind and kingdom, tagged.
-    std::vector<xEntity::eEntity*> Tag(const char* raw, const char* kingdom, const char* tag) const
-    {
-        std::vector<xEntity::eEntity*> tagged;
-        for (uint16_t id : Of(raw))
-            if (At(id).kingdom == kingdom) {
-                xEntity::Tagged(Entity(id), eTag(tag), true);
-                tagged.push_back(Entity(id));
-            }
-        return tagged;
-    }
     // The mission's triggers from the text, compiled and started as the
     // game mode's start has them.
     static xHelper::eTriggers& Start(const char* text)
