@@ -50,5 +50,7 @@ GAME_API void GetAreaSpellNames(std::vector<string>& names);
 GAME_API void GetSpecialSpellNames(std::vector<string>& names);
 // The mission editor's list of every spell's name, in table order.
 GAME_API void GetSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// The regal artefacts: the special spells' names, in table order.
+GAME_API void GetRegalSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game::Magic

@@ -99,9 +99,8 @@ const Row kTerms[] = {
 
 // The rows that later work brings.
 const std::set<std::string> kNotYetBuilt = {
-    "Link zone", "Link fx", "Go safety building", "Experience", "Delete entity", "gui.lock_item",
-    "player.regal_artefact", "Cast spell", "Show Advisor", "game.set_speed",
-    "Play music", "Play ambient", "Message box", "delay_days",
+    "Link zone", "Link fx", "Go safety building", "Experience", "Delete entity",
+    "Cast spell",
 };
 
 // The registry's names from the first of the game's on.
