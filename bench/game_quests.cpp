@@ -41,6 +41,7 @@
 #include "game/questmanagement/questmanagement_quest_wrappers.h"
 #include "game/questmanagement/questmanagement_quests.h"
 #include "game/spawn/spawn_program_prerequisites.h"
+#include "game/triggerssystem/commands/commands_days_delay.h"
 #include "game/triggerssystem/counters/counters_script_counter.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/units/units_entity_classes.h"
@@ -215,9 +216,11 @@ void DayDelayQuant(benchmark::State& state)
     StartGameOnce();
     static const bool marked = (xScript::StaticBase().AtomRegister("vhBenchWentOn", &Utility::MakePlainAtom<&WentOn>), true);
     (void)marked;
+    wentOn = 0;
     const uint32_t savedTime = eQuantImpl::current;
     xScene::eScene scene;
     scene.Create();
+    scene.GameMode(true);
     Game::QuestThreads& threads = *Game::QuestThreads::Get();
     // One day: every thread goes on after it.
     std::unique_ptr<xScript::eAtom> once = DelayCode(threads, "1");
@@ -236,13 +239,15 @@ void DayDelayQuant(benchmark::State& state)
     if (threads.ThreadsCount() != kThreads)
         Fail("the threads do not wait");
     // The keyword's atom and each thread's counter, where its frame keeps it.
-    const xScript::eAtom* delay = code->Children()[0];
+    const xScript::eAtom* delay = nullptr;
     std::vector<void*> counters;
     for (const auto& thread : threads.Threads())
         for (const xScript::eStack::eFrame& frame : thread.stack->Frames())
-            if (frame.atom == delay)
+            if (dynamic_cast<const Game::TriggerSystem::eAtomDayDelay*>(frame.atom) && frame.data) {
+                delay = frame.atom;
                 counters.push_back(frame.data);
-    if (counters.size() != size_t(kThreads))
+            }
+    if (!delay || counters.size() != size_t(kThreads))
         Fail("a waiting thread keeps no counter");
     xRix::eValue days;
     xRix::Pack(1000000.0f, &days);

@@ -44,6 +44,8 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     const xScript::eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                                void** dataOut) const override;
+    // Eval only reads its operand (and may suspend, keeping it).
+    bool OperandInPlace() const override { return true; }
     // A waiting thread's data: a days counter of its own, saved by the
     // counter.
     void* DataCreate() const override;
