@@ -10,6 +10,8 @@
 //     {sc_play_action_music "/music/battle.ogg" 2 3 ""}
 //     {sc_play_fallback_music "/music/calm.ogg /music/dawn.mp3" 5 10 ""}
 //     {sc_play_ambient_music "/music/forest.ogg"}
+#include <memory>
+
 #include "base/debug.h"
 #include "base/named_enum.h"
 #include "game/game_api.h"
