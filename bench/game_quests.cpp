@@ -13,31 +13,49 @@
 // measured.
 //
 //     game_bench --benchmark_filter=QuestTick
+//
+// DayDelayQuant: 1,000 quest threads waiting in "sc_delay_days" for more
+// days than ever come, all run on in one quant of the quest threads,
+// beside a floor loop that calls the same keyword's evaluation on the same
+// 1,000 days counters (the threads' own) directly; "ratio" (per thread run
+// / per floor call) with the allocations per quant; the target is at most
+// 1.5 with nothing allocated per quant. Before anything is measured, 1,000
+// threads waiting for one day must all have gone on after it.
+//
+//     game_bench --benchmark_filter=DayDelayQuant
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/game_start.h"
 #include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/questmanagement/questmanagement_quest_components.h"
+#include "game/questmanagement/questmanagement_quest_threads.h"
 #include "game/questmanagement/questmanagement_quest_wrappers.h"
 #include "game/questmanagement/questmanagement_quests.h"
 #include "game/spawn/spawn_program_prerequisites.h"
+#include "game/triggerssystem/commands/commands_days_delay.h"
 #include "game/triggerssystem/counters/counters_script_counter.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
 #include "game/units/units_entity_classes.h"
+#include "game/utility/utility_arg_atom.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
 #include "rix/service.h"
+#include "rix/value_pack.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_script_condition.h"
 #include "scene/scene/scene.h"
+#include "script/base.h"
+#include "script/stack.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -178,5 +196,95 @@ void QuestTick(benchmark::State& state)
     eQuantImpl::current = savedTime;
 }
 BENCHMARK(QuestTick)->Unit(benchmark::kMillisecond);
+
+constexpr int kThreads = 1000;
+
+// The threads' code: the wait, then a mark of how many went on.
+int wentOn = 0;
+void WentOn() { ++wentOn; }
+
+std::unique_ptr<xScript::eAtom> DelayCode(Game::QuestThreads& threads, const char* days)
+{
+    std::unique_ptr<xScript::eAtom> code = threads.Compile(string("{block {sc_delay_days  ") + days + "} {vhBenchWentOn}}");
+    if (!code)
+        Fail("the delay does not compile");
+    return code;
+}
+
+void DayDelayQuant(benchmark::State& state)
+{
+    StartGameOnce();
+    static const bool marked = (xScript::StaticBase().AtomRegister("vhBenchWentOn", &Utility::MakePlainAtom<&WentOn>), true);
+    (void)marked;
+    wentOn = 0;
+    const uint32_t savedTime = eQuantImpl::current;
+    xScene::eScene scene;
+    scene.Create();
+    scene.GameMode(true);
+    Game::QuestThreads& threads = *Game::QuestThreads::Get();
+    // One day: every thread goes on after it.
+    std::unique_ptr<xScript::eAtom> once = DelayCode(threads, "1");
+    for (int i = 0; i < kThreads; ++i)
+        threads.Run(once.get(), nullptr);
+    const Game::DayEvent day(2);
+    eEvent(Game::EVENT_NEW_DAY, &day).Send();
+    Tick(scene);
+    if (wentOn != kThreads || !threads.Running().empty())
+        Fail("a thread waiting for one day did not go on after it");
+    // More days than ever come.
+    std::unique_ptr<xScript::eAtom> code = DelayCode(threads, "1000000");
+    for (int i = 0; i < kThreads; ++i)
+        threads.Run(code.get(), nullptr);
+    Tick(scene);
+    if (threads.ThreadsCount() != kThreads)
+        Fail("the threads do not wait");
+    // The keyword's atom and each thread's counter, where its frame keeps it.
+    const xScript::eAtom* delay = nullptr;
+    std::vector<void*> counters;
+    for (const auto& thread : threads.Threads())
+        for (const xScript::eStack::eFrame& frame : thread.stack->Frames())
+            if (dynamic_cast<const Game::TriggerSystem::eAtomDayDelay*>(frame.atom) && frame.data) {
+                delay = frame.atom;
+                counters.push_back(frame.data);
+            }
+    if (!delay || counters.size() != size_t(kThreads))
+        Fail("a waiting thread keeps no counter");
+    xRix::eValue days;
+    xRix::Pack(1000000.0f, &days);
+
+    using clock = std::chrono::steady_clock;
+    clock::duration ran{}, floor{};
+    uint64_t quantAllocations = 0, floorAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        threads.Quant();
+        const auto t1 = clock::now();
+        const uint64_t a1 = xBench::Allocations();
+        for (void* counter : counters) {
+            xRix::eValue result;
+            benchmark::DoNotOptimize(delay->Eval(&result, &days, &days + 1, counter, nullptr));
+        }
+        const auto t2 = clock::now();
+        quantAllocations += a1 - a0;
+        floorAllocations += xBench::Allocations() - a1;
+        ran += t1 - t0;
+        floor += t2 - t1;
+    }
+    if (threads.ThreadsCount() != kThreads || wentOn != kThreads)
+        Fail("a thread stopped waiting");
+    const double quants = double(state.iterations());
+    const double runs = quants * kThreads;
+    using ns = std::chrono::duration<double, std::nano>;
+    state.counters["thread_ns_per_run"] = ns(ran).count() / runs;
+    state.counters["floor_ns_per_call"] = ns(floor).count() / runs;
+    state.counters["ratio"] = floor.count() > 0 ? double(ran.count()) / double(floor.count()) : 0.0;
+    state.counters["quant_allocs"] = double(quantAllocations) / quants;
+    state.counters["floor_allocs_per_quant"] = double(floorAllocations) / quants;
+    threads.StopAll();
+    scene.Destroy();
+    eQuantImpl::current = savedTime;
+}
+BENCHMARK(DayDelayQuant)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 //     GUI::TextureUnit* arrow = GUI::TextureUnitsManager::Find("ARROW");
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "game/guikit/guikit_gui_texture.h"
 
@@ -53,6 +54,8 @@ public:
     static bool LoadUnitsFromXMLFile(const string& file, IFileStreamProvider* provider);
     // The unit of the upper-case name, or null.
     static TextureUnit* Find(const string& name);
+    // The units' (upper-case) names in name order.
+    static std::vector<string> Names();
     static void Clear();
 };
 

@@ -64,6 +64,15 @@ TextureUnit* TextureUnitsManager::Find(const string& name)
     return found != g_Units.end() ? found->second.get() : nullptr;
 }
 
+std::vector<string> TextureUnitsManager::Names()
+{
+    std::vector<string> names;
+    names.reserve(g_Units.size());
+    for (const auto& unit : g_Units)
+        names.push_back(unit.first);
+    return names;
+}
+
 void TextureUnitsManager::Clear() { g_Units.clear(); }
 
 }  // namespace GUI

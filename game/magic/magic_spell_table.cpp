@@ -81,6 +81,11 @@ void GetAllSpellNames(std::vector<string>& names)
 
 void GetSpells(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason) { GetAllSpellNames(list.items); }
 
+void GetRegalSpells(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
+{
+    GetSpecialSpellNames(list.items);
+}
+
 void GetPointSpellNames(std::vector<string>& names)
 {
     Names(names, [](const Spell& spell) { return spell.area == 0.0f; });

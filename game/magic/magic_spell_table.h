@@ -54,5 +54,7 @@ GAME_API void GetSpells(xRix::eBrowseItems& list, const void* selector, xRix::eG
 // an area.
 GAME_API void GetUnitSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 GAME_API void GetZoneSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// The regal artefacts: the special spells' names, in table order.
+GAME_API void GetRegalSpells(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game::Magic

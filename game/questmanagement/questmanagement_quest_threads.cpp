@@ -53,6 +53,14 @@ void QuestThreads::Quant()
     Checkup();
     if (running_.empty())
         return;
+    // Mostly none ended: then the ids stand, in their order, among the
+    // threads', found in one walk.
+    size_t found = 0;
+    for (const eThread& thread : Threads())
+        if (found < running_.size() && thread.id == running_[found])
+            ++found;
+    if (found == running_.size())
+        return;
     running_.erase(std::remove_if(running_.begin(), running_.end(),
                                   [this](int32_t id) { return !Executing(id); }),
                    running_.end());

@@ -11,20 +11,27 @@
 #include "game/triggerssystem/commands/commands_change_fraction.h"
 #include "game/triggerssystem/commands/commands_change_kingdoms_diplomacy.h"
 #include "game/triggerssystem/commands/commands_change_player_gold.h"
+#include "game/triggerssystem/commands/commands_days_delay.h"
 #include "game/triggerssystem/commands/commands_delete_entity.h"
 #include "game/triggerssystem/commands/commands_experience.h"
 #include "game/triggerssystem/commands/commands_fog_of_war.h"
+#include "game/triggerssystem/commands/commands_game_speed.h"
 #include "game/triggerssystem/commands/commands_go_safety_building.h"
 #include "game/triggerssystem/commands/commands_health_lock.h"
 #include "game/triggerssystem/commands/commands_link_fx.h"
 #include "game/triggerssystem/commands/commands_link_zone.h"
 #include "game/triggerssystem/commands/commands_linked_camera_trajectory.h"
+#include "game/triggerssystem/commands/commands_lock_gui_item.h"
 #include "game/triggerssystem/commands/commands_make_guard_point.h"
+#include "game/triggerssystem/commands/commands_message_atoms.h"
 #include "game/triggerssystem/commands/commands_mission_outcome.h"
 #include "game/triggerssystem/commands/commands_play_css.h"
+#include "game/triggerssystem/commands/commands_play_music.h"
 #include "game/triggerssystem/commands/commands_pocket.h"
 #include "game/triggerssystem/commands/commands_protect.h"
+#include "game/triggerssystem/commands/commands_regal_artefact.h"
 #include "game/triggerssystem/commands/commands_set_spawn_prog.h"
+#include "game/triggerssystem/commands/commands_show_message.h"
 #include "game/triggerssystem/commands/commands_spawn.h"
 #include "game/triggerssystem/terms/terms_annihilation.h"
 #include "game/triggerssystem/terms/terms_arrival.h"
@@ -204,6 +211,9 @@ const KeywordRow kKeywords[] = {
     {"sc_attack_tag", &Keyword<&SC_Attack::ByTag, string, string, string, string, string>::Make},
     {"sc_attack_raw", &Keyword<&SC_Attack::ByRaw, string, string, string, string, string>::Make},
     {"sc_attack_zone", &Keyword<&SC_Attack::ByZone, string, string, string>::Make},
+    // "gui.lock_item", "player.regal_artefact".
+    {"sc_lock_gui_item", &Keyword<&LockGUITrigger::Lock, string, int>::Make},
+    {"SC_Regal_Artefact", &Keyword<&SC_PlayerRegalArtefact::Give, int, string, string>::Make},
     // "Cast spell".
     {"sc_cast_zones", &Keyword<&SC_CastSpell::ByZones, string, string>::Make},
     {"sc_cast_name", &Keyword<&SC_CastSpell::ByName, string, string, string>::Make},
@@ -216,6 +226,15 @@ const KeywordRow kKeywords[] = {
     {"Update_trigger", &Keyword<&SC_UpdateTrigger::Update, string, int>::Make},
     // "Update quest".
     {"Update_Quest", &Keyword<&QuestSystem::SC_UpdateQuest::Update, string, int>::Make},
+    // "Show Advisor", "game.set_speed", the music's three, "Message box",
+    // "delay_days".
+    {"show_advisor", &eAtom_show_advisor::Make},
+    {"sc_set_game_speed", &Keyword<&SC_SetGameSpeed::SetSpeed, float>::Make},
+    {"sc_play_action_music", &Keyword<&SC_PlayMusic::PlayAction, string, float, float, string>::Make},
+    {"sc_play_fallback_music", &Keyword<&SC_PlayMusic::PlayFallback, string, float, float, string>::Make},
+    {"sc_play_ambient_music", &Keyword<&SC_PlayMusic::PlayAmbient, string>::Make},
+    {"Message_Box", &eAtom_Message_Box::Make},
+    {"sc_delay_days", &eAtomDayDelay::Make},
     // "Check city value".
     {"sc_chack_city_value", &Keyword<&ST_CheckCityValue::Holds, string, string, int>::Make},
     // "Building upgrade".
@@ -307,6 +326,9 @@ const SC_GoSafetyBuilding::eInfo SC_GoSafetyBuilding::info("Go safety building",
 const SC_Eperience::eInfo SC_Eperience::info("Experience", &Make<SC_Eperience>);
 const SC_DeleteEntity::eInfo SC_DeleteEntity::info("Delete entity", &Make<SC_DeleteEntity>);
 const SC_Attack::eInfo SC_Attack::info("Attack entity", &Make<SC_Attack>);
+const LockGUITrigger::eInfo LockGUITrigger::info("gui.lock_item", &Make<LockGUITrigger>);
+const SC_PlayerRegalArtefact::eInfo SC_PlayerRegalArtefact::info("player.regal_artefact",
+                                                                  &Make<SC_PlayerRegalArtefact>);
 const SC_CastSpell::eInfo SC_CastSpell::info("Cast spell", &Make<SC_CastSpell>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
@@ -317,6 +339,13 @@ const QuestSystem::SC_UpdateQuest::eInfo
     QuestSystem::SC_UpdateQuest::info("Update quest", &TriggerSystem::Make<QuestSystem::SC_UpdateQuest>);
 
 namespace TriggerSystem {
+const SC_ShowAdvosor::eInfo SC_ShowAdvosor::info("Show Advisor", &Make<SC_ShowAdvosor>);
+const SC_SetGameSpeed::eInfo SC_SetGameSpeed::info("game.set_speed", &Make<SC_SetGameSpeed>);
+const SC_PlayMusic::eInfo SC_PlayMusic::info("Play music", &Make<SC_PlayMusic>);
+const SC_PlayAmbient::eInfo SC_PlayAmbient::info("Play ambient", &Make<SC_PlayAmbient>);
+const SC_MessageBox::eInfo SC_MessageBox::info("Message box", &Make<SC_MessageBox>);
+const SC_DaysDelay::eInfo SC_DaysDelay::info("delay_days", &Make<SC_DaysDelay>);
+
 // The terms after the last command.
 const ST_CheckCityValue::eInfo ST_CheckCityValue::info("Check city value", &MakeTerm<ST_CheckCityValue>);
 const SC_CheckUpgrade::eInfo SC_CheckUpgrade::info("Building upgrade", &MakeTerm<SC_CheckUpgrade>);

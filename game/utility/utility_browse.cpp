@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/guikit/guikit_texture_unit.h"
 #include "game/stdlib/stdlib_file_utils.h"
 #include "game/utility/utility_entities_selector.h"
 #include "io/name.h"
@@ -206,6 +207,20 @@ void GetMusicTracks(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason
         if (ext == "ogg" || ext == "mp3")
             list.items.push_back(s.Name());
     }
+}
+
+void GetWindowVideos(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
+{
+    list.items.emplace_back();
+    for (xIo::xRepository::eSelect s(xIo::eResourceName("/video/window_video/"), xIo::eResourceName("")); s.Valid();
+         s.Next())
+        list.items.push_back(FileUtils::ExtractFileName(s.Name(), false, false));
+}
+
+void GetTextureUnits(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
+{
+    for (string& name : GUI::TextureUnitsManager::Names())
+        list.items.push_back(std::move(name));
 }
 
 }  // namespace Utility

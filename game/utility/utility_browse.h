@@ -1,6 +1,7 @@
 #pragma once
 // The choice lists of mission-script parameters: prototypes, scene entities,
-// zones, waypoint groups, triggers, comparison operators and music tracks.
+// zones, waypoint groups, triggers, comparison operators, music tracks,
+// message-box videos and texture units.
 // Each browse function appends to the list and never clears it; the selector
 // (an EntitiesSelectorTraits, or null) filters and names entities, the
 // reason is passed over.
@@ -44,6 +45,11 @@ GAME_API void GetTriggers(xRix::eBrowseItems& list, const void* selector, xRix::
 GAME_API void GetBoolOperations(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 // The ".ogg" and ".mp3" resources under "/music", in name order.
 GAME_API void GetMusicTracks(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// An empty entry, then the title (no folder, no extension) of each resource
+// under "/video/window_video/", as the repository finds them.
+GAME_API void GetWindowVideos(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// The GUI's texture units by name, in name order.
+GAME_API void GetTextureUnits(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 
 // Raw ids of the descriptions whose folder has at least two elements and
 // either a second element equal to the filter or the filter inside it.

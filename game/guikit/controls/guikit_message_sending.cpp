@@ -10,6 +10,13 @@ namespace {
 
 bool changeOpen = false;
 string changedWindow;  // kept after the end: it names the window in later error lines
+xInternal::PropertyChangeWatch watch = nullptr;
+
+void Watched(const string& component, const string& property, const PropertyValue& value)
+{
+    if (watch)
+        watch(changedWindow, component, property, value);
+}
 
 }  // namespace
 
@@ -30,6 +37,7 @@ void ChangeProperty(const string& property, const PropertyValue& value)
         GUI_LOG(StdLib::LogManager::StdErr(), "ERROR: ChangeProperty( " << property << " )");
         return;
     }
+    Watched("", property, value);
     GetApplication().AddParameterToMessage(property, value);
 }
 
@@ -39,6 +47,7 @@ void ChangeProperty(const string& component, const string& property, const Prope
         GUI_LOG(StdLib::LogManager::StdErr(), "ERROR: ChangeProperty( " << changedWindow << ", " << property << " )");
         return;
     }
+    Watched(component, property, value);
     Application& application = GetApplication();
     application.EndMessage();
     application.BeginMessage(changedWindow, component, MT_PROPERTIES_CHANGE);
@@ -56,5 +65,11 @@ void EndChangeProperties()
     GetApplication().EndMessage();
     changeOpen = false;
 }
+
+namespace xInternal {
+
+void WatchPropertyChanges(PropertyChangeWatch watched) { watch = watched; }
+
+}  // namespace xInternal
 
 }  // namespace GUI

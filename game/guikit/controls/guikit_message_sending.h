@@ -20,6 +20,14 @@ GAME_API void ChangeProperty(const string& property, const PropertyValue& value)
 GAME_API void ChangeProperty(const string& component, const string& property, const PropertyValue& value);
 GAME_API void EndChangeProperties();
 
+namespace xInternal {
+// Test seam: sees each property change as it is sent, with its window and
+// its component ("" for the window's root); null: none.
+using PropertyChangeWatch = void (*)(const string& window, const string& component, const string& property,
+                                     const PropertyValue& value);
+GAME_API void WatchPropertyChanges(PropertyChangeWatch watch);
+}  // namespace xInternal
+
 inline void ChangeProperty(const string& property, bool value) { ChangeProperty(property, PropertyValue::Bool(value)); }
 inline void ChangeProperty(const string& property, int32_t value) { ChangeProperty(property, PropertyValue::Int(value)); }
 inline void ChangeProperty(const string& property, float value)

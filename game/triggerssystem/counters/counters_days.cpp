@@ -30,6 +30,12 @@ void DaysScriptCounter::Start()
     current = 0;
 }
 
+void DaysScriptCounter::Reset()
+{
+    started_ = false;
+    current = 0;
+}
+
 void DaysScriptCounter::HandleParameters()
 {
     HandleCount();

@@ -21,6 +21,8 @@ public:
     void Store(xIo::xSdl::eWriter& writer) const override;
     // Started, with no day counted.
     void Start() override;
+    // Not started, with no day counted, as made.
+    void Reset();
     float Value() const override { return current; }
     // "count", "current".
     void HandleParameters() override;

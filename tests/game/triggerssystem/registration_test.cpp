@@ -99,9 +99,6 @@ const Row kTerms[] = {
 
 // The rows that later work brings.
 const std::set<std::string> kNotYetBuilt = {
-    "gui.lock_item",
-    "player.regal_artefact", "Show Advisor", "game.set_speed",
-    "Play music", "Play ambient", "Message box", "delay_days",
 };
 
 // The registry's names from the first of the game's on.
