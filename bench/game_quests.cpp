@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game_squad.h"
 #include "bench/game_start.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_days_counter.h"
@@ -94,24 +95,6 @@ bool Floor(FloorQuest& quest, const eTag& tag, const string& operation, int32_t 
     return Game::CompareValues(operation, Count(tag), value);
 }
 
-// Ten units of the tag, every third dead.
-void Squad(xScene::eScene& scene)
-{
-    static const xEntity::eEntity* prototype = new xEntity::eEntity;
-    for (int i = 0; i < kUnits; ++i) {
-        auto* entity = new xEntity::eEntity;
-        entity->MakeInstance(prototype, 0);
-        scene.RegisterEntity(entity, true);
-        entity->ExtenderCreate("entityclasses");
-        entity->ExtenderCreate("ideath");
-        Game::Extender<Game::EntityClasses>(entity)->Add(eTag("unit"));
-        xTest::eTextReader state(i % 3 == 2 ? "{is_alive 0}" : "{is_alive 1}");
-        entity->ExtenderFind("ideath")->Load(state.reader);
-        entity->Spawn();
-        xEntity::Tagged(entity, eTag("squad"), true);
-    }
-}
-
 // The quests, launched, each with its own "Tags count" over the squad and
 // a tags counter over it; made ready as the game mode's start has them.
 std::vector<Game::SC_Quest*> Quests(const char* condition)
@@ -146,7 +129,7 @@ void QuestTick(benchmark::State& state)
     const uint32_t savedTime = eQuantImpl::current;
     xScene::eScene scene;
     scene.Create();
-    Squad(scene);
+    Squad(scene, kUnits);
     if (Count(eTag("squad")) != 7)
         Fail("the count is not that of the living units");
     scene.GameMode(true);

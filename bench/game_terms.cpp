@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "bench/game_squad.h"
 #include "bench/game_start.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
@@ -104,24 +105,6 @@ bool Floor(const eTag& tag, const string& operation, int32_t value)
         if (xEntity::Tagged(entity, tag))
             count += !Game::EntityClasses::IsUnit(entity) || Game::IsAlive(entity);
     return Game::CompareValues(operation, count, value);
-}
-
-// Ten units of the tag, every third dead.
-void Squad(xScene::eScene& scene)
-{
-    static const xEntity::eEntity* prototype = new xEntity::eEntity;
-    for (int i = 0; i < kUnits; ++i) {
-        auto* entity = new xEntity::eEntity;
-        entity->MakeInstance(prototype, 0);
-        scene.RegisterEntity(entity, true);
-        entity->ExtenderCreate("entityclasses");
-        entity->ExtenderCreate("ideath");
-        Game::Extender<Game::EntityClasses>(entity)->Add(eTag("unit"));
-        xTest::eTextReader state(i % 3 == 2 ? "{is_alive 0}" : "{is_alive 1}");
-        entity->ExtenderFind("ideath")->Load(state.reader);
-        entity->Spawn();
-        xEntity::Tagged(entity, eTag("squad"), true);
-    }
 }
 
 // Fifty units of the tag with health of 200, from 2 % to 98 %, the last at
@@ -249,7 +232,7 @@ void TriggerTagsCount(benchmark::State& state)
     const uint32_t savedTime = eQuantImpl::current;
     xScene::eScene scene;
     scene.Create();
-    Squad(scene);
+    Squad(scene, kUnits);
     if (Game::TriggerSystem::ST_TagsCount::Count("squad") != 7 || Floor(eTag("squad"), "<<", 7))
         Fail("the count is not that of the living units");
     // Seven living: "<<" 8 holds; "<<" 7 never does, and every trigger
