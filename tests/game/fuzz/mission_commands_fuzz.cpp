@@ -5,14 +5,16 @@
 // behaviour", "Guard point", "Set spawn prog", "Pocket", "Spawn", "Protect
 // entity", "Unit perk", "Unit elixir", "Unit artefact", "Unit action",
 // "Health lock", "Link zone", "Link fx", "Go safety building",
-// "Experience", "Delete entity", "Attack entity", "Cast spell", "Win
-// mission", "Lose mission", "Update trigger", "Update quest", and conditions of "Tags count", "Check city
-// value", "Check player gold", "Building exist", "Building upgrade",
-// "Counter", "Invention exist", "Perk exist", "Check level", "Check
-// health", "AI task active", "Arrival", "Annihilation", "Flag exist",
-// "Mission start", "Player spell casted", "Quest complete", "Trigger
-// complete", "Random" and "Autolaunch"), read in a
-// scene of two kingdoms, a mission zone and a tagged unit. The triggers compile as they
+// "Experience", "Delete entity", "Attack entity", "gui.lock_item",
+// "player.regal_artefact", "Cast spell", "Win mission", "Lose mission",
+// "Update trigger", "Update quest", "Show Advisor", "game.set_speed", "Play
+// music", "Play ambient", "Message box", "delay_days", and conditions of
+// "Tags count", "Check city value", "Check player gold", "Building exist",
+// "Building upgrade", "Counter", "Invention exist", "Perk exist", "Check
+// level", "Check health", "AI task active", "Arrival", "Annihilation",
+// "Flag exist", "Mission start", "Player spell casted", "Quest complete",
+// "Trigger complete", "Random" and "Autolaunch"), read in a scene of two
+// kingdoms, a mission zone and a tagged unit. The triggers compile as they
 // load, one game quant runs them, and the table is stored again. Any input
 // must load, run and store or end in an error on the error channel, never
 // in a crash, a hang or a leak; what is stored reads back to the same text.
