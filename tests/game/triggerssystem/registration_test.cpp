@@ -97,10 +97,6 @@ const Row kTerms[] = {
     {"Autolaunch", {"SC_Autolaunch"}},
 };
 
-// The rows that later work brings.
-const std::set<std::string> kNotYetBuilt = {
-};
-
 // The registry's names from the first of the game's on.
 template <class T>
 std::vector<std::string> GameNames(const char* first)
@@ -120,17 +116,15 @@ void ExpectInOrder(const Row* begin, const Row* end)
 {
     std::vector<std::string> expected;
     for (const Row* row = begin; row != end; ++row)
-        if (!kNotYetBuilt.count(row->name))
-            expected.push_back(row->name);
+        expected.push_back(row->name);
     EXPECT_EQ(GameNames<T>(begin->name), expected);
     std::set<std::string> all;
     for (const auto& info : T::IR_Infos())
         all.insert(info.key);
     for (const Row* row = begin; row != end; ++row) {
-        const bool built = !kNotYetBuilt.count(row->name);
-        EXPECT_EQ(all.count(row->name) == 1, built) << row->name << (built ? " is missing" : " is there now");
+        EXPECT_EQ(all.count(row->name), 1u) << row->name << " is missing";
         for (const char* keyword : row->keywords)
-            EXPECT_EQ(xScript::StaticBase().AtomFind(keyword) != nullptr, built) << row->name << ": " << keyword;
+            EXPECT_NE(xScript::StaticBase().AtomFind(keyword), nullptr) << row->name << ": " << keyword;
     }
 }
 
