@@ -16,6 +16,7 @@
 //     programs->Setup(&collection);            // "orcs/raiders": group "orcs", item "raiders"
 //     programs->TreeSelect(programs->TreeFind("orcs/raiders"));   // parent notified 4358
 //     if (const auto* entry = programs->Selection(); entry && !entry->group) ...
+//     programs->TreeCollapse();                // "orcs" shown closed, also after a Refresh
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
         bool group = false;
         // The item's index in the vector; -1 for a group.
         int item = -1;
+        // A group shown open, its entries under it; an item is always open.
+        bool open = true;
     };
 
     // How a window shows its editor.
@@ -85,6 +88,9 @@ public:
     // The tree on the right of the values, or on their left.
     void TreeTurnOnRight(bool on) { treeOnRight_ = on; }
     bool TreeTurnOnRight() const { return treeOnRight_; }
+    // Every group shown closed; a tree built again keeps the groups of the
+    // same names closed, new ones open.
+    void TreeCollapse();
     // The entries in the order shown: each group before what it holds.
     const std::vector<eTreeEntry>& Tree() const { return tree_; }
     // The index of the entry of that name, an item before a group; -1.

@@ -1,5 +1,6 @@
 // The reflection editor's tree of a generic vector's items and its choice.
 #include <memory>
+#include <set>
 
 #include "rix/generic_vector.h"
 #include "ui/rix_editor.h"
@@ -16,13 +17,13 @@ struct eNode {
 };
 
 // The group of that caption among the node's children, made when missing.
-eNode& GroupIn(eNode& node, const string& path, const string& caption, int depth)
+eNode& GroupIn(eNode& node, const string& path, const string& caption, int depth, const std::set<string>& closed)
 {
     for (const std::unique_ptr<eNode>& child : node.children)
         if (child->entry.group && child->entry.caption == caption)
             return *child;
     auto group = std::make_unique<eNode>();
-    group->entry = {path, caption, depth, true, -1};
+    group->entry = {path, caption, depth, true, -1, closed.count(path) == 0};
     node.children.push_back(std::move(group));
     return *node.children.back();
 }
@@ -39,6 +40,10 @@ void Flatten(const eNode& node, std::vector<eRIXEditor::eTreeEntry>& into)
 
 void eRIXEditor::BuildTree()
 {
+    std::set<string> closed;
+    for (const eTreeEntry& entry : tree_)
+        if (entry.group && !entry.open)
+            closed.insert(entry.name);
     tree_.clear();
     selected_ = -1;
     const auto* vector = treeMode_ ? dynamic_cast<const xRix::eGenericVector*>(server_) : nullptr;
@@ -51,15 +56,22 @@ void eRIXEditor::BuildTree()
         int depth = 0;
         size_t start = 0;
         for (size_t slash = name.find('/'); slash != string::npos; slash = name.find('/', start)) {
-            at = &GroupIn(*at, name.substr(0, slash), name.substr(start, slash - start), depth);
+            at = &GroupIn(*at, name.substr(0, slash), name.substr(start, slash - start), depth, closed);
             start = slash + 1;
             ++depth;
         }
         auto item = std::make_unique<eNode>();
-        item->entry = {name, name.substr(start), depth, false, index};
+        item->entry = {name, name.substr(start), depth, false, index, true};
         at->children.push_back(std::move(item));
     }
     Flatten(root, tree_);
+}
+
+void eRIXEditor::TreeCollapse()
+{
+    for (eTreeEntry& entry : tree_)
+        if (entry.group)
+            entry.open = false;
 }
 
 int eRIXEditor::TreeFind(const string& name) const

@@ -1,13 +1,15 @@
 // The missions' interface registrations and console values, in this order:
 // the quest component creators, the scene extenders, the quest editor's
-// window, the console commands.
+// window, the console commands, the mission editor's quests panel.
 #include "game/questmanagement/questmanagement_registry.h"
 
 #include "base/console.h"
 #include "base/set.h"
+#include "editor/panel_editor_info.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/questmanagement/questmanagement_quest_banner_manager.h"
 #include "game/questmanagement/questmanagement_quest_editor.h"
+#include "game/questmanagement/questmanagement_quest_editor_bar.h"
 #include "game/questmanagement/questmanagement_quest_threads.h"
 #include "game/questmanagement/questmanagement_quest_wrappers.h"
 #include "game/questmanagement/questmanagement_quests.h"
@@ -58,6 +60,10 @@ void RegisterQuestManagement()
         return true;
     }();
     (void)registered;
+    using Bar = xSceneControl::QuestEditorBar;
+    static const xSceneControl::ePanelEditorInfo panels[] = {
+        {Bar::kGroup, Bar::kTitle, Bar::kPath, &Bar::Make, Bar::kOrder},
+    };
 }
 
 }  // namespace Game

@@ -145,6 +145,32 @@ TEST(UiRixEditorTreeTest, ARefreshKeepsTheChoiceByNameOrDropsItAndSaysSo)
     EXPECT_EQ(page.heard.size(), 2u);
 }
 
+TEST(UiRixEditorTreeTest, CollapsedGroupsStayClosedWhenBuiltAgainAndNewOnesOpen)
+{
+    xTest::eGates gates{"orcs/raiders", "orcs/north/scouts", "bears"};
+    Recorder page;
+    auto* tree = new xUi::eRIXEditor(&page);
+    tree->TreeMode(true);
+    tree->Setup(&gates);
+    auto open = [&](const char* name) { return tree->Tree()[size_t(tree->TreeFind(name))].open; };
+    EXPECT_TRUE(open("orcs"));
+    EXPECT_TRUE(open("orcs/north"));
+    tree->TreeCollapse();
+    EXPECT_FALSE(open("orcs"));
+    EXPECT_FALSE(open("orcs/north"));
+    EXPECT_TRUE(open("orcs/raiders")) << "items are no folders";
+
+    gates.Item_Get("elves/archers");
+    tree->Refresh(true);
+    EXPECT_FALSE(open("orcs"));
+    EXPECT_FALSE(open("orcs/north"));
+    EXPECT_TRUE(open("elves"));
+    // Set up over another server, a group of a closed name stays closed.
+    xTest::eGates others{"orcs/guards"};
+    tree->Setup(&others);
+    EXPECT_FALSE(open("orcs"));
+}
+
 TEST(UiRixEditorTreeTest, AGroupPassesItsChildrensNotificationsToItsParent)
 {
     Recorder page;

@@ -15,10 +15,7 @@ protected:
     // Made by the mission editor's record, as the editor makes its panels.
     Game::ZoneManagerBar* MakeBar()
     {
-        const xSceneControl::ePanelEditorInfo* record =
-            xSceneControl::ePanelEditorInfo::Find("mission_editor/prohibited buildungs zones");
-        auto* bar = record != nullptr ? dynamic_cast<Game::ZoneManagerBar*>(record->create()) : nullptr;
-        return bar != nullptr ? Place(bar) : nullptr;
+        return PlaceRecorded<Game::ZoneManagerBar>("mission_editor/prohibited buildungs zones");
     }
 };
 

@@ -1,7 +1,7 @@
-// The quest editor: its editors bound to the selected quest's data and
-// components, emptied when the selected name names no quest, filled again
-// on the scene's events and a child's notification, and the console
-// command toggling the window.
+// The quest editor: its groups and editors as laid out, its editors bound
+// to the selected quest's data and components, emptied when the selected
+// name names no quest, filled again on the scene's events and a child's
+// notification, and the console command toggling the window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "tests/game/questmanagement/quest_fixture.h"
+#include "ui/group.h"
 #include "ui/pages.h"
 #include "ui/rix_editor.h"
 
@@ -70,6 +71,58 @@ TEST_F(QuestEditorTest, TheEditorsShowTheSelectedQuestsPartsOrNothing)
     first->name = eTag("renamed");
     eEvent(13046).Send();
     EXPECT_EQ(Bound(editor), none);
+}
+
+TEST_F(QuestEditorTest, TheGroupsHoldTheirEditorsAsLaidOut)
+{
+    QuestEditor window;
+    window.Create();
+    // The group of the caption among the dialog's children.
+    auto groupIn = [](const xUi::eDialog* dialog, const char* caption) -> const xUi::eDialog* {
+        for (const xUi::eDialog* child : dialog->Children())
+            if (dynamic_cast<const xUi::eGroup*>(child) != nullptr && child->Caption() == caption)
+                return child;
+        return nullptr;
+    };
+    const xUi::eDialog* conditions = groupIn(&window, "Conditions");
+    const xUi::eDialog* actions = groupIn(&window, "Actions");
+    ASSERT_NE(conditions, nullptr);
+    ASSERT_NE(actions, nullptr);
+    const struct {
+        const char* caption;
+        const xUi::eDialog* parent;
+        int width, height, left, top;
+        int editor;  // -1: groups only
+    } rows[] = {
+        {"Params", &window, 231, 575, 5, 20, QuestEditor::kParams},
+        {"Conditions", &window, 554, 345, 241, 20, -1},
+        {"Launch condition", conditions, 544, 152, 5, 20, QuestEditor::kLaunch},
+        {"Victory condition", conditions, 267, 152, 5, 182, QuestEditor::kVictory},
+        {"Defeat condition", conditions, 267, 152, 277, 182, QuestEditor::kDefeat},
+        {"Actions", &window, 554, 215, 241, 375, -1},
+        {"Victory action", actions, 267, 192, 5, 10, QuestEditor::kVictoryAction},
+        {"Defeat action", actions, 267, 192, 277, 10, QuestEditor::kDefeatAction},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        const xUi::eDialog* group = groupIn(row.parent, row.caption);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->Width(), row.width);
+        EXPECT_EQ(group->Height(), row.height);
+        EXPECT_EQ(group->Left(), row.left);
+        EXPECT_EQ(group->Top(), row.top);
+        if (row.editor < 0)
+            continue;
+        const xUi::eRIXEditor* editor = window.EditorOf(QuestEditor::Editor(row.editor));
+        EXPECT_EQ(editor->Parent(), group);
+        EXPECT_EQ(editor->Width(), row.width);
+        EXPECT_EQ(editor->Height(), row.height);
+        // The default description with bit 0 of the first flags and bits
+        // 1, 3 and 7 of the second added, the third column 90 wide.
+        EXPECT_EQ(editor->Info().viewFlags, xRix::xEditor::eInfo().viewFlags | 0x01);
+        EXPECT_EQ(editor->Info().flags2, xRix::xEditor::eInfo().flags2 | 0x02 | 0x08 | 0x80);
+        EXPECT_EQ(editor->Info().widths[2], 90);
+    }
 }
 
 TEST_F(QuestEditorTest, TheCommandTogglesTheWindow)

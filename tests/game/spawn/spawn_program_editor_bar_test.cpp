@@ -28,29 +28,14 @@ namespace {
 
 using Bar = xSceneControl::SpawnProgramEditorBar;
 
-// The game's control the bar drives, as the game lists it.
-struct GameControl : xSceneControl::eSceneControl {
-    const xSceneControl::eSceneControlKind* IR_Info() const override { return nullptr; }
-    const char* IR_Id() const override { return "game_control"; }
-};
-
-class SpawnProgramEditorBarTest : public xTest::ePanelBarFixture {
+class SpawnProgramEditorBarTest : public xTest::eGameControlBarFixture {
 protected:
     ~SpawnProgramEditorBarTest() override { Global().Clear(); }
-
-    const xSceneControl::eSceneControlKind control_{
-        "game_control", []() -> xSceneControl::eSceneControl* { return new GameControl; }};
 
     static Game::GlobalSpawnProgramsDB& Global() { return Game::Application::Instance().GetGlobalSpawnPrograms(); }
 
     // Made by the mission editor's record, as the editor makes its panels.
-    Bar* MakeBar()
-    {
-        xSceneControl::Get("game_control");
-        const xSceneControl::ePanelEditorInfo* record = xSceneControl::ePanelEditorInfo::Find(Bar::kPath);
-        auto* bar = record != nullptr ? dynamic_cast<Bar*>(record->create()) : nullptr;
-        return bar != nullptr ? Place(bar) : nullptr;
-    }
+    Bar* MakeBar() { return PlaceRecorded<Bar>(Bar::kPath); }
 
     static std::vector<std::string> Names(const xUi::eRIXEditor* editor)
     {
