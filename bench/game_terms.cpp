@@ -34,10 +34,20 @@
 // all fire in one quant: every trigger is due, and a broken path is never
 // measured.
 //
+// StepSelect: the selection engine "step_select" with the steps tag,
+// kingdom and zone over 10,000 entities (every other one tagged, two in
+// three of the north, half of them in the zone), selected into a list
+// kept across selections, beside a floor loop that applies the same tests
+// in the same order into a vector with a hash set beside it (and writes
+// the kingdom step's console line for each entry, as the step does); both
+// must select the same entities before anything is measured. "ratio" is
+// per selection over per floor selection, the target at most 1.3.
+//
 //     game_bench --benchmark_filter=TriggerTagsCount
 //     game_bench --benchmark_filter=TriggerArrival
 //     game_bench --benchmark_filter=TriggerBuildingExist
 //     game_bench --benchmark_filter=TriggerCheckHealth
+//     game_bench --benchmark_filter=StepSelect
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -46,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/event.h"
@@ -65,6 +76,9 @@
 #include "game/triggerssystem/terms/terms_building_exist.h"
 #include "game/triggerssystem/terms/terms_check_health.h"
 #include "game/triggerssystem/terms/terms_tags_count.h"
+#include "game/triggerssystem/triggerssystem_gatherer_kinds.h"
+#include "game/triggerssystem/triggerssystem_step_select.h"
+#include "game/triggerssystem/triggerssystem_steps.h"
 #include "game/units/units_entity_classes.h"
 #include "geometry/matrix34.h"
 #include "heap_counting.h"
@@ -526,5 +540,122 @@ void TriggerCheckHealth(benchmark::State& state)
     eQuantImpl::current = savedTime;
 }
 BENCHMARK(TriggerCheckHealth)->Unit(benchmark::kMillisecond);
+
+constexpr int kSelectEntities = 10000;
+
+// Entities on a line of 1 m steps, every other one tagged "host", two in
+// three of the north and the rest of the south; the round zone "field"
+// holds the middle half.
+void Field(xScene::eScene& scene)
+{
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("south")));
+    auto* zone = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
+    zone->Id(xHelper::eRemapableId("field"));
+    zone->Radius(float(kSelectEntities) / 4);
+    zone->Position(Vec3(float(kSelectEntities) / 2, 0, 0));
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    for (int i = 0; i < kSelectEntities; ++i) {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(float(i), 0, 0)), nullptr);
+        entity->ExtenderCreate("entitynationality");
+        auto* nation = Game::Extender<Game::EntityNationality>(entity);
+        nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(i % 3 == 2 ? "south" : "north")));
+        nation->SetFatherLand(nation->fatherland);
+        entity->Spawn();
+        if (i % 2 == 0)
+            xEntity::Tagged(entity, eTag("host"), true);
+    }
+}
+
+// The same three steps by hand: the tag's entities appended unless the set
+// beside the list holds them, then the kingdom's test with its console
+// line, then the zone's, each keeping the order.
+void SelectFloor(const eTag& tag, const eTag& kingdom, const xHelper::eZone& zone,
+                 std::vector<xEntity::eEntity*>& out)
+{
+    std::unordered_set<const xEntity::eEntity*> present;
+    for (xEntity::eEntity* entity : xEntity::GetEntitiesByTag(tag))
+        if (entity && present.insert(entity).second)
+            out.push_back(entity);
+    size_t kept = 0;
+    for (xEntity::eEntity* entity : out) {
+        const auto* nation = Game::Extender<Game::EntityNationality>(entity);
+        const bool keep = nation && nation->fatherland.tag == kingdom;
+        if (nation)
+            Game::TriggerSystem::ConsoleLine("K == " + nation->fatherland.Name() + "; stored kingdom == " +
+                                             kingdom.str() + " result == " + (keep ? "0" : "1"));
+        if (keep)
+            out[kept++] = entity;
+        else
+            present.erase(entity);
+    }
+    out.resize(kept);
+    kept = 0;
+    for (xEntity::eEntity* entity : out) {
+        if (zone.Inside(entity))
+            out[kept++] = entity;
+        else
+            present.erase(entity);
+    }
+    out.resize(kept);
+}
+
+void StepSelect(benchmark::State& state)
+{
+    using namespace Game::TriggerSystem;
+    StartGameOnce();
+    xScene::eScene scene;
+    scene.Create();
+    Field(scene);
+    eASE_StepSelect engine;
+    static_cast<SelectionGathererTag*>(engine.items.Item_Create("tag"))->tag = "host";
+    static_cast<SelectionGathererKingdom*>(engine.items.Item_Create("kingdom"))->kingdom = eTag("north");
+    static_cast<SelectionGathererZone*>(engine.items.Item_Create("zone"))->zone = "field";
+    const xHelper::eZone* field = xHelper::eMissionZones::Get()->Find(xHelper::eRemapableId("field"));
+    const eTag host("host");
+    const eTag north("north");
+    std::vector<xEntity::eEntity*> selected, floored;
+    engine.Select(&selected, false);
+    SelectFloor(host, north, *field, floored);
+    // Fewer than the tagged: the kingdom and the zone took some away.
+    if (selected != floored || selected.empty() || selected.size() >= size_t(kSelectEntities) / 2)
+        Fail("the engine and the floor do not select the same entities");
+
+    using clock = std::chrono::steady_clock;
+    clock::duration selecting{}, floor{};
+    uint64_t engineAllocations = 0, floorAllocations = 0;
+    for (auto _ : state) {
+        selected.clear();
+        floored.clear();
+        const uint64_t a0 = xBench::Allocations();
+        const auto t0 = clock::now();
+        engine.Select(&selected, false);
+        const auto t1 = clock::now();
+        const uint64_t a1 = xBench::Allocations();
+        SelectFloor(host, north, *field, floored);
+        const auto t2 = clock::now();
+        engineAllocations += a1 - a0;
+        floorAllocations += xBench::Allocations() - a1;
+        selecting += t1 - t0;
+        floor += t2 - t1;
+        benchmark::DoNotOptimize(selected.data());
+        benchmark::DoNotOptimize(floored.data());
+    }
+    if (selected != floored)
+        Fail("the engine and the floor do not select the same entities");
+    using ns = std::chrono::duration<double, std::nano>;
+    const double selections = double(state.iterations());
+    state.counters["select_ns"] = ns(selecting).count() / selections;
+    state.counters["floor_ns"] = ns(floor).count() / selections;
+    state.counters["ratio"] = floor.count() > 0 ? ns(selecting).count() / ns(floor).count() : 0.0;
+    state.counters["select_allocs"] = double(engineAllocations) / selections;
+    state.counters["floor_allocs"] = double(floorAllocations) / selections;
+    state.counters["selected"] = double(selected.size());
+    scene.Destroy();
+}
+BENCHMARK(StepSelect)->Unit(benchmark::kMillisecond);
 
 }  // namespace

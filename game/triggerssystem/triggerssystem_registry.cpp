@@ -65,7 +65,11 @@
 #include "game/triggerssystem/counters/counters_kingdom.h"
 #include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
+#include "game/triggerssystem/triggerssystem_gatherer_kinds.h"
 #include "game/triggerssystem/triggerssystem_localize_box.h"
+#include "game/triggerssystem/triggerssystem_selecting_engine_item.h"
+#include "game/triggerssystem/triggerssystem_step_select.h"
+#include "scene/helper/helper_selector.h"
 #include "script/base.h"
 #include "ui/dialog_class.h"
 
@@ -83,6 +87,14 @@ template <class T>
 xHelper::eScriptTerm* MakeTerm()
 {
     return new T;
+}
+
+// A selection piece of the registry whose base is Base; null when there
+// is no memory for it.
+template <class Base, class T>
+Base* MakeSelection()
+{
+    return new (std::nothrow) T;
 }
 
 template <class T>
@@ -332,6 +344,32 @@ const SC_PlayerRegalArtefact::eInfo SC_PlayerRegalArtefact::info("player.regal_a
 const SC_CastSpell::eInfo SC_CastSpell::info("Cast spell", &Make<SC_CastSpell>);
 const SC_WinMission::eInfo SC_WinMission::info("Win mission", &Make<SC_WinMission>);
 const SC_LoseMission::eInfo SC_LoseMission::info("Lose mission", &Make<SC_LoseMission>);
+
+// The selection pieces, after "Lose mission": the gatherers, the engine
+// items, then the engine, which then joins the standard engines.
+const SelectionGatherer::Info SelectionGathererRaw::info("raw",
+                                                         &MakeSelection<SelectionGatherer, SelectionGathererRaw>);
+const SelectionGatherer::Info SelectionGathererTag::info("tag",
+                                                         &MakeSelection<SelectionGatherer, SelectionGathererTag>);
+const SelectionGatherer::Info SelectionGathererKingdom::info(
+    "kingdom", &MakeSelection<SelectionGatherer, SelectionGathererKingdom>);
+const SelectionGatherer::Info SelectionGathererLevel::info("level",
+                                                           &MakeSelection<SelectionGatherer, SelectionGathererLevel>);
+const SelectionGatherer::Info SelectionGathererZone::info("zone",
+                                                          &MakeSelection<SelectionGatherer, SelectionGathererZone>);
+const SelectionGatherer::Info SelectionGathererAmount::info("amount",
+                                                            &MakeSelection<SelectionGatherer, SelectionGathererAmount>);
+const SelectingEngineItem::Info IncludeItem::info("include", &MakeSelection<SelectingEngineItem, IncludeItem>);
+const SelectingEngineItem::Info ExcludeItem::info("exclude", &MakeSelection<SelectingEngineItem, ExcludeItem>);
+const eASE_StepSelect::eInfo eASE_StepSelect::info("step_select",
+                                                   &MakeSelection<xHelper::xSelection::eEngine, eASE_StepSelect>);
+namespace {
+const bool stepSelectStandard = [] {
+    xHelper::eSelector::StdEngines().insert("step_select");
+    return true;
+}();
+}  // namespace
+
 const SC_UpdateTrigger::eInfo SC_UpdateTrigger::info("Update trigger", &Make<SC_UpdateTrigger>);
 }  // namespace TriggerSystem
 

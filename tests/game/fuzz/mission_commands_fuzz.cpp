@@ -13,8 +13,9 @@
 // "Building upgrade", "Counter", "Invention exist", "Perk exist", "Check
 // level", "Check health", "AI task active", "Arrival", "Annihilation",
 // "Flag exist", "Mission start", "Player spell casted", "Quest complete",
-// "Trigger complete", "Random" and "Autolaunch"), read in a scene of two
-// kingdoms, a mission zone and a tagged unit. The triggers compile as they
+// "Trigger complete", "Random" and "Autolaunch"; and the scene's
+// "entity.for_each" over stored "step_select" selectors), read in a scene
+// of two kingdoms, a mission zone and a tagged unit. The triggers compile as they
 // load, one game quant runs them, and the table is stored again. Any input
 // must load, run and store or end in an error on the error channel, never
 // in a crash, a hang or a leak; what is stored reads back to the same text.

@@ -1,6 +1,7 @@
-// The mission-commands fuzz seeds of the entity commands: each loads as one
-// trigger holding its command, runs a quant in a scene of two kingdoms, a
-// zone and a tagged unit, and stores back to what it loaded.
+// The mission-commands fuzz seeds of the entity commands and of the loops
+// over "step_select" selectors: each loads as one trigger holding its
+// command, runs a quant in a scene of two kingdoms, a zone and a tagged
+// unit, and stores back to what it loaded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,10 @@ TEST(EntityCommandSeeds, EachSeedLoadsRunsAndStoresBack)
         {"cast_spell_tag.txt", "Cast spell"},
         {"cast_spell_zones_unknown_zone.txt", "Cast spell"},
         {"cast_spell_script.txt", "Cast spell"},
+        // The scene's loop over stored "step_select" selectors.
+        {"step_select_unknown_gatherer.txt", "entity.for_each"},
+        {"step_select_include.txt", "entity.for_each"},
+        {"step_select_amount_minus_one.txt", "entity.for_each"},
     };
     for (const auto& seed : seeds) {
         SCOPED_TRACE(seed.file);

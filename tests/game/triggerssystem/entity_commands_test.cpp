@@ -28,6 +28,7 @@
 #include "scene/entity/entity_tags.h"
 #include "tests/game/support/extender_scene.h"
 #include "tests/game/support/homeland.h"
+#include "tests/game/support/listed_entities.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/scene_names.h"
 #include "tests/game/triggerssystem/command_texts.h"
@@ -232,10 +233,7 @@ protected:
     xEntity::eEntity* Unit(const char* kingdom, const char* raw = "knight", float x = 0)
     {
         xEntity::eEntity* unit = scene.Entity({"test_unit", "test_nationality", "level", "ideath"});
-        Place(unit, raw, x);
-        Homeland(unit, kingdom);
-        const Game::eEntityNumber data(unit, 0);
-        eEvent(Game::UnitsObserver::kUnitSpawned, &data).Send();
+        ListedUnit(unit, kingdom, raw, x);
         Game::Level::FromEntity(unit)->SetMaxLevel(10);
         xEntity::Tagged(unit, eTag("raiders"), true);
         return unit;
@@ -245,16 +243,9 @@ protected:
     xEntity::eEntity* Building(const char* kingdom, const char* raw = "tower", float x = 0)
     {
         xEntity::eEntity* building = scene.Entity({"test_building", "test_nationality"});
-        Place(building, raw, x);
-        Homeland(building, kingdom);
-        Game::BuildingObserver::Get()->Add(building);
+        ListedBuilding(building, kingdom, raw, x);
         xEntity::Tagged(building, eTag("raiders"), true);
         return building;
-    }
-    static void Place(xEntity::eEntity* entity, const char* raw, float x)
-    {
-        entity->RawId(xEntity::xRaw::eId(raw));
-        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(x, 0, 0)), nullptr);
     }
     static float Experience(const xEntity::eEntity* unit) { return Game::Level::FromEntity(unit)->Experience(); }
 
