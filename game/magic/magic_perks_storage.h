@@ -19,12 +19,12 @@
 
 namespace Game {
 
-// The callback of the scratch instance: both calls do nothing.
+// The callback of the shared instance: both calls do nothing.
 class GAME_API DummyImplementation : public PerkInstanceCallback {
 public:
     void OnPerkExpired(PerkInstance&) override {}
     void OnPerkReactivate(PerkInstance&) override {}
-    // The one instance the scratch instance uses.
+    // The one object the shared instance uses.
     static DummyImplementation& Instance();
 };
 
