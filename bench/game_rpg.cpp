@@ -8,6 +8,9 @@
 // Perks: ApplyPerk then RemovePerk of one perk on a unit holding 10, the
 // parked instance deleted by the unit's next quant (outside the timing);
 // "allocs" one per apply.
+// Shared perk: GetSharedPerkInstance of perks of live time 30 and period 5,
+// found at the end of a table of 100, rebinding the scene's one shared
+// instance; "allocs/op" stays 0.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 
 #include "bench/game_mode_scene.h"
 #include "bench/game_perks.h"
+#include "game/magic/magic_perk_access.h"
 #include "game/magic/magic_perk_instance.h"
 #include "game/magic/magic_perks_storage.h"
 #include "game/magic/magic_rpg_module.h"
@@ -176,8 +180,33 @@ void BM_GameRpg_ApplyRemove(benchmark::State& state)
     Perks("");
 }
 
+void BM_GameRpg_SharedPerk(benchmark::State& state)
+{
+    StartGameWithGlobalsOnce();
+    constexpr int kPerks = 100;
+    std::string nodes;
+    for (int i = 0; i < kPerks; ++i)
+        nodes += "<p><s_name>perk" + std::to_string(i) + "</s_name><f_liveTime>30</f_liveTime><f_period>5</f_period>"
+                 "<e><s_type>meleeskill</s_type><f_value>1</f_value></e><e><s_type>kicked</s_type></e></p>";
+    Perks(nodes);
+    GameModeScene world(40);
+    const eTag last(("perk" + std::to_string(kPerks - 1)).c_str());
+    const eTag before(("perk" + std::to_string(kPerks - 2)).c_str());
+    uint32_t masks = 0;
+    {
+        const xBench::eAllocationCount count(state, 2);
+        for (auto _ : state) {
+            masks += Game::GetSharedPerkInstance(last)->Mask();
+            masks += Game::GetSharedPerkInstance(before)->Mask();
+        }
+    }
+    benchmark::DoNotOptimize(masks);
+    Perks("");
+}
+
 }  // namespace
 
 BENCHMARK(BM_GameRpg_Totals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameRpg_TimerPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameRpg_ApplyRemove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameRpg_SharedPerk)->Unit(benchmark::kNanosecond);

@@ -33,8 +33,8 @@ public:
         int on = 0;
         if (begin != end)
             xScript::xConversion::Get(&on, *begin);
-        // Outside a scene there is nothing to lock.
-        if (HealthManager* manager = HealthManager::SE_Find())
+        // Made by the first lock; outside a scene there is nothing to lock.
+        if (HealthManager* manager = HealthManager::Get())
             on != 0 ? manager->GlobalLock() : manager->GlobalUnlock();
         if (result)
             xRix::Pack(int32_t(0), result);

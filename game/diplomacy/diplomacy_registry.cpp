@@ -79,8 +79,8 @@ const xScene::eExtender::eStaticInfo FogManager::static_info(
     "fog_manager", &MakeSceneExtender<FogManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo DaysCounter::static_info(
     "days_counter", &MakeSceneExtender<DaysCounter>, &xScene::eExtender::SE_Dummy, kAtStart);
-const xScene::eExtender::eStaticInfo HealthManager::static_info(
-    "health_manager", &MakeSceneExtender<HealthManager>, &xScene::eExtender::SE_Dummy, kAtStart);
+// Made on first use: nothing of it runs before the first global lock.
+const xScene::eExtender::eStaticInfo HealthManager::static_info("health_manager", &MakeSceneExtender<HealthManager>);
 const xScene::eExtender::eStaticInfo AutofogZones::static_info(
     "autofog_zones", &MakeSceneExtender<AutofogZones>, &xScene::eExtender::SE_Dummy, kAtStart);
 

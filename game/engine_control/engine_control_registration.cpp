@@ -14,6 +14,7 @@
 #include "game/gui/gui_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
+#include "game/magic/magic_perk_access.h"
 #include "game/questmanagement/questmanagement_registry.h"
 #include "game/saveload/saveload_registry.h"
 #include "game/sound/sound_groups.h"
@@ -44,6 +45,7 @@ void RegisterAll()
     RegisterGameCommands();
     RegisterEngineCommands();
     RegisterSaveLoad();
+    LinkPerkAccess();
 }
 
 }  // namespace Game

@@ -68,7 +68,7 @@ bool Application::Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFi
 {
     StdLib::StartupLog scope("Application::Init");
     GUI_LOG(StdLib::LogManager::StdLog(),
-            "Creating GUI application from " << " " << (textFiles ? "text" : "binary") << " " << " files...");
+            "Creating GUI application from " << GUI::kBlank << (textFiles ? "text" : "binary") << " " << " files...");
     const Platform* platform = Platform::GetCurrentPlatform();
     if (platform == nullptr || provider == nullptr) {
         Assert(provider != NULL);

@@ -36,7 +36,7 @@ bool Application::LoadWindow(const string& name)
     std::unique_ptr<BaseComponent> root = TXMLLoadWindowFromFile(path);
     if (!root) {
         // A missing or broken file is data: reported, where it was asserted.
-        GUI_LOG(StdLib::LogManager::StdErr(), "Cannot load window from file " << " " << path);
+        GUI_LOG(StdLib::LogManager::StdErr(), "Cannot load window from file " << GUI::kBlank << path);
         Game::ReportError(kLoadWhere, "Cannot load window from file  " + path);
         return false;
     }
@@ -46,7 +46,7 @@ bool Application::LoadWindow(const string& name)
 std::unique_ptr<BaseComponent> Application::TXMLLoadWindowFromFile(const string& path)
 {
     if (!provider_ || !provider_->Exists(path.c_str())) {
-        GUI_LOG(StdLib::LogManager::StdErr(), "Failed load window from file " << " " << path);
+        GUI_LOG(StdLib::LogManager::StdErr(), "Failed load window from file " << GUI::kBlank << path);
         return nullptr;
     }
     DXML::Document document;

@@ -87,7 +87,7 @@ namespace {
 bool AddTo(Application& application, const string& name, const PropertyValue& value)
 {
     if (!application.IsBuildMessage()) {
-        GUI_LOG(StdLib::LogManager::StdErr(), "Message not yet built! parameter=" << " " << name);
+        GUI_LOG(StdLib::LogManager::StdErr(), "Message not yet built! parameter=" << GUI::kBlank << name);
         AssertEx(false, "Message not built yet.\r\nSee log for details");
         return true;
     }

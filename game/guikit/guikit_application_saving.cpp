@@ -104,7 +104,7 @@ void Application::DumpWindowProperties(const string& windowName)
 {
     VisualWindow* window = loadedWindows_->Find(windowName);
     if (!window || !window->GetRoot()) {
-        GUI_LOG(StdLib::LogManager::StdErr(), "Window not found: " << " " << windowName);
+        GUI_LOG(StdLib::LogManager::StdErr(), "Window not found: " << GUI::kBlank << windowName);
         AssertEx(false, "Window not found.\r\nSee log for details");
         return;
     }
@@ -117,7 +117,7 @@ bool Application::CheckForUniqueNames(const string& windowName)
 {
     VisualWindow* window = loadedWindows_->Find(windowName);
     if (!window || !window->GetRoot()) {
-        GUI_LOG(StdLib::LogManager::StdErr(), "Window not found: " << " " << windowName);
+        GUI_LOG(StdLib::LogManager::StdErr(), "Window not found: " << GUI::kBlank << windowName);
         AssertEx(false, "Window not found.\r\nSee log for details");
         return false;
     }

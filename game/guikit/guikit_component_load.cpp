@@ -28,7 +28,7 @@ bool BaseComponent::TXMLLoad(const DXML::Node& node)
         std::unique_ptr<BaseComponent> instance = GetApplication().CreateComponent(templateName_);
         if (!instance) {
             // Told, where the instance used to stay empty unseen.
-            GUI_LOG(StdLib::LogManager::StdErr(), "Template is not registered: " << " " << templateName_);
+            GUI_LOG(StdLib::LogManager::StdErr(), "Template is not registered: " << GUI::kBlank << templateName_);
             return false;
         }
         AddChildren(instance->TakeChildren());

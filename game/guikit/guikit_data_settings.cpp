@@ -67,7 +67,7 @@ bool DataSettings::SetCurrentSkin(const string& name)
             return true;
         }
     }
-    GUI_LOG(StdLib::LogManager::StdErr(), "cannot find skin " << " " << name);
+    GUI_LOG(StdLib::LogManager::StdErr(), "cannot find skin " << GUI::kBlank << name);
     Game::ReportError(kSkinsWhere, "cannot find skin  " + name);
     return false;
 }

@@ -21,6 +21,14 @@
 #define GUI_LOG_AS(stream, function, text)                                                          \
     ((stream) << __FILE__ << "(" << __LINE__ << "):   [GUI][" << function << "()] " << text << std::endl)
 
+namespace GUI {
+
+// The one blank the framework's lines put between a text and the name it
+// reports: "Window not found:  main".
+constexpr const char* kBlank = " ";
+
+}  // namespace GUI
+
 namespace GUIConsole {
 
 // A std line of category "GUI", then the console line "GUI: " + text in

@@ -40,7 +40,7 @@ std::unique_ptr<BaseComponent> TemplatesManager::IntanceTemplate(const string& n
 {
     const auto found = registred_tempates.find(name);
     if (found == registred_tempates.end()) {
-        GUI_LOG(StdLib::LogManager::StdErr(), "Template is not registered: " << " " << name);
+        GUI_LOG(StdLib::LogManager::StdErr(), "Template is not registered: " << GUI::kBlank << name);
         AssertEx(false, "Template is not registered.\r\nSee log for details");
         return nullptr;
     }
@@ -59,7 +59,7 @@ bool TemplatesManager::RegisterTemplate(std::unique_ptr<Template> templ, bool re
     const auto found = registred_tempates.find(name);
     if (found != registred_tempates.end()) {
         if (!replace) {
-            GUI_LOG(StdLib::LogManager::StdErr(), "Trying to register duplicate template: " << " " << name);
+            GUI_LOG(StdLib::LogManager::StdErr(), "Trying to register duplicate template: " << GUI::kBlank << name);
             AssertEx(false, "Trying to register duplicate template.\r\nSee log for details");
             return false;
         }
@@ -82,7 +82,7 @@ bool TemplatesManager::TXMLLoadTemplates(const DXML::Node& node)
             continue;
         if (IsRegistered(templ->GetName())) {
             // Two templates of one name in a file: the first stays.
-            GUI_LOG(StdLib::LogManager::StdErr(), "Trying to register duplicate template: " << " " << templ->GetName());
+            GUI_LOG(StdLib::LogManager::StdErr(), "Trying to register duplicate template: " << GUI::kBlank << templ->GetName());
             Game::ReportError(kTemplatesWhere, "Trying to register duplicate template: " + templ->GetName());
             continue;
         }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "game/game_api.h"
 #include "game/magic/magic_perk_effect.h"
@@ -36,5 +37,12 @@ struct GAME_API PerkDescription {
     uint8_t isInBuildingTerminated = 0;
     uint8_t system = 0;
 };
+
+// A new fallback perk: the tag "dummy", every slot "dummy" (an empty mask),
+// live time and period -1, not ended in buildings, a system perk.
+GAME_API std::unique_ptr<PerkDescription> MakeFallbackPerk();
+// The fallback perk the perk code keeps for the process, for instances made
+// while no perks storage holds its own.
+GAME_API const PerkDescription& FallbackPerk();
 
 }  // namespace Game

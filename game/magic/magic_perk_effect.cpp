@@ -72,6 +72,13 @@ float ClampVisorFactor(float value) { return Clamp(value, kMostVisor); }
 
 const eTag& PerkEffect::DummyKind() { return EffectTags::Get().dummy; }
 
+void ResetToDummy(eTag& field)
+{
+    const eTag& dummy = PerkEffect::DummyKind();
+    if (field != dummy)
+        field = dummy;
+}
+
 void PerkEffect::Read(const DXML::Node& node)
 {
     const EffectTags& t = EffectTags::Get();

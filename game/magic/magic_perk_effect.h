@@ -39,6 +39,10 @@ public:
 GAME_API float ClampSpeedFactor(float value);
 GAME_API float ClampVisorFactor(float value);
 
+// The field holds "dummy" afterwards: left alone when it holds it already,
+// else its old tag released and "dummy" taken.
+GAME_API void ResetToDummy(eTag& field);
+
 struct GAME_API PerkEffect {
     // Reads the node's "type" and the kind's parameters. A value of the
     // wrong type throws the reader's error; a "type" outside the kinds is

@@ -52,6 +52,14 @@ void PerkInstance::Rebuild(const PerkDescription& description, PerkInstanceCallb
     Start();
 }
 
+void PerkInstance::RebindStopped(const PerkDescription& description, PerkInstanceCallback& callback)
+{
+    StopTimers();
+    description_ = &description;
+    callback_ = &callback;
+    mask_ = description_->mask;
+}
+
 void PerkInstance::Start()
 {
     mask_ = description_->mask;

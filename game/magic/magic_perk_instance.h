@@ -54,12 +54,16 @@ public:
 
     // Built again in place, as by construction.
     void Rebuild(const PerkDescription& description, PerkInstanceCallback& callback);
+    // Built again in place as by construction followed by StopTimers, but
+    // without ever registering a timer: nothing is allocated.
+    void RebindStopped(const PerkDescription& description, PerkInstanceCallback& callback);
 
     // The reactivate timer: the owner's OnPerkReactivate. The remove timer:
     // both timers stopped, the owner's OnPerkExpired, then the mask 0.
     void OnTimer(void* timer) override;
 
     const PerkDescription& Description() const { return *description_; }
+    PerkInstanceCallback& Callback() const { return *callback_; }
     uint32_t Mask() const { return mask_; }
     // Slot i (below 10) is set in both masks.
     bool IsEffectActive(size_t slot) const;

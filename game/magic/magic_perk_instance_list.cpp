@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/extenders/extenders_extender.h"
-#include "game/magic/magic_perks_storage.h"
+#include "game/magic/magic_perk_access.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -59,15 +59,9 @@ void PerkInstanceList::Store(xIo::xSdl::eWriter& writer, const PerkList& list)
 
 void PerkInstanceList::Load(xIo::xSdl::eReader& reader, PerkList& list, PerkInstanceCallback& callback)
 {
-    PerksStorage* storage = PerksStorage::SE_Find();
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (!item.IsKey("perkinstance")) {
             SkipItem(item);
-            continue;
-        }
-        if (!storage) {
-            item.MarkHandled();
-            reader.SkipBlock(true);
             continue;
         }
         string text;
@@ -76,7 +70,7 @@ void PerkInstanceList::Load(xIo::xSdl::eReader& reader, PerkList& list, PerkInst
         std::unique_ptr<PerkInstance> made;
         PerkInstance* instance = FindByName(list, name);
         if (!instance) {
-            made = storage->CreateInstance(name, callback);
+            made = CreatePerkInstance(name, callback);
             instance = made.get();
         }
         PerkInstanceState state = instance->CurrentState();
@@ -100,12 +94,9 @@ void PerkInstanceList::Load(xIo::xSdl::eReader& reader, PerkList& list, PerkInst
 void PerkInstanceList::CopyFrom(const PerkList& source, PerkInstanceCallback& callback, PerkList& target,
                                 bool useDefaults)
 {
-    PerksStorage* storage = PerksStorage::SE_Find();
-    if (!storage)
-        return;
     for (const auto& instance : source) {
         const PerkInstanceState state = useDefaults ? instance->DefaultState() : instance->CurrentState();
-        std::unique_ptr<PerkInstance> copy = storage->CreateInstance(state.name, callback);
+        std::unique_ptr<PerkInstance> copy = CreatePerkInstance(state.name, callback);
         copy->ApplyState(state);
         target.push_back(std::move(copy));
     }

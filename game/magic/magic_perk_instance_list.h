@@ -31,10 +31,10 @@ struct GAME_API PerkInstanceList {
     // "mask", "remove", "reactivate" where they differ from the
     // description's.
     static void Store(xIo::xSdl::eWriter& writer, const PerkList& list);
-    // Each block's instance found by name or made (the dummy for a name not
-    // listed), the keys present over its current state, then appended when
-    // new. Other keys are skipped. Without the scene's perks storage
-    // nothing is made.
+    // Each block's instance found by name or made (the fallback perk for a
+    // name not listed, also without the scene's perks storage), the keys
+    // present over its current state, then appended when new. Other keys
+    // are skipped.
     static void Load(xIo::xSdl::eReader& reader, PerkList& list, PerkInstanceCallback& callback);
     // For each source instance in order: a new one of its name with the
     // callback, in the source's default or current state, appended.

@@ -105,9 +105,16 @@ const PerkDescription* PerksDatabase::Find(const eTag& name) const
 
 void PerksDatabase::CollectNames(std::vector<eTag>& names) const
 {
+    names.reserve(descriptions_.size());
     for (const auto& perk : descriptions_)
         if (std::find(names.begin(), names.end(), perk->name) == names.end())
             names.push_back(perk->name);
+}
+
+const PerkDescription* FindPerk(const eTag& tag)
+{
+    const PerksDatabase* perks = Application::Instance().GetPerksDB();
+    return perks ? perks->Find(tag) : nullptr;
 }
 
 namespace TriggerSystem {

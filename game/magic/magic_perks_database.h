@@ -43,7 +43,9 @@ public:
 
     // The first description of the name, or null.
     const PerkDescription* Find(const eTag& name) const;
-    // Appends every description's name not yet in the list.
+    // Room reserved for as many names as there are descriptions, then
+    // every description's name not yet in the list (what it held before
+    // included) appended, in load order.
     void CollectNames(std::vector<eTag>& names) const;
     const std::vector<std::unique_ptr<PerkDescription>>& Descriptions() const { return descriptions_; }
 
@@ -53,6 +55,10 @@ private:
     std::vector<std::unique_ptr<PerkDescription>> descriptions_;
     std::unique_ptr<DXML::Document> document_;
 };
+
+// The first description of the tag in the application's table, or null
+// (also without a table).
+GAME_API const PerkDescription* FindPerk(const eTag& tag);
 
 namespace TriggerSystem {
 

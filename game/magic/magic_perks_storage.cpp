@@ -1,9 +1,6 @@
 // The scene's perk instances made from the application's descriptions.
 #include "game/magic/magic_perks_storage.h"
 
-#include <array>
-
-#include "game/gamestates/gamestates_application.h"
 #include "game/magic/magic_perks_database.h"
 #include "scene/scene/scene_events.h"
 
@@ -37,47 +34,33 @@ void PerksStorage::HandleEvent(eEvent& event)
 
 void PerksStorage::Build()
 {
-    // The scratch instance first: it points at the dummy.
-    scratch_.reset();
-    dummy_ = std::make_unique<PerkDescription>(eTag("dummy"), std::array<PerkEffect, PerkDescription::kEffects>(),
-                                               false, true);
-    scratch_ = std::make_unique<PerkInstance>(*dummy_, DummyImplementation::Instance());
+    // The shared instance goes first: it points at the fallback.
+    shared_.reset();
+    fallback_ = MakeFallbackPerk();
+    shared_ = std::make_unique<PerkInstance>(*fallback_, DummyImplementation::Instance());
 }
 
 void PerksStorage::Drop()
 {
-    scratch_.reset();
-    dummy_.reset();
+    shared_.reset();
+    fallback_.reset();
 }
 
-const PerkDescription& PerksStorage::Describe(const eTag& name)
+std::unique_ptr<PerkInstance> PerksStorage::CreateInstance(const eTag& tag, PerkInstanceCallback& callback)
 {
-    if (const PerksDatabase* perks = Application::Instance().GetPerksDB())
-        if (const PerkDescription* description = perks->Find(name))
-            return *description;
-    // Made on demand when a perk is asked for before the scene's creation.
-    if (!dummy_)
-        Build();
-    return *dummy_;
+    const PerkDescription* description = FindPerk(tag);
+    if (!description)
+        description = fallback_ ? fallback_.get() : &FallbackPerk();
+    return std::make_unique<PerkInstance>(*description, callback);
 }
 
-std::unique_ptr<PerkInstance> PerksStorage::CreateInstance(const eTag& name, PerkInstanceCallback& callback)
+PerkInstance* PerksStorage::PrepareSharedInstance(const eTag& tag)
 {
-    return std::make_unique<PerkInstance>(Describe(name), callback);
-}
-
-PerkInstance& PerksStorage::TemporaryInstance(const eTag& name)
-{
-    const PerkDescription& description = Describe(name);
-    scratch_->Rebuild(description, DummyImplementation::Instance());
-    scratch_->StopTimers();
-    return *scratch_;
-}
-
-void PerksStorage::CollectPerkNames(std::vector<eTag>& names) const
-{
-    if (const PerksDatabase* perks = Application::Instance().GetPerksDB())
-        perks->CollectNames(names);
+    if (!shared_ || !fallback_)
+        return nullptr;
+    const PerkDescription* description = FindPerk(tag);
+    shared_->RebindStopped(description ? *description : *fallback_, DummyImplementation::Instance());
+    return shared_.get();
 }
 
 }  // namespace Game

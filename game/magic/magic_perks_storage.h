@@ -1,15 +1,15 @@
 #pragma once
 // The scene's maker of perk instances (scene extender "perks_storage", never
-// stored): a perk name becomes an instance of the application's
-// description, or of the storage's dummy (no effects) when the database
-// lacks it. A scratch instance, rebuilt in place with its timers stopped,
-// lets perks be tested and previewed without a unit.
+// stored): a perk tag becomes an instance of the application's first
+// description of it, or of the storage's fallback perk ("dummy", no
+// effects, no timer) when the table lacks it. A shared instance, rebound in
+// place with its timers stopped, lets perks be tested and previewed without
+// a unit. The game reaches both through game/magic/magic_perk_access.h.
 //
-//     Game::PerksStorage* perks = Game::PerksStorage::SE_Find();
+//     Game::PerksStorage* perks = Game::PerksStorage::Get();
 //     std::unique_ptr<Game::PerkInstance> haste = perks->CreateInstance(eTag("haste"), module);
-//     const Game::PerkInstance& probe = perks->TemporaryInstance(eTag("stun"));   // no timer runs
+//     Game::PerkInstance* probe = perks->PrepareSharedInstance(eTag("stun"));   // no timer runs
 #include <memory>
-#include <vector>
 
 #include "base/event.h"
 #include "game/game_api.h"
@@ -19,12 +19,12 @@
 
 namespace Game {
 
-// The callback of the scratch instance: both calls do nothing.
+// The callback of the shared instance: both calls do nothing.
 class GAME_API DummyImplementation : public PerkInstanceCallback {
 public:
     void OnPerkExpired(PerkInstance&) override {}
     void OnPerkReactivate(PerkInstance&) override {}
-    // The one instance the scratch instance uses.
+    // The one object the shared instance uses.
     static DummyImplementation& Instance();
 };
 
@@ -37,24 +37,25 @@ public:
 
     // Subscribes to 13056 and 13058.
     void Init() override;
-    // The dummy and the scratch instance deleted.
+    // The fallback perk and the shared instance deleted.
     void Destroy() override;
-    // 13056: the dummy description and the scratch instance over it;
-    // 13058: both deleted.
+    // 13056: the fallback perk, then the shared instance over it; 13058:
+    // both deleted.
     void HandleEvent(eEvent& event) override;
 
-    // A new instance of the named perk (the dummy when not listed), owned
-    // by the caller.
-    std::unique_ptr<PerkInstance> CreateInstance(const eTag& name, PerkInstanceCallback& callback);
-    // The scratch instance rebuilt for the named perk with the dummy
-    // callback and both timers stopped; valid until the next call.
-    PerkInstance& TemporaryInstance(const eTag& name);
-    // The database's CollectNames.
-    void CollectPerkNames(std::vector<eTag>& names) const;
+    // A new instance of the tag's perk, owned by the caller; its timers
+    // start as the description says. Without a description of the tag it
+    // is bound to the fallback perk: the storage's own between 13056 and
+    // 13058, else the one the perk code keeps (FallbackPerk).
+    std::unique_ptr<PerkInstance> CreateInstance(const eTag& tag, PerkInstanceCallback& callback);
+    // The shared instance rebound in place to the tag's perk (or the
+    // fallback) with its mask, the DummyImplementation callback and both
+    // timers stopped; valid until the next call. Null while the storage
+    // holds none (before 13056, after 13058).
+    PerkInstance* PrepareSharedInstance(const eTag& tag);
 
-    // The description of the name in the application's database, else the
-    // dummy.
-    const PerkDescription& Describe(const eTag& name);
+    // The storage's fallback perk; null outside 13056..13058.
+    const PerkDescription* Fallback() const { return fallback_.get(); }
 
     SCENE_EXTENDER_KIND(PerksStorage);
 
@@ -62,8 +63,8 @@ private:
     void Build();
     void Drop();
 
-    std::unique_ptr<PerkDescription> dummy_;
-    std::unique_ptr<PerkInstance> scratch_;
+    std::unique_ptr<PerkDescription> fallback_;
+    std::unique_ptr<PerkInstance> shared_;
 };
 
 }  // namespace Game

@@ -85,7 +85,8 @@ public:
     void RemoveInstanceAt(size_t place);
     bool HasPerk(const eTag& perk) const;
     // A fresh instance of the perk, after the immunities of every perk on
-    // the unit, would keep an effect other than "fx" and "tagname".
+    // the unit, would keep an effect other than "fx" and "tagname"; false
+    // without the scene's shared perk instance.
     bool CanBeAffectedBy(const eTag& perk) const;
     // Of the perks "test_knockback" and "test_taunt".
     bool CanBeKnockedBack() const;
@@ -101,7 +102,8 @@ public:
     // The owner's Health extender takes GetMaxHealth; nothing for a
     // building or an owner without one.
     void UpdateMaxHealth();
-    // The params reset, then the perk's effects applied to them alone.
+    // The params reset, then the perk's effects applied to them alone
+    // (nothing more without the scene's shared perk instance).
     static void PreviewPerk(EffectorParams& params, const eTag& perk);
 
     // The perk's timers: expiry removes the instance, a period applies its

@@ -7,7 +7,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/inventoryitems/inventoryitems_action_static_data.h"
-#include "game/magic/magic_perks_storage.h"
+#include "game/magic/magic_perk_access.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/world/world_effect_appliers.h"
 
@@ -31,13 +31,10 @@ void RPGModule::ApplyPerk(const eTag& perk, xEntity::eEntity* taunter)
         on->RestartRemoveTimer();
         return;
     }
-    PerksStorage* storage = PerksStorage::SE_Find();
-    if (!storage)
-        return;
     // Those held apply first, so that the next quant does not apply the
     // new one a second time.
     ApplyPendingEffects();
-    std::unique_ptr<PerkInstance> fresh = storage->CreateInstance(perk, *this);
+    std::unique_ptr<PerkInstance> fresh = CreatePerkInstance(perk, *this);
     const PerkEffectContext context = Context(taunter);
     for (const auto& existing : perks)
         ApplyImmunities(*fresh, *existing);
@@ -80,13 +77,12 @@ bool RPGModule::HasPerk(const eTag& perk) const { return PerkInstanceList::FindB
 
 bool RPGModule::CanBeAffectedBy(const eTag& perk) const
 {
-    PerksStorage* storage = PerksStorage::SE_Find();
-    if (!storage)
+    PerkInstance* probe = GetSharedPerkInstance(perk);
+    if (!probe)
         return false;
-    PerkInstance& probe = storage->TemporaryInstance(perk);
     for (const auto& existing : perks)
-        ApplyImmunities(probe, *existing);
-    return !probe.IsInert();
+        ApplyImmunities(*probe, *existing);
+    return !probe->IsInert();
 }
 
 bool RPGModule::CanBeKnockedBack() const { return CanBeAffectedBy(eTag("test_knockback")); }
@@ -120,13 +116,13 @@ void RPGModule::DropBuildingTerminatedPerks()
 void RPGModule::PreviewPerk(EffectorParams& params, const eTag& perk)
 {
     params.ResetBoth();
-    PerksStorage* storage = PerksStorage::SE_Find();
-    if (!storage)
+    PerkInstance* probe = GetSharedPerkInstance(perk);
+    if (!probe)
         return;
     int32_t magicBlockers = 0;
     int32_t aiLocks = 0;
     int32_t fearless = 0;
-    ApplyPerkEffects(storage->TemporaryInstance(perk),
+    ApplyPerkEffects(*probe,
                      MakePerkEffectContext(nullptr, params, magicBlockers, aiLocks, fearless, nullptr));
 }
 

@@ -65,6 +65,7 @@
 #include "game/triggerssystem/counters/counters_kingdom.h"
 #include "game/triggerssystem/counters/counters_tags.h"
 #include "game/triggerssystem/internal/triggerssystem_keyword.h"
+#include "game/triggerssystem/internal/triggerssystem_settings.h"
 #include "game/triggerssystem/triggerssystem_gatherer_kinds.h"
 #include "game/triggerssystem/triggerssystem_localize_box.h"
 #include "game/triggerssystem/triggerssystem_selecting_engine_item.h"
@@ -425,6 +426,7 @@ void RegisterTriggerSystem()
         static const xSet::eSet<float> fxFogVisorRadius("vhFXFogVisorRadius", xSet::eOver(),
                                                         TriggerSystem::SC_Spawn::fxFogVisorRadius);
         (void)fxFogVisorRadius;
+        TriggerSystem::RegisterStartUpSettings();
         return true;
     }();
     (void)registered;

@@ -212,7 +212,7 @@ void GetMusicTracks(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason
 void GetWindowVideos(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
 {
     list.items.emplace_back();
-    for (xIo::xRepository::eSelect s(xIo::eResourceName("/video/window_video/"), xIo::eResourceName("")); s.Valid();
+    for (xIo::xRepository::eSelect s(xIo::eResourceName(kWindowVideoFolder), xIo::eResourceName("")); s.Valid();
          s.Next())
         list.items.push_back(FileUtils::ExtractFileName(s.Name(), false, false));
 }

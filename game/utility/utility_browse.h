@@ -45,8 +45,10 @@ GAME_API void GetTriggers(xRix::eBrowseItems& list, const void* selector, xRix::
 GAME_API void GetBoolOperations(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 // The ".ogg" and ".mp3" resources under "/music", in name order.
 GAME_API void GetMusicTracks(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
+// The folder of the videos that message boxes play.
+constexpr const char* kWindowVideoFolder = "/video/window_video/";
 // An empty entry, then the title (no folder, no extension) of each resource
-// under "/video/window_video/", as the repository finds them.
+// under kWindowVideoFolder, as the repository finds them.
 GAME_API void GetWindowVideos(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);
 // The GUI's texture units by name, in name order.
 GAME_API void GetTextureUnits(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason);

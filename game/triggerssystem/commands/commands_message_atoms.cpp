@@ -10,6 +10,7 @@
 #include "game/gui/gui_std_messages_queue.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/triggerssystem/triggerssystem_steps.h"
+#include "game/utility/utility_browse.h"
 #include "game/world/world_player_manager.h"
 #include "io/name.h"
 #include "io/sdl_reader.h"
@@ -137,9 +138,9 @@ const xScript::eAtom* eAtom_Message_Box::Eval(xRix::eValue* result, const xRix::
     }
     if (!ForCurrentPlayer(kingdom))
         return nullptr;
-    const Ui::MessageMedia media = picture.empty()
-                                       ? Ui::MessageMedia{xIo::eResourceName(kVideoFolder) / xIo::eResourceName(video), true}
-                                       : Ui::MessageMedia{picture, false};
+    const xIo::eResourceName videos(::Utility::kWindowVideoFolder);
+    const Ui::MessageMedia media = picture.empty() ? Ui::MessageMedia{videos / xIo::eResourceName(video), true}
+                                                   : Ui::MessageMedia{picture, false};
     state_.messageId = Ui::StdMessagesQueue::Instance().Enqueue(title, message, media, kCloseAction, "", "");
     state_.waiting = true;
     if (!multiplayer)

@@ -62,7 +62,6 @@ public:
 // "Message_Box" (title, message, picture, kingdom, video).
 class GAME_API eAtom_Message_Box final : public MessageAtom {
 public:
-    static constexpr const char* kVideoFolder = "/video/window_video/";
     static constexpr const char* kCloseAction = "CloseVhMsgBox";
 
     static xScript::eAtom* Make();

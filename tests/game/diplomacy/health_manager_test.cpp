@@ -2,6 +2,8 @@
 // units, its reach to units spawned while it holds, and single locks.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "../support/extender_scene.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -11,6 +13,8 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_units_observer.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
 #include "support/console_capture.h"
 
 namespace {
@@ -68,6 +72,24 @@ TEST_F(HealthManagerTest, TheGlobalLockReachesTheListedBuildingsAndUnitsOnly)
         EXPECT_FALSE(HealthOf(entity)->Locked());
     EXPECT_NE(console.Text().find("Global Health lock \n"), string::npos) << console.Text();
     EXPECT_NE(console.Text().find("Global Health unlock \n"), string::npos) << console.Text();
+}
+
+// The manager is not made with the scene: the console command makes it.
+TEST_F(HealthManagerTest, TheConsoleCommandMakesTheManagerAndLocks)
+{
+    xEntity::eEntity* unit = Unit(north);
+    EXPECT_EQ(HealthManager::SE_Find(), nullptr);
+    const auto Run = [](int on) {
+        xRix::eValue argument;
+        xRix::Pack(int32_t(on), &argument);
+        std::unique_ptr<xScript::eAtom>(HealthManager::MakeLockCommand())
+            ->Eval(nullptr, &argument, &argument + 1, nullptr, nullptr);
+    };
+    Run(1);
+    ASSERT_NE(HealthManager::SE_Find(), nullptr);
+    EXPECT_TRUE(HealthOf(unit)->GlobalLocked());
+    Run(0);
+    EXPECT_FALSE(HealthOf(unit)->Locked());
 }
 
 TEST_F(HealthManagerTest, UnitsSpawnedWhileLockedAreLockedAndAfterTheUnlockAreNot)

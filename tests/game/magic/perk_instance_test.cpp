@@ -12,6 +12,7 @@
 
 #include "../support/extender_scene.h"
 #include "../support/perk_table.h"
+#include "game/magic/magic_perk_access.h"
 #include "game/magic/magic_perk_instance.h"
 #include "game/magic/magic_perk_instance_list.h"
 #include "game/magic/magic_perks_storage.h"
@@ -127,12 +128,12 @@ TEST_F(PerkInstanceTest, ANameNotListedGivesTheDummyAndTheScratchInstanceNeverTi
     EXPECT_EQ(ghost->Description().name, eTag("dummy"));
     EXPECT_EQ(ghost->Mask(), 0u);
     EXPECT_TRUE(ghost->IsInert());
-    PerkInstance& probe = Storage().TemporaryInstance(eTag("timed"));
+    PerkInstance& probe = *Game::GetSharedPerkInstance(eTag("timed"));
     EXPECT_EQ(probe.Description().name, eTag("timed"));
     EXPECT_EQ(probe.Mask(), 0xE0000000u);
     EXPECT_FALSE(probe.RemoveTimerRunning());
     EXPECT_FALSE(probe.ReactivateTimerRunning());
-    EXPECT_EQ(&Storage().TemporaryInstance(eTag("ghost")), &probe);
+    EXPECT_EQ(Game::GetSharedPerkInstance(eTag("ghost")), &probe);
     EXPECT_EQ(probe.Description().name, eTag("dummy"));
 }
 
