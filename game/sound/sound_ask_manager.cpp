@@ -15,6 +15,8 @@
 #include "render/context/camera.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
 
 namespace Game::Sound {
 namespace {
@@ -22,15 +24,45 @@ namespace {
 constexpr xDebug::eWhere kAsk{"Sound/AskManager", 0};
 // A draw of 24 bits as a fraction of 1.
 constexpr float kDrawUnit = 1.0f / 16777216.0f;
-constexpr size_t kKeptCalls = 256;
 // A place for each 16-bit actor id.
 constexpr size_t kActorIds = 0x10000;
 static_assert(sizeof(xEntity::eActorId().Get()) == 2);
 
-std::deque<AskManager::AskCall>& Calls()
+AskCalls& Calls()
 {
-    static std::deque<AskManager::AskCall> calls;
+    static AskCalls calls;
     return calls;
+}
+
+// The draws of one ask, from xRnd::std as it would give them, on a copy
+// that the generator takes back on every way out: the sequence runs on
+// without going through memory between the draws.
+class StdDraws {
+public:
+    StdDraws() : rnd_(xRnd::std) {}
+    ~StdDraws() { xRnd::std = rnd_; }
+    StdDraws(const StdDraws&) = delete;
+    StdDraws& operator=(const StdDraws&) = delete;
+
+    uint32_t Next() { return rnd_.Next(); }
+
+private:
+    xRnd::eRandomizer rnd_;
+};
+
+// The draw reduced to one of the 1 to 4 variants, each count a constant.
+uint32_t VariantOf(uint32_t draw, size_t variants)
+{
+    switch (variants) {
+    case 1:
+        return 0;
+    case 2:
+        return draw % 2;
+    case 3:
+        return draw % 3;
+    default:
+        return draw % 4;
+    }
 }
 
 }  // namespace
@@ -39,49 +71,83 @@ AskManager::AskManager() : placeOf_(kActorIds) {}
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    std::deque<AskCall>& calls = Calls();
-    if (calls.size() >= kKeptCalls)
-        calls.pop_front();
-    calls.push_back({entity, askTag});
+    Calls().Push(entity, askTag);
     if (entity == nullptr || entity->Raw())
         return;
-    const PlayerManager* players = PlayerManager::SE_Find();
+    // Both of the scene's extenders are read in place: an ask is asked for
+    // many times a quant.
+    const xScene::eExtenders* extenders = xScene::CurrentExtenders();
+    if (extenders == nullptr)
+        return;
+    const auto* players = static_cast<const PlayerManager*>(extenders->E_Get(PlayerManager::static_info.id));
     const Player* player = players != nullptr ? players->GetCurrentPlayer() : nullptr;
     if (player == nullptr)
         return;
-    // The current player's kingdom is its fatherland.
-    if (EntityKingdomDescriptor(entity).tag != player->fatherland.tag)
+    auto* manager = static_cast<AskManager*>(extenders->E_Get(static_info.id));
+    if (manager == nullptr) {
+        // Only what the kingdom's look-up reports.
+        EntityKingdomDescriptor(entity);
         return;
-    if (AskManager* manager = SE_Find())
-        manager->Ask(entity, askTag);
+    }
+    // The current player's kingdom is its fatherland.
+    const KnownUnit& unit = manager->Known(entity);
+    const KingdomDescriptor& kingdom =
+        unit.nationality != nullptr ? unit.nationality->fatherland : EntityKingdomDescriptor(entity);
+    if (kingdom.tag == player->fatherland.tag)
+        manager->AskAs(entity, askTag, unit.classIndex);
+}
+
+const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* entity)
+{
+    KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
+    if (unit.entity == entity && unit.extendersStamp == xEntity::eExtenders::ChangeStamp() &&
+        unit.classesStamp == EntityClasses::ChangeStamp())
+        return unit;
+    return ReadUnit(unit, entity);
+}
+
+const AskManager::KnownUnit& AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const
+{
+    unit.entity = entity;
+    unit.nationality = Extender<EntityNationality>(entity);
+    unit.classIndex = ClassIndexOf(entity);
+    unit.extendersStamp = xEntity::eExtenders::ChangeStamp();
+    unit.classesStamp = EntityClasses::ChangeStamp();
+    return unit;
 }
 
 void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    if (table_.Count() == 0 || entity == nullptr)
+    if (entity != nullptr)
+        AskAs(entity, askTag, ClassIndexOf(entity));
+}
+
+void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex)
+{
+    if (table_.Count() == 0)
         return;
     // Without a perspective camera (headless runs, loading) nobody is near.
     const xRender::eCamera* camera = xRender::cameraPerspective;
     if (camera == nullptr || !((entity->Position() - camera->Origin()).Norm2() < rangeSq_))
         return;
-    const int classIndex = ClassIndexOf(entity);
     if (classIndex < 0)
         return;
     const int askIndex = table_.AskIndex(askTag);
     if (askIndex < 0)
         return;
+    const size_t recordIndex = size_t(classIndex) * AskTable::kAsks + size_t(askIndex);
     const AskRecord& record = table_.At(size_t(classIndex), size_t(askIndex));
-    if (!(record.prob > float(xRnd::std.Next()) * kDrawUnit))
+    StdDraws draws;
+    if (!(record.prob > float(draws.Next()) * kDrawUnit))
         return;
 
-    size_t variants = record.sounds.size();
-    while (variants > 1 && record.sounds[variants - 1].empty())
-        --variants;
-    const eTag& sound = record.sounds[xRnd::std.Next() % variants];
+    const eTag& sound = record.sounds[VariantOf(draws.Next(), variants_[recordIndex])];
     if (sound.empty())
         return;
 
-    const int counted = int(CountDown(entity->ActorId()));
+    const uint32_t range = table_.RndRange();
+    const uint32_t drawn = range != 0 ? table_.RndMin() + draws.Next() % range : table_.RndMin();
+    const int counted = int(CountDown(entity->ActorId(), drawn));
     if (active_.full())
         return;
     if (record.useSkipCounter && counted >= 1)
@@ -90,7 +156,7 @@ void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
     for (const Active& ask : active_)
         if (ask.askTag == askTag && ask.classTag == classTag)
             return;
-    const float pause = record.minPause + float(xRnd::std.Next()) * kDrawUnit * record.pauseRange;
+    const float pause = record.minPause + float(draws.Next()) * kDrawUnit * record.pauseRange;
     Active ask;
     ask.startTime = eQuantImpl::current + uint32_t(pause * 1000.0f);
     ask.actorId = entity->ActorId();
@@ -118,7 +184,7 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
     return first;
 }
 
-uint32_t AskManager::CountDown(xEntity::eActorId actorId)
+uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
 {
     // The unit's place, or that of a new one: at the end, or once 99 are
     // remembered, that of the least recently asked. Keeping the places and
@@ -127,8 +193,6 @@ uint32_t AskManager::CountDown(xEntity::eActorId actorId)
     const uint8_t known = placeOf_[actorId.Get()];
     // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
     const int counted = known != 0 ? int(recent_[known - 1u].skipCounter) - 1 : 0;
-    const uint32_t range = table_.RndRange();
-    const uint32_t drawn = range != 0 ? table_.RndMin() + xRnd::std.Next() % range : table_.RndMin();
     const uint32_t kept = counted >= 1 ? uint32_t(counted) : drawn;
     uint8_t place = 0;
     if (known != 0) {
@@ -167,9 +231,19 @@ void AskManager::Append(uint8_t place)
 void AskManager::Init()
 {
     table_.MakeTags();
+    known_ = {};
     rangeSq_ = 100.0f;
     const float range = table_.Load(rangeSq_);
     rangeSq_ = range * range;
+    // The variants each record draws from: up to its last that is not empty.
+    for (size_t c = 0; c < AskTable::kClasses; ++c)
+        for (size_t a = 0; a < AskTable::kAsks; ++a) {
+            const AskRecord& record = table_.At(c, a);
+            size_t variants = record.sounds.size();
+            while (variants > 1 && record.sounds[variants - 1].empty())
+                --variants;
+            variants_[c * AskTable::kAsks + a] = uint8_t(variants);
+        }
 }
 
 void AskManager::Quant()
@@ -207,8 +281,8 @@ void AskManager::Quant()
     }
 }
 
-const std::deque<AskManager::AskCall>& AskManager::Asked() { return Calls(); }
+const AskCalls& AskManager::Asked() { return Calls(); }
 
-void AskManager::Clear() { Calls().clear(); }
+void AskManager::Clear() { Calls().Clear(); }
 
 }  // namespace Game::Sound

@@ -9,12 +9,12 @@
 //     Game::Sound::AskManager::PlayAsk(unit, eTag("fight"));
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "audio/sound_handle.h"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/sound/sound_ask_calls.h"
 #include "game/sound/sound_ask_table.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "loombase/tag.h"
@@ -23,6 +23,10 @@
 
 namespace xEntity {
 class eEntity;
+}
+
+namespace Game {
+class EntityNationality;
 }
 
 namespace Game::Sound {
@@ -47,12 +51,6 @@ public:
         xEntity::eActorId actorId;
         uint8_t skipCounter = 0;
     };
-    // What the callers asked for, for their tests: each PlayAsk in order.
-    struct AskCall {
-        const xEntity::eEntity* entity;
-        eTag reply;
-    };
-
     AskManager();
 
     // The entity's ask of the tag, when it is a placed unit of the current
@@ -75,17 +73,35 @@ public:
     float RangeSq() const { return rangeSq_; }
 
     // The PlayAsk calls since the last Clear, the last 256.
-    static const std::deque<AskCall>& Asked();
+    static const AskCalls& Asked();
     static void Clear();
 
     SCENE_EXTENDER_KIND(AskManager);
 
 private:
+    // What an ask reads of a unit through its extenders: its nationality
+    // (null without one) and the table index of its first class (-1 for
+    // none). Kept while no extender table and no entity's classes changed
+    // since it was read.
+    struct KnownUnit {
+        const xEntity::eEntity* entity = nullptr;
+        const EntityNationality* nationality = nullptr;
+        uint64_t extendersStamp = 0;
+        uint64_t classesStamp = 0;
+        int classIndex = -1;
+    };
+    static constexpr size_t kKnown = 256;
+
+    // The unit's entry, read again when it may be stale.
+    const KnownUnit& Known(const xEntity::eEntity* entity);
+    const KnownUnit& ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const;
+    // Ask, the unit's class index known.
+    void AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex);
     // The index of the first class the entity holds, or -1.
     int ClassIndexOf(const xEntity::eEntity* entity) const;
     // The unit's skip counter before this ask (0 when new); the drawn or
     // counted-down one is kept.
-    uint32_t CountDown(xEntity::eActorId actorId);
+    uint32_t CountDown(xEntity::eActorId actorId, uint32_t drawn);
     // The place in recent_ leaves, or joins at the most recent end of, the
     // order in which the units asked.
     void Unlink(uint8_t place);
@@ -93,7 +109,11 @@ private:
 
     static constexpr uint8_t kNoPlace = 0xFF;
 
+    // What an ask reads of a unit through its extenders, by actor id.
+    std::array<KnownUnit, kKnown> known_{};
     AskTable table_;
+    // For each record, the number of variants drawn from (1 to 4).
+    std::array<uint8_t, AskTable::kRecords> variants_{};
     StackArray<Active, kActive> active_;
     // The remembered units keep their places; the order in which they asked
     // runs through older_ and newer_, from oldest_ to newest_.
