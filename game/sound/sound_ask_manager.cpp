@@ -97,7 +97,7 @@ void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
         manager->AskAs(entity, askTag, unit.classIndex);
 }
 
-const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* entity)
+inline const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* entity)
 {
     KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
     if (unit.entity == entity && unit.extendersStamp == xEntity::eExtenders::ChangeStamp() &&
@@ -122,7 +122,7 @@ void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
         AskAs(entity, askTag, ClassIndexOf(entity));
 }
 
-void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex)
+inline void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex)
 {
     if (table_.Count() == 0)
         return;
@@ -156,10 +156,16 @@ void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag, int c
     for (const Active& ask : active_)
         if (ask.askTag == askTag && ask.classTag == classTag)
             return;
-    const float pause = record.minPause + float(draws.Next()) * kDrawUnit * record.pauseRange;
+    Schedule(entity->ActorId(), askTag, classTag, sound, record, draws.Next());
+}
+
+void AskManager::Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
+                          const AskRecord& record, uint32_t pauseDraw)
+{
+    const float pause = record.minPause + float(pauseDraw) * kDrawUnit * record.pauseRange;
     Active ask;
     ask.startTime = eQuantImpl::current + uint32_t(pause * 1000.0f);
-    ask.actorId = entity->ActorId();
+    ask.actorId = actorId;
     ask.askTag = askTag;
     ask.classTag = classTag;
     ask.soundName = sound.str();
@@ -184,7 +190,7 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
     return first;
 }
 
-uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
+inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
 {
     // The unit's place, or that of a new one: at the end, or once 99 are
     // remembered, that of the least recently asked. Keeping the places and
@@ -212,7 +218,7 @@ uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
     return counted >= 1 ? uint32_t(counted) : 0;
 }
 
-void AskManager::Unlink(uint8_t place)
+inline void AskManager::Unlink(uint8_t place)
 {
     const uint8_t older = older_[place];
     const uint8_t newer = newer_[place];
@@ -220,7 +226,7 @@ void AskManager::Unlink(uint8_t place)
     (newer != kNoPlace ? older_[newer] : newest_) = older;
 }
 
-void AskManager::Append(uint8_t place)
+inline void AskManager::Append(uint8_t place)
 {
     older_[place] = newest_;
     newer_[place] = kNoPlace;

@@ -94,9 +94,13 @@ private:
 
     // The unit's entry, read again when it may be stale.
     const KnownUnit& Known(const xEntity::eEntity* entity);
-    const KnownUnit& ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const;
+    [[gnu::cold]] const KnownUnit& ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const;
     // Ask, the unit's class index known.
     void AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex);
+    // The ask active, to start after the pause of the draw; apart from the
+    // choice, which most asks leave without one.
+    [[gnu::cold]] void Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
+                                const AskRecord& record, uint32_t pauseDraw);
     // The index of the first class the entity holds, or -1.
     int ClassIndexOf(const xEntity::eEntity* entity) const;
     // The unit's skip counter before this ask (0 when new); the drawn or
