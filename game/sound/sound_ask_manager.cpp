@@ -24,9 +24,7 @@ namespace {
 constexpr xDebug::eWhere kAsk{"Sound/AskManager", 0};
 // A draw of 24 bits as a fraction of 1.
 constexpr float kDrawUnit = 1.0f / 16777216.0f;
-// A place for each 16-bit actor id.
-constexpr size_t kActorIds = 0x10000;
-static_assert(sizeof(xEntity::eActorId().Get()) == 2);
+static_assert(sizeof(xEntity::eActorId().Get()) == 2, "a place for each 16-bit actor id");
 
 AskCalls& Calls()
 {
@@ -67,7 +65,7 @@ uint32_t VariantOf(uint32_t draw, size_t variants)
 
 }  // namespace
 
-AskManager::AskManager() : placeOf_(kActorIds) {}
+AskManager::AskManager() = default;
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
@@ -141,8 +139,9 @@ inline void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag
     if (!(record.prob > float(draws.Next()) * kDrawUnit))
         return;
 
-    const eTag& sound = record.sounds[VariantOf(draws.Next(), variants_[recordIndex])];
-    if (sound.empty())
+    const Variants variants = variants_[recordIndex];
+    const uint32_t variant = VariantOf(draws.Next(), variants.count);
+    if ((variants.spoken & (1u << variant)) == 0)
         return;
 
     const uint32_t range = table_.RndRange();
@@ -156,7 +155,7 @@ inline void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag
     for (const Active& ask : active_)
         if (ask.askTag == askTag && ask.classTag == classTag)
             return;
-    Schedule(entity->ActorId(), askTag, classTag, sound, record, draws.Next());
+    Schedule(entity->ActorId(), askTag, classTag, record.sounds[variant], record, draws.Next());
 }
 
 void AskManager::Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
@@ -203,35 +202,50 @@ inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
     uint8_t place = 0;
     if (known != 0) {
         place = uint8_t(known - 1u);
-        Unlink(place);
+        MakeNewest(place);
     } else if (recent_.full()) {
+        // The least recently asked gives its place up, which the round of
+        // the order then brings last.
         place = oldest_;
         placeOf_[recent_[place].actorId.Get()] = 0;
-        Unlink(place);
+        oldest_ = newer_[place];
     } else {
         place = uint8_t(recent_.size());
         recent_.TryPushBack(Recent{}, kAsk);
+        Append(place);
     }
     recent_[place] = Recent{actorId, uint8_t(kept)};
     placeOf_[actorId.Get()] = uint8_t(place + 1u);
-    Append(place);
     return counted >= 1 ? uint32_t(counted) : 0;
 }
 
-inline void AskManager::Unlink(uint8_t place)
+inline void AskManager::MakeNewest(uint8_t place)
 {
-    const uint8_t older = older_[place];
-    const uint8_t newer = newer_[place];
-    (older != kNoPlace ? newer_[older] : oldest_) = newer;
-    (newer != kNoPlace ? older_[newer] : newest_) = older;
+    // The oldest becomes the newest by the round moving on one place.
+    if (place == oldest_) {
+        oldest_ = newer_[place];
+        return;
+    }
+    if (place == older_[oldest_])
+        return;
+    newer_[older_[place]] = newer_[place];
+    older_[newer_[place]] = older_[place];
+    Append(place);
 }
 
 inline void AskManager::Append(uint8_t place)
 {
-    older_[place] = newest_;
-    newer_[place] = kNoPlace;
-    (newest_ != kNoPlace ? newer_[newest_] : oldest_) = place;
-    newest_ = place;
+    if (oldest_ == kNoPlace) {
+        older_[place] = place;
+        newer_[place] = place;
+        oldest_ = place;
+        return;
+    }
+    const uint8_t newest = older_[oldest_];
+    newer_[newest] = place;
+    older_[place] = newest;
+    newer_[place] = oldest_;
+    older_[oldest_] = place;
 }
 
 void AskManager::Init()
@@ -241,14 +255,19 @@ void AskManager::Init()
     rangeSq_ = 100.0f;
     const float range = table_.Load(rangeSq_);
     rangeSq_ = range * range;
-    // The variants each record draws from: up to its last that is not empty.
+    // The variants each record draws from: up to its last that is not
+    // empty; and those that say something.
     for (size_t c = 0; c < AskTable::kClasses; ++c)
         for (size_t a = 0; a < AskTable::kAsks; ++a) {
             const AskRecord& record = table_.At(c, a);
-            size_t variants = record.sounds.size();
-            while (variants > 1 && record.sounds[variants - 1].empty())
-                --variants;
-            variants_[c * AskTable::kAsks + a] = uint8_t(variants);
+            Variants& variants = variants_[c * AskTable::kAsks + a];
+            variants = {};
+            for (size_t v = 0; v < record.sounds.size(); ++v)
+                if (!record.sounds[v].empty()) {
+                    variants.count = uint8_t(v + 1);
+                    variants.spoken = uint8_t(variants.spoken | (1u << v));
+                }
+            variants.count = std::max<uint8_t>(variants.count, 1);
         }
 }
 

@@ -9,7 +9,6 @@
 //     Game::Sound::AskManager::PlayAsk(unit, eTag("fight"));
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "audio/sound_handle.h"
 #include "base/string.h"
@@ -106,28 +105,35 @@ private:
     // The unit's skip counter before this ask (0 when new); the drawn or
     // counted-down one is kept.
     uint32_t CountDown(xEntity::eActorId actorId, uint32_t drawn);
-    // The place in recent_ leaves, or joins at the most recent end of, the
-    // order in which the units asked.
-    void Unlink(uint8_t place);
+    // The remembered unit's place becomes the most recent in the order.
+    void MakeNewest(uint8_t place);
+    // A new place joins the order as its most recent.
     void Append(uint8_t place);
 
     static constexpr uint8_t kNoPlace = 0xFF;
+    // Actor ids are 16-bit.
+    static constexpr size_t kActorIds = 0x10000;
 
     // What an ask reads of a unit through its extenders, by actor id.
     std::array<KnownUnit, kKnown> known_{};
     AskTable table_;
-    // For each record, the number of variants drawn from (1 to 4).
-    std::array<uint8_t, AskTable::kRecords> variants_{};
+    // For each record, the number of variants drawn from (1 to 4) and a
+    // bit for each that is not empty.
+    struct Variants {
+        uint8_t count = 0;
+        uint8_t spoken = 0;
+    };
+    std::array<Variants, AskTable::kRecords> variants_{};
     StackArray<Active, kActive> active_;
     // The remembered units keep their places; the order in which they asked
-    // runs through older_ and newer_, from oldest_ to newest_.
+    // runs in a round from oldest_ through newer_ to the most recent, whose
+    // newer_ is oldest_ again (older_ runs the other way).
     StackArray<Recent, kRecent> recent_;
     std::array<uint8_t, kRecent> older_{};
     std::array<uint8_t, kRecent> newer_{};
     uint8_t oldest_ = kNoPlace;
-    uint8_t newest_ = kNoPlace;
     // For each actor id, its place in recent_ plus one; 0 when not remembered.
-    std::vector<uint8_t> placeOf_;
+    std::array<uint8_t, kActorIds> placeOf_{};
     float rangeSq_ = 100.0f;
 };
 

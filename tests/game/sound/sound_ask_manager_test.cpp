@@ -338,6 +338,18 @@ TEST_F(AskTest, NinetyNineUnitsAreRememberedAndTheLeastRecentlyAskedIsForgotten)
     EXPECT_TRUE(remembered(units[1]));
     EXPECT_FALSE(remembered(units[2]));
     EXPECT_EQ(manager.RecentActors().size(), 99u);
+    // From the middle and from the most recent end: 3-49, 51-99, 1, 0, 50.
+    AskManager::PlayAsk(units[50], eTag("fight"));
+    AskManager::PlayAsk(units[50], eTag("fight"));
+    for (int i = 0; i < 47; ++i)
+        AskManager::PlayAsk(Unit(), eTag("fight"));
+    EXPECT_FALSE(remembered(units[49]));
+    EXPECT_TRUE(remembered(units[50]));
+    EXPECT_TRUE(remembered(units[51]));
+    AskManager::PlayAsk(Unit(), eTag("fight"));
+    EXPECT_FALSE(remembered(units[51]));
+    EXPECT_TRUE(remembered(units[52]));
+    EXPECT_TRUE(remembered(units[50]));
 }
 
 TEST_F(AskTest, AnAskFollowsItsUnitAndEndsWithItsSoundOrItsUnit)
