@@ -15,6 +15,8 @@
 #include "render/context/camera.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
 
 namespace Game::Sound {
 namespace {
@@ -22,66 +24,129 @@ namespace {
 constexpr xDebug::eWhere kAsk{"Sound/AskManager", 0};
 // A draw of 24 bits as a fraction of 1.
 constexpr float kDrawUnit = 1.0f / 16777216.0f;
-constexpr size_t kKeptCalls = 256;
-// A place for each 16-bit actor id.
-constexpr size_t kActorIds = 0x10000;
-static_assert(sizeof(xEntity::eActorId().Get()) == 2);
+static_assert(sizeof(xEntity::eActorId().Get()) == 2, "a place for each 16-bit actor id");
 
-std::deque<AskManager::AskCall>& Calls()
+AskCalls& Calls()
 {
-    static std::deque<AskManager::AskCall> calls;
+    static AskCalls calls;
     return calls;
+}
+
+// The draws of one ask, from xRnd::std as it would give them, on a copy
+// that the generator takes back on every way out: the sequence runs on
+// without going through memory between the draws.
+class StdDraws {
+public:
+    StdDraws() : rnd_(xRnd::std) {}
+    ~StdDraws() { xRnd::std = rnd_; }
+    StdDraws(const StdDraws&) = delete;
+    StdDraws& operator=(const StdDraws&) = delete;
+
+    uint32_t Next() { return rnd_.Next(); }
+
+private:
+    xRnd::eRandomizer rnd_;
+};
+
+// The draw reduced to one of the 1 to 4 variants, each count a constant.
+uint32_t VariantOf(uint32_t draw, size_t variants)
+{
+    switch (variants) {
+    case 1:
+        return 0;
+    case 2:
+        return draw % 2;
+    case 3:
+        return draw % 3;
+    default:
+        return draw % 4;
+    }
 }
 
 }  // namespace
 
-AskManager::AskManager() : placeOf_(kActorIds) {}
+AskManager::AskManager() = default;
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    std::deque<AskCall>& calls = Calls();
-    if (calls.size() >= kKeptCalls)
-        calls.pop_front();
-    calls.push_back({entity, askTag});
+    Calls().Push(entity, askTag);
     if (entity == nullptr || entity->Raw())
         return;
-    const PlayerManager* players = PlayerManager::SE_Find();
+    // Both of the scene's extenders are read in place: an ask is asked for
+    // many times a quant.
+    const xScene::eExtenders* extenders = xScene::CurrentExtenders();
+    if (extenders == nullptr)
+        return;
+    const auto* players = static_cast<const PlayerManager*>(extenders->E_Get(PlayerManager::static_info.id));
     const Player* player = players != nullptr ? players->GetCurrentPlayer() : nullptr;
     if (player == nullptr)
         return;
-    // The current player's kingdom is its fatherland.
-    if (EntityKingdomDescriptor(entity).tag != player->fatherland.tag)
+    auto* manager = static_cast<AskManager*>(extenders->E_Get(static_info.id));
+    if (manager == nullptr) {
+        // Only what the kingdom's look-up reports.
+        EntityKingdomDescriptor(entity);
         return;
-    if (AskManager* manager = SE_Find())
-        manager->Ask(entity, askTag);
+    }
+    // The current player's kingdom is its fatherland.
+    const KnownUnit& unit = manager->Known(entity);
+    const KingdomDescriptor& kingdom =
+        unit.nationality != nullptr ? unit.nationality->fatherland : EntityKingdomDescriptor(entity);
+    if (kingdom.tag == player->fatherland.tag)
+        manager->AskAs(entity, askTag, unit.classIndex);
+}
+
+inline const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* entity)
+{
+    KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
+    if (unit.entity == entity && unit.extendersStamp == xEntity::eExtenders::ChangeStamp() &&
+        unit.classesStamp == EntityClasses::ChangeStamp())
+        return unit;
+    return ReadUnit(unit, entity);
+}
+
+const AskManager::KnownUnit& AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const
+{
+    unit.entity = entity;
+    unit.nationality = Extender<EntityNationality>(entity);
+    unit.classIndex = ClassIndexOf(entity);
+    unit.extendersStamp = xEntity::eExtenders::ChangeStamp();
+    unit.classesStamp = EntityClasses::ChangeStamp();
+    return unit;
 }
 
 void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    if (table_.Count() == 0 || entity == nullptr)
+    if (entity != nullptr)
+        AskAs(entity, askTag, ClassIndexOf(entity));
+}
+
+inline void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex)
+{
+    if (table_.Count() == 0)
         return;
     // Without a perspective camera (headless runs, loading) nobody is near.
     const xRender::eCamera* camera = xRender::cameraPerspective;
     if (camera == nullptr || !((entity->Position() - camera->Origin()).Norm2() < rangeSq_))
         return;
-    const int classIndex = ClassIndexOf(entity);
     if (classIndex < 0)
         return;
     const int askIndex = table_.AskIndex(askTag);
     if (askIndex < 0)
         return;
+    const size_t recordIndex = size_t(classIndex) * AskTable::kAsks + size_t(askIndex);
     const AskRecord& record = table_.At(size_t(classIndex), size_t(askIndex));
-    if (!(record.prob > float(xRnd::std.Next()) * kDrawUnit))
+    StdDraws draws;
+    if (!(record.prob > float(draws.Next()) * kDrawUnit))
         return;
 
-    size_t variants = record.sounds.size();
-    while (variants > 1 && record.sounds[variants - 1].empty())
-        --variants;
-    const eTag& sound = record.sounds[xRnd::std.Next() % variants];
-    if (sound.empty())
+    const Variants variants = variants_[recordIndex];
+    const uint32_t variant = VariantOf(draws.Next(), variants.count);
+    if ((variants.spoken & (1u << variant)) == 0)
         return;
 
-    const int counted = int(CountDown(entity->ActorId()));
+    const uint32_t range = table_.RndRange();
+    const uint32_t drawn = range != 0 ? table_.RndMin() + draws.Next() % range : table_.RndMin();
+    const int counted = int(CountDown(entity->ActorId(), drawn));
     if (active_.full())
         return;
     if (record.useSkipCounter && counted >= 1)
@@ -90,10 +155,16 @@ void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
     for (const Active& ask : active_)
         if (ask.askTag == askTag && ask.classTag == classTag)
             return;
-    const float pause = record.minPause + float(xRnd::std.Next()) * kDrawUnit * record.pauseRange;
+    Schedule(entity->ActorId(), askTag, classTag, record.sounds[variant], record, draws.Next());
+}
+
+void AskManager::Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
+                          const AskRecord& record, uint32_t pauseDraw)
+{
+    const float pause = record.minPause + float(pauseDraw) * kDrawUnit * record.pauseRange;
     Active ask;
     ask.startTime = eQuantImpl::current + uint32_t(pause * 1000.0f);
-    ask.actorId = entity->ActorId();
+    ask.actorId = actorId;
     ask.askTag = askTag;
     ask.classTag = classTag;
     ask.soundName = sound.str();
@@ -118,7 +189,7 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
     return first;
 }
 
-uint32_t AskManager::CountDown(xEntity::eActorId actorId)
+inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
 {
     // The unit's place, or that of a new one: at the end, or once 99 are
     // remembered, that of the least recently asked. Keeping the places and
@@ -127,49 +198,77 @@ uint32_t AskManager::CountDown(xEntity::eActorId actorId)
     const uint8_t known = placeOf_[actorId.Get()];
     // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
     const int counted = known != 0 ? int(recent_[known - 1u].skipCounter) - 1 : 0;
-    const uint32_t range = table_.RndRange();
-    const uint32_t drawn = range != 0 ? table_.RndMin() + xRnd::std.Next() % range : table_.RndMin();
     const uint32_t kept = counted >= 1 ? uint32_t(counted) : drawn;
     uint8_t place = 0;
     if (known != 0) {
         place = uint8_t(known - 1u);
-        Unlink(place);
+        MakeNewest(place);
     } else if (recent_.full()) {
+        // The least recently asked gives its place up, which the round of
+        // the order then brings last.
         place = oldest_;
         placeOf_[recent_[place].actorId.Get()] = 0;
-        Unlink(place);
+        oldest_ = newer_[place];
     } else {
         place = uint8_t(recent_.size());
         recent_.TryPushBack(Recent{}, kAsk);
+        Append(place);
     }
     recent_[place] = Recent{actorId, uint8_t(kept)};
     placeOf_[actorId.Get()] = uint8_t(place + 1u);
-    Append(place);
     return counted >= 1 ? uint32_t(counted) : 0;
 }
 
-void AskManager::Unlink(uint8_t place)
+inline void AskManager::MakeNewest(uint8_t place)
 {
-    const uint8_t older = older_[place];
-    const uint8_t newer = newer_[place];
-    (older != kNoPlace ? newer_[older] : oldest_) = newer;
-    (newer != kNoPlace ? older_[newer] : newest_) = older;
+    // The oldest becomes the newest by the round moving on one place.
+    if (place == oldest_) {
+        oldest_ = newer_[place];
+        return;
+    }
+    if (place == older_[oldest_])
+        return;
+    newer_[older_[place]] = newer_[place];
+    older_[newer_[place]] = older_[place];
+    Append(place);
 }
 
-void AskManager::Append(uint8_t place)
+inline void AskManager::Append(uint8_t place)
 {
-    older_[place] = newest_;
-    newer_[place] = kNoPlace;
-    (newest_ != kNoPlace ? newer_[newest_] : oldest_) = place;
-    newest_ = place;
+    if (oldest_ == kNoPlace) {
+        older_[place] = place;
+        newer_[place] = place;
+        oldest_ = place;
+        return;
+    }
+    const uint8_t newest = older_[oldest_];
+    newer_[newest] = place;
+    older_[place] = newest;
+    newer_[place] = oldest_;
+    older_[oldest_] = place;
 }
 
 void AskManager::Init()
 {
     table_.MakeTags();
+    known_ = {};
     rangeSq_ = 100.0f;
     const float range = table_.Load(rangeSq_);
     rangeSq_ = range * range;
+    // The variants each record draws from: up to its last that is not
+    // empty; and those that say something.
+    for (size_t c = 0; c < AskTable::kClasses; ++c)
+        for (size_t a = 0; a < AskTable::kAsks; ++a) {
+            const AskRecord& record = table_.At(c, a);
+            Variants& variants = variants_[c * AskTable::kAsks + a];
+            variants = {};
+            for (size_t v = 0; v < record.sounds.size(); ++v)
+                if (!record.sounds[v].empty()) {
+                    variants.count = uint8_t(v + 1);
+                    variants.spoken = uint8_t(variants.spoken | (1u << v));
+                }
+            variants.count = std::max<uint8_t>(variants.count, 1);
+        }
 }
 
 void AskManager::Quant()
@@ -207,8 +306,8 @@ void AskManager::Quant()
     }
 }
 
-const std::deque<AskManager::AskCall>& AskManager::Asked() { return Calls(); }
+const AskCalls& AskManager::Asked() { return Calls(); }
 
-void AskManager::Clear() { Calls().clear(); }
+void AskManager::Clear() { Calls().Clear(); }
 
 }  // namespace Game::Sound

@@ -9,12 +9,11 @@
 //     Game::Sound::AskManager::PlayAsk(unit, eTag("fight"));
 #include <array>
 #include <cstdint>
-#include <deque>
-#include <vector>
 
 #include "audio/sound_handle.h"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/sound/sound_ask_calls.h"
 #include "game/sound/sound_ask_table.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "loombase/tag.h"
@@ -23,6 +22,10 @@
 
 namespace xEntity {
 class eEntity;
+}
+
+namespace Game {
+class EntityNationality;
 }
 
 namespace Game::Sound {
@@ -47,12 +50,6 @@ public:
         xEntity::eActorId actorId;
         uint8_t skipCounter = 0;
     };
-    // What the callers asked for, for their tests: each PlayAsk in order.
-    struct AskCall {
-        const xEntity::eEntity* entity;
-        eTag reply;
-    };
-
     AskManager();
 
     // The entity's ask of the tag, when it is a placed unit of the current
@@ -75,35 +72,68 @@ public:
     float RangeSq() const { return rangeSq_; }
 
     // The PlayAsk calls since the last Clear, the last 256.
-    static const std::deque<AskCall>& Asked();
+    static const AskCalls& Asked();
     static void Clear();
 
     SCENE_EXTENDER_KIND(AskManager);
 
 private:
+    // What an ask reads of a unit through its extenders: its nationality
+    // (null without one) and the table index of its first class (-1 for
+    // none). Kept while no extender table and no entity's classes changed
+    // since it was read.
+    struct KnownUnit {
+        const xEntity::eEntity* entity = nullptr;
+        const EntityNationality* nationality = nullptr;
+        uint64_t extendersStamp = 0;
+        uint64_t classesStamp = 0;
+        int classIndex = -1;
+    };
+    static constexpr size_t kKnown = 256;
+
+    // The unit's entry, read again when it may be stale.
+    const KnownUnit& Known(const xEntity::eEntity* entity);
+    [[gnu::cold]] const KnownUnit& ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const;
+    // Ask, the unit's class index known.
+    void AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex);
+    // The ask active, to start after the pause of the draw; apart from the
+    // choice, which most asks leave without one.
+    [[gnu::cold]] void Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
+                                const AskRecord& record, uint32_t pauseDraw);
     // The index of the first class the entity holds, or -1.
     int ClassIndexOf(const xEntity::eEntity* entity) const;
     // The unit's skip counter before this ask (0 when new); the drawn or
     // counted-down one is kept.
-    uint32_t CountDown(xEntity::eActorId actorId);
-    // The place in recent_ leaves, or joins at the most recent end of, the
-    // order in which the units asked.
-    void Unlink(uint8_t place);
+    uint32_t CountDown(xEntity::eActorId actorId, uint32_t drawn);
+    // The remembered unit's place becomes the most recent in the order.
+    void MakeNewest(uint8_t place);
+    // A new place joins the order as its most recent.
     void Append(uint8_t place);
 
     static constexpr uint8_t kNoPlace = 0xFF;
+    // Actor ids are 16-bit.
+    static constexpr size_t kActorIds = 0x10000;
 
+    // What an ask reads of a unit through its extenders, by actor id.
+    std::array<KnownUnit, kKnown> known_{};
     AskTable table_;
+    // For each record, the number of variants drawn from (1 to 4) and a
+    // bit for each that is not empty.
+    struct Variants {
+        uint8_t count = 0;
+        uint8_t spoken = 0;
+    };
+    std::array<Variants, AskTable::kRecords> variants_{};
     StackArray<Active, kActive> active_;
     // The remembered units keep their places; the order in which they asked
-    // runs through older_ and newer_, from oldest_ to newest_.
+    // runs in a round from oldest_ through newer_ to the most recent, whose
+    // newer_ is oldest_ again (older_ runs the other way).
     StackArray<Recent, kRecent> recent_;
     std::array<uint8_t, kRecent> older_{};
     std::array<uint8_t, kRecent> newer_{};
     uint8_t oldest_ = kNoPlace;
-    uint8_t newest_ = kNoPlace;
     // For each actor id, its place in recent_ plus one; 0 when not remembered.
-    std::vector<uint8_t> placeOf_;
+    std::array<uint8_t, kActorIds> placeOf_{};
     float rangeSq_ = 100.0f;
 };
 

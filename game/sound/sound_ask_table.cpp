@@ -41,15 +41,6 @@ constexpr const char* kClassNames[] = {"taxer",   "guard",    "peasant_male", "p
                                        "elf",     "dwarf",    "cleric",       "priest",         "darkpriest",
                                        "paladin", "marksman", "blademaster",  "beastmaster",    "death_knight"};
 
-template <class Tags>
-int IndexOf(const Tags& tags, const eTag& tag)
-{
-    for (size_t i = 0; i < tags.size(); ++i)
-        if (tags[i] == tag)
-            return int(i);
-    return -1;
-}
-
 eTag LowerTag(string text)
 {
     AsciiLower(&text);
@@ -134,8 +125,5 @@ float AskTable::Read(const DXML::Node& root, float range)
     return range;
 }
 
-int AskTable::AskIndex(const eTag& tag) const { return IndexOf(askTags_, tag); }
-
-int AskTable::ClassIndex(const eTag& tag) const { return IndexOf(classTags_, tag); }
 
 }  // namespace Game::Sound

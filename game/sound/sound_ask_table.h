@@ -54,8 +54,8 @@ public:
     float Read(const DXML::Node& root, float range);
 
     // The index of the tag, or -1.
-    int AskIndex(const eTag& tag) const;
-    int ClassIndex(const eTag& tag) const;
+    int AskIndex(const eTag& tag) const { return IndexOf(askTags_, tag); }
+    int ClassIndex(const eTag& tag) const { return IndexOf(classTags_, tag); }
     const AskRecord& At(size_t classIndex, size_t askIndex) const { return records_[classIndex * kAsks + askIndex]; }
 
     const StackArray<eTag, kAsks>& AskTags() const { return askTags_; }
@@ -65,6 +65,15 @@ public:
     uint32_t RndRange() const { return rndRange_; }
 
 private:
+    template <size_t N>
+    static int IndexOf(const StackArray<eTag, N>& tags, const eTag& tag)
+    {
+        for (size_t i = 0; i < tags.size(); ++i)
+            if (tags[i] == tag)
+                return int(i);
+        return -1;
+    }
+
     StackArray<eTag, kAsks> askTags_;
     StackArray<eTag, kClasses> classTags_;
     std::array<AskRecord, kRecords> records_;

@@ -86,7 +86,7 @@ void EntityClasses::Add(const eTag& name)
     if (Has(name))
         return;
     classes_.insert(std::lower_bound(classes_.begin(), classes_.end(), name), name);
-    TellBuilding();
+    Changed();
 }
 
 void EntityClasses::Remove(const eTag& name)
@@ -95,11 +95,14 @@ void EntityClasses::Remove(const eTag& name)
     if (found == classes_.end())
         return;
     classes_.erase(found);
-    TellBuilding();
+    Changed();
 }
 
-void EntityClasses::TellBuilding() const
+uint64_t EntityClasses::changeStamp_ = 1;
+
+void EntityClasses::Changed() const
 {
+    ++changeStamp_;
     if (Building* building = Extender<Building>(Owner()))
         building->ClassesChanged(*this);
 }
@@ -151,7 +154,7 @@ void EntityClasses::MakeInstance(const eResource* prototype, unsigned long key)
     const auto* source = dynamic_cast<const EntityClasses*>(prototype);
     if (source && source != this) {
         classes_ = source->classes_;
-        TellBuilding();
+        Changed();
     }
 }
 

@@ -57,6 +57,10 @@ public:
     bool Has(const eTag& name) const { return std::find(classes_.begin(), classes_.end(), name) != classes_.end(); }
     // Each class once, in text order.
     const std::vector<eTag>& Classes() const { return classes_; }
+    // A stamp that moves on whenever the classes of any entity change, so
+    // that whoever keeps what it read of them can tell it may be stale:
+    // while it reads as when they were read, they all still hold. Never 0.
+    static uint64_t ChangeStamp() { return changeStamp_; }
 
     // False for null and for an entity without the extender.
     static bool Has(const xEntity::eEntity* entity, const eTag& name);
@@ -93,10 +97,11 @@ public:
     static void ForgetAllClasses();
 
 private:
-    // After each change: the owner's building keeps the classes its quant
-    // asks about.
-    void TellBuilding() const;
+    // After each change: the stamp moves on, and the owner's building keeps
+    // the classes its quant asks about.
+    void Changed() const;
 
+    static uint64_t changeStamp_;
     std::vector<eTag> classes_;
 };
 

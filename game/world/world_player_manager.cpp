@@ -37,11 +37,6 @@ uint32_t PlayerManager::CreatePlayer(const string& name, const KingdomDescriptor
     return id;
 }
 
-Player* PlayerManager::GetPlayer(uint32_t id) const
-{
-    return id >= 1 && id <= players_.size() ? players_[id - 1].get() : nullptr;
-}
-
 uint32_t PlayerManager::FindPlayerByName(const string& name) const
 {
     const auto found = std::find_if(players_.begin(), players_.end(),

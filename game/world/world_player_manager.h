@@ -47,7 +47,7 @@ public:
     // player is made all the same), sends 7000268; its 1-based id.
     uint32_t CreatePlayer(const string& name, const KingdomDescriptor& fatherland);
     // The player of the 1-based id; null for 0, past the last and for a gap.
-    Player* GetPlayer(uint32_t id) const;
+    Player* GetPlayer(uint32_t id) const { return id >= 1 && id <= players_.size() ? players_[id - 1].get() : nullptr; }
     // The player of the current id; null while none is.
     Player* GetCurrentPlayer() const { return GetPlayer(current_); }
     // A current player exists.

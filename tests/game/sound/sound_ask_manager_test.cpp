@@ -167,6 +167,47 @@ TEST_F(AskTest, OnlyThePlayersOwnPlacedUnitsNearTheCameraSpeak)
     EXPECT_EQ(AskManager::Asked().size(), 10u);
 }
 
+TEST_F(AskTest, TheCallersRecordKeepsTheLast256CallsOldestFirst)
+{
+    // Calls 0 to 99 ask "help", 100 to 299 "fight": the first 44 drop out.
+    for (int i = 0; i < 300; ++i)
+        AskManager::PlayAsk(nullptr, eTag(i < 100 ? "help" : "fight"));
+    const auto& asked = AskManager::Asked();
+    ASSERT_EQ(asked.size(), 256u);
+    EXPECT_EQ(asked[0].reply, eTag("help"));
+    EXPECT_EQ(asked[55].reply, eTag("help"));
+    EXPECT_EQ(asked[56].reply, eTag("fight"));
+    EXPECT_EQ(asked[255].reply, eTag("fight"));
+    size_t walked = 0;
+    for (const auto& call : asked)
+        walked += call.entity == nullptr ? 1 : 0;
+    EXPECT_EQ(walked, 256u);
+    AskManager::Clear();
+    EXPECT_TRUE(AskManager::Asked().empty());
+    AskManager::PlayAsk(nullptr, eTag("hero"));
+    ASSERT_EQ(AskManager::Asked().size(), 1u);
+    EXPECT_EQ(AskManager::Asked()[0].reply, eTag("hero"));
+}
+
+TEST_F(AskTest, AUnitThatSpokeIsReadAgainOnceItsClassesOrItsKingdomChange)
+{
+    Table("", AskElement("fight", kSpeaks));
+    xEntity::eEntity* unit = Unit();
+    auto* classes = Game::Extender<Game::EntityClasses>(unit);
+    ASSERT_TRUE(Speaks(unit));
+    Drain();
+    classes->Remove(eTag("peasant_male"));
+    EXPECT_FALSE(Speaks(unit));
+    classes->Add(eTag("peasant_male"));
+    EXPECT_TRUE(Speaks(unit));
+    Drain();
+    // The kingdom written in place, nobody told.
+    Homeland(unit, "south");
+    EXPECT_FALSE(Speaks(unit));
+    Homeland(unit, "north");
+    EXPECT_TRUE(Speaks(unit));
+}
+
 TEST_F(AskTest, TheSkipCounterSilencesEveryOtherAsk)
 {
     Table("<i_askRndMinCount>2</i_askRndMinCount><i_askRndMaxCount>2</i_askRndMaxCount>",
@@ -297,6 +338,18 @@ TEST_F(AskTest, NinetyNineUnitsAreRememberedAndTheLeastRecentlyAskedIsForgotten)
     EXPECT_TRUE(remembered(units[1]));
     EXPECT_FALSE(remembered(units[2]));
     EXPECT_EQ(manager.RecentActors().size(), 99u);
+    // From the middle and from the most recent end: 3-49, 51-99, 1, 0, 50.
+    AskManager::PlayAsk(units[50], eTag("fight"));
+    AskManager::PlayAsk(units[50], eTag("fight"));
+    for (int i = 0; i < 47; ++i)
+        AskManager::PlayAsk(Unit(), eTag("fight"));
+    EXPECT_FALSE(remembered(units[49]));
+    EXPECT_TRUE(remembered(units[50]));
+    EXPECT_TRUE(remembered(units[51]));
+    AskManager::PlayAsk(Unit(), eTag("fight"));
+    EXPECT_FALSE(remembered(units[51]));
+    EXPECT_TRUE(remembered(units[52]));
+    EXPECT_TRUE(remembered(units[50]));
 }
 
 TEST_F(AskTest, AnAskFollowsItsUnitAndEndsWithItsSoundOrItsUnit)
