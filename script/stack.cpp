@@ -155,6 +155,16 @@ bool eStack::RunText()
         given.push_back(variables_[i].name);
     }
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
+    // A leaf calls nothing and never stops: it runs at once.
+    if (code && code->leaf) {
+        flags_ &= uint8_t(~(flagSuspended | flagTimed));
+        stoppedCode_ = code;
+        xRix::eValue value;
+        xInternal::RunLeaf(*this, *code, &value);
+        KeptDrop(*code);
+        TextDone(std::move(value));
+        return true;
+    }
     // A text that calls functions which stop runs in its form that stops
     // inside them.
     if (code && !xInternal::Closed(*code, *instance_))
