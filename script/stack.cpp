@@ -97,6 +97,27 @@ void eStack::Destroy()
 
 void eStack::Renew()
 {
+    // Nothing left on it but room (a stack whose text ran to its end): its
+    // state starts again as made, its lists keeping their room.
+    if (frames_.empty() && data_.empty() && variables_.empty() && contexts_.empty() && calls_.empty() &&
+        errorAtoms_.empty() && stoppedLinks_.empty()) {
+        flags_ = 0;
+        hasThis_ = false;
+        current_ = ePosition();
+        depth_ = 0;
+        result_ = xRix::eValue();
+        dataBase_ = 0;
+        idCounter_ = 0;
+        spareArgs_.clear();
+        pureArgs_.clear();
+        wakeTimer_ = nullptr;
+        stoppedCode_ = nullptr;
+        stoppedAt_ = nullptr;
+        keptAt_ = nullptr;
+        nativeIndex_ = kNoIndex;
+        VarsChanged();
+        return;
+    }
     // Taken out first: the destructor finds them empty, as a finished stack
     // leaves them, and the new stack gets their room back (the operands'
     // buffer too: a stack run again and again allocates nothing).
