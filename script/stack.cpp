@@ -301,10 +301,10 @@ const eAtom* eStack::ErrorAtom()
 bool eStack::StillWaiting()
 {
     flags_ &= uint8_t(~flagTimed);
-    // The delay's operands and timer are as its last evaluation left them:
-    // set and not run out, it would suspend again keeping its operands.
+    // The atom's operands and data are as its last evaluation left them:
+    // still waiting, it would suspend again keeping its operands.
     if ((flags_ & (flagSuspended | flagSingleStep)) != flagSuspended || frames_.empty() ||
-        frames_.back().data != wakeTimer_ || !wakeTimer_->IsSet() || wakeTimer_->RunOut())
+        frames_.back().data != static_cast<const void*>(wakeTimer_) || !wakeTimer_->StillWaits())
         return false;
     if (contexts_.size() > (hasThis_ ? 1u : 0u))
         SuspendContexts();
