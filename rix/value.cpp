@@ -22,9 +22,13 @@ eValue& eValue::AssignBlock(const eValue& other)
     if (this == &other)
         return *this;
     info = other.info;
-    // The own heap block goes first: the copy gets storage of its own size.
     const int length = other.Size();
-    Release();
+    // A heap block onto one that holds as much takes its bytes in place (a
+    // slot written with the same text again and again allocates nothing);
+    // otherwise the own block goes first and the copy gets storage of its
+    // own size, inline for a few bytes.
+    if (!(onHeap_ && other.onHeap_ && length <= int(heap_.capacity)))
+        Release();
     if (length > 0)
         std::memcpy(Reserve(length), other.Data(), size_t(length));
     type_ = other.type_;

@@ -41,7 +41,15 @@ public:
 
 class eAtomExpr : public eAtom {
 public:
-    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
+    // Its value is its operand's (eAtom::Eval): outside a form that keeps
+    // the tree's values at its stops, the operand's code writes it in its
+    // place.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        if (!compiler.KeepsValues() && Children().size() == 1 && Children()[0])
+            return compiler.Value(Children()[0], dst);
+        return compiler.Generic(*this, dst);
+    }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
 };
 

@@ -99,7 +99,7 @@ public:
             Suspend(eSuspendKeepArgs);
             // Until the timer runs out, a run of the stack only compares it.
             if (stack)
-                stack->WaitTimer(timer);
+                stack->WaitOn(timer);
         }
         return nullptr;
     }

@@ -128,6 +128,8 @@ eBase& CurrentBase()
     return base ? *base : StaticBase();
 }
 
+eWaiting::~eWaiting() = default;
+
 eTimer::~eTimer() = default;
 
 }  // namespace xScript

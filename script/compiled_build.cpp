@@ -1833,6 +1833,7 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
         stop.fresh = compiler.ReadsUnwritten(&stop);
     FindCycles(*code);
     Join(*code);
+    code->leaf = IsLeaf(*code);
     *kept = std::move(code);
     return true;
 }

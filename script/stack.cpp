@@ -97,6 +97,27 @@ void eStack::Destroy()
 
 void eStack::Renew()
 {
+    // Nothing left on it but room (a stack whose text ran to its end): its
+    // state starts again as made, its lists keeping their room.
+    if (frames_.empty() && data_.empty() && variables_.empty() && contexts_.empty() && calls_.empty() &&
+        errorAtoms_.empty() && stoppedLinks_.empty()) {
+        flags_ = 0;
+        hasThis_ = false;
+        current_ = ePosition();
+        depth_ = 0;
+        result_ = xRix::eValue();
+        dataBase_ = 0;
+        idCounter_ = 0;
+        spareArgs_.clear();
+        pureArgs_.clear();
+        wakeTimer_ = nullptr;
+        stoppedCode_ = nullptr;
+        stoppedAt_ = nullptr;
+        keptAt_ = nullptr;
+        nativeIndex_ = kNoIndex;
+        VarsChanged();
+        return;
+    }
     // Taken out first: the destructor finds them empty, as a finished stack
     // leaves them, and the new stack gets their room back (the operands'
     // buffer too: a stack run again and again allocates nothing).
@@ -155,6 +176,16 @@ bool eStack::RunText()
         given.push_back(variables_[i].name);
     }
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
+    // A leaf calls nothing and never stops: it runs at once.
+    if (code && code->leaf) {
+        flags_ &= uint8_t(~(flagSuspended | flagTimed));
+        stoppedCode_ = code;
+        xRix::eValue value;
+        xInternal::RunLeaf(*this, *code, &value);
+        KeptDrop(*code);
+        TextDone(std::move(value));
+        return true;
+    }
     // A text that calls functions which stop runs in its form that stops
     // inside them.
     if (code && !xInternal::Closed(*code, *instance_))
@@ -270,10 +301,10 @@ const eAtom* eStack::ErrorAtom()
 bool eStack::StillWaiting()
 {
     flags_ &= uint8_t(~flagTimed);
-    // The delay's operands and timer are as its last evaluation left them:
-    // set and not run out, it would suspend again keeping its operands.
+    // The atom's operands and data are as its last evaluation left them:
+    // still waiting, it would suspend again keeping its operands.
     if ((flags_ & (flagSuspended | flagSingleStep)) != flagSuspended || frames_.empty() ||
-        frames_.back().data != wakeTimer_ || !wakeTimer_->IsSet() || wakeTimer_->RunOut())
+        frames_.back().data != static_cast<const void*>(wakeTimer_) || !wakeTimer_->StillWaits())
         return false;
     if (contexts_.size() > (hasThis_ ? 1u : 0u))
         SuspendContexts();

@@ -28,7 +28,7 @@ class eServer;
 namespace xScript {
 
 class eInstance;
-class eTimer;
+class eWaiting;
 class eFunction;
 namespace xInternal {
 struct eCode;
@@ -68,8 +68,8 @@ enum eScope : int {
 
 class SCRIPT_API eStack : public xDebug::xCheckPoint::eInformer {
 public:
-    // flagTimed: the frame on top is a delay waiting for the timer kept in
-    // wakeTimer_ (see WaitTimer). flagStopped: the text on the root frame
+    // flagTimed: the frame on top is an atom waiting on the frame data kept
+    // in wakeTimer_ (see WaitOn). flagStopped: the text on the root frame
     // has a compiled form that stops (stoppedCode_) and the stack may stand
     // at one of its stops, so that the next run goes on in the compiled
     // code (stoppedAt_ tells which when compiled code stopped it there and
@@ -186,15 +186,15 @@ public:
         }
     }
     bool Suspended() const { return (flags_ & flagSuspended) != 0; }
-    // For a delay that has just suspended keeping its operands, with its
-    // timer (its frame data) set and not run out: until the timer runs out,
-    // running the stack would only suspend it again, so a run compares the
-    // timer and evaluates nothing. Anything that changes the frames forgets
-    // it.
-    SCRIPT_LOCAL void WaitTimer(const eTimer* timer)
+    // For an atom that has just suspended keeping its operands, whose
+    // frame data still waits (a delay's timer set and not run out): until
+    // it is done, running the stack would only suspend it again, so a run
+    // asks it and evaluates nothing. Anything that changes the frames
+    // forgets it.
+    void WaitOn(const eWaiting* waiting)
     {
         flags_ |= flagTimed;
-        wakeTimer_ = timer;
+        wakeTimer_ = waiting;
     }
     // Asks the memory for what a run of the stack reads first, a few
     // threads ahead of it in a check-up pass: the stack's first lines,
@@ -487,8 +487,8 @@ private:
     // Goes on from where compiled code stopped; false when the stack
     // must run on the tree.
     SCRIPT_LOCAL bool Resume();
-    // Whether the delay on top still waits for its timer (see WaitTimer),
-    // in which case the stack stays suspended as that delay would leave it.
+    // Whether the atom on top still waits (see WaitOn), in which case the
+    // stack stays suspended as that atom would leave it.
     SCRIPT_LOCAL bool StillWaiting();
     // Evaluates a tree of pure atoms in one pass, children first, each with
     // its own position current while it runs.
@@ -540,8 +540,8 @@ private:
     std::vector<xRix::eValue> pureArgs_;
     // Kept for runs of compiled code when the stack has no instance.
     eCodeBuffers codeBuffers_;
-    // The timer of the delay on top while flagTimed is set.
-    const eTimer* wakeTimer_ = nullptr;
+    // The frame data of the atom on top while flagTimed is set.
+    const eWaiting* wakeTimer_ = nullptr;
     // The compiled form of the text on the root frame, and where it
     // stopped (see flagStopped).
     const xInternal::eCode* stoppedCode_ = nullptr;

@@ -110,10 +110,12 @@ bool ScriptQuestConditionWrapper::IsEmpty() const { return !terms_ || terms_->Si
 
 bool ScriptQuestConditionWrapper::Evaluate()
 {
-    xRix::eValue result;
-    RunInThreads(code_.get(), &result);
+    // An empty list's text is the constant "1", whose run changes nothing:
+    // a quest without a defeat checks none at every tick.
     if (IsEmpty())
         return false;
+    xRix::eValue result;
+    RunInThreads(code_.get(), &result);
     bool holds = false;
     return xScript::xConversion::Get(&holds, result) && holds;
 }

@@ -409,6 +409,8 @@ struct eCode {
     // the names given, its form that may stop (StopCodeGivenOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
+    // Whether it is a leaf (IsLeaf), which RunLeaf runs.
+    bool leaf = false;
     // A body's or a text's built for the names given (CodeGivenOf,
     // TextCodeOf): the one built for the next names asked, null when none.
     std::unique_ptr<eCode, eCodeDeleter> nextGiven;
@@ -1024,6 +1026,13 @@ SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::e
 // there (eStack::Stopped) and returns false.
 SCRIPT_LOCAL bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end,
                           xRix::eValue* result);
+// Whether the code only makes values and runs Evals over them, in order,
+// then gives its value: nothing given, no jump, call, loop, thread, stop or
+// variable left behind, and no Eval whose error has a record of its own.
+SCRIPT_LOCAL bool IsLeaf(const eCode& code);
+// Runs a text's leaf form on the stack, its value into result, as RunText
+// would run it; an error leaves the stack as RunText's does.
+SCRIPT_LOCAL void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result);
 // The same from a stop, the stack standing there as Stopped left it:
 // the statements' values and the ids of the variables come back to the
 // slots, then the tree's frames go.

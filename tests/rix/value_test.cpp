@@ -36,6 +36,24 @@ TEST(Value, StorageInlineUpToTwelveBytesThenHeap)
     EXPECT_EQ(v.Capacity(), 20);
 }
 
+// A heap value copied onto a heap block that holds as much takes its
+// bytes in place; onto a smaller one it gets a block of its own size.
+TEST(Value, CopiesReuseAHeapBlockThatHoldsThem)
+{
+    eValue target = Bytes(30, 1);
+    const uint8_t* block = target.Data();
+    const eValue twenty = Bytes(20, 2);
+    target = twenty;
+    EXPECT_EQ(target.Data(), block);
+    EXPECT_EQ(target, twenty);
+    EXPECT_EQ(target.Capacity(), 30);
+    const eValue forty = Bytes(40, 3);
+    target = forty;
+    EXPECT_EQ(target, forty);
+    EXPECT_NE(target.Data(), forty.Data());
+    EXPECT_EQ(target.Capacity(), 40);
+}
+
 TEST(Value, CopiesNeverShareBytes)
 {
     eValue a = Bytes(30, 3);

@@ -356,6 +356,10 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
         {"{twice 5} {con 1}", "int 10", "1\n"},
         {"{return 1} {con 2}", "int 1", "2\n"},
         {"{var a 1} {con a}", "int 1", "1\n"},
+        // A text of values and standalone atoms alone runs straight through.
+        {"{expr 3}", "int 3", ""},
+        {"{expr {con 5}}", "none", "5\n"},
+        {"{con 1 {expr 2}}", "none", "1\n2\n"},
     });
     eBudgetScope bound(1, size_t(1) << 20);
     const std::pair<const char*, bool> texts[] = {

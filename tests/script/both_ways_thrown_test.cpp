@@ -44,6 +44,8 @@ TEST_F(BothWaysThrown, ErrorsLeaveTheTreesFrames)
              "{for i 1 3 {halt} {log {rf}}} {t} {log 5}",
              "{if {wait g} {deep 3}}",
              "{fail}",
+             "{expr {fail}}",
+             "{con 1 {fail}}",
              "{log 1} {rf}",
              "{con 1 {deep 2}}",
              // Where no record could tell the frames (a call among a

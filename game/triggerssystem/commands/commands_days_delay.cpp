@@ -11,8 +11,30 @@
 #include "script/error_marker.h"
 #include "script/load.h"
 #include "script/stack.h"
+#include "script/timer.h"
 
 namespace Game::TriggerSystem {
+namespace {
+
+// A waiting thread's data: its days counter, and the days its last
+// evaluation waited for. While the counter has not reached them, the
+// evaluation would only wait again: the thread's runs ask this and
+// evaluate nothing.
+struct eDayWait final : xScript::eWaiting {
+    bool StillWaits() const override { return counter.IsStarted() && days > counter.Value(); }
+
+    DaysScriptCounter counter;
+    float days = 0.0f;
+};
+
+// The frame data as the atom made it.
+eDayWait* WaitOf(void* data) { return static_cast<eDayWait*>(static_cast<xScript::eWaiting*>(data)); }
+const eDayWait* WaitOf(const void* data)
+{
+    return static_cast<const eDayWait*>(static_cast<const xScript::eWaiting*>(data));
+}
+
+}  // namespace
 
 const char* SC_DaysDelay::IR_Id() const { return info.key; }
 
@@ -43,9 +65,10 @@ const xScript::eAtom* eAtomDayDelay::Eval(xRix::eValue* result, const xRix::eVal
     float days = 0.0f;
     if (begin == end || !ConvertArg(&days, *begin, ""))
         return nullptr;
-    auto* counter = static_cast<DaysScriptCounter*>(data);
-    if (!counter)
+    eDayWait* wait = data ? WaitOf(data) : nullptr;
+    if (!wait)
         return nullptr;
+    DaysScriptCounter* counter = &wait->counter;
     if (days == 0.0f) {
         xDebug::Warning(0, kZeroWhere, Name() + ": zero time");
         if (xScript::stack)
@@ -54,8 +77,11 @@ const xScript::eAtom* eAtomDayDelay::Eval(xRix::eValue* result, const xRix::eVal
     if (!counter->IsStarted())
         counter->Start();
     if (days > counter->Value()) {
-        if (xScript::stack)
+        if (xScript::stack) {
             xScript::stack->Suspend(xScript::eSuspendKeepArgs);
+            wait->days = days;
+            xScript::stack->WaitOn(wait);
+        }
         return nullptr;
     }
     // Over: the thread's next wait here counts from its own start.
@@ -63,18 +89,23 @@ const xScript::eAtom* eAtomDayDelay::Eval(xRix::eValue* result, const xRix::eVal
     return nullptr;
 }
 
-void* eAtomDayDelay::DataCreate() const { return new (std::nothrow) DaysScriptCounter; }
-
-void eAtomDayDelay::DataDestroy(void* data) const { delete static_cast<DaysScriptCounter*>(data); }
-
-void eAtomDayDelay::DataLoad(void* data, xIo::xSdl::eReader& reader) const
+void* eAtomDayDelay::DataCreate() const
 {
-    static_cast<DaysScriptCounter*>(data)->Load(reader);
+    eDayWait* wait = new (std::nothrow) eDayWait;
+    return wait ? static_cast<xScript::eWaiting*>(wait) : nullptr;
 }
+
+void eAtomDayDelay::DataDestroy(void* data) const
+{
+    if (data)
+        delete WaitOf(data);
+}
+
+void eAtomDayDelay::DataLoad(void* data, xIo::xSdl::eReader& reader) const { WaitOf(data)->counter.Load(reader); }
 
 void eAtomDayDelay::DataStore(const void* data, xIo::xSdl::eWriter& writer) const
 {
-    static_cast<const DaysScriptCounter*>(data)->Store(writer);
+    WaitOf(data)->counter.Store(writer);
 }
 
 }  // namespace Game::TriggerSystem

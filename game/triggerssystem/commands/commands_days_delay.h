@@ -47,7 +47,8 @@ public:
     // Eval only reads its operand (and may suspend, keeping it).
     bool OperandInPlace() const override { return true; }
     // A waiting thread's data: a days counter of its own, saved by the
-    // counter.
+    // counter; while it has not reached the days, the thread's runs leave
+    // the evaluation out.
     void* DataCreate() const override;
     void DataDestroy(void* data) const override;
     void DataLoad(void* data, xIo::xSdl::eReader& reader) const override;

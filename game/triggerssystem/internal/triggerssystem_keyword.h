@@ -39,6 +39,8 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <auto Action, class... Args>
 class Keyword final : public xScript::eAtom {
     static constexpr size_t kCount = sizeof...(Args);
+    static constexpr bool kAnswers =
+        !std::is_void_v<decltype(std::apply(Action, std::declval<const std::tuple<Args...>&>()))>;
     static_assert(kCount <= 8, "a keyword takes at most eight arguments");
 
 public:
@@ -58,6 +60,11 @@ public:
         Run(result, begin, end, std::index_sequence_for<Args...>());
         return nullptr;
     }
+
+    // A keyword that answers a value (a term's question) reads only its
+    // operands and the world, and never waits: compiled code runs it as
+    // one step. A command's action may wait or run scripts of its own.
+    bool Standalone() const override { return kAnswers; }
 
 private:
     template <size_t... I>

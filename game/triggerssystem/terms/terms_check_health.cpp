@@ -139,21 +139,41 @@ std::optional<bool> SC_CheckHealth::TagHolds(const string& operation, const eTag
     const xEntity::eTaggedEntities* tagged = xEntity::eTaggedEntities::SE_Find();
     if (!tagged)
         return std::nullopt;
-    const Comparison comparison = ComparisonOf(operation);
+    const float wantedHealth = health;
     const float rounded = Nearest(health);
-    bool any = false;
-    bool result = false;
-    for (const xEntity::eEntity* entity : tagged->Entities()) {
-        if (!xEntity::Tagged(entity, wanted))
-            continue;
-        any = true;
-        float percentage = 0.0f;
-        if (ShareOf(entity, percentage))
-            result = Decide(comparison, percentage, health, rounded, result);
+    // The comparison chosen once, the walk made for it.
+    const auto walk = [&](auto decide) -> std::optional<bool> {
+        bool any = false;
+        bool result = false;
+        for (const xEntity::eEntity* entity : tagged->Entities()) {
+            if (!xEntity::Tagged(entity, wanted))
+                continue;
+            any = true;
+            float percentage = 0.0f;
+            if (ShareOf(entity, percentage))
+                result = decide(percentage);
+        }
+        if (!any)
+            return std::nullopt;
+        return result;
+    };
+    switch (ComparisonOf(operation)) {
+    case Comparison::kEqual:
+        return walk([&](float p) { return Decide(Comparison::kEqual, p, wantedHealth, rounded, false); });
+    case Comparison::kDiffers:
+        return walk([&](float p) { return Decide(Comparison::kDiffers, p, wantedHealth, rounded, false); });
+    case Comparison::kGreater:
+        return walk([&](float p) { return Decide(Comparison::kGreater, p, wantedHealth, rounded, false); });
+    case Comparison::kLess:
+        return walk([&](float p) { return Decide(Comparison::kLess, p, wantedHealth, rounded, false); });
+    case Comparison::kAtLeast:
+        return walk([&](float p) { return Decide(Comparison::kAtLeast, p, wantedHealth, rounded, false); });
+    case Comparison::kAtMost:
+        return walk([&](float p) { return Decide(Comparison::kAtMost, p, wantedHealth, rounded, false); });
+    case Comparison::kNone: break;
     }
-    if (!any)
-        return std::nullopt;
-    return result;
+    // No comparison: the answer stays false, once a tagged entity is found.
+    return walk([](float) { return false; });
 }
 
 }  // namespace Game::TriggerSystem
