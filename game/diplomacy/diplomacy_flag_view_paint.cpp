@@ -328,8 +328,10 @@ void Submit(Internal::FlagViewRender& batch, const std::array<PaintRecord, VhFla
 
 // The fetches ahead of the entity at i: its extender table sixteen
 // entities ahead, the table's entries eight ahead, its flag view (both
-// lines the painter reads) four ahead.
-void FetchAhead(const Lookups& ids, const std::array<const xEntity::eEntity*, VhFlagViewPainter::kMaxIds>& entities,
+// lines the painter reads) four ahead. Inlined where it is called: a call
+// of a function that only fetches counts as one without effect and would
+// be dropped.
+[[gnu::always_inline]] inline void FetchAhead(const Lookups& ids, const std::array<const xEntity::eEntity*, VhFlagViewPainter::kMaxIds>& entities,
                 size_t count, size_t i)
 {
     if (i + 16 < count)
