@@ -124,11 +124,13 @@ public:
 private:
     void Drop(size_t index);
 
+    // What the painter reads of every view each frame first, next to the
+    // extender's own fields: the count, the offset and the newest entries.
+    size_t count_ = 0;
+    std::array<float, 3> offset_{};
     std::array<FlagEntry, kMaxEntries> entries_{};
     // Whether the entry raised its kingdom's flag count.
     std::array<bool, kMaxEntries> raised_{};
-    size_t count_ = 0;
-    std::array<float, 3> offset_{};
 };
 
 }  // namespace Game::Flags

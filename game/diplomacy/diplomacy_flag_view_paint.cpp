@@ -25,6 +25,7 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_opacity.h"
 #include "scene/scene/scene.h"
 
@@ -110,14 +111,50 @@ bool Seen(const xEntity::eEntity* entity)
     return entity->Visible() && xEntity::xOpacity::Get(entity) > kLeastOpacity;
 }
 
-// A registered entity of the frame: its flag view and the view's host, and
-// whether the host is seen.
+// A registered entity of the frame: its flag view and the view's host,
+// whether the host is seen and whether the entity shows emotions.
 struct Subject {
     const xEntity::eEntity* entity = nullptr;
     const FlagView* view = nullptr;
     const xEntity::eEntity* host = nullptr;
     bool visible = false;
+    bool emotions = false;
 };
+
+// The fast ids of the extenders a frame asks of every registered entity,
+// taken once a frame.
+struct Lookups {
+    int death = Death::FastId();
+    int view = FlagView::FastId();
+    int linker = xEntity::eLinker::FastId();
+};
+
+// The subject of an entity, as IsDead, FlagView::Get and
+// FlagView::GetHostEntity answer, through one look at its extender table;
+// false for the dead.
+bool MakeSubject(const Lookups& ids, const xEntity::eEntity* entity, Subject& subject)
+{
+    subject.entity = entity;
+    subject.view = nullptr;
+    subject.host = nullptr;
+    const xEntity::eExtenders* table = entity->Extenders();
+    if (!table)
+        return true;
+    if (const auto* death = static_cast<const Death*>(table->FindFast(ids.death)); death && !death->IsAlive())
+        return false;
+    subject.view = static_cast<const FlagView*>(table->FindFast(ids.view));
+    if (!subject.view)
+        return true;
+    // The view's host: its owner (this entity), or the owner's uplink.
+    if (subject.view->Owner() != entity) {
+        subject.host = subject.view->GetHostEntity();
+        return true;
+    }
+    const auto* linker = static_cast<const xEntity::eLinker*>(table->FindFast(ids.linker));
+    const xEntity::eEntity* uplink = linker ? linker->Uplink() : nullptr;
+    subject.host = uplink ? uplink : entity;
+    return true;
+}
 
 void AddFlagRecords(Frame& frame, const Subject& subject, bool fogged)
 {
@@ -180,11 +217,12 @@ float EmotionAlpha(float u, float s)
     return std::min(std::clamp(u, 0.0f, fade), std::clamp(s - u, 0.0f, fade)) / fade;
 }
 
-void AddEmotionRecord(Frame& frame, const xEntity::eEntity* entity, bool fogged)
+void AddEmotionRecord(Frame& frame, const Subject& subject, bool fogged)
 {
-    // The cheapest test first: most registered entities are flags without
-    // emotions.
-    if (fogged || !AI::EmotionsManager::Has(entity) || !Seen(entity))
+    // The cheapest tests first: most registered entities are flags without
+    // emotions; an entity that hosts its own view is seen as its host is.
+    const xEntity::eEntity* entity = subject.entity;
+    if (fogged || !subject.emotions || !(subject.host == entity ? subject.visible : Seen(entity)))
         return;
     const AI::EmotionsManager& emotions = AI::EmotionsManager::Get(entity);
     const int index = EmoteIndex(emotions.Emotion());
@@ -232,11 +270,17 @@ constexpr float kDepthLimit = 1.0e14f;
 
 SortKey KeyOf(const xGeometry::ePlaneGeneric<Vec3>* plane, const Vec3& point, size_t index)
 {
-    float rounded = plane ? std::round(plane->Distance(point) * 1000.0f) : 0.0f;
-    if (!(rounded == rounded))
-        rounded = 0.0f;
-    rounded = std::clamp(rounded, -kDepthLimit, kDepthLimit);
-    const auto biased = uint64_t(int64_t(rounded) + int64_t(kDepthLimit));
+    float scaled = plane ? plane->Distance(point) * 1000.0f : 0.0f;
+    if (!(scaled == scaled))
+        scaled = 0.0f;
+    // Held first: the limit is a whole number, so holding and rounding
+    // commute. Rounded without a library call: the truncated value and the
+    // part cut off (exact in a float) decide the step away from zero.
+    scaled = std::clamp(scaled, -kDepthLimit, kDepthLimit);
+    int64_t rounded = int64_t(scaled);
+    const float rest = scaled - float(rounded);
+    rounded += rest >= 0.5f ? 1 : rest <= -0.5f ? -1 : 0;
+    const auto biased = uint64_t(rounded + int64_t(kDepthLimit));
     return (biased << 16) | uint64_t(index);
 }
 
@@ -282,19 +326,25 @@ void Submit(Internal::FlagViewRender& batch, const std::array<PaintRecord, VhFla
         batch.End();
 }
 
-// The fetches ahead of the entity at i: its extender table twelve entities
-// ahead, the table's entries six ahead, its flag view three ahead.
-void FetchAhead(const std::array<const xEntity::eEntity*, VhFlagViewPainter::kMaxIds>& entities, size_t count,
-                size_t i)
+// The fetches ahead of the entity at i: its extender table sixteen
+// entities ahead, the table's entries eight ahead, its flag view (both
+// lines the painter reads) four ahead. Inlined where it is called: a call
+// of a function that only fetches counts as one without effect and would
+// be dropped.
+[[gnu::always_inline]] inline void FetchAhead(const Lookups& ids, const std::array<const xEntity::eEntity*, VhFlagViewPainter::kMaxIds>& entities,
+                size_t count, size_t i)
 {
-    if (i + 12 < count)
-        __builtin_prefetch(entities[i + 12]->Extenders());
-    if (i + 6 < count)
-        if (const xEntity::eExtenders* table = entities[i + 6]->Extenders())
+    if (i + 16 < count)
+        __builtin_prefetch(entities[i + 16]->Extenders());
+    if (i + 8 < count)
+        if (const xEntity::eExtenders* table = entities[i + 8]->Extenders())
             table->FetchFast();
-    if (i + 3 < count)
-        if (const xEntity::eExtenders* table = entities[i + 3]->Extenders())
-            __builtin_prefetch(table->FindFast(FlagView::FastId()));
+    if (i + 4 < count)
+        if (const xEntity::eExtenders* table = entities[i + 4]->Extenders())
+            if (const xEntity::eExtender* view = table->FindFast(ids.view)) {
+                __builtin_prefetch(view);
+                __builtin_prefetch(reinterpret_cast<const char*>(view) + 64);
+            }
 }
 
 }  // namespace
@@ -339,11 +389,10 @@ void VhFlagViewPainter::Paint()
     frame.hovered = hovered_;
     frame.selected = selected_;
     frame.validOnly = showValidOnly_;
-    // The frame's subjects gathered in short passes, whose fetches of the
-    // entities' scattered memory overlap: the entities, their memory fetched
-    // while the others are found; the living ones' views and hosts (ahead of
-    // each one's turn its extender table, the table's entries and its flag
-    // view fetched in steps); whether the hosts are seen. Then their records.
+    // The entities first, their memory fetched while the others are found.
+    // Then each one's records in one go, so that its memory is read while
+    // it is at hand: ahead of its turn its extender table, the table's
+    // entries and its flag view are fetched in steps.
     std::array<const xEntity::eEntity*, kMaxIds> entities;
     size_t found = 0;
     for (const uint16_t id : Registered())
@@ -351,26 +400,20 @@ void VhFlagViewPainter::Paint()
             entity->SyncAhead(false);
             entities[found++] = entity;
         }
-    std::array<Subject, kMaxIds> subjects;
-    size_t living = 0;
+    const Lookups ids;
+    // The emotions are asked beside the host's opacity: both read the same
+    // properties when the entity hosts its own view.
+    const bool emote = FlagViewSettings::showEmote;
     for (size_t i = 0; i < found; ++i) {
-        FetchAhead(entities, found, i);
-        const xEntity::eEntity* entity = entities[i];
-        if (IsDead(entity))
+        FetchAhead(ids, entities, found, i);
+        Subject subject;
+        if (!MakeSubject(ids, entities[i], subject))
             continue;
-        Subject& subject = subjects[living++];
-        subject.entity = entity;
-        subject.view = FlagView::Get(entity);
-        subject.host = subject.view ? subject.view->GetHostEntity() : nullptr;
-    }
-    for (size_t i = 0; i < living; ++i)
-        subjects[i].visible = subjects[i].host && Seen(subjects[i].host);
-    for (size_t i = 0; i < living; ++i) {
-        const xEntity::eEntity* entity = subjects[i].entity;
-        const bool fogged = frame.kingdom && FogOfWar::IsFogged(entity, frame.kingdom->Descriptor());
-        AddFlagRecords(frame, subjects[i], fogged);
-        if (FlagViewSettings::showEmote)
-            AddEmotionRecord(frame, entity, fogged);
+        subject.visible = subject.host && Seen(subject.host);
+        subject.emotions = emote && AI::EmotionsManager::Has(subject.entity);
+        const bool fogged = frame.kingdom && FogOfWar::IsFogged(subject.entity, frame.kingdom->Descriptor());
+        AddFlagRecords(frame, subject, fogged);
+        AddEmotionRecord(frame, subject, fogged);
     }
     const xRender::eCamera* camera = xRender::cameraPerspective;
     const auto* plane = camera ? &camera->Frustum().planes[xGeometry::eFrustum::eNear] : nullptr;

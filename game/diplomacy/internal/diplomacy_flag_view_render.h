@@ -21,8 +21,10 @@ struct PaintRecord {
     Vec2 offset;
     float alpha;
     std::array<uint8_t, kSlots> slots;
-    // The slots from this one up are empty.
-    uint8_t top = 0;
+    // The slots from this one up are empty. Left unset by a plain
+    // declaration, so that a frame's array of records costs nothing until
+    // a record is made: make one value-initialised or set it in full.
+    uint8_t top;
 
     void Set(size_t slot, uint8_t frame)
     {
