@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "features/chassis.h"
+#include "features/internal/collision_index.h"
 #include "geometry/primitives.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
@@ -34,43 +35,26 @@ bool Motion(const eTrack& track, uint32_t from, uint32_t to, xGeometry::eSegment
 
 }  // namespace
 
-// Each other track near this one that it meets, with when, in map order:
-// the walk both the list of candidates and the answer of way take, so that
-// the answer allocates nothing. Touching rectangles count.
+eResolver::eResolver() : index_(std::make_unique<eCollisionIndex>()) {}
+
+eResolver::~eResolver() = default;
+
+// Each other track near this one that it meets, with when and the other's
+// key, in no order; the walk both the list of candidates and the answer of
+// way take, so that the answer allocates nothing. Touching rectangles count.
 template <class F>
 void eResolver::WalkCollisions(const eTrack& track, F&& contact) const
 {
-    const Vec2 min = track.boundsMin, max = track.boundsMax;
-    for (const eBounds& bounds : bounds_) {
-        if (min.x > bounds.max.x || bounds.min.x > max.x || min.y > bounds.max.y || bounds.min.y > max.y ||
-            bounds.track == &track)
+    for (const eCollisionIndex::eBox* box : index_->Near(track.boundsMin, track.boundsMax)) {
+        if (box->track == &track)
             continue;
-        const eTrack& other = *bounds.track;
+        const eTrack& other = *box->track;
         if (track.chassis && track.chassis->IgnoreCollisionsWith(other.chassis))
             continue;
         uint32_t when = 0;
         if (GetCollision(track, other, when))
-            contact(other, when);
+            contact(other, when, box->key);
     }
-}
-
-void eResolver::Bound(uint32_t key, const eTrack& track)
-{
-    const auto at = std::lower_bound(bounds_.begin(), bounds_.end(), key,
-                                     [](const eBounds& b, uint32_t k) { return b.key < k; });
-    const eBounds bounds{key, track.boundsMin, track.boundsMax, &track};
-    if (at != bounds_.end() && at->key == key)
-        *at = bounds;
-    else
-        bounds_.insert(at, bounds);
-}
-
-void eResolver::Unbound(uint32_t key)
-{
-    const auto at = std::lower_bound(bounds_.begin(), bounds_.end(), key,
-                                     [](const eBounds& b, uint32_t k) { return b.key < k; });
-    if (at != bounds_.end() && at->key == key)
-        bounds_.erase(at);
 }
 
 void eResolver::Insert(const eTrack& track)
@@ -80,7 +64,7 @@ void eResolver::Insert(const eTrack& track)
     const uint32_t key = Key(track.entity);
     eTrack& kept = tracks_[key] = track;
     if (kept.points.empty()) {
-        Bound(key, kept);
+        index_->Set(key, kept);
         return;
     }
     kept.boundsMin = kept.boundsMax = kept.points.front();
@@ -90,7 +74,7 @@ void eResolver::Insert(const eTrack& track)
     }
     kept.boundsMin = Vec2(kept.boundsMin.x - kept.radius, kept.boundsMin.y - kept.radius);
     kept.boundsMax = Vec2(kept.boundsMax.x + kept.radius, kept.boundsMax.y + kept.radius);
-    Bound(key, kept);
+    index_->Set(key, kept);
 }
 
 void eResolver::Remove(const xEntity::eEntity* entity)
@@ -98,7 +82,7 @@ void eResolver::Remove(const xEntity::eEntity* entity)
     if (!entity)
         return;
     tracks_.erase(Key(entity));
-    Unbound(Key(entity));
+    index_->Erase(Key(entity));
 }
 
 const eTrack* eResolver::GetTrack(const xEntity::eEntity* entity) const
@@ -143,7 +127,11 @@ bool eResolver::GetCollision(const eTrack& a, const eTrack& b, uint32_t& when)
 
 void eResolver::GetCollisions(const eTrack& track, std::vector<eCollider>& colliders) const
 {
-    WalkCollisions(track, [&](const eTrack& other, uint32_t when) { colliders.push_back({&other, when}); });
+    const size_t from = colliders.size();
+    WalkCollisions(track, [&](const eTrack& other, uint32_t when, uint32_t) { colliders.push_back({&other, when}); });
+    // In map order.
+    std::sort(colliders.begin() + std::ptrdiff_t(from), colliders.end(),
+              [](const eCollider& l, const eCollider& r) { return Key(l.track->entity) < Key(r.track->entity); });
 }
 
 bool eResolver::EntersZone(const eTrack& track) const
@@ -170,16 +158,22 @@ bool eResolver::EntersZone(const eTrack& track) const
 
 eOrder eResolver::GetOrder(const xEntity::eEntity* entity) const
 {
-    const eTrack* track = GetTrack(entity);
+    // The dense list finds the track sooner than the map.
+    const eCollisionIndex::eBox* box = entity ? index_->Find(Key(entity)) : nullptr;
+    const eTrack* track = box ? box->track : nullptr;
     if (!track)
         return O_Proceed;
     if (!(track->chassis && track->chassis->AvoidingBlast()) && EntersZone(*track))
         return O_GiveWay;
     // The earliest contact; the first in map order on equal times.
     eCollider first;
-    WalkCollisions(*track, [&](const eTrack& other, uint32_t when) {
-        if (!first.track || int32_t(when - first.when) < 0)
+    uint32_t firstKey = 0;
+    WalkCollisions(*track, [&](const eTrack& other, uint32_t when, uint32_t key) {
+        const int32_t earlier = first.track ? int32_t(when - first.when) : -1;
+        if (earlier < 0 || (earlier == 0 && key < firstKey)) {
             first = {&other, when};
+            firstKey = key;
+        }
     });
     if (!first.track)
         return O_Proceed;

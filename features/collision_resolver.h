@@ -8,6 +8,7 @@
 //     if (resolver->GetOrder(entity) == xPather::xCollision::O_GiveWay) ...
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "features/collision_track.h"
@@ -16,10 +17,15 @@
 
 namespace xPather::xCollision {
 
+class eCollisionIndex;
+
 class FEATURES_API eResolver : public xScene::eExtender {
 public:
     using eTracks = std::map<uint32_t, eTrack>;
     using eZones = std::vector<eDangerZone>;
+
+    eResolver();
+    ~eResolver() override;
 
     // Draws the tracks and zones while "v_pathCollision" is on.
     void Paint() override;
@@ -57,20 +63,12 @@ private:
     // Whether the track heads into one of the zones kept from its entity.
     bool EntersZone(const eTrack& track) const;
 
-    // Each track's rectangle, in map order: the near tracks are found in
-    // one dense walk before any window is looked at.
-    struct eBounds {
-        uint32_t key;
-        Vec2 min, max;
-        const eTrack* track;
-    };
-    void Bound(uint32_t key, const eTrack& track);
-    void Unbound(uint32_t key);
     template <class F>
     void WalkCollisions(const eTrack& track, F&& contact) const;
 
     eTracks tracks_;
-    std::vector<eBounds> bounds_;
+    // The tracks' rectangles, so that a query looks only at the near ones.
+    std::unique_ptr<eCollisionIndex> index_;
     eZones zones_;
 };
 

@@ -2,7 +2,9 @@
 // danger zones.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "features/collision_resolver.h"
@@ -177,6 +179,106 @@ TEST_F(Resolver, ADangerZoneKeepsItsTargetOutUnlessItAvoidsABlast)
     resolver.RemoveZone(&b);
     EXPECT_TRUE(resolver.DangerZones().empty());
     EXPECT_EQ(resolver.GetOrder(&a), O_Proceed);
+}
+
+
+// The plain answer: every other track in map order, the same rectangle test.
+std::vector<eCollider> PlainCollisions(const eResolver& resolver, const eTrack& track)
+{
+    std::vector<eCollider> colliders;
+    for (const auto& [key, other] : resolver.Tracks()) {
+        if (&other == &track || track.boundsMin.x > other.boundsMax.x || other.boundsMin.x > track.boundsMax.x ||
+            track.boundsMin.y > other.boundsMax.y || other.boundsMin.y > track.boundsMax.y)
+            continue;
+        uint32_t when = 0;
+        if (eResolver::GetCollision(track, other, when))
+            colliders.push_back({&other, when});
+    }
+    return colliders;
+}
+
+eOrder PlainOrder(const eResolver& resolver, const xEntity::eEntity& entity)
+{
+    const eTrack* track = resolver.GetTrack(&entity);
+    if (!track)
+        return O_Proceed;
+    const eCollider* first = nullptr;
+    const std::vector<eCollider> colliders = PlainCollisions(resolver, *track);
+    for (const eCollider& c : colliders)
+        if (!first || int32_t(c.when - first->when) < 0)
+            first = &c;
+    if (!first)
+        return O_Proceed;
+    const eTrack& other = *first->track;
+    const bool lower = entity.ActorId().Get() < other.entity->ActorId().Get();
+    return other.standing || other.priority > track->priority || (other.priority == track->priority && lower)
+               ? O_GiveWay
+               : O_Proceed;
+}
+
+TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
+{
+    // A crowded field changed a few tracks at a time, and at times many:
+    // tracks of every length, some wide across the field, some of one
+    // point or none, one not a number; contacts and equal times abound.
+    constexpr int kCount = 240;
+    std::mt19937 random(193);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<xEntity::eEntity> entities(kCount);
+    eResolver& resolver = *eResolver::Get();
+    auto place = [&](int i) {
+        xEntity::eEntity& entity = entities[size_t(i)];
+        const Vec2 from(uniform(-100, 100), uniform(-100, 100));
+        const float speed = i % 17 == 0 ? 60.0f : uniform(0, 4);
+        const float heading = uniform(0, 6.2831853f);
+        eTrack track = Line(&entity, from, Vec2(std::cos(heading) * speed * 0.5f, std::sin(heading) * speed * 0.5f),
+                            i % 23 == 0 ? i % 2 : i == 8 ? 12 : int(random() % 12) + 2);
+        track.radius = i % 19 == 0 ? 0.0f : uniform(0.3f, 3.0f);
+        track.priority = int32_t(random() % 2);
+        track.standing = random() % 5 == 0;
+        // The one not a number starts where another goes on.
+        if (const eTrack* other = resolver.GetTrack(&entities[8]); i == 7 && other)
+            track.points = other->points;
+        if (i == 7)
+            track.points[0].x = std::nanf("");
+        resolver.Insert(track);
+    };
+    for (int i = 0; i < kCount; ++i) {
+        entities[size_t(i)].ActorId(xEntity::eActorId(uint16_t(1000 - 3 * i)));
+        place(i);
+    }
+    place(7);
+    const int changes[] = {0, 1, 5, 30, 3, 200, 12, 60, 2};
+    int agreed = 0, givingWay = 0;
+    for (int changed : changes) {
+        for (int k = 0; k < changed; ++k) {
+            const int i = int(random() % kCount);
+            if (random() % 6 == 0)
+                resolver.Remove(&entities[size_t(i)]);
+            else
+                place(i);
+        }
+        for (const xEntity::eEntity& entity : entities) {
+            const eOrder order = resolver.GetOrder(&entity);
+            EXPECT_EQ(order, PlainOrder(resolver, entity)) << "actor " << entity.ActorId().Get();
+            givingWay += order;
+            const eTrack* track = resolver.GetTrack(&entity);
+            if (!track)
+                continue;
+            std::vector<eCollider> found;
+            resolver.GetCollisions(*track, found);
+            const std::vector<eCollider> plain = PlainCollisions(resolver, *track);
+            ASSERT_EQ(found.size(), plain.size()) << "actor " << entity.ActorId().Get();
+            for (size_t c = 0; c < found.size(); ++c) {
+                EXPECT_EQ(found[c].track, plain[c].track);
+                EXPECT_EQ(found[c].when, plain[c].when);
+            }
+            agreed += int(found.size());
+        }
+    }
+    // The field is crowded enough to say something.
+    EXPECT_GT(agreed, 1000);
+    EXPECT_GT(givingWay, 200) << givingWay;
 }
 
 }  // namespace
