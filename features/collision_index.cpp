@@ -43,6 +43,16 @@ int eCollisionIndex::Column(float x) const { return Cell(x, origin_.x, columnSca
 
 int eCollisionIndex::Row(float y) const { return Cell(y, origin_.y, rowScale_, rows_); }
 
+bool eCollisionIndex::Fits(const eEntry& entry, const eBox& box) const
+{
+    if (!Regular(box.min, box.max))
+        return entry.wide;
+    const int c0 = Column(box.min.x), c1 = Column(box.max.x), r0 = Row(box.min.y), r1 = Row(box.max.y);
+    if (entry.wide)
+        return (c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells;
+    return c0 == entry.c0 && c1 == entry.c1 && r0 == entry.r0 && r1 == entry.r1;
+}
+
 eCollisionIndex::eEntry* eCollisionIndex::Entry(uint32_t key)
 {
     const auto at = std::lower_bound(entries_.begin(), entries_.end(), key,
@@ -68,9 +78,19 @@ void eCollisionIndex::Set(uint32_t key, const eTrack& track)
         boxes_.insert(at, box);
     if (!built_)
         return;
-    if (eEntry* entry = Entry(key))
-        entry->stale = true;
     const auto kept = std::find_if(changed_.begin(), changed_.end(), [key](const eBox& b) { return b.key == key; });
+    eEntry* entry = Entry(key);
+    // A track moves a little between two of its rectangles: in the same
+    // cells, or wide again, the snapshot takes the new one where it is.
+    if (entry && Fits(*entry, box)) {
+        entry->box = box;
+        entry->stale = false;
+        if (kept != changed_.end())
+            changed_.erase(kept);
+        return;
+    }
+    if (entry)
+        entry->stale = true;
     if (kept != changed_.end())
         *kept = box;
     else

@@ -1,9 +1,10 @@
 #pragma once
 // The resolver's index of its tracks' rectangles: the rectangles in key
 // order, and a uniform grid over a snapshot of them, so that a query looks
-// only at the rectangles near its own. Rectangles changed since the
-// snapshot are kept aside and looked at one by one; when too many are, the
-// next query takes a new snapshot. Nothing is allocated while the number of
+// only at the rectangles near its own. A rectangle set again within the
+// same cells takes its old place; others changed since the snapshot are
+// kept aside and looked at one by one, and when too many are, the next
+// query takes a new snapshot. Nothing is allocated while the number of
 // rectangles stays put.
 //
 //     index.Set(key, track);
@@ -51,6 +52,8 @@ private:
     void Build();
     int Column(float x) const;
     int Row(float y) const;
+    // Whether the rectangle takes the entry's place in the grid as it is.
+    bool Fits(const eEntry& entry, const eBox& box) const;
     // The snapshot's entry of the key, or null.
     eEntry* Entry(uint32_t key);
 

@@ -218,7 +218,8 @@ eOrder PlainOrder(const eResolver& resolver, const xEntity::eEntity& entity)
 
 TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
 {
-    // A crowded field changed a few tracks at a time, and at times many:
+    // A crowded field changed a few tracks at a time, and at times many,
+    // moved a little or placed anew:
     // tracks of every length, some wide across the field, some of one
     // point or none, one not a number; contacts and equal times abound.
     constexpr int kCount = 240;
@@ -228,7 +229,7 @@ TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
     eResolver& resolver = *eResolver::Get();
     auto place = [&](int i) {
         xEntity::eEntity& entity = entities[size_t(i)];
-        const Vec2 from(uniform(-100, 100), uniform(-100, 100));
+        const Vec2 from(uniform(-60, 60), uniform(-60, 60));
         const float speed = i % 17 == 0 ? 60.0f : uniform(0, 4);
         const float heading = uniform(0, 6.2831853f);
         eTrack track = Line(&entity, from, Vec2(std::cos(heading) * speed * 0.5f, std::sin(heading) * speed * 0.5f),
@@ -253,10 +254,23 @@ TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
     for (int changed : changes) {
         for (int k = 0; k < changed; ++k) {
             const int i = int(random() % kCount);
-            if (random() % 6 == 0)
+            const eTrack* kept = resolver.GetTrack(&entities[size_t(i)]);
+            const unsigned kind = random() % 6;
+            if (kind == 0) {
                 resolver.Remove(&entities[size_t(i)]);
-            else
+            } else if (kind < 4 && kept) {
+                // A little way on, as a moving track is set again.
+                eTrack nudged = *kept;
+                const Vec2 by(uniform(-6, 6), uniform(-6, 6));
+                for (Vec2& p : nudged.points)
+                    p += by;
+                // Or longer, as a track set again from farther along.
+                if (kind == 3 && !nudged.points.empty())
+                    nudged.points.push_back(nudged.points.back() + Vec2(uniform(-8, 8), uniform(-8, 8)));
+                resolver.Insert(nudged);
+            } else {
                 place(i);
+            }
         }
         for (const xEntity::eEntity& entity : entities) {
             const eOrder order = resolver.GetOrder(&entity);
