@@ -12,6 +12,7 @@
 #include "features/chassis.h"
 #include "features/features_api.h"
 #include "features/fuel_bag.h"
+#include "features/internal/synced_memo.h"
 
 namespace xBone {
 class eBone;
@@ -255,6 +256,17 @@ protected:
     float currentTurnSpeed_ = 0;
     float slope_ = 0;
     float slopeHeading_ = 0;
+    // A vehicle on its way mostly meets the same slope again: the axes it
+    // was last worked out from and what it came to, bit for bit.
+    struct eSlopeMemo {
+        bool evaluated = false;
+        Vec3 up, forward;
+        float slope = 0, heading = 0;
+    };
+    eSlopeMemo slopeMemo_;
+    mutable xVehicle::eSyncedMemo slopeSine_, headingCosine_;
+    // The sine of the slope and the cosine of its heading.
+    void SlopeTrig(float& sine, float& cosine) const;
     bool cornerPending_ = false;
     uint32_t collisionTrackTime_ = 0;
     uint32_t crushSlowUntil_ = 0;

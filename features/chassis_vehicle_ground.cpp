@@ -1,7 +1,9 @@
 // How a vehicle sits on the land: its tilt and the slope's heading, the
 // body placed on a plane fitted under its support points, and the fall
 // into physics on a slope too steep.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "features/chassis_vehicle.h"
 #include "features/internal/vehicle_math.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kZero = 1e-10f;
 
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const Vec3& a, const Vec3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
 }  // namespace
 
 void eChassisVehicle::EvaluateSlope()
@@ -26,7 +31,11 @@ void eChassisVehicle::EvaluateSlope()
         slope_ = slopeHeading_ = 0;
         return;
     }
-    const Vec3& u = Up();
+    const Vec3 u = Up(), forward = Forward();
+    eSlopeMemo& memo = slopeMemo_;
+    if (memo.evaluated && SameBits(memo.up, u) && SameBits(memo.forward, forward) && SameBits(memo.slope, slope_) &&
+        SameBits(memo.heading, slopeHeading_))
+        return;
     slope_ = xVehicle::Tilt(u);
     Vec3 axis = xVehicle::Cross(Vec3::K, u);
     if (axis.Norm2() <= kZero)
@@ -35,7 +44,14 @@ void eChassisVehicle::EvaluateSlope()
         axis.Unify();
     // u turned by −90° about an axis square to it.
     const Vec3 uphill = -xVehicle::Cross(axis, u);
-    slopeHeading_ = xMath::Acos(std::clamp(xVehicle::Dot(Forward(), uphill), -1.0f, 1.0f));
+    slopeHeading_ = xMath::Acos(std::clamp(xVehicle::Dot(forward, uphill), -1.0f, 1.0f));
+    memo = {true, u, forward, slope_, slopeHeading_};
+}
+
+void eChassisVehicle::SlopeTrig(float& sine, float& cosine) const
+{
+    sine = slopeSine_(slope_, [](float a) { return xMath::Sin(a); });
+    cosine = headingCosine_(slopeHeading_, [](float a) { return xMath::Cos(a); });
 }
 
 void eChassisVehicle::GetPlacement(Matrix34& m, const Vec3* pos, const Vec3* dir)

@@ -101,7 +101,9 @@ float eChassisVehicle::SlipKoef() const
 
 float eChassisVehicle::GravityAcceleration() const
 {
-    return -9.81f * xMath::Sin(slope_) * xMath::Cos(slopeHeading_) * float(directionSign_);
+    float sine = 0, cosine = 0;
+    SlopeTrig(sine, cosine);
+    return -9.81f * sine * cosine * float(directionSign_);
 }
 
 float eChassisVehicle::DistanceByFuel() const

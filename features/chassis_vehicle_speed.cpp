@@ -30,7 +30,9 @@ void eChassisVehicle::QuantGearBox()
     if (IsGearTop())
         return;
     const float ratio = gears.ratio[currentGear_];
-    const float uphill = kGravity * xMath::Sin(slope_) * xMath::Cos(slopeHeading_) * float(directionSign_);
+    float sine = 0, cosine = 0;
+    SlopeTrig(sine, cosine);
+    const float uphill = kGravity * sine * cosine * float(directionSign_);
     if (accStarting_ / ratio - uphill > stopDeceleration_ && currentSpeed_ > 0.9f * MaxSpeed() * ratio)
         ++currentGear_;
 }
@@ -97,8 +99,9 @@ void eChassisVehicle::QuantManualSpeed(bool throttle)
     QuantGearBox();
     const float dt = eQuantImpl::delta;
     const float traction = TractionAcceleration() * dt;
-    const float gdv =
-        -kGravity * xMath::Sin(slope_) * xMath::Cos(slopeHeading_) * float(directionSign_) * dt;
+    float sine = 0, cosine = 0;
+    SlopeTrig(sine, cosine);
+    const float gdv = -kGravity * sine * cosine * float(directionSign_) * dt;
     const float friction = stopDeceleration_ * dt;
     float v = currentSpeed_;
     if (int32_t(eQuantImpl::current - crushSlowUntil_) < 0) {

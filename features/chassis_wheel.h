@@ -64,6 +64,8 @@ protected:
     float otherAxle_ = 2.5f;
     float steer_ = 0;
     std::vector<xBone::eRevoluteBone*> steerBones_;
+    // The synced answers of the last path step, asked mostly the same again.
+    xVehicle::eSyncedMemo alongAcos_, alongTan_, steerAtan_, steerTan_, yawCos_, yawSin_;
 
 private:
     void UpdatePivots();

@@ -18,11 +18,10 @@ constexpr float kTiny = 0.00001f;
 // Below this steering angle a manual vehicle drives straight.
 constexpr float kStraight = 0.05f;
 
-Vec2 Turned(const Vec2& v, float angle)
-{
-    const float c = xMath::Cos(angle), s = xMath::Sin(angle);
-    return Vec2(c * v.x - s * v.y, s * v.x + c * v.y);
-}
+// v turned by the angle of cosine c and sine s.
+Vec2 Turned(const Vec2& v, float c, float s) { return Vec2(c * v.x - s * v.y, s * v.x + c * v.y); }
+
+Vec2 Turned(const Vec2& v, float angle) { return Turned(v, xMath::Cos(angle), xMath::Sin(angle)); }
 
 }  // namespace
 
@@ -43,12 +42,16 @@ eChassisCommand eChassisWheel::PerformMove(eChassisMove& move, eChassisCommand c
         behind.MoveToEnd(-mainAxle_);
         behind.GetTangent(tangent);
     }
-    const float along = xMath::Acos(std::clamp(xVehicle::Dot(Forth(), tangent), -1.0f, 1.0f));
+    const float along =
+        alongAcos_(std::clamp(xVehicle::Dot(Forth(), tangent), -1.0f, 1.0f), [](float x) { return xMath::Acos(x); });
     const float side = xVehicle::Dot(Vec2(Side().x, Side().y), tangent) * sign * v;
     const float s = side <= -kTiny ? -1.0f : side > kTiny ? 1.0f : 0.0f;
-    steer_ = s * xMath::Atan(2 * xMath::Tan(along));
+    const float tanAlong = alongTan_(along, [](float a) { return xMath::Tan(a); });
+    steer_ = s * steerAtan_(2 * tanAlong, [](float x) { return xMath::Atan(x); });
     TurnWheels(steer_);
-    const float yaw = std::fabs(steer_) < kTiny ? 0.0f : dt * sign * v * xMath::Tan(steer_) / wheelBase_;
+    const float yaw = std::fabs(steer_) < kTiny
+                          ? 0.0f
+                          : dt * sign * v * steerTan_(steer_, [](float a) { return xMath::Tan(a); }) / wheelBase_;
     float step = HorizontalStep();
     // Nothing rolls back over the start of the path.
     if (controller.index == 0 && controller.t == 0 && step < 0) {
@@ -56,7 +59,8 @@ eChassisCommand eChassisWheel::PerformMove(eChassisMove& move, eChassisCommand c
         currentSpeed_ = 0;
         step = 0;
     }
-    const Vec2 direction = Turned(Forth(), yaw);
+    const Vec2 direction = Turned(Forth(), yawCos_(yaw, [](float a) { return xMath::Cos(a); }),
+                                  yawSin_(yaw, [](float a) { return xMath::Sin(a); }));
     return EndPathStep(controller, step, &direction);
 }
 
