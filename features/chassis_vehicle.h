@@ -264,7 +264,9 @@ protected:
         float slope = 0, heading = 0;
     };
     eSlopeMemo slopeMemo_;
-    mutable xVehicle::eSyncedMemo slopeSine_, headingCosine_;
+    mutable xVehicle::eSyncedMemo slopeSine_, headingCosine_, tilt_;
+    // The up axis' angle from the vertical.
+    float TiltNow() const;
     // The sine of the slope and the cosine of its heading.
     void SlopeTrig(float& sine, float& cosine) const;
     bool cornerPending_ = false;

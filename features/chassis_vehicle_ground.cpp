@@ -36,7 +36,7 @@ void eChassisVehicle::EvaluateSlope()
     if (memo.evaluated && SameBits(memo.up, u) && SameBits(memo.forward, forward) && SameBits(memo.slope, slope_) &&
         SameBits(memo.heading, slopeHeading_))
         return;
-    slope_ = xVehicle::Tilt(u);
+    slope_ = TiltNow();
     Vec3 axis = xVehicle::Cross(Vec3::K, u);
     if (axis.Norm2() <= kZero)
         axis = Vec3::K;
@@ -46,6 +46,11 @@ void eChassisVehicle::EvaluateSlope()
     const Vec3 uphill = -xVehicle::Cross(axis, u);
     slopeHeading_ = xMath::Acos(std::clamp(xVehicle::Dot(forward, uphill), -1.0f, 1.0f));
     memo = {true, u, forward, slope_, slopeHeading_};
+}
+
+float eChassisVehicle::TiltNow() const
+{
+    return tilt_(Up().z, [](float z) { return xVehicle::Tilt(Vec3(0, 0, z)); });
 }
 
 void eChassisVehicle::SlopeTrig(float& sine, float& cosine) const
@@ -123,7 +128,7 @@ void eChassisVehicle::UpdatePlacement(const Vec2& position, const Vec2& directio
 
 bool eChassisVehicle::CheckStartPhysics()
 {
-    if (!(xVehicle::Tilt(Up()) > fallSlope_))
+    if (!(TiltNow() > fallSlope_))
         return false;
     if (Velocity() == Vec3(0, 0, 0))
         return true;

@@ -85,7 +85,7 @@ bool eChassisVehicle::Working() const
     return Supported() && eChassis::Working();
 }
 
-bool eChassisVehicle::UpsideDown() const { return Owner() && xVehicle::Tilt(Up()) > kUpsideDown; }
+bool eChassisVehicle::UpsideDown() const { return Owner() && TiltNow() > kUpsideDown; }
 
 bool eChassisVehicle::SkeletonDummy() const
 {

@@ -130,7 +130,8 @@ void eCollisionIndex::Build()
     cellStart_.reserve(maxCells + 1);
     cellEntries_.reserve(count * kWideCells);
 
-    // The cell is the mean rectangle's larger side, over the extent of them all.
+    // The cell is twice the mean rectangle's larger side, over the extent of
+    // them all: a track set again a little on mostly stays in its cells.
     Vec2 lo(0, 0), hi(0, 0);
     double side = 0;
     size_t regular = 0;
@@ -147,7 +148,7 @@ void eCollisionIndex::Build()
     columnScale_ = rowScale_ = 0;
     const double width = double(hi.x) - lo.x, height = double(hi.y) - lo.y;
     if (regular && side > 0) {
-        const double cell = side / double(regular);
+        const double cell = 2 * side / double(regular);
         double columns = std::clamp(std::ceil(width / cell), 1.0, double(maxCells));
         double rows = std::clamp(std::ceil(height / cell), 1.0, double(maxCells));
         if (columns * rows > double(maxCells)) {

@@ -219,9 +219,9 @@ eOrder PlainOrder(const eResolver& resolver, const xEntity::eEntity& entity)
 TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
 {
     // A crowded field changed a few tracks at a time, and at times many,
-    // moved a little or placed anew:
-    // tracks of every length, some wide across the field, some of one
-    // point or none, one not a number; contacts and equal times abound.
+    // moved a little or placed anew: tracks of every length and reach, some
+    // wide across the field, some of one point or none, one not a number;
+    // contacts and equal times abound.
     constexpr int kCount = 240;
     std::mt19937 random(193);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
@@ -234,7 +234,7 @@ TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
         const float heading = uniform(0, 6.2831853f);
         eTrack track = Line(&entity, from, Vec2(std::cos(heading) * speed * 0.5f, std::sin(heading) * speed * 0.5f),
                             i % 23 == 0 ? i % 2 : i == 8 ? 12 : int(random() % 12) + 2);
-        track.radius = i % 19 == 0 ? 0.0f : uniform(0.3f, 3.0f);
+        track.radius = i % 19 == 0 ? 0.0f : i % 5 == 0 ? uniform(8, 15) : uniform(0.3f, 3.0f);
         track.priority = int32_t(random() % 2);
         track.standing = random() % 5 == 0;
         // The one not a number starts where another goes on.
@@ -249,7 +249,7 @@ TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
         place(i);
     }
     place(7);
-    const int changes[] = {0, 1, 5, 30, 3, 200, 12, 60, 2};
+    const int changes[] = {0, 1, 5, 30, 3, 200, 12, 60, 2, 20, 25, 8};
     int agreed = 0, givingWay = 0;
     for (int changed : changes) {
         for (int k = 0; k < changed; ++k) {
@@ -266,7 +266,7 @@ TEST_F(Resolver, TheNearTracksAreFoundAsByLookingAtEveryOne)
                     p += by;
                 // Or longer, as a track set again from farther along.
                 if (kind == 3 && !nudged.points.empty())
-                    nudged.points.push_back(nudged.points.back() + Vec2(uniform(-8, 8), uniform(-8, 8)));
+                    nudged.points.push_back(nudged.points.back() + Vec2(uniform(-20, 20), uniform(-20, 20)));
                 resolver.Insert(nudged);
             } else {
                 place(i);
