@@ -256,15 +256,8 @@ protected:
     float currentTurnSpeed_ = 0;
     float slope_ = 0;
     float slopeHeading_ = 0;
-    // A vehicle on its way mostly meets the same slope again: the axes it
-    // was last worked out from and what it came to, bit for bit.
-    struct eSlopeMemo {
-        bool evaluated = false;
-        Vec3 up, forward;
-        float slope = 0, heading = 0;
-    };
-    eSlopeMemo slopeMemo_;
-    mutable xVehicle::eSyncedMemo slopeSine_, headingCosine_, tilt_;
+    // The synced answers of the slope, asked mostly the same again.
+    mutable xVehicle::eSyncedMemo slopeSine_, headingCosine_, tilt_, headingAcos_;
     // The up axis' angle from the vertical.
     float TiltNow() const;
     // The sine of the slope and the cosine of its heading.

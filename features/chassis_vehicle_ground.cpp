@@ -1,9 +1,7 @@
 // How a vehicle sits on the land: its tilt and the slope's heading, the
 // body placed on a plane fitted under its support points, and the fall
 // into physics on a slope too steep.
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "features/chassis_vehicle.h"
 #include "features/internal/vehicle_math.h"
@@ -20,8 +18,6 @@ namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kZero = 1e-10f;
 
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool SameBits(const Vec3& a, const Vec3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
 }  // namespace
 
@@ -31,11 +27,7 @@ void eChassisVehicle::EvaluateSlope()
         slope_ = slopeHeading_ = 0;
         return;
     }
-    const Vec3 u = Up(), forward = Forward();
-    eSlopeMemo& memo = slopeMemo_;
-    if (memo.evaluated && SameBits(memo.up, u) && SameBits(memo.forward, forward) && SameBits(memo.slope, slope_) &&
-        SameBits(memo.heading, slopeHeading_))
-        return;
+    const Vec3& u = Up();
     slope_ = TiltNow();
     Vec3 axis = xVehicle::Cross(Vec3::K, u);
     if (axis.Norm2() <= kZero)
@@ -44,8 +36,9 @@ void eChassisVehicle::EvaluateSlope()
         axis.Unify();
     // u turned by −90° about an axis square to it.
     const Vec3 uphill = -xVehicle::Cross(axis, u);
-    slopeHeading_ = xMath::Acos(std::clamp(xVehicle::Dot(forward, uphill), -1.0f, 1.0f));
-    memo = {true, u, forward, slope_, slopeHeading_};
+    // On level ground uphill is nought and so is the cosine, whatever the heading.
+    slopeHeading_ = headingAcos_(std::clamp(xVehicle::Dot(Forward(), uphill), -1.0f, 1.0f),
+                                 [](float x) { return xMath::Acos(x); });
 }
 
 float eChassisVehicle::TiltNow() const
