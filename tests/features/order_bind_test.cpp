@@ -15,6 +15,12 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volumes.h"
+#include "scene/entity/entity_zone.h"
+#include "scene/entity/entity_zones.h"
+#include "scene/pp/pp_obstacles.h"
+#include "scene/spatial/spatial_area.h"
+#include "scene/spatial/spatial_extender.h"
+#include "geometry/primitives.h"
 #include "traceable/box.h"
 #include "scene/scene/scene_clippers.h"
 #include "support/sdl_text.h"
@@ -116,6 +122,69 @@ TEST_F(OrderBind, ATightBindTakesTheStraightWaysEndAndReachesItNearby)
     apart->Owner(&owner);
     apart->Execute();
     EXPECT_TRUE(Places(*apart)[0].IsEqual(Vec2(2, 0), 1e-5f));
+}
+
+TEST_F(OrderBind, ATightBindWithoutAStraightWayGoesRoundToTheTargetsObstacle)
+{
+    // A wall across the straight way to a target whose obstacle is filed in
+    // the path storage: not tight, the owner goes round the wall to within
+    // reach of the obstacle.
+    xSpatial::eSpatialExtender::Get()->Path().Create({Vec2(-100, -100), Vec2(100, 100)}, 2000);
+    if (!xPather::ObstacleId("post").IsValid())
+        xPather::eObstacleDescriptors::Get().Descriptors().push_back({"post", {}});
+    xGeometry::eBoundingTemplate<xGeometry::eObb2> wallShape;
+    wallShape.center = Vec2(5, 0);
+    wallShape.axis = Vec2(1, 0);
+    wallShape.extent = Vec2(0.5f, 6);
+    xSpatial::eArea wall;
+    wall.Construct(xSpatial::PathStorage(), &wallShape, 0x40, 0);
+    wall.Setup(nullptr, 0);
+    wall.ObstacleId(0);
+    wall.Insert(-1);
+    xTest::eTextReader zones("{obstacleid \"post\"} {obstacle {circle2 {radius 1}}}");
+    auto* extender = target.ExtenderCreate("zones");
+    for (auto it = zones.reader.begin(); it != zones.reader.end(); ++it)
+        static_cast<eZones*>(extender)->LoadLocal(it);
+    Place(target, Vec3(10, 0, 0));
+    target.Spawn();
+    int filed = 0;
+    for (const eZone* zone : *Zones(&target))
+        filed += zone->Obstacle() && zone->area.Id() >= 0 && zone->Placed();
+    ASSERT_EQ(filed, 1);
+
+    auto* driver = new xFeaturesTest::eDrivingChassis;
+    owner.ExtenderAdd(driver);
+    std::unique_ptr<eOrder> order(BindTight(&target, false, 0));
+    order->Owner(&owner);
+    eQuantImpl::delta = 0.1f;
+    eReport report = order->Execute();
+    EXPECT_FALSE(static_cast<eBindTight*>(order.get())->Tight());
+    EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Local);
+    // Driven until only the last turn toward the target is left: past the
+    // wall beyond its end, never through it.
+    driver->speed = 2;
+    float past = 0;
+    int inside = 0;
+    for (int quant = 0; report == eR_Running && quant < 300; ++quant) {
+        if (static_cast<eBind*>(order.get())->State() == eBind::S_Finishing)
+            break;
+        eQuantImpl::current += 100;
+        report = order->Execute();
+        NC_Quant().Send(&owner);
+        const Vec3& at = owner.Position();
+        if (std::fabs(at.x - 5) < 0.5f) {
+            past = std::max(past, std::fabs(at.y));
+            inside += std::fabs(at.y) < 6;
+        }
+    }
+    eQuantImpl::delta = 0.001f;
+    wall.Remove();
+    EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Finishing);
+    EXPECT_GT(past, 6.0f);
+    EXPECT_EQ(inside, 0);
+    // Within reach of the obstacle: its radius and the owner's.
+    const float reach = 1 + Radius(&owner);
+    EXPECT_LT((Vec2(owner.Position().x, owner.Position().y) - Vec2(10, 0)).Norm(), reach + 0.01f);
 }
 
 TEST_F(OrderBind, AVolumesPlacesLieAlongItsSidesAndWithoutSpacingAtItsCorners)
