@@ -44,36 +44,35 @@ public:
         size_t index_;
     };
 
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    // The i-th call from the oldest kept.
-    const AskCall& operator[](size_t i) const { return calls_[uint8_t(first_ + i)]; }
+    size_t size() const { return pushed_ < kKept ? size_t(pushed_) : kKept; }
+    bool empty() const { return pushed_ == 0; }
+    // The i-th call from the oldest kept: once full, the oldest is in the
+    // place the next call takes.
+    const AskCall& operator[](size_t i) const
+    {
+        const size_t first = pushed_ < kKept ? 0 : size_t(pushed_);
+        return calls_[uint8_t(first + i)];
+    }
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size_}; }
+    const_iterator end() const { return {this, size()}; }
 
     // Keeps the call; once full, in the place of the oldest.
     void Push(const xEntity::eEntity* entity, const eTag& reply)
     {
-        AskCall& call = calls_[uint8_t(first_ + size_)];
+        AskCall& call = calls_[uint8_t(pushed_)];
         call.entity = entity;
         call.reply = reply;
-        if (size_ < kKept)
-            ++size_;
-        else
-            ++first_;
+        ++pushed_;
     }
     // Forgets the calls; their places keep their replies until written over.
-    void Clear()
-    {
-        first_ = 0;
-        size_ = 0;
-    }
+    void Clear() { pushed_ = 0; }
 
 private:
     static_assert(kKept == 256, "the ring's places are counted by an 8-bit index");
     std::array<AskCall, kKept> calls_{};
-    size_t size_ = 0;
-    uint8_t first_ = 0;
+    // The calls since the last Clear; the next takes the place of its
+    // low 8 bits.
+    uint64_t pushed_ = 0;
 };
 
 }  // namespace Game::Sound

@@ -2,6 +2,7 @@
 #include "game/sound/sound_ask_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr xDebug::eWhere kAsk{"Sound/AskManager", 0};
 // A draw of 24 bits as a fraction of 1.
 constexpr float kDrawUnit = 1.0f / 16777216.0f;
+
+// The draws d that a probability p in 0..1 lets speak, p > d / 2^24, are
+// those below ceil(p * 2^24): the scaling is exact in a float, and so is
+// every draw.
+uint32_t DrawsBelow(float prob) { return uint32_t(std::ceil(prob * 16777216.0f)); }
 static_assert(sizeof(xEntity::eActorId().Get()) == 2, "a place for each 16-bit actor id");
 
 AskCalls& Calls()
@@ -32,40 +38,24 @@ AskCalls& Calls()
     return calls;
 }
 
-// The draws of one ask, from xRnd::std as it would give them, on a copy
-// that the generator takes back on every way out: the sequence runs on
-// without going through memory between the draws.
-class StdDraws {
-public:
-    StdDraws() : rnd_(xRnd::std) {}
-    ~StdDraws() { xRnd::std = rnd_; }
-    StdDraws(const StdDraws&) = delete;
-    StdDraws& operator=(const StdDraws&) = delete;
-
-    uint32_t Next() { return rnd_.Next(); }
-
-private:
-    xRnd::eRandomizer rnd_;
-};
-
-// The draw reduced to one of the 1 to 4 variants, each count a constant.
-uint32_t VariantOf(uint32_t draw, size_t variants)
-{
-    switch (variants) {
-    case 1:
-        return 0;
-    case 2:
-        return draw % 2;
-    case 3:
-        return draw % 3;
-    default:
-        return draw % 4;
-    }
-}
+// The draw reduced to one of the 1 to 4 variants: but for three, a power
+// of two.
+uint32_t VariantOf(uint32_t draw, uint32_t variants) { return variants == 3 ? draw % 3 : draw & (variants - 1); }
 
 }  // namespace
 
-AskManager::AskManager() = default;
+AskManager::AskManager()
+{
+    // The generator's own step, from the states it gives after 0 and 1.
+    xRnd::eRandomizer zero;
+    xRnd::eRandomizer one{1, 0};
+    zero.Next();
+    one.Next();
+    const uint32_t add = zero.state;
+    const uint32_t mul = one.state - add;
+    twiceMul_ = mul * mul;
+    twiceAdd_ = add * mul + add;
+}
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
@@ -89,10 +79,9 @@ void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
     }
     // The current player's kingdom is its fatherland.
     const KnownUnit& unit = manager->Known(entity);
-    const KingdomDescriptor& kingdom =
-        unit.nationality != nullptr ? unit.nationality->fatherland : EntityKingdomDescriptor(entity);
-    if (kingdom.tag == player->fatherland.tag)
-        manager->AskAs(entity, askTag, unit.classIndex);
+    const eTag& kingdom = unit.kingdom != nullptr ? *unit.kingdom : EntityKingdomDescriptor(entity).tag;
+    if (kingdom == player->fatherland.tag)
+        manager->AskFrom(entity, askTag, unit.row);
 }
 
 inline const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* entity)
@@ -107,8 +96,10 @@ inline const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* en
 const AskManager::KnownUnit& AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const
 {
     unit.entity = entity;
-    unit.nationality = Extender<EntityNationality>(entity);
-    unit.classIndex = ClassIndexOf(entity);
+    const EntityNationality* nationality = Extender<EntityNationality>(entity);
+    unit.kingdom = nationality != nullptr ? &nationality->fatherland.tag : nullptr;
+    const int classIndex = table_.Count() != 0 ? ClassIndexOf(entity) : -1;
+    unit.row = classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1;
     unit.extendersStamp = xEntity::eExtenders::ChangeStamp();
     unit.classesStamp = EntityClasses::ChangeStamp();
     return unit;
@@ -116,58 +107,88 @@ const AskManager::KnownUnit& AskManager::ReadUnit(KnownUnit& unit, const xEntity
 
 void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    if (entity != nullptr)
-        AskAs(entity, askTag, ClassIndexOf(entity));
+    if (entity == nullptr || table_.Count() == 0)
+        return;
+    const int classIndex = ClassIndexOf(entity);
+    AskFrom(entity, askTag, classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1);
 }
 
-inline void AskManager::AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex)
+inline int AskManager::AskIndexOf(const eTag& askTag)
 {
-    if (table_.Count() == 0)
+    return askTag == lastAsk_ ? lastAskIndex_ : FindAsk(askTag);
+}
+
+int AskManager::FindAsk(const eTag& askTag)
+{
+    lastAsk_ = askTag;
+    lastAskIndex_ = table_.AskIndex(askTag);
+    return lastAskIndex_;
+}
+
+inline void AskManager::AskFrom(const xEntity::eEntity* entity, const eTag& askTag, int row)
+{
+    // The tests before the first draw read and change nothing, so the
+    // cheapest come first.
+    if (row < 0)
         return;
     // Without a perspective camera (headless runs, loading) nobody is near.
     const xRender::eCamera* camera = xRender::cameraPerspective;
     if (camera == nullptr || !((entity->Position() - camera->Origin()).Norm2() < rangeSq_))
         return;
-    if (classIndex < 0)
-        return;
-    const int askIndex = table_.AskIndex(askTag);
+    const int askIndex = AskIndexOf(askTag);
     if (askIndex < 0)
         return;
-    const size_t recordIndex = size_t(classIndex) * AskTable::kAsks + size_t(askIndex);
-    const AskRecord& record = table_.At(size_t(classIndex), size_t(askIndex));
-    StdDraws draws;
-    if (!(record.prob > float(draws.Next()) * kDrawUnit))
+    const size_t record = size_t(row) + size_t(askIndex);
+    const Choice choice = choices_[record];
+    // The first two draws both come from the state before them, so that
+    // the second does not wait for the first.
+    xRnd::eRandomizer& generator = xRnd::std;
+    const uint32_t before = generator.state;
+    xRnd::eRandomizer draws = generator;
+    draws.Next();
+    if ((draws.state >> 8) >= choice.below) {
+        generator = draws;
         return;
-
-    const Variants variants = variants_[recordIndex];
-    const uint32_t variant = VariantOf(draws.Next(), variants.count);
-    if ((variants.spoken & (1u << variant)) == 0)
+    }
+    draws.state = before * twiceMul_ + twiceAdd_;
+    ++draws.count;
+    const uint32_t variant = VariantOf(draws.state >> 8, choice.count);
+    if ((choice.spoken & (1u << variant)) == 0) {
+        generator = draws;
         return;
-
+    }
     const uint32_t range = table_.RndRange();
     const uint32_t drawn = range != 0 ? table_.RndMin() + draws.Next() % range : table_.RndMin();
-    const int counted = int(CountDown(entity->ActorId(), drawn));
-    if (active_.full())
+    const uint32_t counted = CountDown(entity->ActorId(), drawn);
+    if (active_.full()) {
+        generator = draws;
         return;
-    if (record.useSkipCounter && counted >= 1)
+    }
+    Schedule(entity->ActorId(), askTag, record, variant, counted, draws);
+}
+
+void AskManager::Schedule(xEntity::eActorId actorId, const eTag& askTag, size_t record, uint32_t variant,
+                          uint32_t counted, xRnd::eRandomizer draws)
+{
+    // The generator takes the draws back on every way out.
+    struct Back {
+        xRnd::eRandomizer& draws;
+        ~Back() { xRnd::std = draws; }
+    } back{draws};
+    const AskRecord& values = table_.At(record / AskTable::kAsks, record % AskTable::kAsks);
+    if (choices_[record].useSkipCounter && counted >= 1)
         return;
-    const eTag& classTag = table_.ClassTags()[size_t(classIndex)];
+    const eTag& classTag = table_.ClassTags()[record / AskTable::kAsks];
     for (const Active& ask : active_)
         if (ask.askTag == askTag && ask.classTag == classTag)
             return;
-    Schedule(entity->ActorId(), askTag, classTag, record.sounds[variant], record, draws.Next());
-}
-
-void AskManager::Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
-                          const AskRecord& record, uint32_t pauseDraw)
-{
-    const float pause = record.minPause + float(pauseDraw) * kDrawUnit * record.pauseRange;
+    const float pause = values.minPause + float(draws.Next()) * kDrawUnit * values.pauseRange;
     Active ask;
     ask.startTime = eQuantImpl::current + uint32_t(pause * 1000.0f);
     ask.actorId = actorId;
     ask.askTag = askTag;
     ask.classTag = classTag;
-    ask.soundName = sound.str();
+    ask.soundName = values.sounds[variant].str();
     active_.TryPushBack(std::move(ask), kAsk);
 }
 
@@ -252,22 +273,25 @@ void AskManager::Init()
 {
     table_.MakeTags();
     known_ = {};
+    lastAsk_ = eTag();
+    lastAskIndex_ = -1;
     rangeSq_ = 100.0f;
     const float range = table_.Load(rangeSq_);
     rangeSq_ = range * range;
-    // The variants each record draws from: up to its last that is not
-    // empty; and those that say something.
+    // What each record's ask reads before it is scheduled: the variants
+    // it draws from, up to its last that is not empty, and those that say
+    // something.
     for (size_t c = 0; c < AskTable::kClasses; ++c)
         for (size_t a = 0; a < AskTable::kAsks; ++a) {
             const AskRecord& record = table_.At(c, a);
-            Variants& variants = variants_[c * AskTable::kAsks + a];
-            variants = {};
+            Choice& choice = choices_[c * AskTable::kAsks + a];
+            choice = {DrawsBelow(record.prob), 0, 0, record.useSkipCounter};
             for (size_t v = 0; v < record.sounds.size(); ++v)
                 if (!record.sounds[v].empty()) {
-                    variants.count = uint8_t(v + 1);
-                    variants.spoken = uint8_t(variants.spoken | (1u << v));
+                    choice.count = uint8_t(v + 1);
+                    choice.spoken = uint8_t(choice.spoken | (1u << v));
                 }
-            variants.count = std::max<uint8_t>(variants.count, 1);
+            choice.count = std::max<uint8_t>(choice.count, 1);
         }
 }
 

@@ -16,6 +16,7 @@
 #include "game/sound/sound_ask_calls.h"
 #include "game/sound/sound_ask_table.h"
 #include "game/stdlib/stdlib_stack_array.h"
+#include "loombase/randomizer.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_ids.h"
 #include "scene/scene/scene_extender.h"
@@ -78,28 +79,41 @@ public:
     SCENE_EXTENDER_KIND(AskManager);
 
 private:
-    // What an ask reads of a unit through its extenders: its nationality
-    // (null without one) and the table index of its first class (-1 for
-    // none). Kept while no extender table and no entity's classes changed
-    // since it was read.
+    // What an ask reads of a unit through its extenders: its fatherland's
+    // tag (null without a nationality) and the first record of its first
+    // class (-1 for none, or while the table is empty). Kept while no
+    // extender table and no entity's classes changed since it was read.
     struct KnownUnit {
         const xEntity::eEntity* entity = nullptr;
-        const EntityNationality* nationality = nullptr;
+        const eTag* kingdom = nullptr;
         uint64_t extendersStamp = 0;
         uint64_t classesStamp = 0;
-        int classIndex = -1;
+        int row = -1;
     };
     static constexpr size_t kKnown = 256;
+    // What an ask needs of a record before it is scheduled: the bound its
+    // first draw must stay below to speak (the probability in draws), the
+    // number of variants drawn from (1 to 4), a bit for each variant that
+    // is not empty, and whether the skip counter counts.
+    struct Choice {
+        uint32_t below = 0;
+        uint8_t count = 1;
+        uint8_t spoken = 0;
+        bool useSkipCounter = true;
+    };
 
     // The unit's entry, read again when it may be stale.
     const KnownUnit& Known(const xEntity::eEntity* entity);
     [[gnu::cold]] const KnownUnit& ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const;
-    // Ask, the unit's class index known.
-    void AskAs(const xEntity::eEntity* entity, const eTag& askTag, int classIndex);
-    // The ask active, to start after the pause of the draw; apart from the
-    // choice, which most asks leave without one.
-    [[gnu::cold]] void Schedule(xEntity::eActorId actorId, const eTag& askTag, const eTag& classTag, const eTag& sound,
-                                const AskRecord& record, uint32_t pauseDraw);
+    // Ask, from the first record of the unit's class (-1 for none).
+    void AskFrom(const xEntity::eEntity* entity, const eTag& askTag, int row);
+    // The ask's index, the last one found kept.
+    int AskIndexOf(const eTag& askTag);
+    [[gnu::cold]] int FindAsk(const eTag& askTag);
+    // Past the sixteen places' check: the skip counter, an ask of the same
+    // kind, and the ask active, to start after the pause of the next draw.
+    [[gnu::cold]] void Schedule(xEntity::eActorId actorId, const eTag& askTag, size_t record, uint32_t variant,
+                                uint32_t counted, xRnd::eRandomizer draws);
     // The index of the first class the entity holds, or -1.
     int ClassIndexOf(const xEntity::eEntity* entity) const;
     // The unit's skip counter before this ask (0 when new); the drawn or
@@ -117,13 +131,14 @@ private:
     // What an ask reads of a unit through its extenders, by actor id.
     std::array<KnownUnit, kKnown> known_{};
     AskTable table_;
-    // For each record, the number of variants drawn from (1 to 4) and a
-    // bit for each that is not empty.
-    struct Variants {
-        uint8_t count = 0;
-        uint8_t spoken = 0;
-    };
-    std::array<Variants, AskTable::kRecords> variants_{};
+    std::array<Choice, AskTable::kRecords> choices_{};
+    // The last ask tag looked up and its index.
+    eTag lastAsk_;
+    int lastAskIndex_ = -1;
+    // The generator's step taken twice: the state two draws on is
+    // state * twiceMul_ + twiceAdd_.
+    uint32_t twiceMul_ = 0;
+    uint32_t twiceAdd_ = 0;
     StackArray<Active, kActive> active_;
     // The remembered units keep their places; the order in which they asked
     // runs in a round from oldest_ through newer_ to the most recent, whose

@@ -3,6 +3,7 @@
 // order and the quanta that start, follow and drop the lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,58 @@ TEST_F(AskTest, TheDrawsComeInTheirOrderAndOnlyWhenNeeded)
     const AskManager::Active& ask = AskManager::Get()->ActiveAsks().back();
     EXPECT_EQ(ask.startTime, eQuantImpl::current + uint32_t(pause * 1000.0f));
     EXPECT_EQ(ask.soundName, variant == 0 ? "a" : "b");
+}
+
+// The generator's state whose next draw is the given one.
+uint32_t StateBefore(uint32_t draw)
+{
+    // The multiplier is odd, so it has an inverse modulo 2^32.
+    const uint32_t mul = 2147001325u;
+    uint32_t inverse = mul;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - mul * inverse;
+    return ((draw << 8) - 715136305u) * inverse;
+}
+
+TEST_F(AskTest, AProbabilityLetsSpeakTheFirstDrawsBelowIt)
+{
+    // 0.3 is a whole number of draws, 0.1 falls between two.
+    struct Case {
+        const char* prob;
+        uint32_t draw;
+        bool speaks;
+    };
+    const Case cases[] = {
+        {"0.3", 5033164, true}, {"0.3", 5033165, false}, {"0.1", 1677721, true}, {"0.1", 1677722, false},
+        {"1", 16777215, true},  {"0", 0, false},
+    };
+    for (const Case& c : cases) {
+        Table("", AskElement("fight", std::string("<b_use_skip_counter>false</b_use_skip_counter><f_prob>") + c.prob +
+                                          "</f_prob><s_val0>a</s_val0>"));
+        ASSERT_EQ(c.speaks, std::stof(c.prob) > float(c.draw) / 16777216.0f) << c.prob << " " << c.draw;
+        xRnd::std.state = StateBefore(c.draw);
+        EXPECT_EQ(Speaks(Unit()), c.speaks) << c.prob << " " << c.draw;
+        Drain();
+    }
+}
+
+TEST_F(AskTest, ThreeVariantsShareTheSecondDraw)
+{
+    Table("", AskElement("fight", "<b_use_skip_counter>false</b_use_skip_counter><f_prob>1</f_prob>"
+                                  "<s_val0>a</s_val0><s_val1>b</s_val1><s_val2>c</s_val2>"));
+    Strings said;
+    for (int i = 0; i < 12; ++i) {
+        xRnd::eRandomizer copy = xRnd::std;
+        copy.Next();
+        const std::string expected(1, char('a' + copy.Next() % 3));
+        ASSERT_TRUE(Speaks(Unit()));
+        EXPECT_EQ(AskManager::Get()->ActiveAsks().back().soundName, expected) << i;
+        said.push_back(expected);
+        Drain();
+    }
+    // Each of the three is said.
+    for (const char* variant : {"a", "b", "c"})
+        EXPECT_NE(std::find(said.begin(), said.end(), variant), said.end()) << variant;
 }
 
 TEST_F(AskTest, AnEmptyFirstVariantDropsTheAsksThatDrawIt)
