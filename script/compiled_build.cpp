@@ -2004,6 +2004,8 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
     if (done && !compiler.OutermostKept())
         done = compiler.Decline(eTreeReason::declaresOutsideRoot, nullptr);
     const bool built = Finished(compiler, done, code, kept);
+    if (built && !stoppable && (*kept)->leaf)
+        LeafConstantOperands(**kept);
     if (why)
         *why = compiler.Reason(where);
     return built;

@@ -1,6 +1,7 @@
 // Running a text whose compiled form is a leaf (eCode::leaf): its values
 // and the Evals over them in order, then its value, without the frames,
-// jumps and stops a run of other code keeps.
+// jumps and stops a run of other code keeps. An Eval over literals alone
+// reads them where the code keeps them (LeafConstantOperands).
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -81,6 +82,53 @@ bool IsLeaf(const eCode& code)
     return !code.ops.empty();
 }
 
+namespace {
+
+// Whether an instruction of a leaf reads a slot from first to first + count.
+bool ReadsAny(const eOp& op, eSlot first, eSlot count)
+{
+    const auto in = [&](eSlot ref) { return !(ref & kConstantBit) && ref >= first && ref - first < count; };
+    switch (op.code) {
+    case opMove: return in(op.b);
+    case opReturn: return in(op.a);
+    case opEval: return op.kind != 2 && op.c > 0 && op.b < first + count && first < op.b + op.c;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void LeafConstantOperands(eCode& code)
+{
+    std::vector<eOp>& ops = code.ops;
+    const bool holding = code.holds.size() == ops.size();
+    for (size_t k = 0; k < ops.size(); ++k) {
+        const eOp op = ops[k];
+        if (op.code != opEval || op.kind != 0 || op.c == 0 || k < op.c)
+            continue;
+        const size_t from = k - op.c;
+        bool put = true;
+        bool consecutive = true;
+        for (size_t i = 0; i < op.c && put; ++i) {
+            const eOp& at = ops[from + i];
+            put = at.code == opConst && at.a == op.b + i;
+            consecutive = consecutive && at.b == ops[from].b + i;
+        }
+        // The slots must be the Eval's alone: nothing after it reads them.
+        bool read = !put || !consecutive;
+        for (size_t j = k + 1; j < ops.size() && !read; ++j)
+            read = ReadsAny(ops[j], op.b, op.c);
+        if (read)
+            continue;
+        ops[k].kind = 2;
+        ops[k].b = ops[from].b;
+        ops.erase(ops.begin() + ptrdiff_t(from), ops.begin() + ptrdiff_t(k));
+        if (holding)
+            code.holds.erase(code.holds.begin() + ptrdiff_t(from), code.holds.begin() + ptrdiff_t(k));
+        k = from;
+    }
+}
+
 void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result)
 {
     eLeafSlots slots(stack, code);
@@ -103,8 +151,9 @@ void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result)
             stack.Current(op->atom->position);
             xRix::eValue made;
             void* dataOut = nullptr;
+            const xRix::eValue* operands = op->kind == 2 ? constants + op->b : s + op->b;
             try {
-                op->atom->Eval(&made, s + op->b, s + op->b + op->c, nullptr, &dataOut);
+                op->atom->Eval(&made, operands, operands + op->c, nullptr, &dataOut);
                 if (budget.bytes && size_t(made.Size()) > budget.bytes)
                     throw eCodeBudgetSpent();
             } catch (const eCodeBudgetSpent&) {

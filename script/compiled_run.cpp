@@ -907,7 +907,8 @@ private:
             At(op);
             xRix::eValue value;
             void* dataOut = nullptr;
-            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            const xRix::eValue* operands = op.kind == 2 ? code.constants.data() + op.b : s + op.b;
+            op.atom->Eval(&value, operands, operands + op.c, nullptr, &dataOut);
             Grown(value);
             s[op.a] = std::move(value);
             Off();

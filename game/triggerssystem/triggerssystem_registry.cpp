@@ -269,7 +269,7 @@ const KeywordRow kKeywords[] = {
     {"sc_check_level_tag", &Keyword<&SC_CheckUnitLevel::ByTag, string, int>::Make},
     {"sc_check_level_name", &Keyword<&SC_CheckUnitLevel::ByName, string, int>::Make},
     // "Check health".
-    {"SC_check_health", &Keyword<&SC_CheckHealth::TagHolds, string, eTag, float>::Make},
+    {"SC_check_health", &Keyword<&SC_CheckHealth::TagHolds, SC_CheckHealth::Operation, eTag, float>::Make},
     // "AI task active".
     {"sc_check_ai_task_all_tag", &Keyword<&SC_CheckAITask::AllTagged, string, int, string>::Make},
     {"sc_check_ai_task_any_tag", &Keyword<&SC_CheckAITask::AnyTagged, string, int, string>::Make},

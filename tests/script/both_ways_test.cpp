@@ -380,6 +380,28 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
     }
 }
 
+// A standalone atom whose operands are literals reads them where they lie,
+// alone or beside computed ones, a literal given twice as well; run again
+// and again on one stack the text gives the same value each time.
+TEST_F(BothWays, StandaloneAtomsOverLiteralsRunAgainAlike)
+{
+    Check({
+        {"{add 1 2 3}", "int 6", ""},
+        {"{add 2 5 2}", "int 9", ""},
+        {"{add 1 {add 2 3}}", "int 6", ""},
+        {"{add {add 4 4} 1 {add 4 4}}", "int 17", ""},
+        {"{con {add 5 5}} {add 1 2}", "none", "10\n"},
+    });
+    const xScript::eAtom* text = Compile("{add 7 7 1}");
+    xScript::eStack* stack = xScript::eStack::Create(instance.get());
+    for (int run = 0; run < 3; ++run) {
+        stack->SetCode(text);
+        stack->Exec();
+        EXPECT_EQ(std::string(xTest::Describe(stack->Result())), "int 15") << run;
+    }
+    stack->Destroy();
+}
+
 // The variables a text's root list declares stay on its stack once it
 // ends, as the tree leaves them: a text set on that stack next finds them
 // where its own statements' values lie. What the stack holds after the

@@ -129,10 +129,10 @@ std::optional<float> SC_CheckHealth::Percentage(const xEntity::eEntity* entity)
 std::optional<bool> SC_CheckHealth::Holds(const string& operation, const string& tag, const float& health)
 {
     // The tag lower-cases its name itself.
-    return TagHolds(operation, eTag(tag), health);
+    return TagHolds(Operation(operation), eTag(tag), health);
 }
 
-std::optional<bool> SC_CheckHealth::TagHolds(const string& operation, const eTag& wanted, const float& health)
+std::optional<bool> SC_CheckHealth::TagHolds(const Operation& operation, const eTag& wanted, const float& health)
 {
     // Over the scene's tagged entities in place: the term runs at every
     // check, and a list of its own each time would be thrown away at once.
@@ -157,7 +157,7 @@ std::optional<bool> SC_CheckHealth::TagHolds(const string& operation, const eTag
             return std::nullopt;
         return result;
     };
-    switch (ComparisonOf(operation)) {
+    switch (operation.comparison) {
     case Comparison::kEqual:
         return walk([&](float p) { return Decide(Comparison::kEqual, p, wantedHealth, rounded, false); });
     case Comparison::kDiffers:

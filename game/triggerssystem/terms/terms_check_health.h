@@ -58,8 +58,15 @@ public:
     // The keyword's value: the last tagged entity's comparison (false when
     // none of them has health); none when nothing bears the tag.
     static std::optional<bool> Holds(const string& operation, const string& tag, const float& health);
-    // The same with the tag made.
-    static std::optional<bool> TagHolds(const string& operation, const eTag& tag, const float& health);
+    // An operation's text read once: the keyword keeps it so with its other
+    // literal arguments, and a check compares without reading the text.
+    struct Operation {
+        Operation() = default;
+        explicit Operation(const string& text) : comparison(ComparisonOf(text)) {}
+        Comparison comparison = Comparison::kNone;
+    };
+    // The same with the operation read and the tag made.
+    static std::optional<bool> TagHolds(const Operation& operation, const eTag& tag, const float& health);
 
     string operation;
     float health = 100.0f;
