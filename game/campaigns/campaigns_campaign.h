@@ -45,13 +45,6 @@ struct LevelPtrListSortCond {
 
 // The campaign's data, copied as one block.
 struct GAME_API CampaignRecord {
-    static constexpr std::array<uint8_t, CharPool::kSize> MakeNoHints()
-    {
-        std::array<uint8_t, CharPool::kSize> hints{};
-        hints.fill(0xFF);
-        return hints;
-    }
-
     static constexpr size_t kMaxCorpses = 4;
     static constexpr size_t kMaxSplashScreens = 4;
     static constexpr size_t kMaxTips = 8;
@@ -78,10 +71,14 @@ struct GAME_API CampaignRecord {
     LevelPtrList rootLevels;       // the levels flagged root, in level order
     LevelPtrList levelCache;       // every level, by LevelPtrListSortCond
     RefList completionOrder;       // the levels completed, in order
-    // For each pool offset, the index of the level last found by the name
-    // there (0xFF: none). Only a hint: a look-up takes it once it has
-    // checked that level's name, and searches levelCache otherwise.
-    mutable std::array<uint8_t, CharPool::kSize> levelHint = MakeNoHints();
+    // For each pool offset, the place in bytes in the level array of the
+    // level last found by the name there (first the first level). Only a
+    // hint: a look-up takes it once it has checked that level's name, and
+    // searches levelCache otherwise. Every place is one of the array's
+    // slots; a slot past the count holds a default level, whose name is
+    // null.
+    using LevelHint = uint16_t;
+    mutable std::array<LevelHint, CharPool::kSize> levelHint{};
     int32_t version = 4;
     bool main = false;
     bool hasDynamicPicture = false;
@@ -90,6 +87,8 @@ struct GAME_API CampaignRecord {
 };
 
 static_assert(std::is_trivially_copyable_v<CampaignRecord>);
+// A hint holds the place of any of the level slots.
+static_assert((kMaxLevels - 1) * sizeof(Level) <= UINT16_MAX);
 
 class GAME_API Campaign : public CampaignRecord {
 public:
@@ -112,23 +111,21 @@ public:
     Level* FindLevel(const char* levelName);
     const Level* FindLevel(const StdLib::RefString& levelName) const
     {
-        if (levelName.IsEmpty())
-            return nullptr;
-        // The pool test, on the offset the hint is read at.
+        // The quick pool test, on the offset the hint is read at: the first
+        // and the last character (none for an empty reference: its place
+        // wraps) both below the pool's last byte, tested at once on their
+        // bits as the pool's size is a power of two. A reference it misses
+        // is tested again in full.
+        static_assert((CharPool::kSize & (CharPool::kSize - 1)) == 0);
         const uintptr_t offset = reinterpret_cast<uintptr_t>(levelName.str) - reinterpret_cast<uintptr_t>(charPool.Chars());
-        if (offset + uint32_t(levelName.len) >= CharPool::kSize) {
-            Assert(charPool.IsIn(levelName));
-            return nullptr;
-        }
+        const uintptr_t last = offset + (uint32_t(levelName.len) - 1u);
+        if ((offset | last) >= CharPool::kSize - 1) [[unlikely]]
+            return FindLevelTested(levelName);
         // The level found before for this name, when it still bears it.
-        const size_t hint = levelHint[offset];
-        if (hint < levels.size() && levels[hint].levelName.str == levelName.str)
-            return &levels[hint];
-        Level* const* found = SearchLevelCache(levelName.str);
-        if (found == levelCache.end())
-            return nullptr;
-        levelHint[offset] = uint8_t(*found - levels.begin());
-        return *found;
+        const Level* hinted = HintedLevel(offset);
+        if (hinted->levelName.str == levelName.str) [[likely]]
+            return hinted;
+        return FindLevelSearched(offset);
     }
     const Level* FindLevel(const char* levelName) const;
     // As FindLevel; a missing level is reported
@@ -244,6 +241,17 @@ public:
     void Rebase(ptrdiff_t d, const void* newOwner);
 
 private:
+    // The level slot the hint at the pool offset names.
+    const Level* HintedLevel(uintptr_t offset) const
+    {
+        return reinterpret_cast<const Level*>(reinterpret_cast<const char*>(levels.begin()) + levelHint[offset]);
+    }
+    // FindLevel of a reference the quick pool test misses: an empty one
+    // gives null, one outside the pool is asserted and gives null.
+    const Level* FindLevelTested(const StdLib::RefString& levelName) const;
+    // FindLevel by levelCache of the pooled name at the offset; the hint
+    // for it then names the level found.
+    const Level* FindLevelSearched(uintptr_t offset) const;
     // The binary search of levelCache for the pooled name's address: its
     // entry, or the end.
     Level* const* SearchLevelCache(const char* at) const

@@ -1,5 +1,6 @@
 // A campaign's level lookups and level queries.
 #include <algorithm>
+#include <bit>
 #include <random>
 
 #include "base/format.h"
@@ -23,45 +24,35 @@ std::minstd_rand& SplashGenerator()
     return generator;
 }
 
-// The walk of the available levels, as Level::CollectAvailable walks, with
-// the levels met kept as bits of their places in the level array: no list
-// is searched.
-class AvailableWalk {
-public:
-    AvailableWalk(const Level* first, LevelPtrList& available) : first_(first), available_(available) {}
-
-    void FromRoot(Level* root)
-    {
-        passed_ = 0;
-        From(root);
-    }
-
-private:
-    void From(Level* level)
-    {
-        const size_t at = (reinterpret_cast<uintptr_t>(level) - reinterpret_cast<uintptr_t>(first_)) / sizeof(Level);
-        if (!level || at >= kMaxLevels)
-            return;
-        const uint32_t bit = uint32_t(1) << at;
-        if (level->state == LEVEL_AVAILABLE) {
-            if ((listed_ & bit) == 0 && available_.TryPushBack(level, kCampaignWhere))
-                listed_ |= bit;
-            return;
-        }
-        if (level->state != LEVEL_COMPLETED || (passed_ & bit) != 0)
-            return;
-        passed_ |= bit;
-        for (Level* child : level->children)
-            From(child);
-    }
-
-    const Level* first_;
-    LevelPtrList& available_;
-    uint32_t listed_ = 0;  // the levels in the list
-    uint32_t passed_ = 0;  // the completed levels walked from this root
-};
+// A level's bit in a set of the array's levels: its place in bytes shifted
+// down by the highest power of two in a level's size, so that two levels
+// never share a bit and the last slot's is below 64.
+constexpr unsigned kPlaceShift = unsigned(std::bit_width(sizeof(Level))) - 1;
+static_assert((kMaxLevels - 1) * sizeof(Level) >> kPlaceShift < 64);
 
 } // namespace
+
+const Level* Campaign::FindLevelTested(const StdLib::RefString& levelName) const
+{
+    if (levelName.IsEmpty())
+        return nullptr;
+    if (!charPool.IsIn(levelName)) {
+        Assert(charPool.IsIn(levelName));
+        return nullptr;
+    }
+    const uintptr_t offset = uintptr_t(levelName.str - charPool.Chars());
+    const Level* hinted = HintedLevel(offset);
+    return hinted->levelName.str == levelName.str ? hinted : FindLevelSearched(offset);
+}
+
+const Level* Campaign::FindLevelSearched(uintptr_t offset) const
+{
+    Level* const* found = SearchLevelCache(charPool.Chars() + offset);
+    if (found == levelCache.end())
+        return nullptr;
+    levelHint[offset] = LevelHint(reinterpret_cast<const char*>(*found) - reinterpret_cast<const char*>(levels.begin()));
+    return *found;
+}
 
 const Level* Campaign::FindLevel(const char* levelName) const
 {
@@ -116,12 +107,58 @@ LevelPtrList Campaign::GetAllLevels()
     return all;
 }
 
+// The walk of Level::CollectAvailable from each root with its own list of
+// completed levels, with the levels met kept as bits of their places in the
+// level array: no list is searched. A completed level's first child is
+// walked in its place, the others kept on a stack until the walk below the
+// first comes back.
 LevelPtrList Campaign::GetAvailableLevels()
 {
-    LevelPtrList available;
-    AvailableWalk walk(levels.begin(), available);
-    for (Level* root : rootLevels)
-        walk.FromRoot(root);
+    // Every entry is appended before it is read: the free slots stay unset.
+    LevelPtrList available(Game::kUnsetSlots);
+    // The children still to walk, of the completed levels above the current
+    // one; each entry belongs to a level newly passed, so no more than one
+    // per level.
+    struct Rest {
+        Level* const* next;
+        Level* const* end;
+    };
+    Rest rests[kMaxLevels];
+    const uintptr_t first = reinterpret_cast<uintptr_t>(levels.begin());
+    uint64_t listed = 0;  // the levels in the list
+    for (Level* level : rootLevels) {
+        uint64_t passed = 0;  // the completed levels walked from this root
+        size_t depth = 0;
+        for (;;) {
+            // A null pointer, or one outside the array, wraps to a place past it.
+            const uintptr_t place = reinterpret_cast<uintptr_t>(level) - first;
+            if (place < kMaxLevels * sizeof(Level)) {
+                const uint64_t bit = uint64_t(1) << (place >> kPlaceShift);
+                if (level->state == LEVEL_COMPLETED) {
+                    if ((passed & bit) == 0) {
+                        passed |= bit;
+                        const size_t count = level->children.size();
+                        if (count != 0) {
+                            Level* const* children = level->children.begin();
+                            if (count > 1) [[unlikely]]
+                                rests[depth++] = {children + 1, children + count};
+                            level = children[0];
+                            continue;
+                        }
+                    }
+                } else if (level->state == LEVEL_AVAILABLE && (listed & bit) == 0) {
+                    if (available.TryPushBack(level, kCampaignWhere))
+                        listed |= bit;
+                }
+            }
+            if (depth == 0)
+                break;
+            Rest& rest = rests[depth - 1];
+            level = *rest.next++;
+            if (rest.next == rest.end)
+                --depth;
+        }
+    }
     return available;
 }
 

@@ -30,16 +30,28 @@ GAME_API void CheckStackArrayReserve(size_t elems, size_t static_size);
 
 inline constexpr xDebug::eWhere kStackArrayWhere{"StdLib/StackArray", 41};
 
+// Builds a list whose free slots are not filled: for a result whose entries
+// are all appended before they are read, never for a record written out as
+// a block.
+struct UnsetSlots {};
+inline constexpr UnsetSlots kUnsetSlots{};
+
 namespace Internal {
 
 // The slots of a StackArray and its count. Plain values (copied as bytes,
 // nothing to undo) live in a value-initialised array, so that a record of
-// them stays a block of bytes; any other kind of entry is built in its slot
-// when it is appended and unmade when it leaves, so that an array of
-// records costs only the entries it holds.
+// them stays a block of bytes; a list built with unset slots leaves them as
+// the storage held them. Any other kind of entry is built in its slot when
+// it is appended and unmade when it leaves, so that an array of records
+// costs only the entries it holds.
 template <class T, size_t N, bool Plain = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>>
 class StackStore {
 public:
+    StackStore() noexcept : items_{} {}
+    // The array is begun without filling its slots; as a union member it is
+    // copied as its bytes, set or not.
+    explicit StackStore(UnsetSlots) noexcept { ::new (static_cast<void*>(&items_)) std::array<T, N>; }
+
     T* data() { return items_.data(); }
     const T* data() const { return items_.data(); }
     template <class... Args>
@@ -50,7 +62,9 @@ public:
     void Unmake() { items_[--count_] = T(); }
 
 private:
-    std::array<T, N> items_{};
+    union {
+        std::array<T, N> items_;
+    };
 
 public:
     uint32_t count_ = 0;
@@ -61,6 +75,7 @@ class StackStore<T, N, false> {
 public:
     // The slots stay raw until appends fill them.
     StackStore() noexcept {}
+    explicit StackStore(UnsetSlots) noexcept {}
     StackStore(const StackStore& other) { *this = other; }
     StackStore(StackStore&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { *this = std::move(other); }
     StackStore& operator=(const StackStore& other)
@@ -119,6 +134,9 @@ class StackArray {
 public:
     static constexpr size_t capacity = N;
     static constexpr size_t static_size = N;
+
+    StackArray() = default;
+    explicit StackArray(UnsetSlots unset) noexcept : store_(unset) {}
 
     // False, reported and unchanged when full.
     bool TryPushBack(T value, const xDebug::eWhere& where = kStackArrayWhere)

@@ -94,6 +94,28 @@ TEST(AISlicesTest, AFullStackArrayReportsTheAppendAndStaysAsItWas)
     EXPECT_TRUE(values.empty());
 }
 
+// A list built with its free slots unset: what is appended reads back, and
+// a copy takes the entries, for plain values and for built ones.
+TEST(AISlicesTest, AStackArrayWithUnsetSlotsHoldsWhatIsAppended)
+{
+    Game::StackArray<int, 4> values(Game::kUnsetSlots);
+    EXPECT_TRUE(values.empty());
+    EXPECT_TRUE(values.TryPushBack(5));
+    EXPECT_TRUE(values.TryPushBack(6));
+    const Game::StackArray<int, 4> copy = values;
+    EXPECT_EQ(copy, values);
+    values.erase(0);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0], 6);
+    EXPECT_EQ(copy[0], 5);
+
+    Game::StackArray<std::string, 2> names(Game::kUnsetSlots);
+    EXPECT_TRUE(names.TryPushBack("north"));
+    const Game::StackArray<std::string, 2> namesCopy = names;
+    EXPECT_EQ(namesCopy, names);
+    EXPECT_EQ(namesCopy[0], "north");
+}
+
 struct CountingAction : Game::UserAction {
     void Load(xIo::xSdl::eReader&) override {}
     void Store(xIo::xSdl::eWriter&) const override {}

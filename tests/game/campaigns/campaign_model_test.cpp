@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/campaigns/campaigns_corpse_using_error.h"
 #include "tests/game/campaigns/campaign_builder.h"
@@ -153,6 +154,50 @@ TEST_F(CampaignModelTest, QueriesWalkFromTheRootsThroughCompletedLevels)
     EXPECT_TRUE(north->GetRandomSplashScreen().IsEmpty());
     north->splashScreens.TryPushBack(campaignTest::Pooled(*north, "SPLASH_A"));
     EXPECT_EQ(north->GetRandomSplashScreen().ToStringSlow(), "SPLASH_A");
+}
+
+// Two roots over levels with several children each, a level reached twice,
+// completed levels leading back to each other and a null child: the walk
+// lists each available level once, in the order of the levels' own walk
+// from each root in turn.
+TEST(CampaignQueries, TheAvailableLevelsFollowEveryChildInOrderAndEachIsListedOnce)
+{
+    const auto campaign = std::make_unique<Campaign>();
+    for (const char* name : {"R1", "R2", "A", "B", "C", "D", "E", "F", "G", "H"})
+        AddLevel(*campaign, name, name[0] == 'R');
+    Link(*campaign, "R1", {"A", "B", "C"});
+    Link(*campaign, "A", {"D"});
+    campaignTest::LevelOf(*campaign, "A").children.TryPushBack(nullptr);
+    Link(*campaign, "A", {"C"});
+    Link(*campaign, "C", {"A", "E", "G"});
+    Link(*campaign, "R2", {"F", "A"});
+    for (const char* name : {"R1", "R2", "A", "C"})
+        campaignTest::LevelOf(*campaign, name).state = Campaigns::LEVEL_COMPLETED;
+    campaignTest::LevelOf(*campaign, "E").state = Campaigns::LEVEL_LOCKED;
+
+    const Campaigns::LevelPtrList available = campaign->GetAvailableLevels();
+    std::vector<std::string> names;
+    for (const Campaigns::Level* level : available)
+        names.push_back(Name(level));
+    EXPECT_EQ(names, (std::vector<std::string>{"D", "G", "B", "F"}));
+
+    Campaigns::LevelPtrList walked;
+    for (Campaigns::Level* root : campaign->rootLevels) {
+        Campaigns::LevelPtrList completed;
+        Campaigns::Level::CollectAvailable(root, walked, completed);
+    }
+    EXPECT_EQ(available, walked);
+}
+
+// A reference that starts before the pool and ends inside it is not a
+// pooled name: asserted, and no level.
+TEST_F(CampaignModelTest, AReferenceReachingIntoThePoolFromBeforeItFindsNoLevel)
+{
+    campaignTest::AssertLog log;
+    const StdLib::RefString ford = north->FindLevel("Ford")->levelName;
+    EXPECT_EQ(north->FindLevel(StdLib::RefString{ford.str - 8, ford.len + 8}), nullptr);
+    EXPECT_TRUE(log.Has("Assert failed, charPool.IsIn(levelName)")) << log.Text();
+    EXPECT_EQ(Name(north->FindLevel(ford)), "Ford");
 }
 
 TEST_F(CampaignModelTest, CorpsesTransferredInMustNotBeCreatedAndEveryUsedCorpseMustExist)
