@@ -81,6 +81,70 @@ bool IsLeaf(const eCode& code)
     return !code.ops.empty();
 }
 
+namespace {
+
+// Whether an instruction from that one on reads a slot of [first, first + count).
+bool ReadFrom(const std::vector<eOp>& ops, size_t from, eSlot first, eSlot count)
+{
+    const auto within = [&](eSlot ref) { return !(ref & kConstantBit) && ref >= first && ref < first + count; };
+    for (size_t i = from; i < ops.size(); ++i) {
+        const eOp& op = ops[i];
+        const bool reads = (op.code == opMove && within(op.b)) || (op.code == opReturn && within(op.a)) ||
+                           (op.code == opEval && !(op.b & kConstantBit) && op.b < first + count && first < op.b + op.c);
+        if (reads)
+            return true;
+    }
+    return false;
+}
+
+// Whether the count instructions last made copy consecutive constants,
+// the first of them into first, the next into the next slot; the first
+// constant's index into constant.
+bool CopiesConstants(const std::vector<eOp>& made, eSlot first, eSlot count, eSlot* constant)
+{
+    if (count == 0 || made.size() < count)
+        return false;
+    for (eSlot k = 0; k < count; ++k) {
+        const eOp& copy = made[made.size() - count + k];
+        if (copy.code != opConst || copy.a != first + k || (k > 0 && copy.b != *constant + k))
+            return false;
+        if (k == 0)
+            *constant = copy.b;
+    }
+    return true;
+}
+
+}  // namespace
+
+void LeafOperandsInPlace(eCode& code)
+{
+    std::vector<eOp> ops;
+    std::vector<bool> holds;
+    ops.reserve(code.ops.size());
+    const bool told = !code.holds.empty();
+    for (size_t i = 0; i < code.ops.size(); ++i) {
+        eOp op = code.ops[i];
+        eSlot constant = 0;
+        // The copies go when nothing after reads them and the atom keeps
+        // its operands as given (one working in place would change the
+        // constants).
+        if (op.code == opEval && !(op.b & kConstantBit) && (op.a < op.b || op.a >= op.b + op.c) &&
+            CopiesConstants(ops, op.b, op.c, &constant) && size_t(constant) + op.c <= code.constants.size() &&
+            !ReadFrom(code.ops, i + 1, op.b, op.c) && !op.atom->OperandInPlaceKept()) {
+            ops.resize(ops.size() - op.c);
+            if (told)
+                holds.resize(holds.size() - op.c);
+            op.b = eSlot(constant | kConstantBit);
+        }
+        ops.push_back(op);
+        if (told)
+            holds.push_back(i < code.holds.size() ? bool(code.holds[i]) : true);
+    }
+    code.ops = std::move(ops);
+    if (told)
+        code.holds = std::move(holds);
+}
+
 void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result)
 {
     eLeafSlots slots(stack, code);
@@ -103,8 +167,11 @@ void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result)
             stack.Current(op->atom->position);
             xRix::eValue made;
             void* dataOut = nullptr;
+            // Constants read where they stand (LeafOperandsInPlace).
+            const xRix::eValue* operands =
+                (op->b & kConstantBit) ? constants + (op->b & ~kConstantBit) : s + op->b;
             try {
-                op->atom->Eval(&made, s + op->b, s + op->b + op->c, nullptr, &dataOut);
+                op->atom->Eval(&made, operands, operands + op->c, nullptr, &dataOut);
                 if (budget.bytes && size_t(made.Size()) > budget.bytes)
                     throw eCodeBudgetSpent();
             } catch (const eCodeBudgetSpent&) {

@@ -347,6 +347,25 @@ struct eChainBody {
 struct eCode {
     std::vector<eOp> ops;
     std::vector<xRix::eValue> constants;
+    // What every run reads, kept together ahead of the rest: a text run
+    // again and again finds its form and starts it from a line or two.
+    // A text's: the names of the variables its stack held, its first slots.
+    strings given;
+    // A body's or a text's built for the names given (CodeGivenOf,
+    // TextCodeOf): the one built for the next names asked, null when none.
+    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
+    eSlot slots = 0;
+    eSlot counters = 0;  // int counters of the loops
+    // The first slots, which a run is given: a body's parameters (or the
+    // names it was built for), a text's variables given. At a stack's
+    // root they are its first values and variables.
+    eSlot parameters = 0;
+    // Whether a slot above the parameters may be read before the body
+    // writes it: then a call clears them all on entry (otherwise it takes
+    // them as the last frame there left them).
+    bool fresh = true;
+    // Whether it is a leaf (IsLeaf), which RunLeaf runs.
+    bool leaf = false;
     strings names;  // globals by name
     strings calls;  // the functions the body calls, by name
     // The functions called where a callee may stop (opCallStop), by name.
@@ -359,8 +378,6 @@ struct eCode {
         int kept = -1;  // the counter telling whether it lives, for a variable a break kept
     };
     std::vector<std::vector<eVisible>> visible;
-    // A text's: the names of the variables its stack held, its first slots.
-    strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
     // Where an atom's Eval may throw in a text that may stop (an opEval's
@@ -376,16 +393,6 @@ struct eCode {
     // stay on the stack once it ends, as the tree leaves them there (a
     // loop variable a break kept only when its id was taken).
     std::vector<eStop::eVar> outermost;
-    eSlot slots = 0;
-    eSlot counters = 0;  // int counters of the loops
-    // The first slots, which a run is given: a body's parameters (or the
-    // names it was built for), a text's variables given. At a stack's
-    // root they are its first values and variables.
-    eSlot parameters = 0;
-    // Whether a slot above the parameters may be read before the body
-    // writes it: then a call clears them all on entry (otherwise it takes
-    // them as the last frame there left them).
-    bool fresh = true;
     // Whether every function reachable by the names called is compiled,
     // for the function table of that stamp.
     mutable uint64_t closedStamp = 0;
@@ -409,11 +416,6 @@ struct eCode {
     // the names given, its form that may stop (StopCodeGivenOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
-    // Whether it is a leaf (IsLeaf), which RunLeaf runs.
-    bool leaf = false;
-    // A body's or a text's built for the names given (CodeGivenOf,
-    // TextCodeOf): the one built for the next names asked, null when none.
-    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -1030,6 +1032,10 @@ SCRIPT_LOCAL bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin,
 // then gives its value: nothing given, no jump, call, loop, thread, stop or
 // variable left behind, and no Eval whose error has a record of its own.
 SCRIPT_LOCAL bool IsLeaf(const eCode& code);
+// In a text's leaf form, each Eval whose operands are constants copied
+// into its slots just before, and never read again, reads the constants
+// where they stand (its b then carries kConstantBit): only RunLeaf runs it.
+SCRIPT_LOCAL void LeafOperandsInPlace(eCode& code);
 // Runs a text's leaf form on the stack, its value into result, as RunText
 // would run it; an error leaves the stack as RunText's does.
 SCRIPT_LOCAL void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result);
