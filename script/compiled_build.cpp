@@ -2004,8 +2004,9 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
     if (done && !compiler.OutermostKept())
         done = compiler.Decline(eTreeReason::declaresOutsideRoot, nullptr);
     const bool built = Finished(compiler, done, code, kept);
+    // Only RunLeaf runs a text's leaf form (eStack::RunText).
     if (built && !stoppable && (*kept)->leaf)
-        LeafConstantOperands(**kept);
+        LeafOperandsInPlace(**kept);
     if (why)
         *why = compiler.Reason(where);
     return built;

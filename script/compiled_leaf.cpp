@@ -1,7 +1,6 @@
 // Running a text whose compiled form is a leaf (eCode::leaf): its values
 // and the Evals over them in order, then its value, without the frames,
-// jumps and stops a run of other code keeps. An Eval over literals alone
-// reads them where the code keeps them (LeafConstantOperands).
+// jumps and stops a run of other code keeps.
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -84,49 +83,66 @@ bool IsLeaf(const eCode& code)
 
 namespace {
 
-// Whether an instruction of a leaf reads a slot from first to first + count.
-bool ReadsAny(const eOp& op, eSlot first, eSlot count)
+// Whether an instruction from that one on reads a slot of [first, first + count).
+bool ReadFrom(const std::vector<eOp>& ops, size_t from, eSlot first, eSlot count)
 {
-    const auto in = [&](eSlot ref) { return !(ref & kConstantBit) && ref >= first && ref - first < count; };
-    switch (op.code) {
-    case opMove: return in(op.b);
-    case opReturn: return in(op.a);
-    case opEval: return op.kind != 2 && op.c > 0 && op.b < first + count && first < op.b + op.c;
-    default: return false;
+    const auto within = [&](eSlot ref) { return !(ref & kConstantBit) && ref >= first && ref < first + count; };
+    for (size_t i = from; i < ops.size(); ++i) {
+        const eOp& op = ops[i];
+        const bool reads = (op.code == opMove && within(op.b)) || (op.code == opReturn && within(op.a)) ||
+                           (op.code == opEval && !(op.b & kConstantBit) && op.b < first + count && first < op.b + op.c);
+        if (reads)
+            return true;
     }
+    return false;
+}
+
+// Whether the count instructions last made copy consecutive constants,
+// the first of them into first, the next into the next slot; the first
+// constant's index into constant.
+bool CopiesConstants(const std::vector<eOp>& made, eSlot first, eSlot count, eSlot* constant)
+{
+    if (count == 0 || made.size() < count)
+        return false;
+    for (eSlot k = 0; k < count; ++k) {
+        const eOp& copy = made[made.size() - count + k];
+        if (copy.code != opConst || copy.a != first + k || (k > 0 && copy.b != *constant + k))
+            return false;
+        if (k == 0)
+            *constant = copy.b;
+    }
+    return true;
 }
 
 }  // namespace
 
-void LeafConstantOperands(eCode& code)
+void LeafOperandsInPlace(eCode& code)
 {
-    std::vector<eOp>& ops = code.ops;
-    const bool holding = code.holds.size() == ops.size();
-    for (size_t k = 0; k < ops.size(); ++k) {
-        const eOp op = ops[k];
-        if (op.code != opEval || op.kind != 0 || op.c == 0 || k < op.c)
-            continue;
-        const size_t from = k - op.c;
-        bool put = true;
-        bool consecutive = true;
-        for (size_t i = 0; i < op.c && put; ++i) {
-            const eOp& at = ops[from + i];
-            put = at.code == opConst && at.a == op.b + i;
-            consecutive = consecutive && at.b == ops[from].b + i;
+    std::vector<eOp> ops;
+    std::vector<bool> holds;
+    ops.reserve(code.ops.size());
+    const bool told = !code.holds.empty();
+    for (size_t i = 0; i < code.ops.size(); ++i) {
+        eOp op = code.ops[i];
+        eSlot constant = 0;
+        // The copies go when nothing after reads them and the atom keeps
+        // its operands as given (one working in place would change the
+        // constants).
+        if (op.code == opEval && !(op.b & kConstantBit) && (op.a < op.b || op.a >= op.b + op.c) &&
+            CopiesConstants(ops, op.b, op.c, &constant) && size_t(constant) + op.c <= code.constants.size() &&
+            !ReadFrom(code.ops, i + 1, op.b, op.c) && !op.atom->OperandInPlaceKept()) {
+            ops.resize(ops.size() - op.c);
+            if (told)
+                holds.resize(holds.size() - op.c);
+            op.b = eSlot(constant | kConstantBit);
         }
-        // The slots must be the Eval's alone: nothing after it reads them.
-        bool read = !put || !consecutive;
-        for (size_t j = k + 1; j < ops.size() && !read; ++j)
-            read = ReadsAny(ops[j], op.b, op.c);
-        if (read)
-            continue;
-        ops[k].kind = 2;
-        ops[k].b = ops[from].b;
-        ops.erase(ops.begin() + ptrdiff_t(from), ops.begin() + ptrdiff_t(k));
-        if (holding)
-            code.holds.erase(code.holds.begin() + ptrdiff_t(from), code.holds.begin() + ptrdiff_t(k));
-        k = from;
+        ops.push_back(op);
+        if (told)
+            holds.push_back(i < code.holds.size() ? bool(code.holds[i]) : true);
     }
+    code.ops = std::move(ops);
+    if (told)
+        code.holds = std::move(holds);
 }
 
 void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result)
@@ -151,7 +167,9 @@ void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result)
             stack.Current(op->atom->position);
             xRix::eValue made;
             void* dataOut = nullptr;
-            const xRix::eValue* operands = op->kind == 2 ? constants + op->b : s + op->b;
+            // Constants read where they stand (LeafOperandsInPlace).
+            const xRix::eValue* operands =
+                (op->b & kConstantBit) ? constants + (op->b & ~kConstantBit) : s + op->b;
             try {
                 op->atom->Eval(&made, operands, operands + op->c, nullptr, &dataOut);
                 if (budget.bytes && size_t(made.Size()) > budget.bytes)

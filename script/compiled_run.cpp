@@ -907,8 +907,7 @@ private:
             At(op);
             xRix::eValue value;
             void* dataOut = nullptr;
-            const xRix::eValue* operands = op.kind == 2 ? code.constants.data() + op.b : s + op.b;
-            op.atom->Eval(&value, operands, operands + op.c, nullptr, &dataOut);
+            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
             Grown(value);
             s[op.a] = std::move(value);
             Off();

@@ -120,6 +120,29 @@ eInstance::eExecId eInstance::Execute(eStack* s, bool suspended, xRix::eValue* r
     return eExecId(id);
 }
 
+eInstance::eExecId eInstance::ExecuteCode(const eAtom* code, xRix::eValue* result)
+{
+    eInstanceScope scope(collection_, base_);
+    SetErr(result);
+    eStack* s = eStack::Create(this);
+    try {
+        if (s->RunLeafText(code, result)) {
+            // Left as Create made it: spare again without a renewal.
+            if (spare_)
+                s->Destroy();
+            else
+                spare_ = s;
+            return eExecId(-1);
+        }
+    } catch (...) {
+        // The stack is this run's own, as Execute's made one is.
+        Unwind(s);
+        throw;
+    }
+    s->SetCode(code);
+    return Execute(s, false, result);
+}
+
 eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eFunction::eArg>* args,
                                       bool suspended, xRix::eValue* result)
 {

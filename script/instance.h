@@ -94,6 +94,11 @@ public:
     // Starts a prepared stack as a thread: run at once unless suspended; a
     // stack that completes gives its result and the id -1.
     eExecId Execute(eStack* stack, bool suspended, xRix::eValue* result);
+    // Starts the code as a thread on a stack of the instance's own, as
+    // Execute does on one made for it (eStack::Create, then SetCode): a
+    // text that calls nothing and never waits runs straight on the spare
+    // stack, for code checked again and again.
+    eExecId ExecuteCode(const eAtom* code, xRix::eValue* result);
     // Calls the function at that index of the table (and those sharing its
     // key below it) as a new thread, each with its own copy of the arguments.
     eExecId Execute(int index, eStack* stack, const std::vector<eFunction::eArg>* args, bool suspended,

@@ -105,7 +105,9 @@ void eStack::Renew()
         hasThis_ = false;
         current_ = ePosition();
         depth_ = 0;
-        result_ = xRix::eValue();
+        // Cleared in place: a value made and moved in costs a call and a
+        // fill of the whole box at every run.
+        result_.Clear();
         dataBase_ = 0;
         idCounter_ = 0;
         spareArgs_.clear();
@@ -208,6 +210,36 @@ bool eStack::RunText()
     if (!xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value))
         return true;
     TextDone(std::move(value));
+    return true;
+}
+
+bool eStack::RunLeafText(const eAtom* root, xRix::eValue* result)
+{
+    // As RunText finds a stack SetCode just began: nothing on it, nothing
+    // pending, the root's text over no variables.
+    if (!frames_.empty() || !calls_.empty() || !data_.empty() || !variables_.empty() || !contexts_.empty() ||
+        flags_ != 0 || !instance_ || !xInternal::CompiledCalls())
+        return false;
+    const strings none;
+    const xInternal::eCode* code = xInternal::TextCodeOf(*root, none);
+    if (!code || !code->leaf)
+        return false;
+    SetCode(root);
+    eCurrentStack current(this);
+    eCheckPointScope checkPoint(this);
+    stoppedCode_ = code;
+    xRix::eValue value;
+    xInternal::RunLeaf(*this, *code, &value);
+    KeptDrop(*code);
+    // The root's frame goes as TextDone takes it, the value straight to
+    // the caller: nothing is left that Renew would have to clear.
+    const eFrame done = frames_.back();
+    frames_.pop_back();
+    if (done.data)
+        done.atom->DataDestroy(done.data);
+    stoppedCode_ = nullptr;
+    if (result)
+        *result = std::move(value);
     return true;
 }
 

@@ -134,6 +134,11 @@ public:
     // A finished stack becomes as Create makes it for its instance, keeping
     // the room its frames and values grew (see eInstance::Recycle).
     SCRIPT_LOCAL void Renew();
+    // On a stack as Create makes it, the root's text run to its end at once
+    // when its compiled form is a leaf, as SetCode and Exec would run it,
+    // its value into result (when given); the stack is left as it was.
+    // False, with nothing done, for any other text or stack.
+    SCRIPT_LOCAL bool RunLeafText(const eAtom* root, xRix::eValue* result);
 
     // Pushes a frame for the atom.
     void SetCode(const eAtom* atom);

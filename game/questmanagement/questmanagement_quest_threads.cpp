@@ -122,11 +122,7 @@ void QuestThreads::Run(const xScript::eAtom* code, xRix::eValue* result)
 {
     if (!code)
         return;
-    xScript::SetErr(result);
-    const xScript::eChangeCollection running(Collection(), Base());
-    xScript::eStack* stack = xScript::eStack::Create(this);
-    stack->SetCode(code);
-    const eExecId id = Execute(stack, false, result);
+    const eExecId id = ExecuteCode(code, result);
     if (id >= 0)
         running_.push_back(id);
 }

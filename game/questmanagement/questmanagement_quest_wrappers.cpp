@@ -104,6 +104,7 @@ void ScriptQuestConditionWrapper::Compile()
         terms_->Store(compiler);
     compiler << "}";
     code_ = CompileInThreads(compiler.code);
+    compiledEmpty_ = IsEmpty();
 }
 
 bool ScriptQuestConditionWrapper::IsEmpty() const { return !terms_ || terms_->Size() == 0; }
@@ -111,8 +112,9 @@ bool ScriptQuestConditionWrapper::IsEmpty() const { return !terms_ || terms_->Si
 bool ScriptQuestConditionWrapper::Evaluate()
 {
     // An empty list's text is the constant "1", whose run changes nothing:
-    // a quest without a defeat checks none at every tick.
-    if (IsEmpty())
+    // a quest without a defeat checks none at every tick, and code made
+    // from an empty list is told without reading the list again.
+    if (compiledEmpty_ || IsEmpty())
         return false;
     xRix::eValue result;
     RunInThreads(code_.get(), &result);

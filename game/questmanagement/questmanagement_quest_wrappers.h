@@ -54,6 +54,8 @@ private:
     std::unique_ptr<xHelper::eTrigger::eCondition> inner_;
     xHelper::eScriptCondition* terms_ = nullptr;
     std::unique_ptr<xScript::eAtom> code_;
+    // Whether the code was made from an empty list.
+    bool compiledEmpty_ = false;
 };
 
 class GAME_API ScriptQuestActionWrapper : public SC_Quest::Action {

@@ -23,9 +23,17 @@ void Quests::Quant()
     if (!xScene::eScene::the || !xScene::eScene::the->GameMode() || !timer_.RunOut())
         return;
     timer_.Start(kPeriod);
-    for (int i = 0; i < Size(); ++i)
+    for (int i = 0; i < Size(); ++i) {
+        // The next quest's parts are asked for while this one is checked:
+        // each lies apart in memory, and a check would wait on them.
+        if (const SC_Quest* next = i + 1 < Size() ? Quest(i + 1) : nullptr) {
+            __builtin_prefetch(next->data.Counter());
+            __builtin_prefetch(next->VictoryCondition());
+            __builtin_prefetch(next->DefeatCondition());
+        }
         if (SC_Quest* quest = Quest(i))
             quest->Evaluate();
+    }
 }
 
 void Quests::Init()

@@ -52,8 +52,7 @@ enum eOpCode : uint8_t {
     opGlobalSet,    // the global names[b] = s[a], warned when missing
     opEval,         // s[a] = atom's Eval over s[b] .. s[b + c); where it throws the tree holds
                     // throws[target - 1], when target is not 0; kind 1: a "with"'s end, which
-                    // never throws; kind 2: over constants[b] .. constants[b + c) instead (a
-                    // leaf's, LeafConstantOperands)
+                    // never throws
     opArith,        // s[a] = arithmetic kind over s[b] .. s[b + c)
     opArith2,       // s[a] = arithmetic kind over the values at b and c; number pairs inline
     opCompare,      // s[a] = comparison kind over s[b] .. s[b + c)
@@ -346,11 +345,15 @@ struct eChainBody {
 
 // One compiled body.
 struct eCode {
-    // What every run reads first, side by side.
     std::vector<eOp> ops;
     std::vector<xRix::eValue> constants;
+    // What every run reads, kept together ahead of the rest: a text run
+    // again and again finds its form and starts it from a line or two.
     // A text's: the names of the variables its stack held, its first slots.
     strings given;
+    // A body's or a text's built for the names given (CodeGivenOf,
+    // TextCodeOf): the one built for the next names asked, null when none.
+    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     // The first slots, which a run is given: a body's parameters (or the
@@ -363,7 +366,6 @@ struct eCode {
     bool fresh = true;
     // Whether it is a leaf (IsLeaf), which RunLeaf runs.
     bool leaf = false;
-    // What the build and the rarer paths read.
     strings names;  // globals by name
     strings calls;  // the functions the body calls, by name
     // The functions called where a callee may stop (opCallStop), by name.
@@ -414,9 +416,6 @@ struct eCode {
     // the names given, its form that may stop (StopCodeGivenOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
-    // A body's or a text's built for the names given (CodeGivenOf,
-    // TextCodeOf): the one built for the next names asked, null when none.
-    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -1033,11 +1032,10 @@ SCRIPT_LOCAL bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin,
 // then gives its value: nothing given, no jump, call, loop, thread, stop or
 // variable left behind, and no Eval whose error has a record of its own.
 SCRIPT_LOCAL bool IsLeaf(const eCode& code);
-// In a leaf, an Eval whose operands are constants put into their slots just
-// before it, in order, and read by nothing else, reads them where the
-// constants lie instead (kind 2), and the instructions that put them go: a
-// text run again and again copies none of them.
-SCRIPT_LOCAL void LeafConstantOperands(eCode& code);
+// In a text's leaf form, each Eval whose operands are constants copied
+// into its slots just before, and never read again, reads the constants
+// where they stand (its b then carries kConstantBit): only RunLeaf runs it.
+SCRIPT_LOCAL void LeafOperandsInPlace(eCode& code);
 // Runs a text's leaf form on the stack, its value into result, as RunText
 // would run it; an error leaves the stack as RunText's does.
 SCRIPT_LOCAL void RunLeaf(eStack& stack, const eCode& code, xRix::eValue* result);

@@ -150,6 +150,40 @@ TEST_F(Instances, AStackWhoseRunEndedServesTheNextRunAsNew)
     other->Destroy();
 }
 
+TEST_F(Instances, CodeRunsStraightOnTheSpareStackUnlessItWaits)
+{
+    // Texts over constants, run again and again: each run gives the same
+    // value, and the stack it ran on is the next one's, as Create makes it.
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"{add 2 3}", 5}, {"{add {add 1 2} {add 1 2} 4}", 10}, {"{add 1 {add 2 {add 3 4}}}", 10}};
+    for (const auto& c : cases) {
+        const eAtom* code = Compile(c.text);
+        for (int run = 0; run < 3; ++run) {
+            xRix::eValue result;
+            EXPECT_EQ(instance->ExecuteCode(code, &result), -1) << c.text;
+            int value = -1;
+            xRix::Unpack(&value, result);
+            EXPECT_EQ(value, c.value) << c.text << " run " << run;
+        }
+    }
+    const eAtom* logs = Compile("{log 1 \"a\"}");
+    EXPECT_EQ(instance->ExecuteCode(logs, nullptr), -1);
+    EXPECT_EQ(instance->ExecuteCode(logs, nullptr), -1);
+    EXPECT_THAT(Log(), testing::ElementsAre("1", "a", "1", "a"));
+    eStack* spare = eStack::Create(instance.get());
+    EXPECT_TRUE(spare->Frames().empty());
+    EXPECT_TRUE(spare->Data().empty());
+    EXPECT_TRUE(spare->Variables().empty());
+    spare->Destroy();
+    // A text that waits is a thread, its result the error marker.
+    xRix::eValue waiting;
+    EXPECT_GE(instance->ExecuteCode(Compile("{wait_flag 0}"), &waiting), 0);
+    EXPECT_TRUE(IsErr(waiting));
+    EXPECT_EQ(instance->ThreadsCount(), 1);
+}
+
 TEST_F(Instances, CopyingSharesNoThread)
 {
     instance->Execute(StackFor(Compile("{wait_flag 0}")), false, nullptr);

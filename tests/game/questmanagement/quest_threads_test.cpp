@@ -71,6 +71,17 @@ TEST_F(QuestThreadsTest, AResetCompilesTheTermsAgainAsTheyStandNow)
     EXPECT_TRUE(condition.Evaluate());
 }
 
+TEST_F(QuestThreadsTest, ACodeMadeWithoutTermsIsFalseUntilAResetCompilesTheTermsAdded)
+{
+    ScriptQuestConditionWrapper condition;
+    condition.Init();
+    condition.Terms()->Items().push_back(Expr(" 1"));
+    // Its code is still the empty list's "1", which would hold.
+    EXPECT_FALSE(condition.Evaluate());
+    condition.Reset();
+    EXPECT_TRUE(condition.Evaluate());
+}
+
 TEST_F(QuestThreadsTest, AReactionThatWaitsRunsOnInLaterQuantsAndItsIdLeavesWhenItEnds)
 {
     ScriptQuestActionWrapper reaction;
