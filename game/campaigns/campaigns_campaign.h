@@ -93,7 +93,8 @@ static_assert(std::is_trivially_copyable_v<CampaignRecord>);
 
 class GAME_API Campaign : public CampaignRecord {
 public:
-    Campaign() = default;
+    // Built member by member: a record's bytes are not cleared first.
+    Campaign();
     explicit Campaign(const void* ownerPointer) { owner = ownerPointer; }
     // A block copy of the other record, rebased into this one and validated.
     Campaign(const Campaign& other);
