@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "game/campaigns/campaigns_record_parts.h"
+#include "game/campaigns/internal/campaigns_link_checks.h"
 #include "game/campaigns/internal/campaigns_record_io.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/xml/xml_exceptions.h"
@@ -92,6 +93,9 @@ void OnCompleteAssignRules::Store(DXML::Node& node) const
 
 void OnCompleteAssignRules::ValidateLinks(const CharPool& pool) const
 {
+    if (LinkChecks::RulesHold(*this, LinkChecks::PoolRange(pool)))
+        return;
+    // Something fails: every check again, each asserted.
     Assert(pool.IsIn(assignAllUnitsCorpse));
     Assert(pool.IsIn(assignAllMoneyCorpse));
     Assert(pool.IsIn(assignAllArtefactsCorpse));

@@ -3,15 +3,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "game/campaigns/campaigns_record_parts.h"
+#include "game/campaigns/internal/campaigns_link_checks.h"
 #include "game/campaigns/internal/campaigns_record_io.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_stl_utils.h"
 
 namespace Campaigns {
 
-Campaign::Campaign(const Campaign& other) : CampaignRecord() { *this = other; }
+Campaign::Campaign() = default;
+
+// The other's bytes copied once, then rebased and validated as by assignment.
+Campaign::Campaign(const Campaign& other) : CampaignRecord(other)
+{
+    Rebase(reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(&other), other.owner);
+    ValidateLinks();
+}
 
 Campaign& Campaign::operator=(const Campaign& other)
 {
@@ -56,8 +65,52 @@ void Campaign::Rebase(ptrdiff_t d, const void* newOwner)
     owner = newOwner;
 }
 
+namespace {
+
+// Every check of Campaign::ValidateLinks in one pass. Each level is taken
+// once: a cache entry on one of the records in use is a level already taken.
+bool CampaignHolds(const Campaign& campaign)
+{
+    const LinkChecks::PoolRange pool(campaign.charPool);
+    bool all = true;
+    for (const StdLib::RefString* ref :
+         {&campaign.name, &campaign.locNameKey, &campaign.locDescriptionKey, &campaign.guiSkinName,
+          &campaign.camaignSelectPicture, &campaign.strategicMapTexture, &campaign.strategicMapTextureMini,
+          &campaign.video, &campaign.videoIntro})
+        all &= pool.Holds(*ref);
+    const CampaignSelectionParameters& selection = campaign.selectionParameters;
+    for (const StdLib::RefString* ref :
+         {&selection.cameraFileName, &selection.mesh_custom0, &selection.mesh_custom1, &selection.mesh_custom2,
+          &selection.mesh_custom3, &selection.mesh_head, &selection.mesh_lpalm, &selection.mesh_lshield,
+          &selection.mesh_rpalm, &selection.mesh_rshield, &selection.meshFileName, &selection.sceneEffect,
+          &selection.sketchFileName})
+        all &= pool.Holds(*ref);
+    for (const auto* list : {&selection.idleAnimations, &selection.selectedAnimations})
+        for (const CampaignSelectionParameters::AnimationInfo& animation : *list)
+            all &= pool.Holds(animation.name);
+    const CampaignCompleteInfo& info = campaign.campaignCompleteInfo;
+    all &= pool.Holds(info.guiImageName) & pool.Holds(info.locDlgTextKey) & pool.Holds(info.locDlgTitleKey);
+    for (const CampaignCompleteInfo::Movie& movie : info.movies)
+        all &= pool.Holds(movie.name) & pool.HoldsAll(movie.completedQuests);
+    all &= pool.HoldsAll(campaign.corpsesToCreate);
+    for (const CorpseTransferDestination& transfer : campaign.corpsesTransfer)
+        all &= pool.Holds(transfer.campaign) & pool.Holds(transfer.corpse);
+    all &= pool.HoldsAll(campaign.splashScreens) & pool.HoldsAll(campaign.splashTips);
+    const LinkChecks::LevelRange levels(campaign.levels);
+    for (const Level& level : campaign.levels)
+        all &= LinkChecks::LevelHolds(level, pool, levels);
+    all &= StlUtils::CheckSorted<Level*, LevelPtrListSortCond>(campaign.levelCache.begin(), campaign.levelCache.size());
+    all &= pool.HoldsAll(campaign.completionOrder);
+    return all & levels.HoldsAll(campaign.rootLevels) & levels.HoldsAll(campaign.levelCache);
+}
+
+} // namespace
+
 void Campaign::ValidateLinks() const
 {
+    if (CampaignHolds(*this))
+        return;
+    // Something fails: every check again, each asserted.
     Assert(charPool.IsIn(name));
     Assert(charPool.IsIn(locNameKey));
     Assert(charPool.IsIn(locDescriptionKey));

@@ -92,7 +92,8 @@ static_assert((kMaxLevels - 1) * sizeof(Level) <= UINT16_MAX);
 
 class GAME_API Campaign : public CampaignRecord {
 public:
-    Campaign() = default;
+    // Built member by member: a record's bytes are not cleared first.
+    Campaign();
     explicit Campaign(const void* ownerPointer) { owner = ownerPointer; }
     // A block copy of the other record, rebased into this one and validated.
     Campaign(const Campaign& other);

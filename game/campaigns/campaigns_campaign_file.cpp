@@ -73,10 +73,10 @@ void Campaign::Load(const DXML::Node& node)
     selectionParameters.Load(node.GetNode("CampaignSelection"), charPool);
     campaignCompleteInfo.Load(node.GetExistingNode("CampaignCompleteInfo"), charPool);
     ValidateLinks();
-    guiSkinName = Intern(charPool, RecordIo::AsciiUpper(node.GetExistingNode("GUISkin").GetAttrString("name", "")));
+    guiSkinName = RecordIo::InternUpper(charPool, node.GetExistingNode("GUISkin").GetAttrString("name", ""));
     const DXML::Node& map = node.GetExistingNode("StrategicMapTexture");
-    strategicMapTexture = Intern(charPool, RecordIo::AsciiUpper(map.GetAttrString("name", "BG_WORLDMAP")));
-    strategicMapTextureMini = Intern(charPool, RecordIo::AsciiUpper(map.GetAttrString("mini", "BG_WORLDMAP")));
+    strategicMapTexture = RecordIo::InternUpper(charPool, map.GetAttrString("name", "BG_WORLDMAP"));
+    strategicMapTextureMini = RecordIo::InternUpper(charPool, map.GetAttrString("mini", "BG_WORLDMAP"));
     ValidateLinks();
     ReadStrings(node.GetExistingNode("SplashScreens"), charPool, splashScreens,
                 "nSplashScreens.GetValCount() < imagesVector.capacity()", "Too much splash screens");
@@ -96,19 +96,19 @@ void Campaign::CreateLevels(const DXML::Node& levelsNode)
             throw DXML::DXMLException(Game::StackArrayOverflowText(kMaxLevels, size_t(levelsNode.GetNodeCount())));
         for (int i = 0; i < levelsNode.GetNodeCount(); ++i) {
             const DXML::Node& child = levelsNode.GetNode(i);
-            RecordIo::Append(levels, Level());
-            Level& level = levels.back();
+            Level& level = RecordIo::AppendNew(levels);
             level.ClearLinks();
             level.Load(child, charPool);
             levelCache.TryPushBack(&level);
             if (level.root)
                 rootLevels.TryPushBack(&level);
-            pending.TryPushBack({&level, {}});
+            pending.TryEmplaceBack(Game::kStackArrayWhere);
+            RefList& names = pending.back().names;
+            pending.back().level = &level;
             const DXML::Node& next = child.GetExistingNode("NextLevelSet");
             RefList::CheckReserve(size_t(next.ValueCount()));
             for (int v = 0; v < next.ValueCount(); ++v) {
                 const StdLib::RefString ref = Intern(charPool, next.GetString(v));
-                RefList& names = pending.back().names;
                 if (!ref.IsEmpty() && std::find(names.begin(), names.end(), ref) == names.end())
                     RecordIo::Append(names, ref);
             }

@@ -3,7 +3,9 @@
 // strings one after another, each with its NUL, 1024 bytes in all, inside
 // the record itself so that the record copies as one block. Equal texts
 // share one copy, so two references into one pool name the same text
-// exactly when their pointers are equal.
+// exactly when their pointers are equal. A table of the stored strings'
+// starts, kept beside the characters and copied with them, lets a look-up
+// probe a few strings instead of walking all of them.
 //
 //     Campaigns::CharPool pool;
 //     StdLib::RefString a = pool.Intern("North"), b = pool.Intern("North");   // a.str == b.str
@@ -53,8 +55,31 @@ public:
     string OverflowText(size_t length) const;
 
 private:
+    // Every non-empty stored string cannot take fewer than two bytes, so the
+    // table never holds more starts than it has slots.
+    static constexpr uint32_t kSlots = kSize / 2;
+    static_assert((kSlots & (kSlots - 1)) == 0);
+    // The probe for a text without NULs: the stored copy's offset + 1 (0:
+    // none) and the free slot where the probe ended (kSlots: none).
+    struct Probe {
+        uint32_t found = 0;
+        uint32_t freeSlot = kSlots;
+    };
+    Probe ProbeFor(std::string_view text, uint32_t hash) const;
+    // Whether the text and its NUL fit behind the used bytes; reported when not.
+    bool Fits(size_t length) const;
+    // Copies the text and its NUL behind the used bytes and enters the new
+    // strings in the table; freeSlot, when known, is where the first goes.
+    StdLib::RefString Append(std::string_view text, uint32_t freeSlot);
+    void Enter(uint32_t offset, uint32_t length);
+
     uint32_t count_ = 0;
     char chars_[kSize] = {};
+    // Each stored string's offset + 1 (0: a free slot), in the slot its
+    // text's hash picks or the next free one; of equal strings only the
+    // first stored is entered, so a look-up answers what a walk from the
+    // start would.
+    uint16_t slots_[kSlots] = {};
 };
 
 } // namespace Campaigns

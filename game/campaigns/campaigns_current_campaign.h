@@ -130,6 +130,12 @@ private:
     int32_t currentIndex_ = -1;
     string defaultName_;
     string levelName_;
+    // The dumps' profile folder, taken again when the profile's name
+    // changes, and the buffers a dump reuses.
+    mutable string dumpProfile_;
+    mutable string dumpFolder_;
+    mutable string dumpPath_;
+    mutable std::vector<uint8_t> dumpBytes_;
 };
 
 }  // namespace Game

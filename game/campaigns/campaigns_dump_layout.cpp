@@ -11,8 +11,11 @@ namespace {
 
 class Writer {
 public:
-    explicit Writer(const GraphView& graph) : graph_(graph), bytes_(kGraphSize + 4, 0) { U32(0, kTag); }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
+    Writer(const GraphView& graph, std::vector<uint8_t>& bytes) : graph_(graph), bytes_(bytes)
+    {
+        bytes_.assign(kGraphSize + 4, 0);
+        U32(0, kTag);
+    }
 
     // Offsets below are from the graph record's start; the file has the tag first.
     void U32(size_t at, uint32_t value)
@@ -102,7 +105,7 @@ private:
     }
 
     const GraphView& graph_;
-    std::vector<uint8_t> bytes_;
+    std::vector<uint8_t>& bytes_;
 };
 
 void WriteRules(Writer& out, size_t at, const OnCompleteAssignRules& rules)
@@ -220,9 +223,9 @@ void WriteCampaign(Writer& out, size_t at, const Campaign& campaign)
 
 } // namespace
 
-std::vector<uint8_t> Write(const GraphView& graph)
+void Write(const GraphView& graph, std::vector<uint8_t>& bytes)
 {
-    Writer out(graph);
+    Writer out(graph, bytes);
     out.Label(0, "GraphStart");
     out.Word(16, uint32_t(graph.campaigns->size()));
     static const Campaign empty;
@@ -247,7 +250,6 @@ std::vector<uint8_t> Write(const GraphView& graph)
     out.Label(175252, "Graph_M5");
     out.Ref(175268, graph.currentMission);
     out.Label(175276, "GraphEnd");
-    return out.Take();
 }
 
 } // namespace Campaigns::Dump

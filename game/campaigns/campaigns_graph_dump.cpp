@@ -1,5 +1,6 @@
 // The campaign graph's dump into the profile folder: the tag and the graph
 // in its file layout, for diagnostics; the graph itself is not changed.
+// The profile folder's path and the dump's bytes are kept between dumps.
 #include <filesystem>
 #include <fstream>
 
@@ -11,13 +12,40 @@
 
 namespace Game {
 
+namespace {
+
+// Opens the file unbuffered: the dump goes out in one write.
+void OpenDump(std::ofstream& out, const string& path)
+{
+    out.close();
+    out.clear();
+    out.rdbuf()->pubsetbuf(nullptr, 0);
+    out.open(path.c_str(), std::ios::binary | std::ios::trunc);
+}
+
+} // namespace
+
 void CampaignsManager::SaveGraph(const string& fileName) const
 {
-    const string path = string(xIo::ProfilePath()) + fileName;
-    // The profile folder may not be made yet on a first start.
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(string(xIo::ProfilePath()).c_str()), error);
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
+    // The profile folder, taken once for its name.
+    const string& profile = xIo::ProfileName();
+    if (dumpFolder_.empty() || dumpProfile_ != profile) {
+        dumpProfile_ = profile;
+        dumpFolder_ = xIo::ProfilePath();
+    }
+    dumpPath_.assign(dumpFolder_).append(fileName);
+    std::ofstream out;
+    OpenDump(out, dumpPath_);
+    if (!out) {
+        // The folder may not be made yet on a first start, or have gone
+        // since it was taken: taken again and made.
+        dumpFolder_ = xIo::ProfilePath();
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(dumpFolder_.c_str()), error);
+        dumpPath_.assign(dumpFolder_).append(fileName);
+        OpenDump(out, dumpPath_);
+    }
+    const string& path = dumpPath_;
     if (!out) {
         DEBUG_LOG(StdLib::LogManager::StdErr(), "Debug", "Cannot write dump: '" << path << "'");
         return;
@@ -38,8 +66,8 @@ void CampaignsManager::SaveGraph(const string& fileName) const
     view.checkers = checkers_.begin();
     view.checkerSize = sizeof(LevelConditionsChecker);
     view.checkerCount = checkers_.size();
-    const std::vector<uint8_t> bytes = Campaigns::Dump::Write(view);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    Campaigns::Dump::Write(view, dumpBytes_);
+    out.write(reinterpret_cast<const char*>(dumpBytes_.data()), std::streamsize(dumpBytes_.size()));
     out.close();
     Validate();
 }

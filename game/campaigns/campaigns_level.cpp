@@ -6,6 +6,7 @@
 #include "game/campaigns/campaigns_campaign.h"
 #include "game/campaigns/campaigns_corpse_using_error.h"
 #include "game/campaigns/campaigns_record_parts.h"
+#include "game/campaigns/internal/campaigns_link_checks.h"
 #include "game/campaigns/internal/campaigns_record_io.h"
 #include "game/stdlib/stdlib_debug.h"
 
@@ -63,6 +64,9 @@ void Level::SetName(const StdLib::RefString& newName)
 
 void Level::ValidateLinks(const CharPool& pool, const Campaign& campaign) const
 {
+    if (LinkChecks::LevelHolds(*this, LinkChecks::PoolRange(pool), LinkChecks::LevelRange(campaign.levels)))
+        return;
+    // Something fails: every check again, each asserted.
     Assert(pool.IsIn(levelName));
     Assert(pool.IsIn(levelPicture));
     Assert(pool.IsIn(levelButtonActive));

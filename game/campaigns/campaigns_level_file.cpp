@@ -53,7 +53,8 @@ bool IsDefaultButton(const StdLib::RefString& button)
 void Level::Load(const DXML::Node& node, CharPool& pool)
 {
     levelName = Intern(pool, node.GetString("name"));
-    levelTrueFolder = node.HasValue("trueFolder") ? Intern(pool, node.GetString("trueFolder")) : levelName;
+    const int trueFolder = node.FindValueIndex("trueFolder");
+    levelTrueFolder = trueFolder >= 0 ? Intern(pool, node.GetString(trueFolder)) : levelName;
     root = node.GetBool("root");
     hasAftermath = node.GetBool("hasAftermath", true);
     hasStartingShop = node.GetBool("hasStartingShop", true);
@@ -73,11 +74,13 @@ void Level::Load(const DXML::Node& node, CharPool& pool)
         const DXML::Point2& point = node.GetPoint2(at);
         location = {point.x, point.y};
     }
-    levelPicture = Intern(pool, RecordIo::AsciiUpper(node.GetString("image")));
-    const string defaultButton = victoryCondition == kNoResult ? kButtonNext : kButtonBonusNext;
-    const string active = node.GetString("buttonActive", defaultButton);
-    levelButtonActive = Intern(pool, active);
-    levelButtonPassed = Intern(pool, node.GetString("buttonPassed", active));
+    levelPicture = RecordIo::InternUpper(pool, node.GetString("image"));
+    const int active = node.FindValueIndex("buttonActive");
+    levelButtonActive = active >= 0 ? Intern(pool, node.GetString(active))
+                                    : Intern(pool, victoryCondition == kNoResult ? kButtonNext : kButtonBonusNext);
+    // Without its own text the passed button takes the active one's.
+    const int passed = node.FindValueIndex("buttonPassed");
+    levelButtonPassed = passed >= 0 ? Intern(pool, node.GetString(passed)) : levelButtonActive;
     const DXML::Node& corpses = node.GetExistingNode("CorpsesToPlay");
     corpsesToPlay.CheckReserve(size_t(corpses.ValueCount()));
     RecordIo::AppendStrings(corpses, pool, corpsesToPlay);

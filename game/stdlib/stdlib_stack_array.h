@@ -54,10 +54,12 @@ public:
 
     T* data() { return items_.data(); }
     const T* data() const { return items_.data(); }
+    // Built over the slot's value, with nothing to undo.
     template <class... Args>
     void Make(Args&&... args)
     {
-        items_[count_++] = T(std::forward<Args>(args)...);
+        ::new (static_cast<void*>(&items_[count_])) T(std::forward<Args>(args)...);
+        ++count_;
     }
     void Unmake() { items_[--count_] = T(); }
 
@@ -146,6 +148,17 @@ public:
             return false;
         }
         store_.Make(std::move(value));
+        return true;
+    }
+    // The same for an entry built in its slot from the arguments.
+    template <class... Args>
+    bool TryEmplaceBack(const xDebug::eWhere& where, Args&&... args)
+    {
+        if (store_.count_ >= N) {
+            ReportStackArrayOverflow(where, N, store_.count_ + 1);
+            return false;
+        }
+        store_.Make(std::forward<Args>(args)...);
         return true;
     }
     // The later items move down one slot; index below size().

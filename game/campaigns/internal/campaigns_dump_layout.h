@@ -39,7 +39,8 @@ struct GraphView {
     size_t checkerCount = 0;
 };
 
-// The tag and the graph's bytes, kGraphSize + 4 in all.
-std::vector<uint8_t> Write(const GraphView& graph);
+// The tag and the graph's bytes, kGraphSize + 4 in all, in place of what
+// the buffer held (its storage reused).
+void Write(const GraphView& graph, std::vector<uint8_t>& bytes);
 
 } // namespace Campaigns::Dump

@@ -30,6 +30,16 @@ void Append(Game::StackArray<T, N>& list, const T& entry)
         throw DXML::DXMLException(Game::StackArrayOverflowText(N, list.size() + 1));
 }
 
+// Appends a fresh entry built in its slot and answers it; a full list
+// throws its overflow text.
+template <class T, size_t N>
+T& AppendNew(Game::StackArray<T, N>& list)
+{
+    if (!list.TryEmplaceBack(Game::kStackArrayWhere))
+        throw DXML::DXMLException(Game::StackArrayOverflowText(N, list.size() + 1));
+    return list.back();
+}
+
 // Every string value of the node, in order, interned and appended.
 template <size_t N>
 void AppendStrings(const DXML::Node& node, CharPool& pool, Game::StackArray<StdLib::RefString, N>& list)
@@ -51,13 +61,19 @@ inline void SetString(DXML::Node& node, const char* name, const StdLib::RefStrin
     node.SetValue(value);
 }
 
-// The text with its ASCII letters upper-cased, byte by byte whatever the locale.
-inline string AsciiUpper(string text)
+// The pooled copy of the text with its ASCII letters upper-cased, byte by
+// byte whatever the locale; a full pool throws its overflow text.
+inline StdLib::RefString InternUpper(CharPool& pool, std::string_view text)
 {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
+    // A text the pool cannot hold overflows as it is.
+    char upper[CharPool::kSize];
+    if (text.size() >= sizeof upper)
+        return Intern(pool, text);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        upper[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return Intern(pool, std::string_view(upper, text.size()));
 }
 
 // Sets the named value of one kind, replacing one of the name or appending it.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/campaigns/campaigns_char_pool.h"
 #include "game/campaigns/campaigns_corpse_using_error.h"
@@ -61,6 +63,52 @@ TEST(CampaignCharPool, ATextOf1023CharactersFillsAnEmptyPoolAndThenNothingElseFi
     EXPECT_EQ(pool.GetCount(), 1024u);
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_EQ(reports.lines[0], "Campaigns/CharPool(1) : Overflow: needed=1026 max=1024");
+}
+
+// Of the texts between the NULs that one added text holds, each is found
+// apart, the first of equal ones; the whole text, NULs and all, never is.
+TEST(CampaignCharPool, TheStringsOfATextWithNulsAreFoundApartAndTheFirstOfEqualOnes)
+{
+    CharPool pool;
+    const std::string_view mixed("Ford\0Mill\0\0Ford", 15);
+    const RefString whole = pool.Add(mixed);
+    ASSERT_EQ(pool.GetCount(), 16u);
+    EXPECT_EQ(pool.Find("Ford").str, whole.str);
+    EXPECT_EQ(pool.Find("Mill").str, whole.str + 5);
+    EXPECT_TRUE(pool.Find(mixed).IsEmpty());
+    EXPECT_EQ(pool.Intern(mixed).str, whole.str + 16) << "never found, so added again";
+    EXPECT_EQ(pool.GetCount(), 32u);
+    const RefString later = pool.Add("Mill");
+    EXPECT_EQ(pool.Intern("Mill").str, whole.str + 5);
+    EXPECT_EQ(pool.Find("Mill").len, 4);
+    EXPECT_NE(later.str, whole.str + 5);
+}
+
+// A pool filled to the last byte with as many strings as fit: every one is
+// found at its own copy, also in a block copy of the pool, and no other.
+TEST(CampaignCharPool, AFullPoolOfShortStringsFindsEachAtItsCopyAlsoInABlockCopy)
+{
+    CharPool pool;
+    std::vector<std::string> texts;
+    for (int c = 1; c < 256; ++c)
+        texts.emplace_back(1, char(c));
+    for (int n = 0; texts.size() < 255 + 171; ++n)
+        texts.push_back({char('A' + n % 26), char('a' + n / 26)});
+    std::vector<uint32_t> offsets;
+    for (const std::string& text : texts) {
+        offsets.push_back(pool.GetCount());
+        ASSERT_FALSE(pool.Intern(text).IsEmpty()) << texts.size();
+    }
+    ASSERT_EQ(pool.GetCount(), 1023u);
+    CharPool copy;
+    std::memcpy(static_cast<void*>(&copy), &pool, sizeof pool);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(pool.Find(texts[i]).str, pool.Chars() + offsets[i]) << i;
+        EXPECT_EQ(copy.Intern(texts[i]).str, copy.Chars() + offsets[i]) << i;
+    }
+    EXPECT_TRUE(pool.Find("Zz").IsEmpty());
+    EXPECT_TRUE(pool.Find("AaB").IsEmpty());
+    EXPECT_EQ(copy.GetCount(), 1023u);
 }
 
 TEST(CampaignCharPool, IsInAcceptsEmptyReferencesAndOnlyTheOwnStorage)

@@ -260,4 +260,25 @@ TEST_F(CampaignModelTest, ACopyRefersOnlyIntoItsOwnPoolAndLevels)
     EXPECT_EQ(log.Text(), "");
 }
 
+// A broken level is asserted as in level order and again through the cache,
+// and a root off the records in use by the level pointer check.
+TEST_F(CampaignModelTest, ABrokenLevelIsAssertedInLevelOrderAndThroughTheCache)
+{
+    Campaigns::CharPool other;
+    north->FindLevel("Tower")->levelPicture = other.Intern("MAP_TOWER");
+    north->rootLevels.TryPushBack(north->levels.end());
+    const campaignTest::AssertLog log;
+    north->ValidateLinks();
+    const std::string text = log.Text();
+    const std::string check = "Assert failed, pool.IsIn(levelPicture)";
+    const size_t first = text.find(check);
+    ASSERT_NE(first, std::string::npos) << text;
+    const size_t second = text.find(check, first + 1);
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_EQ(text.find(check, second + 1), std::string::npos) << text;
+    EXPECT_NE(text.find("Assert failed, false"), std::string::npos) << text;
+    north->rootLevels.pop_back();
+    north->FindLevel("Tower")->levelPicture = {};
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // its dump.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -197,6 +199,27 @@ TEST_F(CampaignStatesTest, TheDumpIsTheGraphInItsFileLayoutAndLeavesTheGraphAsIt
     EXPECT_EQ(North().FindLevel("a")->state, Campaigns::LEVEL_COMPLETED);
     std::filesystem::remove(folder + "blocker");
     std::filesystem::remove(folder + "Graph_Dump.md");
+}
+
+// The dump takes the profile folder again when the profile changes, and
+// makes it again when it has gone since.
+TEST_F(CampaignStatesTest, TheDumpFollowsTheProfileAndMakesItsFolderAgain)
+{
+    const xIo::eName<xIo::eFileNameTag> previous = xIo::ProfileName();
+    const std::string first(xIo::ProfilePath());
+    campaigns.SaveGraph("Dump_Follow.md");
+    EXPECT_TRUE(std::filesystem::exists(first + "Dump_Follow.md"));
+    xIo::ProfileName(xIo::eName<xIo::eFileNameTag>(("Varn_Dump_Test_" + std::to_string(::getpid())).c_str()));
+    const std::string second(xIo::ProfilePath());
+    ASSERT_NE(second, first);
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::remove_all(second);
+        campaigns.SaveGraph("Dump_Follow.md");
+        EXPECT_EQ(std::filesystem::file_size(second + "Dump_Follow.md"), 175296u) << round;
+    }
+    std::filesystem::remove_all(second);
+    xIo::ProfileName(previous);
+    std::filesystem::remove(first + "Dump_Follow.md");
 }
 
 }  // namespace
