@@ -9,6 +9,7 @@
 //     xPlatform::xInternal::eRecordList<int> calls;
 //     calls.push_back(7);
 //     for (int call : calls) ...
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <iterator>
@@ -20,8 +21,8 @@ namespace xPlatform::xInternal {
 
 template <class T>
 class eRecordList {
-    // About 64 KiB a block, never fewer than 16 items.
-    static constexpr size_t kBlock = sizeof(T) * 16 > 65536 ? 16 : 65536 / sizeof(T);
+    // About 64 KiB a block, a power of two of items and never fewer than 16.
+    static constexpr size_t kBlock = sizeof(T) * 16 > 65536 ? 16 : std::bit_floor(65536 / sizeof(T));
 
     template <class List, class Item>
     class eIterator {
@@ -72,6 +73,35 @@ public:
     using reverse_iterator = std::reverse_iterator<iterator>;
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
+    eRecordList() = default;
+    eRecordList(const eRecordList& other) : blocks_(other.blocks_), size_(other.size_) {}
+    eRecordList(eRecordList&& other) noexcept : blocks_(std::move(other.blocks_)), size_(other.size_)
+    {
+        other.blocks_.clear();
+        other.clear();
+    }
+    eRecordList& operator=(const eRecordList& other)
+    {
+        if (this != &other) {
+            blocks_ = other.blocks_;
+            size_ = other.size_;
+            Forget();
+        }
+        return *this;
+    }
+    eRecordList& operator=(eRecordList&& other) noexcept
+    {
+        if (this != &other) {
+            blocks_ = std::move(other.blocks_);
+            size_ = other.size_;
+            Forget();
+            other.blocks_.clear();
+            other.clear();
+        }
+        return *this;
+    }
+    ~eRecordList() = default;
+
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
@@ -89,11 +119,10 @@ public:
     template <class... Args>
     T& emplace_back(Args&&... args)
     {
-        const size_t block = size_ / kBlock;
-        if (block == blocks_.size())
-            blocks_.emplace_back().reserve(kBlock);
+        if (size_ >= room_)
+            NextBlock();
         // Within its room a block never reallocates.
-        T& item = blocks_[block].emplace_back(std::forward<Args>(args)...);
+        T& item = current_->emplace_back(std::forward<Args>(args)...);
         ++size_;
         return item;
     }
@@ -103,6 +132,7 @@ public:
         for (std::vector<T>& block : blocks_)
             block.clear();
         size_ = 0;
+        Forget();
     }
 
     iterator begin() { return {this, 0}; }
@@ -115,8 +145,28 @@ public:
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
 private:
+    // The block the next item goes to, made with its room when there is none.
+    void NextBlock()
+    {
+        const size_t block = size_ / kBlock;
+        if (block == blocks_.size())
+            blocks_.emplace_back();
+        current_ = &blocks_[block];
+        current_->reserve(kBlock);
+        room_ = (block + 1) * kBlock;
+    }
+    // The next add finds its block again.
+    void Forget()
+    {
+        current_ = nullptr;
+        room_ = 0;
+    }
+
     std::vector<std::vector<T>> blocks_;
     size_t size_ = 0;
+    // The block being filled and the count at which it is full.
+    std::vector<T>* current_ = nullptr;
+    size_t room_ = 0;
 };
 
 }  // namespace xPlatform::xInternal

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/render_buffer.h"
 #include "platform/render_recorder.h"
@@ -250,6 +251,21 @@ TEST(RenderRecorder, ALongRecordingKeepsItsCallsInPlaceAndClearingKeepsTheRoom)
     EXPECT_EQ(states[0].value, 7u);
     EXPECT_EQ(states.at(0).value, 7u);
     EXPECT_THROW(states.at(1), std::out_of_range);  // the old calls are gone
+
+    // A copy of the record is its own: adding to it, or to what it was
+    // moved into, leaves the device's alone.
+    for (uint32_t i = 1; i < kCalls; ++i)
+        device.SetRenderState(D3DRS_ZFUNC, i);
+    xPlatform::eDeviceRecord copy = device.Record();
+    copy.renderStates.push_back({D3DRS_ZFUNC, 99});
+    xPlatform::eDeviceRecord moved = std::move(copy);
+    moved.renderStates.push_back({D3DRS_ZFUNC, 98});
+    ASSERT_EQ(moved.renderStates.size(), size_t{kCalls} + 2);
+    EXPECT_EQ(moved.renderStates[kCalls].value, 99u);
+    EXPECT_EQ(moved.renderStates.back().value, 98u);
+    EXPECT_EQ(moved.renderStates[12345].value, 12345u);
+    EXPECT_EQ(states.size(), size_t{kCalls});
+    EXPECT_EQ(states.back().value, kCalls - 1);
 }
 
 }  // namespace
