@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/internal/record_list.h"
 #include "platform/platform_api.h"
 #include "platform/render_device.h"
 #include "platform/render_factory.h"
@@ -110,14 +111,16 @@ struct eDeviceRecord {
     };
     using eText = IDirect3DDevice9::eText;
 
-    std::vector<eSamplerState> samplerStates;
-    std::vector<eRenderState> renderStates;
-    std::vector<eStageState> stageStates;
-    std::vector<eTextureStage> textures;
-    std::vector<eShaderConstants> vertexConstants;
-    std::vector<eShaderConstants> pixelConstants;
-    std::vector<ePrimitive> primitives;
-    std::vector<eDraw> draws;
+    // The lists a frame adds to at every state change and draw grow in
+    // blocks: a long recording never copies what it holds.
+    xInternal::eRecordList<eSamplerState> samplerStates;
+    xInternal::eRecordList<eRenderState> renderStates;
+    xInternal::eRecordList<eStageState> stageStates;
+    xInternal::eRecordList<eTextureStage> textures;
+    xInternal::eRecordList<eShaderConstants> vertexConstants;
+    xInternal::eRecordList<eShaderConstants> pixelConstants;
+    xInternal::eRecordList<ePrimitive> primitives;
+    xInternal::eRecordList<eDraw> draws;
     std::vector<eText> texts;
     // Each change of the render targets a drawing goes to.
     std::vector<uint32_t> paintTargets;

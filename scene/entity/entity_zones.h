@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/virtual_table.h"
 #include "geometry/box.h"
 #include "geometry/vec3.h"
 #include "loombase/tag.h"
@@ -211,7 +212,8 @@ SCENE_API eZones* Zones(const eEntity* entity);
 
 // Points against one zone's placed shape as it is now: a spatial shape
 // against the point, a flat one against its ground position; no point is
-// inside a zone without a shape. The shape's kind is looked up once.
+// inside a zone without a shape. The shape's kind and the test that
+// answers it are looked up once, so that each point costs one call.
 //     const xEntity::eZoneHolds holds(*zone);
 //     for (const Vec3& p : points) if (holds(p)) ...
 class SCENE_API eZoneHolds {
@@ -221,6 +223,10 @@ public:
 
 private:
     const xGeometry::eBoundingObject* shape_;
+    // The shape's own data and the intersector's cell of its kind against
+    // a point (spatial or flat), null when the tables have none.
+    const void* data_ = nullptr;
+    const eVirtualTable::eFunctor* cell_ = nullptr;
     bool spatial_ = false;
 };
 

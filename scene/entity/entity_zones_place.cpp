@@ -152,20 +152,28 @@ bool eZones::InsideArea(const eTag& name, const Vec3& point) const
 
 eZoneHolds::eZoneHolds(const eZone& zone) : shape_(zone.Placed())
 {
-    if (!shape_)
+    if (!shape_ || !xGeometry::virtual_intersector)
         return;
     const xGeometry::xDispatch::eArg a = xGeometry::xDispatch::Arg(*shape_);
-    const int spatial = xGeometry::eShapeType<Vec3>::Type().type;
-    spatial_ = xGeometry::virtual_intersector && xGeometry::virtual_intersector->Cell(a.type, spatial);
+    const eVirtualTable& table = *xGeometry::virtual_intersector;
+    data_ = a.shape;
+    cell_ = table.Cell(a.type, xGeometry::eShapeType<Vec3>::Type().type);
+    spatial_ = cell_ != nullptr;
+    if (!spatial_)
+        cell_ = table.Cell(a.type, xGeometry::eShapeType<Vec2>::Type().type);
 }
 
 bool eZoneHolds::operator()(const Vec3& point) const
 {
     if (!shape_)
         return false;
-    if (spatial_)
-        return xGeometry::Intersecting(*shape_, point);
-    return xGeometry::Intersecting(*shape_, Vec2(point.x, point.y));
+    const Vec2 ground(point.x, point.y);
+    // Without a cell the dispatch reports the missing pair.
+    if (!cell_)
+        return xGeometry::Intersecting(*shape_, ground);
+    bool inside = false;
+    (*cell_)(data_, spatial_ ? static_cast<const void*>(&point) : &ground, &inside);
+    return inside;
 }
 
 void eZones::DeleteArea(eZone* zone)

@@ -2,8 +2,12 @@
 // loss and reset, query results; and its factory describes the machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/render_buffer.h"
 #include "platform/render_recorder.h"
@@ -210,6 +214,58 @@ TEST(RenderRecorderFactory, DescribesItsMachineAndMakesDevicesOnIt)
     factory.SetCreateResult(D3DERR_NOTAVAILABLE);
     EXPECT_EQ(factory.CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &parameters, &device), D3DERR_NOTAVAILABLE);
     EXPECT_EQ(device, nullptr);
+}
+
+// A long recording: every call kept in order where it was first put (the
+// record grows without moving what it holds), read back either way, and a
+// cleared record refills the room it had.
+TEST(RenderRecorder, ALongRecordingKeepsItsCallsInPlaceAndClearingKeepsTheRoom)
+{
+    static_assert(std::random_access_iterator<decltype(xPlatform::eDeviceRecord::renderStates)::const_iterator>);
+    eRecordingDevice device;
+    device.ClearRecord();
+    constexpr uint32_t kCalls = 20000;  // past several blocks of the list
+    device.SetRenderState(D3DRS_ZFUNC, 0);
+    const auto* first = &device.Record().renderStates[0];
+    for (uint32_t i = 1; i < kCalls; ++i)
+        device.SetRenderState(D3DRS_ZFUNC, i);
+    const auto& states = device.Record().renderStates;
+    ASSERT_EQ(states.size(), size_t{kCalls});
+    EXPECT_EQ(&states[0], first);
+    EXPECT_EQ(&states.front(), first);
+    for (uint32_t i = 0; i < kCalls; ++i)
+        if (states[i].value != i || states[i].state != D3DRS_ZFUNC)
+            FAIL() << "call " << i << " holds " << states[i].value;
+    EXPECT_EQ(states.back().value, kCalls - 1);
+    EXPECT_EQ(std::distance(states.begin(), states.end()), std::ptrdiff_t{kCalls});
+    EXPECT_EQ(states.rbegin()->value, kCalls - 1);
+    EXPECT_EQ(std::prev(states.rend())->value, 0u);
+    const auto found = std::find_if(states.begin(), states.end(), [](const auto& s) { return s.value == 12345; });
+    EXPECT_EQ(found - states.begin(), 12345);
+
+    device.ClearRecord();
+    EXPECT_TRUE(device.Record().renderStates.empty());
+    device.SetRenderState(D3DRS_ZFUNC, 7);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(&states[0], first);
+    EXPECT_EQ(states[0].value, 7u);
+    EXPECT_EQ(states.at(0).value, 7u);
+    EXPECT_THROW(states.at(1), std::out_of_range);  // the old calls are gone
+
+    // A copy of the record is its own: adding to it, or to what it was
+    // moved into, leaves the device's alone.
+    for (uint32_t i = 1; i < kCalls; ++i)
+        device.SetRenderState(D3DRS_ZFUNC, i);
+    xPlatform::eDeviceRecord copy = device.Record();
+    copy.renderStates.push_back({D3DRS_ZFUNC, 99});
+    xPlatform::eDeviceRecord moved = std::move(copy);
+    moved.renderStates.push_back({D3DRS_ZFUNC, 98});
+    ASSERT_EQ(moved.renderStates.size(), size_t{kCalls} + 2);
+    EXPECT_EQ(moved.renderStates[kCalls].value, 99u);
+    EXPECT_EQ(moved.renderStates.back().value, 98u);
+    EXPECT_EQ(moved.renderStates[12345].value, 12345u);
+    EXPECT_EQ(states.size(), size_t{kCalls});
+    EXPECT_EQ(states.back().value, kCalls - 1);
 }
 
 }  // namespace

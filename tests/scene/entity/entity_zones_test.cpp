@@ -185,6 +185,27 @@ TEST_F(Zones, PlacedZonesAreFiledInTheirStoragesAndFollowTheEntity)
     EXPECT_TRUE(Obstacles().empty());
 }
 
+// A flat zone holds a point by its ground position, whatever its height; a
+// volume holds it only within its height too.
+TEST_F(Zones, AFlatZoneHoldsByTheGroundAndAVolumeByTheHeightToo)
+{
+    eEntity* e = world.Make(1);
+    eZones* zones = WithZones(e, string(kPost) + "{area \"yard\" {circle2 {radius 2}}}" +
+                                     "{area \"dome\" {sphere3 {radius 2}}}");
+    e->SetPlacementMatrix(Place(0, Vec3(10, 20, 0)), nullptr);
+    const struct {
+        const char* zone;
+        Vec3 point;
+        bool inside;
+    } cases[] = {
+        {"yard", Vec3(11, 20, 0), true},  {"yard", Vec3(11, 20, 50), true}, {"yard", Vec3(13, 20, 0), false},
+        {"dome", Vec3(11, 20, 0), true},  {"dome", Vec3(11, 20, 50), false}, {"dome", Vec3(13, 20, 0), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zones->InsideArea(eTag(c.zone), c.point), c.inside) << c.zone << " " << c.point.z;
+    world.Destroy(e);
+}
+
 // New masks on a filed boundary: the area is filed once, under its new kind.
 TEST_F(Zones, AShellholeBoundaryStaysFiledOnce)
 {

@@ -358,8 +358,7 @@ TEST_F(SkyTest, TheSkyMaterialClampsItsTextureAndSetsItsShaders)
             ++clamped;
     EXPECT_GE(clamped, 3);
     // The constants went with the draw, in the ranges the cache sends.
-    auto covers = [](const std::vector<xPlatform::eDeviceRecord::eShaderConstants>& sent, uint32_t first,
-                     uint32_t count) {
+    auto covers = [](const auto& sent, uint32_t first, uint32_t count) {
         for (const auto& c : sent)
             if (c.firstRegister <= first && first + count <= c.firstRegister + c.values.size() / 4)
                 return true;

@@ -84,9 +84,10 @@ protected:
         headless.Device().ClearRecord();
         Grass().Paint();
         xRender::DrawLayer(layer);
-        return headless.Device().Record().primitives;
+        const auto& drawn = headless.Device().Record().primitives;
+        return {drawn.begin(), drawn.end()};
     }
-    static int Triangles(const std::vector<Primitive>& primitives)
+    static int Triangles(const auto& primitives)
     {
         int n = 0;
         for (const Primitive& p : primitives)
