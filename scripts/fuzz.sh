@@ -43,7 +43,8 @@ if ! cmake --build "$out" -j "$jobs"; then
   failed+=("build")
 fi
 echo "== every test, as clang optimised it"
-if ! ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}" \
+# intercept_tls_get_addr=0: as in test.sh, for the GL cases' leak scan.
+if ! ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}" \
      bash "$root/scripts/ctest_run.sh" "$out"; then
   failed+=("tests")
 fi

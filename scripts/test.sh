@@ -13,7 +13,12 @@ build="${VARN_BUILD_DIR:-$root/build/test}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON
 cmake --build "$build"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}"
+# intercept_tls_get_addr=0: where the software GL driver's thread-local
+# blocks land in the static TLS surplus, the runtime's record of them from
+# __tls_get_addr holds a bogus address, and the leak scan at exit crashes
+# on it (a GL case that passed then fails). The blocks are still reached
+# through each thread's own TLS.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 bash "$root/scripts/ctest_run.sh" "$build"
 
