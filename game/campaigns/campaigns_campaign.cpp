@@ -89,19 +89,19 @@ bool CampaignHolds(const Campaign& campaign)
         for (const CampaignSelectionParameters::AnimationInfo& animation : *list)
             all &= pool.Holds(animation.name);
     const CampaignCompleteInfo& info = campaign.campaignCompleteInfo;
-    all &= pool.Holds(info.guiImageName) & pool.Holds(info.locDlgTextKey) & pool.Holds(info.locDlgTitleKey);
+    all &= pool.Holds(info.guiImageName) && pool.Holds(info.locDlgTextKey) && pool.Holds(info.locDlgTitleKey);
     for (const CampaignCompleteInfo::Movie& movie : info.movies)
-        all &= pool.Holds(movie.name) & pool.HoldsAll(movie.completedQuests);
+        all &= pool.Holds(movie.name) && pool.HoldsAll(movie.completedQuests);
     all &= pool.HoldsAll(campaign.corpsesToCreate);
     for (const CorpseTransferDestination& transfer : campaign.corpsesTransfer)
-        all &= pool.Holds(transfer.campaign) & pool.Holds(transfer.corpse);
-    all &= pool.HoldsAll(campaign.splashScreens) & pool.HoldsAll(campaign.splashTips);
+        all &= pool.Holds(transfer.campaign) && pool.Holds(transfer.corpse);
+    all &= pool.HoldsAll(campaign.splashScreens) && pool.HoldsAll(campaign.splashTips);
     const LinkChecks::LevelRange levels(campaign.levels);
     for (const Level& level : campaign.levels)
         all &= LinkChecks::LevelHolds(level, pool, levels);
     all &= StlUtils::CheckSorted<Level*, LevelPtrListSortCond>(campaign.levelCache.begin(), campaign.levelCache.size());
     all &= pool.HoldsAll(campaign.completionOrder);
-    return all & levels.HoldsAll(campaign.rootLevels) & levels.HoldsAll(campaign.levelCache);
+    return all && levels.HoldsAll(campaign.rootLevels) && levels.HoldsAll(campaign.levelCache);
 }
 
 } // namespace

@@ -68,24 +68,24 @@ struct LevelRange {
 // What OnCompleteAssignRules::ValidateLinks checks.
 inline bool RulesHold(const OnCompleteAssignRules& rules, const PoolRange& pool)
 {
-    bool all = pool.Holds(rules.assignAllUnitsCorpse) & pool.Holds(rules.assignAllMoneyCorpse) &
+    bool all = pool.Holds(rules.assignAllUnitsCorpse) && pool.Holds(rules.assignAllMoneyCorpse) &&
                pool.Holds(rules.assignAllArtefactsCorpse);
     for (const auto* list : {&rules.assignUnits, &rules.assignArtefacts})
         for (const OnCompleteAssignRules::AssignRule& rule : *list)
-            all &= pool.Holds(rule.name) & pool.Holds(rule.corpse);
-    return all & pool.HoldsAll(rules.showLevels);
+            all &= pool.Holds(rule.name) && pool.Holds(rule.corpse);
+    return all && pool.HoldsAll(rules.showLevels);
 }
 
 // What Level::ValidateLinks checks.
 inline bool LevelHolds(const Level& level, const PoolRange& pool, const LevelRange& levels)
 {
-    bool all = pool.Holds(level.levelName) & pool.Holds(level.levelPicture) & pool.Holds(level.levelButtonActive) &
-               pool.Holds(level.levelButtonPassed) & pool.Holds(level.levelTrueFolder);
-    all &= pool.HoldsAll(level.corpsesToPlay) & RulesHold(level.onCompleteRules, pool) &
+    bool all = pool.Holds(level.levelName) && pool.Holds(level.levelPicture) && pool.Holds(level.levelButtonActive) &&
+               pool.Holds(level.levelButtonPassed) && pool.Holds(level.levelTrueFolder);
+    all &= pool.HoldsAll(level.corpsesToPlay) && RulesHold(level.onCompleteRules, pool) &&
            pool.HoldsAll(level.levelsToComplete);
     for (const Level::QuestCompleteType& quest : level.questsToComplete)
         all &= pool.Holds(quest.questName);
-    return all & levels.HoldsAll(level.parents) & levels.HoldsAll(level.children);
+    return all && levels.HoldsAll(level.parents) && levels.HoldsAll(level.children);
 }
 
 } // namespace Campaigns::LinkChecks
