@@ -8,6 +8,9 @@
 namespace XMLNotes::Internal {
 namespace {
 
+// Zeros after a text handed to TinyXML: a UTF-8 character is at most 4 bytes.
+constexpr size_t kEndZeros = 4;
+
 // The position after the end mark, or npos.
 size_t After(const string& text, size_t from, const char* mark)
 {
@@ -66,8 +69,15 @@ std::unique_ptr<TiXmlDocument> ParseTinyDocument(const string& text, int maxDept
         return nullptr;
     // Blanks at a text's start are data: the cells keep them.
     TiXmlBase::SetCondenseWhiteSpace(false);
+    // TinyXML steps over a UTF-8 character's whole length even where the
+    // text ends inside it, past the terminating zero: the copy it reads
+    // ends in zeros for the longest character's length, so that such a
+    // step still lands on the end.
+    string padded;
+    padded.reserve(text.size() + kEndZeros);
+    padded.append(text).append(kEndZeros, '\0');
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error())
         return nullptr;
     return document;
