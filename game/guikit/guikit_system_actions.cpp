@@ -1,6 +1,7 @@
 // The framework's own actions.
 #include "game/guikit/guikit_system_actions.h"
 
+#include "game/guikit/controls/guikit_scroll_actions.h"
 #include "game/guikit/guikit_actions_manager.h"
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_gui_log.h"
@@ -56,6 +57,8 @@ void RegisterSystemActions(ActionsManager& manager)
 {
     manager.RegisterAction(new OpenWindow);
     manager.RegisterAction(new CloseWindow);
+    manager.RegisterAction(new ActionScrollToPrevItem);
+    manager.RegisterAction(new ActionScrollToNextItem);
     manager.RegisterAction(new _SysMsg_OK);
     manager.RegisterAction(new _SysMsg_Yes);
     manager.RegisterAction(new _SysMsg_No);

@@ -1,6 +1,8 @@
 #pragma once
 // The actions the framework registers itself: "DefaultAction", answered
-// for names that are not registered, "OpenWindow" and "CloseWindow".
+// for names that are not registered, "OpenWindow" and "CloseWindow"; the
+// standard list's scroll actions are registered between them and the box's
+// answers.
 //
 //     GUI::ActionsManager::Instance().GetAction("CloseWindow")->ActionExecute(root, owner, source, 0);
 //     // the open window of root's name closes; the log gets "CloseWindow: MENU_MAIN"

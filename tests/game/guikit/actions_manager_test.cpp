@@ -3,6 +3,7 @@
 
 #include "actions_test_support.h"
 #include "component_classes.h"
+#include "game/guikit/controls/guikit_controls_list.h"
 #include "game/guikit/guikit_logic_window.h"
 #include "tests/game/support/log_capture.h"
 
@@ -140,6 +141,40 @@ TEST_F(SystemActions, TheDefaultAndOpenWindowActionsReport)
     GUI::ActionsManager::Instance().GetAction("OpenWindow")->ActionExecute(nullptr, nullptr, nullptr, 0);
     ASSERT_FALSE(errors.Lines().empty());
     EXPECT_NE(errors.Lines()[0].find("Action Execure OpenWindow"), std::string::npos);
+}
+
+// A list that counts its scroll steps, the button's flag with them.
+class StepList : public GUI::ControlsList {
+public:
+    void ScrollBackward(bool byButton) override { steps.push_back(byButton ? "back by button" : "back"); }
+    void ScrollForward(bool byButton) override { steps.push_back(byButton ? "on by button" : "on"); }
+    std::vector<std::string> steps;
+};
+
+TEST_F(SystemActions, TheScrollActionsMoveTheListTheirButtonLiesInAndNothingElse)
+{
+    GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
+    ASSERT_NE(actions.FindAction("ActionScrollToPrevItem"), nullptr);
+    ASSERT_NE(actions.FindAction("ActionScrollToNextItem"), nullptr);
+    auto root = MakeBox("T_LIST_WINDOW");
+    auto owned = std::make_unique<StepList>();
+    StepList& list = *owned;
+    list.SetName("list");
+    root->AddChild(std::move(owned), false);
+    GUI::BaseComponent* prev = AddBox(list, "scroll_button_prev");
+    GUI::BaseComponent* next = AddBox(list, "scroll_button_next");
+    prev->AddEventAction(GUI::MT_MOUSELCLICK, "ActionScrollToPrevItem", true);
+    next->AddEventAction(GUI::MT_MOUSELCLICK, "ActionScrollToNextItem", true);
+    next->FireEvent(GUI::MT_MOUSELCLICK);
+    prev->FireEvent(GUI::MT_MOUSELCLICK);
+    next->FireEvent(GUI::MT_MOUSELCLICK);
+    EXPECT_EQ(list.steps, (std::vector<std::string>{"on by button", "back by button", "on by button"}));
+    // A button whose parent is no list, and no owner at all: nothing moves.
+    GUI::BaseComponent* stray = AddBox(*root, "stray");
+    stray->AddEventAction(GUI::MT_MOUSELCLICK, "ActionScrollToNextItem", true);
+    stray->FireEvent(GUI::MT_MOUSELCLICK);
+    actions.FindAction("ActionScrollToPrevItem")->ActionExecute(root.get(), nullptr, nullptr, 0);
+    EXPECT_EQ(list.steps.size(), 3u);
 }
 
 }  // namespace
