@@ -7,6 +7,8 @@
 #include "chassis_fixture.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_physics_body.h"
+#include "scene/entity/entity_physics_simulator.h"
 
 namespace {
 
@@ -97,6 +99,38 @@ TEST(Impulse, SpreadRangesDrawInTheirFixedOrder)
     ExpectNear(point, Vec3(x, 0, z), "point");
     ExpectNear(push, Vec3(fx, 0, up), "push");
     EXPECT_EQ(xRnd::randomizer->count, copy.count);
+}
+
+TEST(Impulse, ComPushesAtTheCentreOfMassOfTheBodyItStartsSimulating)
+{
+    xFeaturesTest::StartModulesOnce();
+    xTest::eThrowingHandlerGuard errors;
+    xScene::eScene scene;
+    scene.Create();
+    xFeaturesTest::eOpenEntity entity;
+    entity.ExtenderAdd(new eMass(2));
+    entity.InitPlacement(Vec3(4, 5, 6), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+    auto* simulator = static_cast<xEntity::xPhysics::eSimulator*>(entity.ExtenderCreate("simulator"));
+    ASSERT_NE(simulator, nullptr);
+    simulator->Able(true);
+    eEDF_Impulse impulse;
+    impulse.cz = eRandomParameter(1, 0);
+    Vec3 point, push;
+    // Without "com" the entity's position, and physics is left alone.
+    impulse.Compute(&entity, point, push);
+    ExpectNear(point, Vec3(4, 5, 7), "without com");
+    EXPECT_FALSE(xEntity::xPhysics::Simulating(&entity));
+    // With it the simulation starts and the body's centre of mass counts.
+    impulse.com = true;
+    impulse.Compute(&entity, point, push);
+    ASSERT_TRUE(xEntity::xPhysics::Simulating(&entity));
+    xEntity::xPhysics::eRigidBody* body = xEntity::xPhysics::RigidBody(&entity);
+    ASSERT_NE(body, nullptr);
+    body->SetBodyPosition(Vec3(4, 5, 9));
+    impulse.Compute(&entity, point, push);
+    ExpectNear(point, Vec3(4, 5, 10), "the centre of mass");
+    xEntity::xPhysics::SimulationEnd(&entity);
+    scene.Destroy();
 }
 
 }  // namespace
