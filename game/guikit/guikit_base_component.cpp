@@ -15,7 +15,6 @@ BaseComponent::BaseComponent() : ids_(PropertyIdTable::Instance())
     children_.reserve(10);
     localizableValues_.reserve(16);
     events_.resize(MT_COUNT);
-    handlers_.resize(MT_COUNT, nullptr);
 }
 
 BaseComponent::~BaseComponent() { DeleteAllChildren(); }

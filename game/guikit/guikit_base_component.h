@@ -205,7 +205,7 @@ public:
     bool FireEvent(const InterfaceMessage& message);
 
     // Messages: the handler installed for each type answers it.
-    using MessageHandler = bool (BaseComponent::*)(const InterfaceMessage& message);
+    using MessageHandler = MessageHandlerTable::value_type;
     // Installs (null: removes) the type's handler; nothing outside 0..54.
     void SetMessageHandler(int32_t type, MessageHandler handler);
     // The installed handler's answer; a type without one is reported and false.
@@ -300,6 +300,8 @@ private:
     // Takes the class's table when it is the same as its own, else leaves
     // its own table to the class.
     void ShareSlotTable(std::shared_ptr<const PropertySlotTable>& classTable);
+    // The same for the handler table.
+    void ShareHandlerTable(std::shared_ptr<const MessageHandlerTable>& classTable);
     // Stores a changed value into the slot, marking the subtree.
     bool StoreChanged(PropertyValue& slot, int32_t id, const PropertyValue& value, bool force);
     // Marks this component and every descendant for the next update.
@@ -347,7 +349,9 @@ private:
     int iterationPosition_ = -1;  // -1: the walk has ended
     int32_t tabOrder_ = -1;
     EventTable events_;
-    std::vector<MessageHandler> handlers_;
+    // Shared with the components of the class that have the same handlers,
+    // copied before a change; null until the first handler is installed.
+    std::shared_ptr<const MessageHandlerTable> handlers_;
     std::vector<NamedValue> differenceList_;
     bool selected_ = false;
     bool childrenChanged_ = true;

@@ -15,6 +15,10 @@
 namespace GUI {
 
 class BaseComponent;
+struct InterfaceMessage;
+
+// For each message type, the member that answers it (null: none).
+using MessageHandlerTable = std::vector<bool (BaseComponent::*)(const InterfaceMessage& message)>;
 
 // For each property id, the place + 1 of its value in a component (0: the
 // component has no such property).
@@ -31,6 +35,8 @@ struct ComponentClassRecord {
     // The slot table of the last component made, shared by the next ones
     // that declare the same properties.
     std::shared_ptr<const PropertySlotTable> slotTable;
+    // The same for the message handlers.
+    std::shared_ptr<const MessageHandlerTable> handlerTable;
 };
 
 }  // namespace GUI

@@ -48,6 +48,7 @@ std::unique_ptr<BaseComponent> Application::CreateComponent(const string& classN
     if (component) {
         component->Initialize();
         component->ShareSlotTable(found->second->slotTable);
+        component->ShareHandlerTable(found->second->handlerTable);
     }
     return component;
 }

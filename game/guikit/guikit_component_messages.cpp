@@ -15,15 +15,33 @@ constexpr xDebug::eWhere kNotSubscribed{"GUI/BaseComponent", 0};
 
 void BaseComponent::SetMessageHandler(int32_t type, MessageHandler handler)
 {
-    if (type >= 0 && type < MT_COUNT)
-        handlers_[static_cast<size_t>(type)] = handler;
+    if (type < 0 || type >= MT_COUNT)
+        return;
+    const auto at = static_cast<size_t>(type);
+    if (handlers_ && (*handlers_)[at] == handler)
+        return;
+    if (!handlers_ || handlers_.use_count() > 1)
+        handlers_ = handlers_ ? std::make_shared<MessageHandlerTable>(*handlers_)
+                              : std::make_shared<MessageHandlerTable>(static_cast<size_t>(MT_COUNT), nullptr);
+    // Held as const for the sharing; this table is the component's alone.
+    const_cast<MessageHandlerTable&>(*handlers_)[at] = handler;
+}
+
+void BaseComponent::ShareHandlerTable(std::shared_ptr<const MessageHandlerTable>& classTable)
+{
+    if (!handlers_)
+        return;
+    if (classTable && *classTable == *handlers_)
+        handlers_ = classTable;
+    else
+        classTable = handlers_;
 }
 
 bool BaseComponent::ResieveMessage(const InterfaceMessage& message)
 {
     const int32_t type = message.type;
-    if (type >= 0 && type < MT_COUNT && handlers_[static_cast<size_t>(type)])
-        return (this->*handlers_[static_cast<size_t>(type)])(message);
+    if (type >= 0 && type < MT_COUNT && handlers_ && (*handlers_)[static_cast<size_t>(type)])
+        return (this->*(*handlers_)[static_cast<size_t>(type)])(message);
     // A window file can send any type: reported and refused, where it used
     // to end the program.
     const string name = type >= 0 && type < MT_COUNT ? MessageTypeToName(type) : "";

@@ -190,6 +190,20 @@ TEST_F(ComponentEvents, AMessageOfATypeWithoutHandlerIsReportedAndRefused)
     EXPECT_EQ(reports.lines[1].substr(reports.lines[1].size() - 14), "Message type: ");
 }
 
+TEST_F(ComponentEvents, AHandlerChangedOnOneComponentLeavesTheOthersOfItsClassAnswering)
+{
+    GUI::BaseComponent* other = AddBox(*root, "other");
+    box->SetMessageHandler(GUI::MT_PROPERTIES_CHANGE, nullptr);
+    GUI::BaseComponent* later = AddBox(*root, "later");
+    ReportRecorder reports;
+    EXPECT_FALSE(box->ResieveMessage(Message(GUI::MT_PROPERTIES_CHANGE, {{"text", "lost"}})));
+    for (GUI::BaseComponent* component : {other, later}) {
+        EXPECT_TRUE(component->ResieveMessage(Message(GUI::MT_PROPERTIES_CHANGE, {{"text", "kept"}})));
+        EXPECT_EQ(component->GetPropertyValue(GuiTest::Id("text")).stringValue, "kept");
+    }
+    EXPECT_EQ(reports.lines.size(), 1u);
+}
+
 TEST_F(ComponentEvents, ACloneKeepsTheBindings)
 {
     Counting::Get("T_EvCloned");
