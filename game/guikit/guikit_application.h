@@ -39,6 +39,7 @@ class IFileStreamProvider;
 class InputMessagesSpy;
 struct InputEvent;
 struct InterfaceMessage;
+struct MessageParameter;
 struct Point;
 class LoadedWindowsTable;
 class LogicWindow;
@@ -341,6 +342,9 @@ private:
     void ForgetWindow(LogicWindow* window);
     // The next message slot with the type, or null for a refused 17th.
     InterfaceMessage* OpenMessage(int32_t type);
+    // The open message's next parameter when a typed AddParameter can write
+    // it in place; null sends it the long way, which reports what is wrong.
+    MessageParameter* NextTypedParameter();
 
     std::map<string, std::unique_ptr<ComponentClassRecord>> componentClasses_;
     std::unique_ptr<StackWindow> windowStack_;

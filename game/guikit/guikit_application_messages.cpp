@@ -10,6 +10,8 @@
 #include "game/guikit/guikit_loaded_windows.h"
 #include "game/guikit/guikit_property_id_table.h"
 #include "game/guikit/guikit_visual_window.h"
+#include "game/guikit/internal/guikit_same_text.h"
+#include "game/guikit/internal/guikit_value_compare.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "game/stdlib/stdlib_str_utils.h"
@@ -45,8 +47,11 @@ InterfaceMessage* OpenSlot(std::unique_ptr<InterfaceMessage[]>& messages, size_t
 void Application::BeginMessage(const string& windowName, const string& componentName, int32_t type)
 {
     if (InterfaceMessage* message = OpenMessage(type)) {
-        message->windowName = windowName;
-        message->componentName = componentName;
+        // A slot mostly goes to the same component again.
+        if (!Internal::SameText(message->windowName, windowName))
+            message->windowName = windowName;
+        if (!Internal::SameText(message->componentName, componentName))
+            message->componentName = componentName;
         message->targetComponent = nullptr;
     }
 }
@@ -97,15 +102,59 @@ bool AddTo(Application& application, const string& name, const PropertyValue& va
 
 }  // namespace
 
-bool Application::AddParameter(const string& name, int32_t value) { return AddTo(*this, name, PropertyValue::Int(value)); }
+MessageParameter* Application::NextTypedParameter()
+{
+    if (!isBuildMessage_ || refusedMessageOpen_ || messageCount_ == 0)
+        return nullptr;
+    InterfaceMessage& message = messages_[messageCount_ - 1];
+    if (message.parameterCount >= MESSAGE_PARAM_SIZE - 1)
+        return nullptr;
+    return &message.parameters[static_cast<size_t>(message.parameterCount++)];
+}
 
-bool Application::AddParameter(const string& name, bool value) { return AddTo(*this, name, PropertyValue::Bool(value)); }
+bool Application::AddParameter(const string& name, int32_t value)
+{
+    MessageParameter* slot = NextTypedParameter();
+    if (!slot)
+        return AddTo(*this, name, PropertyValue::Int(value));
+    slot->SetName(name);
+    Internal::StoreInt(slot->value, value);
+    return true;
+}
 
-bool Application::AddParameter(const string& name, float value) { return AddTo(*this, name, PropertyValue::Float(value)); }
+bool Application::AddParameter(const string& name, bool value)
+{
+    MessageParameter* slot = NextTypedParameter();
+    if (!slot)
+        return AddTo(*this, name, PropertyValue::Bool(value));
+    slot->SetName(name);
+    Internal::StoreBool(slot->value, value);
+    return true;
+}
+
+bool Application::AddParameter(const string& name, float value)
+{
+    MessageParameter* slot = NextTypedParameter();
+    if (!slot)
+        return AddTo(*this, name, PropertyValue::Float(value));
+    slot->SetName(name);
+    Internal::StoreFloat(slot->value, value);
+    return true;
+}
 
 bool Application::AddParameter(const string& name, const string& value)
 {
-    return AddTo(*this, name, PropertyValue::String(value));
+    MessageParameter* slot = NextTypedParameter();
+    if (!slot)
+        return AddTo(*this, name, PropertyValue::String(value));
+    slot->SetName(name);
+    PropertyValue& stored = slot->value;
+    stored.intValue = 0;
+    stored.boolValue = false;
+    stored.floatValue = 0.0f;
+    stored.type = PT_STRING;
+    stored.stringValue = value;
+    return true;
 }
 
 void Application::EndMessage()
@@ -195,7 +244,7 @@ BaseComponent* Application::FindComponent(const string& windowName, const string
         return nullptr;
     if (root->GetName() == componentName)
         return root;
-    if (componentName != lastComponentName_) {
+    if (!Internal::SameText(componentName, lastComponentName_)) {
         lastComponentName_ = componentName;
         lastComponentHash_ = StrUtils::StringHash(componentName);
     }

@@ -63,7 +63,9 @@ bool BaseComponent::OnPropertiesChange(const InterfaceMessage& message)
     PropertyIdTable& ids = PropertyIdTable::Instance();
     for (int32_t i = 0; i < message.parameterCount; ++i) {
         const MessageParameter& parameter = message.parameters[static_cast<size_t>(i)];
-        SetProperty(ids.GetId(parameter.name), parameter.value, false);
+        if (parameter.nameId < 0)
+            parameter.nameId = ids.GetId(parameter.name);
+        SetProperty(parameter.nameId, parameter.value, false);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_gui_log.h"
+#include "game/guikit/internal/guikit_same_text.h"
 #include "game/guikit/internal/guikit_value_compare.h"
 #include "game/stdlib/stdlib_debug.h"
 
@@ -18,15 +19,25 @@ void InterfaceMessage::AddParameter(const string& name, const PropertyValue& val
         return;
     }
     MessageParameter& slot = parameters[static_cast<size_t>(parameterCount)];
-    slot.name = name;
+    slot.SetName(name);
     Internal::CopyValue(slot.value, value);
     ++parameterCount;
+}
+
+void MessageParameter::SetName(const string& text)
+{
+    if (Internal::SameText(name, text))
+        return;
+    name = text;
+    nameId = -1;
 }
 
 MessageParameter& InterfaceMessage::GetParameterByIndex(uint32_t index)
 {
     if (index >= static_cast<uint32_t>(parameterCount))
         Debug::FatalError("InterfaceMessage::GetParameterByIndex : выход за пределы количества параметров!");
+    // The caller may write the name.
+    parameters[index].nameId = -1;
     return parameters[index];
 }
 

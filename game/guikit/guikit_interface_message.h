@@ -27,6 +27,13 @@ constexpr int32_t MESSAGE_PARAM_SIZE = 70;
 struct MessageParameter {
     string name;
     PropertyValue value;
+    // The property id of the name once a delivery asked for it, kept while
+    // the slot keeps the name: AddParameter writes a new name and forgets
+    // it, and so does handing the parameter out for writing. -1: not asked.
+    mutable int32_t nameId = -1;
+
+    // The name written unless the slot holds it already.
+    void SetName(const string& text);
 };
 
 struct GAME_API InterfaceMessage {

@@ -4,6 +4,7 @@
 #include "game/guikit/guikit_base_component.h"
 #include "game/guikit/guikit_stack_window.h"
 #include "game/guikit/guikit_visual_window.h"
+#include "game/guikit/internal/guikit_same_text.h"
 #include "base/text.h"
 
 namespace GUI {
@@ -16,7 +17,7 @@ VisualWindow* LoadedWindowsTable::Find(const string& name) const
 {
     if (name.empty())
         return nullptr;
-    if (last_ && name == lastName_)
+    if (last_ && Internal::SameText(name, lastName_))
         return last_->visualWindow.get();
     for (const auto& entry : entries_)
         if (EqualNoCase(entry->name, name)) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/guikit/internal/guikit_same_text.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "io/folders.h"
 #include "platform/file_system.h"
@@ -23,7 +24,7 @@ int32_t PropertyIdTable::GetId(const string& name)
     const size_t n = name.size();
     const size_t slot = n == 0 ? 0 : (n * 7 + uint8_t(name[0]) * 3 + uint8_t(name[n - 1])) % kRecent;
     Recent& recent = recent_[slot];
-    if (recent.id >= 0 && recent.name == name)
+    if (recent.id >= 0 && Internal::SameText(recent.name, name))
         return recent.id;
     const uint32_t hash = StrUtils::StringHash(name);
     const auto [at, made] = idsByHash_.try_emplace(hash, nextId_);

@@ -1,8 +1,8 @@
 // The GUI's files over the repository.
 #include "game/guikit/binding/guikit_vh_file_stream_provider.h"
 
+#include "game/guikit/binding/internal/guikit_refused_name.h"
 #include "game/stdlib/stdlib_file_utils.h"
-#include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_engine_file_stream.h"
 #include "io/name.h"
 #include "io/repository.h"
@@ -12,16 +12,7 @@ namespace {
 
 constexpr xDebug::eWhere kRefusedName{"GUI/Vh_FileStreamProvider", 0};
 
-// A name from data that leaves the resource folders: reported, true.
-bool Refused(const char* name)
-{
-    if (name == nullptr)
-        return true;
-    if (!xIo::ClimbsAboveRoot(name))
-        return false;
-    ReportError(kRefusedName, string("The name leaves the resource folders: ") + name);
-    return true;
-}
+bool Refused(const char* name) { return Internal::RefusedName(kRefusedName, name); }
 
 }  // namespace
 

@@ -46,4 +46,20 @@ inline void CopyValue(PropertyValue& destination, const PropertyValue& source)
         destination.stringValue = source.stringValue;
 }
 
+// destination = PropertyValue::Int(value) and its kin, without making the
+// value first: the other slots zero, the string emptied only when it holds
+// something.
+inline void StoreTyped(PropertyValue& destination, int32_t type, int32_t i, bool b, float f)
+{
+    destination.intValue = i;
+    destination.boolValue = b;
+    destination.floatValue = f;
+    destination.type = type;
+    if (!destination.stringValue.empty())
+        destination.stringValue.clear();
+}
+inline void StoreInt(PropertyValue& destination, int32_t value) { StoreTyped(destination, PT_INT, value, false, 0.0f); }
+inline void StoreBool(PropertyValue& destination, bool value) { StoreTyped(destination, PT_BOOL, 0, value, 0.0f); }
+inline void StoreFloat(PropertyValue& destination, float value) { StoreTyped(destination, PT_FLOAT, 0, false, value); }
+
 }  // namespace GUI::Internal

@@ -56,6 +56,28 @@ private:
     }
 };
 
+// Keeps the parameters of every MT_BUTTON_SET_CHECKED it gets.
+class Keeper : public Box {
+public:
+    Keeper() { className_ = "TestKeeper"; }
+    static inline std::vector<GUI::MessageParameter>* kept = nullptr;
+
+protected:
+    void FillMessageHandlers() override
+    {
+        Box::FillMessageHandlers();
+        SetMessageHandler(GUI::MT_BUTTON_SET_CHECKED, static_cast<MessageHandler>(&Keeper::OnChecked));
+    }
+
+private:
+    bool OnChecked(const GUI::InterfaceMessage& message)
+    {
+        for (int32_t i = 0; i < message.GetParameterCount(); ++i)
+            kept->push_back(message.parameters[static_cast<size_t>(i)]);
+        return true;
+    }
+};
+
 class CountingSpy : public GUI::InputMessagesSpy {
 public:
     explicit CountingSpy(int32_t type) { messageTypes.push_back(type); }
@@ -72,10 +94,14 @@ protected:
             app.RegisterComponentClass("TestRelay", std::make_unique<GUI::ComponentClassRecord>("TestRelay", [] {
                                            return std::unique_ptr<GUI::BaseComponent>(new Relay);
                                        }));
+            app.RegisterComponentClass("TestKeeper", std::make_unique<GUI::ComponentClassRecord>("TestKeeper", [] {
+                                           return std::unique_ptr<GUI::BaseComponent>(new Keeper);
+                                       }));
             GUI::PropertyIdTable::Instance().ThawForTests();
             app.InitComponentFabric();
         }
         Relay::notes = &notes;
+        Keeper::kept = &kept;
         auto made = app.CreateComponent("TestBox");
         made->AssignName("root");
         root = made.get();
@@ -83,11 +109,13 @@ protected:
         inner = root->CreateChild("TestBox", "inner", false, false);
         // A descendant named as the root.
         namesake = root->CreateChild("TestBox", "root", false, false);
+        root->CreateChild("TestKeeper", "keeper", false, false);
         app.GetLoadedWindows().Add("T_Messages", std::move(made));
     }
     void TearDown() override { app.GetLoadedWindows().Clear(); }
 
     std::vector<std::string> notes;
+    std::vector<GUI::MessageParameter> kept;
     GUI::Application& app = GUI::GetApplication();
     GUI::BaseComponent* root = nullptr;
     GUI::BaseComponent* relay = nullptr;
@@ -202,6 +230,83 @@ TEST_F(ApplicationMessages, TheDumpFramesTheMessageWithHeaderAndFooterOfOneLengt
     const std::string& last = log.Lines().back();
     EXPECT_NE(first.find("] " + header), std::string::npos) << first;
     EXPECT_NE(last.find("] /" + std::string(header.size() - 2, '+') + "/\r\n"), std::string::npos) << last;
+}
+
+TEST_F(ApplicationMessages, EachTypedParameterArrivesAsItsValueWhateverItsSlotHeldBefore)
+{
+    // The messages reuse their slots: a parameter's value is its own type's
+    // alone, with the other slots zero and no text left from before.
+    const std::vector<std::vector<GUI::MessageParameter>> messages = {
+        {{"caption", GUI::PropertyValue::String("first")}, {"width", GUI::PropertyValue::Float(2.5f)}},
+        {{"width", GUI::PropertyValue::Int(-7)}, {"caption", GUI::PropertyValue::Bool(true)}},
+        {{"a", GUI::PropertyValue::Float(0.25f)}, {"a long parameter name", GUI::PropertyValue::String("")}},
+        {{"caption", GUI::PropertyValue::Bool(false)}, {"width", GUI::PropertyValue::String("last")}},
+    };
+    for (const auto& parameters : messages) {
+        kept.clear();
+        app.BeginMessage("T_Messages", "keeper", GUI::MT_BUTTON_SET_CHECKED);
+        for (const GUI::MessageParameter& parameter : parameters) {
+            const GUI::PropertyValue& value = parameter.value;
+            switch (value.type) {
+            case GUI::PT_INT:
+                app.AddParameter(parameter.name, value.intValue);
+                break;
+            case GUI::PT_BOOL:
+                app.AddParameter(parameter.name, value.boolValue);
+                break;
+            case GUI::PT_FLOAT:
+                app.AddParameter(parameter.name, value.floatValue);
+                break;
+            default:
+                app.AddParameter(parameter.name, value.stringValue);
+            }
+        }
+        app.EndMessage();
+        ASSERT_EQ(kept.size(), parameters.size());
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const GUI::PropertyValue& got = kept[i].value;
+            const GUI::PropertyValue& sent = parameters[i].value;
+            EXPECT_EQ(kept[i].name, parameters[i].name);
+            EXPECT_EQ(got.type, sent.type) << parameters[i].name;
+            EXPECT_EQ(got.intValue, sent.intValue) << parameters[i].name;
+            EXPECT_EQ(got.boolValue, sent.boolValue) << parameters[i].name;
+            EXPECT_EQ(got.floatValue, sent.floatValue) << parameters[i].name;
+            EXPECT_EQ(got.stringValue, sent.stringValue) << parameters[i].name;
+        }
+    }
+}
+
+TEST_F(ApplicationMessages, AReusedOrRewrittenParameterNameSetsTheNamesOwnProperty)
+{
+    // A slot remembers its name's property: the same name again, another
+    // name in the slot, and a name rewritten by hand each set their own.
+    auto box = MakeBox("box");
+    GUI::InterfaceMessage message;
+    message.type = GUI::MT_PROPERTIES_CHANGE;
+    struct Step {
+        const char* name;
+        int32_t value;
+        int32_t left, width;
+    };
+    for (const Step& step : {Step{"width", 41, 0, 41}, Step{"width", 42, 0, 42}, Step{"left", 7, 7, 42}}) {
+        message.ClearParameters();
+        message.AddParameter(step.name, GUI::PropertyValue::Int(step.value));
+        box->ResieveMessage(message);
+        EXPECT_EQ(box->GetPropertyValue(GuiTest::Id("left")).intValue, step.left) << step.name;
+        EXPECT_EQ(box->GetPropertyValue(GuiTest::Id("width")).intValue, step.width) << step.name;
+    }
+    message.GetParameterByIndex(0).name = "width";
+    box->ResieveMessage(message);
+    EXPECT_EQ(box->GetPropertyValue(GuiTest::Id("width")).intValue, 7);
+    EXPECT_EQ(box->GetPropertyValue(GuiTest::Id("left")).intValue, 7);
+    // Through the application, a slot of a delivered message reused.
+    for (const Step& step : {Step{"width", 50, 7, 50}, Step{"left", 9, 9, 50}}) {
+        app.BeginMessage("T_Messages", "inner", GUI::MT_PROPERTIES_CHANGE);
+        app.AddParameter(step.name, step.value);
+        app.EndMessage();
+        EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id(step.name)).intValue, step.value) << step.name;
+    }
+    EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id("width")).intValue, 50);
 }
 
 }  // namespace

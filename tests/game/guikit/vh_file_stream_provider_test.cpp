@@ -1,11 +1,13 @@
 // The GUI's files over the repository: listing a folder's own files by
-// extension, the repository's selection, and names that climb out.
+// extension, the repository's selection, and names that climb out; the
+// localizer's files over the same repository.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/guikit/binding/guikit_std_loc_file_system.h"
 #include "game/guikit/binding/guikit_vh_file_stream_provider.h"
 #include "game/stdlib/stdlib_stream.h"
 #include "io/repository.h"
@@ -70,6 +72,36 @@ TEST_F(VhFileStreamProvider, OpenAlwaysGivesAStreamButANameClimbingOutIsRefused)
     EXPECT_TRUE(listed.empty());
     ASSERT_EQ(reports.lines.size(), 3u);
     EXPECT_EQ(reports.lines[0], "GUI/Vh_FileStreamProvider(0) : The name leaves the resource folders: /../etc/passwd");
+}
+
+TEST_F(VhFileStreamProvider, TheLocalizersFilesOpenOnlyWhatTheRepositoryHolds)
+{
+    Game::STDLocFileSystem texts;
+    struct Case {
+        const char* name;
+        bool exists;
+    };
+    for (const Case& c : {Case{"/Interface/Windows/Main.xml", true}, Case{"/interface/windows/readme.txt", true},
+                          Case{"/interface/windows/none.xml", false},
+                          Case{"", false}}) {
+        EXPECT_EQ(texts.IsFileExists(c.name), c.exists) << c.name;
+        std::unique_ptr<StdLib::IStreamIn> in(texts.CreateInputStream(c.name));
+        EXPECT_EQ(in != nullptr, c.exists) << c.name;
+        if (in) {
+            EXPECT_TRUE(in->IsOpen()) << c.name;
+        }
+    }
+    std::unique_ptr<StdLib::IStreamIn> main(texts.CreateInputStream("/interface/windows/main.xml"));
+    ASSERT_NE(main, nullptr);
+    std::string read(size_t(main->GetSize()), '\0');
+    EXPECT_EQ(main->Read(read.data(), int(read.size())), 7);
+    EXPECT_EQ(read, "<main/>");
+
+    ReportRecorder reports;
+    EXPECT_FALSE(texts.IsFileExists("/interface/../../locdata.md"));
+    EXPECT_EQ(texts.CreateInputStream("/../locdata.md"), nullptr);
+    ASSERT_EQ(reports.lines.size(), 2u);
+    EXPECT_EQ(reports.lines[1], "Game/STDLocFileSystem(0) : The name leaves the resource folders: /../locdata.md");
 }
 
 }  // namespace
