@@ -12,6 +12,11 @@
 // "ratio" (ours / floor) stays at most 1.5, "primitives" (ours, a frame) at
 // most a tenth of the quads, and "allocs/op" (heap allocations a frame of
 // ours, after the first) 0.
+// On the GL back end (offscreen, in software) the same frame of ours beside
+// the same quads written one primitive each: the milliseconds of CPU time
+// each takes to hand its frame to the device ("cpu_ms_ours",
+// "cpu_ms_per_quad"; the GPU's work waited for outside them) and the draw
+// calls each sends ("draws_ours", "draws_per_quad").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/game_demo_tee.h"
 #include "bench/game_start.h"
+#include "bench/render_gl_frame.h"
 #include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/binding/guikit_loom_texture.h"
 #include "game/guikit/binding/guikit_render_cache.h"
@@ -63,7 +70,9 @@ size_t TextureOf(int component) { return size_t(component) * 2 * kTextures / kCo
 size_t ClipOf(int component) { return size_t(component) * 2 / kComponents; }
 
 struct RenderWorld {
-    RenderWorld() : savedSize(xRender::screen.Size())
+    // On the recorder, or on the device in force (a GL one).
+    explicit RenderWorld(bool recorder = true)
+        : headless(recorder ? std::make_unique<xRender::eHeadlessDevice>() : nullptr), savedSize(xRender::screen.Size())
     {
         StartGameOnce();
         xRender::xSprite::MeshRelease();
@@ -113,7 +122,9 @@ struct RenderWorld {
         xRender::xSprite::MeshFrameEnd();
     }
 
-    xRender::eHeadlessDevice device;
+    xRender::eHeadlessDevice& Recorder() { return *headless; }
+
+    std::unique_ptr<xRender::eHeadlessDevice> headless;
     xRender::eContext context;
     std::unique_ptr<Game::GUI_LOOM_Render> render;
     std::array<std::unique_ptr<Game::GUI_LOOM_Texture>, kTextures> textures;
@@ -127,6 +138,17 @@ struct FloorGroup {
     xRender::xSprite::eSprite* sprite = nullptr;
     std::vector<const GUI::Quad*> quads;
 };
+
+// Every quad a group of its own, in draw order.
+std::vector<FloorGroup> QuadGroups(const RenderWorld& world)
+{
+    std::vector<FloorGroup> groups(static_cast<size_t>(kComponents));
+    for (int i = 0; i < kComponents; ++i) {
+        groups[size_t(i)].sprite = world.textures[TextureOf(i)]->Sprite();
+        groups[size_t(i)].quads.push_back(&world.quads[size_t(i)]);
+    }
+    return groups;
+}
 
 std::vector<FloorGroup> FloorGroups(const RenderWorld& world)
 {
@@ -177,20 +199,20 @@ void BM_GameGuikit_RenderFrame(benchmark::State& state)
     const std::vector<FloorGroup> groups = FloorGroups(world);
     const xRender::eLayerId plain(&xRender::benchGuiFloor);
     // Counted on the first frame of ours: the primitives it hands the layer.
-    world.device.Device().ClearRecord();
+    world.Recorder().Device().ClearRecord();
     world.Frame();
-    const size_t primitives = world.device.Device().Record().primitives.size();
+    const size_t primitives = world.Recorder().Device().Record().primitives.size();
     FloorFrame(world, groups, plain);
     Clock::duration ours{}, floor{};
     uint64_t allocations = 0;
     for (auto _ : state) {
-        world.device.Device().ClearRecord();
+        world.Recorder().Device().ClearRecord();
         const uint64_t before = xBench::Allocations();
         const auto t0 = Clock::now();
         world.Frame();
         const auto t1 = Clock::now();
         allocations += xBench::Allocations() - before;
-        world.device.Device().ClearRecord();
+        world.Recorder().Device().ClearRecord();
         const auto t2 = Clock::now();
         FloorFrame(world, groups, plain);
         floor += Clock::now() - t2;
@@ -204,5 +226,49 @@ void BM_GameGuikit_RenderFrame(benchmark::State& state)
     state.counters["ratio"] = double(ours.count()) / double(std::max<Clock::rep>(1, floor.count()));
 }
 BENCHMARK(BM_GameGuikit_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GameGuikit_RenderFrameGl(benchmark::State& state)
+{
+    xBench::AddTeeBackEnd();
+    xBench::eGlFrame gl;
+    if (!gl.Open(1024, 768, "tee")) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    auto& tee = dynamic_cast<xBench::eDeviceTee&>(gl.Device());
+    RenderWorld world(false);
+    const std::vector<FloorGroup> groups = QuadGroups(world);
+    const xRender::eLayerId plain(&xRender::benchGuiFloor);
+    // The draws of one frame each, counted on the first.
+    tee.Record(true);
+    world.Frame();
+    tee.Record(false);
+    const size_t oursDraws = tee.Calls().Draws();
+    tee.Record(true);
+    FloorFrame(world, groups, plain);
+    tee.Record(false);
+    const size_t perQuadDraws = tee.Calls().Draws();
+    tee.Record(true);
+    tee.Record(false);  // the recorded calls let go
+    gl.Finish();
+    Clock::duration ours{}, perQuad{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        world.Frame();
+        ours += Clock::now() - t0;
+        gl.Finish();
+        const auto t1 = Clock::now();
+        FloorFrame(world, groups, plain);
+        perQuad += Clock::now() - t1;
+        gl.Finish();
+    }
+    const double frames = double(state.iterations());
+    state.counters["cpu_ms_ours"] = std::chrono::duration<double>(ours).count() / frames * 1e3;
+    state.counters["cpu_ms_per_quad"] = std::chrono::duration<double>(perQuad).count() / frames * 1e3;
+    state.counters["draws_ours"] = double(oursDraws);
+    state.counters["draws_per_quad"] = double(perQuadDraws);
+    state.counters["ratio"] = double(ours.count()) / double(std::max<Clock::rep>(1, perQuad.count()));
+}
+BENCHMARK(BM_GameGuikit_RenderFrameGl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

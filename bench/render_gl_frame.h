@@ -9,6 +9,7 @@
 //     frame.Finish();                       // the GPU done
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "io/repository.h"
 #include "platform/render_factory.h"
@@ -25,10 +26,11 @@ public:
     eGlFrame(const eGlFrame&) = delete;
     eGlFrame& operator=(const eGlFrame&) = delete;
 
-    // The device of the back-buffer size; false without a GL context.
-    bool Open(uint32_t width, uint32_t height)
+    // The device of the back-buffer size; false without a GL context. A
+    // benchmark may name a back end of its own over GL (a tee).
+    bool Open(uint32_t width, uint32_t height, std::string_view backEnd = "gl")
     {
-        factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
+        factory_.reset(xPlatform::CreateRenderFactory(backEnd, 512u << 20));
         if (factory_ == nullptr)
             return false;
         D3DPRESENT_PARAMETERS parameters;
@@ -64,6 +66,8 @@ public:
         wrapper_.reset();
         xRender::dev = previous_;
     }
+    // The raw device the library's device sends to.
+    IDirect3DDevice9& Device() const { return *device_; }
     // Waits until the GPU has done what was sent.
     void Finish()
     {

@@ -31,6 +31,7 @@ bool GUI_LOOM_Keyboard::Update(float dt)
     if (!keyboard) {
         // Nothing to read: every key stays up and nothing is typed.
         ResetKeys();
+        deviceDown_.fill(false);
         shift_ = alt_ = control_ = false;
         repeatKey_ = -1;
         text_.clear();
@@ -51,6 +52,7 @@ bool GUI_LOOM_Keyboard::Update(float dt)
             lastPressed_ = -1;
         }
     }
+    TakeKeyTable(*keyboard);
 
     if (repeatKey_ == -1) {
         repeatTimer_ = repeatDelay_;
@@ -73,6 +75,28 @@ bool GUI_LOOM_Keyboard::Update(float dt)
     }
     GUI::ApplyCapsLock(text_, shift_);
     return true;
+}
+
+void GUI_LOOM_Keyboard::TakeKeyTable(const xHid::eKeyboard& keyboard)
+{
+    // Only what the device changed since the last update counts: a key went
+    // down or up. A key the GUI let go (reset, released) stays up while the
+    // device still holds it, until it is pressed anew.
+    for (int code = 0; code < kKeyCount; ++code) {
+        const bool down = keyboard.Pressed(uint8_t(code));
+        bool& wasDown = deviceDown_[size_t(code)];
+        if (down == wasDown)
+            continue;
+        wasDown = down;
+        int& state = state_[size_t(code)];
+        if (down && state == GUI::KEY_UP) {
+            state = GUI::KEY_PRESSED;
+            lastPressed_ = code;
+        } else if (!down && state == GUI::KEY_HELD) {
+            state = GUI::KEY_RELEASED;
+            lastReleased_ = code;
+        }
+    }
 }
 
 bool GUI_LOOM_Keyboard::GetKeyPressed(int key)

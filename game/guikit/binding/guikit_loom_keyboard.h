@@ -1,6 +1,7 @@
 #pragma once
 // The GUI's keyboard driver over the engine's keyboard: each update takes
-// the modifiers, ages the key states and produces the repeat key's text
+// the modifiers, ages the key states, marks the keys the device pressed or
+// let go since the last update and produces the repeat key's text
 // (at once, then each time more than the repeat delay has gathered).
 // Without an engine keyboard it reports so (once until one is there again)
 // and acts as a keyboard with every key up.
@@ -38,7 +39,12 @@ protected:
 private:
     // The engine keyboard; its absence is reported when it begins.
     const xHid::eKeyboard* Device();
+    // After the ageing: marks the keys that went down or up on the device
+    // since the last update.
+    void TakeKeyTable(const xHid::eKeyboard& keyboard);
     bool missingReported_ = false;
+    // The device's key table at the last update.
+    std::array<bool, kKeyCount> deviceDown_{};
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 // The render driver's drawing: every call a quad in the render cache.
 #include <cmath>
+#include <typeinfo>
 
 #include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/binding/guikit_loom_texture.h"
@@ -18,6 +19,15 @@ GUI::Quad BoundsOf(const GUI::Vertex quad[4])
     bounds.p0 = {quad[0].x, quad[0].y};
     bounds.p3 = {quad[2].x, quad[2].y};
     return bounds;
+}
+
+// The texture as the cache takes it; nearly every texture is of exactly that
+// class, so its type is compared before the general cast.
+GUI_LOOM_Texture* CacheTexture(GUI::TextureInterface* texture)
+{
+    if (texture && typeid(*texture) == typeid(GUI_LOOM_Texture))
+        return static_cast<GUI_LOOM_Texture*>(texture);
+    return dynamic_cast<GUI_LOOM_Texture*>(texture);
 }
 
 }  // namespace
@@ -61,7 +71,7 @@ void GUI_LOOM_Render::BeginBatch(GUI::TextureInterface* texture, const GUI::Colo
 {
     color_ = color.Packed();
     if (cache_)
-        cache_->BeginBatch(dynamic_cast<GUI_LOOM_Texture*>(texture), &clip_, bounds, filtering);
+        cache_->BeginBatch(CacheTexture(texture), &clip_, bounds, filtering);
 }
 
 void GUI_LOOM_Render::BatchQuad(const GUI::Quad& uv, const GUI::Quad& position)

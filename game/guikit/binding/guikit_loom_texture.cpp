@@ -51,10 +51,8 @@ GUI_LOOM_Texture::GUI_LOOM_Texture(int width, int height, const uint32_t* pixels
 
 GUI_LOOM_Texture::~GUI_LOOM_Texture() = default;
 
-bool GUI_LOOM_Texture::Load()
+bool GUI_LOOM_Texture::LoadSprites()
 {
-    if (sprite_)
-        return true;
     GetOrLoadSprites(name_, sprite_, filteredSprite_);
     if (!sprite_) {
         xConsole::eWriter(3) << (format("ERROR: GUI Sprite '%1%' not found - call GUI designer!") % name_).str()

@@ -40,13 +40,15 @@ public:
     int GetHeight() const override { return height_; }
     // Makes sure the sprites exist (the checker's when the name has none);
     // answers true.
-    bool Load();
+    bool Load() { return sprite_ != nullptr || LoadSprites(); }
     string Name() const { return name_; }
     eSprite* Sprite() const { return sprite_; }
     // Null for textures made from pixels and until loaded.
     eSprite* FilteredSprite() const { return filteredSprite_; }
 
 private:
+    bool LoadSprites();
+
     int width_ = 0;
     int height_ = 0;
     eSprite* sprite_ = nullptr;

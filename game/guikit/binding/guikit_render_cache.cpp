@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "game/guikit/binding/guikit_loom_texture.h"
@@ -25,23 +26,9 @@ constexpr size_t kScissors = 128;
 constexpr size_t kUserData = 1024;
 constexpr const char* kWhiteTexture = "/interface/Trellis/Textures/system/_gui_white.dds";
 
-// Strict overlap: rectangles that only touch along an edge do not overlap.
-bool Overlap(float minX, float minY, float maxX, float maxY, const RenderCache::Rect& r)
-{
-    return !(minX >= float(r.maxX) || float(r.minX) >= maxX || minY >= float(r.maxY) || float(r.minY) >= maxY);
-}
-
 bool SameClip(const GUI::ClipRect& a, const GUI::ClipRect& b)
 {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-void Widen(RenderCache::Rect& bounds, const RenderCache::Rect& r)
-{
-    bounds.minX = std::min(bounds.minX, r.minX);
-    bounds.minY = std::min(bounds.minY, r.minY);
-    bounds.maxX = std::max(bounds.maxX, r.maxX);
-    bounds.maxY = std::max(bounds.maxY, r.maxY);
 }
 
 }  // namespace
@@ -120,8 +107,8 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
     }
     ctx.batch = batch;
     const Rect r{int(std::trunc(minX)), int(std::trunc(minY)), int(std::trunc(maxX)), int(std::trunc(maxY))};
-    batch->rectangles->Append() = r;
-    Widen(batch->bounds, r);
+    batch->rectangles->Append(r);
+    batch->bounds.Widen(r);
 }
 
 RenderCache::Batch* RenderCache::FindBatch(eSprite* s, float minX, float minY, float maxX, float maxY)
@@ -130,11 +117,8 @@ RenderCache::Batch* RenderCache::FindBatch(eSprite* s, float minX, float minY, f
     Batch* candidate = nullptr;
     for (size_t i = batches_.Size(); i-- > 0;) {
         Batch& b = batches_[i];
-        if (Overlap(minX, minY, maxX, maxY, b.bounds)) {
-            for (size_t k = 0; k < b.rectangles->Size(); ++k)
-                if (Overlap(minX, minY, maxX, maxY, (*b.rectangles)[k]))
-                    return candidate;
-        }
+        if (Internal::Overlap(minX, minY, maxX, maxY, b.bounds) && b.rectangles->AnyOverlap(minX, minY, maxX, maxY))
+            return candidate;
         // Only a batch whose bounds the quad misses (or whose rectangles it
         // misses one by one) can take it or be passed.
         if (b.sprite && b.sprite == s && b.drawMode == 1 && SameClip(b.clip, ctx.clip))
@@ -152,7 +136,8 @@ void RenderCache::BatchQuads(const GUI::Vertex quad[4])
     if (!ctx.isUsed || !ctx.batch)
         return;
     StoredQuad& stored = ctx.batch->quads->Append();
-    std::copy(quad, quad + 4, stored.v);
+    // Of a fixed size, so copied in place rather than through a library call.
+    std::memcpy(stored.v, quad, sizeof(stored.v));
 }
 
 }  // namespace Game

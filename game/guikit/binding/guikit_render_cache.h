@@ -11,11 +11,11 @@
 //     cache.BatchQuads(ring);                         // four vertices: tl, tr, br, bl
 //     cache.EndBatch();
 //     // the render context: ProcessLayers first, Render in the layer
-#include <climits>
 #include <memory>
 
 #include "game/game_api.h"
 #include "game/guikit/binding/internal/guikit_grow_list.h"
+#include "game/guikit/binding/internal/guikit_rect_runs.h"
 #include "game/guikit/guikit_gui_records.h"
 #include "platform/render_types.h"
 
@@ -35,18 +35,13 @@ public:
     using eSprite = xRender::xSprite::eSprite;
 
     // Integer bounds; the default is empty, so that any rectangle widens it.
-    struct Rect {
-        int minX = INT_MAX;
-        int minY = INT_MAX;
-        int maxX = INT_MIN;
-        int maxY = INT_MIN;
-    };
+    using Rect = Internal::Rect;
     // Four vertices in ring order.
     struct StoredQuad {
         GUI::Vertex v[4];
     };
     using QuadList = Internal::GrowList<StoredQuad>;
-    using RectList = Internal::GrowList<Rect>;
+    using RectList = Internal::RectRuns;
 
     struct Batch {
         eSprite* sprite = nullptr;

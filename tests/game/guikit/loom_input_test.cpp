@@ -93,12 +93,13 @@ TEST_F(InputDevices, KeysAgeAndTheModifiersComeFromTheDevice)
 {
     FakeKeyboard* device = AddKeyboard();
     Keyboard keys;
+    device->Key(0x2A, true);  // left shift
+    device->Key(0x1D, true);  // left control
+    keys.Update(0.02f);       // both go down in this update
     keys.State(0x1E, GUI::KEY_PRESSED);
     keys.State(0x1F, GUI::KEY_RELEASED);
     keys.State(0x20, GUI::KEY_HELD);
     keys.Last(0x1E, 0x1F);
-    device->Key(0x2A, true);  // left shift
-    device->Key(0x1D, true);  // left control
     EXPECT_TRUE(keys.Update(0.02f));
     EXPECT_TRUE(keys.IsDown(0x1E, false));
     EXPECT_TRUE(keys.IsUp(0x1F, false));

@@ -3,7 +3,9 @@
 // drawn with, and its frame reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,80 @@ TEST_F(RenderCacheTest, AQuadJoinsTheEarliestReachableBatchOfItsSpriteAndClip)
     Draw(texture, kLoose, Box(0, 0, 10, 10));
     Draw(texture, GUI::ClipRect{0, 0, -1, 11}, Box(20, 0, 30, 10));
     EXPECT_EQ(cache->BatchCount(), 2u);
+}
+
+// The search back through the frame, quad by quad and rectangle by
+// rectangle as the rule reads, beside the cache on random frames: dense ones
+// (most quads overlap or touch others) and sparse ones (batches of many
+// quads, whose rectangles the cache looks at in runs).
+TEST_F(RenderCacheTest, ARandomFrameIsBatchedAsTheRectangleByRectangleSearchWould)
+{
+    struct PlainBatch {
+        size_t texture, clip;
+        std::vector<Game::RenderCache::Rect> rects;
+        std::vector<GUI::Quad> quads;
+    };
+    const GUI::ClipRect clips[] = {kNoClip, kLoose, GUI::ClipRect{10, 10, 100, 100}};
+    struct Regime {
+        const char* name;
+        int area, largest, quads;
+    };
+    const Regime regimes[] = {{"dense", 60, 20, 300}, {"sparse", 2000, 30, 600}};
+    for (const Regime& regime : regimes) {
+        SCOPED_TRACE(regime.name);
+        cache->Reset();
+        Game::GUI_LOOM_Texture* sprites[] = {Texture(8, 8), Texture(8, 8), Texture(8, 8)};
+        std::mt19937 random(12345);
+        std::vector<PlainBatch> plain;
+        size_t largest = 0;
+        for (int q = 0; q < regime.quads; ++q) {
+            // Whole and half pixels, so that edges touch and truncation shows.
+            const auto at = [&](int range) { return float(int(random() % uint32_t(range * 2))) * 0.5f; };
+            const float left = at(regime.area), top = at(regime.area);
+            const GUI::Quad box = Box(left, top, left + 1 + at(regime.largest), top + 1 + at(regime.largest));
+            // Long runs of one look now and then, as lists draw.
+            const size_t texture = random() % 4 == 0 ? random() % 3 : (q / 40) % 3;
+            const size_t clip = random() % 8 == 0 ? random() % 3 : (q / 100) % 3;
+            Draw(sprites[texture], clips[clip], box);
+
+            const bool strict = clips[clip].width >= 0 && clips[clip].height >= 0;
+            const auto overlaps = [&](const Game::RenderCache::Rect& r) {
+                return !(box.p0.x >= float(r.maxX) || float(r.minX) >= box.p3.x || box.p0.y >= float(r.maxY) ||
+                         float(r.minY) >= box.p3.y);
+            };
+            PlainBatch* joined = nullptr;
+            for (size_t i = plain.size(); i-- > 0;) {
+                PlainBatch& b = plain[i];
+                if (std::any_of(b.rects.begin(), b.rects.end(), overlaps))
+                    break;
+                if (b.texture == texture && b.clip == clip)
+                    joined = &b;
+                else if (strict)
+                    break;
+            }
+            if (!joined)
+                joined = &plain.emplace_back(PlainBatch{texture, clip, {}, {}});
+            joined->rects.push_back({int(box.p0.x), int(box.p0.y), int(box.p3.x), int(box.p3.y)});
+            joined->quads.push_back(box);
+            largest = std::max(largest, joined->quads.size());
+        }
+        ASSERT_EQ(cache->BatchCount(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i) {
+            const Game::RenderCache::Batch& batch = cache->GetBatch(i);
+            ASSERT_EQ(batch.quads->Size(), plain[i].quads.size()) << "batch " << i;
+            EXPECT_EQ(batch.sprite, sprites[plain[i].texture]->Sprite()) << "batch " << i;
+            for (size_t k = 0; k < plain[i].quads.size(); ++k) {
+                EXPECT_EQ((*batch.quads)[k].v[0].x, plain[i].quads[k].p0.x) << "batch " << i << " quad " << k;
+                EXPECT_EQ((*batch.quads)[k].v[0].y, plain[i].quads[k].p0.y) << "batch " << i << " quad " << k;
+                EXPECT_EQ((*batch.rectangles)[k].maxX, plain[i].rects[k].maxX) << "batch " << i << " quad " << k;
+            }
+        }
+        // The sparse frame has batches of several runs each.
+        if (regime.area > 1000) {
+            EXPECT_GT(largest, 3 * Game::Internal::RectRuns::kRun);
+        }
+        Frame();
+    }
 }
 
 TEST_F(RenderCacheTest, BoundsComeFromTheTwoCornersTruncated)
