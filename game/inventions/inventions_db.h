@@ -33,6 +33,10 @@ namespace XMLUtils {
 class GraphmlGraph;
 }
 
+namespace StrUtils {
+struct Tokenizer;
+}
+
 namespace Game {
 
 struct GAME_API InventionInfo {
@@ -97,7 +101,8 @@ public:
     const uint8_t* Row(uint32_t j) const { return adjacency_[j].get(); }
 
 private:
-    void ReadAttributes(const string& text, InventionInfo& record) const;
+    // The attribute items of the text, cut by the tokenizer given.
+    void ReadAttributes(const string& text, StrUtils::Tokenizer& items, InventionInfo& record) const;
     void AddEdges(const XMLUtils::GraphmlGraph& graph);
     bool ValidateRecords() const;
     bool ValidateParents() const;

@@ -1,16 +1,16 @@
 // The inventions base read from its graph.
 #include <algorithm>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "base/console.h"
 #include "base/convert.h"
+#include "base/text.h"
 #include "game/inventions/inventions_db.h"
-#include "game/stdlib/stdlib_str_utils.h"
+#include "game/stdlib/stdlib_str_tokenizer.h"
 #include "game/utility/utility_engine_file_stream.h"
 #include "game/utility/utility_string_to_tag.h"
-#include "game/utility/utility_string_tokenizer.h"
-#include "game/utility/utility_text.h"
 #include "game/xml/xml_graphml_graph.h"
 #include "game/xml/xml_id_index.h"
 
@@ -22,10 +22,13 @@ constexpr uint32_t kGlobalColour = 0xFFFF0000u;
 constexpr uint32_t kOrdinaryColour = 0xFF008000u;
 
 // Lower-cased, without the spaces at both ends (other blanks stay).
-string Stripped(const string& text)
+string Stripped(std::string_view text)
 {
-    string stripped = Utility::ToLower(text);
-    StrUtils::Trim(stripped, " ");
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    string stripped(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    AsciiLower(&stripped);
     return stripped;
 }
 
@@ -49,10 +52,12 @@ void InventionsDB::Load(const XMLUtils::GraphmlGraph& graph)
     Clear();
     if (!Initialize(uint32_t(std::min<size_t>(graph.nodes.size(), 0xFFFFFFFFu))))
         return;
+    StrUtils::Tokenizer items;
+    items.separators = ";";
     for (size_t i = 0; i < graph.nodes.size(); ++i) {
         const XMLUtils::GraphmlNode& node = graph.nodes[i];
         InventionInfo& record = *inventions_[i];
-        ReadAttributes(node.attributes, record);
+        ReadAttributes(node.attributes, items, record);
         record.name = Utility::StringToTag(node.label);
         if (node.colour == kGlobalColour || node.colour == kOrdinaryColour) {
             record.global = node.colour == kGlobalColour;
@@ -70,11 +75,13 @@ void InventionsDB::Load(const XMLUtils::GraphmlGraph& graph)
     AddEdges(graph);
 }
 
-void InventionsDB::ReadAttributes(const string& text, InventionInfo& record) const
+void InventionsDB::ReadAttributes(const string& text, StrUtils::Tokenizer& items, InventionInfo& record) const
 {
-    Utility::StringTokenizer items(";");
-    items.Tokenize(text.c_str(), int(text.size()));
-    for (const string& item : items.Tokens()) {
+    items.tokens.clear();
+    if (!text.empty())
+        items.Tokenize(text.c_str(), int(text.size()));
+    for (const StdLib::RefString& token : items.tokens) {
+        const std::string_view item(token.str, size_t(token.len));
         const size_t equals = item.find('=');
         const string key = Stripped(item.substr(0, equals));
         const string value = equals == string::npos ? key : Stripped(item.substr(equals + 1));

@@ -27,6 +27,13 @@ Record* LastWithId(std::vector<Record>& records, const string& id)
     return found == records.rend() ? nullptr : &*found;
 }
 
+// The document, without the nodes' places in the text: the graph copies its
+// values out and drops it.
+std::unique_ptr<TiXmlDocument> Parse(const XMLNotes::Internal::TinyText& text)
+{
+    return XMLNotes::Internal::ParseTinyText(text, kNestingMax, XMLNotes::Internal::kNoLocations);
+}
+
 }  // namespace
 
 GraphmlNode::~GraphmlNode() = default;
@@ -54,7 +61,7 @@ void GraphmlGraph::Load(const string& name)
     std::ifstream file(path, std::ios::binary);
     const string text = file ? string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()} : "";
     const std::unique_ptr<TiXmlDocument> document =
-        file && !file.bad() ? XMLNotes::Internal::ParseTinyDocument(text, kNestingMax) : nullptr;
+        file && !file.bad() ? Parse(XMLNotes::Internal::TinyText(text)) : nullptr;
     if (!document)
         throw std::runtime_error(StrUtils::Format("Can not load file '%s'", name.c_str()));
     ParseDocument(*document);
@@ -62,10 +69,9 @@ void GraphmlGraph::Load(const string& name)
 
 void GraphmlGraph::Load(StdLib::IStreamIn& in)
 {
-    string text(size_t(std::max(in.GetSize(), 0)), '\0');
-    text.resize(size_t(std::max(in.Read(text.data(), int(text.size())), 0)));
+    const XMLNotes::Internal::TinyText text(in);
     fileName = in.GetName();
-    const std::unique_ptr<TiXmlDocument> document = XMLNotes::Internal::ParseTinyDocument(text, kNestingMax);
+    const std::unique_ptr<TiXmlDocument> document = Parse(text);
     if (!document)
         throw std::runtime_error(
             StrUtils::Format("Can not parse graphml document from file stream '%s'", fileName.c_str()));

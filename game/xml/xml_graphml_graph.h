@@ -28,6 +28,11 @@ namespace XMLUtils {
 
 class GAME_API GraphmlNode {
 public:
+    GraphmlNode() = default;
+    GraphmlNode(const GraphmlNode&) = default;
+    GraphmlNode(GraphmlNode&&) noexcept = default;
+    GraphmlNode& operator=(const GraphmlNode&) = default;
+    GraphmlNode& operator=(GraphmlNode&&) noexcept = default;
     virtual ~GraphmlNode();
 
     string id;
@@ -42,6 +47,11 @@ public:
 
 class GAME_API GraphmlEdge {
 public:
+    GraphmlEdge() = default;
+    GraphmlEdge(const GraphmlEdge&) = default;
+    GraphmlEdge(GraphmlEdge&&) noexcept = default;
+    GraphmlEdge& operator=(const GraphmlEdge&) = default;
+    GraphmlEdge& operator=(GraphmlEdge&&) noexcept = default;
     virtual ~GraphmlEdge();
 
     string id;

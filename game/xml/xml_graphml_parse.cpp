@@ -39,6 +39,15 @@ string Attribute(const TiXmlNode* node, const char* name)
     return value ? value : "";
 }
 
+// The element siblings of that name from the node on, up to the first other.
+size_t RunLength(const TiXmlNode* node, const char* name)
+{
+    size_t length = 0;
+    for (; IsElement(node) && Named(node, name); node = node->NextSibling())
+        ++length;
+    return length;
+}
+
 // "#RRGGBB" with hex digits of either case; a pair that does not read counts 0.
 uint32_t Colour(const string& text)
 {
@@ -73,12 +82,14 @@ void GraphmlGraph::ParseDocument(const TiXmlDocument& document)
     // Edges follow a run of nodes only.
     if (!Named(child, "node"))
         return;
+    nodes.reserve(RunLength(child, "node"));
     for (; IsElement(child) && Named(child, "node"); child = child->NextSibling()) {
         ReadNode(*child);
         if (!IsElement(child->NextSibling()))
             return;
     }
     edges.clear();
+    edges.reserve(RunLength(child, "edge"));
     // The last node of each id, as FindNode answers, found once per end.
     const IdIndex lastNode(nodes);
     const auto find = [&](const string& id) -> long {
@@ -90,6 +101,7 @@ void GraphmlGraph::ParseDocument(const TiXmlDocument& document)
     // The edges first, with their ends; then each node's lists, each grown
     // once to its length.
     std::vector<std::pair<long, long>> ends;
+    ends.reserve(edges.capacity());
     for (; IsElement(child) && Named(child, "edge"); child = child->NextSibling()) {
         GraphmlEdge edge;
         if (!ReadEdge(*child, edge))

@@ -3,84 +3,134 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include "game/stdlib/stdlib_stream.h"
 
 namespace XMLNotes::Internal {
 namespace {
 
-// Zeros after a text handed to TinyXML: a UTF-8 character is at most 4 bytes.
-constexpr size_t kEndZeros = 4;
+constexpr size_t npos = std::string_view::npos;
+
+// The next place of one character at or after a position. The nesting scan
+// only moves forward, so a place found stays the answer until the scan
+// passes it, and each character's search covers the text once.
+class NextOf {
+public:
+    NextOf(std::string_view text, char c) : text_(text), c_(c) {}
+
+    size_t From(size_t at)
+    {
+        if (found_ != npos && (found_ < at || !searched_)) {
+            found_ = text_.find(c_, at);
+            searched_ = true;
+        }
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    char c_;
+    size_t found_ = 0;   // npos once none is left
+    bool searched_ = false;
+};
 
 // The position after the end mark, or npos.
-size_t After(const string& text, size_t from, const char* mark)
+size_t After(std::string_view text, size_t from, std::string_view mark)
 {
     const size_t at = text.find(mark, from);
-    return at == string::npos ? string::npos : at + std::strlen(mark);
+    return at == npos ? npos : at + mark.size();
+}
+
+bool StartsAt(std::string_view text, size_t at, std::string_view mark)
+{
+    return text.substr(at, mark.size()) == mark;
 }
 
 }  // namespace
 
-bool NestingWithin(const string& text, int maxDepth)
+TinyText::TinyText(StdLib::IStreamIn& in) : bytes_(size_t(std::max(in.GetSize(), 0)) + kEndZeros, '\0')
 {
+    const size_t read = size_t(std::clamp(in.Read(bytes_.data(), int(bytes_.size() - kEndZeros)), 0,
+                                          int(bytes_.size() - kEndZeros)));
+    bytes_.resize(read);
+    bytes_.append(kEndZeros, '\0');
+}
+
+TinyText::TinyText(std::string_view text)
+{
+    bytes_.reserve(text.size() + kEndZeros);
+    bytes_.append(text).append(kEndZeros, '\0');
+}
+
+bool NestingWithin(std::string_view text, int maxDepth)
+{
+    NextOf closeMark(text, '>');
+    NextOf doubleQuote(text, '"');
+    NextOf singleQuote(text, '\'');
     int depth = 0;
     size_t at = text.find('<');
-    while (at != string::npos && at + 1 < text.size()) {
+    while (at != npos && at + 1 < text.size()) {
         const char next = text[at + 1];
         size_t end;
-        if (text.compare(at, 4, "<!--") == 0)
+        if (next == '!' && StartsAt(text, at, "<!--")) {
             end = After(text, at + 4, "-->");
-        else if (text.compare(at, 9, "<![CDATA[") == 0)
+        } else if (next == '!' && StartsAt(text, at, "<![CDATA[")) {
             end = After(text, at + 9, "]]>");
-        else if (next == '?')
+        } else if (next == '?') {
             end = After(text, at + 2, "?>");
-        else if (next == '!' || next == '/') {
-            end = After(text, at + 1, ">");
+        } else if (next == '!' || next == '/') {
+            const size_t close = closeMark.From(at + 1);
+            end = close == npos ? npos : close + 1;
             if (next == '/')
                 --depth;
         } else {
             // An opening tag; '>' inside a quoted attribute value does not end it.
-            char quote = 0;
-            end = string::npos;
-            for (size_t i = at + 1; i < text.size(); ++i) {
-                const char c = text[i];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    end = i + 1;
+            size_t from = at + 1;
+            end = npos;
+            for (;;) {
+                const size_t close = closeMark.From(from);
+                if (close == npos)
+                    break;
+                const size_t quote = std::min(doubleQuote.From(from), singleQuote.From(from));
+                if (quote > close) {
+                    end = close + 1;
                     break;
                 }
+                const size_t unquote = text.find(text[quote], quote + 1);
+                if (unquote == npos)
+                    break;
+                from = unquote + 1;
             }
-            if (end != string::npos && text[end - 2] != '/' && ++depth > maxDepth)
+            if (end != npos && text[end - 2] != '/' && ++depth > maxDepth)
                 return false;
         }
-        if (end == string::npos)
+        if (end == npos)
             return true;   // an unfinished mark: the parse reports it
         at = text.find('<', end);
     }
     return true;
 }
 
-std::unique_ptr<TiXmlDocument> ParseTinyDocument(const string& text, int maxDepth)
+std::unique_ptr<TiXmlDocument> ParseTinyText(const TinyText& text, int maxDepth, Locations locations)
 {
-    if (!NestingWithin(text, maxDepth))
+    if (!NestingWithin(text.View(), maxDepth))
         return nullptr;
     // Blanks at a text's start are data: the cells keep them.
     TiXmlBase::SetCondenseWhiteSpace(false);
-    // TinyXML steps over a UTF-8 character's whole length even where the
-    // text ends inside it, past the terminating zero: the copy it reads
-    // ends in zeros for the longest character's length, so that such a
-    // step still lands on the end.
-    string padded;
-    padded.reserve(text.size() + kEndZeros);
-    padded.append(text).append(kEndZeros, '\0');
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (locations == kNoLocations)
+        document->SetTabSize(0);
+    document->Parse(text.CString(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error())
         return nullptr;
     return document;
+}
+
+std::unique_ptr<TiXmlDocument> ParseTinyDocument(const string& text, int maxDepth)
+{
+    return ParseTinyText(TinyText(text), maxDepth, kWithLocations);
 }
 
 }  // namespace XMLNotes::Internal
