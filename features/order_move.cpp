@@ -130,7 +130,7 @@ bool eMove::BlockedAhead() const
 {
     const xPather::eHandle handle(Owner());
     xPather::eBlockage blockage;
-    xPather::PassageCost(handle, move_.controller, Chassis(Owner())->LookAhead(), nullptr, &blockage);
+    xPather::LookAheadCost(handle, move_.controller, Chassis(Owner())->LookAhead(), nullptr, &blockage);
     if (blockage.kind == xPather::eBlockage::BK_Area || blockage.kind == xPather::eBlockage::BK_Land)
         return true;
     if (!HasBlockers(handle) || (flags_ & MF_AnyEnd))

@@ -164,6 +164,13 @@ SCENE_API void BuildTwoPointPaths(const Vec2& start, const Vec2& end, const Vec2
 // (xRnd::randomizer); travelled (may be null) gets the distance sampled.
 SCENE_API float PassageCost(const eHandle& handle, const xLocomotion::eController& controller, float distance,
                             float* travelled, eBlockage* blockage);
+// The same answers as the walk above, and the same draws, for a mover that
+// looks ahead every quant: the walk takes the land's cost alone and the
+// areas are looked for once around all the points it reached; only when one
+// of those can cost anything is the generator put back and the walk made
+// step by step.
+SCENE_API float LookAheadCost(const eHandle& handle, const xLocomotion::eController& controller, float distance,
+                              float* travelled, eBlockage* blockage);
 // The cost of a whole locomotion path, piece by piece; blockedPiece (may be
 // null) gets the first blocked piece, or the number of pieces.
 SCENE_API float PassageCost(const eHandle& handle, const xLocomotion::ePath& path, int* blockedPiece);

@@ -6,6 +6,7 @@
 #include "scene/pp/internal/pp_math.h"
 #include "scene/pp/internal/pp_random.h"
 #include "scene/pp/pp_locomotion.h"
+#include "scene/pp/pp_profile.h"
 #include "scene/pp/pp_trajectory.h"
 
 namespace xPather {
@@ -159,13 +160,15 @@ eEvaluator::eEvaluator(const ePath* path, const Vec2& startDirection) : path(pat
 
 }  // namespace xLocomotion
 
-float PassageCost(const eHandle& handle, const xLocomotion::eController& controller, float distance,
-                  float* travelled, eBlockage* blockage)
+namespace {
+
+// Moves the controller on over distance in the cost steps, edge by edge,
+// summing price of each point reached until the sum is blocked or the path
+// ends; travelled (may be null) gets the distance moved.
+template <class Price>
+float Walk(xLocomotion::eController& copy, float distance, float* travelled, Price price)
 {
-    xLocomotion::eController copy = controller;
     Vec2 p(0, 0);
-    copy.GetPosition(p);
-    eAreaCostIntegrator walk(handle, p, blockage);
     float remaining = distance, sum = 0;
     while (copy.IsValid() && !copy.IsEnd() && sum < kBlocked && remaining > 0.00001f) {
         const float step = std::min((xInternal::Fraction() + 0.5f) * kCostStep, remaining);
@@ -176,10 +179,70 @@ float PassageCost(const eHandle& handle, const xLocomotion::eController& control
         copy.MoveToEdge(left);
         remaining -= copy.travelled - before;
         copy.GetPosition(p);
-        sum += walk.Step(p);
+        sum += price(p);
     }
     if (travelled)
         *travelled = distance - remaining;
+    return sum;
+}
+
+}  // namespace
+
+float PassageCost(const eHandle& handle, const xLocomotion::eController& controller, float distance,
+                  float* travelled, eBlockage* blockage)
+{
+    xLocomotion::eController copy = controller;
+    Vec2 p(0, 0);
+    copy.GetPosition(p);
+    eAreaCostIntegrator walk(handle, p, blockage);
+    return std::min(Walk(copy, distance, travelled, [&walk](const Vec2& at) { return walk.Step(at); }), kBlocked);
+}
+
+float LookAheadCost(const eHandle& handle, const xLocomotion::eController& controller, float distance,
+                    float* travelled, eBlockage* blockage)
+{
+    const xRnd::eRandomizer drawn = *xRnd::randomizer;
+    xLocomotion::eController copy = controller;
+    Vec2 p(0, 0);
+    copy.GetPosition(p);
+    Vec2 low = p, high = p;
+    eAccurateCostIntegrator walk(handle, p);
+    eBlockage met;
+    bool finite = std::isfinite(p.x) && std::isfinite(p.y);
+    const float sum = Walk(copy, distance, travelled, [&](const Vec2& at) {
+        finite = finite && std::isfinite(at.x) && std::isfinite(at.y);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        const float land = walk.Step(at);
+        if (land >= kBlocked)
+            met = {eBlockage::BK_Land, nullptr};
+        return land;
+    });
+    // One capsule round every step's: its axis along the longer side of the
+    // points' box and past each end by the mover's radius, so that every
+    // point of a step's capsule lies beside the axis, no farther from it
+    // than the shorter half side and the radius; a unit more on both for
+    // the rounding. A point that is not finite takes the plain walk.
+    xGeometry::eBoundingTemplate<xGeometry::eCapsule2> around;
+    const float radius = handle.profile ? handle.profile->radius : 0.0f;
+    const bool wide = high.x - low.x >= high.y - low.y;
+    const Vec2 mid((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f);
+    const Vec2 along = wide ? Vec2(high.x - mid.x + radius + 1, 0) : Vec2(0, high.y - mid.y + radius + 1);
+    around.Set(mid - along, mid + along);
+    around.radius = (wide ? high.y - mid.y : high.x - mid.x) + radius + 1;
+    bool free = finite && std::isfinite(around.radius) && std::isfinite(along.x + along.y);
+    if (free) {
+        std::vector<const xSpatial::eArea*> areas;
+        QueryAreas(handle, around, areas);
+        for (const xSpatial::eArea* area : areas)
+            free = free && PassageCost(handle, area) == 0;
+    }
+    if (!free) {
+        *xRnd::randomizer = drawn;
+        return PassageCost(handle, controller, distance, travelled, blockage);
+    }
+    if (blockage && met.kind != eBlockage::BK_None)
+        *blockage = met;
     return std::min(sum, kBlocked);
 }
 

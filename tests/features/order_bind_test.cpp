@@ -7,6 +7,7 @@
 
 #include "chassis_fixture.h"
 #include "driving_chassis.h"
+#include "pather_ground.h"
 #include "features/order_bind.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
@@ -54,6 +55,78 @@ protected:
         eRequest request(RequestBindPlaces(), &places);
         EXPECT_TRUE(order.Request(request));
         return *places;
+    }
+
+    // A wall 1 wide across x = 5 from y = -6 to 6, of the class given,
+    // filed in the path storage (made for the test first) while it lives.
+    struct eWall {
+        explicit eWall(int32_t id)
+        {
+            xSpatial::eSpatialExtender::Get()->Path().Create({Vec2(-100, -100), Vec2(100, 100)}, 2000);
+            shape.center = Vec2(5, 0);
+            shape.axis = Vec2(1, 0);
+            shape.extent = Vec2(0.5f, 6);
+            area.Construct(xSpatial::PathStorage(), &shape, 0x40, 0);
+            area.Setup(nullptr, 0);
+            area.ObstacleId(id);
+            area.Insert(-1);
+        }
+        ~eWall() { area.Remove(); }
+        xGeometry::eBoundingTemplate<xGeometry::eObb2> shape;
+        xSpatial::eArea area;
+    };
+
+    // The target at (10, 0) with a "post" obstacle of radius 1, spawned.
+    void PostTarget()
+    {
+        xTest::eTextReader zones("{obstacleid \"post\"} {obstacle {circle2 {radius 1}}}");
+        auto* extender = static_cast<eZones*>(target.ExtenderCreate("zones"));
+        for (auto it = zones.reader.begin(); it != zones.reader.end(); ++it)
+            extender->LoadLocal(it);
+        Place(target, Vec3(10, 0, 0));
+        target.Spawn();
+    }
+
+    // A tight bind of the owner, driven by a test chassis, to the target,
+    // started with quants of 0.1 s: not tight, and on its local way.
+    std::unique_ptr<eOrder> StartLocalTightBind(xFeaturesTest::eDrivingChassis*& driver, eReport& report)
+    {
+        driver = new xFeaturesTest::eDrivingChassis;
+        owner.ExtenderAdd(driver);
+        std::unique_ptr<eOrder> order(BindTight(&target, false, 0));
+        order->Owner(&owner);
+        eQuantImpl::delta = 0.1f;
+        report = order->Execute();
+        EXPECT_FALSE(static_cast<eBindTight*>(order.get())->Tight());
+        EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Local);
+        return order;
+    }
+
+    // How far beside the wall the owner went while crossing its line, and
+    // the quants it spent inside it.
+    struct eCrossing {
+        float past = 0;
+        int inside = 0;
+    };
+    // Quants the order at 2 m/s until only its last turn is left (or it
+    // ends, or 300 quants pass).
+    eCrossing DriveToTheLastTurn(eOrder& order, xFeaturesTest::eDrivingChassis& driver, eReport report)
+    {
+        driver.speed = 2;
+        eCrossing crossing;
+        for (int quant = 0; report == eR_Running && quant < 300; ++quant) {
+            if (static_cast<eBind&>(order).State() == eBind::S_Finishing)
+                break;
+            eQuantImpl::current += 100;
+            report = order.Execute();
+            NC_Quant().Send(&owner);
+            const Vec3& at = owner.Position();
+            if (std::fabs(at.x - 5) < 0.5f) {
+                crossing.past = std::max(crossing.past, std::fabs(at.y));
+                crossing.inside += std::fabs(at.y) < 6;
+            }
+        }
+        return crossing;
     }
 
     xTest::eThrowingHandlerGuard errors;
@@ -129,62 +202,69 @@ TEST_F(OrderBind, ATightBindWithoutAStraightWayGoesRoundToTheTargetsObstacle)
     // A wall across the straight way to a target whose obstacle is filed in
     // the path storage: not tight, the owner goes round the wall to within
     // reach of the obstacle.
-    xSpatial::eSpatialExtender::Get()->Path().Create({Vec2(-100, -100), Vec2(100, 100)}, 2000);
     if (!xPather::ObstacleId("post").IsValid())
         xPather::eObstacleDescriptors::Get().Descriptors().push_back({"post", {}});
-    xGeometry::eBoundingTemplate<xGeometry::eObb2> wallShape;
-    wallShape.center = Vec2(5, 0);
-    wallShape.axis = Vec2(1, 0);
-    wallShape.extent = Vec2(0.5f, 6);
-    xSpatial::eArea wall;
-    wall.Construct(xSpatial::PathStorage(), &wallShape, 0x40, 0);
-    wall.Setup(nullptr, 0);
-    wall.ObstacleId(0);
-    wall.Insert(-1);
-    xTest::eTextReader zones("{obstacleid \"post\"} {obstacle {circle2 {radius 1}}}");
-    auto* extender = target.ExtenderCreate("zones");
-    for (auto it = zones.reader.begin(); it != zones.reader.end(); ++it)
-        static_cast<eZones*>(extender)->LoadLocal(it);
-    Place(target, Vec3(10, 0, 0));
-    target.Spawn();
+    const eWall wall(0);
+    PostTarget();
     int filed = 0;
     for (const eZone* zone : *Zones(&target))
         filed += zone->Obstacle() && zone->area.Id() >= 0 && zone->Placed();
     ASSERT_EQ(filed, 1);
 
-    auto* driver = new xFeaturesTest::eDrivingChassis;
-    owner.ExtenderAdd(driver);
-    std::unique_ptr<eOrder> order(BindTight(&target, false, 0));
-    order->Owner(&owner);
-    eQuantImpl::delta = 0.1f;
-    eReport report = order->Execute();
-    EXPECT_FALSE(static_cast<eBindTight*>(order.get())->Tight());
-    EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Local);
+    xFeaturesTest::eDrivingChassis* driver = nullptr;
+    eReport report = eR_Failed;
+    std::unique_ptr<eOrder> order = StartLocalTightBind(driver, report);
     // Driven until only the last turn toward the target is left: past the
     // wall beyond its end, never through it.
-    driver->speed = 2;
-    float past = 0;
-    int inside = 0;
-    for (int quant = 0; report == eR_Running && quant < 300; ++quant) {
-        if (static_cast<eBind*>(order.get())->State() == eBind::S_Finishing)
-            break;
-        eQuantImpl::current += 100;
-        report = order->Execute();
-        NC_Quant().Send(&owner);
-        const Vec3& at = owner.Position();
-        if (std::fabs(at.x - 5) < 0.5f) {
-            past = std::max(past, std::fabs(at.y));
-            inside += std::fabs(at.y) < 6;
-        }
-    }
+    const eCrossing crossing = DriveToTheLastTurn(*order, *driver, report);
     eQuantImpl::delta = 0.001f;
-    wall.Remove();
     EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Finishing);
-    EXPECT_GT(past, 6.0f);
-    EXPECT_EQ(inside, 0);
+    EXPECT_GT(crossing.past, 6.0f);
+    EXPECT_EQ(crossing.inside, 0);
     // Within reach of the obstacle: its radius and the owner's.
     const float reach = 1 + Radius(&owner);
     EXPECT_LT((Vec2(owner.Position().x, owner.Position().y) - Vec2(10, 0)).Norm(), reach + 0.01f);
+}
+
+TEST_F(OrderBind, ATightBindSearchesRoundAWallToTouchTheTargetsObstacle)
+{
+    // A movement profile to which the wall is impassable and the target's
+    // post free to touch: the straight way is blocked, and the grid search
+    // finds the way round the wall's end to the first place that touches the
+    // post; the owner drives it and never crosses the wall.
+    const xFeaturesTest::ePatherGround ground(0.5f, 0);
+    const eWall wall(ground.wall);
+    PostTarget();
+
+    xFeaturesTest::eDrivingChassis* driver = nullptr;
+    eReport report = eR_Failed;
+    std::unique_ptr<eOrder> order = StartLocalTightBind(driver, report);
+    // The searched way: a plain move (a move task would end on the target's
+    // centre) to the cell before the first whose mover touches the post:
+    // clear of the post, and no more than one diagonal cell from touching.
+    const xPather::ePath* planned = nullptr;
+    {
+        eMovePathAnswer answer;
+        eRequest request(RequestMovePath(), &answer);
+        ASSERT_TRUE(order->Request(request));
+        planned = answer.path;
+    }
+    ASSERT_TRUE(planned && planned->IsValid());
+    const Vec2 end = planned->Points().front().position;
+    const float touch = (end - Vec2(10, 0)).Norm();
+    EXPECT_GT(touch, 1 + 0.5f);
+    EXPECT_LT(touch, 1 + 0.5f + 1.6f * std::sqrt(2.0f));
+    for (const auto& point : planned->Points())
+        EXPECT_FALSE(std::fabs(point.position.x - 5) < 1 && std::fabs(point.position.y) < 6.5f)
+            << point.position.x << " " << point.position.y;
+
+    const eCrossing crossing = DriveToTheLastTurn(*order, *driver, report);
+    eQuantImpl::delta = 0.001f;
+    EXPECT_EQ(static_cast<eBind*>(order.get())->State(), eBind::S_Finishing);
+    EXPECT_GT(crossing.past, 6.0f);
+    EXPECT_EQ(crossing.inside, 0);
+    EXPECT_LT((Vec2(owner.Position().x, owner.Position().y) - end).Norm(), 0.5f);
+    order.reset();
 }
 
 TEST_F(OrderBind, AVolumesPlacesLieAlongItsSidesAndWithoutSpacingAtItsCorners)

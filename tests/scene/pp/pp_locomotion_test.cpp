@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "pp_support.h"
 #include "scene/pp/pp_trajectory.h"
@@ -260,6 +262,89 @@ TEST_F(PatherLocomotionCostTest, DrivingCostsAlongThePath)
     EXPECT_EQ(blockage.kind, xPather::eBlockage::BK_Area);
     EXPECT_GT(travelled, 10);
     EXPECT_LT(travelled, 14);
+}
+
+}  // namespace
+
+namespace {
+
+// The mover's look-ahead gives what the plain walk gives, bit for bit, and
+// leaves the generator where the plain walk leaves it: on open ground, past
+// its own area, beside and through areas that cost, into a wall (the land
+// walk alone would have drawn farther) and into land it cannot cross.
+TEST_F(PatherLocomotionCostTest, TheLookAheadAnswersAsThePlainWalk)
+{
+    // East, a quarter turn to the north, north.
+    ePath path;
+    path.InsertLine(0, Vec2(10, 10), Vec2(30, 10));
+    path.InsertArc(0, Vec2(30, 10), Vec2(35, 15), Vec2(30, 15), 5, true);
+    path.InsertLine(0, Vec2(35, 15), Vec2(35, 40));
+    path.Build();
+    auto variant = std::make_unique<xPather::eProfile>(*foot);
+    variant->Name("tracked");
+    variant->TerrainPenalty(2) = -1;
+    const xPather::eProfile* tracked = xPather::eProfiles::Get().Add(std::move(variant));
+
+    xPather::eHandle walker(&mover), crawler(&mover);
+    crawler.profile = tracked;
+    enum eSetting { Open, Own, Beside, Through, Wall, Marsh };
+    const struct {
+        eSetting setting;
+        const xPather::eHandle* handle;
+        float from, distance;
+    } cases[] = {
+        {Open, &walker, 0, 5},      {Open, &walker, 18, 10},   {Open, &walker, 45, 100}, {Open, &walker, 3, 0},
+        {Own, &walker, 0, 30},      {Beside, &walker, 0, 30},  {Beside, &walker, 15, 10},
+        {Through, &walker, 15, 20}, {Wall, &walker, 0, 100},   {Wall, &walker, 24, 5},
+        {Marsh, &crawler, 10, 100}, {Marsh, &walker, 10, 100},
+    };
+    for (const auto& c : cases) {
+        for (auto& area : areas)
+            area->area.Remove();
+        areas.clear();
+        if (c.setting == Own)
+            Obstacle(Vec2(20, 10), 1, 0, &mover);
+        if (c.setting == Beside)
+            Obstacle(Vec2(37.5f, 17), 1, 1, &other);  // a hedge the way passes at half a unit
+        if (c.setting == Through)
+            Obstacle(Vec2(35, 22), 1, 1, &other);
+        if (c.setting == Wall)
+            Obstacle(Vec2(32, 12), 1, 0, &other);
+        if (c.setting == Marsh)
+            Terrain(30, 30, 37, 31, 2);
+        eController at(&path);
+        at.MoveToEnd(c.from);
+        struct eAnswer {
+            float cost, travelled;
+            xPather::eBlockage blockage;
+            xRnd::eRandomizer after;
+        };
+        const auto ask = [&](auto walk) {
+            eAnswer answer{-1, -1, {}, {}};
+            *xRnd::randomizer = xRnd::eRandomizer{1234567u, 0};
+            answer.cost = walk(*c.handle, at, c.distance, &answer.travelled, &answer.blockage);
+            answer.after = *xRnd::randomizer;
+            return answer;
+        };
+        const eAnswer plain = ask([](auto&&... a) { return xPather::PassageCost(a...); });
+        const eAnswer ahead = ask([](auto&&... a) { return xPather::LookAheadCost(a...); });
+        const std::string where = std::to_string(int(c.setting)) + " from " + std::to_string(c.from);
+        EXPECT_EQ(std::bit_cast<uint32_t>(ahead.cost), std::bit_cast<uint32_t>(plain.cost)) << where;
+        EXPECT_EQ(std::bit_cast<uint32_t>(ahead.travelled), std::bit_cast<uint32_t>(plain.travelled)) << where;
+        EXPECT_EQ(ahead.blockage.kind, plain.blockage.kind) << where;
+        EXPECT_EQ(ahead.blockage.entity, plain.blockage.entity) << where;
+        EXPECT_EQ(ahead.after.state, plain.after.state) << where;
+        EXPECT_EQ(ahead.after.count, plain.after.count) << where;
+        if (c.setting == Wall && c.distance == 100) {
+            EXPECT_EQ(plain.blockage.kind, xPather::eBlockage::BK_Area);
+        }
+        if (c.setting == Marsh) {
+            EXPECT_EQ(plain.blockage.kind, c.handle == &crawler ? xPather::eBlockage::BK_Land : xPather::eBlockage::BK_None);
+        }
+        if (c.setting == Through) {
+            EXPECT_GT(plain.cost, c.distance + 4);
+        }
+    }
 }
 
 }  // namespace
