@@ -13,6 +13,7 @@
 #include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
+#include "features/chassis_railway.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
 #include "features/edifices.h"
@@ -25,6 +26,7 @@
 #include "features/order_move.h"
 #include "features/preview.h"
 #include "features/railway.h"
+#include "features/railway_functions.h"
 #include "features/scene_saves.h"
 #include "features/shield.h"
 #include "features/silhouette_layers.h"
@@ -60,8 +62,6 @@ xEntity::eExtender* MakeExtender()
 }
 
 xEntity::eExtender* MakeShell(const char* name) { return new eExtenderShell(name); }
-
-xRix::eFunction* MakeFunction() { return new eFunctionShell; }
 
 template <class T>
 xEntity::eNotifyScript* MakeScript()
@@ -100,8 +100,6 @@ struct eConsoleAtom {
 
 #define FEATURES_SHELL(member, name) \
     xEntity::eFactoryEntry member{name, [] () -> xEntity::eExtender* { return MakeShell(name); }};
-#define FEATURES_FUNCTION(member, name, extender) \
-    xRix::eFunctionInfo member{xEntity::eFC_Entity::Collection(), name, extender, &MakeFunction};
 #define FEATURES_ORDER(member, name) xEntity::xOrder::eOrder::eInfo member{name, &MakeOrder<&eLibrary::member>};
 #define FEATURES_MOVE(member, name, T) \
     xEntity::xOrder::eOrder::eInfo member{name, [] () -> xEntity::xOrder::eOrder* { return new xEntity::xOrder::T; }};
@@ -128,8 +126,10 @@ struct eLibrary {
     // The preview's stand-in object comes with the preview itself.
     xEntity::eFactoryEntry preview{"preview", &MakeExtender<xEntity::xPreview::ePreviewExtender>};
     FEATURES_KIND(railway, xEntity::eChassisRailway)
-    FEATURES_FUNCTION(gear, "Gear", "railway")
-    FEATURES_FUNCTION(linkState, "LinkState", "railway")
+    xRix::eFunctionInfo gear{xEntity::eFC_Entity::Collection(), "Gear", "railway",
+                             [] () -> xRix::eFunction* { return new xEntity::eFunctionGear; }};
+    xRix::eFunctionInfo linkState{xEntity::eFC_Entity::Collection(), "LinkState", "railway",
+                                  [] () -> xRix::eFunction* { return new xEntity::eFunctionLinkState; }};
     xSet::eSet<bool> rails{"v_rails", false};
     xScene::eExtender::eStaticInfo railways{"railways",
                                              [] () -> xScene::eExtender* { return new xEntity::eRailway::eBase; }};
@@ -203,7 +203,6 @@ struct eLibrary {
 #undef FEATURES_SCRIPT
 #undef FEATURES_MOVE
 #undef FEATURES_ORDER
-#undef FEATURES_FUNCTION
 #undef FEATURES_SHELL
 
 eLibrary instance;
@@ -232,6 +231,8 @@ float CrushSlowTime() { return instance.crushSlowTime; }
 bool Watcher() { return instance.watcher; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
+const xRix::eFunctionInfo& GearFunction() { return instance.gear; }
+const xRix::eFunctionInfo& LinkStateFunction() { return instance.linkState; }
 float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
 bool ShowInterior() { return instance.interior; }
 }  // namespace xSettings

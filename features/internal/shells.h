@@ -23,9 +23,6 @@ private:
     const char* name_;
 };
 
-// An entity function, of the entity or of an extender.
-class FEATURES_LOCAL eFunctionShell : public xEntity::eFunctionEntityX<xEntity::eExtender> {};
-
 // An order read from a save: its block is passed over and it ends at once.
 class FEATURES_LOCAL eOrderShell : public xEntity::xOrder::eOrder {
 public:

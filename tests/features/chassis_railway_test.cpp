@@ -1,0 +1,254 @@
+// Rail vehicles: the nearest segment, the drive by gear, braking and
+// coasting, couplings made and broken, trains moved in one quant, the
+// guided end, stored links, a ring of wagons, the obstacle scan at the end
+// of the line and derailing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "features/chassis_railway.h"
+#include "features/railway.h"
+#include "features/railway_functions.h"
+#include "scene/bone/bone.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_tags.h"
+#include "support/console_capture.h"
+#include "support/sdl_text.h"
+#include "train_fixture.h"
+
+using namespace xEntity;
+
+namespace {
+
+using Train = xFeaturesTest::TrainFixture;
+
+TEST_F(Train, TheClosestSegmentIsStrictlyInsideTheRadiusAndTheFirstOnTies)
+{
+    const eRailway* upper = Straight(-5, 1, 10);
+    Straight(-5, -1, 10);
+    const eRailway* near = Straight(-5, 3, 10);
+    const struct {
+        Vec2 point;
+        float radius;
+        const eRailway* found;
+    } cases[] = {
+        {{0, 0}, 1.0f, nullptr}, {{0, 0}, 1.01f, upper}, {{0, 2.5f}, 1.0f, near}, {{0, 2}, 1.5f, upper}};
+    for (const auto& c : cases) {
+        Vec2 out(9, 9);
+        EXPECT_EQ(eChassisRailway::ClosestSegment(c.point, out, c.radius), c.found) << c.point.y << " " << c.radius;
+        if (c.found) {
+            EXPECT_NEAR(out.x, c.point.x, 1e-5f);
+        }
+    }
+}
+
+TEST_F(Train, GearsAccelerateAndBrakeAndALoneWagonCoasts)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    eChassisRailway* wagon = Car(0, 10);
+    EXPECT_FLOAT_EQ(loco->AccStarting(), 20);
+    EXPECT_FLOAT_EQ(loco->BrakeDeceleration(), 10);
+    EXPECT_FLOAT_EQ(loco->StopDeceleration(), 10);
+    loco->SetMovementSpeed(5);
+    const struct {
+        eChassisRailway* car;
+        int gear;
+        float from;
+        float speeds[4];
+    } cases[] = {
+        {loco, 1, 0, {2, 4, 5, 5}},     // A up to the movement speed
+        {loco, -1, 0, {-2, -4, -5, -5}},
+        {loco, 0, 5, {4, 3, 2, 1}},     // B down
+        {loco, 0, 0.5f, {0, 0, 0, 0}},  // exactly 0, no overshoot
+        {wagon, 1, 3.5f, {2.5f, 1.5f, 0.5f, 0}},  // S, whatever the gear
+    };
+    for (const auto& c : cases) {
+        c.car->Gear(c.gear);
+        c.car->CurrentSpeed(c.from);
+        for (const float expected : c.speeds) {
+            const float x = c.car->Owner()->Position().x;
+            c.car->Move(nullptr, Vec3(0, 0, 0), 0);
+            EXPECT_NEAR(c.car->CurrentSpeed(), expected, 1e-5f) << c.gear << " " << c.from;
+            EXPECT_NEAR(c.car->Owner()->Position().x - x, expected * 0.1f, 1e-4f) << c.gear << " " << c.from;
+        }
+    }
+}
+
+TEST_F(Train, CouplersWithinOneCoupleBothWaysAndLinkStateBrakesBothSides)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* front = Car(0, 0);
+    eChassisRailway* far = Car(-7.5f, 0);
+    EXPECT_FALSE(far->CheckupLink(front->Owner()));
+    eChassisRailway* back = Car(-6.5f, 2);
+    EXPECT_FALSE(back->CheckupLink(front->Owner()));
+    Of(back).SetPlacementMatrix(Matrix34(Matrix33::ID, Vec3(-6.9f, 0.3f, 0)), nullptr);
+    ASSERT_TRUE(back->CheckupLink(front->Owner()));
+    // The couplers meet: the back car moved up to the front one.
+    EXPECT_NEAR(back->Owner()->Position().x, -6, 1e-4f);
+    ASSERT_EQ(back->Links().size(), 1u);
+    ASSERT_EQ(front->Links().size(), 1u);
+    EXPECT_EQ(back->Links()[0].entity.Get(), front->Owner());
+    EXPECT_EQ(back->Links()[0].bone, eTag("link_front"));
+    EXPECT_EQ(back->Links()[0].partnerBone, eTag("link_back"));
+    EXPECT_EQ(front->Links()[0].entity.Get(), back->Owner());
+    EXPECT_EQ(front->Links()[0].bone, eTag("link_back"));
+
+    eFunctionLinkState brake;
+    brake.linkName = eTag("link_front");
+    brake.brake = true;
+    brake.RIX_Call(back);
+    EXPECT_TRUE(back->Links().empty());
+    EXPECT_TRUE(front->Links().empty());
+    EXPECT_FALSE(back->CheckupLink(front->Owner()));
+    brake.brake = false;
+    brake.RIX_Call(back);
+    EXPECT_TRUE(back->CheckupLink(front->Owner()));
+    EXPECT_EQ(front->Links().size(), 1u);
+}
+
+TEST_F(Train, ALocomotivePullsTwoWagonsInOneQuant)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    eChassisRailway* middle = Car(-6.2f, 0);
+    eChassisRailway* last = Car(-12.6f, 0);
+    ASSERT_TRUE(middle->CheckupLink(loco->Owner()));
+    ASSERT_TRUE(last->CheckupLink(middle->Owner()));
+    eChassisRailway* end = nullptr;
+    EXPECT_EQ(last->FindLocomotive(&end), middle);
+    EXPECT_EQ(end, last);
+    EXPECT_TRUE(middle->Guided());
+    EXPECT_TRUE(last->Guided());
+
+    loco->SetMovementSpeed(5);
+    loco->Gear(1);
+    for (int quant = 1; quant <= 3; ++quant) {
+        loco->OnQuant();
+        middle->OnQuant();
+        last->OnQuant();
+        const float x = loco->Owner()->Position().x;
+        EXPECT_NEAR(middle->Owner()->Position().x, x - 6, 1e-4f) << quant;
+        EXPECT_NEAR(last->Owner()->Position().x, x - 12, 1e-4f) << quant;
+    }
+    EXPECT_NEAR(loco->Owner()->Position().x, 0.2f + 0.4f + 0.5f, 1e-4f);
+    EXPECT_NEAR(last->CurrentSpeed(), 5, 1e-4f);
+}
+
+TEST_F(Train, WithoutALocomotiveOnlyTheEndWithTheLowerActorIdIsGuided)
+{
+    Straight(-100, 0, 200);
+    for (const bool frontLower : {true, false}) {
+        // Actor ids stay taken for the scene's life: each round has its own.
+        eChassisRailway* front = Car(0, 0, false, 0, frontLower ? 30 : 50);
+        eChassisRailway* back = Car(-6, 0, false, 0, frontLower ? 40 : 45);
+        ASSERT_TRUE(back->CheckupLink(front->Owner()));
+        EXPECT_EQ(front->Guided(), frontLower);
+        EXPECT_EQ(back->Guided(), !frontLower);
+        cars.clear();
+    }
+    // A lone wagon with couplers coasts by itself.
+    EXPECT_FALSE(Car(0, 0)->Guided());
+}
+
+TEST_F(Train, AStoredTrainRecouplesFromItsLinksAndAMissingIdWarns)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    eChassisRailway* wagon = Car(-6, 0);
+    ASSERT_TRUE(wagon->CheckupLink(loco->Owner()));
+    const std::string stored = xTest::Written([&](auto& w) { wagon->Store(w, nullptr); });
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "link 0x%x", unsigned(loco->Owner()->Id().Get()));
+    EXPECT_NE(stored.find(expected), std::string::npos) << stored;
+
+    wagon->ClearLinks();
+    EXPECT_TRUE(loco->Links().empty());
+    xTest::eTextReader in((std::string("{") + expected + "} {link 0x1ff}").c_str());
+    wagon->Load(in.reader);
+    xTest::eConsoleCapture capture;
+    wagon->OnSpawn();
+    EXPECT_NE(capture.Text().find("ChassisRailway: can't find entity to link to (0x1ff)"), std::string::npos)
+        << capture.Text();
+    ASSERT_EQ(wagon->Links().size(), 1u);
+    EXPECT_EQ(wagon->Links()[0].entity.Get(), loco->Owner());
+    ASSERT_EQ(loco->Links().size(), 1u);
+    EXPECT_EQ(loco->Links()[0].entity.Get(), wagon->Owner());
+}
+
+TEST_F(Train, ARingOfWagonsEndsItsWalks)
+{
+    // A triangle of side 6: each car's front coupler on the next one's back.
+    const float h = 2.5980762f;
+    eChassisRailway* ring[3] = {Car(3, 0, false, 0), Car(4.5f, h, false, 2.0943951f),
+                                Car(1.5f, h, false, 4.1887902f)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ring[i]->CheckupLink(ring[(i + 1) % 3]->Owner())) << i;
+    for (eChassisRailway* car : ring) {
+        ASSERT_EQ(car->Links().size(), 2u);
+        eChassisRailway* end = nullptr;
+        EXPECT_EQ(car->FindLocomotive(&end), nullptr);
+        EXPECT_TRUE(car->Guided());
+        eChassisRailway* owner = nullptr;
+        car->FarthestWheelset(car->Wheelsets()[0], &owner);
+        EXPECT_NE(owner, nullptr);
+    }
+    ring[0]->CurrentSpeed(5);
+    ring[0]->Move(nullptr, Vec3(0, 0, 0), 0);
+    EXPECT_GT(ring[1]->Velocity().x * ring[1]->Velocity().x + ring[1]->Velocity().y * ring[1]->Velocity().y, 1);
+    EXPECT_GT(ring[2]->Velocity().x * ring[2]->Velocity().x + ring[2]->Velocity().y * ring[2]->Velocity().y, 1);
+}
+
+TEST_F(Train, ATrainBrakesBeforeTheEndOfTheLine)
+{
+    Straight(-40, 0, 20);
+    Straight(-20, 0, 40);
+    eChassisRailway* loco = Car(-30, 0, true);
+    eChassisRailway* wagon = Car(-36, 0);
+    ASSERT_TRUE(wagon->CheckupLink(loco->Owner()));
+    // A heavy train: it gathers speed slowly (A = 2) and brakes hard (B = 19).
+    xTest::eTextReader heavy("{locomotion {maxspeed 36} {starttime 10} {braketime 0.5} {stoptime 10}}");
+    loco->Load(heavy.reader);
+    loco->SetMovementSpeed(10);
+    loco->Gear(1);
+    bool blocked = false;
+    for (int quant = 0; quant < 200; ++quant) {
+        eQuantImpl::current += 100;
+        loco->OnQuant();
+        wagon->OnQuant();
+        blocked = blocked || loco->Blocked();
+    }
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(loco->CurrentSpeed(), 0);
+    // The front wheelset still on the last segment, short of its end.
+    ASSERT_TRUE(loco->Wheelsets()[0].OnRail());
+    EXPECT_LT(loco->Owner()->Position().x + 2, 20);
+    EXPECT_GT(loco->Owner()->Position().x + 2, 15);
+    EXPECT_NEAR(wagon->Owner()->Position().x, loco->Owner()->Position().x - 6, 1e-3f);
+}
+
+TEST_F(Train, TheEndOfPhysicsOffTheRailsTagsADerailedCar)
+{
+    Straight(-20, 0, 40);
+    const struct {
+        float x;
+        bool tagged, derailed;
+    } cases[] = {{0, true, false}, {30, true, true}, {30, false, false}};
+    for (const auto& c : cases) {
+        eChassisRailway* loco = Car(c.x, 0, true);
+        eChassisRailway* wagon = Car(c.x - 6, 0);
+        ASSERT_TRUE(wagon->CheckupLink(loco->Owner()));
+        if (c.tagged)
+            Tagged(loco->Owner(), eTag("loco"), true);
+        NC_Simulation().Send(loco->Owner());
+        EXPECT_EQ(Tagged(loco->Owner(), eTag("derailed")), c.derailed) << c.x << c.tagged;
+        EXPECT_EQ(loco->Links().empty(), c.x > 20) << c.x << c.tagged;
+        EXPECT_EQ(wagon->Links().empty(), c.x > 20) << c.x << c.tagged;
+        Tags(loco->Owner(), {});
+        cars.clear();
+    }
+}
+
+}  // namespace
