@@ -82,6 +82,8 @@ public:
 
     // The nearest segment strictly closer than radius, the first on ties.
     static eRailway* ClosestSegment(const Vec2& point, Vec2& out, float radius);
+    // The same for one or two points at once, in one pass.
+    static void ClosestSegments(const Vec2* points, Vec2* outs, eRailway** found, int count, float radius);
     // Each wheelset on its nearest segment.
     void UpdateWheelsets();
     void CreateLocomotionPath(const xPather::ePath& path, xPather::xLocomotion::ePath& out, bool exact) override;

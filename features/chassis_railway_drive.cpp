@@ -59,7 +59,7 @@ eRailway* eChassisRailway::ClosestSegment(const Vec2& point, Vec2& out, float ra
         return nullptr;
     eRailway* best = nullptr;
     float bestDistance = radius * radius;
-    Vec2 closest;
+    Vec2 closest(0, 0);
     for (eRailway* segment : base->segments) {
         const float d = segment->SqrDistance(point, closest);
         if (d < bestDistance) {
@@ -69,6 +69,39 @@ eRailway* eChassisRailway::ClosestSegment(const Vec2& point, Vec2& out, float ra
         }
     }
     return best;
+}
+
+void eChassisRailway::ClosestSegments(const Vec2* points, Vec2* outs, eRailway** found, int count, float radius)
+{
+    const eRailway::eBase* base = eRailway::eBase::SE_Find();
+    if (count != 2 || !base) {
+        for (int i = 0; i < count; ++i)
+            found[i] = ClosestSegment(points[i], outs[i], radius);
+        return;
+    }
+    // One pass for both: each segment's trajectory is asked for either
+    // point in turn; a segment without one is never the nearest.
+    const Vec2 a = points[0], b = points[1];
+    float bestA = radius * radius, bestB = bestA;
+    found[0] = found[1] = nullptr;
+    Vec2 closest(0, 0);
+    for (eRailway* segment : base->segments) {
+        const xPather::xTrajectory::eBasic* trajectory = segment->Trajectory();
+        if (!trajectory)
+            continue;
+        float d = trajectory->SqrDistance(a, closest);
+        if (d < bestA) {
+            bestA = d;
+            found[0] = segment;
+            outs[0] = closest;
+        }
+        d = trajectory->SqrDistance(b, closest);
+        if (d < bestB) {
+            bestB = d;
+            found[1] = segment;
+            outs[1] = closest;
+        }
+    }
 }
 
 void eChassisRailway::UpdateWheelsets()
@@ -83,21 +116,30 @@ void eChassisRailway::UpdateWheelsets()
 void eChassisRailway::UpdateWheelsets(const Matrix34& body)
 {
     const float radius = SelfPlacing() && Locomotive() ? 0.25f : 1.0f;
+    // Both pivots are sought in one pass over the segments.
+    Vec2 pivots[2] = {Vec2(0, 0), Vec2(0, 0)}, points[2] = {Vec2(0, 0), Vec2(0, 0)};
+    eRailway* found[2] = {nullptr, nullptr};
+    int sought = 0;
+    for (const eWheelset& wheelset : wheelsets_)
+        if (wheelset.pivot)
+            pivots[sought++] = Flat2(At(body, wheelset.local));
+    ClosestSegments(pivots, points, found, sought, radius);
+    int next = 0;
     for (eWheelset& wheelset : wheelsets_) {
-        if (wheelset.segment && wheelset.segmentEntity.Get())
+        if (wheelset.OnRail())
             wheelset.segment->Used(false);
         wheelset.segment = nullptr;
-        wheelset.segmentEntity = nullptr;
         if (!wheelset.pivot) {
+            wheelset.segmentEntity = nullptr;
             Broken(true);
             continue;
         }
-        Vec2 point;
-        wheelset.segment = ClosestSegment(Flat2(At(body, wheelset.local)), point, radius);
-        if (!wheelset.segment)
-            continue;
-        wheelset.segmentEntity = wheelset.segment->Owner();
-        if (!wheelset.segmentEntity.Get())
+        const Vec2 point = points[next];
+        wheelset.segment = found[next++];
+        eEntity* owner = wheelset.segment ? wheelset.segment->Owner() : nullptr;
+        if (wheelset.segmentEntity.Get() != owner)
+            wheelset.segmentEntity = owner;
+        if (!owner)
             continue;
         wheelset.segment->Used(true);
         const xPather::xTrajectory::eBasic* trajectory = wheelset.segment->Trajectory();
