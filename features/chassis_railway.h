@@ -65,6 +65,8 @@ public:
     void OnQuant() override;
     // Exactly one of forward and backward gives the gear.
     void ManualSimulation() override;
+    // The vehicle's wheels, then each wheel guide reaches for its point.
+    void MoveWheels(float distance) override;
     // Off the rails: physics, unless standing still.
     bool CheckStartPhysics() override;
     // The pivots, the wheel guides and the couplers.
@@ -110,6 +112,8 @@ public:
     const eWheelset& FarthestWheelset(const eWheelset& wheelset, eChassisRailway** owner);
     // Looks ahead along the rails for obstacles and the end of the line.
     void CrushScan();
+    // Blocked when a step beyond the leading wheelset leaves the map.
+    void PatherBoundOutScan();
     float BreakingDistance() const;
 
     int Gear() const { return gear_; }

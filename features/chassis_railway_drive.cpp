@@ -12,6 +12,7 @@
 #include "geometry/matrix34.h"
 #include "loombase/quant.h"
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_ik.h"
 #include "scene/bone/bone_revolute.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_physics.h"
@@ -312,9 +313,10 @@ void eChassisRailway::OnQuant()
     if (CheckStartPhysics())
         return;
     if (Locomotive()) {
-        if (CommandWord() != 0)
+        if (CommandWord() != 0) {
             ManualSimulation();
-        else if (ScanDue() && gear_ != 0)
+            PatherBoundOutScan();
+        } else if (ScanDue() && gear_ != 0)
             CrushScan();
         if (!Owner()->Operatable())
             gear_ = 0;
@@ -340,6 +342,35 @@ void eChassisRailway::ManualSimulation()
     } else {
         gear_ = 0;
     }
+}
+
+void eChassisRailway::MoveWheels(float distance)
+{
+    eChassisVehicle::MoveWheels(distance);
+    for (const auto& [point, guide] : guides_) {
+        xBone::xIk::eGoal goal;
+        goal.vector = point->Position();
+        goal.kind = xBone::xIk::eGoal::GK_POINT;
+        xBone::xIk::ChainCalc(guide, goal, 0, 0);
+        xBone::xIk::ChainApply(guide, xBone::xIk::AM_IMMEDIATE);
+    }
+}
+
+void eChassisRailway::PatherBoundOutScan()
+{
+    if (!Manual() || gear_ == 0)
+        return;
+    Flag(RF_Blocked, false);
+    const eWheelset& w = FarthestWheelset(wheelsets_[gear_ == 1 ? 0 : 1], nullptr);
+    const Vec3 from = w.pivot ? w.pivot->Position() : Position();
+    const Vec3 step = xVehicle::Scaled(Forward(), float(gear_));
+    Vec3 probe(from.x + step.x, from.y + step.y, from.z);
+    const bool ignoring = IgnorePatherBounds();
+    Set(F_IgnorePatherBounds, false);
+    ConstrainByMap(probe, Position());
+    Set(F_IgnorePatherBounds, ignoring);
+    if (std::fabs(probe.x - Position().x) < kTiny && std::fabs(probe.y - Position().y) < kTiny)
+        Flag(RF_Blocked, true);
 }
 
 bool eChassisRailway::CheckStartPhysics()

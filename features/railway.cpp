@@ -24,6 +24,12 @@ namespace {
 constexpr xDebug::eWhere kTooManyPaths{"railway_extender", 1};
 constexpr xDebug::eWhere kBadLinkPoint{"railway_extender", 2};
 
+void SwitchNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    items.items.push_back("right");
+    items.items.push_back("left");
+}
+
 }  // namespace
 
 eRailway::eRailway() : shape_(std::make_shared<eShape>()) {}
@@ -104,8 +110,9 @@ void eRailway::RIX_Handle()
 {
     eExtender::RIX_Handle();
     if (shape_->pathCount > 1) {
-        int path = activePath_;
-        if (xRix::Param("switch", path) & xRix::eServeChanged)
+        int32_t path = activePath_;
+        const xRix::eValueInfo names = xRix::MakeSelectInfoEx(&SwitchNames, nullptr);
+        if (xRix::Param("switch", path, &names) & xRix::eServeChanged)
             ActivePath(path);
     }
     bool broken = broken_;

@@ -9,6 +9,7 @@
 
 #include "features/chassis_railway.h"
 #include "features/railway.h"
+#include "features/order_move.h"
 #include "features/railway_functions.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -74,6 +75,68 @@ TEST_F(Train, GearsAccelerateAndBrakeAndALoneWagonCoasts)
             EXPECT_NEAR(c.car->Owner()->Position().x - x, expected * 0.1f, 1e-4f) << c.gear << " " << c.from;
         }
     }
+}
+
+TEST_F(Train, TheGearFunctionSetsTheDirectionAndTheSpeedInKilometresPerHour)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    loco->SetMovementSpeed(2);
+    const struct {
+        int32_t mode;
+        float speed;
+        int gear;
+        float movement;
+    } cases[] = {{eFunctionGear::GM_Accelerate, 18, 1, 5},
+                 {eFunctionGear::GM_Decelerate, 0, -1, 5},
+                 {eFunctionGear::GM_None, 9, -1, 2.5f},
+                 {eFunctionGear::GM_Accelerate, 0.000001f, 1, 2.5f}};
+    for (const auto& c : cases) {
+        eFunctionGear gear;
+        gear.mode = c.mode;
+        gear.speed = c.speed;
+        gear.RIX_Call(loco);
+        EXPECT_EQ(loco->Gear(), c.gear) << c.mode << " " << c.speed;
+        EXPECT_NEAR(loco->GetMovementSpeed(), c.movement, 1e-4f) << c.mode << " " << c.speed;
+    }
+}
+
+TEST_F(Train, MoveOrdersDriveOnlyALocomotiveAndNeitherWaitNorGiveWayBrakesIt)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    eChassisRailway* wagon = Car(-6, 0);
+    const struct {
+        Vec2 goal;
+        int gear;
+    } starts[] = {{{20, 0}, 1}, {{-20, 0}, -1}};
+    for (const auto& c : starts) {
+        eChassisMove move;
+        move.path.Add({c.goal, 0});
+        move.path.Add({Vec2(0, 0), 0});
+        EXPECT_EQ(wagon->PerformMove(move, CC_Start), CC_Stopped);
+        EXPECT_EQ(loco->PerformMove(move, CC_Start), CC_Continue);
+        EXPECT_EQ(loco->Gear(), c.gear);
+        for (const eChassisCommand command : {CC_Wait, CC_GiveWay}) {
+            EXPECT_EQ(loco->PerformMove(move, command), CC_Continue);
+            EXPECT_EQ(loco->Gear(), c.gear);
+        }
+        EXPECT_EQ(loco->PerformMove(move, CC_Stop), CC_Reached);
+        EXPECT_EQ(loco->Gear(), 0);
+    }
+}
+
+TEST_F(Train, ATrainMovedFromOutsideStops)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    loco->SetMovementSpeed(5);
+    loco->Gear(1);
+    loco->Move(nullptr, Vec3(0, 0, 0), 0);
+    EXPECT_GT(loco->CurrentSpeed(), 0);
+    Of(loco).SetPlacementMatrix(Matrix34(Matrix33::ID, Vec3(10, 0, 0)), nullptr);
+    EXPECT_EQ(loco->CurrentSpeed(), 0);
+    EXPECT_EQ(loco->Velocity().x, 0);
 }
 
 TEST_F(Train, CouplersWithinOneCoupleBothWaysAndLinkStateBrakesBothSides)
