@@ -229,6 +229,7 @@ float BlockedSpeedRatio() { return instance.blockedSpeedRatio; }
 float CrushSpeedRatio() { return instance.crushSpeedRatio; }
 float CrushSlowTime() { return instance.crushSlowTime; }
 bool Watcher() { return instance.watcher; }
+bool Rails() { return instance.rails; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
 const xRix::eFunctionInfo& GearFunction() { return instance.gear; }

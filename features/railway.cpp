@@ -11,6 +11,8 @@
 #include "io/sdl_writer.h"
 #include "io/sdl_token.h"
 #include "rix/serve_param.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_bones.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -28,6 +30,12 @@ void SwitchNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
 {
     items.items.push_back("right");
     items.items.push_back("left");
+}
+
+xBone::eAnimationSystem* AnimationsOf(const eEntity* entity)
+{
+    const eSkeleton* skeleton = entity ? entity->Skeleton() : nullptr;
+    return skeleton ? skeleton->Animations() : nullptr;
 }
 
 }  // namespace
@@ -135,6 +143,8 @@ void eRailway::OnNotify(eNotify& notify)
         UpdateTrajectories();
     } else if (Notify<NC_EditorPlacement>()) {
         UpdateLinkedPosition();
+    } else if (Notify<NC_Paint>()) {
+        Paint();
     }
 }
 
@@ -174,6 +184,15 @@ void eRailway::ActivePath(int index)
     if (changed || !spawned) {
         ShowView(index == 0 ? "left" : "right", false);
         ShowView(index == 0 ? "right" : "left", true);
+        // The switch's animation runs forward toward path 0 and back toward
+        // path 1; before the spawn it stands at once where it ends.
+        static const eTag animation("switch");
+        if (xBone::eAnimationSystem* animations = AnimationsOf(Owner())) {
+            if (spawned)
+                animations->Start(animation, xBone::ANM_START, index == 0 ? 1.0f : -1.0f);
+            else
+                animations->Wind(animation, index == 0 ? xBone::ANM_END : xBone::ANM_BEGIN);
+        }
         if (Owner())
             NS_Custom(index == 0 ? "switch_right" : "switch_left", Owner()).Send();
     } else {

@@ -1,11 +1,17 @@
 // A track segment's geometry: its paths as ground trajectories and the
 // snapping of its link points onto those of another segment.
+#include <algorithm>
 #include <cmath>
 
+#include "base/color.h"
+#include "features/internal/library_records.h"
 #include "features/railway.h"
 #include "geometry/matrix34.h"
 #include "scene/entity/entity.h"
+#include "render/draw/line.h"
+#include "scene/land/land_queries.h"
 #include "scene/pp/pp_trajectory.h"
+#include "scene/scene/scene_state.h"
 
 namespace xEntity {
 
@@ -30,6 +36,28 @@ std::unique_ptr<xPather::xTrajectory::eBasic> MakePath(const Vec2& a, const Vec2
 }
 
 }  // namespace
+
+void eRailway::Paint() const
+{
+    const xPather::xTrajectory::eBasic* trajectory = Trajectory();
+    if (!xFeatures::xSettings::Rails() || !trajectory || !Owner() ||
+        Owner()->Manager() != uint8_t(xScene::state.currentManager))
+        return;
+    // Pieces 10 long, red turning blue along the path, every other one green.
+    const xRender::xLine::eLiner liner(xRender::L_DEBUG, false);
+    const float step = 10 / std::max(trajectory->length, 1e-5f);
+    bool green = false;
+    for (float t = 0; t < 1; green = !green) {
+        const float next = std::clamp(t + step, 0.0f, 1.0f);
+        Vec2 a, b;
+        trajectory->GetPosition(t, a);
+        trajectory->GetPosition(next, b);
+        const eRGBAColor colour = green ? eRGBAColor(0, 255, 0, 255)
+                                        : eRGBAColor(uint8_t((1 - t) * 255), 0, uint8_t(t * 255), 255);
+        liner.Add(Vec3(a.x, a.y, xScene::LandAltitude(a)), Vec3(b.x, b.y, xScene::LandAltitude(b)), colour);
+        t = next;
+    }
+}
 
 void eRailway::UpdateTrajectories()
 {

@@ -5,9 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "base/set.h"
 #include "features/railway.h"
 #include "railway_fixture.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/pp/pp_trajectory.h"
+#include "scene/view/view.h"
+#include "render/device/render_device.h"
+#include "support/drawn_lines.h"
 #include "support/throwing_handler.h"
 
 using namespace xEntity;
@@ -15,6 +20,7 @@ using namespace xEntity;
 namespace {
 
 using Railway = xFeaturesTest::RailwayFixture;
+using xFeaturesTest::eOpenEntity;
 
 constexpr const char* kSwitch = "{linkpoint 0 0} {linkpoint 10 0} {linkpoint 7.0710678 2.9289322} "
                                 "{linkpoint 10 10} {path 0 1} {path 0 2 3}";
@@ -86,6 +92,37 @@ TEST_F(Railway, ABrokenSegmentOffersNoTrajectoryUntilMended)
     EXPECT_NEAR(nearest.x, 5, 1e-5f);
 }
 
+// A plain view of a name.
+class eNamedView : public eView {
+public:
+    explicit eNamedView(const char* name) { Name(eTag(name)); }
+    eResource* NewObject(unsigned long) const override { return new eNamedView(""); }
+};
+
+TEST_F(Railway, TheViewsShowTheActivePathOrTheBrokenState)
+{
+    eRailway* turnout = Segment(kSwitch, 0, 0, 0, false);
+    eOpenEntity& entity = segments.back();
+    entity.CreateSkeleton();
+    for (const char* name : {"right", "left", "working", "broken"})
+        entity.Skeleton()->AddView(new eNamedView(name));
+    // right, left, working, broken
+    auto shown = [&] {
+        std::string text;
+        for (const eView* view : entity.Skeleton()->Views())
+            text += view->Flag(eView::F_VISIBLE) ? "1" : "0";
+        return text;
+    };
+    NC_Spawn().Send(&entity);
+    EXPECT_EQ(shown().substr(0, 2), "10");
+    turnout->Broken(true);
+    EXPECT_EQ(shown(), "0001");
+    turnout->Broken(false);
+    EXPECT_EQ(shown(), "1000");
+    turnout->ActivePath(1);
+    EXPECT_EQ(shown(), "0100");
+}
+
 TEST_F(Railway, TheSceneListsSpawnedSegmentsWithPathsInSpawnOrder)
 {
     eRailway* second = Straight(0, 0, 10);
@@ -130,6 +167,30 @@ TEST_F(Railway, KeysAreStoredWhenTheyDifferAndInstancesShareTheShape)
     const std::string fresh = xTest::Written([&](auto& w) { Straight(0, 0, 1)->Store(w, nullptr); });
     EXPECT_EQ(fresh.find("activepath"), std::string::npos) << fresh;
     EXPECT_EQ(fresh.find("broken"), std::string::npos) << fresh;
+}
+
+TEST_F(Railway, WithTheSettingTheActivePathIsDrawnInPiecesOfTen)
+{
+    eRailway* segment = Straight(0, 0, 25);
+    xRender::eHeadlessDevice headless;
+    xTest::eDrawnLines drawn(headless.Device());
+    auto* setting = static_cast<xSet::eSet<bool>*>(xSet::Search("v_rails", &typeid(bool)));
+    ASSERT_NE(setting, nullptr);
+    NC_Paint().Send(&segments.back());
+    EXPECT_TRUE(drawn().empty());
+    *setting = true;
+    NC_Paint().Send(&segments.back());
+    const std::vector<xTest::eSegment> lines = drawn();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].color, 0xFFFF0000u);  // red at the start
+    EXPECT_EQ(lines[1].color, 0xFF00FF00u);  // every other piece green
+    EXPECT_NEAR(lines[2].from[0], 20, 1e-4f);
+    EXPECT_NEAR(lines[2].to[0], 25, 1e-4f);
+    EXPECT_GT(lines[2].color & 0xFFu, (lines[2].color >> 16) & 0xFFu);  // turning blue
+    segment->Broken(true);
+    NC_Paint().Send(&segments.back());
+    EXPECT_TRUE(drawn().empty());
+    *setting = false;
 }
 
 TEST_F(Railway, BadDefinitionsAreErrors)
