@@ -26,9 +26,11 @@
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volume_generic.h"
 #include "scene/entity/entity_volume_ables.h"
 #include "scene/entity/entity_volumes.h"
 #include "scene/scene/scene_manager.h"
+#include "traceable/sphere.h"
 #include "scene/scene/scene_manager_flags.h"
 
 namespace xEntity {
@@ -189,15 +191,24 @@ void eChassisRailway::UpdateBones()
 
 void eChassisRailway::SetupCouplerVolumes()
 {
-    for (const xBone::eBone* coupler : couplers_) {
-        if (VolumeFind(Owner(), coupler->Name()))
-            continue;
-        eVolume* volume = VolumeAdd(Owner(), coupler->Name());
-        if (!volume)
-            continue;
-        volume->NoStoreAbles(true);
-        volume->Able() = eVolumeAbles();
-        volume->Able().Flag(VA_OVERLAP, true);
+    for (xBone::eBone* coupler : couplers_) {
+        eVolume* volume = VolumeFind(Owner(), coupler->Name());
+        if (!volume) {
+            volume = VolumeAdd(Owner(), coupler->Name());
+            if (!volume)
+                continue;
+            volume->NoStoreAbles(true);
+            volume->Able() = eVolumeAbles();
+            volume->Able().Flag(VA_OVERLAP, true);
+        }
+        if (!volume->Box()) {
+            auto* sphere = new xTraceable::eSphere(0.3f);
+            volume->Box(sphere);
+            ReleaseReference(sphere);
+            if (eVolumeGeneric* generic = volume->Generic())
+                generic->bone = coupler->Name();
+        }
+        volume->Update();
     }
 }
 

@@ -14,6 +14,10 @@
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_tags.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volume_ables.h"
+#include "scene/entity/entity_volumes.h"
+#include "traceable/sphere.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "train_fixture.h"
@@ -170,6 +174,30 @@ TEST_F(Train, CouplersWithinOneCoupleBothWaysAndLinkStateBrakesBothSides)
     brake.RIX_Call(back);
     EXPECT_TRUE(back->CheckupLink(front->Owner()));
     EXPECT_EQ(front->Links().size(), 1u);
+}
+
+TEST_F(Train, OverlappingCouplerVolumesCoupleAndThenStopReportingOverlaps)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* front = Car(0, 0);
+    eChassisRailway* back = Car(-6.5f, 0);
+    eVolume* own = VolumeFind(back->Owner(), eTag("link_front"));
+    eVolume* theirs = VolumeFind(front->Owner(), eTag("link_back"));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    const auto* sphere = dynamic_cast<const xTraceable::eSphere*>(own->Box());
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FLOAT_EQ(sphere->Radius(), 0.3f);
+    EXPECT_TRUE(own->Able().Flag(VA_OVERLAP));
+    NC_Overlap(own, theirs).Send(back->Owner());
+    ASSERT_EQ(back->Links().size(), 1u);
+    EXPECT_EQ(front->Links().size(), 1u);
+    EXPECT_FALSE(own->Able().Flag(VA_OVERLAP));
+    EXPECT_FALSE(theirs->Able().Flag(VA_OVERLAP));
+    back->ClearLinks();
+    EXPECT_TRUE(own->Able().Flag(VA_OVERLAP));
+    EXPECT_TRUE(theirs->Able().Flag(VA_OVERLAP));
+    EXPECT_TRUE(front->Links().empty());
 }
 
 TEST_F(Train, ALocomotivePullsTwoWagonsInOneQuant)
