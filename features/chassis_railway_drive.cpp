@@ -454,6 +454,20 @@ eChassisCommand eChassisRailway::PerformMove(eChassisMove& move, eChassisCommand
         gear_ = 0;
         return CC_Reached;
     case CC_Continue: {
+        // Past the end of the controller's task within a quant's travel: on
+        // to its next one.
+        xPather::xLocomotion::eController& controller = move.controller;
+        if (points.size() > 2 && controller.path &&
+            size_t(controller.index) + 1 < controller.path->Tasks().size()) {
+            if (const xPather::xTrajectory::eBasic* trajectory = controller.GetTrajectory()) {
+                Vec2 end;
+                trajectory->GetPosition(1, end);
+                if (std::fabs(xVehicle::Dot(end - at, Forth())) <= std::fabs(currentSpeed_ * eQuantImpl::delta)) {
+                    ++controller.index;
+                    controller.t = 0;
+                }
+            }
+        }
         const Vec2 d = target_ - at;
         const float distance = std::sqrt(d.x * d.x + d.y * d.y);
         if (distance <= BreakingDistance())

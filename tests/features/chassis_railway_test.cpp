@@ -130,6 +130,31 @@ TEST_F(Train, MoveOrdersDriveOnlyALocomotiveAndNeitherWaitNorGiveWayBrakesIt)
     }
 }
 
+TEST_F(Train, AMoveOrderPassesOnToTheNextTaskAndStopsAtItsGoal)
+{
+    Straight(-100, 0, 200);
+    eChassisRailway* loco = Car(0, 0, true);
+    eChassisMove move;
+    for (const float x : {30.0f, 10.0f, 0.0f})
+        move.path.Add({Vec2(x, 0), 0});
+    loco->CreateLocomotionPath(move.path, move.locomotion, false);
+    ASSERT_EQ(move.locomotion.Tasks().size(), 2u);
+    move.controller.Init(&move.locomotion);
+    EXPECT_EQ(loco->PerformMove(move, CC_Start), CC_Continue);
+    loco->SetMovementSpeed(5);
+    bool reached = false;
+    for (int quant = 0; quant < 400 && !reached; ++quant) {
+        loco->Move(nullptr, Vec3(0, 0, 0), 0);
+        reached = loco->PerformMove(move, CC_Continue) == CC_Reached;
+        if (loco->Owner()->Position().x > 11) {
+            EXPECT_EQ(move.controller.index, 1);
+        }
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(loco->Gear(), 0);
+    EXPECT_NEAR(loco->Owner()->Position().x, 30, 3);
+}
+
 TEST_F(Train, ATrainMovedFromOutsideStops)
 {
     Straight(-100, 0, 200);
