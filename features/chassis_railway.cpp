@@ -51,6 +51,13 @@ Vec3 ToLocal(const Matrix34& m, const Vec3& p)
 
 }  // namespace
 
+eChassisRailway::~eChassisRailway()
+{
+    for (eWheelset& wheelset : wheelsets_)
+        if (wheelset.OnRail())
+            wheelset.segment->Used(false);
+}
+
 bool eChassisRailway::IgnoreCollisionsWith(eChassis* other) const
 {
     return dynamic_cast<eChassisRailway*>(other) != nullptr;

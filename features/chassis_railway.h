@@ -53,6 +53,12 @@ public:
     };
     enum eRailFlag : uint8_t { RF_Blocked = 1, RF_SelfPlacing = 2, RF_Locomotive = 4, RF_Warmingup = 8 };
 
+    eChassisRailway() = default;
+    eChassisRailway(const eChassisRailway&) = default;
+    eChassisRailway& operator=(const eChassisRailway&) = delete;
+    // Steps off the segments it stands on, so that their switches turn again.
+    ~eChassisRailway() override;
+
     // Rails keep their own apart: no chassis collisions between them.
     bool IgnoreCollisionsWith(eChassis* other) const override;
     void ManualAbilities(eEnumFlags<unsigned char, xManual::eAbility>& abilities) const override;

@@ -48,6 +48,17 @@ TEST_F(Train, TheClosestSegmentIsStrictlyInsideTheRadiusAndTheFirstOnTies)
     }
 }
 
+TEST_F(Train, ASwitchUnderAWagonTurnsOnceTheWagonIsGone)
+{
+    eRailway* turnout = Segment("{linkpoint 0 0} {linkpoint 20 0} {linkpoint 20 5} {path 0 1} {path 0 2}", -10, 0);
+    Car(0, 0);
+    turnout->ActivePath(1);
+    EXPECT_EQ(turnout->ActivePath(), 0);
+    cars.clear();
+    turnout->ActivePath(1);
+    EXPECT_EQ(turnout->ActivePath(), 1);
+}
+
 TEST_F(Train, GearsAccelerateAndBrakeAndALoneWagonCoasts)
 {
     Straight(-100, 0, 200);
