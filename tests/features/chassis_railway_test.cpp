@@ -13,6 +13,8 @@
 #include "features/railway_functions.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_physics.h"
+#include "scene/entity/entity_physics_simulator.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volume_ables.h"
@@ -354,6 +356,37 @@ TEST_F(Train, ATrainBrakesBeforeTheEndOfTheLine)
     EXPECT_LT(loco->Owner()->Position().x + 2, 20);
     EXPECT_GT(loco->Owner()->Position().x + 2, 15);
     EXPECT_NEAR(wagon->Owner()->Position().x, loco->Owner()->Position().x - 6, 1e-3f);
+}
+
+// A simulator that only runs when started.
+class eIdleSimulator : public xPhysics::eSimulator {
+public:
+    eResource* NewObject(unsigned long) const override { return new eIdleSimulator; }
+};
+
+TEST_F(Train, AWagonRollingOffTheEndOfTheLineDerails)
+{
+    Straight(-20, 0, 40);
+    // Fast enough to pass the rail's end by more than a wheelset's reach in
+    // a quant: slower, the front rail point holds at the end like a buffer.
+    eChassisRailway* wagon = Car(14, 0);
+    Of(wagon).ExtenderAdd(new eIdleSimulator);
+    xPhysics::SimulationAble(wagon->Owner(), true);
+    Tagged(wagon->Owner(), eTag("wagon"), true);
+    wagon->CurrentSpeed(30);
+    wagon->SetVelocity(Vec3(30, 0, 0));
+    int quant = 0;
+    for (; quant < 20 && !xPhysics::Simulating(wagon->Owner()); ++quant)
+        wagon->OnQuant();
+    EXPECT_TRUE(xPhysics::Simulating(wagon->Owner()));
+    EXPECT_LT(quant, 5);
+    // Physics took over once the front wheelset had left the rails.
+    EXPECT_FALSE(wagon->Wheelsets()[0].OnRail());
+    EXPECT_GT(wagon->Owner()->Position().x + 2, 20);
+    EXPECT_FALSE(Tagged(wagon->Owner(), eTag("derailed")));
+    xPhysics::SimulationEnd(wagon->Owner());
+    EXPECT_TRUE(Tagged(wagon->Owner(), eTag("derailed")));
+    Tags(wagon->Owner(), {});
 }
 
 TEST_F(Train, TheEndOfPhysicsOffTheRailsTagsADerailedCar)
