@@ -305,6 +305,18 @@ TEST_F(Train, AStoredTrainRecouplesFromItsLinksAndAMissingIdWarns)
     EXPECT_EQ(wagon->Links()[0].entity.Get(), loco->Owner());
     ASSERT_EQ(loco->Links().size(), 1u);
     EXPECT_EQ(loco->Links()[0].entity.Get(), wagon->Owner());
+
+    // Stored moving, it keeps its speed through its first placement.
+    const struct {
+        const char* text;
+        bool selfPlacing;
+    } speeds[] = {{"{currentspeed 3}", true}, {"{currentspeed 0.000001}", false}, {"{gear 1}", false}};
+    for (const auto& c : speeds) {
+        eChassisRailway loaded;
+        xTest::eTextReader block(c.text);
+        loaded.Load(block.reader);
+        EXPECT_EQ(loaded.SelfPlacing(), c.selfPlacing) << c.text;
+    }
 }
 
 TEST_F(Train, ARingOfWagonsEndsItsWalks)
