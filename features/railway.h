@@ -84,7 +84,7 @@ public:
     void UpdateLinkedPosition();
     // The link points and the trajectories in world coordinates.
     void UpdateTrajectories();
-    // With "v_rails", the active path in pieces of 10 on the debug layer.
+    // With "v_rails", the active path in stretches of 10 on the debug layer.
     void Paint() const;
 
     const eShape& Shape() const { return *shape_; }

@@ -43,7 +43,7 @@ void eRailway::Paint() const
     if (!xFeatures::xSettings::Rails() || !trajectory || !Owner() ||
         Owner()->Manager() != uint8_t(xScene::state.currentManager))
         return;
-    // Pieces 10 long, red turning blue along the path, every other one green.
+    // Stretches 10 long, red turning blue along the path, every other one green.
     const xRender::xLine::eLiner liner(xRender::L_DEBUG, false);
     const float step = 10 / std::max(trajectory->length, 1e-5f);
     bool green = false;
@@ -95,7 +95,7 @@ void eRailway::UpdateLinkedPosition()
         if (other == this)
             continue;
         // One snap a segment: the moved points would else be snapped again,
-        // and a piece shorter than 20 would slide its own length on.
+        // and a segment shorter than 20 would slide its own length on.
         Vec2 shift(0, 0);
         bool snapped = false;
         for (size_t i = 0; i < worldPoints_.size() && !snapped; ++i) {

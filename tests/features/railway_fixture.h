@@ -38,7 +38,7 @@ protected:
         return segment;
     }
 
-    // A straight piece of the length from (x, y) along +X.
+    // A straight segment of the length from (x, y) along +X.
     xEntity::eRailway* Straight(float x, float y, float length)
     {
         char text[96];

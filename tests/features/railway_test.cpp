@@ -169,7 +169,7 @@ TEST_F(Railway, KeysAreStoredWhenTheyDifferAndInstancesShareTheShape)
     EXPECT_EQ(fresh.find("broken"), std::string::npos) << fresh;
 }
 
-TEST_F(Railway, WithTheSettingTheActivePathIsDrawnInPiecesOfTen)
+TEST_F(Railway, WithTheSettingTheActivePathIsDrawnInStretchesOfTen)
 {
     eRailway* segment = Straight(0, 0, 25);
     xRender::eHeadlessDevice headless;
@@ -183,7 +183,7 @@ TEST_F(Railway, WithTheSettingTheActivePathIsDrawnInPiecesOfTen)
     const std::vector<xTest::eSegment> lines = drawn();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].color, 0xFFFF0000u);  // red at the start
-    EXPECT_EQ(lines[1].color, 0xFF00FF00u);  // every other piece green
+    EXPECT_EQ(lines[1].color, 0xFF00FF00u);  // every other stretch green
     EXPECT_NEAR(lines[2].from[0], 20, 1e-4f);
     EXPECT_NEAR(lines[2].to[0], 25, 1e-4f);
     EXPECT_GT(lines[2].color & 0xFFu, (lines[2].color >> 16) & 0xFFu);  // turning blue
