@@ -21,17 +21,8 @@ public:
     static const char* RegistrationName() { return eChassis::MakeFullName(Self::kSubname); }
 };
 
-#define XENTITY_CHASSIS_KIND(T, sub, Base)                   \
-    class FEATURES_API T : public eChassisKind<T, Base> {    \
-    public:                                                  \
-        static constexpr const char* kSubname = sub;         \
-    }
-
-XENTITY_CHASSIS_KIND(eChassisRailway, "railway", eChassis);
-#undef XENTITY_CHASSIS_KIND
-
-// The wheeled, tracked, airborne, ship and torpedo kinds have headers of their own
-// (chassis_wheel.h, chassis_track.h, chassis_airborne.h, chassis_water.h,
-// chassis_torpedo.h).
+// The wheeled, tracked, airborne, ship, torpedo and railway kinds have
+// headers of their own (chassis_wheel.h, chassis_track.h, chassis_airborne.h,
+// chassis_water.h, chassis_torpedo.h, chassis_railway.h).
 
 }  // namespace xEntity

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "features/chassis_vehicle.h"
+#include "features/internal/bone_walk.h"
 #include "features/internal/vehicle_math.h"
 #include "geometry/matrix34.h"
 #include "scene/bone/bone_revolute.h"
@@ -28,15 +29,6 @@ constexpr float kTiny = 0.00001f;
 constexpr float kPi = 3.14159265f;
 // The support rectangle keeps this far inside the track's ends.
 constexpr float kTrackEndInset = 0.3f;
-
-// Every bone under bone, bone first, depth first.
-template <class Visit>
-void DepthFirst(xBone::eBone* bone, const Visit& visit)
-{
-    visit(bone);
-    for (xBone::eBone* child : bone->Childs())
-        DepthFirst(child, visit);
-}
 
 }  // namespace
 
@@ -68,7 +60,7 @@ void eChassisVehicle::UpdateBones()
             xDebug::Error(kZeroWheelRadius, "Wheel radius is zero");
     }
     std::vector<eWheel> wheels;
-    DepthFirst(skeleton, [&](xBone::eBone* bone) {
+    xVehicle::DepthFirst(skeleton, [&](xBone::eBone* bone) {
         auto* wheel = dynamic_cast<xBone::eRevoluteBone*>(bone);
         if (!wheel || !xVehicle::NameBegins(*bone, "wheel"))
             return;
@@ -95,7 +87,7 @@ void eChassisVehicle::GetSupportBones(std::vector<eSupportBone>& out, xBone::eBo
     Matrix34 toRoot;
     if (!toRoot.SetInverse(root->MatrixWorld()))
         toRoot = Matrix34::ID;
-    DepthFirst(bone, [&](xBone::eBone* each) {
+    xVehicle::DepthFirst(bone, [&](xBone::eBone* each) {
         if (!each->Param("support") && !xVehicle::NameBegins(*each, "support"))
             return;
         Vec3 point = toRoot.Xform(each->Position());

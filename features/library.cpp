@@ -13,6 +13,7 @@
 #include "features/chassis_water.h"
 #include "features/chassis_wheel.h"
 #include "features/chassis_manager.h"
+#include "features/chassis_railway.h"
 #include "features/chassis_scripts.h"
 #include "features/detail.h"
 #include "features/edifices.h"
@@ -24,6 +25,8 @@
 #include "features/order_bind.h"
 #include "features/order_move.h"
 #include "features/preview.h"
+#include "features/railway.h"
+#include "features/railway_functions.h"
 #include "features/scene_saves.h"
 #include "features/shield.h"
 #include "features/silhouette_layers.h"
@@ -43,13 +46,10 @@ namespace xFeatures {
 namespace {
 
 struct eLibrary;
-using eSceneRecord = xScene::eExtender::eStaticInfo eLibrary::*;
 using eOrderRecord = xEntity::xOrder::eOrder::eInfo eLibrary::*;
 using eLayerRecord = xRender::eLayerDescription eLibrary::*;
 
 // The creators of the holders, which answer the records they were made by.
-template <eSceneRecord record>
-xScene::eExtender* MakeScene();
 template <eOrderRecord record>
 xEntity::xOrder::eOrder* MakeOrder();
 template <class T, eLayerRecord record>
@@ -62,8 +62,6 @@ xEntity::eExtender* MakeExtender()
 }
 
 xEntity::eExtender* MakeShell(const char* name) { return new eExtenderShell(name); }
-
-xRix::eFunction* MakeFunction() { return new eFunctionShell; }
 
 template <class T>
 xEntity::eNotifyScript* MakeScript()
@@ -102,10 +100,6 @@ struct eConsoleAtom {
 
 #define FEATURES_SHELL(member, name) \
     xEntity::eFactoryEntry member{name, [] () -> xEntity::eExtender* { return MakeShell(name); }};
-#define FEATURES_FUNCTION(member, name, extender) \
-    xRix::eFunctionInfo member{xEntity::eFC_Entity::Collection(), name, extender, &MakeFunction};
-#define FEATURES_SCENE(member, name) \
-    xScene::eExtender::eStaticInfo member{name, &MakeScene<&eLibrary::member>};
 #define FEATURES_ORDER(member, name) xEntity::xOrder::eOrder::eInfo member{name, &MakeOrder<&eLibrary::member>};
 #define FEATURES_MOVE(member, name, T) \
     xEntity::xOrder::eOrder::eInfo member{name, [] () -> xEntity::xOrder::eOrder* { return new xEntity::xOrder::T; }};
@@ -132,11 +126,14 @@ struct eLibrary {
     // The preview's stand-in object comes with the preview itself.
     xEntity::eFactoryEntry preview{"preview", &MakeExtender<xEntity::xPreview::ePreviewExtender>};
     FEATURES_KIND(railway, xEntity::eChassisRailway)
-    FEATURES_FUNCTION(gear, "Gear", "railway")
-    FEATURES_FUNCTION(linkState, "LinkState", "railway")
+    xRix::eFunctionInfo gear{xEntity::eFC_Entity::Collection(), "Gear", "railway",
+                             [] () -> xRix::eFunction* { return new xEntity::eFunctionGear; }};
+    xRix::eFunctionInfo linkState{xEntity::eFC_Entity::Collection(), "LinkState", "railway",
+                                  [] () -> xRix::eFunction* { return new xEntity::eFunctionLinkState; }};
     xSet::eSet<bool> rails{"v_rails", false};
-    FEATURES_SCENE(railways, "railways")
-    FEATURES_SHELL(railwayExtender, "railway")
+    xScene::eExtender::eStaticInfo railways{"railways",
+                                             [] () -> xScene::eExtender* { return new xEntity::eRailway::eBase; }};
+    xEntity::eFactoryEntry railwayExtender{"railway", &MakeExtender<xEntity::eRailway>};
     // The railway's and the enumerators' names are constants of their own.
     xEntity::eFactoryEntry enumerator{"enumerator", &MakeExtender<xEntity::eEnumeratorExtender>};
     xScene::eExtender::eStaticInfo enumerators{
@@ -206,17 +203,9 @@ struct eLibrary {
 #undef FEATURES_SCRIPT
 #undef FEATURES_MOVE
 #undef FEATURES_ORDER
-#undef FEATURES_SCENE
-#undef FEATURES_FUNCTION
 #undef FEATURES_SHELL
 
 eLibrary instance;
-
-template <eSceneRecord record>
-xScene::eExtender* MakeScene()
-{
-    return new eSceneExtenderShell(instance.*record);
-}
 
 template <eOrderRecord record>
 xEntity::xOrder::eOrder* MakeOrder()
@@ -240,8 +229,11 @@ float BlockedSpeedRatio() { return instance.blockedSpeedRatio; }
 float CrushSpeedRatio() { return instance.crushSpeedRatio; }
 float CrushSlowTime() { return instance.crushSlowTime; }
 bool Watcher() { return instance.watcher; }
+bool Rails() { return instance.rails; }
 const xRix::eFunctionInfo& WatchFunction() { return instance.watch; }
 const xRix::eFunctionInfo& SwitchFunction() { return instance.speakerSwitch; }
+const xRix::eFunctionInfo& GearFunction() { return instance.gear; }
+const xRix::eFunctionInfo& LinkStateFunction() { return instance.linkState; }
 float MaxAirborneAltitude() { return instance.maxAirborneAltitude; }
 bool ShowInterior() { return instance.interior; }
 }  // namespace xSettings
@@ -254,6 +246,8 @@ const xScene::eExtender::eStaticInfo& xPather::xCollision::eResolver::static_inf
 const xScene::eExtender::eStaticInfo& xEntity::eEnumeratorGroups::static_info = xFeatures::instance.enumerators;
 
 const xScene::eExtender::eStaticInfo& xHelper::eEdifices::static_info = xFeatures::instance.edifices;
+
+const xScene::eExtender::eStaticInfo& xEntity::eRailway::eBase::static_info = xFeatures::instance.railways;
 
 const xRender::xMaterial::eStaticInfo& xRender::xMaterial::eSilhouette::static_info = xFeatures::instance.silhouette;
 const xRender::xMaterial::eStaticInfo& xRender::xMaterial::eHighlight::static_info = xFeatures::instance.highlight;

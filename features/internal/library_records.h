@@ -21,6 +21,11 @@ FEATURES_LOCAL bool Watcher();
 FEATURES_LOCAL const xRix::eFunctionInfo& WatchFunction();
 // The speaker's entity function "Switch".
 FEATURES_LOCAL const xRix::eFunctionInfo& SwitchFunction();
+// "v_rails": the track segments draw their active path.
+FEATURES_LOCAL bool Rails();
+// The rail vehicles' entity functions "Gear" and "LinkState".
+FEATURES_LOCAL const xRix::eFunctionInfo& GearFunction();
+FEATURES_LOCAL const xRix::eFunctionInfo& LinkStateFunction();
 // "g_maxAirborneAltitude": the highest altitude under the player's hand.
 FEATURES_LOCAL float MaxAirborneAltitude();
 // "v_interior": the edifices test who stands inside them.

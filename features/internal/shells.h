@@ -23,19 +23,6 @@ private:
     const char* name_;
 };
 
-// An entity function, of the entity or of an extender.
-class FEATURES_LOCAL eFunctionShell : public xEntity::eFunctionEntityX<xEntity::eExtender> {};
-
-// A scene extender of its record.
-class FEATURES_LOCAL eSceneExtenderShell : public xScene::eExtender {
-public:
-    explicit eSceneExtenderShell(const eStaticInfo& info) : info_(&info) {}
-    const eStaticInfo& E_StaticInfo() const override { return *info_; }
-
-private:
-    const eStaticInfo* info_;
-};
-
 // An order read from a save: its block is passed over and it ends at once.
 class FEATURES_LOCAL eOrderShell : public xEntity::xOrder::eOrder {
 public:

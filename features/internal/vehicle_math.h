@@ -30,6 +30,9 @@ inline Vec3 Cross(const Vec3& a, const Vec3& b)
     c.SetCross(a, b);
     return c;
 }
+// v times k.
+inline Vec3 Scaled(Vec3 v, float k) { return v.Scale(k); }
+inline Vec2 Scaled(Vec2 v, float k) { return v.Scale(k); }
 // The angle of the up axis u from the world vertical.
 inline float Tilt(const Vec3& u) { return xMath::Acos(std::clamp(u.z, -1.0f, 1.0f)); }
 // The signed angle from a to b, in [−π, π].
