@@ -32,10 +32,17 @@ constexpr float kDrawUnit = 1.0f / 16777216.0f;
 uint32_t DrawsBelow(float prob) { return uint32_t(std::ceil(prob * 16777216.0f)); }
 static_assert(sizeof(xEntity::eActorId().Get()) == 2, "a place for each 16-bit actor id");
 
-AskCalls& Calls()
+// The calls' record, made before any code of the game runs: read in place,
+// without a first-use check on every call.
+AskCalls calls;
+
+// What the scene's and the unit's look-ups depend on: it moves on with any
+// change of a scene's extenders, of the players, of an entity's extenders
+// or of its classes, as each of their stamps only grows.
+uint64_t LookUpStamp()
 {
-    static AskCalls calls;
-    return calls;
+    return xScene::eExtenders::ChangeStamp() + PlayerManager::ChangeStamp() + xEntity::eExtenders::ChangeStamp() +
+           EntityClasses::ChangeStamp();
 }
 
 // The draw reduced to one of the 1 to 4 variants: but for three, a power
@@ -59,50 +66,67 @@ AskManager::AskManager()
 
 void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
 {
-    Calls().Push(entity, askTag);
+    calls.Push(entity, askTag);
     if (entity == nullptr || entity->Raw())
         return;
-    // Both of the scene's extenders are read in place: an ask is asked for
-    // many times a quant.
+    // The scene's ask manager is read in place: an ask is asked for many
+    // times a quant.
     const xScene::eExtenders* extenders = xScene::CurrentExtenders();
     if (extenders == nullptr)
         return;
+    const auto& kinds = extenders->E_Objects();
+    const auto id = size_t(static_info.id);
+    auto* manager = id < kinds.size() ? static_cast<AskManager*>(kinds[id]) : nullptr;
+    if (manager == nullptr)
+        return PlayWithoutManager(extenders, entity);
+    manager->PlayKnown(entity, askTag, LookUpStamp());
+}
+
+void AskManager::PlayWithoutManager(const xScene::eExtenders* extenders, const xEntity::eEntity* entity)
+{
     const auto* players = static_cast<const PlayerManager*>(extenders->E_Get(PlayerManager::static_info.id));
-    const Player* player = players != nullptr ? players->GetCurrentPlayer() : nullptr;
-    if (player == nullptr)
-        return;
-    auto* manager = static_cast<AskManager*>(extenders->E_Get(static_info.id));
-    if (manager == nullptr) {
+    if (players != nullptr && players->GetCurrentPlayer() != nullptr)
         // Only what the kingdom's look-up reports.
         EntityKingdomDescriptor(entity);
-        return;
-    }
-    // The current player's kingdom is its fatherland.
-    const KnownUnit& unit = manager->Known(entity);
-    const eTag& kingdom = unit.kingdom != nullptr ? *unit.kingdom : EntityKingdomDescriptor(entity).tag;
-    if (kingdom == player->fatherland.tag)
-        manager->AskFrom(entity, askTag, unit.row);
 }
 
-inline const AskManager::KnownUnit& AskManager::Known(const xEntity::eEntity* entity)
+inline void AskManager::PlayKnown(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp)
 {
-    KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
-    if (unit.entity == entity && unit.extendersStamp == xEntity::eExtenders::ChangeStamp() &&
-        unit.classesStamp == EntityClasses::ChangeStamp())
-        return unit;
-    return ReadUnit(unit, entity);
+    const KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
+    if (seen_ != stamp || unit.entity != entity || unit.stamp != stamp || unit.kingdom == nullptr)
+        return PlayStale(entity, askTag, stamp);
+    // The current player's kingdom is its fatherland.
+    if (playerKingdom_ != nullptr && *unit.kingdom == *playerKingdom_)
+        AskFrom<true>(entity, askTag, unit.row);
 }
 
-const AskManager::KnownUnit& AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const
+void AskManager::PlayStale(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp)
+{
+    if (seen_ != stamp) {
+        const auto* players =
+            static_cast<const PlayerManager*>(xScene::CurrentExtenders()->E_Get(PlayerManager::static_info.id));
+        const Player* player = players != nullptr ? players->GetCurrentPlayer() : nullptr;
+        playerKingdom_ = player != nullptr ? &player->fatherland.tag : nullptr;
+        seen_ = stamp;
+    }
+    if (playerKingdom_ == nullptr)
+        return;
+    KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
+    if (unit.entity != entity || unit.stamp != stamp)
+        ReadUnit(unit, entity, stamp);
+    const eTag& kingdom = unit.kingdom != nullptr ? *unit.kingdom : EntityKingdomDescriptor(entity).tag;
+    if (kingdom == *playerKingdom_)
+        AskWhole(entity, askTag, unit.row);
+}
+
+void AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity, uint64_t stamp) const
 {
     unit.entity = entity;
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
     unit.kingdom = nationality != nullptr ? &nationality->fatherland.tag : nullptr;
     const int classIndex = table_.Count() != 0 ? ClassIndexOf(entity) : -1;
     unit.row = classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1;
-    unit.extendersStamp = xEntity::eExtenders::ChangeStamp();
-    unit.classesStamp = EntityClasses::ChangeStamp();
-    return unit;
+    unit.stamp = stamp;
 }
 
 void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
@@ -110,7 +134,7 @@ void AskManager::Ask(const xEntity::eEntity* entity, const eTag& askTag)
     if (entity == nullptr || table_.Count() == 0)
         return;
     const int classIndex = ClassIndexOf(entity);
-    AskFrom(entity, askTag, classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1);
+    AskWhole(entity, askTag, classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1);
 }
 
 inline int AskManager::AskIndexOf(const eTag& askTag)
@@ -125,19 +149,28 @@ int AskManager::FindAsk(const eTag& askTag)
     return lastAskIndex_;
 }
 
+template <bool kHot>
 inline void AskManager::AskFrom(const xEntity::eEntity* entity, const eTag& askTag, int row)
 {
     // The tests before the first draw read and change nothing, so the
-    // cheapest come first.
+    // cheapest come first; the hot way hands whatever it leaves to the
+    // whole one before anything changed.
     if (row < 0)
         return;
     // Without a perspective camera (headless runs, loading) nobody is near.
     const xRender::eCamera* camera = xRender::cameraPerspective;
     if (camera == nullptr || !((entity->Position() - camera->Origin()).Norm2() < rangeSq_))
         return;
-    const int askIndex = AskIndexOf(askTag);
+    if (kHot && !(askTag == lastAsk_))
+        return AskWhole(entity, askTag, row);
+    const int askIndex = kHot ? lastAskIndex_ : AskIndexOf(askTag);
     if (askIndex < 0)
         return;
+    const xEntity::eActorId actorId = entity->ActorId();
+    const uint8_t known = placeOf_[actorId.Get()];
+    const uint32_t range = table_.RndRange();
+    if (kHot && known == 0 && !recent_.full())
+        return AskWhole(entity, askTag, row);
     const size_t record = size_t(row) + size_t(askIndex);
     const Choice choice = choices_[record];
     // The first two draws both come from the state before them, so that
@@ -157,19 +190,25 @@ inline void AskManager::AskFrom(const xEntity::eEntity* entity, const eTag& askT
         generator = draws;
         return;
     }
-    const uint32_t range = table_.RndRange();
     const uint32_t drawn = range != 0 ? table_.RndMin() + draws.Next() % range : table_.RndMin();
-    const uint32_t counted = CountDown(entity->ActorId(), drawn);
+    const uint32_t counted = CountDown<kHot>(actorId, known, drawn);
     if (active_.full()) {
         generator = draws;
         return;
     }
-    Schedule(entity->ActorId(), askTag, record, variant, counted, draws);
+    Schedule(askTag, uint32_t(record), variant | counted << 8 | uint32_t(actorId.Get()) << 16, draws);
 }
 
-void AskManager::Schedule(xEntity::eActorId actorId, const eTag& askTag, size_t record, uint32_t variant,
-                          uint32_t counted, xRnd::eRandomizer draws)
+void AskManager::AskWhole(const xEntity::eEntity* entity, const eTag& askTag, int row)
 {
+    AskFrom<false>(entity, askTag, row);
+}
+
+void AskManager::Schedule(const eTag& askTag, uint32_t record, uint32_t unit, xRnd::eRandomizer draws)
+{
+    const uint32_t variant = unit & 0xFF;
+    const uint32_t counted = unit >> 8 & 0xFF;
+    const xEntity::eActorId actorId(uint16_t(unit >> 16));
     // The generator takes the draws back on every way out.
     struct Back {
         xRnd::eRandomizer& draws;
@@ -210,13 +249,13 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
     return first;
 }
 
-inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
+template <bool kHot>
+inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint8_t known, uint32_t drawn)
 {
     // The unit's place, or that of a new one: at the end, or once 99 are
     // remembered, that of the least recently asked. Keeping the places and
     // the order apart comes to the same as taking the unit's entry out and
     // appending it anew, without moving or searching the others.
-    const uint8_t known = placeOf_[actorId.Get()];
     // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
     const int counted = known != 0 ? int(recent_[known - 1u].skipCounter) - 1 : 0;
     const uint32_t kept = counted >= 1 ? uint32_t(counted) : drawn;
@@ -224,20 +263,26 @@ inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint32_t drawn)
     if (known != 0) {
         place = uint8_t(known - 1u);
         MakeNewest(place);
-    } else if (recent_.full()) {
+    } else if (kHot || recent_.full()) {
         // The least recently asked gives its place up, which the round of
         // the order then brings last.
         place = oldest_;
         placeOf_[recent_[place].actorId.Get()] = 0;
         oldest_ = newer_[place];
     } else {
-        place = uint8_t(recent_.size());
-        recent_.TryPushBack(Recent{}, kAsk);
-        Append(place);
+        place = Join();
     }
     recent_[place] = Recent{actorId, uint8_t(kept)};
     placeOf_[actorId.Get()] = uint8_t(place + 1u);
     return counted >= 1 ? uint32_t(counted) : 0;
+}
+
+uint8_t AskManager::Join()
+{
+    const auto place = uint8_t(recent_.size());
+    recent_.TryPushBack(Recent{}, kAsk);
+    Append(place);
+    return place;
 }
 
 inline void AskManager::MakeNewest(uint8_t place)
@@ -273,6 +318,8 @@ void AskManager::Init()
 {
     table_.MakeTags();
     known_ = {};
+    playerKingdom_ = nullptr;
+    seen_ = 0;
     lastAsk_ = eTag();
     lastAskIndex_ = -1;
     rangeSq_ = 100.0f;
@@ -330,8 +377,8 @@ void AskManager::Quant()
     }
 }
 
-const AskCalls& AskManager::Asked() { return Calls(); }
+const AskCalls& AskManager::Asked() { return calls; }
 
-void AskManager::Clear() { Calls().Clear(); }
+void AskManager::Clear() { calls.Clear(); }
 
 }  // namespace Game::Sound

@@ -25,8 +25,8 @@ namespace xEntity {
 class eEntity;
 }
 
-namespace Game {
-class EntityNationality;
+namespace xScene {
+class eExtenders;
 }
 
 namespace Game::Sound {
@@ -81,13 +81,12 @@ public:
 private:
     // What an ask reads of a unit through its extenders: its fatherland's
     // tag (null without a nationality) and the first record of its first
-    // class (-1 for none, or while the table is empty). Kept while no
-    // extender table and no entity's classes changed since it was read.
+    // class (-1 for none, or while the table is empty). Kept while the
+    // look-ups' stamp reads as when it was read.
     struct KnownUnit {
         const xEntity::eEntity* entity = nullptr;
         const eTag* kingdom = nullptr;
-        uint64_t extendersStamp = 0;
-        uint64_t classesStamp = 0;
+        uint64_t stamp = 0;
         int row = -1;
     };
     static constexpr size_t kKnown = 256;
@@ -102,27 +101,44 @@ private:
         bool useSkipCounter = true;
     };
 
-    // The unit's entry, read again when it may be stale.
-    const KnownUnit& Known(const xEntity::eEntity* entity);
-    [[gnu::cold]] const KnownUnit& ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity) const;
-    // Ask, from the first record of the unit's class (-1 for none).
+    // PlayAsk past the scene's look-ups, with the manager's current
+    // player and the unit's entry as they were last read.
+    void PlayKnown(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp);
+    // PlayAsk past the scene's look-ups, the current player and the unit's
+    // entry read again where the stamp moved on.
+    [[gnu::cold, gnu::noinline]] void PlayStale(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp);
+    // PlayAsk in a scene without an ask manager.
+    [[gnu::cold, gnu::noinline]] static void PlayWithoutManager(const xScene::eExtenders* extenders,
+                                                                const xEntity::eEntity* entity);
+    void ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity, uint64_t stamp) const;
+    // Ask, from the first record of the unit's class (-1 for none). The hot
+    // way takes the ask last looked up for a unit remembered, or for one
+    // that takes the place of the least recently asked, and hands anything
+    // else to the whole way (AskWhole) before anything changed.
+    template <bool kHot>
     void AskFrom(const xEntity::eEntity* entity, const eTag& askTag, int row);
+    [[gnu::noinline]] void AskWhole(const xEntity::eEntity* entity, const eTag& askTag, int row);
     // The ask's index, the last one found kept.
     int AskIndexOf(const eTag& askTag);
     [[gnu::cold]] int FindAsk(const eTag& askTag);
     // Past the sixteen places' check: the skip counter, an ask of the same
     // kind, and the ask active, to start after the pause of the next draw.
-    [[gnu::cold]] void Schedule(xEntity::eActorId actorId, const eTag& askTag, size_t record, uint32_t variant,
-                                uint32_t counted, xRnd::eRandomizer draws);
+    // The unit packs the variant (bits 0-7), the counted skip counter (8-15)
+    // and the actor id (16-31).
+    [[gnu::cold]] void Schedule(const eTag& askTag, uint32_t record, uint32_t unit, xRnd::eRandomizer draws);
     // The index of the first class the entity holds, or -1.
     int ClassIndexOf(const xEntity::eEntity* entity) const;
-    // The unit's skip counter before this ask (0 when new); the drawn or
-    // counted-down one is kept.
-    uint32_t CountDown(xEntity::eActorId actorId, uint32_t drawn);
+    // The unit's skip counter before this ask (0 when new), from its place
+    // plus one (0 when not remembered); the drawn or counted-down one is
+    // kept. The hot way has no new place to take.
+    template <bool kHot>
+    uint32_t CountDown(xEntity::eActorId actorId, uint8_t known, uint32_t drawn);
     // The remembered unit's place becomes the most recent in the order.
     void MakeNewest(uint8_t place);
     // A new place joins the order as its most recent.
     void Append(uint8_t place);
+    // A place for a new unit while fewer than kRecent are remembered.
+    [[gnu::noinline]] uint8_t Join();
 
     static constexpr uint8_t kNoPlace = 0xFF;
     // Actor ids are 16-bit.
@@ -130,6 +146,10 @@ private:
 
     // What an ask reads of a unit through its extenders, by actor id.
     std::array<KnownUnit, kKnown> known_{};
+    // The current player's kingdom tag (null while there is none), read
+    // when the look-ups' stamp was seen_.
+    const eTag* playerKingdom_ = nullptr;
+    uint64_t seen_ = 0;
     AskTable table_;
     std::array<Choice, AskTable::kRecords> choices_{};
     // The last ask tag looked up and its index.

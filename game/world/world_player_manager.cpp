@@ -9,9 +9,15 @@
 
 namespace Game {
 
-PlayerManager::PlayerManager() { players_.reserve(4); }
+uint64_t PlayerManager::changeStamp_ = 1;
 
-PlayerManager::~PlayerManager() = default;
+PlayerManager::PlayerManager()
+{
+    players_.reserve(4);
+    ++changeStamp_;
+}
+
+PlayerManager::~PlayerManager() { ++changeStamp_; }
 
 std::unique_ptr<Player> PlayerManager::MakePlayer()
 {
@@ -31,6 +37,7 @@ uint32_t PlayerManager::CreatePlayer(const string& name, const KingdomDescriptor
     player->name = name;
     player->fatherland = fatherland;
     players_.push_back(std::move(player));
+    ++changeStamp_;
     const auto id = uint32_t(players_.size());
     const PlayerCreated data{players_.back().get(), id};
     eEvent(kPlayerCreated, &data).Send();
@@ -46,9 +53,10 @@ uint32_t PlayerManager::FindPlayerByName(const string& name) const
 
 void PlayerManager::SetCurrentPlayer(uint32_t id)
 {
-    if (GetPlayer(id))
+    if (GetPlayer(id)) {
         current_ = id;
-    else
+        ++changeStamp_;
+    } else
         ReportError(kNoPlayerWhere, "Player with id " + std::to_string(id) + " not exist");
     xScene::ePlayers* scenePlayers = xScene::ePlayers::Get();
     if (scenePlayers && HasCurrentPlayer())
@@ -64,6 +72,7 @@ void PlayerManager::Destroy()
     RemoveHandlers();
     players_.clear();
     current_ = 0;
+    ++changeStamp_;
 }
 
 const KingdomDescriptor& CurrentPlayerFatherland()

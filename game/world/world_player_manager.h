@@ -59,6 +59,12 @@ public:
     // player exists, the engine's user player is its scene player id.
     void SetCurrentPlayer(uint32_t id);
     uint32_t CurrentId() const { return current_; }
+    // A stamp that moves on whenever any manager's players or current player
+    // may have changed (a manager made or gone, a player created or loaded,
+    // the current id set or loaded, the players destroyed), so that whoever
+    // keeps the current player found can tell it may be stale: while it reads
+    // as when the player was found, that player is still current. Never 0.
+    static uint64_t ChangeStamp() { return changeStamp_; }
     // Positions in the list, gaps included.
     size_t Count() const { return players_.size(); }
 
@@ -88,6 +94,8 @@ private:
     std::unique_ptr<Player> MakePlayer();
     void LoadPlayers(xIo::xSdl::eReader& reader);
 
+    // See ChangeStamp.
+    static uint64_t changeStamp_;
     std::vector<std::unique_ptr<Player>> players_;
     uint32_t current_ = 0;
     eUIDManager sceneIds_{kScenePlayerIds};

@@ -37,6 +37,7 @@ void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader)
             std::unique_ptr<Player> player = MakePlayer();
             player->Load(item.Reader());
             players_.push_back(std::move(player));
+            ++changeStamp_;
         } else if (item.IsKey("player")) {
             int32_t id = 0;
             item >> id;
@@ -53,6 +54,7 @@ void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader)
             if (players_.size() < size_t(id))
                 players_.resize(size_t(id));
             players_[size_t(id) - 1] = std::move(player);
+            ++changeStamp_;
         } else {
             SkipItem(item);
         }
@@ -72,6 +74,7 @@ void PlayerManager::LoadIt(xIo::xSdl::eReaderIterator& item)
         if (Multiplayer::Initialized())
             return;
         current_ = uint32_t(id);
+        ++changeStamp_;
         if (current_ != 0 && !GetPlayer(current_))
             ReportError(kLoadCurrentWhere,
                         "Can't load current player. Player with id " + std::to_string(id) + " not exist");

@@ -36,6 +36,8 @@ struct eDestroyer {
 
 }  // namespace
 
+uint64_t eExtenders::changeStamp_ = 1;
+
 eExtenders::eExtenders() = default;
 
 eExtenders::~eExtenders() { Delete(); }
@@ -75,6 +77,7 @@ void eExtenders::E_OnAdd(eExtender*)
 
 void eExtenders::E_OnChange(eE_ChangeReason)
 {
+    ++changeStamp_;
     // A land or a clipper manager may have come or gone.
     GroundChanged();
     UpdateQuantables();
@@ -214,6 +217,7 @@ void eExtenders::Delete()
     for (auto& list : quantables_)
         list.clear();
     E_Clear();
+    ++changeStamp_;
 }
 
 }  // namespace xScene

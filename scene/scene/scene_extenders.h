@@ -12,6 +12,7 @@
 //     extenders.Store(writer, xScene::ESP_Map | xScene::ESP_BeforeEntities);
 //
 // The collection owns its extenders and is not copied: each scene has one.
+#include <cstdint>
 #include <vector>
 
 #include "base/string.h"
@@ -59,6 +60,12 @@ public:
     eExtender* Demand(const eExtender::eStaticInfo& info);
     // The extenders of one order in the sequence they are quanted.
     const std::vector<eExtender*>& Quantables(eExtenderQuantOrder order) const;
+    // A stamp that moves on whenever the extenders of any collection change
+    // (one added, removed or put in another's place, a collection deleted),
+    // so that whoever keeps an extender found in a collection can tell it
+    // may be stale: while it reads as when it was found, it still holds.
+    // Never 0.
+    static uint64_t ChangeStamp() { return changeStamp_; }
 
 protected:
     // Rebuilds the quant lists after every addition and removal.
@@ -68,6 +75,8 @@ protected:
     void UpdateQuantables();
 
 private:
+    // See ChangeStamp.
+    static uint64_t changeStamp_;
     std::vector<eExtender*> quantables_[3];
     uint8_t deleting_ = 0;
 };

@@ -15,6 +15,8 @@
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "render/context/camera.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
 #include "tests/game/support/current_player.h"
 #include "tests/game/support/extender_scene.h"
 #include "tests/game/support/homeland.h"
@@ -206,6 +208,27 @@ TEST_F(AskTest, AUnitThatSpokeIsReadAgainOnceItsClassesOrItsKingdomChange)
     Homeland(unit, "south");
     EXPECT_FALSE(Speaks(unit));
     Homeland(unit, "north");
+    EXPECT_TRUE(Speaks(unit));
+}
+
+TEST_F(AskTest, AUnitThatSpokeFollowsTheCurrentPlayerAndTheScenesPlayerManager)
+{
+    Table("", AskElement("fight", kSpeaks));
+    xEntity::eEntity* unit = Unit();
+    ASSERT_TRUE(Speaks(unit));
+    Drain();
+    MakeCurrentPlayer(Game::KingdomDescriptor(eTag("south")));
+    EXPECT_FALSE(Speaks(unit));
+    MakeCurrentPlayer(Game::KingdomDescriptor(eTag("north")));
+    EXPECT_TRUE(Speaks(unit));
+    Drain();
+    // Without players, then with a new manager whose player is of the
+    // unit's kingdom.
+    Game::PlayerManager::Get()->Destroy();
+    EXPECT_FALSE(Speaks(unit));
+    xScene::CurrentExtenders()->E_Delete(Game::PlayerManager::static_info.id);
+    EXPECT_FALSE(Speaks(unit));
+    MakeCurrentPlayer(Game::KingdomDescriptor(eTag("north")));
     EXPECT_TRUE(Speaks(unit));
 }
 

@@ -3,6 +3,7 @@
 // limits, and the players' console commands.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "game/multiplayer/multiplayer_multiplayer.h"
 #include "game/world/world_player_manager.h"
 #include "loombase/console_script.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_players.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
@@ -150,6 +153,41 @@ TEST_F(PlayerManagerFixture, TheStoredCurrentPlayer)
         EXPECT_EQ(reports.lines, c.reports);
         EXPECT_EQ(players.HasCurrentPlayer(), c.current == 1);
     }
+}
+
+// The stamp moves on with every change of the players or of the current one
+// and with nothing that only reads them.
+TEST_F(PlayerManagerFixture, TheChangeStampMovesOnWithEachChangeOfThePlayersOrTheCurrentOne)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a player created", [&] { players.CreatePlayer("Ann", K("north")); }, true},
+        {"the current player set", [&] { players.SetCurrentPlayer(1); }, true},
+        {"a missing current player", [&] { players.SetCurrentPlayer(7); }, false},
+        {"look-ups", [&] { players.GetCurrentPlayer(); players.FindPlayerByName("Ann"); }, false},
+        {"a store", [&] { Stored(); }, false},
+        {"a quant", [&] { players.Quant(); }, false},
+        {"listed players loaded", [&] { Load("{players {playerdata {name \"Bob\"}}}"); }, true},
+        {"a numbered player loaded", [&] { Load("{players {player 1 {name \"Cid\"}}}"); }, true},
+        {"a bad number", [&] { Load("{players {player 0 {name \"Zero\"}}}"); }, false},
+        {"the current player loaded", [&] { Load("{currentplayer 2}"); }, true},
+        {"the players destroyed", [&] { players.Destroy(); }, true},
+        // Last: the fixture's manager goes.
+        {"the manager removed", [] { xScene::CurrentExtenders()->E_Delete(PlayerManager::static_info.id); }, true},
+        {"a manager made", [] { PlayerManager::Get(); }, true},
+    };
+    EXPECT_NE(PlayerManager::ChangeStamp(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = PlayerManager::ChangeStamp();
+        c.change();
+        EXPECT_EQ(PlayerManager::ChangeStamp() != before, c.moves);
+    }
+    reports.lines.clear();
 }
 
 TEST_F(PlayerManagerFixture, TheConsoleCreatesSetsAndNamesTheCurrentPlayer)

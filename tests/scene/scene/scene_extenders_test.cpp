@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "scene/helper/helper_camera_player.h"
@@ -358,6 +359,28 @@ TEST_F(SceneExtendersTest, UnknownBlockIsWarnedAndSkipped)
     }
     EXPECT_EQ(journal.back(), "load t1 7");
     EXPECT_NE(capture.Text().find("Unknown scene extender \"mystery\""), string::npos) << capture.Text();
+}
+
+// The stamp moves on with every change of a collection's extenders and
+// with nothing else.
+TEST_F(SceneExtendersTest, TheChangeStampMovesOnWithEachAdditionRemovalAndDeletion)
+{
+    const auto moves = [](const char* what, const std::function<void()>& change, bool expected) {
+        SCOPED_TRACE(what);
+        const uint64_t before = xScene::eExtenders::ChangeStamp();
+        change();
+        EXPECT_EQ(xScene::eExtenders::ChangeStamp() != before, expected);
+    };
+    EXPECT_NE(xScene::eExtenders::ChangeStamp(), 0u);
+    const int fogId = xScene::xFog::eFog::static_info.id;
+    moves("a kind fetched", [] { xScene::xFog::eFog::Get(); }, true);
+    moves("a kind fetched again", [] { xScene::xFog::eFog::Get(); }, false);
+    moves("a look-up", [&] { extenders.E_Get(fogId); }, false);
+    moves("a quant", [&] { extenders.Quant(xScene::ESQO_BeforeEntities); }, false);
+    moves("one put in another's place", [&] { extenders.E_Add(eExtender::E_Create("fog")); }, true);
+    moves("one removed", [&] { extenders.E_Delete(fogId); }, true);
+    moves("an absent one removed", [&] { extenders.E_Delete(fogId); }, false);
+    moves("a collection deleted", [] { xScene::eExtenders().Delete(); }, true);
 }
 
 TEST(SceneExtendersDeletingTest, CreatingWhileDeletingIsReported)
