@@ -112,6 +112,13 @@ LevelPtrList Campaign::GetAllLevels()
 // level array: no list is searched. A completed level's first child is
 // walked in its place, the others kept on a stack until the walk below the
 // first comes back.
+//
+// Only the completed levels of several children are kept as passed. One of
+// a single child is walked again when met again: the chain below it was
+// walked the first time up to the same end (a level passed, one not
+// completed, one without children), so walking it again lists nothing new.
+// A chain that comes back on itself is cut once it has passed more levels in
+// a row than the array holds: from there on it only repeats levels it met.
 LevelPtrList Campaign::GetAvailableLevels()
 {
     // Every entry is appended before it is read: the free slots stay unset.
@@ -127,32 +134,40 @@ LevelPtrList Campaign::GetAvailableLevels()
     const uintptr_t first = reinterpret_cast<uintptr_t>(levels.begin());
     uint64_t listed = 0;  // the levels in the list
     for (Level* level : rootLevels) {
-        uint64_t passed = 0;  // the completed levels walked from this root
+        uint64_t passed = 0;  // the levels of several children walked from this root
         size_t depth = 0;
+        size_t chain = 0;     // the levels of a single child passed in a row
         for (;;) {
             // A null pointer, or one outside the array, wraps to a place past it.
             const uintptr_t place = reinterpret_cast<uintptr_t>(level) - first;
-            if (place < kMaxLevels * sizeof(Level)) {
-                const uint64_t bit = uint64_t(1) << (place >> kPlaceShift);
-                if (level->state == LEVEL_COMPLETED) {
-                    if ((passed & bit) == 0) {
-                        passed |= bit;
-                        const size_t count = level->children.size();
-                        if (count != 0) {
-                            Level* const* children = level->children.begin();
-                            if (count > 1) [[unlikely]]
-                                rests[depth++] = {children + 1, children + count};
+            if (place < kMaxLevels * sizeof(Level)) [[likely]] {
+                if (level->state == LEVEL_COMPLETED) [[likely]] {
+                    const size_t count = level->children.size();
+                    Level* const* children = level->children.begin();
+                    if (count == 1) [[likely]] {
+                        if (++chain <= kMaxLevels) [[likely]] {
                             level = children[0];
                             continue;
                         }
+                    } else if (count != 0) {
+                        const uint64_t bit = uint64_t(1) << (place >> kPlaceShift);
+                        if ((passed & bit) == 0) {
+                            passed |= bit;
+                            rests[depth++] = {children + 1, children + count};
+                            level = children[0];
+                            chain = 0;
+                            continue;
+                        }
                     }
-                } else if (level->state == LEVEL_AVAILABLE && (listed & bit) == 0) {
-                    if (available.TryPushBack(level, kCampaignWhere))
+                } else if (level->state == LEVEL_AVAILABLE) {
+                    const uint64_t bit = uint64_t(1) << (place >> kPlaceShift);
+                    if ((listed & bit) == 0 && available.TryPushBack(level, kCampaignWhere))
                         listed |= bit;
                 }
             }
             if (depth == 0)
                 break;
+            chain = 0;
             Rest& rest = rests[depth - 1];
             level = *rest.next++;
             if (rest.next == rest.end)

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/campaigns/campaigns_corpse_using_error.h"
@@ -17,6 +18,26 @@ using campaignTest::AddLevel;
 using campaignTest::Link;
 
 std::string Name(const Campaigns::Level* level) { return level->levelName.ToStringSlow(); }
+
+std::vector<std::string> Names(const Campaigns::LevelPtrList& levels)
+{
+    std::vector<std::string> names;
+    for (const Campaigns::Level* level : levels)
+        names.push_back(Name(level));
+    return names;
+}
+
+// The available levels as the levels' own walk lists them from each root in
+// turn, each root with its own completed levels.
+Campaigns::LevelPtrList LevelsOwnWalk(Campaign& campaign)
+{
+    Campaigns::LevelPtrList walked;
+    for (Campaigns::Level* root : campaign.rootLevels) {
+        Campaigns::LevelPtrList completed;
+        Campaigns::Level::CollectAvailable(root, walked, completed);
+    }
+    return walked;
+}
 
 class CampaignModelTest : public testing::Test {
 protected:
@@ -176,17 +197,71 @@ TEST(CampaignQueries, TheAvailableLevelsFollowEveryChildInOrderAndEachIsListedOn
     campaignTest::LevelOf(*campaign, "E").state = Campaigns::LEVEL_LOCKED;
 
     const Campaigns::LevelPtrList available = campaign->GetAvailableLevels();
-    std::vector<std::string> names;
-    for (const Campaigns::Level* level : available)
-        names.push_back(Name(level));
-    EXPECT_EQ(names, (std::vector<std::string>{"D", "G", "B", "F"}));
+    EXPECT_EQ(Names(available), (std::vector<std::string>{"D", "G", "B", "F"}));
+    EXPECT_EQ(available, LevelsOwnWalk(*campaign));
+}
 
-    Campaigns::LevelPtrList walked;
-    for (Campaigns::Level* root : campaign->rootLevels) {
-        Campaigns::LevelPtrList completed;
-        Campaigns::Level::CollectAvailable(root, walked, completed);
+// Chains of levels with one child each: met again through a level reached
+// twice, closed on themselves, or run through every level of the array. The
+// walk ends and answers what the levels' own walk from each root answers.
+TEST(CampaignQueries, ChainsOfSingleChildrenMetAgainOrClosedOnThemselvesListWhatTheLevelsOwnWalkLists)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::vector<const char*>>> links;  // the first level is the root
+        std::vector<std::string> available;  // the levels left available; all others completed
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a loop of single children beside an open level",
+         {{"R", {"A", "Z"}}, {"A", {"B"}}, {"B", {"C"}}, {"C", {"A"}}, {"Z", {}}}, {"Z"}, {"Z"}},
+        {"a loop entered from its side",
+         {{"R", {"A"}}, {"A", {"B"}}, {"B", {"C"}}, {"C", {"B"}}}, {}, {}},
+        {"a chain reached from both sides of a fork, ending in an open level",
+         {{"R", {"X", "Y", "W"}}, {"X", {"M"}}, {"Y", {"M"}}, {"M", {"N"}}, {"N", {"O"}}, {"O", {}}, {"W", {}}},
+         {"O", "W"}, {"O", "W"}},
+        {"a chain back to a level of several children above it",
+         {{"R", {"A", "Q"}}, {"A", {"B"}}, {"B", {"R"}}, {"Q", {}}}, {"Q"}, {"Q"}},
+        {"an open level below a chain and again beside it",
+         {{"R", {"A", "E"}}, {"A", {"B"}}, {"B", {"E"}}, {"E", {}}}, {"E"}, {"E"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto campaign = std::make_unique<Campaign>();
+        for (size_t i = 0; i < c.links.size(); ++i)
+            AddLevel(*campaign, c.links[i].first, i == 0);
+        for (const auto& [parent, children] : c.links) {
+            for (const char* child : children)
+                Link(*campaign, parent, {child});
+            campaignTest::LevelOf(*campaign, parent).state = Campaigns::LEVEL_COMPLETED;
+        }
+        for (const std::string& name : c.available)
+            campaignTest::LevelOf(*campaign, name).state = Campaigns::LEVEL_AVAILABLE;
+
+        const Campaigns::LevelPtrList available = campaign->GetAvailableLevels();
+        EXPECT_EQ(Names(available), c.expected);
+        EXPECT_EQ(available, LevelsOwnWalk(*campaign));
     }
-    EXPECT_EQ(available, walked);
+}
+
+// Every level of a full array completed, each leading to the next and the
+// last back to the first: the walk ends with nothing available; the last
+// level opened, the farthest along the loop, is listed.
+TEST(CampaignQueries, ALoopThroughEveryLevelEndsAndListsTheOneOpenLevel)
+{
+    const auto campaign = std::make_unique<Campaign>();
+    for (size_t i = 0; i < Campaigns::kMaxLevels; ++i)
+        AddLevel(*campaign, "L" + std::to_string(i), i == 0);
+    for (size_t i = 0; i < Campaigns::kMaxLevels; ++i) {
+        const std::string next = "L" + std::to_string((i + 1) % Campaigns::kMaxLevels);
+        Link(*campaign, "L" + std::to_string(i), {next.c_str()});
+        campaign->levels[i].state = Campaigns::LEVEL_COMPLETED;
+    }
+    EXPECT_TRUE(campaign->GetAvailableLevels().empty());
+    campaign->levels[Campaigns::kMaxLevels - 1].state = Campaigns::LEVEL_AVAILABLE;
+    const Campaigns::LevelPtrList available = campaign->GetAvailableLevels();
+    ASSERT_EQ(available.size(), 1u);
+    EXPECT_EQ(available[0], &campaign->levels[Campaigns::kMaxLevels - 1]);
 }
 
 // A reference that starts before the pool and ends inside it is not a
