@@ -1,8 +1,7 @@
 // Composing a block's text into lines that fit its control's width.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <numeric>
+#include <string_view>
 
 #include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_text_block.h"
@@ -13,65 +12,86 @@ namespace {
 // Narrower blocks get no lines.
 constexpr int32_t kMinComposedWidth = 20;
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// The white space of the C locale, the one the process keeps: what
+// std::isspace answers there, without a call for every character.
+constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Paints node's info over the positions [lo, hi] it holds, then its
+// children's over theirs, the first child last: what remains at a position
+// is what FindStyle answers there, found for the whole text in one walk.
+void PaintStyles(const GlyphContext::GlyphInfoTree& node, int32_t lo, int32_t hi,
+                 std::vector<const GlyphContext::GlyphInfo*>& styles)
+{
+    lo = std::max(lo, node.first);
+    hi = std::min(hi, node.last);
+    if (lo > hi)
+        return;
+    std::fill(styles.begin() + lo, styles.begin() + hi + 1, &node.info);
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
+        PaintStyles(**child, lo, hi, styles);
+}
 
 // Composes the text from p up to the piece's end (cuts[piece], or the text's
 // end past the last cut) into lines starting s pixels down; the height used.
 // Removing blanks moves the cuts after them down. Every character's share
-// of a line's width is measured once: a candidate line's width is kept up
-// to date as the candidate shrinks and as blanks leave the text.
+// of a line's width is measured once, in the style of its run.
+//
+// A line is the longest candidate that fits, the candidates being, from the
+// longest: the rest of the text up to the next nested block; the text before
+// each run of white space holding a blank, last run first; then, before the
+// first such run, the text shortened by one character at a time. White space
+// at a candidate's end leaves the text when the candidate is tried, whether
+// it fits or not. One forward pass over the widths finds the line and the
+// white space that the longer candidates took with them.
 class LineBreaker {
 public:
     LineBreaker(TextBlock& block, std::vector<int32_t>& cuts) : block_(block), cuts_(cuts)
     {
-        const GlyphContext& styles = *block.context;
-        advances_.reserve(block.text.size());
-        for (size_t i = 0; i < block.text.size(); ++i)
-            advances_.push_back(GlyphLine::Advance(block.text[i], styles.FindStyle(static_cast<int32_t>(i))));
+        const string& text = block.text;
+        const GlyphContext::GlyphInfo none{};
+        std::vector<const GlyphContext::GlyphInfo*> styles(text.size(), &none);
+        if (!text.empty())
+            PaintStyles(*block.context->tree, 0, static_cast<int32_t>(text.size()) - 1, styles);
+        advances_.resize(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            advances_[i] = GlyphLine::Advance(text[i], *styles[i]);
+            // A negative kerning lets a longer candidate fit where a shorter
+            // one does not: then every candidate is weighed.
+            growing_ = growing_ && advances_[i] >= 0;
+            // White space other than single blanks leaves with the candidates
+            // it ends.
+            plain_ = plain_ && (text[i] == ' ' ? i == 0 || text[i - 1] != ' ' : !IsSpace(text[i]));
+        }
     }
 
     int32_t Compose(int32_t s, int32_t p, size_t piece)
     {
         TextBlock& b = block_;
         b.height = b.params.topMargin + s;
-        int32_t q = End(piece);
-        bool fresh = true;  // a new candidate: its width is summed anew
-        int64_t w = 0;
         for (;;) {
-            removed_ = 0;
+            int32_t q = End(piece);
             Trim(p, q);
-            w = fresh ? Sum(p, q) : w - removed_;
-            fresh = false;
             const int32_t indent = b.lines.empty() ? b.params.indent : 0;
-            // A character wider than the block alone stands on a line of its own.
-            if (w + indent <= b.width || q - p == 1) {
-                auto line = std::make_shared<GlyphLine>(b.text.substr(static_cast<size_t>(p), static_cast<size_t>(q - p)));
-                line->indent = indent;
-                b.context->position = p;
-                const int h = line->GetHeight(*b.context);
-                const int step = static_cast<int>(std::trunc((b.params.lineInterval - 1.0f) * static_cast<float>(h))) + h;
-                line->SetAlign(b.params.align, b.width);
-                line->x = b.x;
-                line->y = b.y + b.height;
-                line->position = p;
-                b.lines.push_back(line);
-                b.height += step;
-                p = q;
-                q = End(piece);
-                if (p >= q)
-                    break;
-                fresh = true;
-                continue;
-            }
-            if (q == p)
+            const int64_t room = int64_t{b.width} - indent;
+            if (q == p && room < 0)
                 break;
-            int32_t lastBlank = q - 1;
-            while (lastBlank > p && b.text[static_cast<size_t>(lastBlank)] != ' ')
-                --lastBlank;
-            const int32_t shorter = lastBlank > p ? lastBlank : q - 1;
-            w -= Sum(shorter, q);
-            q = shorter;
-            if (q == p)
+            // A character wider than the block alone stands on a line of its own.
+            if (q - p > 1)
+                q = Break(p, q, room);
+            auto line = std::make_shared<GlyphLine>(
+                std::string_view(b.text).substr(static_cast<size_t>(p), static_cast<size_t>(q - p)));
+            line->indent = indent;
+            b.context->position = p;
+            const int h = line->GetHeight(*b.context);
+            const int step = static_cast<int>(std::trunc((b.params.lineInterval - 1.0f) * static_cast<float>(h))) + h;
+            line->SetAlign(b.params.align, b.width);
+            line->x = b.x;
+            line->y = b.y + b.height;
+            line->position = p;
+            b.lines.push_back(std::move(line));
+            b.height += step;
+            p = q;
+            if (p >= End(piece))
                 break;
         }
         if (!b.lines.empty() && b.params.align == "TAL_WIDTH")
@@ -85,10 +105,83 @@ public:
         return piece < cuts_.size() ? cuts_[piece] : static_cast<int32_t>(block_.text.size());
     }
 
-private:
-    int64_t Sum(int32_t from, int32_t to) const
+    // About as many lines as the text's width fills, and one more for each
+// stretch between nested blocks.
+    size_t LinesExpected() const
     {
-        return std::accumulate(advances_.begin() + from, advances_.begin() + to, int64_t{0});
+        int64_t width = 0;
+        for (int advance : advances_)
+            width += std::max(advance, 0);
+        return static_cast<size_t>(width / std::max(block_.width, 1)) * 5 / 4 + cuts_.size() + 1;
+    }
+
+private:
+    // The end of the line that [p, q) (trimmed, two characters at least)
+    // gives in room pixels, the white space of the longer candidates removed.
+    int32_t Break(int32_t p, int32_t q, int64_t room)
+    {
+        const string& text = block_.text;
+        int32_t best = p + 1;      // the shortest candidate is taken whatever its width
+        int32_t firstRun = -1;     // where the first run holding a blank starts
+        int64_t width = 0;         // of [p, i)
+        for (int32_t i = p; i < q; ++i) {
+            if (i > p && IsSpace(text[static_cast<size_t>(i)]) && !IsSpace(text[static_cast<size_t>(i) - 1])) {
+                const bool blank = HoldsBlank(i, q);
+                if (blank && firstRun < 0)
+                    firstRun = i;
+                if ((blank || firstRun < 0) && width <= room)
+                    best = i;
+            } else if (i > p && firstRun < 0 && !IsSpace(text[static_cast<size_t>(i) - 1]) && width <= room) {
+                best = i;
+            }
+            width += advances_[static_cast<size_t>(i)];
+            if (width > room && growing_ && plain_)
+                return best;
+        }
+        if (width <= room)
+            return q;
+        if (!plain_)
+            RemoveTried(p, best, q, firstRun < 0 ? q : firstRun);
+        return best;
+    }
+
+    // Whether the white space starting at i (before q) holds a blank.
+    bool HoldsBlank(int32_t i, int32_t q) const
+    {
+        const string& text = block_.text;
+        for (; i < q && IsSpace(text[static_cast<size_t>(i)]); ++i)
+            if (text[static_cast<size_t>(i)] == ' ')
+                return true;
+        return false;
+    }
+
+    // Removes, last first, the white space that the candidates longer than
+    // [p, best) took from the text: within each run holding a blank, what
+    // comes before its last blank; before firstRun, every white space
+    // character from best on.
+    void RemoveTried(int32_t p, int32_t best, int32_t q, int32_t firstRun)
+    {
+        const string& text = block_.text;
+        const auto at = [&](int32_t k) { return text[static_cast<size_t>(k)]; };
+        int32_t i = q;
+        while (i > best) {
+            if (!IsSpace(at(i - 1))) {
+                --i;
+                continue;
+            }
+            const int32_t runEnd = i;
+            while (i > p && IsSpace(at(i - 1)))
+                --i;
+            if (i < firstRun) {
+                Remove(i, runEnd);
+                continue;
+            }
+            int32_t lastBlank = runEnd - 1;
+            while (lastBlank > i && at(lastBlank) != ' ')
+                --lastBlank;
+            if (at(lastBlank) == ' ')
+                Remove(i, lastBlank);
+        }
     }
 
     // Drops the white space at both ends of [p, q) from the text and its styles.
@@ -110,7 +203,6 @@ private:
     {
         if (from >= to)
             return;
-        removed_ += Sum(from, to);
         advances_.erase(advances_.begin() + from, advances_.begin() + to);
         block_.RemoveText(from, to - 1);
         for (int32_t& cut : cuts_)
@@ -121,7 +213,8 @@ private:
     TextBlock& block_;
     std::vector<int32_t>& cuts_;
     std::vector<int> advances_;  // of every position of the block's text
-    int64_t removed_ = 0;        // the width the last trim took from the candidate
+    bool growing_ = true;        // no advance is negative
+    bool plain_ = true;          // no white space but blanks
 };
 
 }  // namespace
@@ -144,6 +237,7 @@ void GlyphCompositorBase::Compose(TextBlock& block, const VisualComponent& contr
         nested.push_back(child);
     }
     LineBreaker breaker(block, cuts);
+    block.lines.reserve(block.lines.size() + breaker.LinesExpected());
     int32_t y = 0;
     int32_t start = 0;
     for (size_t piece = 0; piece <= cuts.size(); ++piece) {

@@ -48,9 +48,11 @@ public:
         for (const auto& child : children)
             if (child->InsertRange(a, b, with))
                 return true;
-        children.insert(children.begin(), std::make_shared<range>(a, b, with));
-        std::stable_sort(children.begin(), children.end(),
-                         [](const auto& l, const auto& r) { return l->first < r->first; });
+        // Ahead of the children starting where it does or later: where a
+        // stable sort by first would put a child added at the front.
+        const auto at = std::lower_bound(children.begin(), children.end(), a,
+                                         [](const auto& child, Position first) { return child->first < first; });
+        children.insert(at, std::make_shared<range>(a, b, with));
         return true;
     }
 

@@ -39,11 +39,23 @@ int CharacterGlyhp::GetBaseline(GlyphContext& context)
     return font ? font->GetBaseline() : 0;
 }
 
-GlyphLine::GlyphLine(string text) : text_(std::move(text))
+GlyphLine::GlyphLine(std::string_view text)
 {
-    glyphs.reserve(text_.size());
-    for (char c : text_)
+    glyphs.reserve(text.size());
+    for (char c : text)
         glyphs.push_back(CharacterGlyhp::Get(c));
+}
+
+const string& GlyphLine::Text() const
+{
+    if (!textKnown_) {
+        text_.reserve(glyphs.size());
+        for (const Glyph* glyph : glyphs)
+            if (const auto* character = dynamic_cast<const CharacterGlyhp*>(glyph))
+                text_ += character->Character();
+        textKnown_ = true;
+    }
+    return text_;
 }
 
 GlyphLine::~GlyphLine() = default;
@@ -52,9 +64,22 @@ void GlyphLine::Draw(GlyphContext& context)
 {
     if (glyphs.empty())
         return;
-    // Until an alignment is set the line is drawn from the left.
-    if (!drawer_)
-        drawer_ = std::make_unique<LeftAlignedDraw>(0);
+    if (!drawer_) {
+        switch (align_) {
+        case Align::Left:
+            drawer_ = std::make_unique<LeftAlignedDraw>(alignWidth_);
+            break;
+        case Align::Right:
+            drawer_ = std::make_unique<RightAlignedDraw>(alignWidth_);
+            break;
+        case Align::Centre:
+            drawer_ = std::make_unique<CentredAlignedDraw>(alignWidth_);
+            break;
+        case Align::Width:
+            drawer_ = std::make_unique<WidthAlignedDraw>(alignWidth_);
+            break;
+        }
+    }
     drawer_->Draw(*this, context);
 }
 
@@ -96,15 +121,12 @@ int GlyphLine::GetBaseline(GlyphContext& context)
 void GlyphLine::SetAlign(const string& name, int lineWidth)
 {
     const string upper = Internal::Upper(name);
-    const auto width = static_cast<uint32_t>(lineWidth);
-    if (upper == "TAL_LEFT")
-        drawer_ = std::make_unique<LeftAlignedDraw>(width);
-    else if (upper == "TAL_RIGHT")
-        drawer_ = std::make_unique<RightAlignedDraw>(width);
-    else if (upper == "TAL_CENTER")
-        drawer_ = std::make_unique<CentredAlignedDraw>(width);
-    else
-        drawer_ = std::make_unique<WidthAlignedDraw>(width);
+    align_ = upper == "TAL_LEFT"     ? Align::Left
+             : upper == "TAL_RIGHT"  ? Align::Right
+             : upper == "TAL_CENTER" ? Align::Centre
+                                     : Align::Width;
+    alignWidth_ = static_cast<uint32_t>(lineWidth);
+    drawer_.reset();
 }
 
 }  // namespace GUI::TaggedText

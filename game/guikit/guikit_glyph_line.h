@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/string.h"
@@ -55,7 +56,7 @@ public:
     class CentredAlignedDraw;
     class WidthAlignedDraw;
 
-    explicit GlyphLine(string text);
+    explicit GlyphLine(std::string_view text);
     ~GlyphLine() override;
     void Draw(GlyphContext& context) override;
     // The glyphs' widths with the kerning after each, plus the indent.
@@ -70,7 +71,8 @@ public:
     int GetBaseline(GlyphContext& context) override;
     // A drawer for the name in any case; an unknown name justifies.
     void SetAlign(const string& name, int lineWidth);
-    const string& Text() const { return text_; }
+    // The characters of the glyphs, gathered on the first call.
+    const string& Text() const;
 
     std::vector<Glyph*> glyphs;
     int32_t indent = 0;
@@ -82,11 +84,18 @@ public:
 
 private:
     static constexpr int32_t kNotComputed = INT_MIN;
+    enum class Align : uint8_t { Left, Right, Centre, Width };
+    // The drawer is made on the first draw after SetAlign, for the alignment
+    // last set (from the left until one is), so that composing many lines
+    // makes none that is never drawn.
     std::unique_ptr<AlignedDraw> drawer_;
+    Align align_ = Align::Left;
+    uint32_t alignWidth_ = 0;
     int32_t width_ = kNotComputed;
     int32_t height_ = kNotComputed;
     int32_t baseline_ = kNotComputed;
-    string text_;
+    mutable string text_;
+    mutable bool textKnown_ = false;
 };
 
 class GAME_API GlyphLine::AlignedDraw {

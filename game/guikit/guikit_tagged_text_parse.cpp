@@ -173,6 +173,8 @@ TextBlock::TextBlock(const TiXmlElement& element, const TextLayoutParams& enclos
     GUI::Font* base = GetFontsManager().GetFont(start.face);
     base->EnsureTexture();
     context = std::make_unique<GlyphContext>(static_cast<int32_t>(text.size()), Resolve(base, start));
+    // Unnested font elements, the usual markup, all become the root's children.
+    context->tree->children.reserve(assembler.entries.size());
     for (const Entry& entry : assembler.entries) {
         if (entry.style.face.empty() || entry.style.face == " " || entry.count < 1)
             continue;
