@@ -195,8 +195,11 @@ void TaggedTextBase::Parse(const string& markup)
     }
     const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
     TiXmlBase::SetCondenseWhiteSpace(false);
+    // The padded copy keeps TinyXML inside the markup when it ends inside a
+    // UTF-8 character.
+    const XMLNotes::Internal::TinyText padded(markup);
     TiXmlDocument document;
-    document.Parse(markup.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    document.Parse(padded.CString(), nullptr, TIXML_DEFAULT_ENCODING);
     TiXmlBase::SetCondenseWhiteSpace(condensed);
     const TiXmlElement* root = document.RootElement();
     if (!root)

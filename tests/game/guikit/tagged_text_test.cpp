@@ -231,6 +231,21 @@ TEST_F(TaggedTextTest, MarkupNestedTooDeepIsReportedAndGetsNoBlocks)
     EXPECT_EQ(Faces(Block()), "b");
 }
 
+TEST_F(TaggedTextTest, MarkupEndingInsideACharacterEndsThereWhateverFollowsIt)
+{
+    // Past the markup's end its string's buffer holds the rest of a block
+    // and a second one, which the reader must never see.
+    const std::string visible = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><block>ab\xED";
+    string markup;
+    markup.reserve(visible.size() + 64);
+    markup.append(visible).append(1, '\0').append("??cd</block><block>e</block></root>");
+    markup.resize(visible.size());
+    text.Parse(markup);
+    EXPECT_LE(text.blocks.size(), 1u);
+    for (const auto& block : text.blocks)
+        EXPECT_EQ(block->text.find("cd"), string::npos) << block->text;
+}
+
 TEST(TaggedTextStyleTree, RangesNestReplaceAndCloseUpOnRemoval)
 {
     using Tree = GlyphContext::GlyphInfoTree;
