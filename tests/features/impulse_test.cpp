@@ -36,15 +36,25 @@ void ExpectNear(const Vec3& a, const Vec3& b, const char* name)
     EXPECT_NEAR(a.z, b.z, 1e-4f) << name;
 }
 
-TEST(Impulse, FixedRangesDrawThreeNumbersAndPushAsTheyAdd)
-{
-    xFeaturesTest::StartModulesOnce();
+// A created scene and an entity of mass 2 at (4, 5, 6) facing x.
+class ImpulseScene : public ::testing::Test {
+protected:
+    ImpulseScene()
+    {
+        xFeaturesTest::StartModulesOnce();
+        scene.Create();
+        entity.ExtenderAdd(new eMass(2));
+        entity.InitPlacement(Vec3(4, 5, 6), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+    }
+    ~ImpulseScene() override { scene.Destroy(); }
+
     xTest::eThrowingHandlerGuard errors;
     xScene::eScene scene;
-    scene.Create();
     xFeaturesTest::eOpenEntity entity;
-    entity.ExtenderAdd(new eMass(2));
-    entity.InitPlacement(Vec3(4, 5, 6), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+};
+
+TEST_F(ImpulseScene, FixedRangesDrawThreeNumbersAndPushAsTheyAdd)
+{
     struct eCase {
         const char* name;
         eRandomParameter eEDF_Impulse::*range;
@@ -74,7 +84,6 @@ TEST(Impulse, FixedRangesDrawThreeNumbersAndPushAsTheyAdd)
         else
             ExpectNear(push, c.impulse, c.name);
     }
-    scene.Destroy();
 }
 
 TEST(Impulse, SpreadRangesDrawInTheirFixedOrder)
@@ -101,15 +110,8 @@ TEST(Impulse, SpreadRangesDrawInTheirFixedOrder)
     EXPECT_EQ(xRnd::randomizer->count, copy.count);
 }
 
-TEST(Impulse, ComPushesAtTheCentreOfMassOfTheBodyItStartsSimulating)
+TEST_F(ImpulseScene, ComPushesAtTheCentreOfMassOfTheBodyItStartsSimulating)
 {
-    xFeaturesTest::StartModulesOnce();
-    xTest::eThrowingHandlerGuard errors;
-    xScene::eScene scene;
-    scene.Create();
-    xFeaturesTest::eOpenEntity entity;
-    entity.ExtenderAdd(new eMass(2));
-    entity.InitPlacement(Vec3(4, 5, 6), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
     auto* simulator = static_cast<xEntity::xPhysics::eSimulator*>(entity.ExtenderCreate("simulator"));
     ASSERT_NE(simulator, nullptr);
     simulator->Able(true);
@@ -130,7 +132,6 @@ TEST(Impulse, ComPushesAtTheCentreOfMassOfTheBodyItStartsSimulating)
     impulse.Compute(&entity, point, push);
     ExpectNear(point, Vec3(4, 5, 10), "the centre of mass");
     xEntity::xPhysics::SimulationEnd(&entity);
-    scene.Destroy();
 }
 
 }  // namespace
