@@ -9,7 +9,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "features/internal/library_records.h"
-#include "features/internal/bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "features/internal/vehicle_math.h"
 #include "features/railway.h"
 #include "geometry/matrix34.h"
@@ -182,7 +182,7 @@ void eChassisRailway::UpdateBones()
             guides_.emplace_back(point, guide);
     }
     couplers_.clear();
-    xVehicle::DepthFirst(skeleton, [&](xBone::eBone* bone) {
+    xBone::WalkDepthFirst(skeleton, [&](xBone::eBone* bone) {
         if (xVehicle::NameBegins(*bone, "link"))
             couplers_.push_back(bone);
     });

@@ -8,7 +8,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "features/chassis_vehicle.h"
-#include "features/internal/bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "features/internal/vehicle_math.h"
 #include "geometry/matrix34.h"
 #include "scene/bone/bone_revolute.h"
@@ -60,7 +60,7 @@ void eChassisVehicle::UpdateBones()
             xDebug::Error(kZeroWheelRadius, "Wheel radius is zero");
     }
     std::vector<eWheel> wheels;
-    xVehicle::DepthFirst(skeleton, [&](xBone::eBone* bone) {
+    xBone::WalkDepthFirst(skeleton, [&](xBone::eBone* bone) {
         auto* wheel = dynamic_cast<xBone::eRevoluteBone*>(bone);
         if (!wheel || !xVehicle::NameBegins(*bone, "wheel"))
             return;
@@ -87,7 +87,7 @@ void eChassisVehicle::GetSupportBones(std::vector<eSupportBone>& out, xBone::eBo
     Matrix34 toRoot;
     if (!toRoot.SetInverse(root->MatrixWorld()))
         toRoot = Matrix34::ID;
-    xVehicle::DepthFirst(bone, [&](xBone::eBone* each) {
+    xBone::WalkDepthFirst(bone, [&](xBone::eBone* each) {
         if (!each->Param("support") && !xVehicle::NameBegins(*each, "support"))
             return;
         Vec3 point = toRoot.Xform(each->Position());

@@ -21,7 +21,6 @@
 
 namespace {
 
-using xBone::xInternal::EachBone;
 using xBone::xInternal::EachView;
 
 // How far the sun's rays from the top of the shadow casters are followed.
@@ -291,7 +290,7 @@ void eSkeleton::OnColor()
     eBone::OnColor();
     const eRGBAColor color = Color();
     const bool beforeSpawn = owner_ && !owner_->Spawned();
-    EachBone(this, [&](eBone* bone) {
+    xBone::WalkDepthFirst(this, [&](eBone* bone) {
         if (beforeSpawn && bone->ExternalParams().Flag(EP_COLOR) && !(bone->Color() == xColors::WHITE))
             return;
         bone->Color(color);

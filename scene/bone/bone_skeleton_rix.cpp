@@ -16,7 +16,7 @@
 #include "rix/value_pack.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_structured_params.h"
-#include "scene/bone/internal/bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "scene/view/view.h"
 
 namespace {
@@ -103,7 +103,7 @@ uint32_t eSkeleton::RIX_HandleFlat()
     answers.Next();
     if (OnlyTheObject(request))
         return changes;
-    xBone::xInternal::EachBone(this, [&](xBone::eBone* bone) {
+    xBone::WalkDepthFirst(this, [&](xBone::eBone* bone) {
         changes |= bone->RIX_Handle();
         answers.Next();
         for (eView* view : bone->Views()) {
@@ -130,7 +130,7 @@ uint32_t eSkeleton::RIX_HandleStructured()
     if (OnlyTheObject(xRix::eContext::current ? xRix::eContext::current->request : nullptr))
         return changes;
     xBone::xInternal::eStructuredParamsProcessor walk(nullptr, false);
-    xBone::xInternal::EachBone(this, walk);
+    xBone::WalkDepthFirst(this, walk);
     return changes | walk.Changes();
 }
 

@@ -17,7 +17,7 @@
 #include "rix/value_pack.h"
 #include "scene/bone/internal/bone_file_number.h"
 #include "scene/bone/internal/bone_structured_params.h"
-#include "scene/bone/internal/bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_skeleton_base.h"
@@ -140,7 +140,7 @@ void LoadState(xIo::xSdl::eReader& reader, eSkeleton* skeleton)
         {
             xRix::xRequest::eLoadOne request(xRix::eName(text), reader);
             eStructuredParamsProcessor walk(kStateGroup, true);
-            xBone::xInternal::EachBone(skeleton, walk);
+            xBone::WalkDepthFirst(skeleton, walk);
             changes |= walk.Changes();
             answered = walk.Handled();
         }

@@ -23,7 +23,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_physics_simulator.h"
 #include "scene/entity/entity_raw_id.h"
-#include "scene/entity/internal/entity_bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "scene/land/land_patch_extender.h"
 #include "scene/scene/scene_manager.h"
 #include "scene/view/view_texmod.h"
@@ -155,7 +155,7 @@ void eStructureRoot::OnNotify(eNotify& notify)
     } else if (Notify<NC_GetRadius>()) {
         float radius = 0;
         if (xBone::eBone* root = owner->RootBone())
-            xInternal::WalkBones(root, [&](xBone::eBone* bone) {
+            xBone::WalkDepthFirst(root, [&](xBone::eBone* bone) {
                 const Vec3 d = bone->Position() - owner->Position();
                 radius = std::max(radius, std::sqrt(d.x * d.x + d.y * d.y));
             });

@@ -14,7 +14,7 @@
 #include "scene/entity/entity_structure.h"
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volume_ables.h"
-#include "scene/entity/internal/entity_bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "scene/scene/scene_trace.h"
 
 namespace xEntity {
@@ -91,7 +91,7 @@ void eStructureBone::Setup()
         for (eFixBone& fix : fixBones_)
             fix.bone = skeleton ? skeleton->Find(fix.name) : nullptr;
     } else if (skeleton) {
-        xInternal::WalkBones(skeleton, [&](xBone::eBone* bone) {
+        xBone::WalkDepthFirst(skeleton, [&](xBone::eBone* bone) {
             if (IsFix(bone->Name()))
                 fixBones_.push_back(eFixBone{bone->Name(), bone, 1});
         });

@@ -2,7 +2,7 @@
 #include "render/mesh/group_mesh.h"
 #include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
-#include "scene/bone/internal/bone_walk.h"
+#include "scene/bone/bone_walk.h"
 #include "scene/view/view_poly.h"
 
 namespace xBone {
@@ -29,7 +29,7 @@ void UpdateGroupMesh(eBone* bone, int mode)
     eBone* root = bone->Root();
     if (root->IsSkeleton())
         static_cast<eSkeleton*>(root)->GroupMeshMode(mode);
-    xInternal::EachBone(bone, [mode](eBone* owner) {
+    xBone::WalkDepthFirst(bone, [mode](eBone* owner) {
         for (eView* view : owner->Views()) {
             if (!Grouped(view))
                 continue;

@@ -6,7 +6,7 @@
 //
 //     xRix::xRequest::eLoadOne request(xRix::eName("arm/body/mtl0/local_light"), reader);
 //     xBone::xInternal::eStructuredParamsProcessor walk(nullptr, false);
-//     xBone::xInternal::EachBone(skeleton, walk);
+//     xBone::WalkDepthFirst(skeleton, walk);
 //
 // With a filter ("state"), every bone, view and material shows for the time
 // of its call only the external-parameter group of that name: when it shows

@@ -1,24 +1,17 @@
 #pragma once
-// The walks over a bone tree: every bone, itself first, then its children
-// in order; every view of those bones in the same order.
+// The walks over a bone tree's views: every view of its bones in the order
+// of the bone walk.
 //
 //     xBone::xInternal::EachView(skeleton, [](eView* view) { view->Preload(); });
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_walk.h"
 
 namespace xBone::xInternal {
 
 template <class F>
-void EachBone(eBone* bone, F&& f)
-{
-    f(bone);
-    for (eBone* child : bone->Childs())
-        EachBone(child, f);
-}
-
-template <class F>
 void EachView(eBone* tree, F&& f)
 {
-    EachBone(tree, [&](eBone* bone) {
+    WalkDepthFirst(tree, [&](eBone* bone) {
         for (eView* view : bone->Views())
             f(view);
     });
