@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "base/event.h"
 #include "base/format.h"
+#include "ui/dialog_state.h"
 #include "ui/focus.h"
 #include "ui/internal/focus_forget.h"
 #include "ui/internal/page_forget.h"
@@ -106,6 +107,20 @@ void eDialog::Close()
 {
     Destroy();
     delete this;
+}
+
+const char* eDialog::StateClass() const { return nullptr; }
+const char* eDialog::StateName() const { return nullptr; }
+
+eDialogState* eDialog::GetState() const
+{
+    const char* kind = StateClass();
+    if (kind == nullptr)
+        return nullptr;
+    string id = kind;
+    if (const char* name = StateName(); name != nullptr && *name != '\0')
+        id.append(".").append(name);
+    return GetDialogState(id);
 }
 
 void eDialog::Notify(eDialog* from, int code)

@@ -24,6 +24,7 @@ class eEvent;
 namespace xHint {
 struct eInfo;
 }
+class eDialogState;
 
 // {left, top, right, bottom} in the parent's pixels.
 struct eBound {
@@ -86,6 +87,15 @@ public:
     virtual void Destroy();
     // Destroy, then the dialog goes (with its children).
     void Close();
+
+    // The class and the name of the state it keeps (ui/dialog_state.h);
+    // null, both, in the base: no state.
+    virtual const char* StateClass() const;
+    virtual const char* StateName() const;
+    // The state of StateClass, followed by "." and StateName when that is
+    // neither null nor empty; null without a state class or for a class
+    // nobody registered.
+    eDialogState* GetState() const;
 
     // A child tells its parent something: a mapping of Notify (below) for
     // the child and code sends the mapped code to its target, otherwise

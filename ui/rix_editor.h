@@ -78,7 +78,9 @@ public:
     // entry of the same name and kind stays chosen when it is still there,
     // otherwise nothing is (kCurrentChanged when that changed the choice).
     void Refresh(bool keepSelection);
-    void TreeSortMode(int mode) { sortMode_ = mode; }
+    // The order of each group's entries from the next tree built on: the
+    // tree's sort modes (eTree::eSortMode).
+    void TreeSortMode(int mode) { sortMode_ = mode & 7; }
     int TreeSortMode() const { return sortMode_; }
 
     // Tree mode from the next Setup or Refresh on; a server that is no

@@ -1,9 +1,11 @@
 // The reflection editor's tree of a generic vector's items and its choice.
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "rix/generic_vector.h"
 #include "ui/rix_editor.h"
+#include "ui/tree.h"
 
 namespace xUi {
 
@@ -26,6 +28,17 @@ eNode& GroupIn(eNode& node, const string& path, const string& caption, int depth
     group->entry = {path, caption, depth, true, -1, closed.count(path) == 0};
     node.children.push_back(std::move(group));
     return *node.children.back();
+}
+
+// Each group's children in the tree's sort mode, those it leaves equal in
+// the order first met.
+void Sort(eNode& node, int mode)
+{
+    std::stable_sort(node.children.begin(), node.children.end(), [mode](const auto& a, const auto& b) {
+        return eTree::Compare(mode, a->entry.group, a->entry.caption, b->entry.group, b->entry.caption) < 0;
+    });
+    for (const std::unique_ptr<eNode>& child : node.children)
+        Sort(*child, mode);
 }
 
 void Flatten(const eNode& node, std::vector<eRIXEditor::eTreeEntry>& into)
@@ -64,6 +77,8 @@ void eRIXEditor::BuildTree()
         item->entry = {name, name.substr(start), depth, false, index, true};
         at->children.push_back(std::move(item));
     }
+    if (sortMode_ != 0)
+        Sort(root, sortMode_);
     Flatten(root, tree_);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A window with a reflection editor over one server. Its editor's
 // description is at hand from construction; Create makes the editor
-// (InitDialogs) and sets it up over the server.
+// (InitDialogs), sets it up over the server and puts the window where its
+// state (class "rix_window", ui/dialog_state.h) says; Destroy stores its
+// place and size there.
 //
 //     auto* window = new xUi::eRIXServerWindow(&options);
 //     window->EditorDescription().caption = "Options";
@@ -19,10 +21,15 @@ public:
     explicit eRIXServerWindow(xRix::eServer* server) : server_(server) {}
 
     void Create() override;
+    // StoreState.
+    void Destroy() override;
     // Makes the editor as described, over the server.
     virtual void InitDialogs();
-    // The name its window state is kept under; "" here.
-    virtual const char* StateName() const { return ""; }
+    // The window's place and size from its state, or into it.
+    virtual void RestoreState();
+    virtual void StoreState();
+    // "rix_window".
+    const char* StateClass() const override;
 
     eRIXEditor::eDescription& EditorDescription() { return description_; }
     // Null before InitDialogs.

@@ -23,19 +23,32 @@ eTreeItem* eTreeItem::Child(const string& name, bool folder) const
     return nullptr;
 }
 
-eTreeItem* eTreeItem::Add(const string& name, bool folder)
+eTreeItem* eTreeItem::Add(const string& name, bool folder, int sortMode)
 {
     if (eTreeItem* found = Child(name, folder))
         return found;
-    items_.push_back(std::make_unique<eTreeItem>(this, name, folder));
-    return items_.back().get();
+    auto place = items_.end();
+    if (sortMode != 0)
+        place = std::upper_bound(items_.begin(), items_.end(), name, [&](const string& added, const auto& item) {
+            return eTree::Compare(sortMode, folder, added, item->folder_, item->name_) < 0;
+        });
+    return items_.insert(place, std::make_unique<eTreeItem>(this, name, folder))->get();
+}
+
+int eTree::Compare(int sortMode, bool folderA, const string& nameA, bool folderB, const string& nameB)
+{
+    if ((sortMode & kFoldersFirst) && folderA != folderB)
+        return folderA ? -1 : 1;
+    if (sortMode & kByName)
+        return nameA.compare(nameB);
+    return 0;
 }
 
 eTreeItem* eTree::Insert(const eTreePath& path)
 {
     eTreeItem* item = &root_;
     for (size_t i = 0; i < path.elements.size(); ++i)
-        item = item->Add(path.elements[i], path.folder || i + 1 < path.elements.size());
+        item = item->Add(path.elements[i], path.folder || i + 1 < path.elements.size(), sortMode_);
     return item == &root_ ? nullptr : item;
 }
 

@@ -40,8 +40,10 @@ public:
     const std::vector<std::unique_ptr<eTreeItem>>& Items() const { return items_; }
     // The child of the name and kind; null when none.
     eTreeItem* Child(const string& name, bool folder) const;
-    // The child of the name and kind, appended when there is none.
-    eTreeItem* Add(const string& name, bool folder);
+    // The child of the name and kind, made when there is none: after every
+    // child that does not sort after it in the sort mode (eTree::Compare),
+    // so with mode 0 at the end.
+    eTreeItem* Add(const string& name, bool folder, int sortMode = 0);
 
 private:
     eTreeItem* parent_;
@@ -55,7 +57,20 @@ public:
     // What it tells its parent.
     enum : int { kSelected = 265, kActivated = 266, kBuilt = 267, kInsertItems = 271 };
 
+    // How the rows of one folder are ordered: with kFoldersFirst folders
+    // before items, with kByName by their names compared byte by byte;
+    // with neither a new row goes after those already there.
+    enum eSortMode : int { kFoldersFirst = 1, kByName = 2 };
+
     explicit eTree(eDialog* parent) : eDialog(parent), root_(nullptr, string(), true) {}
+
+    // Below 0 when a row of the first name and kind goes before one of the
+    // second in the sort mode, above 0 when after, 0 when the mode leaves
+    // them in insertion order.
+    static int Compare(int sortMode, bool folderA, const string& nameA, bool folderB, const string& nameB);
+    // The sort mode of rows inserted from now on (its three low bits).
+    void SortMode(int mode) { sortMode_ = mode & 7; }
+    int SortMode() const { return sortMode_; }
 
     // The folders along the path, made where missing, and its last item;
     // null for an empty path.
@@ -88,6 +103,7 @@ private:
     eTreeItem root_;
     eTreeItem* selected_ = nullptr;
     uint32_t options_ = 0;
+    int sortMode_ = 0;
     string skin_;
 };
 

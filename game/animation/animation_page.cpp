@@ -40,7 +40,7 @@ class ToggleAtom : public xScript::eStandaloneAtom {
 public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
-        xUi::WindowToggle(AnimPage::StateName());
+        xUi::WindowToggle(AnimPage::kStateName);
         if (result)
             xRix::Pack(int32_t(0), result);
         return nullptr;

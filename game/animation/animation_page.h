@@ -31,7 +31,8 @@ public:
     // Keeps its position for the next page.
     ~AnimPage() override;
     // "anim_page".
-    static const char* StateName() { return "anim_page"; }
+    static constexpr const char* kStateName = "anim_page";
+    const char* StateName() const override { return kStateName; }
     static xUi::eDialog* Make(xUi::eDialog* parent) { return new AnimPage(parent); }
     // The console's "vhAnim": toggles the page, answers 0.
     static xScript::eAtom* MakeCommand();

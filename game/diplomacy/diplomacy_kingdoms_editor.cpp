@@ -67,7 +67,7 @@ xUi::eDialog* KingdomsEditor::Make(xUi::eDialog* parent)
     return editor;
 }
 
-xScript::eAtom* KingdomsEditor::MakeCommand() { return MakeToggleWindowCommand(StateName()); }
+xScript::eAtom* KingdomsEditor::MakeCommand() { return MakeToggleWindowCommand(kStateName); }
 
 void KingdomsEditor::Fill()
 {

@@ -37,7 +37,8 @@ public:
     explicit KingdomsEditor(xUi::eDialog* parent = nullptr);
     ~KingdomsEditor() override;
     // "kingdomsEditor editor".
-    static const char* StateName() { return "kingdomsEditor editor"; }
+    static constexpr const char* kStateName = "kingdomsEditor editor";
+    const char* StateName() const override { return kStateName; }
     static xUi::eDialog* Make(xUi::eDialog* parent);
     // "vhKingdomsEditor": toggles the window.
     static xScript::eAtom* MakeCommand();

@@ -69,7 +69,7 @@ class ToggleAtom : public xScript::eStandaloneAtom {
 public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
-        xUi::WindowToggle(Page::StateName());
+        xUi::WindowToggle(Page::kStateName);
         if (result)
             xRix::Pack(int32_t(0), result);
         return nullptr;

@@ -6,7 +6,7 @@
 // Cancel undoes them all, newest first, before the page closes. The
 // console's "vhDiplomacyEditor" opens and closes it.
 //
-//     xUi::WindowToggle(Game::Diplomacy::PlayerDiplomacy::StateName());
+//     xUi::WindowToggle(Game::Diplomacy::PlayerDiplomacy::kStateName);
 //     page->Button(0, 2)->Click();        // north and east: one step on
 //     page->CancelButton()->Click();      // every change undone, page gone
 #include <cstddef>
@@ -80,7 +80,8 @@ public:
     explicit PlayerDiplomacy(xUi::eDialog* parent);
     ~PlayerDiplomacy() override;
     // "diplomacy".
-    static const char* StateName() { return "diplomacy"; }
+    static constexpr const char* kStateName = "diplomacy";
+    const char* StateName() const override { return kStateName; }
     static xUi::eDialog* Make(xUi::eDialog* parent) { return new PlayerDiplomacy(parent); }
     // The console's "vhDiplomacyEditor": toggles the page, answers 0.
     static xScript::eAtom* MakeCommand();

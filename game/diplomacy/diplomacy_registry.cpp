@@ -111,9 +111,9 @@ void RegisterDiplomacy()
         {"vhEnableEntityOpacityHelper", xSet::eOver(), EntityOpacityHelper::enabled},
     };
     (void)switches;
-    static const xUi::ePageEntry diplomacyPage(Diplomacy::PlayerDiplomacy::StateName(),
+    static const xUi::ePageEntry diplomacyPage(Diplomacy::PlayerDiplomacy::kStateName,
                                                &Diplomacy::PlayerDiplomacy::Make, "Diplomacy");
-    static const xUi::ePageEntry kingdomsPage(Trading::KingdomsEditor::StateName(), &Trading::KingdomsEditor::Make,
+    static const xUi::ePageEntry kingdomsPage(Trading::KingdomsEditor::kStateName, &Trading::KingdomsEditor::Make,
                                               "Kingdoms manager");
     // The scene's fog is the game's.
     FogOfWar::Install();

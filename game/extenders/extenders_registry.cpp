@@ -160,7 +160,7 @@ void RegisterExtenders()
         return true;
     }();
     (void)commands;
-    static const xUi::ePageEntry animPage(Animation::AnimPage::StateName(), &Animation::AnimPage::Make,
+    static const xUi::ePageEntry animPage(Animation::AnimPage::kStateName, &Animation::AnimPage::Make,
                                           "Animation workspace.");
     // Effects made without a prototype circle when asked to.
     static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);

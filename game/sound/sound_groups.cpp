@@ -72,7 +72,7 @@ void RegisterSound()
     Groups();
     static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
     static const xEntity::eAutoCreateEntry soundAuto("sound", &AutoSound);
-    static const xUi::ePageEntry soundPage(SoundPage::StateName(), &SoundPage::Make, "Sound workspace");
+    static const xUi::ePageEntry soundPage(SoundPage::kStateName, &SoundPage::Make, "Sound workspace");
     static const bool commands = []() -> bool {
         Utility::RegisterConsoleCommands(kCommands);
         return true;

@@ -83,7 +83,7 @@ SoundPage::~SoundPage()
     savedTop = Top();
 }
 
-xScript::eAtom* SoundPage::MakeCommand() { return MakeToggleWindowCommand(StateName()); }
+xScript::eAtom* SoundPage::MakeCommand() { return MakeToggleWindowCommand(kStateName); }
 
 xUi::eButton* SoundPage::Add(const char* caption, int left, int top, int code)
 {

@@ -43,7 +43,8 @@ public:
     explicit SoundPage(xUi::eDialog* parent);
     // Keeps its position for the next page.
     ~SoundPage() override;
-    static const char* StateName() { return "sound_page"; }
+    static constexpr const char* kStateName = "sound_page";
+    const char* StateName() const override { return kStateName; }
     static xUi::eDialog* Make(xUi::eDialog* parent) { return new SoundPage(parent); }
     // The console's "vhSound": toggles the page, answers 0.
     static xScript::eAtom* MakeCommand();

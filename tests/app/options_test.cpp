@@ -18,6 +18,7 @@
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 #include "ui/dialog_class.h"
+#include "ui/dialog_state.h"
 
 namespace {
 
@@ -123,6 +124,25 @@ TEST_F(Options, TheDialogEditsAtOnceAndCancelRestoresAndAppliesAll)
     EXPECT_EQ(levelOption.level, 3);
     EXPECT_EQ(levelOption.applied, std::vector<bool>{true});
     EXPECT_TRUE(desktop.Children().empty());
+}
+
+TEST_F(Options, TheDialogOpensAgainWhereAndAsBigAsItWasClosed)
+{
+    xUi::eDialog desktop;
+    auto* dialog = static_cast<xApp::eOptions*>(xUi::Dialog("options", &desktop));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetState(), xUi::GetDialogState("rix_window.options"));
+    dialog->Location(40, 50);
+    dialog->Size(333, 444);
+    dialog->SelfNotify(xApp::eOptions::kOk, nullptr);
+    auto* again = static_cast<xApp::eOptions*>(xUi::Dialog("options", &desktop));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Left(), 40);
+    EXPECT_EQ(again->Top(), 50);
+    EXPECT_EQ(again->Width(), 333);
+    EXPECT_EQ(again->Height(), 444);
+    again->SelfNotify(xApp::eOptions::kCancel, nullptr);
+    xUi::ClearDialogStates();
 }
 
 TEST_F(Options, OkAppliesTheChangedOnesAndCloses)

@@ -3,6 +3,7 @@
 // itself reaching the dialog once.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "ui/dialog.h"
@@ -80,6 +81,51 @@ TEST(TreeControl, PathsFoldersSelectionAndRebuilding)
 }
 
 // A child's code mapped onto the same code of the dialog that maps it.
+// The rows of one folder, as name and kind.
+std::vector<std::pair<string, bool>> Rows(const xUi::eTreeItem& folder)
+{
+    std::vector<std::pair<string, bool>> rows;
+    for (const auto& item : folder.Items())
+        rows.emplace_back(item->Name(), item->Folder());
+    return rows;
+}
+
+TEST(TreeControl, TheSortModeOrdersEachFoldersRows)
+{
+    using eRows = std::vector<std::pair<string, bool>>;
+    const struct {
+        int mode;
+        eRows top;
+    } cases[] = {
+        {0, {{"wolf", false}, {"orcs", true}, {"bear", false}, {"dwarfs", true}}},
+        {xUi::eTree::kFoldersFirst, {{"orcs", true}, {"dwarfs", true}, {"wolf", false}, {"bear", false}}},
+        {xUi::eTree::kByName, {{"bear", false}, {"dwarfs", true}, {"orcs", true}, {"wolf", false}}},
+        {xUi::eTree::kFoldersFirst | xUi::eTree::kByName,
+         {{"dwarfs", true}, {"orcs", true}, {"bear", false}, {"wolf", false}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mode);
+        Page page;
+        auto* tree = new xUi::eTree(&page);
+        tree->SortMode(test.mode | 8);
+        EXPECT_EQ(tree->SortMode(), test.mode);
+        for (const char* path : {"wolf", "orcs/raider", "bear", "dwarfs/smith", "orcs/archer"}) {
+            xUi::eTreePath place;
+            for (size_t start = 0, slash = 0; slash != string::npos; start = slash + 1) {
+                slash = string(path).find('/', start);
+                place.elements.push_back(string(path).substr(start, slash - start));
+            }
+            tree->Insert(place);
+        }
+        EXPECT_EQ(Rows(tree->Root()), test.top);
+        const xUi::eTreeItem* orcs = tree->Find({{"orcs"}, true});
+        ASSERT_NE(orcs, nullptr);
+        const eRows raidersFirst{{"raider", false}, {"archer", false}};
+        const eRows byName{{"archer", false}, {"raider", false}};
+        EXPECT_EQ(Rows(*orcs), (test.mode & xUi::eTree::kByName) ? byName : raidersFirst);
+    }
+}
+
 TEST(TreeControl, ACodeMappedOntoItselfReachesTheDialogOnce)
 {
     Page page;

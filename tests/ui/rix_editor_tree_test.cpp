@@ -61,6 +61,23 @@ TEST(UiRixEditorTreeTest, NamesWithSlashesFormGroupsInTheOrderFirstMet)
     EXPECT_FALSE(tree->Items().empty());
 }
 
+TEST(UiRixEditorTreeTest, TheSortModeOrdersEveryGroupsEntries)
+{
+    xTest::eGates gates{"wolves", "orcs/raiders", "orcs/north/scouts", "bears", "orcs/archers"};
+    Recorder page;
+    auto* tree = new xUi::eRIXEditor(&page);
+    tree->TreeMode(true);
+    tree->TreeSortMode(3);
+    tree->Setup(&gates);
+    const char* const expected[] = {"orcs", "orcs/north", "orcs/north/scouts", "orcs/archers", "orcs/raiders",
+                                    "bears", "wolves"};
+    ASSERT_EQ(tree->Tree().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(tree->Tree()[i].name, expected[i]) << i;
+    // The entries keep their items' indices in the vector.
+    EXPECT_EQ(tree->Tree()[tree->TreeFind("bears")].item, 3);
+}
+
 TEST(UiRixEditorTreeTest, OnlyAGenericVectorInTreeModeMakesATree)
 {
     xTest::eGates gates{"a/b"};

@@ -47,9 +47,9 @@ protected:
     ~DiplomacyPage() override
     {
         if (Open())
-            xUi::WindowToggle(Page::StateName());
+            xUi::WindowToggle(Page::kStateName);
     }
-    static Page* Open() { return static_cast<Page*>(xUi::FindWindow(Page::StateName())); }
+    static Page* Open() { return static_cast<Page*>(xUi::FindWindow(Page::kStateName)); }
     static void Toggle()
     {
         const auto* factory = xConsole::StaticBase().AtomFind("vhDiplomacyEditor");

@@ -140,7 +140,7 @@ TEST_F(KingdomsEditorTest, TheCommandTogglesTheWindowLaidOutOverTheRecords)
     ASSERT_NE(factory, nullptr);
     const std::unique_ptr<xScript::eAtom> atom((*factory)());
     atom->Eval(nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto* window = static_cast<KingdomsEditor*>(xUi::FindWindow(KingdomsEditor::StateName()));
+    auto* window = static_cast<KingdomsEditor*>(xUi::FindWindow(KingdomsEditor::kStateName));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Width(), 320);
     EXPECT_EQ(window->Height(), 640);
@@ -154,7 +154,7 @@ TEST_F(KingdomsEditorTest, TheCommandTogglesTheWindowLaidOutOverTheRecords)
     xUi::eNotifyInfo info;
     info.code = KingdomsEditor::kApply;
     window->OnNotify(info);
-    EXPECT_EQ(xUi::FindWindow(KingdomsEditor::StateName()), nullptr);
+    EXPECT_EQ(xUi::FindWindow(KingdomsEditor::kStateName), nullptr);
 }
 
 }  // namespace
