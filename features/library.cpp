@@ -36,6 +36,7 @@
 #include "features/internal/library_records.h"
 #include "features/internal/shells.h"
 #include "features/simulator_airborne.h"
+#include "features/simulator_water.h"
 #include "features/user_property_bool.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
@@ -60,8 +61,6 @@ xEntity::eExtender* MakeExtender()
 {
     return new T;
 }
-
-xEntity::eExtender* MakeShell(const char* name) { return new eExtenderShell(name); }
 
 template <class T>
 xEntity::eNotifyScript* MakeScript()
@@ -98,8 +97,6 @@ struct eConsoleAtom {
     const char* name;
 };
 
-#define FEATURES_SHELL(member, name) \
-    xEntity::eFactoryEntry member{name, [] () -> xEntity::eExtender* { return MakeShell(name); }};
 #define FEATURES_ORDER(member, name) xEntity::xOrder::eOrder::eInfo member{name, &MakeOrder<&eLibrary::member>};
 #define FEATURES_MOVE(member, name, T) \
     xEntity::xOrder::eOrder::eInfo member{name, [] () -> xEntity::xOrder::eOrder* { return new xEntity::xOrder::T; }};
@@ -155,7 +152,7 @@ struct eLibrary {
     xSet::eSet<float> crushSpeedRatio{"g_crushSpeedRatio", 0.1f};
     xSet::eSet<float> crushSlowTime{"g_crushSlowTime", 1.3f};
     FEATURES_KIND(water, xEntity::eChassisWater)
-    FEATURES_SHELL(waterSimulator, "simulator.water")
+    xEntity::eFactoryEntry waterSimulator{"simulator.water", &MakeExtender<xEntity::xPhysics::eWaterborneSimulator>};
     FEATURES_KIND(torpedo, xEntity::eChassisTorpedo)
     FEATURES_KIND(wheel, xEntity::eChassisWheel)
     xSet::eSet<bool> pathCollision{"v_pathCollision", false};
@@ -203,7 +200,6 @@ struct eLibrary {
 #undef FEATURES_SCRIPT
 #undef FEATURES_MOVE
 #undef FEATURES_ORDER
-#undef FEATURES_SHELL
 
 eLibrary instance;
 

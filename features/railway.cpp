@@ -81,6 +81,13 @@ void eRailway::ReadPath(xIo::xSdl::eReader& reader)
 
 void eRailway::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
+    // A prototype's block ends with its shape finished: the points it read
+    // are taken from the sprite's axis, those of an earlier block stay.
+    const bool raw = Owner() && Owner()->Raw();
+    if (raw && (item.Flags() & xIo::xSdl::eReaderIterator::opening))
+        builtPoints_ = shape_->linkPoints.size();
+    if (raw && (item.Flags() & xIo::xSdl::eReaderIterator::closing))
+        Build();
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem))
         return;
     if (item.IsKey("activepath")) {

@@ -1,7 +1,8 @@
 #pragma once
 // A track segment of the railway network ("railway"): a few link points in
-// the segment's plane and one or two paths over them, each a line (two
-// points) or an arc (three points, the shorter way through the middle one).
+// the segment's plane (a prototype's taken from its sprite's axis point)
+// and one or two paths over them, each a line (two points) or an arc
+// (three points, the shorter way through the middle one).
 // A segment with two paths is a switch. Placed, the paths become ground
 // trajectories; trains follow the active one. The scene's segments with a
 // path are listed in "railways", in spawn order.
@@ -94,6 +95,9 @@ private:
     // A shape of this segment's own, to be read into.
     eShape& OwnShape();
     void ReadPath(xIo::xSdl::eReader& reader);
+    // The link points read since the block opened are made relative to the
+    // axis point of the skeleton's first sprite view.
+    void Build();
     void ShowView(const char* name, bool on);
 
     std::shared_ptr<eShape> shape_;
@@ -102,6 +106,8 @@ private:
     int activePath_ = 0;
     bool broken_ = false;
     int users_ = 0;
+    // The link points there were when the block being read opened.
+    size_t builtPoints_ = 0;
 };
 
 }  // namespace xEntity

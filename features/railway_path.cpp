@@ -1,5 +1,6 @@
-// A track segment's geometry: its paths as ground trajectories and the
-// snapping of its link points onto those of another segment.
+// A track segment's geometry: its link points relative to its sprite, its
+// paths as ground trajectories and the snapping of its link points onto
+// those of another segment.
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +10,13 @@
 #include "geometry/matrix34.h"
 #include "scene/entity/entity.h"
 #include "render/draw/line.h"
+#include "render/sprite/sprite.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_walk.h"
 #include "scene/land/land_queries.h"
 #include "scene/pp/pp_trajectory.h"
 #include "scene/scene/scene_state.h"
+#include "scene/view/view_sprite.h"
 
 namespace xEntity {
 
@@ -35,7 +40,32 @@ std::unique_ptr<xPather::xTrajectory::eBasic> MakePath(const Vec2& a, const Vec2
     return std::make_unique<xPather::xTrajectory::eArc>(a, *c, centre, std::sqrt(r.x * r.x + r.y * r.y));
 }
 
+// The skeleton's first sprite view, a bone's own views before its children's.
+const eSpriteView* FirstSprite(eSkeleton* skeleton)
+{
+    const eSpriteView* found = nullptr;
+    if (skeleton)
+        xBone::WalkDepthFirst(skeleton, [&](xBone::eBone* bone) {
+            for (eView* view : bone->Views())
+                if (!found)
+                    found = dynamic_cast<const eSpriteView*>(view);
+        });
+    return found;
+}
+
 }  // namespace
+
+void eRailway::Build()
+{
+    const eSpriteView* view = FirstSprite(Owner()->Skeleton());
+    const xRender::xSprite::eSprite* sprite = view ? view->Sprite() : nullptr;
+    if (!sprite)
+        return;
+    const ePoint2Generic<int>& axis = sprite->Axis();
+    std::vector<Vec2>& points = OwnShape().linkPoints;
+    for (size_t i = std::min(builtPoints_, points.size()); i < points.size(); ++i)
+        points[i] = Vec2(points[i].x - float(axis.x), points[i].y - float(axis.y));
+}
 
 void eRailway::Paint() const
 {

@@ -10,19 +10,6 @@
 
 namespace xFeatures {
 
-// An entity extender of a name.
-class FEATURES_LOCAL eExtenderShell : public xEntity::eExtender {
-public:
-    explicit eExtenderShell(const char* name) : name_(name) {}
-    uint32_t Options() const override { return 0; }
-    const char* Name() const override { return name_; }
-    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
-    eResource* NewObject(unsigned long) const override { return new eExtenderShell(name_); }
-
-private:
-    const char* name_;
-};
-
 // An order read from a save: its block is passed over and it ends at once.
 class FEATURES_LOCAL eOrderShell : public xEntity::xOrder::eOrder {
 public:

@@ -12,6 +12,9 @@
 #include "scene/pp/pp_trajectory.h"
 #include "scene/view/view.h"
 #include "render/device/render_device.h"
+#include "render/sprite/sprite.h"
+#include "scene/view/view_sprite.h"
+#include "support/sdl_text.h"
 #include "support/drawn_lines.h"
 #include "support/throwing_handler.h"
 
@@ -121,6 +124,58 @@ TEST_F(Railway, TheViewsShowTheActivePathOrTheBrokenState)
     EXPECT_EQ(shown(), "1000");
     turnout->ActivePath(1);
     EXPECT_EQ(shown(), "0100");
+}
+
+// A sprite view whose sprite stands about the axis point.
+eSpriteView* SpriteView(int x, int y)
+{
+    auto* view = new eSpriteView;
+    xTest::eTextReader in("{sprite \"rails\"}");
+    view->Load(in.reader);
+    view->Sprite()->Axis({x, y});
+    return view;
+}
+
+TEST_F(Railway, APrototypesLinkPointsAreTakenFromTheAxisOfItsFirstSprite)
+{
+    const xRender::eHeadlessDevice headless;
+    constexpr const char* kLine = "{linkpoint 0 0} {linkpoint 10 5} {path 0 1}";
+    // The skeleton's first sprite: a bone's own views come before its children's.
+    eOpenEntity& drawn = segments.emplace_back();
+    drawn.CreateSkeleton();
+    drawn.Skeleton()->AddView(new eNamedView("working"));
+    xBone::eBone* first = xFeaturesTest::NamedBone("first", drawn.Skeleton());
+    xFeaturesTest::NamedBone("inner", first)->AddView(SpriteView(50, 50));
+    first->AddView(SpriteView(3, -2));
+    xFeaturesTest::NamedBone("second", drawn.Skeleton())->AddView(SpriteView(70, 70));
+    eOpenEntity& plain = segments.emplace_back();
+    const struct {
+        eOpenEntity* entity;
+        Vec2 start, end;
+    } cases[] = {{&drawn, {-3, 2}, {7, 7}}, {&plain, {0, 0}, {10, 5}}};
+    for (const auto& c : cases) {
+        auto* segment = new eRailway;
+        c.entity->ExtenderAdd(segment);
+        xTest::eTextReader in(kLine);
+        segment->Load(in.reader);
+        ASSERT_EQ(segment->Shape().linkPoints.size(), 2u);
+        EXPECT_NEAR(segment->Shape().linkPoints[0].x, c.start.x, 1e-6f);
+        EXPECT_NEAR(segment->Shape().linkPoints[0].y, c.start.y, 1e-6f);
+        EXPECT_NEAR(segment->Shape().linkPoints[1].x, c.end.x, 1e-6f);
+        EXPECT_NEAR(segment->Shape().linkPoints[1].y, c.end.y, 1e-6f);
+    }
+    // An instance reading its stored keys leaves the shared points as they are.
+    auto* prototype = static_cast<eRailway*>(drawn.ExtenderFind("railway"));
+    eOpenEntity& placed = segments.emplace_back();
+    placed.MakeInstance(&drawn, 0);
+    ASSERT_FALSE(placed.Raw());
+    auto* instance = new eRailway;
+    placed.ExtenderAdd(instance);
+    instance->MakeInstance(prototype, 0);
+    ASSERT_EQ(&instance->Shape(), &prototype->Shape());
+    xTest::eTextReader keys("{activepath 0}");
+    instance->Load(keys.reader);
+    EXPECT_NEAR(prototype->Shape().linkPoints[0].x, -3, 1e-6f);
 }
 
 TEST_F(Railway, TheSceneListsSpawnedSegmentsWithPathsInSpawnOrder)
