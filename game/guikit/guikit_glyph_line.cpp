@@ -12,14 +12,26 @@ namespace GUI::TaggedText {
 
 Glyph::~Glyph() = default;
 
-CharacterGlyhp* CharacterGlyhp::Get(char character)
+namespace {
+
+// The glyphs by character code, the code as a signed byte plus 128.
+std::array<std::unique_ptr<CharacterGlyhp>, 256>& Glyphs()
 {
     static std::array<std::unique_ptr<CharacterGlyhp>, 256> table;
+    return table;
+}
+
+CharacterGlyhp* GlyphOf(std::array<std::unique_ptr<CharacterGlyhp>, 256>& table, char character)
+{
     std::unique_ptr<CharacterGlyhp>& entry = table[static_cast<size_t>(static_cast<signed char>(character) + 128)];
     if (!entry)
         entry = std::make_unique<CharacterGlyhp>(character);
     return entry.get();
 }
+
+}  // namespace
+
+CharacterGlyhp* CharacterGlyhp::Get(char character) { return GlyphOf(Glyphs(), character); }
 
 int CharacterGlyhp::GetWidth(GlyphContext& context)
 {
@@ -41,9 +53,10 @@ int CharacterGlyhp::GetBaseline(GlyphContext& context)
 
 GlyphLine::GlyphLine(std::string_view text)
 {
-    glyphs.reserve(text.size());
-    for (char c : text)
-        glyphs.push_back(CharacterGlyhp::Get(c));
+    auto& table = Glyphs();
+    glyphs.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        glyphs[i] = GlyphOf(table, text[i]);
 }
 
 const string& GlyphLine::Text() const
