@@ -8,6 +8,7 @@
 #include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_font.h"
 #include "game/guikit/guikit_text_block.h"
+#include "game/guikit/internal/guikit_line_store.h"
 
 namespace GUI::TaggedText {
 namespace {
@@ -99,7 +100,9 @@ void PaintAdvances(const GlyphContext::GlyphInfoTree& node, int32_t lo, int32_t 
 // white space that the longer candidates took with them.
 class LineBreaker {
 public:
-    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts) : block_(block), cuts_(cuts)
+    // Lines come from the store when there is one.
+    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts, GUI::Internal::LineStore* store)
+        : block_(block), cuts_(cuts), store_(store)
     {
         const string& text = block.text;
         // Positions outside the style tree have no font: their advances are 0.
@@ -134,8 +137,8 @@ public:
             // A character wider than the block alone stands on a line of its own.
             if (q - p > 1)
                 q = Break(p, q, room);
-            auto line = std::make_shared<GlyphLine>(
-                std::string_view(b.text).substr(static_cast<size_t>(p), static_cast<size_t>(q - p)));
+            const auto text = std::string_view(b.text).substr(static_cast<size_t>(p), static_cast<size_t>(q - p));
+            auto line = store_ ? store_->Make(text) : std::make_shared<GlyphLine>(text);
             line->indent = indent;
             b.context->position = p;
             const int h = line->GetHeight(*b.context);
@@ -268,6 +271,7 @@ private:
 
     TextBlock& block_;
     std::vector<int32_t>& cuts_;
+    GUI::Internal::LineStore* store_;
     std::vector<int> advances_;  // of every position of the block's text
     bool growing_ = true;        // no advance is negative
     bool plain_ = true;          // no white space but blanks
@@ -292,7 +296,7 @@ void GlyphCompositorBase::Compose(TextBlock& block, const VisualComponent& contr
         cuts.push_back(at);
         nested.push_back(child);
     }
-    LineBreaker breaker(block, cuts);
+    LineBreaker breaker(block, cuts, block.lineStore_);
     block.lines.reserve(block.lines.size() + breaker.LinesExpected());
     int32_t y = 0;
     int32_t start = 0;

@@ -51,12 +51,32 @@ int CharacterGlyhp::GetBaseline(GlyphContext& context)
     return font ? font->GetBaseline() : 0;
 }
 
-GlyphLine::GlyphLine(std::string_view text)
+GlyphLine::GlyphLine(std::string_view text) { SetGlyphs(text); }
+
+void GlyphLine::SetGlyphs(std::string_view text)
 {
     auto& table = Glyphs();
     glyphs.resize(text.size());
     for (size_t i = 0; i < text.size(); ++i)
         glyphs[i] = GlyphOf(table, text[i]);
+}
+
+void GlyphLine::Remake(std::string_view text)
+{
+    SetGlyphs(text);
+    indent = 0;
+    x = 0;
+    y = 0;
+    alpha = 1.0f;
+    position = 0;
+    drawer_.reset();
+    align_ = Align::Left;
+    alignWidth_ = 0;
+    width_ = kNotComputed;
+    height_ = kNotComputed;
+    baseline_ = kNotComputed;
+    text_.clear();
+    textKnown_ = false;
 }
 
 const string& GlyphLine::Text() const

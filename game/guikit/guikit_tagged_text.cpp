@@ -107,6 +107,9 @@ void TaggedTextBase::Clear()
     height = 0;
     scrollX = 0;
     scrollY = 0;
+    for (const auto& block : blocks)
+        if (block.use_count() == 1)
+            lineStore_.Keep(*block);
     blocks.clear();
 }
 
@@ -115,8 +118,10 @@ void TaggedTextBase::ComposeAll(const VisualComponent& control)
     ResetScroll();
     height = 0;
     for (const auto& block : blocks) {
+        block->lineStore_ = &lineStore_;
         ComposeNested(*block, control);
         block->compositor->Compose(*block, control);
+        block->lineStore_ = nullptr;
         block->Offset(0, height);
         height += block->height;
     }

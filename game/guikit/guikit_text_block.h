@@ -24,6 +24,10 @@ namespace GUI {
 class VisualComponent;
 }
 
+namespace GUI::Internal {
+class LineStore;
+}
+
 namespace GUI::TaggedText {
 
 class TextBlock;
@@ -65,6 +69,12 @@ public:
     int32_t width = 0;
     int32_t height = 0;
     TextLayoutParams params;
+
+private:
+    friend class GlyphCompositorBase;
+    friend class TaggedTextBase;
+    // Where composition takes its lines from while its document composes it.
+    GUI::Internal::LineStore* lineStore_ = nullptr;
 };
 
 }  // namespace GUI::TaggedText

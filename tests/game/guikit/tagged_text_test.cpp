@@ -462,6 +462,48 @@ TEST_F(TaggedTextDrawTest, OnlyLinesNearTheControlAreDrawnEachInItsOwnStyle)
     EXPECT_EQ(text.scrollY, 0);
 }
 
+TEST_F(TaggedTextDrawTest, ADocumentComposedAgainDrawsAsANewOneAndLeavesLinesHeldElsewhereAlone)
+{
+    const auto record = [this](TaggedTextBase& document) {
+        render.drawn.clear();
+        document.Draw(*control);
+        std::vector<std::string> record;
+        for (const auto& d : render.drawn)
+            record.push_back(d.call + " " + std::to_string(d.screen.p0.x) + "," + std::to_string(d.screen.p0.y) + " " +
+                             std::to_string(d.screen.p3.x) + "," + std::to_string(d.screen.p3.y) + " " +
+                             std::to_string(d.color.Packed()));
+        for (const auto& block : document.blocks)
+            for (const auto& line : block->lines)
+                record.push_back(line->Text() + " " + std::to_string(line->x) + "," + std::to_string(line->y) + " " +
+                                 std::to_string(line->indent) + " " + std::to_string(line->position) + " " +
+                                 std::to_string(line->GetWidth(*block->context)) + " " +
+                                 std::to_string(line->GetHeight(*block->context)));
+        return record;
+    };
+    // Lines drawn right-aligned, faded and measured, then a text of more lines in other alignments.
+    Composed("<root><block align='tal_right' indent='7'>one two three four five six</block></root>", 60);
+    text.SetAlpha(0.5f);
+    Draw();
+    const std::shared_ptr<GUI::TaggedText::GlyphLine> held = Block().lines.at(1);
+    const std::string heldText = held->Text();
+    const int heldY = held->y;
+    const std::string second = "<root><block>ab cd <font face='bold'>ef gh</font> ij kl mn op qr st uv</block>"
+                               "<block align='tal_center' indent='3'>x yz</block></root>";
+    Composed(second, 60);
+    const std::vector<std::string> again = record(text);
+
+    TaggedTextBase fresh;
+    fresh.Parse(second);
+    fresh.ComposeAll(*control);
+    EXPECT_EQ(again, record(fresh));
+    EXPECT_EQ(held->Text(), heldText);
+    EXPECT_EQ(held->glyphs.size(), heldText.size());
+    EXPECT_EQ(held->y, heldY);
+    for (const auto& block : text.blocks)
+        for (const auto& line : block->lines)
+            EXPECT_NE(line, held);
+}
+
 TEST_F(TaggedTextDrawTest, AGlyphWithoutAFontMeasuresAndDrawsNothing)
 {
     // A context whose styles stop after the first character.
