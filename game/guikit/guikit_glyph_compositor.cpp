@@ -8,7 +8,7 @@
 #include "game/guikit/controls/guikit_visual_component.h"
 #include "game/guikit/guikit_font.h"
 #include "game/guikit/guikit_text_block.h"
-#include "game/guikit/internal/guikit_line_store.h"
+#include "game/guikit/internal/guikit_text_store.h"
 
 namespace GUI::TaggedText {
 namespace {
@@ -101,7 +101,7 @@ void PaintAdvances(const GlyphContext::GlyphInfoTree& node, int32_t lo, int32_t 
 class LineBreaker {
 public:
     // Lines come from the store when there is one.
-    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts, GUI::Internal::LineStore* store)
+    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts, GUI::Internal::TextStore* store)
         : block_(block), cuts_(cuts), store_(store)
     {
         const string& text = block.text;
@@ -138,7 +138,7 @@ public:
             if (q - p > 1)
                 q = Break(p, q, room);
             const auto text = std::string_view(b.text).substr(static_cast<size_t>(p), static_cast<size_t>(q - p));
-            auto line = store_ ? store_->Make(text) : std::make_shared<GlyphLine>(text);
+            auto line = store_ ? store_->MakeLine(text) : std::make_shared<GlyphLine>(text);
             line->indent = indent;
             b.context->position = p;
             const int h = line->GetHeight(*b.context);
@@ -271,7 +271,7 @@ private:
 
     TextBlock& block_;
     std::vector<int32_t>& cuts_;
-    GUI::Internal::LineStore* store_;
+    GUI::Internal::TextStore* store_;
     std::vector<int> advances_;  // of every position of the block's text
     bool growing_ = true;        // no advance is negative
     bool plain_ = true;          // no white space but blanks
@@ -296,7 +296,7 @@ void GlyphCompositorBase::Compose(TextBlock& block, const VisualComponent& contr
         cuts.push_back(at);
         nested.push_back(child);
     }
-    LineBreaker breaker(block, cuts, block.lineStore_);
+    LineBreaker breaker(block, cuts, block.store_);
     block.lines.reserve(block.lines.size() + breaker.LinesExpected());
     int32_t y = 0;
     int32_t start = 0;

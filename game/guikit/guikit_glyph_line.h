@@ -21,7 +21,7 @@
 #include "game/guikit/guikit_glyph_context.h"
 
 namespace GUI::Internal {
-class LineStore;
+class TextStore;
 }
 
 namespace GUI::TaggedText {
@@ -87,7 +87,7 @@ public:
     int32_t position = 0;
 
 private:
-    friend class GUI::Internal::LineStore;
+    friend class GUI::Internal::TextStore;
     // The line as made for the text, its glyph list keeping its room.
     void Remake(std::string_view text);
     void SetGlyphs(std::string_view text);

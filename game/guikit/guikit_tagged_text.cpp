@@ -107,9 +107,8 @@ void TaggedTextBase::Clear()
     height = 0;
     scrollX = 0;
     scrollY = 0;
-    for (const auto& block : blocks)
-        if (block.use_count() == 1)
-            lineStore_.Keep(*block);
+    for (auto& block : blocks)
+        store_.Keep(std::move(block));
     blocks.clear();
 }
 
@@ -118,10 +117,10 @@ void TaggedTextBase::ComposeAll(const VisualComponent& control)
     ResetScroll();
     height = 0;
     for (const auto& block : blocks) {
-        block->lineStore_ = &lineStore_;
+        block->store_ = &store_;
         ComposeNested(*block, control);
         block->compositor->Compose(*block, control);
-        block->lineStore_ = nullptr;
+        block->store_ = nullptr;
         block->Offset(0, height);
         height += block->height;
     }

@@ -14,7 +14,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/guikit/guikit_text_block.h"
-#include "game/guikit/internal/guikit_line_store.h"
+#include "game/guikit/internal/guikit_text_store.h"
 
 namespace GUI {
 
@@ -55,8 +55,8 @@ public:
     std::vector<std::shared_ptr<TextBlock>> blocks;
 
 private:
-    // The lines of the blocks cleared last, for the next composition.
-    GUI::Internal::LineStore lineStore_;
+    // The blocks cleared last and their lines, for the next parse and composition.
+    GUI::Internal::TextStore store_;
 };
 
 }  // namespace GUI::TaggedText

@@ -192,6 +192,11 @@ private:
 TextBlock::TextBlock(const TiXmlElement& element, const TextLayoutParams& enclosing, const FontStyle& start)
     : compositor(std::make_unique<GlyphCompositorBase>())
 {
+    Build(element, enclosing, start);
+}
+
+void TextBlock::Build(const TiXmlElement& element, const TextLayoutParams& enclosing, const FontStyle& start)
+{
     const TextLayoutParams& defaults = GetTaggedTextSettings().defaultParams;
     params.indent = IntAttribute(element, "indent", defaults.indent);
     params.leftMargin = IntAttribute(element, "leftMargin", defaults.leftMargin);
@@ -213,7 +218,20 @@ TextBlock::TextBlock(const TiXmlElement& element, const TextLayoutParams& enclos
     GUI::Font* base = GetFontsManager().GetFont(start.face);
     base->EnsureTexture();
     Colours colours;
-    context = std::make_unique<GlyphContext>(static_cast<int32_t>(text.size()), Resolve(base, start, colours));
+    const auto length = static_cast<int32_t>(text.size());
+    const GlyphContext::GlyphInfo info = Resolve(base, start, colours);
+    if (context && context->tree && context->tree.use_count() == 1) {
+        // An emptied block's context, made anew in place.
+        context->position = 0;
+        context->length = length;
+        GlyphContext::GlyphInfoTree& tree = *context->tree;
+        tree.first = 0;
+        tree.last = length;
+        tree.info = info;
+        tree.children.clear();
+    } else {
+        context = std::make_unique<GlyphContext>(length, info);
+    }
     // Unnested font elements, the usual markup, all become the root's children.
     context->tree->children.reserve(assembler.entries.size());
     for (const Entry& entry : assembler.entries) {
@@ -258,7 +276,7 @@ void TaggedTextBase::Parse(const string& markup)
     if (!first || !first->ToElement())
         return;
     for (const TiXmlElement* element = first->ToElement(); element; element = element->NextSiblingElement())
-        blocks.push_back(std::make_shared<TextBlock>(*element, settings.defaultParams, style));
+        blocks.push_back(store_.MakeBlock(*element, settings.defaultParams, style));
 }
 
 }  // namespace GUI::TaggedText

@@ -25,7 +25,7 @@ class VisualComponent;
 }
 
 namespace GUI::Internal {
-class LineStore;
+class TextStore;
 }
 
 namespace GUI::TaggedText {
@@ -73,8 +73,13 @@ public:
 private:
     friend class GlyphCompositorBase;
     friend class TaggedTextBase;
+    friend class GUI::Internal::TextStore;
+    // Builds the block from the element into its empty state (as made by
+    // the constructor's start, or emptied by the document's store).
+    void Build(const TiXmlElement& element, const TextLayoutParams& enclosing, const FontStyle& start);
+
     // Where composition takes its lines from while its document composes it.
-    GUI::Internal::LineStore* lineStore_ = nullptr;
+    GUI::Internal::TextStore* store_ = nullptr;
 };
 
 }  // namespace GUI::TaggedText
