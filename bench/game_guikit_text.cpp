@@ -7,8 +7,9 @@
 // - Drawing: Draw of the composed text beside handing the same number of
 //   glyph quads to the render driver in one batch; "ratio" stays at most 1.5.
 // - The markup reader alone: TinyXML parsing the same markup (white space
-//   kept, as the layout parses it) beside the same sum, the part of the
-//   layout's time that is the reader's.
+//   kept) beside the same sum, keeping every node's row and column, and
+//   without them, as the layout parses it: the part of the layout's time
+//   that is the reader's.
 // - Text widths: TextWidth of 1,000 texts of 20 characters (spacing 1)
 //   beside summing a plain table of the same widths; "ratio" at most 1.5.
 // - A frame: drawing a 3 x 3 texture set of 8 pixel cells with tiled
@@ -211,7 +212,7 @@ void BM_GameGuikit_TaggedTextLayout(benchmark::State& state)
     Report(state, ours, floor, double(state.iterations()) * double(characters.size()), "char");
 }
 
-void BM_GameGuikit_TaggedTextMarkupReader(benchmark::State& state)
+void ReadMarkup(benchmark::State& state, bool locations)
 {
     Scene scene;
     const std::string characters = BlockCharacters(scene.markup);
@@ -223,6 +224,8 @@ void BM_GameGuikit_TaggedTextMarkupReader(benchmark::State& state)
     for (auto _ : state) {
         const auto t0 = Clock::now();
         TiXmlDocument document;
+        if (!locations)
+            document.SetTabSize(0);
         document.Parse(scene.markup.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
         benchmark::DoNotOptimize(document.RootElement());
         const auto t1 = Clock::now();
@@ -235,6 +238,10 @@ void BM_GameGuikit_TaggedTextMarkupReader(benchmark::State& state)
     TiXmlBase::SetCondenseWhiteSpace(condensed);
     Report(state, ours, floor, double(state.iterations()) * double(characters.size()), "char");
 }
+
+void BM_GameGuikit_TaggedTextMarkupReader(benchmark::State& state) { ReadMarkup(state, true); }
+
+void BM_GameGuikit_TaggedTextMarkupReaderNoLocations(benchmark::State& state) { ReadMarkup(state, false); }
 
 void BM_GameGuikit_TaggedTextDraw(benchmark::State& state)
 {
@@ -386,4 +393,5 @@ BENCHMARK(BM_GameGuikit_TextWidth)->Iterations(200);
 BENCHMARK(BM_GameGuikit_TexturesSetDraw)->Iterations(2000);
 BENCHMARK(BM_GameGuikit_TaggedTextLayout)->Iterations(40);
 BENCHMARK(BM_GameGuikit_TaggedTextMarkupReader)->Iterations(40);
+BENCHMARK(BM_GameGuikit_TaggedTextMarkupReaderNoLocations)->Iterations(40);
 BENCHMARK(BM_GameGuikit_TaggedTextDraw)->Iterations(200);

@@ -1,10 +1,14 @@
 // Composing a block's text into lines that fit its control's width.
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
 #include "game/guikit/controls/guikit_visual_component.h"
+#include "game/guikit/guikit_font.h"
 #include "game/guikit/guikit_text_block.h"
+#include "game/guikit/internal/guikit_text_store.h"
 
 namespace GUI::TaggedText {
 namespace {
@@ -16,19 +20,70 @@ constexpr int32_t kMinComposedWidth = 20;
 // std::isspace answers there, without a call for every character.
 constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Paints node's info over the positions [lo, hi] it holds, then its
-// children's over theirs, the first child last: what remains at a position
-// is what FindStyle answers there, found for the whole text in one walk.
-void PaintStyles(const GlyphContext::GlyphInfoTree& node, int32_t lo, int32_t hi,
-                 std::vector<const GlyphContext::GlyphInfo*>& styles)
+// The widths of the characters of the fonts a block's text uses, each asked
+// of its font once.
+class CharacterWidths {
+public:
+    // The advances of the characters [first, last) of one style: each
+    // character's width and the style's kerning.
+    void Measure(const GlyphContext::GlyphInfo& style, const char* first, const char* last, int* advances)
+    {
+        Font* const font = style.font;
+        if (!font) {
+            std::fill(advances, advances + (last - first), style.kerning);
+            return;
+        }
+        int* const widths = TableOf(font);
+        for (; first != last; ++first, ++advances) {
+            int& width = widths[static_cast<unsigned char>(*first)];
+            if (width == kUnknown)
+                width = font->CharWidth(*first);
+            *advances = width + style.kerning;
+        }
+    }
+
+private:
+    static constexpr int kUnknown = INT_MIN;
+    struct Table {
+        Font* font = nullptr;
+        std::array<int, 256> widths;
+    };
+
+    int* TableOf(Font* font)
+    {
+        for (size_t i = 0; i < used_; ++i)
+            if (Used(i).font == font)
+                return Used(i).widths.data();
+        Table& table = used_ < kInline ? inline_[used_] : more_.emplace_back();
+        ++used_;
+        table.font = font;
+        table.widths.fill(kUnknown);
+        return table.widths.data();
+    }
+
+    Table& Used(size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+
+    // Blocks seldom use more fonts than these.
+    static constexpr size_t kInline = 4;
+    std::array<Table, kInline> inline_;
+    std::vector<Table> more_;
+    size_t used_ = 0;
+};
+
+// Measures the positions [lo, hi] that node holds in node's style, then its
+// children's in theirs, the first child last: what remains at a position is
+// the advance in the style FindStyle answers there, found for the whole text
+// in one walk.
+void PaintAdvances(const GlyphContext::GlyphInfoTree& node, int32_t lo, int32_t hi, const string& text,
+                   CharacterWidths& widths, std::vector<int>& advances)
 {
     lo = std::max(lo, node.first);
     hi = std::min(hi, node.last);
     if (lo > hi)
         return;
-    std::fill(styles.begin() + lo, styles.begin() + hi + 1, &node.info);
+    widths.Measure(node.info, text.data() + lo, text.data() + hi + 1, advances.data() + lo);
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
-        PaintStyles(**child, lo, hi, styles);
+        PaintAdvances(**child, lo, hi, text, widths, advances);
 }
 
 // Composes the text from p up to the piece's end (cuts[piece], or the text's
@@ -45,22 +100,26 @@ void PaintStyles(const GlyphContext::GlyphInfoTree& node, int32_t lo, int32_t hi
 // white space that the longer candidates took with them.
 class LineBreaker {
 public:
-    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts) : block_(block), cuts_(cuts)
+    // Lines come from the store when there is one.
+    LineBreaker(TextBlock& block, std::vector<int32_t>& cuts, GUI::Internal::TextStore* store)
+        : block_(block), cuts_(cuts), store_(store)
     {
         const string& text = block.text;
-        const GlyphContext::GlyphInfo none{};
-        std::vector<const GlyphContext::GlyphInfo*> styles(text.size(), &none);
-        if (!text.empty())
-            PaintStyles(*block.context->tree, 0, static_cast<int32_t>(text.size()) - 1, styles);
+        // Positions outside the style tree have no font: their advances are 0.
         advances_.resize(text.size());
-        for (size_t i = 0; i < text.size(); ++i) {
-            advances_[i] = GlyphLine::Advance(text[i], *styles[i]);
-            // A negative kerning lets a longer candidate fit where a shorter
-            // one does not: then every candidate is weighed.
-            growing_ = growing_ && advances_[i] >= 0;
-            // White space other than single blanks leaves with the candidates
-            // it ends.
-            plain_ = plain_ && (text[i] == ' ' ? i == 0 || text[i - 1] != ' ' : !IsSpace(text[i]));
+        if (!text.empty()) {
+            CharacterWidths widths;
+            PaintAdvances(*block.context->tree, 0, static_cast<int32_t>(text.size()) - 1, text, widths, advances_);
+        }
+        // A negative kerning lets a longer candidate fit where a shorter one
+        // does not: then every candidate is weighed.
+        growing_ = std::all_of(advances_.begin(), advances_.end(), [](int advance) { return advance >= 0; });
+        // White space other than single blanks leaves with the candidates it ends.
+        bool blankBefore = false;
+        for (const char c : text) {
+            const bool blank = c == ' ';
+            plain_ = plain_ && !(blank ? blankBefore : IsSpace(c));
+            blankBefore = blank;
         }
     }
 
@@ -78,8 +137,8 @@ public:
             // A character wider than the block alone stands on a line of its own.
             if (q - p > 1)
                 q = Break(p, q, room);
-            auto line = std::make_shared<GlyphLine>(
-                std::string_view(b.text).substr(static_cast<size_t>(p), static_cast<size_t>(q - p)));
+            const auto text = std::string_view(b.text).substr(static_cast<size_t>(p), static_cast<size_t>(q - p));
+            auto line = store_ ? store_->MakeLine(text) : std::make_shared<GlyphLine>(text);
             line->indent = indent;
             b.context->position = p;
             const int h = line->GetHeight(*b.context);
@@ -212,6 +271,7 @@ private:
 
     TextBlock& block_;
     std::vector<int32_t>& cuts_;
+    GUI::Internal::TextStore* store_;
     std::vector<int> advances_;  // of every position of the block's text
     bool growing_ = true;        // no advance is negative
     bool plain_ = true;          // no white space but blanks
@@ -236,7 +296,7 @@ void GlyphCompositorBase::Compose(TextBlock& block, const VisualComponent& contr
         cuts.push_back(at);
         nested.push_back(child);
     }
-    LineBreaker breaker(block, cuts);
+    LineBreaker breaker(block, cuts, block.store_);
     block.lines.reserve(block.lines.size() + breaker.LinesExpected());
     int32_t y = 0;
     int32_t start = 0;

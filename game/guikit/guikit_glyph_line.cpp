@@ -12,14 +12,26 @@ namespace GUI::TaggedText {
 
 Glyph::~Glyph() = default;
 
-CharacterGlyhp* CharacterGlyhp::Get(char character)
+namespace {
+
+// The glyphs by character code, the code as a signed byte plus 128.
+std::array<std::unique_ptr<CharacterGlyhp>, 256>& Glyphs()
 {
     static std::array<std::unique_ptr<CharacterGlyhp>, 256> table;
+    return table;
+}
+
+CharacterGlyhp* GlyphOf(std::array<std::unique_ptr<CharacterGlyhp>, 256>& table, char character)
+{
     std::unique_ptr<CharacterGlyhp>& entry = table[static_cast<size_t>(static_cast<signed char>(character) + 128)];
     if (!entry)
         entry = std::make_unique<CharacterGlyhp>(character);
     return entry.get();
 }
+
+}  // namespace
+
+CharacterGlyhp* CharacterGlyhp::Get(char character) { return GlyphOf(Glyphs(), character); }
 
 int CharacterGlyhp::GetWidth(GlyphContext& context)
 {
@@ -39,11 +51,32 @@ int CharacterGlyhp::GetBaseline(GlyphContext& context)
     return font ? font->GetBaseline() : 0;
 }
 
-GlyphLine::GlyphLine(std::string_view text)
+GlyphLine::GlyphLine(std::string_view text) { SetGlyphs(text); }
+
+void GlyphLine::SetGlyphs(std::string_view text)
 {
-    glyphs.reserve(text.size());
-    for (char c : text)
-        glyphs.push_back(CharacterGlyhp::Get(c));
+    auto& table = Glyphs();
+    glyphs.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        glyphs[i] = GlyphOf(table, text[i]);
+}
+
+void GlyphLine::Remake(std::string_view text)
+{
+    SetGlyphs(text);
+    indent = 0;
+    x = 0;
+    y = 0;
+    alpha = 1.0f;
+    position = 0;
+    drawer_.reset();
+    align_ = Align::Left;
+    alignWidth_ = 0;
+    width_ = kNotComputed;
+    height_ = kNotComputed;
+    baseline_ = kNotComputed;
+    text_.clear();
+    textKnown_ = false;
 }
 
 const string& GlyphLine::Text() const

@@ -20,6 +20,10 @@
 #include "game/guikit/guikit_font.h"
 #include "game/guikit/guikit_glyph_context.h"
 
+namespace GUI::Internal {
+class TextStore;
+}
+
 namespace GUI::TaggedText {
 
 class GAME_API Glyph {
@@ -83,6 +87,11 @@ public:
     int32_t position = 0;
 
 private:
+    friend class GUI::Internal::TextStore;
+    // The line as made for the text, its glyph list keeping its room.
+    void Remake(std::string_view text);
+    void SetGlyphs(std::string_view text);
+
     static constexpr int32_t kNotComputed = INT_MIN;
     enum class Align : uint8_t { Left, Right, Centre, Width };
     // The drawer is made on the first draw after SetAlign, for the alignment

@@ -107,6 +107,8 @@ void TaggedTextBase::Clear()
     height = 0;
     scrollX = 0;
     scrollY = 0;
+    for (auto& block : blocks)
+        store_.Keep(std::move(block));
     blocks.clear();
 }
 
@@ -115,8 +117,10 @@ void TaggedTextBase::ComposeAll(const VisualComponent& control)
     ResetScroll();
     height = 0;
     for (const auto& block : blocks) {
+        block->store_ = &store_;
         ComposeNested(*block, control);
         block->compositor->Compose(*block, control);
+        block->store_ = nullptr;
         block->Offset(0, height);
         height += block->height;
     }

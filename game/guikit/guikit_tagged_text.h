@@ -14,6 +14,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/guikit/guikit_text_block.h"
+#include "game/guikit/internal/guikit_text_store.h"
 
 namespace GUI {
 
@@ -52,6 +53,10 @@ public:
     int32_t scrollX = 0;
     int32_t scrollY = 0;
     std::vector<std::shared_ptr<TextBlock>> blocks;
+
+private:
+    // The blocks cleared last and their lines, for the next parse and composition.
+    GUI::Internal::TextStore store_;
 };
 
 }  // namespace GUI::TaggedText

@@ -61,9 +61,29 @@ Color ResolveColour(const string& name)
                  static_cast<uint8_t>(argb)};
 }
 
-GlyphContext::GlyphInfo Resolve(Font* font, const FontStyle& style)
+// Resolves styles' colours, the last name's answer kept: a block's font
+// elements mostly carry on the colour of the one before.
+class Colours {
+public:
+    Color Of(const string& name)
+    {
+        if (!known_ || name != name_) {
+            colour_ = ResolveColour(name);
+            name_ = name;
+            known_ = true;
+        }
+        return colour_;
+    }
+
+private:
+    string name_;
+    Color colour_{};
+    bool known_ = false;
+};
+
+GlyphContext::GlyphInfo Resolve(Font* font, const FontStyle& style, Colours& colours)
 {
-    return GlyphContext::GlyphInfo{font, ResolveColour(style.color), style.kerning};
+    return GlyphContext::GlyphInfo{font, colours.Of(style.color), style.kerning};
 }
 
 // One "font" element's style and the characters it encloses.
@@ -82,7 +102,7 @@ public:
     {
         for (const TiXmlNode* node = parent.FirstChild(); node; node = node->NextSibling()) {
             if (const TiXmlText* run = node->ToText()) {
-                Text(run->Value());
+                Text(run->ValueStr());
             } else if (const TiXmlElement* element = node->ToElement()) {
                 if (std::strcmp(element->Value(), "font") == 0)
                     Font(*element);
@@ -92,52 +112,72 @@ public:
         }
     }
 
+    // Room for the text and the entries of the content at most.
+    void Reserve(const TiXmlNode& parent)
+    {
+        size_t characters = 0;
+        size_t fonts = 0;
+        Measure(parent, characters, fonts);
+        block_.text.reserve(characters);
+        entries.reserve(fonts);
+    }
+
     std::vector<Entry> entries;
 
 private:
-    void Text(const char* run)
+    static void Measure(const TiXmlNode& parent, size_t& characters, size_t& fonts)
+    {
+        for (const TiXmlNode* node = parent.FirstChild(); node; node = node->NextSibling()) {
+            if (const TiXmlText* run = node->ToText()) {
+                characters += run->ValueStr().size() + 1;
+            } else if (const TiXmlElement* element = node->ToElement()) {
+                if (std::strcmp(element->Value(), "font") == 0) {
+                    ++fonts;
+                    Measure(*element, characters, fonts);
+                } else if (std::strcmp(element->Value(), "block") == 0) {
+                    ++characters;
+                }
+            }
+        }
+    }
+
+    // Appends one blank (to a text that has characters) and the run, and
+    // shrinks the runs of blanks from the text's last character on to one.
+    void Text(const std::string& run)
     {
         string& text = block_.text;
         const size_t before = text.size();
-        if (!text.empty())
-            text += ' ';
-        text += run;
-        CollapseBlanks(before == 0 ? 0 : before - 1);
-        Grow(static_cast<int32_t>(text.size()) - static_cast<int32_t>(before));
+        text.resize(before + 1 + run.size());
+        const char* const start = text.data();
+        char* out = text.data() + (before > 0 ? before - 1 : 0);
+        const auto put = [&](char c) {
+            if (!(c == ' ' && out != start && out[-1] == ' '))
+                *out++ = c;
+        };
+        if (before > 0) {
+            put(text[before - 1]);
+            put(' ');
+        }
+        for (const char c : run)
+            put(c);
+        text.resize(static_cast<size_t>(out - start));
     }
 
-    // Runs of blanks shrink to one; the text before from was collapsed already.
-    void CollapseBlanks(size_t from)
-    {
-        string& text = block_.text;
-        size_t out = from;
-        for (size_t in = from; in < text.size(); ++in)
-            if (!(text[in] == ' ' && out > 0 && text[out - 1] == ' '))
-                text[out++] = text[in];
-        text.resize(out);
-    }
-
-    void Grow(int32_t growth)
-    {
-        for (size_t index : open_)
-            entries[index].count += growth;
-    }
-
+    // Its characters are those the text gains while its content is assembled.
     void Font(const TiXmlElement& element)
     {
         ReadStyle(element, "kerning", style_, "face", "color");
-        entries.push_back(Entry{static_cast<int32_t>(block_.text.size()), 0, style_});
-        open_.push_back(entries.size() - 1);
+        const size_t entry = entries.size();
+        const auto first = static_cast<int32_t>(block_.text.size());
+        entries.push_back(Entry{first, 0, style_});
         Content(element);
-        open_.pop_back();
+        entries[entry].count = static_cast<int32_t>(block_.text.size()) - first;
     }
 
     void Nested(const TiXmlElement& element)
     {
-        if (!block_.text.empty()) {
+        if (!block_.text.empty())
             block_.text += ' ';
-            Grow(1);
-        }
         auto child = std::make_shared<TextBlock>(element, block_.params, style_);
         block_.children.push_back(child);
         block_.childAt[static_cast<int32_t>(block_.text.size())] = child;
@@ -145,13 +185,17 @@ private:
 
     TextBlock& block_;
     FontStyle style_;
-    std::vector<size_t> open_;
 };
 
 }  // namespace
 
 TextBlock::TextBlock(const TiXmlElement& element, const TextLayoutParams& enclosing, const FontStyle& start)
     : compositor(std::make_unique<GlyphCompositorBase>())
+{
+    Build(element, enclosing, start);
+}
+
+void TextBlock::Build(const TiXmlElement& element, const TextLayoutParams& enclosing, const FontStyle& start)
 {
     const TextLayoutParams& defaults = GetTaggedTextSettings().defaultParams;
     params.indent = IntAttribute(element, "indent", defaults.indent);
@@ -167,12 +211,27 @@ TextBlock::TextBlock(const TiXmlElement& element, const TextLayoutParams& enclos
     params.rightMargin += enclosing.rightMargin;
 
     Assembler assembler(*this, start);
+    assembler.Reserve(element);
     assembler.Content(element);
 
     // The block's own font draws from its texture as much as the fonts inside it.
     GUI::Font* base = GetFontsManager().GetFont(start.face);
     base->EnsureTexture();
-    context = std::make_unique<GlyphContext>(static_cast<int32_t>(text.size()), Resolve(base, start));
+    Colours colours;
+    const auto length = static_cast<int32_t>(text.size());
+    const GlyphContext::GlyphInfo info = Resolve(base, start, colours);
+    if (context && context->tree && context->tree.use_count() == 1) {
+        // An emptied block's context, made anew in place.
+        context->position = 0;
+        context->length = length;
+        GlyphContext::GlyphInfoTree& tree = *context->tree;
+        tree.first = 0;
+        tree.last = length;
+        tree.info = info;
+        tree.children.clear();
+    } else {
+        context = std::make_unique<GlyphContext>(length, info);
+    }
     // Unnested font elements, the usual markup, all become the root's children.
     context->tree->children.reserve(assembler.entries.size());
     for (const Entry& entry : assembler.entries) {
@@ -182,7 +241,7 @@ TextBlock::TextBlock(const TiXmlElement& element, const TextLayoutParams& enclos
         if (!font)
             continue;
         font->EnsureTexture();
-        context->tree->InsertRange(entry.first, entry.first + entry.count - 1, Resolve(font, entry.style));
+        context->tree->InsertRange(entry.first, entry.first + entry.count - 1, Resolve(font, entry.style, colours));
     }
 }
 
@@ -199,6 +258,9 @@ void TaggedTextBase::Parse(const string& markup)
     // UTF-8 character.
     const XMLNotes::Internal::TinyText padded(markup);
     TiXmlDocument document;
+    // Nothing here reports where in the markup a node stood: no rows and
+    // columns are kept.
+    document.SetTabSize(0);
     document.Parse(padded.CString(), nullptr, TIXML_DEFAULT_ENCODING);
     TiXmlBase::SetCondenseWhiteSpace(condensed);
     const TiXmlElement* root = document.RootElement();
@@ -214,7 +276,7 @@ void TaggedTextBase::Parse(const string& markup)
     if (!first || !first->ToElement())
         return;
     for (const TiXmlElement* element = first->ToElement(); element; element = element->NextSiblingElement())
-        blocks.push_back(std::make_shared<TextBlock>(*element, settings.defaultParams, style));
+        blocks.push_back(store_.MakeBlock(*element, settings.defaultParams, style));
 }
 
 }  // namespace GUI::TaggedText

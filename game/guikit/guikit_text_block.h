@@ -24,6 +24,10 @@ namespace GUI {
 class VisualComponent;
 }
 
+namespace GUI::Internal {
+class TextStore;
+}
+
 namespace GUI::TaggedText {
 
 class TextBlock;
@@ -65,6 +69,17 @@ public:
     int32_t width = 0;
     int32_t height = 0;
     TextLayoutParams params;
+
+private:
+    friend class GlyphCompositorBase;
+    friend class TaggedTextBase;
+    friend class GUI::Internal::TextStore;
+    // Builds the block from the element into its empty state (as made by
+    // the constructor's start, or emptied by the document's store).
+    void Build(const TiXmlElement& element, const TextLayoutParams& enclosing, const FontStyle& start);
+
+    // Where composition takes its lines from while its document composes it.
+    GUI::Internal::TextStore* store_ = nullptr;
 };
 
 }  // namespace GUI::TaggedText

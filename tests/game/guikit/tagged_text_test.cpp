@@ -462,6 +462,81 @@ TEST_F(TaggedTextDrawTest, OnlyLinesNearTheControlAreDrawnEachInItsOwnStyle)
     EXPECT_EQ(text.scrollY, 0);
 }
 
+// Lays out nothing, counting its calls.
+class IdleCompositor : public GUI::TaggedText::GlyphCompositor {
+public:
+    explicit IdleCompositor(int& calls) : calls_(calls) {}
+    void Compose(TextBlock&, const GUI::VisualComponent&) override { ++calls_; }
+
+private:
+    int& calls_;
+};
+
+TEST_F(TaggedTextDrawTest, ADocumentParsedAndComposedAgainIsAsANewOneAndLeavesWhatIsHeldElsewhereAlone)
+{
+    const auto record = [this](TaggedTextBase& document) {
+        render.drawn.clear();
+        document.Draw(*control);
+        std::vector<std::string> record;
+        for (const auto& d : render.drawn)
+            record.push_back(d.call + " " + std::to_string(d.screen.p0.x) + "," + std::to_string(d.screen.p0.y) + " " +
+                             std::to_string(d.screen.p3.x) + "," + std::to_string(d.screen.p3.y) + " " +
+                             std::to_string(d.color.Packed()));
+        for (const auto& block : document.blocks) {
+            record.push_back(block->text + " " + std::to_string(block->x) + "," + std::to_string(block->y) + " " +
+                             std::to_string(block->width) + "," + std::to_string(block->height) + " " +
+                             std::to_string(block->params.indent) + " " + block->params.align + " " + Faces(*block) +
+                             " " + Colours(*block));
+            for (const auto& line : block->lines)
+                record.push_back(line->Text() + " " + std::to_string(line->x) + "," + std::to_string(line->y) + " " +
+                                 std::to_string(line->indent) + " " + std::to_string(line->position) + " " +
+                                 std::to_string(line->GetWidth(*block->context)) + " " +
+                                 std::to_string(line->GetHeight(*block->context)));
+        }
+        return record;
+    };
+    // Lines drawn right-aligned, faded and measured, in two colours; a block held elsewhere;
+    // a block composed by a compositor of its own. Then a text of more lines
+    // in other styles and alignments.
+    Width(60);
+    text.Clear();
+    text.Parse("<root><block align='tal_right' indent='7'>one two <font color='FF00FF00'>three four</font> five"
+               " six</block><block><font face='bold'>held</font></block><block>own</block></root>");
+    int idleCalls = 0;
+    Block(2).compositor = std::make_unique<IdleCompositor>(idleCalls);
+    text.ComposeAll(*control);
+    text.SetAlpha(0.5f);
+    Draw();
+    ASSERT_EQ(idleCalls, 1);
+    const std::shared_ptr<GUI::TaggedText::GlyphLine> heldLine = Block(0).lines.at(1);
+    const std::string heldText = heldLine->Text();
+    const int heldY = heldLine->y;
+    const std::shared_ptr<TextBlock> heldBlock = text.blocks.at(1);
+    const std::string second = "<root><block>ab cd <font face='bold' color='FFFF0000'>ef gh</font> ij kl mn op qr st"
+                               "</block><block align='tal_center' indent='3'>x <font face='huge'>yz</font></block>"
+                               "<block>w</block><block>v u</block></root>";
+    Composed(second, 60);
+    const std::vector<std::string> again = record(text);
+
+    TaggedTextBase fresh;
+    fresh.Parse(second);
+    fresh.ComposeAll(*control);
+    EXPECT_EQ(again, record(fresh));
+    EXPECT_EQ(idleCalls, 1);
+    EXPECT_EQ(heldLine->Text(), heldText);
+    EXPECT_EQ(heldLine->glyphs.size(), heldText.size());
+    EXPECT_EQ(heldLine->y, heldY);
+    EXPECT_EQ(heldBlock->text, "held");
+    EXPECT_EQ(Faces(*heldBlock), "bbbb");
+    ASSERT_EQ(heldBlock->lines.size(), 1u);
+    EXPECT_EQ(heldBlock->lines[0]->Text(), "held");
+    for (const auto& block : text.blocks) {
+        EXPECT_NE(block, heldBlock);
+        for (const auto& line : block->lines)
+            EXPECT_NE(line, heldLine);
+    }
+}
+
 TEST_F(TaggedTextDrawTest, AGlyphWithoutAFontMeasuresAndDrawsNothing)
 {
     // A context whose styles stop after the first character.
