@@ -91,13 +91,15 @@ TEST_F(QuestEditorBarTest, TheRecordMakesTheBarWithItsGroupAndTree)
     EXPECT_TRUE(bar->tree->TreeMode());
     EXPECT_TRUE(bar->tree->TreeTurnOnRight());
     EXPECT_EQ(bar->tree->TreeSortMode(), 3);
-    // Over the quests, their folders collapsed.
+    // Over the quests, their folders collapsed and first, then the quests.
     EXPECT_EQ(bar->tree->Server(), quests->RIX_Server());
     const std::vector<xUi::eRIXEditor::eTreeEntry>& entries = bar->tree->Tree();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[1].name, "orcs");
-    EXPECT_TRUE(entries[1].group);
-    EXPECT_FALSE(entries[1].open);
+    EXPECT_EQ(entries[0].name, "orcs");
+    EXPECT_TRUE(entries[0].group);
+    EXPECT_FALSE(entries[0].open);
+    EXPECT_EQ(entries[1].name, "orcs/raid");
+    EXPECT_EQ(entries[2].name, "first");
     EXPECT_TRUE(entries[2].open);
 }
 
