@@ -152,7 +152,7 @@ struct Floor {
         const float dy = owner->Position().y - target->Position().y;
         const float d = -(f.dist * manager.cl_dist * std::sqrt(dx * dx + dy * dy));
         const auto* nationality = Game::Extender<Game::EntityNationality>(owner);
-        const float value = field->GetValue(nationality->fatherland, target->Position());
+        const float value = field->GetValue(nationality->FatherLand(), target->Position());
         const float danger = value < 0.0f ? -value : 0.0f;
         const float part = f.danger_1 * danger / float(level < 1 ? 1 : level) - f.danger_2;
         const float r = -(manager.cl_danger * (part > 0.0f ? part : 0.0f));

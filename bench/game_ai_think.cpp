@@ -172,7 +172,7 @@ private:
     xEntity::eEntity* Best(const xEntity::eEntity* unit, bool aggressive, Game::AI::TargetManager& ratings) const
     {
         const Game::Kingdom* kingdom =
-            Game::Kingdoms::Get()->FindKingdom(Game::Extender<Game::EntityNationality>(unit)->fatherland.tag);
+            Game::Kingdoms::Get()->FindKingdom(Game::Extender<Game::EntityNationality>(unit)->FatherLand().tag);
         xEntity::eEntity* best = nullptr;
         float highest = 0.0f;
         for (xEntity::eEntity* entity : world_.candidates) {
@@ -412,7 +412,7 @@ struct UseScanWorld {
             think.scene, {"bench_use_building", "bench_use_nationality", "entity_seller", "home", "entityclasses"});
         auto* nation = Game::Extender<Game::EntityNationality>(building);
         nation->SetKingdom(kingdoms[i % 4 == 3 ? 1 : 0]);
-        nation->SetFatherLand(nation->fatherland);
+        nation->SetFatherLand(nation->FatherLand());
         building->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
         Game::Extender<Game::EntityClasses>(building)->Add(eTag(i % 50 == 0 ? "castle" : "market"));
         auto* own = Game::Extender<Game::Building>(building);

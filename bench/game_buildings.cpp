@@ -84,7 +84,7 @@ struct Town {
             Game::Extender<Game::Upgrades>(building)->currentupgrade = i % 3;
             auto* nation = Game::Extender<Game::EntityNationality>(building);
             nation->SetKingdom(kingdoms[i % 2]);
-            nation->SetFatherLand(nation->fatherland);
+            nation->SetFatherLand(nation->FatherLand());
             building->Spawn();
             Game::Extender<Game::Building>(building)->in_build = (i % 5) == 0;
             buildings.push_back(building);
@@ -140,7 +140,7 @@ unsigned CountByHand(const std::vector<xEntity::eEntity*>& list, const xEntity::
         const Game::Building* building = Game::Extender<Game::Building>(entity);
         const Game::EntityNationality* nation = Game::Extender<Game::EntityNationality>(entity);
         const Game::Upgrades* upgrades = Game::Extender<Game::Upgrades>(entity);
-        if (!building || !nation || !(entity->RawId() == raw) || !(nation->fatherland == kingdom))
+        if (!building || !nation || !(entity->RawId() == raw) || !(nation->FatherLand() == kingdom))
             continue;
         const int current = upgrades ? upgrades->currentupgrade : 0;
         if (current >= level && !(building->in_build && current <= level))
@@ -166,7 +166,7 @@ void BM_GameBuildings_CountAtLevel(benchmark::State& state)
     const Game::KingdomDescriptor north(eTag("north"));
     std::vector<Record> records;
     for (const xEntity::eEntity* entity : listed)
-        records.push_back({0, Game::Extender<Game::EntityNationality>(entity)->fatherland == north ? 0 : 1,
+        records.push_back({0, Game::Extender<Game::EntityNationality>(entity)->FatherLand() == north ? 0 : 1,
                            Game::Extender<Game::Upgrades>(entity)->currentupgrade, Game::Extender<Game::Building>(entity)->in_build});
     clock::duration ours{}, floor{}, array{};
     unsigned sum = 0;

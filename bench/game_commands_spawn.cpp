@@ -251,7 +251,7 @@ void ProtectTag(benchmark::State& state)
             entity->ExtenderCreate("ideath.unitdeath");
             auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("entitynationality"));
             nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
-            nation->SetFatherLand(nation->fatherland);
+            nation->SetFatherLand(nation->FatherLand());
             static_cast<Guard*>(entity)->ExtenderAdd(new Game::AI::Behaviour);
         }
         entity->Spawn();

@@ -83,7 +83,7 @@ struct World {
             unit->ExtenderCreate(name);
         auto* nation = Game::Extender<Game::EntityNationality>(unit);
         nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
-        nation->SetFatherLand(nation->fatherland);
+        nation->SetFatherLand(nation->FatherLand());
         Game::Extender<Game::EntityClasses>(unit)->Add(eTag("unit"));
         unit->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
         unit->Spawn();

@@ -57,7 +57,7 @@ struct Market {
         const auto ofNorth = [&](xEntity::eEntity* entity) {
             auto* nation = Game::Extender<Game::EntityNationality>(entity);
             nation->SetKingdom(north);
-            nation->SetFatherLand(nation->fatherland);
+            nation->SetFatherLand(nation->FatherLand());
         };
         market = SpawnedEntity(scene, {"bench_purchase_building", "bench_purchase_nationality", "entity_seller"});
         ofNorth(market);

@@ -114,7 +114,7 @@ struct SpawnWorld : GameModeScene {
         Game::Extender<Game::Health>(house)->SetValue(Utility::ValueBounds<float>(100.0f, 0.0f, 100.0f), true);
         auto* nation = Game::Extender<Game::EntityNationality>(house);
         nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
-        nation->SetFatherLand(nation->fatherland);
+        nation->SetFatherLand(nation->FatherLand());
         house->CreateSkeleton();
         auto* door = new xBone::eBone;
         door->Name(eTag("door_p"));

@@ -373,7 +373,7 @@ void Town(xScene::eScene& scene)
         Game::Extender<Game::Health>(entity)->SetValue(Utility::ValueBounds<float>(100.0f, 0.0f, 100.0f), true);
         auto* nation = Game::Extender<Game::EntityNationality>(entity);
         nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(i % 2 ? "south" : "north")));
-        nation->SetFatherLand(nation->fatherland);
+        nation->SetFatherLand(nation->FatherLand());
         entity->Spawn();
         Game::BuildingObserver::Get()->Add(entity);
         auto* building = Game::Extender<Game::Building>(entity);
@@ -396,7 +396,7 @@ bool BuildingFloor(Game::BuildingObserver& observer, const xEntity::xRaw::eId& r
         if (!entity || entity->RawId() != raw)
             continue;
         const auto* nation = Game::Extender<Game::EntityNationality>(entity);
-        if (!nation || nation->fatherland.tag != kingdom || !Game::TriggerSystem::ReachesInto(zone, *entity))
+        if (!nation || nation->FatherLand().tag != kingdom || !Game::TriggerSystem::ReachesInto(zone, *entity))
             continue;
         const Game::Building* building = extenders[i];
         count += building && (!building->in_build || building->IsUpgrading());
@@ -563,7 +563,7 @@ void Field(xScene::eScene& scene)
         entity->ExtenderCreate("entitynationality");
         auto* nation = Game::Extender<Game::EntityNationality>(entity);
         nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(i % 3 == 2 ? "south" : "north")));
-        nation->SetFatherLand(nation->fatherland);
+        nation->SetFatherLand(nation->FatherLand());
         entity->Spawn();
         if (i % 2 == 0)
             xEntity::Tagged(entity, eTag("host"), true);
@@ -583,9 +583,9 @@ void SelectFloor(const eTag& tag, const eTag& kingdom, const xHelper::eZone& zon
     size_t kept = 0;
     for (xEntity::eEntity* entity : out) {
         const auto* nation = Game::Extender<Game::EntityNationality>(entity);
-        const bool keep = nation && nation->fatherland.tag == kingdom;
+        const bool keep = nation && nation->FatherLand().tag == kingdom;
         if (nation)
-            Game::TriggerSystem::ConsoleLine("K == " + nation->fatherland.Name() + "; stored kingdom == " +
+            Game::TriggerSystem::ConsoleLine("K == " + nation->FatherLand().Name() + "; stored kingdom == " +
                                              kingdom.str() + " result == " + (keep ? "0" : "1"));
         if (keep)
             out[kept++] = entity;

@@ -69,7 +69,7 @@ struct Market {
                 entity->ExtenderCreate("entity_seller");
             auto* nation = Game::Extender<Game::EntityNationality>(entity);
             nation->SetKingdom(north);
-            nation->SetFatherLand(nation->fatherland);
+            nation->SetFatherLand(nation->FatherLand());
             entity->Spawn();
             Game::Extender<Game::Building>(entity)->in_build = false;
             if (Game::BuildingObserver* observer = Game::BuildingObserver::Get())

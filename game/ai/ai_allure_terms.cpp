@@ -110,7 +110,7 @@ float Danger(const xEntity::eEntity* owner, const xEntity::eEntity* target)
     const SafetyField* field = SafetyField::SE_Find();
     if (!nationality || !field)
         return 0.0f;
-    const float value = field->GetValue(nationality->fatherland, target->Position());
+    const float value = field->GetValue(nationality->FatherLand(), target->Position());
     return value < 0.0f ? -value : 0.0f;
 }
 

@@ -42,10 +42,10 @@ bool SafetyReflex::IsSatisfied()
     const EntityNationality* nationality = Extender<EntityNationality>(owner);
     // A nationality is active while its kingdom is one of the scene's.
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
-    if (!nationality || !kingdoms || !kingdoms->FindKingdom(nationality->fatherland.tag))
+    if (!nationality || !kingdoms || !kingdoms->FindKingdom(nationality->FatherLand().tag))
         return true;
     const SafetyField* field = SafetyField::SE_Find();
-    const float value = field ? field->GetValue(nationality->fatherland, owner->Position()) : 0.0f;
+    const float value = field ? field->GetValue(nationality->FatherLand(), owner->Position()) : 0.0f;
     // A missing emitter is reported and emits nothing.
     const SafetyEmitter* emitter = CheckedExtender<SafetyEmitter>(static_cast<const xEntity::eEntity*>(owner));
     const float emission = emitter ? emitter->GetEmissionPower() : 0.0f;

@@ -47,7 +47,7 @@ void SafetyMotivationModifier_SafetyField::Update()
     const SafetyField* field = SafetyField::SE_Find();
     // The value is looked at and left: the modifier changes nothing.
     if (owner && nationality && field)
-        (void)field->GetValue(nationality->fatherland, owner->Position());
+        (void)field->GetValue(nationality->FatherLand(), owner->Position());
 }
 
 }  // namespace Modifiers

@@ -96,7 +96,7 @@ bool SafetyField::Read(Source& source, const SafetyEmitter& emitter)
     const EntityNationality* nationality = Extender<EntityNationality>(owner);
     if (!nationality)
         return false;
-    source.kingdom = nationality->fatherland;
+    source.kingdom = nationality->FatherLand();
     source.radius = emitter.Radius();
     source.power = emitter.Power();
     source.state = Extender<Level>(owner) ? Source::kReadLevelled : Source::kRead;

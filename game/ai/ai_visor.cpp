@@ -83,7 +83,7 @@ void EntityVisor::Look(Sensor& sensor) const
     Diplomacy* diplomacy = Diplomacy::Get();
     if (!nation || !kingdoms || !diplomacy)
         return;
-    const KingdomDescriptor& own = nation->fatherland;
+    const KingdomDescriptor& own = nation->FatherLand();
     const Vec3 from = owner->Position();
     const float distance = ViewDistance(sensor);
     const UnitsObserver* observer = UnitsObserver::Get();
@@ -95,7 +95,7 @@ void EntityVisor::Look(Sensor& sensor) const
         return;
     for (xEntity::eEntity* building : buildings->Buildings()) {
         const EntityNationality* side = Extender<EntityNationality>(building);
-        if (side && InRelation(*diplomacy, own, side->fatherland, relation_) &&
+        if (side && InRelation(*diplomacy, own, side->FatherLand(), relation_) &&
             Near(building, from, distance * distance))
             seen.push_back(building);
     }
@@ -111,7 +111,7 @@ void FellowVisor::Look(Sensor& sensor) const
     seen.reserve(seen.size() + kRoom);
     const xEntity::eEntity* owner = sensor.Owner();
     if (const EntityNationality* nation = Extender<EntityNationality>(owner))
-        AppendUnits(UnitsObserver::Get(), nation->fatherland, owner->Position(), ViewDistance(sensor), seen);
+        AppendUnits(UnitsObserver::Get(), nation->FatherLand(), owner->Position(), ViewDistance(sensor), seen);
 }
 
 }  // namespace Game::AI::Vision

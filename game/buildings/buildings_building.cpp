@@ -247,7 +247,7 @@ void Building::OnSpawn()
     eEvent(EVENT_BUILDING_SPAWNED, &data).Send();
     const EntityNationality* nationality = Extender<EntityNationality>(owner);
     if (nationality && nationality->IsHaveFatherLand())
-        BindCashMachine(nationality->fatherland);
+        BindCashMachine(nationality->FatherLand());
     if (IsBuilding())
         if (Attacker* attacker = Extender<Attacker>(owner))
             attacker->lockState |= kFirstConstructionLock;

@@ -164,7 +164,7 @@ bool BuildingPrerequsity::IsSatisfied(bool flag, const xEntity::eEntity* entity)
         for (const xEntity::eEntity* candidate : observer->Buildings()) {
             const Building* building = Extender<Building>(candidate);
             const EntityNationality* nationality = Extender<EntityNationality>(candidate);
-            if (!building || !nationality || !(nationality->fatherland == kingdom) || !IsAlive(candidate) ||
+            if (!building || !nationality || !(nationality->FatherLand() == kingdom) || !IsAlive(candidate) ||
                 building->IsBuilding())
                 continue;
             if (const Upgrades* upgrades = Extender<Upgrades>(candidate))

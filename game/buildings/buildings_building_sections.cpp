@@ -161,7 +161,7 @@ void Building::AddStructurePiece(const string& place, const string& prototype, x
     piece->Attach(owner, place);
     if (const EntityNationality* nationality = Extender<EntityNationality>(owner)) {
         if (EntityNationality* own = Extender<EntityNationality>(entity))
-            own->SetKingdom(nationality->fatherland);
+            own->SetKingdom(nationality->FatherLand());
     }
 }
 

@@ -31,14 +31,14 @@ const EntityNationality* FatherLandOf(const xEntity::eEntity* entity)
 bool OfKingdom(const xEntity::eEntity* entity, const KingdomDescriptor& kingdom)
 {
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
-    return nationality && nationality->fatherland == kingdom;
+    return nationality && nationality->FatherLand() == kingdom;
 }
 
 void SetStatueFlag(const xEntity::eEntity* statue, bool on)
 {
     const EntityNationality* nationality = FatherLandOf(statue);
     Kingdoms* kingdoms = nationality && EntityClasses::IsStatue(statue) ? Kingdoms::SE_Find() : nullptr;
-    if (Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(nationality->fatherland.tag) : nullptr)
+    if (Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(nationality->FatherLand().tag) : nullptr)
         kingdom->existStatue = on;
 }
 
@@ -186,7 +186,7 @@ void BuildingObserver::EndKingdomOf(xEntity::eEntity* castle)
     busy_ = true;
     if (IsAlive(castle))
         NC_HealthZero(nullptr, kCastleEndAmount).Send(castle);
-    const KingdomDescriptor kingdom = Extender<EntityNationality>(castle)->fatherland;
+    const KingdomDescriptor kingdom = Extender<EntityNationality>(castle)->FatherLand();
     // The walk is by index: removals wait in the pending list meanwhile, and
     // an entry nulled by a deletion is passed over.
     for (size_t i = 0; i < buildings_.entities.size(); ++i) {
@@ -238,7 +238,7 @@ float BuildingObserver::GetCityValue(const KingdomDescriptor& kingdom) const
     for (const xEntity::eEntity* entity : buildings_.entities) {
         const Building* building = Extender<Building>(entity);
         const EntityNationality* nationality = FatherLandOf(entity);
-        if (building && nationality && nationality->fatherland == kingdom)
+        if (building && nationality && nationality->FatherLand() == kingdom)
             value += building->GetBuildingValue();
     }
     return value;

@@ -52,7 +52,7 @@ void BuildingObserver::EnumAll() const
             continue;
         const EntityNationality* nationality = Extender<EntityNationality>(building);
         xConsole::eWriter(kInfo) << xEntity::Name(building) << " with nationality "
-                                 << (nationality ? nationality->fatherland.Name() : string()) << xConsole::endl;
+                                 << (nationality ? nationality->FatherLand().Name() : string()) << xConsole::endl;
     }
 }
 

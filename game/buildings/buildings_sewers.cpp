@@ -98,7 +98,7 @@ void Sewers::GotoNextLevel()
     const bool planed = terrainplaned;
     const std::vector<xEntity::eEntity*> kept = members.entities;
     const EntityNationality* nationality = Extender<EntityNationality>(owner);
-    const KingdomDescriptor kingdom = nationality ? nationality->fatherland : KingdomDescriptor();
+    const KingdomDescriptor kingdom = nationality ? nationality->FatherLand() : KingdomDescriptor();
     const auto manager = xScene::eManagerType(owner->Manager());
     const Vec3 position = owner->Position();
     const Vec3 direction = owner->Orientation().AxisX();
@@ -141,7 +141,7 @@ int Sewers::CountSewersOfKingdom(const xEntity::xRaw::eId& raw, const KingdomDes
             ReportError(EntityNationality::kMissingWhere, EntityNationality::kMissing);
         else if (!nationality->IsHaveFatherLand())
             ReportError(EntityNationality::kMissingWhere, EntityNationality::kNoFatherLand);
-        else if (nationality->fatherland.tag == kingdom.tag)
+        else if (nationality->FatherLand().tag == kingdom.tag)
             ++count;
     }
     return count;

@@ -32,7 +32,7 @@ Kingdom* TreasuryKingdom(const xEntity::eEntity* owner)
     if (!nationality || !nationality->IsHaveFatherLand())
         return nullptr;
     Kingdoms* kingdoms = Kingdoms::Get();
-    return kingdoms ? kingdoms->FindKingdom(nationality->fatherland.tag) : nullptr;
+    return kingdoms ? kingdoms->FindKingdom(nationality->FatherLand().tag) : nullptr;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void Building::GatherUse() const
     const OwnExtenders& parts = own_;
     use.nationality = parts.nationality;
     use.hasNationality = parts.nationality != nullptr;
-    use.kingdom = parts.nationality ? parts.nationality->fatherland.tag : eTag();
+    use.kingdom = parts.nationality ? parts.nationality->FatherLand().tag : eTag();
     use.alive = !parts.death || parts.death->IsAlive();
     use.home = parts.home;
     use.visited = parts.home && !parts.home->Visitors().empty();

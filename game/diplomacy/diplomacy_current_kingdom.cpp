@@ -12,7 +12,7 @@ bool IsOfCurrentPlayer(const xEntity::eEntity* entity)
     const EntityNationality* nationality = entity ? Extender<EntityNationality>(entity) : nullptr;
     const KingdomDescriptor& current = CurrentPlayerFatherland();
     return nationality && nationality->IsHaveFatherLand() && !current.tag.empty() &&
-           nationality->fatherland.tag == current.tag;
+           nationality->FatherLand().tag == current.tag;
 }
 
 }  // namespace Game

@@ -138,7 +138,7 @@ bool Diplomacy::HasRelationWithEntity(const KingdomDescriptor& kingdom, const xE
     const Diplomacy* diplomacy = SE_Find();
     if (!nationality || !nationality->IsHaveFatherLand() || !diplomacy)
         return false;
-    return diplomacy->FindRelation(kingdom, nationality->fatherland) == relation;
+    return diplomacy->FindRelation(kingdom, nationality->FatherLand()) == relation;
 }
 
 bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, WarRelation relation)
@@ -148,7 +148,7 @@ bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::e
     const Diplomacy* diplomacy = SE_Find();
     if (!first || !second || !diplomacy || !first->IsHaveFatherLand() || !second->IsHaveFatherLand())
         return false;
-    return diplomacy->FindRelation(first->fatherland, second->fatherland) == relation;
+    return diplomacy->FindRelation(first->FatherLand(), second->FatherLand()) == relation;
 }
 
 }  // namespace Game

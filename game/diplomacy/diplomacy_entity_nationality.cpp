@@ -5,6 +5,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_fatherland_stamp.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "io/sdl_iterator.h"
@@ -27,21 +28,23 @@ void EntityNationality::MakeInstance(const eResource* source, unsigned long key)
 {
     eExtender::MakeInstance(source, key);
     const auto* prototype = static_cast<const EntityNationality*>(source);
-    fatherland = prototype->fatherland;
+    StoreFatherLand(prototype->fatherland_);
     hasFatherLand = prototype->hasFatherLand;
 }
 
 void EntityNationality::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
 {
     eExtender::Store(writer, prototype);
-    fatherland.Store(writer, "fatherland");
+    fatherland_.Store(writer, "fatherland");
     writer["havefatherland"] << hasFatherLand;
 }
 
 void EntityNationality::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if (item.IsKey("fatherland")) {
-        fatherland.Load(item.Reader());
+        KingdomDescriptor loaded = fatherland_;
+        loaded.Load(item.Reader());
+        StoreFatherLand(loaded);
     } else if (item.IsKey("havefatherland")) {
         item >> hasFatherLand;
     } else {
@@ -74,7 +77,7 @@ void EntityNationality::HandleEvent(eEvent& event)
     const uint32_t id = event;
     if (id == Kingdoms::kRemoved || id == Kingdom::kColorChanged) {
         const auto* data = static_cast<const KingdomEvent*>(event.Data());
-        if (!hasFatherLand || !data || data->descriptor.tag != fatherland.tag)
+        if (!hasFatherLand || !data || data->descriptor.tag != fatherland_.tag)
             return;
         if (id == Kingdom::kColorChanged) {
             if (data->hasColor)
@@ -83,11 +86,11 @@ void EntityNationality::HandleEvent(eEvent& event)
                 ApplyKingdomColour();
             return;
         }
-        const KingdomDescriptor lost = fatherland;
+        const KingdomDescriptor lost = fatherland_;
         if (xEntity::eEntity* owner = Owner())
             NC_FatherLandLost(lost).Send(owner);
         hasFatherLand = false;
-        fatherland = KingdomDescriptor();
+        StoreFatherLand(KingdomDescriptor());
     } else if (id == xScene::EVENT_GAME_MODE_AFTER && !hasFatherLand) {
         xEntity::eEntity* owner = Owner();
         if (!owner)
@@ -100,11 +103,11 @@ void EntityNationality::HandleEvent(eEvent& event)
 
 void EntityNationality::SetNationality(const KingdomDescriptor& to)
 {
-    if (to.tag == fatherland.tag)
+    if (to.tag == fatherland_.tag)
         return;
-    const KingdomDescriptor from = fatherland;
+    const KingdomDescriptor from = fatherland_;
     hasFatherLand = true;
-    fatherland = to;
+    StoreFatherLand(to);
     xEntity::eEntity* owner = Owner();
     if (owner)
         NC_NationalityChanged(from, to).Send(owner);
@@ -118,9 +121,15 @@ void EntityNationality::SetNationality(const KingdomDescriptor& to)
 
 void EntityNationality::SetKingdomInPlace(const KingdomDescriptor& to)
 {
-    fatherland = to;
+    StoreFatherLand(to);
     hasFatherLand = true;
     Building::PartChanged(Owner());
+}
+
+void EntityNationality::StoreFatherLand(const KingdomDescriptor& land)
+{
+    fatherland_ = land;
+    FatherLandStamp::Move();
 }
 
 const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEntity* entity)
@@ -133,15 +142,15 @@ const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEn
                                             ": expression failed: extender->IsHaveFatherLand()");
         return nullptr;
     }
-    return &nationality->fatherland;
+    return &nationality->FatherLand();
 }
 
 int32_t EntityNationality::RelationWith(const EntityNationality& other) const
 {
     const Diplomacy* diplomacy = Diplomacy::Get();
     if (!diplomacy)
-        throw Diplomacy::EKingdomNotFound(fatherland.Name());
-    return diplomacy->GetRelation(fatherland, other.fatherland);
+        throw Diplomacy::EKingdomNotFound(fatherland_.Name());
+    return diplomacy->GetRelation(fatherland_, other.fatherland_);
 }
 
 const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity)
@@ -150,7 +159,7 @@ const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity)
     if (!entity)
         return none;
     if (const EntityNationality* nationality = Extender<EntityNationality>(entity))
-        return nationality->fatherland;
+        return nationality->FatherLand();
     xConsole::eWriter(3) << "Entity with name <" << xEntity::Name(entity) << "> and id == "
                          << int(entity->Id()) << " with out nationality " << xConsole::endl;
     return none;

@@ -109,16 +109,19 @@ public:
     int32_t RelationWith(const EntityNationality& other) const;
 
     void SetFatherLand(const KingdomDescriptor& land) { SetKingdomInPlace(land); }
+    const KingdomDescriptor& FatherLand() const { return fatherland_; }
     bool IsHaveFatherLand() const { return hasFatherLand; }
     // The fatherland of the entity: the missing extender or fatherland is
     // reported (83, 84) and gives null.
     static const KingdomDescriptor* CheckedFatherLand(const xEntity::eEntity* entity);
 
-    KingdomDescriptor fatherland;
     bool hasFatherLand = false;
     int registrations = 0;
 
 private:
+    // Every change of the fatherland goes through here: it moves the
+    // fatherlands' stamp on.
+    void StoreFatherLand(const KingdomDescriptor& land);
     // The owner (a structure: what its placer holds) in the colour.
     void ApplyColour(uint32_t color);
     // The owner's own look in the colour: its "nati_" bones, found again
@@ -127,6 +130,8 @@ private:
     // Whether the owner is a structure, asked again only when some
     // extenders changed since.
     bool OwnerIsStructure(const xEntity::eEntity& owner);
+
+    KingdomDescriptor fatherland_;
 
     // The first few beside the rest, so that the usual look's are read
     // with the extender.

@@ -25,7 +25,7 @@ void EntityNationality::RIX_Handle()
             SetNationality(KingdomDescriptor(tag));
         });
     Utility::ServeFunction(
-        "GetNationality", &typeid(string), [] {}, [&] { Utility::AnswerCall(string(fatherland.Name())); });
+        "GetNationality", &typeid(string), [] {}, [&] { Utility::AnswerCall(string(fatherland_.Name())); });
 }
 
 }  // namespace Game

@@ -94,7 +94,7 @@ int32_t RelationTo(const KingdomDescriptor& kingdom, const xEntity::eEntity* tar
     const Diplomacy* diplomacy = Diplomacy::Get();
     if (!nation || !nation->hasFatherLand || !diplomacy || kingdom.tag.empty())
         return -1;
-    return diplomacy->FindRelation(kingdom, nation->fatherland);
+    return diplomacy->FindRelation(kingdom, nation->FatherLand());
 }
 
 // The kingdom's rewards that the flag has, at the amount.
@@ -470,7 +470,7 @@ void FearFlagHolder::HandleEvent(eEvent& event)
     SafetyField* field = SafetyField::SE_Find();
     if (!nation || !nation->hasFatherLand || !field || !order)
         return;
-    field->Emit(nation->fatherland, Owner()->Position(), WorldSettings::fearFlagEmissionRadius, GetEmissionPower(),
+    field->Emit(nation->FatherLand(), Owner()->Position(), WorldSettings::fearFlagEmissionRadius, GetEmissionPower(),
                 true);
 }
 

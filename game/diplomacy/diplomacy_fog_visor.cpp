@@ -129,7 +129,7 @@ void FogVisor::UpdateArea()
     const PlayerManager* players = PlayerManager::SE_Find();
     if (!nation || !nation->IsHaveFatherLand() || !players || !players->HasCurrentPlayer())
         return;
-    kingdom_ = nation->fatherland;
+    kingdom_ = nation->FatherLand();
     if (!SharesFog(kingdom_, CurrentPlayerFatherland()))
         return;
     DropArea();

@@ -117,9 +117,9 @@ Kingdom* GetCurrentKingdom()
     const PlayerManager* players = PlayerManager::SE_Find();
     const Player* player = players ? players->GetCurrentPlayer() : nullptr;
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
-    if (!player || !kingdoms || player->fatherland.tag.empty())
+    if (!player || !kingdoms || player->FatherLand().tag.empty())
         return nullptr;
-    return kingdoms->FindKingdom(player->fatherland.tag);
+    return kingdoms->FindKingdom(player->FatherLand().tag);
 }
 
 const KingdomDescriptor& GetCurrentPlayerKingdom()

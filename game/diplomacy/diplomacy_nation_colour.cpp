@@ -45,7 +45,7 @@ void CollectMarked(xBone::eBone& bone, const Keep& keep)
 const Kingdom* FatherLandKingdom(const EntityNationality& nationality)
 {
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
-    return nationality.IsHaveFatherLand() && kingdoms ? kingdoms->FindKingdom(nationality.fatherland.tag) : nullptr;
+    return nationality.IsHaveFatherLand() && kingdoms ? kingdoms->FindKingdom(nationality.FatherLand().tag) : nullptr;
 }
 
 }  // namespace

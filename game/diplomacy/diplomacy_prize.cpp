@@ -32,10 +32,10 @@ bool HasRelationWithEntity(const Kingdom& kingdom, const xEntity::eEntity* entit
     const EntityNationality* nation = Extender<EntityNationality>(entity);
     const Diplomacy* diplomacy = Diplomacy::Get();
     const Kingdoms* kingdoms = Kingdoms::Get();
-    if (!nation || !diplomacy || !kingdoms || !kingdoms->FindKingdom(nation->fatherland.tag) ||
+    if (!nation || !diplomacy || !kingdoms || !kingdoms->FindKingdom(nation->FatherLand().tag) ||
         !kingdoms->FindKingdom(kingdom.Descriptor().tag))
         return false;
-    return diplomacy->GetRelation(kingdom.Descriptor(), nation->fatherland) == relation;
+    return diplomacy->GetRelation(kingdom.Descriptor(), nation->FatherLand()) == relation;
 }
 
 std::vector<xEntity::eEntity*> FindRewardedHeroes(const xEntity::eEntity* entity, Diplomacy::WarRelation relation)

@@ -38,8 +38,8 @@ RespawnRecord Recorded(const xEntity::eEntity* entity)
     if (const Health* health = Extender<Health>(entity))
         record.bounds = health->Value();
     if (const EntityNationality* nationality = Extender<EntityNationality>(entity))
-        if (!nationality->fatherland.tag.empty())
-            record.kingdom = nationality->fatherland;
+        if (!nationality->FatherLand().tag.empty())
+            record.kingdom = nationality->FatherLand();
     record.tags = xEntity::Tags(entity);
     record.position = entity->Position();
     record.direction = entity->Forward();

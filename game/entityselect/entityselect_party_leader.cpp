@@ -16,7 +16,7 @@ bool IsPartyLeader(const xEntity::eEntity* entity)
     const auto* nationality = Extender<EntityNationality>(entity);
     if (!observer || !nationality)
         return false;
-    const Party* party = observer->FindParty(behaviour->GetPartyId(), nationality->fatherland);
+    const Party* party = observer->FindParty(behaviour->GetPartyId(), nationality->FatherLand());
     const PartyMember* leader = party ? party->partyData.GetLeader() : nullptr;
     const xEntity::eEntity* leading = leader ? leader->owner.Get() : nullptr;
     return leading && leading->Id() == entity->Id();

@@ -64,7 +64,7 @@ EntitySelectType GetEntitySelectType(const xEntity::eEntity* entity)
     const Player* player = CurrentPlayer();
     const EntityNationality* nation = Extender<EntityNationality>(entity);
     // A nationality counts once it names a kingdom.
-    if (!player || !entity || !nation || nation->fatherland.tag.empty())
+    if (!player || !entity || !nation || nation->FatherLand().tag.empty())
         return type;
     const bool sewer = Extender<Sewers>(entity) != nullptr;
     const UnitDeath* death = Extender<UnitDeath>(entity);
@@ -73,7 +73,7 @@ EntitySelectType GetEntitySelectType(const xEntity::eEntity* entity)
         type.selectable = false;
         return type;
     }
-    type.relation = Relation(player->fatherland, nation->fatherland);
+    type.relation = Relation(player->FatherLand(), nation->FatherLand());
     if (EntityClasses::IsUnit(entity)) {
         type.kind = type.hasGrave ? EntitySelectType::kUnit : EntitySelectType::kOther;
         if (const Unit* unit = Extender<Unit>(entity)) {

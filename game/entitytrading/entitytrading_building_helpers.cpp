@@ -25,7 +25,7 @@ bool CommodityHeroesHelper::IsAllowed(bool forCurrentPlayer, const xEntity::eEnt
     int32_t heroes = 0;
     for (const xEntity::eEntity* building : observer->Buildings()) {
         const EntityNationality* nation = Extender<EntityNationality>(building);
-        if (!nation || nation->fatherland.tag != kingdom)
+        if (!nation || nation->FatherLand().tag != kingdom)
             continue;
         if (const Home* home = Extender<Home>(building))
             for (const xEntity::eEntity* unit : home->Inhabitants())

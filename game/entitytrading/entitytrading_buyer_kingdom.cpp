@@ -17,9 +17,9 @@ BuyerKingdom FindBuyerKingdom(const xEntity::eEntity* entity)
         return {GetCurrentKingdom(), false};
     }
     const EntityNationality* nation = Extender<EntityNationality>(entity);
-    if (!nation || nation->fatherland.tag.empty() || !kingdoms)
+    if (!nation || nation->FatherLand().tag.empty() || !kingdoms)
         return {};
-    return {kingdoms->FindKingdom(nation->fatherland.tag), false};
+    return {kingdoms->FindKingdom(nation->FatherLand().tag), false};
 }
 
 }  // namespace Game::Trading

@@ -44,7 +44,7 @@ void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vec
     for (Shop* shop : AllShops()) {
         auto* seller = const_cast<xEntity::eEntity*>(shop->Building());
         const EntityNationality* sellerNation = Extender<EntityNationality>(seller);
-        if (!OpenSeller(seller) || !sellerNation || sellerNation->fatherland != nationality->fatherland)
+        if (!OpenSeller(seller) || !sellerNation || sellerNation->FatherLand() != nationality->FatherLand())
             continue;
         for (const auto& commodity : shop->GetPriceList(kUnitUpgrade).Items()) {
             auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity.get());

@@ -44,7 +44,7 @@ void SpawningCallback::GiveNationality(xEntity::eEntity& spawned) const
     const auto* from = Extender<EntityNationality>(Guild());
     auto* to = Extender<EntityNationality>(&spawned);
     if (from && from->hasFatherLand && to)
-        to->SetNationality(from->fatherland);
+        to->SetNationality(from->FatherLand());
 }
 
 void SpawningCallback::NotSpawned(const string& prototype)
@@ -71,7 +71,7 @@ void RecruitHeroOrderCallback::Process(Commodity* commodity)
     Unit::SetOwnerBuilding(unit, guild);
     GUI::SoundManagerInterface* sounds = GUI::GetSoundManager();
     const auto* nationality = Extender<EntityNationality>(unit);
-    if (sounds && nationality && nationality->fatherland == GetCurrentPlayerKingdom())
+    if (sounds && nationality && nationality->FatherLand() == GetCurrentPlayerKingdom())
         sounds->PlaySound(kRecruitedSound);
 }
 
@@ -82,7 +82,7 @@ void BuyBuildingOrderCallback::Process(Commodity* commodity)
     if (!offer || !guild)
         return;
     const auto* nationality = Extender<EntityNationality>(guild);
-    const BuildingBoughtData bought(offer->rawId, nationality ? nationality->fatherland.tag : eTag());
+    const BuildingBoughtData bought(offer->rawId, nationality ? nationality->FatherLand().tag : eTag());
     eEvent(VisualPatchesManager::kBuildingBought, &bought).Send();
     xConsole::eWriter(kTrading) << "Spawn " << offer->rawId.Text() << xConsole::endl;
     xEntity::eEntity* building = xEntity::eSpawn(offer->rawId).Position(Position()).Direction(Direction()).DoSpawn();

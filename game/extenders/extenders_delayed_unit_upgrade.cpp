@@ -126,7 +126,7 @@ xEntity::eEntity* DelayedUnitUpgrade::Upgrade(xEntity::eEntity* old)
         if (!to)
             to = dynamic_cast<EntityNationality*>(upgraded->ExtenderCreate("entitynationality"));
         if (to)
-            to->SetNationality(from->fatherland);
+            to->SetNationality(from->FatherLand());
     }
     Unit::SetOwnerBuilding(upgraded, ownerGuild_.Get());
     NameExtender* newName = Extender<NameExtender>(upgraded);

@@ -185,7 +185,7 @@ void EntityDebugInfo::Compose()
     if (Shows(kFatherland))
         if (const EntityNationality* nationality = Extender<EntityNationality>(owner)) {
             text_ += "FatherLand : ";
-            text_ += nationality->fatherland.Name();
+            text_ += nationality->FatherLand().Name();
             text_ += '\n';
         }
     if (Shows(kHealth))

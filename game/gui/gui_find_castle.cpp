@@ -17,7 +17,7 @@ const KingdomDescriptor* CurrentFatherland()
 {
     const PlayerManager* players = PlayerManager::SE_Find();
     const Player* player = players ? players->GetCurrentPlayer() : nullptr;
-    return player ? &player->fatherland : nullptr;
+    return player ? &player->FatherLand() : nullptr;
 }
 
 // Without a current player (the level's camera is placed before the player
@@ -28,9 +28,9 @@ bool Qualifies(const xEntity::eEntity* entity, const KingdomDescriptor* current)
     if (nationality == nullptr || !EntityClasses::IsCastle(entity))
         return false;
     if (current != nullptr)
-        return nationality->fatherland.tag == current->tag;
+        return nationality->FatherLand().tag == current->tag;
     const Kingdoms* kingdoms = Kingdoms::SE_Find();
-    const Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(nationality->fatherland) : nullptr;
+    const Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(nationality->FatherLand()) : nullptr;
     return kingdom != nullptr && kingdom->Descriptor().IsHumanPlayer();
 }
 

@@ -44,7 +44,7 @@ bool ApplySummon(const ActionLogicEffect& effect, const HitInfo& hit, SummonList
     AI::PlaceEntityFacing(pet, at, attacker->Position());
     const EntityNationality* own = Extender<EntityNationality>(attacker);
     if (EntityNationality* nation = Extender<EntityNationality>(pet); nation && own && own->hasFatherLand)
-        nation->SetKingdom(own->fatherland);
+        nation->SetKingdom(own->FatherLand());
     AI::OrderProtect(pet, attacker);
     summons.TryPushBack(pet);
     return true;

@@ -16,7 +16,7 @@ namespace {
 const KingdomDescriptor* FatherLandOf(const xEntity::eEntity* entity)
 {
     const EntityNationality* nation = Extender<EntityNationality>(entity);
-    return nation && nation->IsHaveFatherLand() ? &nation->fatherland : nullptr;
+    return nation && nation->IsHaveFatherLand() ? &nation->FatherLand() : nullptr;
 }
 
 // Gathers the groups' entities at the end of the list: a kingdom's

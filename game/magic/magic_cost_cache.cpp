@@ -40,7 +40,7 @@ bool IsDependee(xEntity::eEntity* entity, const StackArray<eTag, Spell::kClasses
     if (entity->Deleting())
         return false;
     const EntityNationality* nation = Extender<EntityNationality>(entity);
-    if (!nation || !nation->hasFatherLand || nation->fatherland.tag != kingdom.tag)
+    if (!nation || !nation->hasFatherLand || nation->FatherLand().tag != kingdom.tag)
         return false;
     const EntityClasses* own = Extender<EntityClasses>(entity);
     const Building* building = Extender<Building>(entity);

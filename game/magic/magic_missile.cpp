@@ -40,7 +40,7 @@ void MagicMissile::OnHit()
             continue;
         }
         xConsole::eWriter(1) << "magic missile hit!";
-        SpellCastContext context(nation->fatherland, 1, targetpt);
+        SpellCastContext context(nation->FatherLand(), 1, targetpt);
         // A target that is gone is skipped by the cast.
         if (xEntity::eEntity* victim = hit.target.Get())
             context.targets.push_back(victim);

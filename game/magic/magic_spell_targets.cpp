@@ -138,11 +138,11 @@ bool IsValidTarget(const xEntity::eEntity* entity, const KingdomDescriptor& king
     if (kind == eTargetKind::Any)
         return true;
     const EntityNationality* nation = Extender<EntityNationality>(entity);
-    if (!nation || kingdom.tag.empty() || nation->fatherland.tag.empty())
+    if (!nation || kingdom.tag.empty() || nation->FatherLand().tag.empty())
         return false;
     // A kingdom the diplomacy does not hold stands to nobody.
     const Diplomacy* diplomacy = Diplomacy::SE_Find();
-    const int32_t relation = diplomacy ? diplomacy->FindRelation(nation->fatherland, kingdom) : -1;
+    const int32_t relation = diplomacy ? diplomacy->FindRelation(nation->FatherLand(), kingdom) : -1;
     switch (kind) {
     case eTargetKind::Enemy:
         return relation == Diplomacy::enemy;

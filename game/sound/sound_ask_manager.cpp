@@ -6,6 +6,7 @@
 
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_fatherland_stamp.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/sound/internal/sound_front.h"
 #include "game/units/units_entity_classes.h"
@@ -37,12 +38,12 @@ static_assert(sizeof(xEntity::eActorId().Get()) == 2, "a place for each 16-bit a
 AskCalls calls;
 
 // What the scene's and the unit's look-ups depend on: it moves on with any
-// change of a scene's extenders, of the players, of an entity's extenders
-// or of its classes, as each of their stamps only grows.
+// change of a scene's extenders, of the players, of an entity's extenders,
+// of its classes or of a fatherland, as each of their stamps only grows.
 uint64_t LookUpStamp()
 {
     return xScene::eExtenders::ChangeStamp() + PlayerManager::ChangeStamp() + xEntity::eExtenders::ChangeStamp() +
-           EntityClasses::ChangeStamp();
+           EntityClasses::ChangeStamp() + FatherLandStamp::Get();
 }
 
 // The draw reduced to one of the 1 to 4 variants: but for three, a power
@@ -92,11 +93,12 @@ void AskManager::PlayWithoutManager(const xScene::eExtenders* extenders, const x
 
 inline void AskManager::PlayKnown(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp)
 {
+    // An entry read at this stamp was read with the current player's
+    // kingdom of this stamp, as the stamp only grows.
     const KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
-    if (seen_ != stamp || unit.entity != entity || unit.stamp != stamp || unit.kingdom == nullptr)
+    if (unit.entity != entity || unit.stamp != stamp || unit.noNationality)
         return PlayStale(entity, askTag, stamp);
-    // The current player's kingdom is its fatherland.
-    if (playerKingdom_ != nullptr && *unit.kingdom == *playerKingdom_)
+    if (unit.own)
         AskFrom<true>(entity, askTag, unit.row);
 }
 
@@ -106,7 +108,7 @@ void AskManager::PlayStale(const xEntity::eEntity* entity, const eTag& askTag, u
         const auto* players =
             static_cast<const PlayerManager*>(xScene::CurrentExtenders()->E_Get(PlayerManager::static_info.id));
         const Player* player = players != nullptr ? players->GetCurrentPlayer() : nullptr;
-        playerKingdom_ = player != nullptr ? &player->fatherland.tag : nullptr;
+        playerKingdom_ = player != nullptr ? &player->FatherLand().tag : nullptr;
         seen_ = stamp;
     }
     if (playerKingdom_ == nullptr)
@@ -114,8 +116,7 @@ void AskManager::PlayStale(const xEntity::eEntity* entity, const eTag& askTag, u
     KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
     if (unit.entity != entity || unit.stamp != stamp)
         ReadUnit(unit, entity, stamp);
-    const eTag& kingdom = unit.kingdom != nullptr ? *unit.kingdom : EntityKingdomDescriptor(entity).tag;
-    if (kingdom == *playerKingdom_)
+    if (unit.noNationality ? EntityKingdomDescriptor(entity).tag == *playerKingdom_ : unit.own)
         AskWhole(entity, askTag, unit.row);
 }
 
@@ -123,7 +124,8 @@ void AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity, uint6
 {
     unit.entity = entity;
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
-    unit.kingdom = nationality != nullptr ? &nationality->fatherland.tag : nullptr;
+    unit.noNationality = nationality == nullptr;
+    unit.own = nationality != nullptr && nationality->FatherLand().tag == *playerKingdom_;
     const int classIndex = table_.Count() != 0 ? ClassIndexOf(entity) : -1;
     unit.row = classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1;
     unit.stamp = stamp;

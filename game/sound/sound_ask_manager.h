@@ -79,15 +79,17 @@ public:
     SCENE_EXTENDER_KIND(AskManager);
 
 private:
-    // What an ask reads of a unit through its extenders: its fatherland's
-    // tag (null without a nationality) and the first record of its first
-    // class (-1 for none, or while the table is empty). Kept while the
-    // look-ups' stamp reads as when it was read.
+    // What an ask reads of a unit through its extenders: whether its
+    // fatherland is the current player's kingdom, and the first record of
+    // its first class (-1 for none, or while the table is empty). Kept
+    // while the look-ups' stamp reads as when it was read. A unit without
+    // a nationality has its kingdom looked up on every ask, which says so.
     struct KnownUnit {
         const xEntity::eEntity* entity = nullptr;
-        const eTag* kingdom = nullptr;
         uint64_t stamp = 0;
         int row = -1;
+        bool own = false;
+        bool noNationality = true;
     };
     static constexpr size_t kKnown = 256;
     // What an ask needs of a record before it is scheduled: the bound its
@@ -101,8 +103,8 @@ private:
         bool useSkipCounter = true;
     };
 
-    // PlayAsk past the scene's look-ups, with the manager's current
-    // player and the unit's entry as they were last read.
+    // PlayAsk past the scene's look-ups, with the unit's entry as it was
+    // last read.
     void PlayKnown(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp);
     // PlayAsk past the scene's look-ups, the current player and the unit's
     // entry read again where the stamp moved on.

@@ -28,7 +28,7 @@ bool OfCurrentPlayer(const xEntity::eEntity* entity)
 {
     const auto* nationality = Extender<EntityNationality>(entity);
     const eTag& current = CurrentPlayerFatherland().tag;
-    return nationality && current != eTag::ZERO && nationality->fatherland.tag == current;
+    return nationality && current != eTag::ZERO && nationality->FatherLand().tag == current;
 }
 
 }  // namespace

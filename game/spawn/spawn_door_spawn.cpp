@@ -90,7 +90,7 @@ xEntity::eEntity* EntitySpawner::SpawnScheduled(const ScheduledSpawn& entry)
     if (entry.raw == caravan && EntityClasses::IsTradepost(owner) && !HasOwnMarket(owner))
         return nullptr;
     // The owner's kingdom, copied: the spawn may reach the owner.
-    const KingdomDescriptor kingdom = nationality->fatherland;
+    const KingdomDescriptor kingdom = nationality->FatherLand();
     xEntity::eEntity* made = SpawnAtDoor(entry.raw, owner, kingdom, xScene::eManagerType(owner->Manager()), entry.tag);
     if (!made) {
         xDebug::Warning(0, kWhere, (format(kCantSpawn) % entry.raw.c_str()).str());

@@ -118,7 +118,7 @@ void SelectionGathererKingdom::Gather(SelectionList& list) const
     if (const auto* entities = SceneEntities())
         for (xEntity::eEntity* entity : *entities) {
             const auto* nation = Extender<EntityNationality>(entity);
-            if (nation && nation->fatherland.tag == kingdom)
+            if (nation && nation->FatherLand().tag == kingdom)
                 list.Add(entity);
         }
 }
@@ -129,8 +129,8 @@ void SelectionGathererKingdom::Filter(SelectionList& list) const
         const auto* nation = Extender<EntityNationality>(entity);
         if (!nation)
             return false;
-        const bool removed = nation->fatherland.tag != kingdom;
-        ConsoleLine("K == " + nation->fatherland.Name() + "; stored kingdom == " + kingdom.str() + " result == " +
+        const bool removed = nation->FatherLand().tag != kingdom;
+        ConsoleLine("K == " + nation->FatherLand().Name() + "; stored kingdom == " + kingdom.str() + " result == " +
                     (removed ? "1" : "0"));
         return !removed;
     });

@@ -25,7 +25,7 @@ const KingdomDescriptor* GraveKingdomOf(const xEntity::eEntity* hero)
     if (!nationality->IsHaveFatherLand())
         ReportFailedCheck(EntityNationality::kNoFatherLandWhere, hero, EntityNationality::kNoFatherLand,
                           "extender->IsHaveFatherLand()");
-    return &nationality->fatherland;
+    return &nationality->FatherLand();
 }
 
 bool GraveManager::KingdomDeadUnits::Contains(const xEntity::eEntity* unit) const
@@ -193,7 +193,7 @@ xEntity::eEntity* GraveManager::FindResurrectionSeller(bool forCurrentPlayer, co
     const KingdomDescriptor& kingdom = EntityKingdomDescriptor(hero);
     for (xEntity::eEntity* building : observer->Buildings()) {
         const EntityNationality* nationality = Extender<EntityNationality>(building);
-        if (!nationality || !nationality->IsHaveFatherLand() || nationality->fatherland.tag != kingdom.tag)
+        if (!nationality || !nationality->IsHaveFatherLand() || nationality->FatherLand().tag != kingdom.tag)
             continue;
         if (Trading::SellerOffersUnit(forCurrentPlayer, building, hero->RawId()))
             return building;

@@ -53,7 +53,7 @@ float TreasuresGenerator::MoneyShare() const
     Kingdoms* kingdoms = Kingdoms::SE_Find();
     if (!nationality || !nationality->IsHaveFatherLand() || !kingdoms)
         return 0.0f;
-    Kingdom* kingdom = kingdoms->FindKingdom(nationality->fatherland.tag);
+    Kingdom* kingdom = kingdoms->FindKingdom(nationality->FatherLand().tag);
     return kingdom ? kingdom->GetGoldMultiplier() * 0.01f : 0.0f;
 }
 

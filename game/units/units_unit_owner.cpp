@@ -25,7 +25,7 @@ struct Placement {
 bool OfKingdom(const xEntity::eEntity* building, const KingdomDescriptor& kingdom)
 {
     const EntityNationality* nation = Extender<EntityNationality>(building);
-    return nation && nation->IsHaveFatherLand() && nation->fatherland == kingdom;
+    return nation && nation->IsHaveFatherLand() && nation->FatherLand() == kingdom;
 }
 
 Placement HallOfLords(const std::vector<xEntity::eEntity*>& buildings, const KingdomDescriptor& kingdom)
@@ -77,7 +77,7 @@ bool Unit::AssignOwnerBuilding(Unit* unit)
     BuildingObserver* observer = BuildingObserver::Get();
     if (!hasKingdom || !observer)
         return false;
-    const KingdomDescriptor& kingdom = Extender<EntityNationality>(entity)->fatherland;
+    const KingdomDescriptor& kingdom = Extender<EntityNationality>(entity)->FatherLand();
     const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
     const Placement placement =
         unit->HasLordId() ? HallOfLords(buildings, kingdom) : GuildTaking(buildings, kingdom, entity);

@@ -171,12 +171,12 @@ void UnitsObserver::HandleEvent(eEvent& event)
     if (event == kUnitSpawned) {
         xEntity::eEntity* unit = EntityOf(event);
         if (const EntityNationality* nation = NationWithFatherLand(unit); nation && !UnitDeath::IsSoul(unit))
-            AddUnit(nation->fatherland, unit);
+            AddUnit(nation->FatherLand(), unit);
     } else if (event == kUnitDeleted) {
         // A deleted unit that had left its list already changes nothing;
         // one that a list held leaves a null there, which goes now.
         if (const EntityNationality* nation = NationWithFatherLand(EntityOf(event)))
-            if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->fatherland)) {
+            if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->FatherLand())) {
                 const size_t before = list->entities.size();
                 list->RemoveNulls();
                 if (list->entities.size() != before)
@@ -186,7 +186,7 @@ void UnitsObserver::HandleEvent(eEvent& event)
         const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
         if (!data || !EntityNationality::CheckedFatherLand(data->entity))
             return;
-        const KingdomDescriptor& kingdom = Extender<EntityNationality>(data->entity)->fatherland;
+        const KingdomDescriptor& kingdom = Extender<EntityNationality>(data->entity)->FatherLand();
         if (data->value == DP_UnitResurrection)
             AddUnit(kingdom, data->entity);
         else if (data->value == DP_Soul)
@@ -213,7 +213,7 @@ void UnitsObserver::OnCastleDestroyed(const Building* building) const
     if (!xScene::eScene::the || !xScene::eScene::the->GameMode() || !EntityClasses::IsCastle(castle))
         return;
     const EntityNationality* nation = NationWithFatherLand(castle);
-    const Utility::EntitySmartVector* list = nation ? GetKingdomEntry(nation->fatherland) : nullptr;
+    const Utility::EntitySmartVector* list = nation ? GetKingdomEntry(nation->FatherLand()) : nullptr;
     if (!list)
         return;
     // A unit told to die leaves the list (its soul phase) while the others

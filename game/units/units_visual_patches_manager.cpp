@@ -25,7 +25,7 @@ eTag CurrentKingdomTag()
 eTag KingdomTagOf(const xEntity::eEntity* entity)
 {
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
-    return nationality ? nationality->fatherland.tag : eTag();
+    return nationality ? nationality->FatherLand().tag : eTag();
 }
 
 // An entry's kingdom matches the asked one, or stands for every kingdom.

@@ -2,6 +2,7 @@
 #include "game/world/world_player.h"
 
 #include "app/scene_control.h"
+#include "game/diplomacy/internal/diplomacy_fatherland_stamp.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/guikit/binding/guikit_loom_mouse.h"
 #include "io/sdl_iterator.h"
@@ -13,15 +14,24 @@ namespace Game {
 void Player::Load(xIo::xSdl::eReader& reader)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("name"))
+        if (item.IsKey("name")) {
             item >> name;
-        else if (item.IsKey("fatherland"))
-            fatherland.Load(item.Reader());
-        else if (item.IsKey("spellbook"))
+        } else if (item.IsKey("fatherland")) {
+            KingdomDescriptor loaded = fatherland_;
+            loaded.Load(item.Reader());
+            SetFatherLand(loaded);
+        } else if (item.IsKey("spellbook")) {
             spellBook.Load(item.Reader());
-        else
+        } else {
             SkipItem(item);
+        }
     }
+}
+
+void Player::SetFatherLand(const KingdomDescriptor& land)
+{
+    fatherland_ = land;
+    FatherLandStamp::Move();
 }
 
 Vec3 Player::GetCursorPoint() const
@@ -32,7 +42,7 @@ Vec3 Player::GetCursorPoint() const
 void Player::Store(xIo::xSdl::eWriter& writer) const
 {
     writer["name"] << name;
-    fatherland.Store(writer, "fatherland");
+    fatherland_.Store(writer, "fatherland");
     const xIo::xSdl::eWriter::eBlock block(writer, "spellbook");
     spellBook.Store(writer);
 }

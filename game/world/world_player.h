@@ -20,9 +20,9 @@ public:
 
     Player() = default;
     explicit Player(uint8_t id) : id_(id) {}
-    Player(const string& name, const KingdomDescriptor& fatherland, uint8_t id)
-        : name(name), fatherland(fatherland), id_(id)
+    Player(const string& name, const KingdomDescriptor& fatherland, uint8_t id) : name(name), id_(id)
     {
+        SetFatherLand(fatherland);
     }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -32,15 +32,18 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     void Store(xIo::xSdl::eWriter& writer) const override;
 
-    const KingdomDescriptor& GetKingdomDescriptor() const override { return fatherland; }
+    const KingdomDescriptor& GetKingdomDescriptor() const override { return fatherland_; }
+    const KingdomDescriptor& FatherLand() const { return fatherland_; }
+    // Moves the fatherlands' stamp on (FatherLandStamp).
+    void SetFatherLand(const KingdomDescriptor& land);
     // The world point under the GUI cursor.
     Vec3 GetCursorPoint() const override;
     uint8_t Id() const { return id_; }
 
     string name;
-    KingdomDescriptor fatherland;
 
 private:
+    KingdomDescriptor fatherland_;
     uint8_t id_ = kNoId;
 };
 

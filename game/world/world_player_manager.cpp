@@ -35,7 +35,7 @@ uint32_t PlayerManager::CreatePlayer(const string& name, const KingdomDescriptor
         ReportError(kDuplicateWhere, "Player with name " + name + " already exist");
     std::unique_ptr<Player> player = MakePlayer();
     player->name = name;
-    player->fatherland = fatherland;
+    player->SetFatherLand(fatherland);
     players_.push_back(std::move(player));
     ++changeStamp_;
     const auto id = uint32_t(players_.size());
@@ -80,7 +80,7 @@ const KingdomDescriptor& CurrentPlayerFatherland()
     static const KingdomDescriptor none;
     const PlayerManager* players = PlayerManager::SE_Find();
     const Player* player = players ? players->GetCurrentPlayer() : nullptr;
-    return player ? player->fatherland : none;
+    return player ? player->FatherLand() : none;
 }
 
 }  // namespace Game

@@ -12,7 +12,7 @@ namespace {
 Player* CurrentPlayerOf(const PlayerManager& players, const eTag& kingdom)
 {
     Player* player = players.GetCurrentPlayer();
-    return player && player->fatherland.tag == kingdom ? player : nullptr;
+    return player && player->FatherLand().tag == kingdom ? player : nullptr;
 }
 
 template <class Change>

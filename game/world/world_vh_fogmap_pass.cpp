@@ -93,7 +93,7 @@ void VhFogmap::RevealPass()
             continue;
         // A building without nationality counts as foreign.
         const EntityNationality* nation = Extender<EntityNationality>(building);
-        if (nation && nation->fatherland == descriptor_)
+        if (nation && nation->FatherLand() == descriptor_)
             continue;
         if (const Building* extender = Extender<Building>(building))
             for (xEntity::eEntity* piece : extender->currentPieces.entities)

@@ -175,7 +175,7 @@ void PartsBuilder::OnNotify(xEntity::eNotify&)
             return;
         const EntityNationality* nation = Extender<EntityNationality>(Owner());
         const KingdomDescriptor& current = CurrentPlayerFatherland();
-        if (!nation || !nation->IsHaveFatherLand() || current.tag.empty() || nation->fatherland != current)
+        if (!nation || !nation->IsHaveFatherLand() || current.tag.empty() || nation->FatherLand() != current)
             return;
         // The flag is set again by the action itself.
         hasCasting_ = false;

@@ -12,7 +12,7 @@ const Kingdom* OwnKingdom(const xEntity::eEntity* unit)
     if (!EntityNationality::CheckedFatherLand(unit))
         return nullptr;
     const Kingdoms* kingdoms = Kingdoms::Get();
-    return kingdoms ? kingdoms->FindKingdom(Extender<EntityNationality>(unit)->fatherland.tag) : nullptr;
+    return kingdoms ? kingdoms->FindKingdom(Extender<EntityNationality>(unit)->FatherLand().tag) : nullptr;
 }
 
 }  // namespace Game::AI

@@ -67,7 +67,7 @@ xEntity::eEntity* PurchaseTask::MembersWish(xEntity::eEntity* unit)
     OwnKingdom(unit);
     PartsObserver* parts = PartsObserver::SE_Find();
     const EntityNationality* nation = Extender<EntityNationality>(unit);
-    Party* party = parts && nation ? parts->FindParty(behaviour->GetPartyId(), nation->fatherland) : nullptr;
+    Party* party = parts && nation ? parts->FindParty(behaviour->GetPartyId(), nation->FatherLand()) : nullptr;
     const PartyMember* leader = party ? party->partyData.GetLeader() : nullptr;
     if (!leader || leader->owner.Get() != unit)
         return nullptr;

@@ -46,7 +46,7 @@ const KingdomDescriptor* QuestKingdom(const xEntity::eEntity* hero)
 {
     if (!EntityNationality::CheckedFatherLand(hero))
         return nullptr;
-    return &Extender<EntityNationality>(hero)->fatherland;
+    return &Extender<EntityNationality>(hero)->FatherLand();
 }
 
 Flags::Order* KingdomOrder(const std::vector<Flags::Order*>& orders, const KingdomDescriptor& kingdom)

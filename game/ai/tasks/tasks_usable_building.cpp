@@ -34,10 +34,10 @@ OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
     : nation_(Extender<EntityNationality>(unit)), diplomacy_(Diplomacy::Get()), known_(false)
 {
     const Kingdoms* kingdoms = Kingdoms::Get();
-    known_ = nation_ && kingdoms && kingdoms->FindKingdom(nation_->fatherland.tag);
+    known_ = nation_ && kingdoms && kingdoms->FindKingdom(nation_->FatherLand().tag);
     able_ = nation_ && diplomacy_;
     if (nation_)
-        kingdom_ = nation_->fatherland.tag;
+        kingdom_ = nation_->FatherLand().tag;
 }
 
 bool OwnBuildings::Same(const xEntity::eEntity* building) const
@@ -45,7 +45,7 @@ bool OwnBuildings::Same(const xEntity::eEntity* building) const
     const EntityNationality* theirs = Extender<EntityNationality>(building);
     if (!theirs || !able_)
         return false;
-    return theirs->fatherland.tag == kingdom_ ? known_ : SameAsOther(theirs->fatherland.tag, *theirs);
+    return theirs->FatherLand().tag == kingdom_ ? known_ : SameAsOther(theirs->FatherLand().tag, *theirs);
 }
 
 bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const
@@ -57,7 +57,7 @@ bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& the
             return others_[i].same;
     bool same = false;
     try {
-        same = diplomacy_->GetRelation(nation_->fatherland, theirs.fatherland) == Diplomacy::same;
+        same = diplomacy_->GetRelation(nation_->FatherLand(), theirs.FatherLand()) == Diplomacy::same;
     } catch (const Diplomacy::EKingdomNotFound&) {
     }
     if (kept_ < kKept)
@@ -98,7 +98,7 @@ bool RestingPlaces::Has(xEntity::eEntity* building) const
 bool RestingPlaces::AffordsRest(Trading::EntitySeller& seller) const
 {
     for (const Trading::Commodity* rest : seller.GetOrders(Trading::kRest, true))
-        if (rest && rest->GetCost(nation_->fatherland, unit_).Get(0) <= gold_)
+        if (rest && rest->GetCost(nation_->FatherLand(), unit_).Get(0) <= gold_)
             return true;
     return false;
 }

@@ -71,7 +71,7 @@ void SC_HealthLock::InZone(const int& mode, const string& zoneName, const string
     const KingdomDescriptor wanted = DescriptorOf(kingdom);
     LockBuildings(modifier, [&](xEntity::eEntity* building) {
         const auto* nation = Extender<EntityNationality>(building);
-        return nation && nation->IsHaveFatherLand() && nation->fatherland == wanted && zone->Inside(building);
+        return nation && nation->IsHaveFatherLand() && nation->FatherLand() == wanted && zone->Inside(building);
     });
 }
 

@@ -66,7 +66,7 @@ void SC_Protect::ByRaw(const string& protectorTag, const string& protectorRaw, c
                 if (!building || building->RawId() != raw)
                     continue;
                 const auto* nation = Extender<EntityNationality>(building);
-                if (NoKingdom(kingdom) || (nation && nation->fatherland.tag == descriptor.tag))
+                if (NoKingdom(kingdom) || (nation && nation->FatherLand().tag == descriptor.tag))
                     candidates.push_back(building);
             }
         for (const KingdomDescriptor& each : KingdomsOf(kingdom))

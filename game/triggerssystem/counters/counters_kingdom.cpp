@@ -80,7 +80,7 @@ int32_t KingdomScriptCounter::Buildings(const string& prototype, const string& k
         if (!building || building->RawId() != raw)
             continue;
         const auto* nation = Extender<EntityNationality>(building);
-        count += nation && nation->hasFatherLand && nation->fatherland.tag == key;
+        count += nation && nation->hasFatherLand && nation->FatherLand().tag == key;
     }
     return count;
 }

@@ -72,7 +72,7 @@ bool ST_Building_Exist::Holds(const string& kingdomName, const string& buildingN
         if (!entity || entity->RawId() != raw)
             continue;
         const EntityNationality* nationality = Extender<EntityNationality>(entity);
-        if (!nationality || nationality->fatherland.tag != tag)
+        if (!nationality || nationality->FatherLand().tag != tag)
             continue;
         if (zone && !ReachesInto(*zone, *entity))
             continue;

@@ -37,7 +37,7 @@ bool Reached(const std::vector<xEntity::eEntity*>& candidates, const xEntity::xR
         const Upgrades* upgrades = Extender<Upgrades>(candidate);
         if (!building || !nationality || !upgrades)
             continue;
-        if (nationality->fatherland.tag == tag && upgrades->CurrentLevel() >= level && !building->IsUpgrading() &&
+        if (nationality->FatherLand().tag == tag && upgrades->CurrentLevel() >= level && !building->IsUpgrading() &&
             ++matches == count)
             return true;
     }

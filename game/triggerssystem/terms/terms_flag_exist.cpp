@@ -137,7 +137,7 @@ bool SC_FlagExist::InZone(const int& kind, const string& zoneName, const float& 
     if (BuildingObserver* buildings = BuildingObserver::SE_Find())
         for (const xEntity::eEntity* building : buildings->Buildings()) {
             const EntityNationality* nationality = Extender<EntityNationality>(building);
-            if (nationality && nationality->IsHaveFatherLand() && nationality->fatherland.tag == owner.tag &&
+            if (nationality && nationality->IsHaveFatherLand() && nationality->FatherLand().tag == owner.tag &&
                 zone->Inside(building))
                 search.Test(building);
         }

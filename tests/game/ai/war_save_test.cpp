@@ -139,7 +139,7 @@ TEST_F(WarSaveTest, ASavedWarKeepsItsKingdomsWarsNationalitiesAndPlayer)
         const auto* nation = Game::Extender<Game::EntityNationality>(entity);
         ASSERT_NE(nation, nullptr) << id;
         EXPECT_TRUE(nation->IsHaveFatherLand()) << id;
-        EXPECT_EQ(nation->fatherland.Name(), member.kingdom) << id;
+        EXPECT_EQ(nation->FatherLand().Name(), member.kingdom) << id;
     }
     EXPECT_GT(living, 10u);
     EXPECT_EQ(Game::CurrentPlayerFatherland(), sides[0]);

@@ -83,7 +83,7 @@ struct BuildingWorld {
             nationality->SetKingdom(Game::KingdomDescriptor(eTag(name)));
         } else {
             // The kingdom named but not counted as the fatherland.
-            nationality->fatherland = Game::KingdomDescriptor(eTag(name));
+            nationality->SetFatherLand(Game::KingdomDescriptor(eTag(name)));
             nationality->hasFatherLand = false;
         }
     }

@@ -91,7 +91,7 @@ struct PlacingWorld {
         Game::Extender<Game::EntityClasses>(unit)->Add(Game::EntityClasses::Tags().unit);
         auto* nationality = Game::Extender<Game::EntityNationality>(unit);
         nationality->SetKingdom(Game::KingdomDescriptor(eTag(kingdom)));
-        nationality->SetFatherLand(nationality->fatherland);
+        nationality->SetFatherLand(nationality->FatherLand());
         unit->Spawn();
         return File(unit, 0.5f);
     }

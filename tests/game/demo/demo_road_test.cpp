@@ -45,7 +45,7 @@ TEST_F(DemoRoadTest, TheCameraStartsOverThePlayersCastle)
     EXPECT_NEAR(at.y, castle->Position().y, 8.0f);
     const Game::Player* player = Game::PlayerManager::Get()->GetCurrentPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->fatherland.Name(), "player");
+    EXPECT_EQ(player->FatherLand().Name(), "player");
     EXPECT_EQ(Game::FindCastle(), castle);
 }
 

@@ -128,7 +128,7 @@ TEST(KingdomsTest, ANationalityChangeIsToldAndAnnouncedOnce)
     EXPECT_EQ(changes.records[0].entity, unit);
     EXPECT_EQ(changes.records[0].from.Name(), "");
     EXPECT_EQ(changes.records[0].to.Name(), "north");
-    EXPECT_EQ(&Game::EntityKingdomDescriptor(unit), &nationality->fatherland);
+    EXPECT_EQ(&Game::EntityKingdomDescriptor(unit), &nationality->FatherLand());
 
     ReportRecorder reports;
     xEntity::eEntity* landless = scene.Entity({"test_nationality"});

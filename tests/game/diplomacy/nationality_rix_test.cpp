@@ -44,7 +44,7 @@ TEST(NationalityRixTest, SetNationalityTakesAKingdomByNameAndGetNationalityAnswe
     };
     EXPECT_EQ(get(), "north");
     set("South");
-    EXPECT_EQ(nation->fatherland, Game::KingdomDescriptor(eTag("south")));
+    EXPECT_EQ(nation->FatherLand(), Game::KingdomDescriptor(eTag("south")));
     EXPECT_EQ(get(), "south");
     set("nobody");
     EXPECT_EQ(get(), "south");

@@ -11,7 +11,9 @@
 #include "base/color.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_fatherland_stamp.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/world/world_player.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_manager.h"
@@ -190,8 +192,57 @@ TEST_F(NationalityTest, TheStoredKeysReadBack)
     reader.reader.GetToken(xIo::xSdl::lexBlockStart);
     loaded.Load(reader.reader);
     EXPECT_TRUE(loaded.IsHaveFatherLand());
-    EXPECT_EQ(loaded.fatherland, KingdomDescriptor(eTag("north")));
-    EXPECT_TRUE(loaded.fatherland.IsHumanPlayer());
+    EXPECT_EQ(loaded.FatherLand(), KingdomDescriptor(eTag("north")));
+    EXPECT_TRUE(loaded.FatherLand().IsHumanPlayer());
+}
+
+// Whoever keeps what it read of a fatherland is told by the stamp: every
+// way a nationality's or a player's fatherland is set moves it on; what
+// changes nothing leaves it.
+TEST_F(NationalityTest, EveryFatherlandSetMovesTheStampOn)
+{
+    xEntity::eEntity* unit = Unit();
+    unit->Spawn();
+    auto* nationality = Game::Extender<EntityNationality>(unit);
+    Game::Player player("ann", KingdomDescriptor(eTag("south")), 1);
+    const std::string stored = "{{fatherland {kingdomdescriptor \"south\"}}}";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    } cases[] = {
+        {"in place", [&] { nationality->SetKingdomInPlace(KingdomDescriptor(eTag("south"))); }, true},
+        {"told", [&] { nationality->SetNationality(KingdomDescriptor(eTag("north"))); }, true},
+        {"told the same", [&] { nationality->SetNationality(KingdomDescriptor(eTag("north"))); }, false},
+        {"loaded",
+         [&] {
+             xTest::eTextReader reader(stored);
+             reader.reader.GetToken(xIo::xSdl::lexBlockStart);
+             nationality->Load(reader.reader);
+         },
+         true},
+        {"instanced", [&] { EntityNationality().MakeInstance(nationality, 0); }, true},
+        {"in place again", [&] { nationality->SetKingdomInPlace(KingdomDescriptor(eTag("north"))); }, true},
+        {"kingdom removed", [&] { Game::Kingdoms::Get()->RemoveKingdom(KingdomDescriptor(eTag("north"))); }, true},
+        {"player set", [&] { player.SetFatherLand(KingdomDescriptor(eTag("east"))); }, true},
+        {"player loaded",
+         [&] {
+             xTest::eTextReader reader(stored);
+             reader.reader.GetToken(xIo::xSdl::lexBlockStart);
+             player.Load(reader.reader);
+         },
+         true},
+        {"player made", [&] { Game::Player("bob", KingdomDescriptor(eTag("west")), 2); }, true},
+        {"read", [&] { (void)nationality->FatherLand(); (void)player.FatherLand(); }, false},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = Game::FatherLandStamp::Get();
+        c.change();
+        EXPECT_EQ(Game::FatherLandStamp::Get() != before, c.moves) << c.what;
+        EXPECT_NE(Game::FatherLandStamp::Get(), 0u) << c.what;
+    }
+    EXPECT_EQ(player.FatherLand(), KingdomDescriptor(eTag("south")));
+    EXPECT_FALSE(nationality->IsHaveFatherLand());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::vector<Member> Members()
     std::vector<Member> members;
     for (const xEntity::eEntity* entity : CommandScene::Of("units/peasant"))
         members.push_back({entity->Position().x, entity->Position().y,
-                           Game::Extender<Game::EntityNationality>(entity)->fatherland.Name()});
+                           Game::Extender<Game::EntityNationality>(entity)->FatherLand().Name()});
     return members;
 }
 

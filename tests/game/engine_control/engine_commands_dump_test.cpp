@@ -131,7 +131,7 @@ TEST(EngineCommandsDumpTest, ARespawnedUnitKeepsItsKingdomTagsAndPlace)
     const std::vector<xEntity::eEntity*> fresh = CommandScene::Of("peasant");
     ASSERT_EQ(fresh.size(), 1u);
     EXPECT_NE(fresh[0], old);
-    EXPECT_EQ(Game::Extender<Game::EntityNationality>(fresh[0])->fatherland.Name(), "north");
+    EXPECT_EQ(Game::Extender<Game::EntityNationality>(fresh[0])->FatherLand().Name(), "north");
     EXPECT_EQ(xEntity::Tags(fresh[0]), std::vector<eTag>{eTag("guard")});
     EXPECT_EQ(fresh[0]->Position().x, 30.0f);
     EXPECT_EQ(fresh[0]->Position().y, 40.0f);

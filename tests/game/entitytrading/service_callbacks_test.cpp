@@ -185,7 +185,7 @@ TEST_F(ServiceCallbackTest, ARecruitJoinsTheGuildOfItsKingdomAndIsHeardByItsPlay
     xEntity::eEntity* hero = members.empty() ? nullptr : members.back();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(Game::Unit::GetOwnerBuilding(hero), guild);
-    EXPECT_EQ(Game::Extender<Game::EntityNationality>(hero)->fatherland.Name(), "north");
+    EXPECT_EQ(Game::Extender<Game::EntityNationality>(hero)->FatherLand().Name(), "north");
     EXPECT_EQ(recruit.Position(), hero->Position());
     EXPECT_EQ(recruit.Direction(), Vec3(1, 0, 0));
     EXPECT_EQ(sounds.played, Strings{"unit_recruted"});
@@ -210,7 +210,7 @@ TEST_F(ServiceCallbackTest, ABoughtBuildingStandsWhereChosenAndBelongsToTheGuild
     ASSERT_NE(building, nullptr);
     EXPECT_EQ(building->Position().x, 40.0f);
     EXPECT_EQ(building->Position().y, 12.0f);
-    EXPECT_EQ(Game::Extender<Game::EntityNationality>(building)->fatherland.Name(), "north");
+    EXPECT_EQ(Game::Extender<Game::EntityNationality>(building)->FatherLand().Name(), "north");
     EXPECT_EQ(Game::Building::GetOwnerGuild(building), guild);
     // The new building's own start writes lines of its own after.
     ASSERT_FALSE(console.Lines().empty());

@@ -118,7 +118,7 @@ TEST_F(CurrentPlayerTest, TheFirstHumanKingdomGetsTheSimulatedPlayer)
     const Game::Player* player = Players().GetCurrentPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->name, "simulated_player_east");
-    EXPECT_EQ(player->fatherland, east);
+    EXPECT_EQ(player->FatherLand(), east);
     EXPECT_EQ(Players().CurrentId(), 1u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(CurrentPlayerTest, TheNamedKingdomGetsTheSimulatedPlayer)
     EXPECT_TRUE(SetCurrentPlayer("north"));
     ASSERT_NE(Players().GetCurrentPlayer(), nullptr);
     EXPECT_EQ(Players().GetCurrentPlayer()->name, "simulated_player_north");
-    EXPECT_EQ(Players().GetCurrentPlayer()->fatherland, north);
+    EXPECT_EQ(Players().GetCurrentPlayer()->FatherLand(), north);
 }
 
 TEST_F(CurrentPlayerTest, ACurrentPlayerIsKeptWhateverTheName)

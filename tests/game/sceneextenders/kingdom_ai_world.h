@@ -138,7 +138,7 @@ private:
             Game::Extender<Game::EntityClasses>(entity)->Add(eTag(name));
         auto* nation = Game::Extender<Game::EntityNationality>(entity);
         nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(kingdom)));
-        nation->SetFatherLand(nation->fatherland);
+        nation->SetFatherLand(nation->FatherLand());
         return entity;
     }
 };

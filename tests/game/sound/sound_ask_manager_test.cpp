@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/sound/sound_ask_manager.h"
 #include "game/units/units_entity_classes.h"
+#include "game/world/world_player.h"
+#include "game/world/world_player_manager.h"
 #include "io/repository.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
@@ -23,6 +27,7 @@
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/recording_sound_front.h"
 #include "tests/support/repository_fixture.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 
@@ -209,6 +214,45 @@ TEST_F(AskTest, AUnitThatSpokeIsReadAgainOnceItsClassesOrItsKingdomChange)
     EXPECT_FALSE(Speaks(unit));
     Homeland(unit, "north");
     EXPECT_TRUE(Speaks(unit));
+}
+
+TEST_F(AskTest, AFatherlandSetOnTheUnitOrOnTheCurrentPlayerIsSeenByTheNextAsk)
+{
+    Table("", AskElement("fight", kSpeaks));
+    const Game::KingdomDescriptor north(eTag("north"));
+    const Game::KingdomDescriptor south(eTag("south"));
+    xEntity::eEntity* unit = Unit();
+    auto* nation = Game::Extender<Game::EntityNationality>(unit);
+    // The player's own kingdom changes; its manager and its place stay.
+    Game::Player* player = Game::PlayerManager::Get()->GetCurrentPlayer();
+    const auto load = [&](const Game::KingdomDescriptor& kingdom) {
+        Game::EntityNationality stored;
+        stored.SetKingdomInPlace(kingdom);
+        xTest::eTextReader reader("{" + xTest::Written([&](auto& w) { stored.Store(w, nullptr); }) + "}");
+        reader.reader.GetToken(xIo::xSdl::lexBlockStart);
+        nation->Load(reader.reader);
+    };
+    ASSERT_TRUE(Speaks(unit));
+    Drain();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool speaks;
+    } steps[] = {
+        {"unit set south", [&] { nation->SetFatherLand(south); }, false},
+        {"unit set north", [&] { nation->SetFatherLand(north); }, true},
+        {"player set south", [&] { player->SetFatherLand(south); }, false},
+        {"unit set south again", [&] { nation->SetFatherLand(south); }, true},
+        {"player set north", [&] { player->SetFatherLand(north); }, false},
+        {"unit told north", [&] { nation->SetNationality(north); }, true},
+        {"player set south again", [&] { player->SetFatherLand(south); }, false},
+        {"unit loaded south", [&] { load(south); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(Speaks(unit), step.speaks) << step.what;
+        Drain();
+    }
 }
 
 TEST_F(AskTest, AUnitThatSpokeFollowsTheCurrentPlayerAndTheScenesPlayerManager)

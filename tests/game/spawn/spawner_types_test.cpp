@@ -66,7 +66,7 @@ protected:
     }
     static const KingdomDescriptor& KingdomOf(const xEntity::eEntity* entity)
     {
-        return Game::Extender<Game::EntityNationality>(entity)->fatherland;
+        return Game::Extender<Game::EntityNationality>(entity)->FatherLand();
     }
 
     const KingdomDescriptor north{eTag("north")};

@@ -13,5 +13,5 @@ inline void Homeland(xEntity::eEntity* entity, const char* kingdom)
 {
     auto* nation = Game::Extender<Game::EntityNationality>(entity);
     nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(kingdom)));
-    nation->SetFatherLand(nation->fatherland);
+    nation->SetFatherLand(nation->FatherLand());
 }

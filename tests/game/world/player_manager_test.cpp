@@ -106,7 +106,7 @@ TEST_F(PlayerManagerFixture, StoreLoadStoreGivesTheSameText)
     Load(first);
     ASSERT_EQ(players.Count(), 2u);
     EXPECT_EQ(players.GetCurrentPlayer()->name, "Bob");
-    EXPECT_EQ(players.GetPlayer(1)->fatherland, K("north"));
+    EXPECT_EQ(players.GetPlayer(1)->FatherLand(), K("north"));
     EXPECT_EQ(Stored(), first);
     EXPECT_TRUE(reports.lines.empty());
 }
@@ -202,7 +202,7 @@ TEST_F(PlayerManagerFixture, TheConsoleCreatesSetsAndNamesTheCurrentPlayer)
     Run("q4GetCurrentPlayer");
     EXPECT_EQ(capture.Lines(), (strings{"Current player is NULL\n", "Kingdom nowhere not exist\n",
                                         "Current player : Bob\n"}));
-    EXPECT_EQ(players.GetPlayer(1)->fatherland, K("north"));
+    EXPECT_EQ(players.GetPlayer(1)->FatherLand(), K("north"));
     // A fatherland that names no kingdom: no current kingdom.
     EXPECT_EQ(Game::GetCurrentKingdom(), nullptr);
     Run("q4SetCurrentPlayer \"Ann\"");

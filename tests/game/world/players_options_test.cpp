@@ -83,10 +83,10 @@ TEST(PlayerTest, AStoredPlayerReadsBackAndUnknownItemsAreSkipped)
     xTest::eTextReader r("{odd 5} " + text + " {other {x 1}}");
     loaded.Load(r.reader);
     EXPECT_EQ(loaded.name, "Ann");
-    EXPECT_EQ(loaded.fatherland, player.fatherland);
-    EXPECT_TRUE(loaded.fatherland.IsHumanPlayer());
+    EXPECT_EQ(loaded.FatherLand(), player.FatherLand());
+    EXPECT_TRUE(loaded.FatherLand().IsHumanPlayer());
     EXPECT_EQ(loaded.spellBook.spells, player.spellBook.spells);
-    EXPECT_EQ(&loaded.GetKingdomDescriptor(), &loaded.fatherland);
+    EXPECT_EQ(&loaded.GetKingdomDescriptor(), &loaded.FatherLand());
 
     Game::Player bookless;
     xTest::eTextReader plain("{name \"Bob\"}");
