@@ -15,14 +15,17 @@
 #include <vector>
 
 #include "base/event.h"
+#include "game/extenders/extenders_cached_extender.h"
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_item.h"
+#include "game/magic/magic_effector_change_event.h"
 #include "game/magic/magic_effector_params.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify.h"
 
 namespace Game {
 
+class RPGModule;
 class Weapon;
 
 // 83: an item is moving into the inventory.
@@ -57,6 +60,11 @@ public:
     void OnNotify(xEntity::eNotify& notify) override;
     // The items' change events: the cash changed, the RPG module told.
     void HandleEvent(eEvent& event) override;
+    // The item's non-zero values as change events to this inventory, in
+    // the order of the reads, each handled as it comes (withdrawn: negated,
+    // the two factors reciprocal); what they change reaches the RPG module
+    // in one run at the end.
+    void TellEffects(const InventoryItem& item, bool withdraw);
     // "[n] Class" per item, and "AddItem", "DeleteItem", "InventoryItemList".
     void RIX_Handle() override;
     // "effectorcash" and "allitems".
@@ -135,7 +143,25 @@ private:
     float Sum(std::array<float, kDamageKinds> EffectorValues::*list, int32_t index) const;
     float Product(float EffectorValues::*field) const;
 
+    // The changes for the RPG module held while an item's values are told.
+    struct ModuleRun {
+        std::array<EffectorChange, EffectorParams::kRowChanges> changes;
+        size_t count = 0;
+    };
+    // The held changes go to the RPG module, and the run is empty again.
+    void Flush(ModuleRun& run);
+    // What HandleEvent does with a change event's id, payload and kind:
+    // what reaches the RPG module held in the run, when there is one.
+    void TakeChange(uint32_t event, float value, int32_t index, ModuleRun* run);
+
     EffectorParams effectorCash_;
+    // Where the cash's changes go, found again only when extenders changed.
+    CachedExtender<RPGModule> module_;
+    // The run of the item being told, or null.
+    ModuleRun* run_ = nullptr;
+    // Whether the inventory is of this class itself (1) or derived (0);
+    // -1 until asked.
+    int8_t ownClass_ = -1;
     std::array<Group, kGroups> groups_;
     bool cashLoaded_ = false;
     Group pending_;

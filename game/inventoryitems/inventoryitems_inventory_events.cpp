@@ -1,5 +1,8 @@
 // The inventory's cash following its items' change events, and what it does
 // when its owner is set, spawns, dies and lives again.
+#include <typeinfo>
+#include <utility>
+
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
@@ -38,11 +41,67 @@ T* First(const VhInventory::Group& group)
 
 void VhInventory::HandleEvent(eEvent& event)
 {
-    const auto* change = static_cast<const E*>(event.Data());
-    if (!change)
+    if (const auto* change = static_cast<const E*>(event.Data()))
+        TakeChange(uint32_t(event), change->value, change->index, run_);
+}
+
+inline void VhInventory::TakeChange(uint32_t event, float value, int32_t index, ModuleRun* run)
+{
+    // The cash takes it as its setters do, and what they would send of a
+    // real change goes on to the RPG module.
+    float sent = 0.0f;
+    if (effectorCash_.AddChange(event, value, index, sent) != EffectorParams::Taken::kChanged)
         return;
-    // The cash's setters tell the RPG module of each real change.
-    effectorCash_.AddChange(uint32_t(event), change->value, change->index, RPGModule::Get(Owner()), true);
+    if (run) {
+        if (run->count == run->changes.size())
+            Flush(*run);
+        run->changes[run->count++] = {event, sent, index};
+    } else if (RPGModule* module = module_.Get(Owner())) {
+        module->AddChange(event, sent, index);
+    }
+}
+
+void VhInventory::Flush(ModuleRun& run)
+{
+    const size_t count = run.count;
+    run.count = 0;
+    if (RPGModule* module = module_.Get(Owner()))
+        module->AddChanges(run.changes.data(), count);
+}
+
+void VhInventory::TellEffects(const InventoryItem& item, bool withdraw)
+{
+    // What an enclosing run holds goes first, so the module hears the
+    // changes in the order they came.
+    if (run_)
+        Flush(*run_);
+    // The item's reads are its own current values (they are final).
+    const EffectorValues& values = item.effects.Current();
+    // An inventory of this very class takes the item's values as its
+    // handler takes their events, all in one; one of a derived class hears
+    // each event through its own handler. The class of an object stays, so
+    // it is asked once.
+    if (ownClass_ < 0)
+        ownClass_ = typeid(*this) == typeid(VhInventory) ? 1 : 0;
+    ModuleRun run;
+    if (ownClass_ > 0) {
+        run.count = effectorCash_.AddRow(values, withdraw, run.changes.data());
+    } else {
+        std::array<EffectorChange, EffectorParams::kRowChanges> told;
+        const size_t count = EffectorParams::TellRow(values, withdraw, told.data());
+        struct Open {
+            VhInventory& inventory;
+            ModuleRun* outer;
+            ~Open() { inventory.run_ = outer; }
+        } open{*this, std::exchange(run_, &run)};
+        for (size_t i = 0; i < count; ++i) {
+            const E change(told[i].value, told[i].index);
+            eEvent event(told[i].event, &change);
+            HandleEvent(event);
+        }
+    }
+    if (run.count > 0)
+        Flush(run);
 }
 
 void VhInventory::OnNotify(xEntity::eNotify& notify)

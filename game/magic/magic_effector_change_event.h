@@ -34,4 +34,12 @@ struct GAME_API EffectorChangeEvent : eEventData {
     int32_t index;
 };
 
+// One change as a run of them carries it: an EffectorChangeEvent's id,
+// payload and combat kind.
+struct EffectorChange {
+    uint32_t event;
+    float value;
+    int32_t index;
+};
+
 }  // namespace Game

@@ -13,45 +13,73 @@ namespace {
 
 enum class Payload { kDifference, kRatio };
 
-// Stores the value; sends the change when the target is to hear it. An
-// exact comparison: unordered values never compare equal, so they send.
+// Stores the value; sends the change when the target is to hear it.
 void Change(float& field, float value, uint32_t id, Payload payload, int32_t index, eEventable* target,
             bool notify)
 {
-    const float old = field;
-    field = value;
-    if (!target || !notify || value == old)
+    if (!target || !notify) {
+        field = value;
         return;
-    const EffectorChangeEvent change(payload == Payload::kRatio ? value / old : value - old, index);
+    }
+    float sent = 0.0f;
+    if (!EffectorArithmetic::Put(field, value, payload == Payload::kRatio, sent))
+        return;
+    const EffectorChangeEvent change(sent, index);
     eEvent(id, &change).Send(target);
 }
 
-}  // namespace
-
-bool EffectorParams::AddChange(uint32_t event, float v, int32_t index, eEventable* target, bool notify)
+// Calls visit(id, index, factor, field) for each value a change event
+// names, in the order of the reads; field(row) is that value of a row.
+template <class Visit>
+void ForEachValue(Visit&& visit)
 {
     using E = EffectorChangeEvent;
-    switch (event) {
-    case E::kStrength: SetStrength(GetStrength() + v, target, notify); return true;
-    case E::kAgility: SetAgility(GetAgility() + v, target, notify); return true;
-    case E::kIntellect: SetIntellect(GetIntellect() + v, target, notify); return true;
-    case E::kStamina: SetStamina(GetStamina() + v, target, notify); return true;
-    case E::kMaxHealth: SetMaxHealth(GetMaxHealth() + v, target, notify); return true;
-    case E::kMaxMana: SetMaxMana(GetMaxMana() + v, target, notify); return true;
-    case E::kMovement: SetMovement(GetMovement() * v, target, notify); return true;
-    case E::kFrequencyFactor: SetFrequencyFactor(GetFrequencyFactor() * v, target, notify); return true;
-    case E::kDps:
-    case E::kDefence:
-        // Only the three combat kinds index the lists.
-        if (index < 0 || index >= kDamageKinds)
-            return false;
-        if (event == E::kDps)
-            SetDps(index, GetDps(index) + v, target, notify);
-        else
-            SetDefence(index, GetDefence(index) + v, target, notify);
-        return true;
-    default: return false;
-    }
+    visit(E::kStrength, 0, false, [](auto& row) -> auto& { return row.strength; });
+    visit(E::kAgility, 0, false, [](auto& row) -> auto& { return row.agility; });
+    visit(E::kIntellect, 0, false, [](auto& row) -> auto& { return row.intellect; });
+    visit(E::kStamina, 0, false, [](auto& row) -> auto& { return row.stamina; });
+    visit(E::kMaxHealth, 0, false, [](auto& row) -> auto& { return row.maxhealth; });
+    visit(E::kMaxMana, 0, false, [](auto& row) -> auto& { return row.maxmana; });
+    visit(E::kMovement, 0, true, [](auto& row) -> auto& { return row.movement; });
+    visit(E::kDps, 0, false, [](auto& row) -> auto& { return row.dps[0]; });
+    visit(E::kDps, 1, false, [](auto& row) -> auto& { return row.dps[1]; });
+    visit(E::kDps, 2, false, [](auto& row) -> auto& { return row.dps[2]; });
+    visit(E::kDefence, 0, false, [](auto& row) -> auto& { return row.defence[0]; });
+    visit(E::kDefence, 1, false, [](auto& row) -> auto& { return row.defence[1]; });
+    visit(E::kDefence, 2, false, [](auto& row) -> auto& { return row.defence[2]; });
+    visit(E::kFrequencyFactor, 0, true, [](auto& row) -> auto& { return row.frequencyfactor; });
+}
+
+// What the event of a non-zero value carries.
+float Told(float value, bool factor, bool withdraw) { return !withdraw ? value : factor ? 1.0f / value : -value; }
+
+}  // namespace
+
+size_t EffectorParams::TellRow(const EffectorValues& row, bool withdraw, EffectorChange* told)
+{
+    size_t count = 0;
+    ForEachValue([&](uint32_t id, int32_t index, bool factor, auto field) {
+        if (const float value = field(row); value != 0.0f)
+            told[count++] = {id, Told(value, factor, withdraw), index};
+    });
+    return count;
+}
+
+// As AddChange of each told event, its switch resolved here field by field.
+size_t EffectorParams::AddRow(const EffectorValues& row, bool withdraw, EffectorChange* sent)
+{
+    size_t count = 0;
+    ForEachValue([&](uint32_t id, int32_t index, bool factor, auto field) {
+        const float value = field(row);
+        if (value == 0.0f)
+            return;
+        const float payload = Told(value, factor, withdraw);
+        float& mine = field(current_);
+        float change = 0.0f;
+        if (EffectorArithmetic::Put(mine, factor ? mine * payload : mine + payload, factor, change))
+            sent[count++] = {id, change, index};
+    });
+    return count;
 }
 
 void EffectorParams::LoadFromXml(const DXML::Node& node)

@@ -7,10 +7,12 @@
 //     params.LoadFromXml(itemNode);                        // both blocks from the item's node
 //     params.SetDefence(Game::kMagicDamage, 5.0f, &module, true);   // 7000245 with (5 - old, 2)
 //     params.Store(writer);                                // only what differs from the reference
+#include <cstddef>
 #include <cstdint>
 
 #include "base/event.h"
 #include "game/game_api.h"
+#include "game/magic/magic_effector_change_event.h"
 #include "game/magic/magic_effector_params_access.h"
 #include "game/magic/magic_effector_values.h"
 #include "game/utility/utility_sdl_serialized.h"
@@ -72,10 +74,28 @@ public:
     const EffectorValues& Current() const { return current_; }
     const EffectorValues& Reference() const { return reference_; }
 
+    // What AddChange did with a change event's payload.
+    enum class Taken {
+        kUnknown,  // another id or a combat kind past 2: nothing changed
+        kSame,     // the value stayed: a setter would have sent nothing
+        kChanged,  // sent holds what the value's setter sends its target
+    };
     // A change event's payload added (multiplied for the two factors) into
-    // the value it names, through the setters with the target and notify;
-    // false, nothing changed, for another id or a combat kind past 2.
-    bool AddChange(uint32_t event, float value, int32_t index, eEventable* target, bool notify);
+    // the value it names, stored as that value's setter stores it; on a
+    // change, sent is the setter's payload (new - old, new / old for the
+    // two factors).
+    Taken AddChange(uint32_t event, float value, int32_t index, float& sent);
+
+    // The change events that tell a row's non-zero values, at most this many.
+    static constexpr size_t kRowChanges = 14;
+    // Those events, in the order of the reads (strength, agility, intellect,
+    // stamina, the two maxima, movement, dps and defence by kind, the
+    // frequency factor), each with the value or, withdrawn, its negation
+    // (the reciprocal for the two factors); answers their number.
+    static size_t TellRow(const EffectorValues& row, bool withdraw, EffectorChange* told);
+    // AddChange of each event TellRow gives, in order; each real change
+    // is written to sent (what the setter sends). Answers their number.
+    size_t AddRow(const EffectorValues& row, bool withdraw, EffectorChange* sent);
 
 private:
     EffectorValues current_;
@@ -83,3 +103,5 @@ private:
 };
 
 }  // namespace Game
+
+#include "game/magic/internal/magic_effector_params_change.h"

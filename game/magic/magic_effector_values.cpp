@@ -25,6 +25,16 @@ void ReadReach(const DXML::Node& node, ReachValues& block)
 
 }  // namespace
 
+const EffectorValues& EffectorValues::Constructed()
+{
+    static const EffectorValues row = [] {
+        EffectorValues declared{Declared{}};
+        declared.Reset();
+        return declared;
+    }();
+    return row;
+}
+
 void EffectorValues::Reset()
 {
     strength = agility = intellect = stamina = maxhealth = maxmana = 0.0f;

@@ -38,8 +38,10 @@ struct GAME_API ReachValues {
 
 struct GAME_API EffectorValues {
     // The constructed row: attributes 0, factors 1, both reach blocks 1, 2,
-    // 10, 15 with the angles in radians, search distances 0.
-    EffectorValues() { Reset(); }
+    // 10, 15 with the angles in radians, search distances 0. A copy of one
+    // made once: every item carries two rows, and a copy is cheaper than a
+    // reset.
+    EffectorValues() : EffectorValues(Constructed()) {}
 
     // Attributes, maxima and combat values to 0, the factors to 1; the
     // angle block turns to radians once (a block already in radians stays).
@@ -64,6 +66,13 @@ struct GAME_API EffectorValues {
     ReachValues Distance;
     float minDistance = 0.0f;
     float maxDistance = 0.0f;
+
+private:
+    struct Declared {};
+    // The members as declared, the angles still in degrees.
+    explicit EffectorValues(Declared) {}
+    // The declared row reset, made on first use.
+    static const EffectorValues& Constructed();
 };
 
 }  // namespace Game

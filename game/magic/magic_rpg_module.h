@@ -11,10 +11,12 @@
 //     rpg->DropBuildingTerminatedPerks();        // the unit entered a building: haste is gone
 //     rpg->CanBeKnockedBack();                   // false under "imunity2knockback"
 //     float reach = rpg->MeleeReach();           // the row's hand-to-hand distance
+#include <cstddef>
 #include <cstdint>
 
 #include "base/event.h"
 #include "game/game_api.h"
+#include "game/magic/magic_effector_change_event.h"
 #include "game/magic/magic_effector_params.h"
 #include "game/magic/magic_perk_instance_list.h"
 #include "loombase/tag.h"
@@ -50,8 +52,16 @@ public:
     // the base speed is read; quant: the pending effects, the death wipe,
     // the deferred deletes; 79 and 76: quant updates on.
     void OnNotify(xEntity::eNotify& notify) override;
-    // The item events: the cash changed by the payload, the owner told.
+    // The item events: AddChange of each one's payload.
     void HandleEvent(eEvent& event) override;
+    // A change of the effector values (an EffectorChangeEvent's id,
+    // payload and combat kind) taken into the cash; for a value the cash
+    // has, the owner's extenders that hear them are told the new totals.
+    void AddChange(uint32_t event, float value, int32_t index);
+    // AddChange of each change in order (an item's values, which come
+    // together). While none of the owner's extenders hears a notice of the
+    // totals, no total is worked out for one.
+    void AddChanges(const EffectorChange* changes, size_t count);
     // "Perks", "unitClass", "cash", and the functions "apply perk",
     // "remove perk", "has effect".
     void RIX_Handle() override;

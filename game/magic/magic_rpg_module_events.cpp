@@ -32,16 +32,62 @@ struct ChangeCollector : eEventable {
     std::vector<std::pair<uint32_t, int32_t>> changes;
 };
 
+// A total is worked out only for a notice that some extender of the owner
+// hears: one that none hears would go nowhere.
+template <class N>
+bool Heard(const xEntity::eEntity* owner)
+{
+    const xEntity::eExtenders* table = owner->Extenders();
+    return table && table->Wants(uint32_t(N::Id()));
+}
+
+// Some extender of the owner hears a notice TellChange sends.
+bool HearsTotals(const xEntity::eEntity* owner)
+{
+    const xEntity::eExtenders* table = owner->Extenders();
+    if (!table)
+        return false;
+    for (int code : {NC_StrengthChanged::Id(), NC_AgilityChanged::Id(), NC_IntellectChanged::Id(),
+                     NC_StaminaChanged::Id(), NC_SetMaxMana::Id(), NC_MovementChanged::Id(), NC_DpsChanged::Id(),
+                     NC_DefenceChanged::Id(), NC_FrequencyChanged::Id()})
+        if (table->Wants(uint32_t(code)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void RPGModule::HandleEvent(eEvent& event)
 {
     const auto* change = static_cast<const E*>(event.Data());
-    if (!change)
-        return;
-    if (!cash.AddChange(uint32_t(event), change->value, change->index, nullptr, false))
-        return;
-    TellChange(uint32_t(event), change->index);
+    if (change)
+        AddChange(uint32_t(event), change->value, change->index);
+}
+
+void RPGModule::AddChange(uint32_t event, float value, int32_t index)
+{
+    float sent = 0.0f;
+    if (cash.AddChange(event, value, index, sent) != EffectorParams::Taken::kUnknown)
+        TellChange(event, index);
+}
+
+void RPGModule::AddChanges(const EffectorChange* changes, size_t count)
+{
+    const xEntity::eEntity* owner = Owner();
+    // Whether TellChange would send nothing but the maximum health, which
+    // it sets itself: known until it has run, which may change the owner.
+    bool quiet = !owner || !HearsTotals(owner);
+    for (size_t i = 0; i < count; ++i) {
+        const EffectorChange& change = changes[i];
+        float sent = 0.0f;
+        if (cash.AddChange(change.event, change.value, change.index, sent) == EffectorParams::Taken::kUnknown)
+            continue;
+        if (quiet && change.event != E::kStamina && change.event != E::kMaxHealth)
+            continue;
+        TellChange(change.event, change.index);
+        owner = Owner();
+        quiet = !owner || !HearsTotals(owner);
+    }
 }
 
 void RPGModule::TellChange(uint32_t event, int32_t index)
@@ -49,30 +95,51 @@ void RPGModule::TellChange(uint32_t event, int32_t index)
     xEntity::eEntity* owner = Owner();
     if (!owner)
         return;
+    auto dps = [&](int32_t kind) {
+        if (Heard<NC_DpsChanged>(owner))
+            NC_DpsChanged(GetDps(kind), kind).Send(owner);
+    };
+    auto maxMana = [&] {
+        if (Heard<NC_SetMaxMana>(owner))
+            NC_SetMaxMana(GetMaxMana()).Send(owner);
+    };
     switch (event) {
     case E::kStrength:
-        NC_StrengthChanged(GetStrength()).Send(owner);
-        NC_DpsChanged(GetDps(kMeleeDamage), kMeleeDamage).Send(owner);
+        if (Heard<NC_StrengthChanged>(owner))
+            NC_StrengthChanged(GetStrength()).Send(owner);
+        dps(kMeleeDamage);
         break;
     case E::kAgility:
-        NC_AgilityChanged(GetAgility()).Send(owner);
-        NC_DpsChanged(GetDps(kMissileDamage), kMissileDamage).Send(owner);
+        if (Heard<NC_AgilityChanged>(owner))
+            NC_AgilityChanged(GetAgility()).Send(owner);
+        dps(kMissileDamage);
         break;
     case E::kIntellect:
-        NC_IntellectChanged(GetIntellect()).Send(owner);
-        NC_DpsChanged(GetDps(kMagicDamage), kMagicDamage).Send(owner);
-        NC_SetMaxMana(GetMaxMana()).Send(owner);
+        if (Heard<NC_IntellectChanged>(owner))
+            NC_IntellectChanged(GetIntellect()).Send(owner);
+        dps(kMagicDamage);
+        maxMana();
         break;
     case E::kStamina:
-        NC_StaminaChanged(GetStamina()).Send(owner);
+        if (Heard<NC_StaminaChanged>(owner))
+            NC_StaminaChanged(GetStamina()).Send(owner);
         UpdateMaxHealth();
         break;
     case E::kMaxHealth: UpdateMaxHealth(); break;
-    case E::kMaxMana: NC_SetMaxMana(GetMaxMana()).Send(owner); break;
-    case E::kMovement: NC_MovementChanged(GetMovement()).Send(owner); break;
-    case E::kDps: NC_DpsChanged(GetDps(index), index).Send(owner); break;
-    case E::kDefence: NC_DefenceChanged(GetDefence(index), index).Send(owner); break;
-    case E::kFrequencyFactor: NC_FrequencyChanged(GetFrequencyFactor()).Send(owner); break;
+    case E::kMaxMana: maxMana(); break;
+    case E::kMovement:
+        if (Heard<NC_MovementChanged>(owner))
+            NC_MovementChanged(GetMovement()).Send(owner);
+        break;
+    case E::kDps: dps(index); break;
+    case E::kDefence:
+        if (Heard<NC_DefenceChanged>(owner))
+            NC_DefenceChanged(GetDefence(index), index).Send(owner);
+        break;
+    case E::kFrequencyFactor:
+        if (Heard<NC_FrequencyChanged>(owner))
+            NC_FrequencyChanged(GetFrequencyFactor()).Send(owner);
+        break;
     default: break;
     }
 }

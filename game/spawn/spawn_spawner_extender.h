@@ -19,7 +19,7 @@
 #include "base/debug.h"
 #include "base/string.h"
 #include "game/game_api.h"
-#include "game/spawn/internal/spawn_cached_extender.h"
+#include "game/extenders/extenders_cached_extender.h"
 #include "scene/entity/entity_extender.h"
 
 namespace xIo::xSdl {
@@ -97,7 +97,7 @@ private:
 
     // What the quant reads first, together.
     // The owner's building, looked up again only when extenders changed.
-    Internal::CachedExtender<Building> building_;
+    CachedExtender<Building> building_;
     Executors executors_;
     Executors globalExecutors_;
     string spawnPrograms_;

@@ -11,7 +11,7 @@
 
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/game_api.h"
-#include "game/spawn/internal/spawn_cached_extender.h"
+#include "game/extenders/extenders_cached_extender.h"
 #include "game/spawn/spawn_program_executor.h"
 #include "game/utility/utility_loaded_entities.h"
 #include "loombase/soft_link.h"

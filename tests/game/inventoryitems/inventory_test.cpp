@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "../support/log_capture.h"
+#include "../support/totals_probe.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/units/units_items_attachment.h"
 #include "item_fixtures.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -147,6 +149,77 @@ TEST_F(InventoryTest, DeathAndLifeSwitchOnlyTheArtefacts)
     Game::NC_AliveAgain().Send(unit);
     EXPECT_TRUE(artefact->IsActive());
     EXPECT_TRUE(weapon->IsActive());
+}
+
+// An item with six values, then one taking two of them back, added and the
+// first deleted again.
+void AddAndDelete(Game::VhInventory& inventory)
+{
+    Game::InventoryItem* held = inventory.AddItem(ProbeItem::With(1,
+                                                                  [](Game::EffectorParams& p) {
+                                                                      p.SetStrength(5.0f, nullptr, false);
+                                                                      p.SetAgility(3.0f, nullptr, false);
+                                                                      p.SetMovement(1.25f, nullptr, false);
+                                                                      p.SetDps(0, 2.0f, nullptr, false);
+                                                                      p.SetDefence(2, 1.0f, nullptr, false);
+                                                                      p.SetFrequencyFactor(0.5f, nullptr, false);
+                                                                  }),
+                                                  false);
+    inventory.AddItem(ProbeItem::With(0,
+                                      [](Game::EffectorParams& p) {
+                                          p.SetStrength(-5.0f, nullptr, false);
+                                          p.SetMovement(0.8f, nullptr, false);
+                                      }),
+                      false);
+    inventory.DeleteFromInventory(held, false);
+}
+
+TEST_F(InventoryTest, AnInventoryOfItsOwnClassTellsTheModuleWhatOneHearingEachEventTells)
+{
+    // The recording inventory hears each event through its own handler; the
+    // plain one takes an item's values in one.
+    xEntity::eEntity* heard = world.Unit({"test_rpg", "totals_probe"});
+    xEntity::eEntity* plain = world.scene.Entity({"test_rpg", "test_inventory", "totals_probe"});
+    for (xEntity::eEntity* each : {heard, plain})
+        AddAndDelete(*Game::Extender<Game::VhInventory>(each));
+
+    auto told = [](const xEntity::eEntity* each) {
+        return static_cast<const TotalsProbe*>(each->ExtenderFind("totals_probe"))->told;
+    };
+    EXPECT_EQ(told(plain), told(heard));
+    // The first item's six values in the order of the reads, each with the
+    // totals it changes.
+    const std::vector<int> first{60, 66, 61, 66, 65, 66, 67, 68};
+    ASSERT_GE(told(plain).size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(told(plain)[i].code, first[i]) << i;
+
+    const Game::EffectorParams& a = Game::RPGModule::Get(plain)->cash;
+    const Game::EffectorParams& b = Game::RPGModule::Get(heard)->cash;
+    EXPECT_EQ(a.GetStrength(), b.GetStrength());
+    EXPECT_EQ(a.GetStrength(), -5.0f);
+    EXPECT_EQ(a.GetAgility(), 0.0f);
+    EXPECT_FLOAT_EQ(a.GetMovement(), 0.8f);
+    EXPECT_EQ(a.GetMovement(), b.GetMovement());
+    EXPECT_EQ(a.GetFrequencyFactor(), b.GetFrequencyFactor());
+    EXPECT_EQ(a.GetDefence(2), b.GetDefence(2));
+    EXPECT_EQ(Game::Extender<Game::VhInventory>(plain)->Cash().GetMovement(),
+              ItemScene::Inventory(heard)->Cash().GetMovement());
+}
+
+TEST_F(InventoryTest, AnRpgModuleTakenAwayAndMadeAgainGetsTheChangesThatFollow)
+{
+    xEntity::eEntity* plain = world.scene.Entity({"test_rpg", "test_inventory"});
+    Game::VhInventory* held = Game::Extender<Game::VhInventory>(plain);
+    held->AddItem(Strong(2.0f), false);
+    EXPECT_EQ(Game::RPGModule::Get(plain)->cash.GetStrength(), 2.0f);
+    plain->Extenders()->Remove(Game::RPGModule::Get(plain));
+    ASSERT_EQ(Game::RPGModule::Get(plain), nullptr);
+    held->AddItem(Strong(3.0f), false);
+    EXPECT_EQ(held->Cash().GetStrength(), 5.0f);
+    plain->ExtenderCreate("test_rpg");
+    held->AddItem(Strong(4.0f), false);
+    EXPECT_EQ(Game::RPGModule::Get(plain)->cash.GetStrength(), 4.0f);
 }
 
 // A unit with a hand point and an items attachment, spawned after its

@@ -191,6 +191,83 @@ TEST(EffectorParamsTest, SettersSendOnAnExactChangeWithTheirPayloads)
     EXPECT_EQ(params.GetMovement(), 2.0f);
 }
 
+// Both equal, or both unordered.
+bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool SameChanges(const std::vector<Game::EffectorChange>& a, const std::vector<Game::EffectorChange>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].event != b[i].event || !Same(a[i].value, b[i].value) || a[i].index != b[i].index)
+            return false;
+    return true;
+}
+
+std::vector<Game::EffectorChange> Told(const EffectorValues& row, bool withdraw)
+{
+    std::vector<Game::EffectorChange> told(EffectorParams::kRowChanges);
+    told.resize(EffectorParams::TellRow(row, withdraw, told.data()));
+    return told;
+}
+
+TEST(EffectorParamsTest, ARowIsToldValueByValueAndTakenInAsItsEventsOneByOne)
+{
+    using E = EffectorChangeEvent;
+    EffectorValues row;
+    row.strength = 5.0f;
+    row.movement = 1.25f;
+    row.dps[1] = -2.0f;
+    row.defence[2] = 3.0f;
+    row.frequencyfactor = 0.0f;
+    EXPECT_TRUE(SameChanges(Told(row, false), {{E::kStrength, 5.0f, 0},
+                                               {E::kMovement, 1.25f, 0},
+                                               {E::kDps, -2.0f, 1},
+                                               {E::kDefence, 3.0f, 2}}));
+    EXPECT_TRUE(SameChanges(Told(row, true), {{E::kStrength, -5.0f, 0},
+                                              {E::kMovement, 0.8f, 0},
+                                              {E::kDps, 2.0f, 1},
+                                              {E::kDefence, -3.0f, 2}}));
+
+    // Taken in whole, the row changes the values and sends what AddChange
+    // of each told event would: a value back at its start, an unordered
+    // one, a factor of 1 that changes nothing.
+    EffectorParams start;
+    start.SetStrength(1.0f, nullptr, false);
+    start.SetStamina(std::numeric_limits<float>::quiet_NaN(), nullptr, false);
+    start.SetMovement(2.0f, nullptr, false);
+    EffectorValues item;
+    item.strength = -1.0f;
+    item.stamina = 1.0f;
+    item.movement = 1.25f;
+    item.dps[2] = 4.0f;
+    item.maxmana = std::numeric_limits<float>::infinity();
+    for (bool withdraw : {false, true}) {
+        SCOPED_TRACE(withdraw ? "withdrawn" : "announced");
+        EffectorParams whole = start, each = start;
+        std::vector<Game::EffectorChange> sent(EffectorParams::kRowChanges), expected;
+        sent.resize(whole.AddRow(item, withdraw, sent.data()));
+        for (const Game::EffectorChange& change : Told(item, withdraw)) {
+            float payload = 0.0f;
+            if (each.AddChange(change.event, change.value, change.index, payload) == EffectorParams::Taken::kChanged)
+                expected.push_back({change.event, payload, change.index});
+        }
+        EXPECT_TRUE(SameChanges(sent, expected));
+        EXPECT_EQ(sent.size(), 5u);
+        const EffectorValues& a = whole.Current();
+        const EffectorValues& b = each.Current();
+        const float fields[][2] = {{a.strength, b.strength},   {a.agility, b.agility},
+                                   {a.intellect, b.intellect}, {a.stamina, b.stamina},
+                                   {a.maxhealth, b.maxhealth}, {a.maxmana, b.maxmana},
+                                   {a.movement, b.movement},   {a.dps[0], b.dps[0]},
+                                   {a.dps[1], b.dps[1]},       {a.dps[2], b.dps[2]},
+                                   {a.defence[0], b.defence[0]}, {a.defence[1], b.defence[1]},
+                                   {a.defence[2], b.defence[2]}, {a.frequencyfactor, b.frequencyfactor}};
+        for (const auto& field : fields)
+            EXPECT_TRUE(Same(field[0], field[1])) << field[0] << " " << field[1];
+    }
+}
+
 TEST(EffectorParamsTest, AnEqualBlockStoresTwoListsOfEmptyStrings)
 {
     EffectorParams params;

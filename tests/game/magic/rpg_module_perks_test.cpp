@@ -14,6 +14,7 @@
 #include "../support/notice_probe.h"
 #include "../support/perk_table.h"
 #include "../support/rpg_rows.h"
+#include "../support/totals_probe.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
@@ -29,47 +30,6 @@
 namespace {
 
 using Game::RPGModule;
-
-// The totals the module tells its owner, by code.
-class TotalsProbe : public xEntity::eExtender {
-public:
-    const char* Name() const override { return "totals_probe"; }
-    eResource* NewObject(unsigned long) const override { return new TotalsProbe; }
-    void OnNotify(xEntity::eNotify& notify) override
-    {
-        if (Total<Game::NC_StrengthChanged>(notify) || Total<Game::NC_AgilityChanged>(notify) ||
-            Total<Game::NC_IntellectChanged>(notify) || Total<Game::NC_StaminaChanged>(notify) ||
-            Total<Game::NC_MovementChanged>(notify) || Total<Game::NC_FrequencyChanged>(notify) ||
-            Kind<Game::NC_DpsChanged>(notify) || Kind<Game::NC_DefenceChanged>(notify)) {
-        } else if (Notify<Game::NC_SetMaxMana>()) {
-            told.push_back({64, static_cast<const Game::NC_SetMaxMana&>(notify).maximum, 0});
-        }
-    }
-    template <class N>
-    bool Total(xEntity::eNotify& notify)
-    {
-        if (!Notify<N>())
-            return false;
-        told.push_back({N::Id(), static_cast<const N&>(notify).value, 0});
-        return true;
-    }
-    template <class N>
-    bool Kind(xEntity::eNotify& notify)
-    {
-        if (!Notify<N>())
-            return false;
-        told.push_back({N::Id(), static_cast<const N&>(notify).value, static_cast<const N&>(notify).index});
-        return true;
-    }
-    struct Told {
-        int code;
-        float value;
-        int32_t index;
-        bool operator==(const Told&) const = default;
-    };
-    std::vector<Told> told;
-};
-const xEntity::eFactoryEntry probeEntry("totals_probe", [] { return static_cast<xEntity::eExtender*>(new TotalsProbe); });
 
 class RpgModulePerksTest : public testing::Test {
 protected:
@@ -205,6 +165,40 @@ TEST_F(RpgModulePerksTest, ItemEventsChangeTheCashAndTellTheNewTotals)
     // A second movement item multiplies in once.
     items.SetMovement(1.2f * 1.5f, rpg, true);
     EXPECT_FLOAT_EQ(rpg->cash.GetMovement(), 1.8f);
+}
+
+TEST_F(RpgModulePerksTest, ARunOfChangesTellsWhatTheChangesOneByOneTell)
+{
+    using E = Game::EffectorChangeEvent;
+    const std::vector<Game::EffectorChange> changes{
+        {E::kStrength, 2.0f, 0},     {E::kStamina, 3.0f, 0},   {E::kIntellect, 1.5f, 0},
+        {E::kMovement, 1.25f, 0},    {E::kDps, 4.0f, 1},       {E::kDefence, 9.0f, 5},
+        {E::kFrequencyFactor, 0.5f, 0}, {E::kMaxMana, 6.0f, 0}, {7000212, 1.0f, 0},
+    };
+    for (const Game::EffectorChange& change : changes)
+        rpg->AddChange(change.event, change.value, change.index);
+
+    xEntity::eEntity* other = world->Entity({"test_rpg", "health", "ideath", "totals_probe"});
+    Game::Health::Get(other)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    RPGModule* batched = RPGModule::Get(other);
+    batched->AddChanges(changes.data(), changes.size());
+
+    const auto* heard = static_cast<const TotalsProbe*>(other->ExtenderFind("totals_probe"));
+    EXPECT_EQ(heard->told, probe->told);
+    EXPECT_EQ(probe->told.size(), 10u);
+    EXPECT_EQ(batched->cash.Current().defence, rpg->cash.Current().defence);
+    EXPECT_EQ(batched->cash.GetMovement(), 1.25f);
+    EXPECT_EQ(batched->cash.GetFrequencyFactor(), 0.5f);
+    EXPECT_EQ(Game::Health::Get(other)->Value().max, Game::Health::Get(unit)->Value().max);
+
+    // A unit none of whose extenders hears the totals still takes the
+    // stamina into its maximum health.
+    xEntity::eEntity* quiet = world->Entity({"test_rpg", "health", "ideath"});
+    Game::Health::Get(quiet)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    const float total = RPGModule::Get(quiet)->GetMaxHealth();
+    RPGModule::Get(quiet)->AddChanges(changes.data(), 2);
+    EXPECT_EQ(Game::Health::Get(quiet)->Value().max, total + 3.0f);
+    EXPECT_EQ(RPGModule::Get(quiet)->cash.GetStrength(), 2.0f);
 }
 
 TEST_F(RpgModulePerksTest, StoredPerksComeBackWithoutTheirEffectsAppliedTwice)

@@ -21,6 +21,7 @@
 #include "notice_probe.h"
 #include "rpg_rows.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "totals_probe.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ xEntity::eExtender* MakeBuilt()
 
 const xEntity::eFactoryEntry testExtenders[] = {
     {"notice_probe", &Make<NoticeProbe>},
+    {"totals_probe", &Make<TotalsProbe>},
     {"test_state_probe", &Make<StateProbe>},
     {"test_building", &MakeBuilt},
     {"test_building_piece", &Make<Game::BuildingPiece>},

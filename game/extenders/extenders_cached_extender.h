@@ -3,14 +3,14 @@
 // the entity is another or some extender table changed since it was found
 // (xEntity::eExtenders::ChangeStamp): it answers as the look-up it saves.
 //
-//     Internal::CachedExtender<Death> death_;
+//     Game::CachedExtender<Death> death_;
 //     if (const Death* death = death_.Get(owner); death && !death->IsAlive()) ...
 #include <cstdint>
 
 #include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity_extenders.h"
 
-namespace Game::Internal {
+namespace Game {
 
 template <class T>
 class CachedExtender {
@@ -34,4 +34,4 @@ private:
     uint64_t stamp_ = 0;
 };
 
-}  // namespace Game::Internal
+}  // namespace Game
