@@ -40,6 +40,10 @@ public:
     void Send();
     // Calls the receiver's handler directly; a null receiver is ignored.
     void Send(eEventable* receiver);
+    // False when no router anywhere holds a receiver for the id, so that an
+    // event of it would reach nobody: a sender may then skip building its
+    // data. True may be shared with other ids (one table look-up).
+    static bool MayBeHeard(uint32_t id);
 
 private:
     void SendThroughGlobal();
@@ -119,8 +123,10 @@ private:
     int depth_ = 0;
 };
 
+inline bool eEvent::MayBeHeard(uint32_t id) { return eEventRouter::Heard(id) != 0; }
+
 inline void eEvent::Send()
 {
-    if (eEventRouter::Heard(id_) != 0)
+    if (MayBeHeard(id_))
         SendThroughGlobal();
 }

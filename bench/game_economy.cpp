@@ -1,10 +1,12 @@
 // The kingdoms' treasuries under payments: 100,000 rounds an iteration, each
 // asking whether the north can pay a price of money and wood, paying it to
 // the south and taking the money back by a transfer, every change a
-// kingdom's own (announced as 7000184). Beside it runs the floor: two-float
-// structs doing the same arithmetic with no keeper, no registry and no
-// announcement. Between the two, the same rounds on plain keepers, which
-// announce nothing: the kingdoms' time above theirs is the announcements'.
+// kingdom's own (announced as 7000184 to whoever listens; in this scene
+// nobody does). Beside it runs the floor: two-float structs doing the same
+// arithmetic with no keeper, no registry and no announcement. Between the
+// two, the same rounds on plain keepers, which announce nothing and whose
+// changes the compiler may see through: the kingdoms' time above theirs is
+// their own Set and Add.
 // Reported: the time per round and the heap allocations per round. Then 10,000 unit offers made and freed through a pool of 24 a
 // block beside new and delete of the class.
 #include <benchmark/benchmark.h>

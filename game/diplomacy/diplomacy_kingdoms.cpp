@@ -32,15 +32,21 @@ void Kingdom::Set(int kind, float amount)
     const float change = amount - Get(kind);
     gold_ += change;
     TreasureKeeper::Set(kind, amount);
-    const KingdomTreasureEvent data(this, kind, Get(kind), change);
-    eEvent(kTreasureChanged, &data).Send();
+    if (eEvent::MayBeHeard(kTreasureChanged)) [[unlikely]]
+        AnnounceTreasure(kind, change);
 }
 
 void Kingdom::Add(int kind, float amount)
 {
     gold_ += amount;
     TreasureKeeper::Add(kind, amount);
-    const KingdomTreasureEvent data(this, kind, Get(kind), amount);
+    if (eEvent::MayBeHeard(kTreasureChanged)) [[unlikely]]
+        AnnounceTreasure(kind, amount);
+}
+
+void Kingdom::AnnounceTreasure(int kind, float change)
+{
+    const KingdomTreasureEvent data(this, kind, Get(kind), change);
     eEvent(kTreasureChanged, &data).Send();
 }
 

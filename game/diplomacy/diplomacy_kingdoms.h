@@ -157,6 +157,9 @@ private:
     KingdomDescriptor descriptor_;
     std::unique_ptr<VhFogmap> fogmap_;
     void SetDescriptor(const KingdomDescriptor& descriptor);
+    // Sends 7000184 with the kind's new amount and the change; its data is
+    // built only when someone may hear it.
+    void AnnounceTreasure(int kind, float change);
 
     uint32_t color_ = kNoColor;
     float gold_ = 0.0f;

@@ -71,16 +71,17 @@ public:
     // The used kinds with their amounts, then "id" when registered.
     virtual void Store(xIo::xSdl::eWriter& writer) const;
     // Sets one kind's amount; nothing outside the table. Inline, as Add, so
-    // that an override calling it costs no call of its own.
+    // that an override calling it costs no call of its own; a kind in the
+    // table runs straight through, without a jump.
     virtual void Set(int kind, float amount)
     {
-        if (Known(kind))
+        if (Known(kind)) [[likely]]
             treasures_[size_t(kind)].SetAmount(amount);
     }
     // Adds to one kind's amount; nothing outside the table.
     virtual void Add(int kind, float delta)
     {
-        if (Known(kind))
+        if (Known(kind)) [[likely]]
             treasures_[size_t(kind)].AddAmount(delta);
     }
 

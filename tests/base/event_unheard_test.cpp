@@ -114,4 +114,26 @@ TEST_F(ChainedToGlobal, IdsSharingATableBucketStayHeardWhileOneRemains)
     EXPECT_EQ(kept.heard, keptIds);
 }
 
+TEST_F(ChainedToGlobal, AnIdMayBeHeardExactlyWhileSomeRouterHoldsAReceiverForIt)
+{
+    // Before anyone listens the id's bucket may still be held by another
+    // id; listening always makes it heard, and leaving gives the bucket back
+    // as it was.
+    const bool before = eEvent::MayBeHeard(kChanged + 2);
+    eCounter counter(&chained);
+    counter.Listen(kChanged + 2);
+    EXPECT_TRUE(eEvent::MayBeHeard(kChanged + 2));
+    {
+        eCounter second;  // in the global router
+        second.Listen(kChanged + 2);
+        counter.Forget();
+        EXPECT_TRUE(eEvent::MayBeHeard(kChanged + 2));
+    }
+    EXPECT_EQ(eEvent::MayBeHeard(kChanged + 2), before);
+    counter.Listen(kChanged + 2);
+    EXPECT_TRUE(eEvent::MayBeHeard(kChanged + 2));
+    counter.Forget();
+    EXPECT_EQ(eEvent::MayBeHeard(kChanged + 2), before);
+}
+
 } // namespace

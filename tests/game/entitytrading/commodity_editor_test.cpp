@@ -76,4 +76,32 @@ TEST(ItemCommodityEditorTest, TheEditorSetsTheNameAndCostButTheProductionTimeOnl
     EXPECT_TRUE(frost.isEnabled.value);
 }
 
+// The cost's counts are marked as any parameter: by a mission's editor and
+// only for a new amount.
+TEST(ItemCommodityEditorTest, ACostCountIsMarkedOnlyWhenAMissionsEditorChangesIt)
+{
+    struct Case {
+        const char* what;
+        bool mission;
+        float amount;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"global settings", false, 40.0f, false},
+        {"mission, new amount", true, 40.0f, true},
+        {"mission, equal amount", true, 12.0f, false},
+    };
+    for (const Case& c : cases) {
+        MissionSettings settings;
+        Game::Trading::SetMission(c.mission);
+        Game::Trading::CommodityEnchant frost;
+        frost.cost.value.SetUsed(0, true);
+        frost.cost.value.Set(0, 12.0f);
+        EXPECT_TRUE(SetByEditor(frost, "Cost/count money", c.amount)) << c.what;
+        EXPECT_EQ(frost.cost.value.Get(0), c.amount) << c.what;
+        EXPECT_EQ(frost.cost.changed, c.marked) << c.what;
+        EXPECT_FALSE(frost.itemName.changed) << c.what;
+    }
+}
+
 }  // namespace
