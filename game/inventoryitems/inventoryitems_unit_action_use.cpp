@@ -142,10 +142,11 @@ void UnitAction::BuildHits(xEntity::eEntity* actor, const std::vector<xEntity::e
     const ActionStaticData& data = *data_;
     // The actor's side of every record is the same: read once.
     const HitAttacker attacker(actor, int32_t(data.usedSkill), data.skillMod, power);
+    const bool filtered = !data.filter.empty();
     for (xEntity::eEntity* entity : entities) {
         if (hits.size() >= kMaxHitRecords)
             break;
-        if (IsDead(entity) || !PassesFilter(entity))
+        if (IsDead(entity) || (filtered && !PassesFilter(entity)))
             continue;
         // Made in its slot and given back when the type's hook refuses it.
         hits.TryEmplaceBack(kStackArrayWhere);
