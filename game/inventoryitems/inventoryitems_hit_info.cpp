@@ -44,14 +44,15 @@ bool ApplyHitToTarget(const HitInfo& hit)
     xEntity::eEntity* target = hit.target.Get();
     if (!target || !(std::fabs(hit.targetDamage) >= HitInfo::kLeastDamage))
         return false;
-    if (const Unit* unit = Extender<Unit>(target); unit && unit->inBuilding)
+    const Unit* unit = Extender<Unit>(target);
+    if (unit && unit->inBuilding)
         return false;
     if (!IsAlive(target))
         return false;
     xEntity::eEntity* archer = hit.archer.Get();
     if (Level* level = Extender<Level>(archer))
         level->AddExperience(hit.attackerExperience);
-    if (hit.targetDamage > 0.0f && Extender<Unit>(target)) {
+    if (hit.targetDamage > 0.0f && unit) {
         const SplashHitProperty& splash = SplashHitProperty::Of(target);
         if (!splash.name.empty() && !splash.place.empty())
             Utility::SpawnAttachedEntity(target, splash.place, xEntity::xRaw::eId(splash.name.str()), true, false);

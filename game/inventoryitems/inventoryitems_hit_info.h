@@ -46,6 +46,10 @@ struct GAME_API HitInfo {
     // The skill that produced the damage: 0 melee, 1 missile, 2 magic.
     int32_t damageKind = 0;
 
+    // The members as given above, the rest of the record left unwritten: a
+    // use makes up to 30 in a row.
+    HitInfo() {}
+
     // The first effect of the kind, or null.
     const UnitActions::ActionLogicEffect* Find(UnitActions::LogicEffectKind kind) const;
     // Removes the first effect of the kind, moving the last one into its

@@ -18,7 +18,7 @@
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_entity_classes.h"
-#include "game/world/world_hits.h"
+#include "game/world/internal/world_hit_attacker.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw_id.h"
 
@@ -140,18 +140,24 @@ void UnitAction::BuildHits(xEntity::eEntity* actor, const std::vector<xEntity::e
     if (!data_ || data_->logicEffects.empty())
         return;
     const ActionStaticData& data = *data_;
+    // The actor's side of every record is the same: read once.
+    const HitAttacker attacker(actor, int32_t(data.usedSkill), data.skillMod, power);
+    const bool filtered = !data.filter.empty();
     for (xEntity::eEntity* entity : entities) {
         if (hits.size() >= kMaxHitRecords)
             break;
-        if (IsDead(entity) || !PassesFilter(entity))
+        if (IsDead(entity) || (filtered && !PassesFilter(entity)))
             continue;
         // Made in its slot and given back when the type's hook refuses it.
-        hits.TryPushBack(HitInfo());
+        hits.TryEmplaceBack(kStackArrayWhere);
         HitInfo& hit = hits.back();
-        hit.archer = actor;
-        hit.target = entity;
         hit.effects = data.logicEffects;
-        ComputeHit(actor, entity, power, int32_t(data.usedSkill), data.skillMod, hit);
+        attacker.Compute(entity, hit);
+        // A record the computation left without its pair is linked here.
+        if (!hit.target.Get()) {
+            hit.archer = actor;
+            hit.target = entity;
+        }
         if (!typeHooks_[int(data.type)](*this, hit))
             hits.pop_back();
     }

@@ -14,12 +14,21 @@ namespace {
 
 uint64_t played = 0;
 
-// The value of the entity's sound property, or false.
-bool Prop(const xEntity::eEntity* entity, const char* key, eTag& value)
+// The keys of the sound properties a hit reads, made once: every hit asks.
+struct HitKeys {
+    eTag attack{"attackprop"};
+    eTag hit{"hitprop"};
+    eTag cry{"cryhitprop"};
+};
+
+const HitKeys& Keys()
 {
-    const auto* props = Extender<EntitySoundProp>(entity);
-    return props && props->Get(eTag(key), value);
+    static const HitKeys keys;
+    return keys;
 }
+
+// The entity's sound properties, or null.
+const EntitySoundProp* Props(const xEntity::eEntity* entity) { return Extender<EntitySoundProp>(entity); }
 
 }  // namespace
 
@@ -27,19 +36,30 @@ void PlayHitSounds(const xEntity::eEntity* target, const int& kind, const xEntit
 {
     if (g_sceneSoundsMuted || !target)
         return;
-    GlobalSoundDesc* global = Application::Instance().GetGlobalSoundDesc();
+    const HitKeys& keys = Keys();
+    // The values are read only from entities that have sound properties, the
+    // sound descriptions only for a sound to play.
+    const auto global = [] { return Application::Instance().GetGlobalSoundDesc(); };
     if (attacker) {
         if (kind != kAnimReachFrame && kind != kMaterialHit)
             return;
-        eTag attack, hit;
-        string playlist;
-        if (global && Prop(attacker, "attackprop", attack) && Prop(target, "hitprop", hit) &&
-            global->GetAttackHitPlaylist(attack, hit, playlist))
-            PlayGlobalSoundAt(target, eTag(playlist.c_str()), 0, global);
+        const EntitySoundProp* attackerProps = Props(attacker);
+        const EntitySoundProp* targetProps = attackerProps ? Props(target) : nullptr;
+        if (GlobalSoundDesc* descs = targetProps ? global() : nullptr) {
+            eTag attack, hit;
+            string playlist;
+            if (attackerProps->Get(keys.attack, attack) && targetProps->Get(keys.hit, hit) &&
+                descs->GetAttackHitPlaylist(attack, hit, playlist))
+                PlayGlobalSoundAt(target, eTag(playlist.c_str()), 0, descs);
+        }
     }
-    eTag cry;
-    if (kind == kMaterialHit && Prop(target, "cryhitprop", cry))
-        PlayGlobalSoundAt(target, cry, 0, global);
+    if (kind != kMaterialHit)
+        return;
+    if (const EntitySoundProp* props = Props(target)) {
+        eTag cry;
+        if (props->Get(keys.cry, cry))
+            PlayGlobalSoundAt(target, cry, 0, global());
+    }
 }
 
 void PlayHitSound(const xEntity::eEntity* target, const xEntity::eEntity* attacker)

@@ -9,6 +9,7 @@
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_settings.h"
+#include "game/world/internal/world_hit_attacker.h"
 
 namespace Game {
 
@@ -20,11 +21,64 @@ float ResistanceFactor(float resistance)
     return std::max(55.0f / (r + 50.0f) - 0.1f, 0.0f);
 }
 
+namespace {
+
+// The figures of a computed hit, from the attacker's raw damage, levels and
+// strike and the target's defence and level.
+void Fill(xEntity::eEntity* attacker, xEntity::eEntity* target, int32_t kind, float raw, float strike,
+          int ownLevel, const RPGModule& other, const Level& otherLevel, HitInfo& hit)
+{
+    hit.targetDamageWithoutDefence = raw;
+    hit.targetDamage = ResistanceFactor(other.GetDefence(kind)) * raw;
+    const float levels = std::max(float(otherLevel.CurrentLevel() - ownLevel) * 0.1f + 1.0f, 1.0f);
+    hit.attackerExperience = (strike + 1.0f) * UnitSettings::levelUpSpeed * levels;
+    hit.damageKind = kind;
+    hit.archer = attacker;
+    hit.target = target;
+}
+
+float StrikeOf(const xEntity::eEntity* attacker)
+{
+    const Animation::AnimationsFSM* fsm = Animation::AnimationsFSM::Get(attacker);
+    return fsm ? fsm->GetWorkDuration() : 0.0f;
+}
+
+}  // namespace
+
+HitAttacker::HitAttacker(xEntity::eEntity* attacker, int32_t kind, float multiplier, float interval)
+    : attacker_(attacker), kind_(kind), interval_(interval)
+{
+    valid_ = attacker && kind >= kMeleeDamage && kind < kDamageKinds;
+    if (!valid_)
+        return;
+    rpg_ = RPGModule::Get(attacker);
+    level_ = Extender<Level>(attacker);
+    if (!rpg_ || !level_ || !(interval > kLeastHitInterval))
+        return;
+    raw_ = rpg_->GetDps(kind) * rpg_->GetFrequencyFactor() * multiplier / interval;
+    strike_ = StrikeOf(attacker);
+}
+
+void HitAttacker::Compute(xEntity::eEntity* target, HitInfo& hit) const
+{
+    if (!valid_ || !target)
+        return;
+    const RPGModule* other = RPGModule::Get(target);
+    // Looked up again only to report it, as every hit of such an attacker is.
+    if (!level_)
+        CheckedExtender<Level>(attacker_);
+    const Level* otherLevel = CheckedExtender<Level>(target);
+    if (!rpg_ || !other || !level_ || !otherLevel || !(interval_ > kLeastHitInterval))
+        return;
+    Fill(attacker_, target, kind_, raw_, strike_, level_->CurrentLevel(), *other, *otherLevel, hit);
+}
+
 void ComputeHit(xEntity::eEntity* attacker, xEntity::eEntity* target, float interval, int32_t kind, float multiplier,
                 HitInfo& hit)
 {
     if (!attacker || !target || kind < kMeleeDamage || kind >= kDamageKinds)
         return;
+    // Both sides looked up together: a single hit waits on their reads at once.
     const RPGModule* own = RPGModule::Get(attacker);
     const RPGModule* other = RPGModule::Get(target);
     const Level* ownLevel = CheckedExtender<Level>(attacker);
@@ -32,15 +86,7 @@ void ComputeHit(xEntity::eEntity* attacker, xEntity::eEntity* target, float inte
     if (!own || !other || !ownLevel || !otherLevel || !(interval > kLeastHitInterval))
         return;
     const float raw = own->GetDps(kind) * own->GetFrequencyFactor() * multiplier / interval;
-    hit.targetDamageWithoutDefence = raw;
-    hit.targetDamage = ResistanceFactor(other->GetDefence(kind)) * raw;
-    const float levels = std::max(float(otherLevel->CurrentLevel() - ownLevel->CurrentLevel()) * 0.1f + 1.0f, 1.0f);
-    const Animation::AnimationsFSM* fsm = Animation::AnimationsFSM::Get(attacker);
-    const float strike = fsm ? fsm->GetWorkDuration() : 0.0f;
-    hit.attackerExperience = (strike + 1.0f) * UnitSettings::levelUpSpeed * levels;
-    hit.damageKind = kind;
-    hit.archer = attacker;
-    hit.target = target;
+    Fill(attacker, target, kind, raw, StrikeOf(attacker), ownLevel->CurrentLevel(), *other, *otherLevel, hit);
 }
 
 bool Strike(xEntity::eEntity* attacker, xEntity::eEntity* target, float interval, int32_t kind, float multiplier)

@@ -349,6 +349,37 @@ TEST_F(UnitActionUseTest, ACrowdOfFortyGivesThirtyRecordsInItsOrder)
     EXPECT_TRUE(none.empty());
 }
 
+// The actor is read once for all the records of a use, and anew at each use.
+TEST_F(UnitActionUseTest, EachUseReadsItsActorAsItIsThenForEveryTarget)
+{
+    std::vector<xEntity::eEntity*> enemies;
+    for (int i = 0; i < 3; ++i)
+        enemies.push_back(Unit("south", float(i), 1.0f));
+    Game::Test::OwnRow(enemies[1]).defence[0] = 50.0f;
+    const auto blows = [&](float dps) {
+        Game::Test::OwnRow(actor).dps[0] = dps;
+        Game::HitRecords hits;
+        UnitAction(&data).BuildHits(actor, enemies, 1.0f, hits);
+        std::vector<float> damages;
+        for (const Game::HitInfo& hit : hits) {
+            EXPECT_EQ(hit.archer.Get(), actor);
+            EXPECT_EQ(hit.targetDamageWithoutDefence, dps);
+            damages.push_back(hit.targetDamage);
+        }
+        return damages;
+    };
+    const std::vector<float> first = blows(10.0f);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0], 10.0f);
+    EXPECT_NEAR(first[1], 4.5f, 1e-5f);
+    EXPECT_EQ(first[2], 10.0f);
+    const std::vector<float> second = blows(20.0f);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], 20.0f);
+    EXPECT_NEAR(second[1], 9.0f, 1e-5f);
+    EXPECT_EQ(second[2], 20.0f);
+}
+
 TEST_F(UnitActionUseTest, AHealHealsTheFullAmountBeforeDefence)
 {
     xEntity::eEntity* friendUnit = Unit("north", 1.0f, 0.0f);

@@ -20,6 +20,7 @@
 #include "game/sound/sound_ask_manager.h"
 #include "game/sound/sound_hit_sound.h"
 #include "game/units/units_unit.h"
+#include "game/world/internal/world_hit_attacker.h"
 #include "game/world/world_hits.h"
 #include "game/world/world_theft.h"
 
@@ -116,6 +117,83 @@ TEST(HitsTest, AHitIsNotComputedWithoutBothModulesLevelsOrAnInterval)
     EXPECT_EQ(hit.targetDamageWithoutDefence, 0.0f);
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("Cannot find 'Level' extender. Check '.def' file for errors"), std::string::npos);
+}
+
+// One blow on many targets reads its attacker once: each record is the one
+// ComputeHit gives for the pair, reports included.
+TEST(HitsTest, AnAttackerReadOnceComputesEachTargetAsASingleHitDoes)
+{
+    Duel duel;
+    xEntity::eEntity* tough = duel.Fighter(8);
+    Duel::Rpg(tough).cash.SetDefence(Game::kMeleeDamage, 50.0f, nullptr, false);
+    xEntity::eEntity* bare = duel.scene.Entity({"rpgmodule"});
+    const std::vector<xEntity::eEntity*> targets = {duel.orc, tough, bare, duel.orc};
+    struct Record {
+        xEntity::eEntity* archer;
+        xEntity::eEntity* target;
+        float damage, raw, experience;
+        int32_t kind;
+    };
+    const auto record = [](const Game::HitInfo& hit) {
+        return Record{hit.archer.Get(), hit.target.Get(), hit.targetDamage, hit.targetDamageWithoutDefence,
+                      hit.attackerExperience, hit.damageKind};
+    };
+    std::vector<std::string> lastReports;
+    const auto each = [&](xEntity::eEntity* attacker, float interval, int32_t kind) {
+        std::vector<Record> single, once;
+        std::vector<std::string> singleReports, onceReports;
+        {
+            ReportRecorder reports;
+            for (xEntity::eEntity* target : targets) {
+                Game::HitInfo hit;
+                hit.damageKind = -1;
+                Game::ComputeHit(attacker, target, interval, kind, 1.5f, hit);
+                single.push_back(record(hit));
+            }
+            singleReports = reports.lines;
+        }
+        {
+            ReportRecorder reports;
+            const Game::HitAttacker read(attacker, kind, 1.5f, interval);
+            for (xEntity::eEntity* target : targets) {
+                Game::HitInfo hit;
+                hit.damageKind = -1;
+                read.Compute(target, hit);
+                once.push_back(record(hit));
+            }
+            onceReports = reports.lines;
+        }
+        EXPECT_EQ(once.size(), single.size());
+        for (size_t i = 0; i < once.size() && i < single.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(once[i].archer, single[i].archer);
+            EXPECT_EQ(once[i].target, single[i].target);
+            EXPECT_EQ(once[i].damage, single[i].damage);
+            EXPECT_EQ(once[i].raw, single[i].raw);
+            EXPECT_EQ(once[i].experience, single[i].experience);
+            EXPECT_EQ(once[i].kind, single[i].kind);
+        }
+        EXPECT_EQ(onceReports, singleReports);
+        lastReports = onceReports;
+        return single;
+    };
+    const std::vector<Record> hits = each(duel.knight, 2.0f, Game::kMeleeDamage);
+    EXPECT_EQ(hits[0].damage, 15.0f);
+    EXPECT_NEAR(hits[1].damage, 15.0f * 0.45f, 1e-3f);
+    EXPECT_FLOAT_EQ(hits[1].experience, 1.5f);
+    EXPECT_EQ(hits[2].target, nullptr);
+    EXPECT_EQ(hits[3].damage, 15.0f);
+    EXPECT_EQ(lastReports.size(), 1u);
+    // An attacker without a level is reported at every target, before the
+    // target's own missing level.
+    xEntity::eEntity* novice = duel.scene.Entity({"unit", "test_rpg"});
+    Duel::Rpg(novice).cash.SetDps(Game::kMeleeDamage, 4.0f, nullptr, false);
+    for (const Record& hit : each(novice, 2.0f, Game::kMeleeDamage))
+        EXPECT_EQ(hit.target, nullptr);
+    EXPECT_EQ(lastReports.size(), 5u);
+    each(duel.knight, 0.000001f, Game::kMeleeDamage);
+    each(duel.knight, 1.0f, 3);
+    each(nullptr, 1.0f, Game::kMeleeDamage);
 }
 
 TEST(HitsTest, AppliedHitsHurtOnlyALivingTargetOutsideAndPayTheAttacker)
