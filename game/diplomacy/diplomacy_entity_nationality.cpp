@@ -29,6 +29,7 @@ void EntityNationality::MakeInstance(const eResource* source, unsigned long key)
     const auto* prototype = static_cast<const EntityNationality*>(source);
     fatherland = prototype->fatherland;
     hasFatherLand = prototype->hasFatherLand;
+    Internal::NationPaintersChanged();
 }
 
 void EntityNationality::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
@@ -42,8 +43,10 @@ void EntityNationality::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if (item.IsKey("fatherland")) {
         fatherland.Load(item.Reader());
+        Internal::NationPaintersChanged();
     } else if (item.IsKey("havefatherland")) {
         item >> hasFatherLand;
+        Internal::NationPaintersChanged();
     } else {
         eExtender::LoadIt(item);
     }
@@ -56,7 +59,8 @@ void EntityNationality::OnNotify(xEntity::eNotify& notify)
     } else if (Notify<xEntity::NC_Spawn>()) {
         SetHandler(Kingdoms::kRemoved);
         SetHandler(xScene::EVENT_GAME_MODE_AFTER);
-        SetHandler(Kingdom::kColorChanged);
+        // A new colour of the kingdom reaches it through the list.
+        Internal::JoinNationPainters(*this, painterSlot_);
     } else if (Notify<NC_LookRebuilt>()) {
         ApplyKingdomColour();
     } else if (Notify<xEntity::NC_Quant>()) {
@@ -72,22 +76,16 @@ void EntityNationality::OnNotify(xEntity::eNotify& notify)
 void EntityNationality::HandleEvent(eEvent& event)
 {
     const uint32_t id = event;
-    if (id == Kingdoms::kRemoved || id == Kingdom::kColorChanged) {
+    if (id == Kingdoms::kRemoved) {
         const auto* data = static_cast<const KingdomEvent*>(event.Data());
         if (!hasFatherLand || !data || data->descriptor.tag != fatherland.tag)
             return;
-        if (id == Kingdom::kColorChanged) {
-            if (data->hasColor)
-                ApplyColour(data->color);
-            else
-                ApplyKingdomColour();
-            return;
-        }
         const KingdomDescriptor lost = fatherland;
         if (xEntity::eEntity* owner = Owner())
             NC_FatherLandLost(lost).Send(owner);
         hasFatherLand = false;
         fatherland = KingdomDescriptor();
+        Internal::NationPaintersChanged();
     } else if (id == xScene::EVENT_GAME_MODE_AFTER && !hasFatherLand) {
         xEntity::eEntity* owner = Owner();
         if (!owner)
@@ -105,6 +103,7 @@ void EntityNationality::SetNationality(const KingdomDescriptor& to)
     const KingdomDescriptor from = fatherland;
     hasFatherLand = true;
     fatherland = to;
+    Internal::NationPaintersChanged();
     xEntity::eEntity* owner = Owner();
     if (owner)
         NC_NationalityChanged(from, to).Send(owner);
@@ -120,6 +119,7 @@ void EntityNationality::SetKingdomInPlace(const KingdomDescriptor& to)
 {
     fatherland = to;
     hasFatherLand = true;
+    Internal::NationPaintersChanged();
     Building::PartChanged(Owner());
 }
 
