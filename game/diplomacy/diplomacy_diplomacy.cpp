@@ -6,6 +6,8 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
 
 namespace Game {
 namespace {
@@ -62,7 +64,7 @@ bool Diplomacy::AddKingdom(const KingdomDescriptor& kingdom)
     rows_[count_].fill(neutral);
     ++count_;
     index_.Invalidate();
-    ++revision_;
+    Changed();
     return true;
 }
 
@@ -85,7 +87,7 @@ bool Diplomacy::RemoveKingdom(const KingdomDescriptor& kingdom)
     kingdoms_[count_] = KingdomDescriptor();
     rows_[count_].fill(neutral);
     index_.Invalidate();
-    ++revision_;
+    Changed();
     return true;
 }
 
@@ -96,7 +98,7 @@ void Diplomacy::Clear()
     rows_ = {};
     count_ = 0;
     index_.Invalidate();
-    ++revision_;
+    Changed();
 }
 
 Diplomacy::WarRelation Diplomacy::GetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b) const
@@ -123,7 +125,7 @@ void Diplomacy::SetRelation(const KingdomDescriptor& a, const KingdomDescriptor&
     const size_t j = Held(b);
     const WarRelation from = Cell(i, j);
     Cell(i, j) = relation;
-    ++revision_;
+    Changed();
     const RelationChanged data(&a, &b, &from, &relation);
     eEvent(kRelationChanged, &data).Send();
     const char* name = RelationName(relation);
@@ -141,14 +143,52 @@ bool Diplomacy::HasRelationWithEntity(const KingdomDescriptor& kingdom, const xE
     return diplomacy->FindRelation(kingdom, nationality->FatherLand()) == relation;
 }
 
+void Diplomacy::Changed()
+{
+    ++revision_;
+    for (size_t i = 0; i < kMaxKingdoms; ++i)
+        for (size_t j = 0; j < kMaxKingdoms; ++j)
+            pairs_[i * kMaxKingdoms + j] = uint8_t(i == j ? same : Cell(i, j));
+}
+
+uint8_t Diplomacy::FindFatherLand(const EntityNationality& nationality) const
+{
+    const int found = IndexOf(nationality.fatherland_.tag);
+    nationality.heldRevision_ = revision_;
+    nationality.heldIndex_ = found < 0 ? kNotHeld : uint8_t(found);
+    return nationality.heldIndex_;
+}
+
+inline uint8_t Diplomacy::FatherLandIndex(const EntityNationality& nationality) const
+{
+    const uint8_t hint = nationality.heldIndex_;
+    if (nationality.heldRevision_ == revision_ && hint < count_ && kingdoms_[hint].tag == nationality.fatherland_.tag)
+        return hint;
+    return FindFatherLand(nationality);
+}
+
 bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, WarRelation relation)
 {
-    const EntityNationality* first = Extender<EntityNationality>(a);
-    const EntityNationality* second = Extender<EntityNationality>(b);
-    const Diplomacy* diplomacy = SE_Find();
-    if (!first || !second || !diplomacy || !first->IsHaveFatherLand() || !second->IsHaveFatherLand())
+    // The unit AI asks this of many pairs: the nationalities found with one
+    // look-up of their kind's number, the diplomacy read in place.
+    const int kind = EntityNationality::FastId();
+    const auto nationalityOf = [kind](const xEntity::eEntity* entity) -> const EntityNationality* {
+        const xEntity::eExtenders* table = entity ? entity->Extenders() : nullptr;
+        return table ? static_cast<const EntityNationality*>(table->FindFast(kind)) : nullptr;
+    };
+    const EntityNationality* first = nationalityOf(a);
+    const EntityNationality* second = nationalityOf(b);
+    if (!first || !second || !first->IsHaveFatherLand() || !second->IsHaveFatherLand())
         return false;
-    return diplomacy->FindRelation(first->FatherLand(), second->FatherLand()) == relation;
+    const xScene::eExtenders* scene = xScene::CurrentExtenders();
+    const auto* diplomacy = scene ? static_cast<const Diplomacy*>(scene->E_Get(static_info.id)) : nullptr;
+    if (!diplomacy)
+        return false;
+    const unsigned i = diplomacy->FatherLandIndex(*first);
+    const unsigned j = diplomacy->FatherLandIndex(*second);
+    if ((i | j) >= kMaxKingdoms)
+        return false;
+    return diplomacy->pairs_[i * kMaxKingdoms + j] == relation;
 }
 
 }  // namespace Game

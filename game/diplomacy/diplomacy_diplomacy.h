@@ -25,6 +25,8 @@ class eEntity;
 
 namespace Game {
 
+class EntityNationality;
+
 class GAME_API Diplomacy : public xScene::eExtender {
 public:
     enum WarRelation : int32_t { neutral = 0, enemy = 1, ally = 2, same = 3 };
@@ -123,6 +125,16 @@ public:
 private:
     // The held kingdom's index, or -1.
     int IndexOf(const eTag& tag) const { return index_.Find(tag, kingdoms_.data(), count_); }
+    // The index of the nationality's fatherland, kNotHeld past the held
+    // kingdoms: the place found last time when the kingdoms did not change
+    // since and it still holds that kingdom, else found again and kept with
+    // the nationality.
+    static constexpr uint8_t kNotHeld = 0xFF;
+    uint8_t FatherLandIndex(const EntityNationality& nationality) const;
+    uint8_t FindFatherLand(const EntityNationality& nationality) const;
+    // The relations or the kingdoms changed: a new revision, the pairs'
+    // table made again.
+    void Changed();
     // The index of a kingdom held; EKingdomNotFound otherwise.
     size_t Held(const KingdomDescriptor& kingdom) const;
     // The pair's cell: row of the greater index, entry of the smaller.
@@ -137,6 +149,16 @@ private:
     // Rebuilt on the first look-up after any change of the held kingdoms.
     mutable Internal::KingdomTagIndex index_;
     uint32_t revision_ = 0;
+    // Every pair's relation by both indices, "same" on the diagonal: the
+    // rows read in one place for the units' relation tests.
+    std::array<uint8_t, kMaxKingdoms * kMaxKingdoms> pairs_ = SameDiagonal();
+    static constexpr std::array<uint8_t, kMaxKingdoms * kMaxKingdoms> SameDiagonal()
+    {
+        std::array<uint8_t, kMaxKingdoms * kMaxKingdoms> pairs{};
+        for (size_t i = 0; i < kMaxKingdoms; ++i)
+            pairs[i * kMaxKingdoms + i] = same;
+        return pairs;
+    }
     // The older form's block after "kingdoms" is passed over.
     bool skipNext_ = false;
 };

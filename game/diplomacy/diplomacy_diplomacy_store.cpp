@@ -113,7 +113,7 @@ void Diplomacy::LoadIt(xIo::xSdl::eReaderIterator& item)
         SkipItem(item);
         return;
     }
-    ++revision_;
+    Changed();
 }
 
 }  // namespace Game

@@ -30,6 +30,7 @@ void EntityNationality::MakeInstance(const eResource* source, unsigned long key)
     const auto* prototype = static_cast<const EntityNationality*>(source);
     StoreFatherLand(prototype->fatherland_);
     hasFatherLand = prototype->hasFatherLand;
+    Internal::NationPaintersChanged();
 }
 
 void EntityNationality::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
@@ -45,8 +46,10 @@ void EntityNationality::LoadIt(xIo::xSdl::eReaderIterator& item)
         KingdomDescriptor loaded = fatherland_;
         loaded.Load(item.Reader());
         StoreFatherLand(loaded);
+        Internal::NationPaintersChanged();
     } else if (item.IsKey("havefatherland")) {
         item >> hasFatherLand;
+        Internal::NationPaintersChanged();
     } else {
         eExtender::LoadIt(item);
     }
@@ -59,7 +62,8 @@ void EntityNationality::OnNotify(xEntity::eNotify& notify)
     } else if (Notify<xEntity::NC_Spawn>()) {
         SetHandler(Kingdoms::kRemoved);
         SetHandler(xScene::EVENT_GAME_MODE_AFTER);
-        SetHandler(Kingdom::kColorChanged);
+        // A new colour of the kingdom reaches it through the list.
+        Internal::JoinNationPainters(*this, painterSlot_);
     } else if (Notify<NC_LookRebuilt>()) {
         ApplyKingdomColour();
     } else if (Notify<xEntity::NC_Quant>()) {
@@ -75,22 +79,16 @@ void EntityNationality::OnNotify(xEntity::eNotify& notify)
 void EntityNationality::HandleEvent(eEvent& event)
 {
     const uint32_t id = event;
-    if (id == Kingdoms::kRemoved || id == Kingdom::kColorChanged) {
+    if (id == Kingdoms::kRemoved) {
         const auto* data = static_cast<const KingdomEvent*>(event.Data());
         if (!hasFatherLand || !data || data->descriptor.tag != fatherland_.tag)
             return;
-        if (id == Kingdom::kColorChanged) {
-            if (data->hasColor)
-                ApplyColour(data->color);
-            else
-                ApplyKingdomColour();
-            return;
-        }
         const KingdomDescriptor lost = fatherland_;
         if (xEntity::eEntity* owner = Owner())
             NC_FatherLandLost(lost).Send(owner);
         hasFatherLand = false;
         StoreFatherLand(KingdomDescriptor());
+        Internal::NationPaintersChanged();
     } else if (id == xScene::EVENT_GAME_MODE_AFTER && !hasFatherLand) {
         xEntity::eEntity* owner = Owner();
         if (!owner)
@@ -108,6 +106,7 @@ void EntityNationality::SetNationality(const KingdomDescriptor& to)
     const KingdomDescriptor from = fatherland_;
     hasFatherLand = true;
     StoreFatherLand(to);
+    Internal::NationPaintersChanged();
     xEntity::eEntity* owner = Owner();
     if (owner)
         NC_NationalityChanged(from, to).Send(owner);
@@ -123,6 +122,7 @@ void EntityNationality::SetKingdomInPlace(const KingdomDescriptor& to)
 {
     StoreFatherLand(to);
     hasFatherLand = true;
+    Internal::NationPaintersChanged();
     Building::PartChanged(Owner());
 }
 

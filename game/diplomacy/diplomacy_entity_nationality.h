@@ -15,6 +15,7 @@
 #include "base/debug.h"
 #include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/diplomacy/internal/diplomacy_nation_painters.h"
 #include "game/game_api.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify.h"
@@ -116,22 +117,40 @@ public:
     static const KingdomDescriptor* CheckedFatherLand(const xEntity::eEntity* entity);
 
     bool hasFatherLand = false;
+
+private:
+    friend class Diplomacy;
+
+    KingdomDescriptor fatherland_;
+    // Where the diplomacy last found the fatherland among its kingdoms, and
+    // its revision then; the diplomacy checks both before it trusts them.
+    // Beside the fatherland, which is read with them; 0xFF: none found.
+    mutable uint8_t heldIndex_ = 0xFF;
+    mutable uint32_t heldRevision_ = 0;
+
+public:
     int registrations = 0;
 
 private:
+    friend void Internal::PaintKingdomColour(const eTag& kingdom, uint32_t color);
+
     // Every change of the fatherland goes through here: it moves the
     // fatherlands' stamp on.
     void StoreFatherLand(const KingdomDescriptor& land);
     // The owner (a structure: what its placer holds) in the colour.
     void ApplyColour(uint32_t color);
-    // The owner's own look in the colour: its "nati_" bones, found again
-    // only when its tree changed since they were.
+    // The owner's own look in the colour: its "nati_" bones (its root bone
+    // alone when its raw name is marked), found again only when the owner
+    // or some tree changed since they were.
     void PaintOwner(xEntity::eEntity& owner, uint32_t color);
+    void FindMarked(xEntity::eEntity& owner);
+    xBone::eBone* MarkedAt(size_t i) const
+    {
+        return i < kMarkedInPlace ? markedInPlace_[i] : markedMore_[i - kMarkedInPlace];
+    }
     // Whether the owner is a structure, asked again only when some
     // extenders changed since.
     bool OwnerIsStructure(const xEntity::eEntity& owner);
-
-    KingdomDescriptor fatherland_;
 
     // The first few beside the rest, so that the usual look's are read
     // with the extender.
@@ -139,10 +158,11 @@ private:
     xBone::eBone* markedInPlace_[kMarkedInPlace] = {};
     std::vector<xBone::eBone*> markedMore_;
     size_t markedCount_ = 0;
-    const eSkeleton* markedTree_ = nullptr;
-    uint64_t markedSerial_ = 0;
+    const xEntity::eEntity* markedOwner_ = nullptr;
+    uint64_t markedTrees_ = 0;
     uint64_t structureStamp_ = 0;
     bool structure_ = false;
+    Internal::NationPainterSlot painterSlot_;
 };
 
 // The entity's fatherland; one empty descriptor for the run for null, and

@@ -1,6 +1,7 @@
 // The kingdom record: its treasury with the spendable gold, its colour and
 // its gold multiplier.
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/diplomacy/internal/diplomacy_nation_painters.h"
 
 #include "game/diplomacy/diplomacy_kingdom_user_actions.h"
 #include "game/multiplayer/multiplayer_multiplayer.h"
@@ -77,6 +78,9 @@ void Kingdom::SetColor(uint32_t color)
     color_ = color;
     const KingdomEvent data(descriptor_, color);
     eEvent(kColorChanged, &data).Send();
+    // The kingdom's entities after those that hear of it: they were the
+    // last to join the scene.
+    Internal::PaintKingdomColour(descriptor_.tag, color);
 }
 
 void Kingdom::ChangeFlagDefCost(int32_t kind, float cost)

@@ -61,37 +61,48 @@ void PaintNationColour(xEntity::eEntity* entity, uint32_t color)
         PaintMarked(*root, Internal::ColourOfWord(color));
 }
 
-void EntityNationality::PaintOwner(xEntity::eEntity& owner, uint32_t color)
+void EntityNationality::FindMarked(xEntity::eEntity& owner)
 {
+    markedCount_ = 0;
+    markedMore_.clear();
+    markedOwner_ = &owner;
+    markedTrees_ = eSkeleton::LastTreeSerial();
+    const auto keep = [this](xBone::eBone* bone) {
+        if (markedCount_ < kMarkedInPlace)
+            markedInPlace_[markedCount_] = bone;
+        else
+            markedMore_.push_back(bone);
+        ++markedCount_;
+    };
     eSkeleton* tree = owner.Skeleton();
     if (!tree)
         return;
+    if (Marked(owner.RawId().Text()))
+        keep(tree);
+    else
+        CollectMarked(*tree, keep);
+}
+
+void EntityNationality::PaintOwner(xEntity::eEntity& owner, uint32_t color)
+{
     const eRGBAColor colour = Internal::ColourOfWord(color);
-    if (Marked(owner.RawId().Text())) {
-        tree->Color(colour);
-        return;
-    }
-    if (tree != markedTree_ || tree->TreeSerial() != markedSerial_) {
-        markedCount_ = 0;
-        markedMore_.clear();
-        CollectMarked(*tree, [this](xBone::eBone* bone) {
-            if (markedCount_ < kMarkedInPlace)
-                markedInPlace_[markedCount_] = bone;
-            else
-                markedMore_.push_back(bone);
-            ++markedCount_;
-        });
-        markedTree_ = tree;
-        markedSerial_ = tree->TreeSerial();
-    }
+    // While no tree anywhere changed, the bones found last time are the
+    // owner's marked ones: neither its entity nor its tree is read.
+    if (&owner != markedOwner_ || eSkeleton::LastTreeSerial() != markedTrees_)
+        FindMarked(owner);
     for (size_t i = 0; i < markedCount_; ++i) {
-        // Something that heard of a colour changed the tree: the bones
-        // found before may be gone.
-        if (tree->TreeSerial() != markedSerial_) {
-            PaintMarked(*tree, colour);
+        // Something that heard of a colour changed a tree: the bones found
+        // before may be gone, so the look is painted as it is now.
+        if (eSkeleton::LastTreeSerial() != markedTrees_) {
+            if (eSkeleton* tree = owner.Skeleton()) {
+                if (Marked(owner.RawId().Text()))
+                    tree->Color(colour);
+                else
+                    PaintMarked(*tree, colour);
+            }
             return;
         }
-        (i < kMarkedInPlace ? markedInPlace_[i] : markedMore_[i - kMarkedInPlace])->Color(colour);
+        MarkedAt(i)->Color(colour);
     }
 }
 

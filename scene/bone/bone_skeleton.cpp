@@ -71,6 +71,7 @@ eSkeleton::eSkeleton(const eSkeleton& other)
 
 eSkeleton::~eSkeleton()
 {
+    NextTreeSerial();
     DropAnimationSystem();
     if (Change(eS_Marked, false))
         OnViewVolumeMarked();

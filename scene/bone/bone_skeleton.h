@@ -185,6 +185,10 @@ public:
     // a bone found by name stays the answer, and bones found in this tree
     // are still in it (another tree made where this one was has another).
     uint64_t TreeSerial() const { return treeSerial_; }
+    // The last number any tree was given: it moves on whenever a tree
+    // anywhere changes as above, a skeleton is made or one goes. While it
+    // stays, bones found in any tree are still there.
+    static uint64_t LastTreeSerial() { return lastTreeSerial_; }
 
     // The hooks of the flag setters.
     virtual void OnViewVolumeChanged();

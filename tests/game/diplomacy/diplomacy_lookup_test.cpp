@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_extender.h"
 #include "tests/game/support/extender_scene.h"
 #include "tests/support/sdl_text.h"
 
@@ -78,6 +81,90 @@ TEST(DiplomacyLookup, EveryChangeOfTheKingdomsIsSeenByTheLookUp)
     EXPECT_EQ(diplomacy.FindRelation(K("k2"), K("k7")), Diplomacy::neutral);
     EXPECT_EQ(diplomacy.FindRelation(K("k2"), K("k2")), Diplomacy::same);
     EXPECT_EQ(diplomacy.FindRelation(K("k2"), K("k3")), -1);
+}
+
+// The relation two units stand in, or -1 for none.
+int UnitRelation(const xEntity::eEntity* a, const xEntity::eEntity* b)
+{
+    for (const auto relation : {Diplomacy::neutral, Diplomacy::enemy, Diplomacy::ally, Diplomacy::same})
+        if (Diplomacy::EntitiesHaveRelation(a, b, relation))
+            return relation;
+    return -1;
+}
+
+TEST(DiplomacyLookup, UnitRelationsFollowTheKingdomsAndTheFatherlands)
+{
+    ExtenderScene scene;
+    Diplomacy& diplomacy = *Diplomacy::Get();
+    for (const char* name : {"west", "middle", "east"})
+        Game::Kingdoms::Get()->AddKingdom(K(name));
+    diplomacy.SetRelation(K("west"), K("east"), Diplomacy::enemy);
+    diplomacy.SetRelation(K("middle"), K("west"), Diplomacy::ally);
+    const auto unit = [&](const char* kingdom) {
+        xEntity::eEntity* entity = scene.Entity({"test_nationality"});
+        Game::Extender<Game::EntityNationality>(entity)->SetNationality(K(kingdom));
+        return entity;
+    };
+    xEntity::eEntity* west = unit("west");
+    xEntity::eEntity* middle = unit("middle");
+    xEntity::eEntity* east = unit("east");
+    auto* eastern = Game::Extender<Game::EntityNationality>(east);
+    const auto expect = [&](int westEast, int westMiddle, int middleEast) {
+        EXPECT_EQ(UnitRelation(west, east), westEast);
+        EXPECT_EQ(UnitRelation(east, west), westEast);
+        EXPECT_EQ(UnitRelation(west, middle), westMiddle);
+        EXPECT_EQ(UnitRelation(middle, west), westMiddle);
+        EXPECT_EQ(UnitRelation(middle, east), middleEast);
+    };
+    expect(Diplomacy::enemy, Diplomacy::ally, Diplomacy::neutral);
+    EXPECT_EQ(UnitRelation(west, west), Diplomacy::same);
+    EXPECT_EQ(UnitRelation(west, scene.Entity({})), -1);
+
+    {
+        SCOPED_TRACE("a relation changed");
+        diplomacy.SetRelation(K("east"), K("middle"), Diplomacy::enemy);
+        expect(Diplomacy::enemy, Diplomacy::ally, Diplomacy::enemy);
+    }
+    {
+        SCOPED_TRACE("the middle kingdom gone from the diplomacy: east moves down");
+        ASSERT_TRUE(diplomacy.RemoveKingdom(K("middle")));
+        expect(Diplomacy::enemy, -1, -1);
+    }
+    {
+        SCOPED_TRACE("back at the end, neutral to all");
+        ASSERT_TRUE(diplomacy.AddKingdom(K("middle")));
+        expect(Diplomacy::enemy, Diplomacy::neutral, Diplomacy::neutral);
+    }
+    {
+        SCOPED_TRACE("east's fatherland written in place, then changed");
+        eastern->SetFatherLand(K("west"));
+        expect(Diplomacy::same, Diplomacy::neutral, Diplomacy::neutral);
+        eastern->SetNationality(K("middle"));
+        expect(Diplomacy::neutral, Diplomacy::neutral, Diplomacy::same);
+        eastern->SetKingdomInPlace(K("east"));
+        expect(Diplomacy::enemy, Diplomacy::neutral, Diplomacy::neutral);
+    }
+    {
+        SCOPED_TRACE("east without a fatherland, then with one no kingdom has");
+        eastern->hasFatherLand = false;
+        expect(-1, Diplomacy::neutral, -1);
+        eastern->SetNationality(K("nowhere"));
+        expect(-1, Diplomacy::neutral, -1);
+    }
+    {
+        SCOPED_TRACE("all cleared, then loaded in the older form");
+        eastern->SetNationality(K("east"));
+        diplomacy.Clear();
+        expect(-1, -1, -1);
+        EXPECT_EQ(UnitRelation(west, west), -1);
+        xTest::eTextReader source("{{kingdomscount 3} {kingdoms {KingdomDescriptor \"east\"} {KingdomDescriptor "
+                                  "\"middle\"} {KingdomDescriptor \"west\"}} {old 1 2}}");
+        source.reader.GetToken(xIo::xSdl::lexBlockStart);
+        diplomacy.Load(source.reader);
+        expect(Diplomacy::neutral, Diplomacy::neutral, Diplomacy::neutral);
+        diplomacy.SetRelation(K("west"), K("east"), Diplomacy::ally);
+        expect(Diplomacy::ally, Diplomacy::neutral, Diplomacy::neutral);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/world/world_player.h"
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/game/support/extender_scene.h"
@@ -243,6 +244,71 @@ TEST_F(NationalityTest, EveryFatherlandSetMovesTheStampOn)
     }
     EXPECT_EQ(player.FatherLand(), KingdomDescriptor(eTag("south")));
     EXPECT_FALSE(nationality->IsHaveFatherLand());
+}
+
+// A kingdom's new colour reaches exactly its units as they are by then:
+// after a unit changed kingdom, was loaded with another fatherland, lost
+// its look, had it made again or died.
+TEST_F(NationalityTest, ANewColourReachesTheKingdomsUnitsAsTheyAreNow)
+{
+    Game::Kingdom* south = Game::Kingdoms::Get()->AddKingdom(KingdomDescriptor(eTag("south")));
+    std::vector<xEntity::eEntity*> units;
+    for (int i = 0; i < 4; ++i) {
+        units.push_back(Unit());
+        units.back()->Spawn();
+        Game::Extender<EntityNationality>(units.back())->SetNationality(KingdomDescriptor(eTag("north")));
+    }
+    uint32_t colour = 0xFF000020u;
+    // Each unit's cloak against the colours north and south were given last.
+    const auto expect = [&](const std::vector<char>& kingdoms, uint32_t northColour, uint32_t southColour) {
+        for (size_t i = 0; i < kingdoms.size(); ++i) {
+            SCOPED_TRACE(i);
+            const uint32_t word = kingdoms[i] == 'n' ? northColour : southColour;
+            EXPECT_EQ(Child(units[i], 0)->Color(), eRGBAColor(0, 0, uint8_t(word), 255));
+            EXPECT_NE(Child(units[i], 1)->Color(), eRGBAColor(0, 0, uint8_t(word), 255));
+        }
+    };
+    const auto paint = [&](Game::Kingdom* kingdom) {
+        kingdom->SetColor(++colour);
+        return colour;
+    };
+    uint32_t northColour = paint(north);
+    uint32_t southColour = paint(south);
+    expect({'n', 'n', 'n', 'n'}, northColour, southColour);
+    northColour = paint(north);
+    expect({'n', 'n', 'n', 'n'}, northColour, southColour);
+
+    Game::Extender<EntityNationality>(units[1])->SetNationality(KingdomDescriptor(eTag("south")));
+    EXPECT_EQ(Child(units[1], 0)->Color(), eRGBAColor(0, 0, uint8_t(southColour), 255));
+    northColour = paint(north);
+    expect({'n', 's', 'n', 'n'}, northColour, southColour);
+    southColour = paint(south);
+    expect({'n', 's', 'n', 'n'}, northColour, southColour);
+
+    // Loaded with another fatherland: nobody is told, the colours follow.
+    xTest::eTextReader reader("{{fatherland {kingdomdescriptor \"south\"}} {havefatherland 1}}");
+    reader.reader.GetToken(xIo::xSdl::lexBlockStart);
+    Game::Extender<EntityNationality>(units[2])->Load(reader.reader);
+    northColour = paint(north);
+    southColour = paint(south);
+    expect({'n', 's', 's', 'n'}, northColour, southColour);
+
+    // A new look in place of the old: its own cloak is painted.
+    units[3]->Skeleton(new eSkeleton, xEntity::xRaw::eId());
+    auto* hood = new xBone::eBone;
+    hood->Name(eTag("nati_hood"));
+    hood->LinkTo(units[3]->RootBone());
+    northColour = paint(north);
+    EXPECT_EQ(hood->Color(), eRGBAColor(0, 0, uint8_t(northColour), 255));
+
+    // The dead are passed over, the living painted.
+    xEntity::Delete(units[0], xEntity::DM_PLAIN);
+    scene.Step(40);
+    units.erase(units.begin());
+    northColour = paint(north);
+    southColour = paint(south);
+    expect({'s', 's'}, northColour, southColour);
+    EXPECT_EQ(hood->Color(), eRGBAColor(0, 0, uint8_t(northColour), 255));
 }
 
 }  // namespace
