@@ -11,21 +11,8 @@
 #include "game/units/units_entity_classes.h"
 #include "game/world/world_vh_fogmap.h"
 #include "scene/entity/entity.h"
-#include "scene/land/land_extender.h"
 
 namespace Game {
-namespace {
-
-// The land's own entity, never fogged; null without a land.
-const xEntity::eEntity* LandEntity()
-{
-    const xScene::xLand::eLand* land = xScene::xLand::eLand::SE_Find();
-    return land ? land->Entity() : nullptr;
-}
-
-bool IsLandEntity(const xEntity::eEntity* entity) { return entity == LandEntity(); }
-
-}  // namespace
 
 bool FogOfWar::prohibit = false;
 
@@ -45,25 +32,28 @@ bool FogOfWar::IsFogged(const xEntity::eEntity* entity, const KingdomDescriptor&
     return record && !record->Fogmap().IsExplored(entity->Position().x, entity->Position().y);
 }
 
+// The kept records are checked against the current player, the kingdoms
+// and the scene at every question: none outlives a removed kingdom.
 bool FogOfWar::PositionFogged(const Vec3& position) const
 {
-    if (!Enabled())
-        return false;
-    // Looked up each time: the current player and the kingdoms change, and
-    // a kept record would outlive a removed kingdom.
-    const Kingdom* kingdom = GetCurrentKingdom();
-    return kingdom && kingdom->Descriptor().IsHumanPlayer() && !kingdom->Fogmap().IsExplored(position.x, position.y);
+    return Fogged(lookups_.Current().kingdom, position);
+}
+
+bool FogOfWar::Fogged(const Kingdom* current, const Vec3& position) const
+{
+    return Enabled() && current && current->Descriptor().IsHumanPlayer() &&
+           !current->Fogmap().IsExplored(position.x, position.y);
 }
 
 bool FogOfWar::Fogable(const xEntity::eEntity* entity) const
 {
-    return entity && !entity->Flag(FogFlags::NotFogable()) && !IsLandEntity(entity);
+    return entity && !entity->Flag(notFogableFlag_) && entity != lookups_.Current().land;
 }
 
 bool FogOfWar::Visible(const xEntity::eEntity* entity) const
 {
-    if (!Enabled() || !entity || entity->Flag(FogFlags::NotFogable()) || IsLandEntity(entity) ||
-        entity->Flag(FogFlags::AlwaysFogVisible()) || !UsingFog(entity) || entity->Id() == xEntity::eEntityId())
+    if (!Enabled() || !entity || entity->Flag(notFogableFlag_) || entity == lookups_.Current().land ||
+        entity->Flag(alwaysVisibleFlag_) || !UsingFog(entity) || entity->Id() == xEntity::eEntityId())
         return true;
     return entity->Flag(FogFlags::FogNeedRender());
 }
@@ -75,34 +65,41 @@ bool FogOfWar::UsingFog(const xEntity::eEntity* judged) const
     // The scene asks through a constant entity; the fog's flags on it are
     // the fog's own bookkeeping.
     auto* entity = const_cast<xEntity::eEntity*>(judged);
-    const bool seen = entity->Flag(FogFlags::FogProcessed());
-    entity->Flag(FogFlags::FogProcessed(), true);
+    const bool seen = entity->Flag(processedFlag_);
+    if (!seen)
+        entity->Flag(processedFlag_, true);
+    const Internal::FogLookups::Found& found = lookups_.Current();
     // The land is asked after once: Fogable's own test of it is this one.
-    const bool land = entity == LandEntity();
-    if (entity->Flag(FogFlags::AlwaysFogVisible()) || land)
+    if (entity->Flag(alwaysVisibleFlag_) || entity == found.land)
         return true;
-    const bool wasInFog = entity->Flag(FogFlags::InFog());
-    const bool fogable = !entity->Flag(FogFlags::NotFogable());
-    if (!(fogable && PositionFogged(entity->Position()))) {
-        if (wasInFog) {
-            entity->Flag(FogFlags::InFog(), false);
-            FogManager::Get()->FadeIn(entity, !seen);
-        }
-        return false;
+    const bool wasInFog = entity->Flag(inFogFlag_);
+    const bool fogged = !entity->Flag(notFogableFlag_) && Fogged(found.kingdom, entity->Position());
+    // Most entities stay where they were judged last: the answer decides no
+    // branch then, so that the processor goes on to the next entity while
+    // this one's cell is still being read.
+    if (fogged == wasInFog)
+        return fogged;
+    Crossed(entity, fogged, seen);
+    return fogged;
+}
+
+void FogOfWar::Crossed(xEntity::eEntity* entity, bool fogged, bool seen) const
+{
+    if (!fogged) {
+        entity->Flag(inFogFlag_, false);
+        FogManager::Get()->FadeIn(entity, !seen);
+        return;
     }
-    if (wasInFog)
-        return true;
     if (EntityClasses::IsUnit(entity)) {
         const xEntity::eEntityEventData data(entity);
         eEvent(kUnitInFog, &data).Send();
     }
-    entity->Flag(FogFlags::InFog(), true);
+    entity->Flag(inFogFlag_, true);
     // A piece of a building seen before keeps its look: the player
     // remembers the walls.
     if (seen && Extender<BuildingPiece>(entity))
-        return true;
+        return;
     FogManager::Get()->FadeOut(entity, !seen);
-    return true;
 }
 
 }  // namespace Game

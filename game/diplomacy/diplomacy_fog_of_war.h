@@ -12,6 +12,7 @@
 
 #include "base/debug.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/diplomacy/internal/diplomacy_fog_lookups.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
 #include "scene/scene/scene_fog.h"
@@ -65,7 +66,8 @@ public:
     bool Visible(const xEntity::eEntity* entity) const override;
     // 13065 (the first after a load): every entity not judged yet judged;
     // 13023: a spawned entity to be judged afresh; 13074: the explored
-    // maps saved; 11019: the render fog map restored; 13059 as the base.
+    // maps saved; 11019: the render fog map restored; 7000179 and 13054:
+    // the kept current kingdom forgotten; 13059 as the base.
     void HandleEvent(eEvent& event) override;
 
     // The game's fog becomes the scene's.
@@ -111,7 +113,21 @@ public:
     static bool prohibit;
 
 private:
+    // Whether the kingdom's map hides the position while the fog is on:
+    // PositionFogged for the current kingdom, without the virtual call.
+    bool Fogged(const Kingdom* current, const Vec3& position) const;
+    // The entity went into the fog (fogged) or came out of it: its flag,
+    // 7000366 for a unit going in, its fade (at once when not seen before).
+    void Crossed(xEntity::eEntity* entity, bool fogged, bool seen) const;
+
     bool swept_ = false;
+    // Asked for every entity judged, so kept between the questions.
+    mutable Internal::FogLookups lookups_;
+    // The fog's entity flags, registered before any fog is made.
+    const int processedFlag_;
+    const int alwaysVisibleFlag_;
+    const int inFogFlag_;
+    const int notFogableFlag_;
 };
 
 }  // namespace Game

@@ -26,6 +26,10 @@ constexpr uint32_t kRenderRestored = 11019;
 }  // namespace
 
 FogOfWar::FogOfWar()
+    : processedFlag_(FogFlags::FogProcessed()),
+      alwaysVisibleFlag_(FogFlags::AlwaysFogVisible()),
+      inFogFlag_(FogFlags::InFog()),
+      notFogableFlag_(FogFlags::NotFogable())
 {
     Areas().reserve(kReservedAreas);
     if (xScene::eScene* scene = xScene::eScene::the)
@@ -37,6 +41,8 @@ FogOfWar::FogOfWar()
     SetHandler(xEntity::EVENT_SPAWNED);
     SetHandler(xScene::EVENT_MISSION_STORE_END);
     SetHandler(kRenderRestored);
+    SetHandler(Kingdoms::kRemoved);
+    SetHandler(xScene::EVENT_USER_CHANGED);
 }
 
 FogOfWar::~FogOfWar()
@@ -125,6 +131,10 @@ void FogOfWar::HandleEvent(eEvent& event)
         return;
     case kRenderRestored:
         RestoreRenderFogmap();
+        return;
+    case Kingdoms::kRemoved:
+    case xScene::EVENT_USER_CHANGED:
+        lookups_.Drop();
         return;
     default:
         eFog::HandleEvent(event);

@@ -73,6 +73,17 @@ public:
     }
     // Starts fetching what FindFast reads beyond the table itself.
     void FetchFast() const { __builtin_prefetch(byFastId_.data()); }
+    // Starts fetching the extenders that a dispatch of the code reaches,
+    // so that they are at hand once the sender has done what comes first.
+    void FetchDispatch(uint32_t code) const
+    {
+        if (!Wants(code))
+            return;
+        const size_t slots = attached_.size();
+        for (const eEntry& entry : lists_.Listed(code))
+            if (entry.slot < slots)
+                __builtin_prefetch(attached_[entry.slot]);
+    }
     // The dispatch list of a code; empty for a code without one.
     eList List(uint32_t code) const { return lists_.List(code); }
     // Whether the code has a list with entries; false for a code word with

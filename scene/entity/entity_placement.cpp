@@ -6,6 +6,7 @@
 #include "geometry/vec2.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/land/land_queries.h"
 
@@ -131,6 +132,10 @@ void eEntity::InitPlacement(const Vec3& pos, const Vec3& dir, int flags)
 
 void eEntity::OnPlacementChange(ePlacementChanges changes, eExtender* source)
 {
+    // The skeleton and the land are asked first: meanwhile the extenders
+    // that hear of the change come in.
+    if (const eExtenders* table = extenders_.get())
+        table->FetchDispatch(static_cast<uint32_t>(NC_Placement::Id()));
     // Whoever watches the placement hears of it here: through the
     // skeleton's watches, or the entity's own where it has none.
     UpdateSkeletonMatrix();

@@ -14,6 +14,8 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_entity_classes.h"
+#include "game/world/world_player.h"
+#include "game/world/world_player_manager.h"
 #include "game/world/world_vh_fogmap.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
@@ -103,6 +105,44 @@ TEST_F(FogOfWarTest, TheScenesFogIsTheGamesAndAComputerKingdomIsNeverFogged)
     const KingdomDescriptor gone = north->Descriptor();
     kingdoms.RemoveKingdom(gone);
     EXPECT_FALSE(xScene::Fogged(Vec3(50, 50, 0)));
+}
+
+// The fog keeps the current kingdom between its questions: whatever may
+// replace it is followed at the next one, and a kingdom gone and made again
+// is asked through its new map.
+TEST_F(FogOfWarTest, TheKeptCurrentKingdomFollowsEveryChange)
+{
+    Game::Kingdom* south = kingdoms.AddKingdom(KingdomDescriptor(eTag("south"), KingdomDescriptor::kHumanPlayer));
+    south->Fogmap().RevealDisc(50, 50, 5);
+    xEntity::eEntity* unit = Unit(50, 50);
+    EXPECT_TRUE(xScene::UsingFog(unit));
+    // Another current player.
+    MakeCurrentPlayer(south->Descriptor());
+    EXPECT_FALSE(xScene::UsingFog(unit));
+    EXPECT_FALSE(unit->Flag(InFog()));
+    // The current player's fatherland changed.
+    Game::PlayerManager::Get()->GetCurrentPlayer()->SetFatherLand(north->Descriptor());
+    EXPECT_TRUE(xScene::UsingFog(unit));
+    Game::PlayerManager::Get()->GetCurrentPlayer()->SetFatherLand(wild->Descriptor());
+    EXPECT_FALSE(xScene::UsingFog(unit));
+    // The current kingdom removed, then made again under its name: its new
+    // map, which has explored nothing, is asked.
+    Game::PlayerManager::Get()->GetCurrentPlayer()->SetFatherLand(south->Descriptor());
+    EXPECT_FALSE(xScene::Fogged(unit->Position()));
+    const KingdomDescriptor name = south->Descriptor();
+    kingdoms.RemoveKingdom(name);
+    EXPECT_FALSE(xScene::Fogged(unit->Position()));
+    south = kingdoms.AddKingdom(name);
+    EXPECT_TRUE(xScene::Fogged(unit->Position()));
+    south->Fogmap().RevealDisc(50, 50, 5);
+    EXPECT_FALSE(xScene::Fogged(unit->Position()));
+    // A map that opens where the entity stands is heard of at once.
+    north->Fogmap().RevealDisc(50, 50, 5);
+    MakeCurrentPlayer(north->Descriptor());
+    EXPECT_FALSE(xScene::UsingFog(unit));
+    north->Fogmap().Reset();
+    EXPECT_TRUE(xScene::UsingFog(unit));
+    EXPECT_TRUE(unit->Flag(InFog()));
 }
 
 // Judged in the fog the first time, a unit vanishes at once and 7000366
