@@ -55,7 +55,8 @@ std::shared_ptr<GlyphLine> TextStore::MakeLine(std::string_view text)
 
 void TextStore::Empty(TextBlock& block)
 {
-    if (!block.compositor || typeid(*block.compositor) != typeid(GlyphCompositorBase))
+    const TaggedText::GlyphCompositor* compositor = block.compositor.get();
+    if (!compositor || typeid(*compositor) != typeid(GlyphCompositorBase))
         block.compositor = std::make_unique<GlyphCompositorBase>();
     for (std::shared_ptr<GlyphLine>& line : block.lines)
         if (line.use_count() == 1)
