@@ -4,13 +4,18 @@
 // inventory. Beside it the floor: the same purse and till arithmetic and a
 // copy of the price appended to a list, per purchase. "ratio" (ours /
 // floor) at most 6; "allocs/op" per purchase (one order, one callback copy
-// and one item: the bound is 3, which the counter shows).
+// and one item: the bound is 3, which the counter shows). A second
+// reference, "us_design" ("ratio_design" is ours over it), does the floor's
+// work and allocates and frees, per purchase, three blocks the sizes of an
+// order, the callback's copy and the bottle: the least that a purchase made
+// of those three heap objects can cost.
 //
 // Between rounds, outside the timed part, every hero gets its gold back and
 // its bottle is taken out of its inventory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -136,6 +141,42 @@ struct Floor {
     std::vector<Bought> bought;
 };
 
+// The floor, and per purchase the three blocks a purchase allocates: its
+// order, its callback's copy and the item delivered.
+struct DesignFloor {
+    static constexpr size_t kBlocks[] = {sizeof(Game::Trading::TradeOrder), sizeof(Game::Trading::BuyBottleOrderCallback),
+                                         sizeof(Game::HealthPotion)};
+    // Purses that deal in money, as the heroes' do.
+    DesignFloor()
+    {
+        for (Game::TreasureKeeper& purse : floor.purses)
+            purse.SetUsed(0, true);
+        floor.Restock();
+    }
+    void Round()
+    {
+        floor.bought.clear();
+        for (int i = 0; i < kHeroes; ++i) {
+            Game::TreasureKeeper& purse = floor.purses[size_t(i)];
+            if (!purse.CanPay(floor.price))
+                continue;
+            void* blocks[std::size(kBlocks)];
+            for (size_t b = 0; b < std::size(kBlocks); ++b) {
+                blocks[b] = ::operator new(kBlocks[b]);
+                benchmark::DoNotOptimize(blocks[b]);
+            }
+            purse.Pay(floor.price);
+            floor.till.Add(floor.price);
+            floor.bought.push_back({i, floor.price});
+            benchmark::ClobberMemory();
+            for (void* block : blocks)
+                ::operator delete(block);
+        }
+        benchmark::DoNotOptimize(floor.bought.data());
+    }
+    Floor floor;
+};
+
 using Clock = std::chrono::steady_clock;
 
 void BM_GamePurchase_Bottles(benchmark::State& state)
@@ -150,6 +191,8 @@ void BM_GamePurchase_Bottles(benchmark::State& state)
     EntitySeller& seller = *Game::Extender<EntitySeller>(market.market);
     Floor floor;
     floor.bought.reserve(size_t(kHeroes));
+    DesignFloor design;
+    design.floor.bought.reserve(size_t(kHeroes));
     const eTag potion("small_heal");
     int delivered = 0;
     const auto ours = [&] {
@@ -168,7 +211,7 @@ void BM_GamePurchase_Bottles(benchmark::State& state)
     // Once through first: the lists and the inventories grow their room.
     ours();
     market.Restock();
-    Clock::duration oursTime{}, floorTime{};
+    Clock::duration oursTime{}, floorTime{}, designTime{};
     uint64_t allocations = 0;
     int64_t runs = 0;
     for (auto _ : state) {
@@ -188,13 +231,21 @@ void BM_GamePurchase_Bottles(benchmark::State& state)
                 floor.Restock();
             }
         }
+        const auto start = Clock::now();
+        design.Round();
+        designTime += Clock::now() - start;
+        design.floor.Restock();
     }
     if (delivered != kHeroes)
         state.SkipWithError("not every hero got its bottle");
+    if (design.floor.bought.size() != size_t(kHeroes))
+        state.SkipWithError("not every purse paid in the design's floor");
     const auto micro = [&](Clock::duration d) { return std::chrono::duration<double>(d).count() / double(runs) * 1e6; };
     state.counters["us_ours"] = micro(oursTime);
     state.counters["us_floor"] = micro(floorTime);
     state.counters["ratio"] = micro(oursTime) / micro(floorTime);
+    state.counters["us_design"] = micro(designTime);
+    state.counters["ratio_design"] = micro(oursTime) / micro(designTime);
     state.counters["allocs/op"] = double(allocations) / double(runs) / double(kHeroes);
 }
 BENCHMARK(BM_GamePurchase_Bottles)->Unit(benchmark::kMicrosecond);
