@@ -2,6 +2,7 @@
 #include "game/entitytrading/entitytrading_entity_seller.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_door_point.h"
@@ -168,14 +169,28 @@ bool EntitySeller::CanBuy(const eTag& name, CommodityKind type, const TreasureKe
 
 string EntitySeller::MakeOrderId()
 {
-    const string raw = Owner() ? Owner()->RawId().Text() : string();
-    return raw + "_" + raw + "_" + std::to_string(orderIndex_++);
+    static const string none;
+    const string& raw = Owner() ? Owner()->RawId().Text() : none;
+    char number[16];
+    const char* end = std::to_chars(number, number + sizeof(number), orderIndex_++).ptr;
+    // Built in one block.
+    string id;
+    id.reserve(2 * raw.size() + 2 + size_t(end - number));
+    id.append(raw).append(1, '_').append(raw).append(1, '_').append(number, size_t(end - number));
+    return id;
 }
 
 TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
 {
     if (type < 0 || type >= kPlacedTypes)
         return nullptr;
+    Queue& queue = orders_[size_t(type)];
+    queue.push_back(std::move(order));
+    return &Settle(type, queue.back());
+}
+
+TradeOrder& EntitySeller::Settle(CommodityKind type, TradeOrder& order)
+{
     order.type = type;
     if (order.commodityId.empty() && order.commodity)
         order.commodityId = order.commodity->id.value;
@@ -185,9 +200,7 @@ TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
         order.seller = Owner();
     if (!order.commodityId.empty())
         ++counts_[order.commodityId];
-    Queue& queue = orders_[size_t(type)];
-    queue.push_back(std::move(order));
-    return &queue.back();
+    return order;
 }
 
 const EntitySeller::Queue& EntitySeller::Orders(CommodityKind type) const
@@ -255,7 +268,8 @@ void EntitySeller::Quant(float delta)
         auto done = find();
         if (done == queue.end())
             continue;
-        if (const Commodity* commodity = done->commodity) {
+        // The event and its text are made only for someone who may hear it.
+        if (const Commodity* commodity = done->commodity; commodity && eEvent::MayBeHeard(kOrderProduced)) {
             const TradeOrderProduced produced(Owner(), commodity->id.value.str(), commodity->GetKind());
             eEvent(kOrderProduced, &produced).Send();
             // Whoever heard it may have changed the queue.

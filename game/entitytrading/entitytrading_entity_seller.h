@@ -182,6 +182,10 @@ public:
 private:
     static constexpr int32_t kPlacedTypes = int32_t(kCommodityKinds);
     static constexpr uint32_t kAllDirty = (1u << kPlacedTypes) - 1;
+    // AddOrder's bookkeeping of an order already at the back of its kind's
+    // queue: its kind, commodity id, catalogue generation, seller and the
+    // name's count. The order.
+    TradeOrder& Settle(CommodityKind type, TradeOrder& order);
     // GetOrders past its clean lists in place.
     const std::vector<Commodity*>& FindOrders(CommodityKind type, bool forCurrentPlayer);
     // Whether the kind's list must be built before it is read; a new

@@ -12,6 +12,16 @@
 #include "scene/entity/entity.h"
 
 namespace Game::Trading {
+namespace {
+
+// The commodity as a rest offer, or null; only an offer of the rest kind is
+// asked its class.
+CommodityRest* AsRest(Commodity* commodity)
+{
+    return commodity->GetKind() == kRest ? dynamic_cast<CommodityRest*>(commodity) : nullptr;
+}
+
+}  // namespace
 
 void TradeOrder::SetCallback(const TradeOrderCallback& prototype)
 {
@@ -53,7 +63,7 @@ void TradeOrder::Begin()
     if (!commodity)
         return;
     commodity->OnOrderQueued(buyer.Get(), seller.Get());
-    if (const auto* rest = dynamic_cast<const CommodityRest*>(commodity)) {
+    if (const CommodityRest* rest = AsRest(commodity)) {
         canHeal = rest->canHeal;
         canRest = rest->canRest;
     }
@@ -72,7 +82,7 @@ bool TradeOrder::Advance(float delta)
         Resolved(FromShop());
         return false;
     }
-    auto* rest = dynamic_cast<CommodityRest*>(commodity);
+    CommodityRest* rest = AsRest(commodity);
     // The rest heals this order's payer by this order's answers.
     if (rest) {
         rest->canHeal = canHeal;
@@ -139,21 +149,33 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
     if (buyer)
         till->Add(commodity->GetCost(kingdom, nullptr));
 
-    TradeOrderWithCallback order = NewTradeOrder(commodity, type, buyer);
-    order.payer = payer.RegisteredId();
+    const uint32_t payerId = payer.RegisteredId();
+    string id = MakeOrderId();
+    std::unique_ptr<TradeOrderCallback> callback = prototype.Clone();
+    // The order is made where it is queued, its links set once (the
+    // commodity's kind has a queue, or it would not have been found).
+    Queue& queue = orders_[size_t(type)];
+    TradeOrderWithCallback& placed = queue.emplace_back();
+    placed.commodity = commodity;
+    placed.commodityId = commodity->id.value;
+    placed.buyer = buyer;
+    placed.seller = Owner();
+    placed.payer = payerId;
     // A cancellation gives back this, whatever the price is by then.
-    order.paid = price;
-    order.paidKnown = true;
-    order.id = MakeOrderId();
-    order.SetCallback(prototype);
-    const string id = order.id;
-    // AddOrder counts the order for the commodity's name.
-    TradeOrderWithCallback& placed = *AddOrder(type, std::move(order));
+    placed.paid = price;
+    placed.paidKnown = true;
+    placed.id = id;
+    placed.callback = std::move(callback);
+    // Counted for the commodity's name as AddOrder counts.
+    Settle(type, placed);
     placed.Begin();
-    if (Orders(type).size() == 1)
+    if (queue.size() == 1)
         placed.Start();
-    const TradeOrderMade made(Owner(), name.str(), type);
-    eEvent(kOrderMade, &made).Send();
+    // The event and its text are made only for someone who may hear it.
+    if (eEvent::MayBeHeard(kOrderMade)) {
+        const TradeOrderMade made(Owner(), name.str(), type);
+        eEvent(kOrderMade, &made).Send();
+    }
     return id;
 }
 

@@ -1,15 +1,75 @@
 // The process-wide registry of keepers by id.
 #include <map>
+#include <vector>
 
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 
 namespace Game {
 namespace {
 
-// Not owning; entries leave with their keepers.
-std::map<uint32_t, TreasureKeeper*>& Keepers()
+// Not owning; entries leave with their keepers. Ids are given out from 1
+// up, so the small ones are slots of a vector, found without a search; a
+// larger one, as a save may name, is kept in an ordered map.
+class Registry {
+public:
+    static constexpr uint32_t kDense = 1u << 16;
+
+    TreasureKeeper* Find(uint32_t id) const
+    {
+        if (id < kDense)
+            return id < dense_.size() ? dense_[id] : nullptr;
+        const auto found = sparse_.find(id);
+        return found == sparse_.end() ? nullptr : found->second;
+    }
+    bool Empty() const { return dense_.empty() && sparse_.empty(); }
+    // The largest id entered; the registry is not empty.
+    uint32_t Largest() const { return sparse_.empty() ? uint32_t(dense_.size() - 1) : sparse_.rbegin()->first; }
+    void Put(uint32_t id, TreasureKeeper* keeper)
+    {
+        if (id >= kDense) {
+            sparse_[id] = keeper;
+            return;
+        }
+        if (id >= dense_.size())
+            dense_.resize(size_t(id) + 1, nullptr);
+        dense_[id] = keeper;
+        Trim();
+    }
+    // The entry of the id goes when it is the keeper's.
+    void Erase(uint32_t id, const TreasureKeeper* keeper)
+    {
+        if (id >= kDense) {
+            const auto found = sparse_.find(id);
+            if (found != sparse_.end() && found->second == keeper)
+                sparse_.erase(found);
+            return;
+        }
+        if (id < dense_.size() && dense_[id] == keeper) {
+            dense_[id] = nullptr;
+            Trim();
+        }
+    }
+    void Clear()
+    {
+        dense_.clear();
+        sparse_.clear();
+    }
+
+private:
+    // The last slot is always taken, so that the size tells the largest id.
+    void Trim()
+    {
+        while (!dense_.empty() && !dense_.back())
+            dense_.pop_back();
+    }
+
+    std::vector<TreasureKeeper*> dense_;
+    std::map<uint32_t, TreasureKeeper*> sparse_;
+};
+
+Registry& Keepers()
 {
-    static std::map<uint32_t, TreasureKeeper*> keepers;
+    static Registry keepers;
     return keepers;
 }
 
@@ -17,21 +77,20 @@ std::map<uint32_t, TreasureKeeper*>& Keepers()
 
 uint32_t TreasureKeeper::Register(uint32_t id, TreasureKeeper* keeper)
 {
-    auto& keepers = Keepers();
-    if (id == kUnregistered || keepers.count(id) != 0)
-        id = keepers.empty() ? 1u : keepers.rbegin()->first + 1u;
-    keepers[id] = keeper;
+    Registry& keepers = Keepers();
+    if (id == kUnregistered || keepers.Find(id) != nullptr)
+        id = keepers.Empty() ? 1u : keepers.Largest() + 1u;
+    keepers.Put(id, keeper);
     return id;
 }
 
-void TreasureKeeper::UnregisterAll() { Keepers().clear(); }
+void TreasureKeeper::UnregisterAll() { Keepers().Clear(); }
 
 TreasureKeeper* TreasureKeeper::Find(uint32_t id)
 {
     if (id == kUnregistered)
         return nullptr;
-    const auto found = Keepers().find(id);
-    return found == Keepers().end() ? nullptr : found->second;
+    return Keepers().Find(id);
 }
 
 uint32_t TreasureKeeper::RegisteredId()
@@ -55,11 +114,6 @@ void TreasureKeeper::TakeLoadedId(uint32_t id)
     id_ = Register(id, this);
 }
 
-void TreasureKeeper::Unregister()
-{
-    const auto found = Keepers().find(id_);
-    if (found != Keepers().end() && found->second == this)
-        Keepers().erase(found);
-}
+void TreasureKeeper::Unregister() { Keepers().Erase(id_, this); }
 
 }  // namespace Game

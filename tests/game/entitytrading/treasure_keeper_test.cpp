@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,58 @@ TEST(TreasureKeeperTest, IdsStartAtOneAndFollowTheLargest)
     next = Keeper(1, 1);
     EXPECT_EQ(next.RegisteredId(), 8u);
     EXPECT_EQ(xTest::Written([&](auto& w) { copy.Store(w); }), "");
+}
+
+// Ids a save may name lie far above those given out; the next id follows
+// whichever is the largest still held, small or large.
+TEST(TreasureKeeperTest, FarIdsAreFoundAndTheNextIdFollowsTheLargestStillHeld)
+{
+    const auto loaded = [](const char* text) {
+        auto keeper = std::make_unique<TreasureKeeper>();
+        xTest::eTextReader source(text);
+        keeper->Load(source.reader);
+        return keeper;
+    };
+    const auto registered = [] {
+        auto keeper = std::make_unique<TreasureKeeper>();
+        keeper->RegisteredId();
+        return keeper;
+    };
+    TreasureKeeper first;
+    ASSERT_EQ(first.RegisteredId(), 1u) << "the registry was not empty";
+    auto far = loaded("{id 2000000000}");
+    auto near = loaded("{id 70000}");
+    EXPECT_EQ(TreasureKeeper::Find(2000000000u), far.get());
+    EXPECT_EQ(TreasureKeeper::Find(1999999999u), nullptr);
+    EXPECT_EQ(TreasureKeeper::Find(70000), near.get());
+    auto afterFar = registered();
+    EXPECT_EQ(afterFar->RegisteredId(), 2000000001u);
+    // Leaving from the top: each next id follows what stays.
+    afterFar.reset();
+    far.reset();
+    EXPECT_EQ(TreasureKeeper::Find(2000000000u), nullptr);
+    auto afterNear = registered();
+    EXPECT_EQ(afterNear->RegisteredId(), 70001u);
+    auto third = loaded("{id 3}");
+    afterNear.reset();
+    near.reset();
+    EXPECT_EQ(TreasureKeeper::Find(70000), nullptr);
+    auto fourth = registered();
+    EXPECT_EQ(fourth->RegisteredId(), 4u);
+    // One leaving in the middle leaves the others where they are.
+    third.reset();
+    EXPECT_EQ(TreasureKeeper::Find(3), nullptr);
+    EXPECT_EQ(TreasureKeeper::Find(1), &first);
+    EXPECT_EQ(TreasureKeeper::Find(4), fourth.get());
+    EXPECT_EQ(registered()->RegisteredId(), 5u);
+    // Those above the first gone, it is the largest again.
+    fourth.reset();
+    EXPECT_EQ(registered()->RegisteredId(), 2u);
+    auto high = loaded("{id 60000}");
+    EXPECT_EQ(TreasureKeeper::Find(60000), high.get());
+    EXPECT_EQ(registered()->RegisteredId(), 60001u);
+    high.reset();
+    EXPECT_EQ(registered()->RegisteredId(), 2u);
 }
 
 TEST(TreasureKeeperTest, AnUnusedUnregisteredKeeperStoresNothing)
