@@ -229,10 +229,13 @@ int EntitySeller::CountOrders(const eTag& name, CommodityKind type) const
 
 void EntitySeller::CancelOrder(const string& id, CommodityKind type)
 {
-    if (!FindOrderById(id, type))
+    if (type < 0 || type >= kPlacedTypes)
         return;
     Queue& queue = orders_[size_t(type)];
-    const auto at = std::find_if(queue.begin(), queue.end(), [&](const TradeOrder& o) { return o.id == id; });
+    const auto at =
+        std::find_if(queue.begin(), queue.end(), [&](const TradeOrder& o) { return o.id == id && o.type == type; });
+    if (at == queue.end())
+        return;
     TradeOrder order = std::move(*at);
     queue.erase(at);
     if (TreasureKeeper* purse = TreasureKeeper::Find(order.payer)) {

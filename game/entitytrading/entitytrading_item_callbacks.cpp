@@ -1,6 +1,8 @@
 // The item purchases' common steps and each class's delivery.
 #include "game/entitytrading/entitytrading_item_callbacks.h"
 
+#include <typeinfo>
+
 #include "base/console.h"
 #include "game/ai/ai_enchant.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -36,10 +38,13 @@ Cost BasePrice(const Commodity& commodity)
     return Cost(price.Get(0), price.Get(1));
 }
 
-// The commodity as its class, or null for another class of the kind.
+// The commodity as its class, or null for another class of the kind; an
+// offer of that very class is told without a search of its bases.
 template <class T>
 const T* As(const Commodity& commodity)
 {
+    if (typeid(commodity) == typeid(T))
+        return static_cast<const T*>(&commodity);
     return dynamic_cast<const T*>(&commodity);
 }
 
