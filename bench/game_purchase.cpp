@@ -117,6 +117,13 @@ struct Floor {
         int hero;
         Game::TreasureKeeper price;
     };
+    // Purses that deal in money, as the heroes' do, so that every one pays.
+    Floor()
+    {
+        for (Game::TreasureKeeper& purse : purses)
+            purse.SetUsed(0, true);
+        Restock();
+    }
     void Round()
     {
         bought.clear();
@@ -146,13 +153,6 @@ struct Floor {
 struct DesignFloor {
     static constexpr size_t kBlocks[] = {sizeof(Game::Trading::TradeOrder), sizeof(Game::Trading::BuyBottleOrderCallback),
                                          sizeof(Game::HealthPotion)};
-    // Purses that deal in money, as the heroes' do.
-    DesignFloor()
-    {
-        for (Game::TreasureKeeper& purse : floor.purses)
-            purse.SetUsed(0, true);
-        floor.Restock();
-    }
     void Round()
     {
         floor.bought.clear();
@@ -238,6 +238,8 @@ void BM_GamePurchase_Bottles(benchmark::State& state)
     }
     if (delivered != kHeroes)
         state.SkipWithError("not every hero got its bottle");
+    if (floor.bought.size() != size_t(kHeroes))
+        state.SkipWithError("not every purse paid in the floor");
     if (design.floor.bought.size() != size_t(kHeroes))
         state.SkipWithError("not every purse paid in the design's floor");
     const auto micro = [&](Clock::duration d) { return std::chrono::duration<double>(d).count() / double(runs) * 1e6; };
