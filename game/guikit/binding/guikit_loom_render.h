@@ -36,7 +36,7 @@ public:
     virtual void OnAfterGUIRender(GUI_LOOM_Render&) {}
 };
 
-class GAME_API GUI_LOOM_Render : public GUI::RenderInterface, public GUI::TexturesManagerInterface {
+class GAME_API GUI_LOOM_Render final : public GUI::RenderInterface, public GUI::TexturesManagerInterface {
 public:
     // The program's driver, made on first use.
     static GUI_LOOM_Render& Instance();
@@ -67,7 +67,11 @@ public:
     bool DrawFrame(const GUI::Quad& rect, const GUI::Color& color) override;
     // An opaque blue frame.
     bool DrawDebugFrame(const GUI::Quad& rect) override;
-    bool SetClipRect(const GUI::ClipRect& clip) override;
+    bool SetClipRect(const GUI::ClipRect& clip) override
+    {
+        clip_ = clip;
+        return true;
+    }
     bool EndFrame() override { return true; }
     // The engine screen's size; the flag is set when it is not full-screen.
     const GUI::ScreenSize& GetScreenSize() const override;

@@ -137,10 +137,4 @@ void GUI_LOOM_Render::DrawQuads(xRender::xSprite::eSprite* sprite, const GUI::Co
     EndBatch();
 }
 
-bool GUI_LOOM_Render::SetClipRect(const GUI::ClipRect& clip)
-{
-    clip_ = clip;
-    return true;
-}
-
 }  // namespace Game

@@ -50,9 +50,16 @@ RenderCache* RenderCache::Current() { return LiveCaches().empty() ? nullptr : Li
 
 void RenderCache::Reset()
 {
-    batches_.Reset();
-    quadLists_.Reset();
-    rectLists_.Reset();
+    // A batch left open has no batch now: its quads are dropped.
+    ctx.batch = nullptr;
+    // The frame is kept as it stands, to be replayed by the next: twice in a
+    // row keeps it too.
+    if (!replaying_ || replayed_ > 0) {
+        Settle();
+        replaying_ = true;
+        replayed_ = 0;
+        replayQuads_ = 0;
+    }
     scissors_.Reset();
     userDataList_.Reset();
 }
@@ -66,6 +73,23 @@ void RenderCache::BeginBatch(GUI_LOOM_Texture* texture, const GUI::ClipRect* cli
 void RenderCache::BeginBatch(eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners, bool filtered)
 {
     Open(nullptr, sprite, clip, corners, filtered);
+}
+
+// Inline: on the way of every quad of a replayed frame.
+inline bool RenderCache::ReplayOpen(const Internal::OpenKey& key)
+{
+    // The last frame's opening before this one must have had all its quads.
+    if (replayed_ < journal_.Size() && (replayed_ == 0 || replayQuads_ == journal_[replayed_ - 1].quads)) {
+        const Internal::Opening& next = journal_[replayed_];
+        if (Internal::Same(next.key, key)) {
+            ctx.batch = &batches_[next.batch];
+            ++replayed_;
+            replayQuads_ = 0;
+            return true;
+        }
+    }
+    Settle();
+    return false;
 }
 
 void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip,
@@ -93,6 +117,9 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
     const float minY = std::min(corners.p0.y, corners.p3.y);
     const float maxY = std::max(corners.p0.y, corners.p3.y);
 
+    const Internal::OpenKey key{s, ctx.clip, minX, minY, maxX, maxY};
+    if (replaying_ && ReplayOpen(key))
+        return;
     Batch* batch = FindBatch(s, minX, minY, maxX, maxY);
     if (!batch) {
         batch = &batches_.Append();
@@ -106,9 +133,20 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
         batch->rectangles->Reset();
     }
     ctx.batch = batch;
-    const Rect r{int(std::trunc(minX)), int(std::trunc(minY)), int(std::trunc(maxX)), int(std::trunc(maxY))};
-    batch->rectangles->Append(r);
-    batch->bounds.Widen(r);
+    AddRectangle(*batch, key);
+    Internal::Opening& opening = journal_.Append();
+    opening.key = key;
+    opening.batch = uint32_t(batch - &batches_[0]);
+    opening.firstQuad = uint32_t(batch->quads->Size());
+    opening.quads = 0;
+}
+
+void RenderCache::AddRectangle(Batch& batch, const Internal::OpenKey& key)
+{
+    const Rect r{int(std::trunc(key.minX)), int(std::trunc(key.minY)), int(std::trunc(key.maxX)),
+                 int(std::trunc(key.maxY))};
+    batch.rectangles->Append(r);
+    batch.bounds.Widen(r);
 }
 
 RenderCache::Batch* RenderCache::FindBatch(eSprite* s, float minX, float minY, float maxX, float maxY)
@@ -135,9 +173,22 @@ void RenderCache::BatchQuads(const GUI::Vertex quad[4])
     // Without an open batch the quad has nowhere to go.
     if (!ctx.isUsed || !ctx.batch)
         return;
+    if (replaying_) {
+        const Internal::Opening& opening = journal_[replayed_ - 1];
+        if (replayQuads_ < opening.quads) {
+            const GUI::Vertex* stored = (*ctx.batch->quads)[opening.firstQuad + replayQuads_].v;
+            if (Internal::Same(stored[0], quad[0]) && Internal::Same(stored[1], quad[1]) &&
+                Internal::Same(stored[2], quad[2]) && Internal::Same(stored[3], quad[3])) {
+                ++replayQuads_;
+                return;
+            }
+        }
+        Settle();
+    }
     StoredQuad& stored = ctx.batch->quads->Append();
     // Of a fixed size, so copied in place rather than through a library call.
     std::memcpy(stored.v, quad, sizeof(stored.v));
+    ++journal_[journal_.Size() - 1].quads;
 }
 
 }  // namespace Game

@@ -4,7 +4,10 @@
 // allows. "sprite.gui_cache" turns the batches into sprite-mesh primitives
 // of the layer "sprite.gui_batching", whose render step draws them with
 // scissor rectangles. Every list only grows; a frame ends by zeroing the
-// used counts.
+// used counts. A frame that opens the same batches with the same quads as
+// the one before is not batched again: it is checked against the last
+// frame's openings as it comes and finds the batches, and their engine
+// vertices, as they stand.
 //
 //     Game::RenderCache cache;                        // the current cache now
 //     cache.BeginBatch(texture, &clip, box, false);
@@ -14,7 +17,9 @@
 #include <memory>
 
 #include "game/game_api.h"
+#include "game/guikit/binding/internal/guikit_frame_journal.h"
 #include "game/guikit/binding/internal/guikit_grow_list.h"
+#include "game/guikit/binding/internal/guikit_quad_list.h"
 #include "game/guikit/binding/internal/guikit_rect_runs.h"
 #include "game/guikit/guikit_gui_records.h"
 #include "platform/render_types.h"
@@ -37,10 +42,8 @@ public:
     // Integer bounds; the default is empty, so that any rectangle widens it.
     using Rect = Internal::Rect;
     // Four vertices in ring order.
-    struct StoredQuad {
-        GUI::Vertex v[4];
-    };
-    using QuadList = Internal::GrowList<StoredQuad>;
+    using StoredQuad = Internal::StoredQuad;
+    using QuadList = Internal::QuadList;
     using RectList = Internal::RectRuns;
 
     struct Batch {
@@ -91,8 +94,16 @@ public:
     void Render(xRender::eLayer& layer);
 
     // What the frame holds, for the tests.
-    size_t BatchCount() const { return batches_.Size(); }
-    const Batch& GetBatch(size_t i) const { return batches_[i]; }
+    size_t BatchCount()
+    {
+        Settle();
+        return batches_.Size();
+    }
+    const Batch& GetBatch(size_t i)
+    {
+        Settle();
+        return batches_[i];
+    }
     size_t ScissorCount() const { return scissors_.Size(); }
     const RECT& GetScissor(size_t i) const { return scissors_[i]; }
     size_t UserDataCount() const { return userDataList_.Size(); }
@@ -103,6 +114,12 @@ private:
     void Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners,
               bool filtered);
     Batch* FindBatch(eSprite* sprite, float minX, float minY, float maxX, float maxY);
+    static void AddRectangle(Batch& batch, const Internal::OpenKey& key);
+    // The opening as the last frame's next one: its batch is open.
+    bool ReplayOpen(const Internal::OpenKey& key);
+    // The frame so far made to stand in the lists, as batching it would
+    // have left them; the rest of it is batched.
+    void Settle();
     void EmitPrimitive(eSprite* sprite, const GUI::ClipRect& clip);
     void SkipFrom(size_t batchNumber);
 
@@ -115,6 +132,13 @@ private:
     Internal::ListPool<QuadList> quadLists_;
     Internal::ListPool<RectList> rectLists_;
     std::unique_ptr<GUI_LOOM_Texture> white_;
+    // The openings of the frame (while replaying, of the last one).
+    Internal::GrowList<Internal::Opening> journal_;
+    // The frame so far is the last one's first replayed_ openings, the
+    // last of them with replayQuads_ quads.
+    bool replaying_ = false;
+    size_t replayed_ = 0;
+    size_t replayQuads_ = 0;
 };
 
 }  // namespace Game

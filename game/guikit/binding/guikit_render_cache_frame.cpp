@@ -1,6 +1,7 @@
 // The render cache's frame: the batches into sprite-mesh primitives, and
 // the layer drawn with its scissor rectangles.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "base/console.h"
@@ -35,14 +36,24 @@ GUI::ClipRect Intersect(const GUI::ClipRect& a, const GUI::ClipRect& b)
 }
 
 // One engine vertex of a stored one.
-void Convert(const GUI::Vertex& in, float du, float dv, float uScale, float vScale, bool dimmed, eVertex& out)
+void Convert(const GUI::Vertex& in, float du, float dv, const Internal::VertexTerms& terms, eVertex& out)
 {
     out.position = Vec3(in.x - 0.5f, in.y - 0.5f, 0.0f);
     out.normal = Vec3(0.0f, 0.0f, 1.0f);
     out.color = eRGBAColor(uint8_t(in.color >> 16), uint8_t(in.color >> 8), uint8_t(in.color),
-                           dimmed ? kDimmedAlpha : uint8_t(in.color >> 24));
-    out.s = in.u * uScale - du;
-    out.t = in.v * vScale - dv;
+                           terms.dimmed ? kDimmedAlpha : uint8_t(in.color >> 24));
+    out.s = in.u * terms.uScale - du;
+    out.t = in.v * terms.vScale - dv;
+}
+
+// A stored quad's four in strip order: top-left, bottom-left, top-right,
+// bottom-right; the right u and the bottom v a texel in.
+void ConvertQuad(const Internal::StoredQuad& quad, const Internal::VertexTerms& terms, eVertex* out)
+{
+    Convert(quad.v[0], 0.0f, 0.0f, terms, out[0]);
+    Convert(quad.v[3], 0.0f, terms.dv, terms, out[1]);
+    Convert(quad.v[1], terms.du, 0.0f, terms, out[2]);
+    Convert(quad.v[2], terms.du, terms.dv, terms, out[3]);
 }
 
 }  // namespace
@@ -50,13 +61,18 @@ void Convert(const GUI::Vertex& in, float du, float dv, float uScale, float vSca
 void RenderCache::ProcessLayers()
 {
     Assert(ctx.isUsed == false);
+    // Nothing drawn since the reset: no batches, and the frame before is
+    // kept for the next one to replay.
+    if (replaying_ && replayed_ == 0)
+        return;
+    Settle();
     if (batches_.Empty())
         return;
     const ePoint2Generic<int>& size = xRender::screen.Size();
     screen_ = {0, 0, size.x, size.y};
 
     for (size_t number = 1; number <= batches_.Size(); ++number) {
-        const Batch& batch = batches_[number - 1];
+        Batch& batch = batches_[number - 1];
         if (batch.quads->Empty())
             continue;
         if (batch.drawMode != 1)
@@ -69,10 +85,13 @@ void RenderCache::ProcessLayers()
             texture = surface->Size();
         const float width = texture.x != 0 ? float(texture.x) : 1.0f;
         const float height = texture.y != 0 ? float(texture.y) : 1.0f;
-        const float uScale = float(frame.Width()) / width;
-        const float vScale = float(frame.Height()) / height;
-        const float du = 1.0f / width;
-        const float dv = 1.0f / height;
+        Internal::VertexTerms terms;
+        terms.uScale = float(frame.Width()) / width;
+        terms.vScale = float(frame.Height()) / height;
+        terms.du = 1.0f / width;
+        terms.dv = 1.0f / height;
+        terms.dimmed = dimmed_;
+        const eVertex* vertices = batch.quads->Vertices(terms, ConvertQuad);
 
         size_t done = 0;
         while (done < batch.quads->Size()) {
@@ -84,14 +103,7 @@ void RenderCache::ProcessLayers()
                 SkipFrom(number);
                 return;
             }
-            for (int q = 0; q < n; ++q, out += 4) {
-                const GUI::Vertex* v = (*batch.quads)[done + size_t(q)].v;
-                // Strip order: top-left, bottom-left, top-right, bottom-right.
-                Convert(v[0], 0.0f, 0.0f, uScale, vScale, dimmed_, out[0]);
-                Convert(v[3], 0.0f, dv, uScale, vScale, dimmed_, out[1]);
-                Convert(v[1], du, 0.0f, uScale, vScale, dimmed_, out[2]);
-                Convert(v[2], du, dv, uScale, vScale, dimmed_, out[3]);
-            }
+            std::memcpy(out, vertices + 4 * done, 4 * size_t(n) * sizeof(eVertex));
             done += size_t(n);
             EmitPrimitive(batch.sprite, batch.clip);
         }

@@ -21,6 +21,8 @@ public:
         return items_[used_++];
     }
     void Reset() { used_ = 0; }
+    // The first n entries used again as they stand (n within the grown ones).
+    void Keep(size_t n) { used_ = n; }
     size_t Size() const { return used_; }
     size_t Capacity() const { return items_.size(); }
     bool Empty() const { return used_ == 0; }
@@ -51,6 +53,8 @@ public:
         return *lists_[next_++];
     }
     void Reset() { next_ = 0; }
+    // The first n lists handed out again as they stand.
+    void Keep(size_t n) { next_ = n; }
     size_t Used() const { return next_; }
     size_t Capacity() const { return lists_.size(); }
 
