@@ -138,6 +138,9 @@ public:
     eEntity& operator=(const eEntity&) = delete;
     // Destroys the extender table with its extenders and an own property set.
     ~eEntity() override;
+    // Entities are kept in memory of their own, near one another.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* room, std::size_t size) noexcept;
 
     // The state word and its fields.
     uint32_t StateWord() const { return state_; }
