@@ -5,14 +5,14 @@
 #include <string>
 
 #include "../support/action_table.h"
-#include "../support/homeland.h"
-#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/tasks/tasks_buff_entity_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
