@@ -31,6 +31,7 @@ public:
 
     ActionTable() = default;
     explicit ActionTable(std::initializer_list<Row> rows) { Load(rows); }
+    explicit ActionTable(const std::vector<Row>& rows) { Load(rows); }
     ~ActionTable()
     {
         Db().Clear();
