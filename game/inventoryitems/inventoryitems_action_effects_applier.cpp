@@ -8,6 +8,7 @@
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/inventoryitems/internal/inventoryitems_action_effect_orders.h"
+#include "game/inventoryitems/internal/inventoryitems_hit_damage.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
@@ -105,9 +106,8 @@ bool ApplyKnockback(const ActionLogicEffect&, const HitInfo& hit, SummonList&)
     return knockback->Start(push, hit);
 }
 
-bool InBuilding(xEntity::eEntity* target)
+bool InBuilding(xEntity::eEntity* target, const Unit* unit)
 {
-    const Unit* unit = Extender<Unit>(target);
     if (!unit || !unit->inBuilding)
         return false;
     xConsole::eWriter(3) << "Unit " << xEntity::Name(target) << " in building";
@@ -145,15 +145,32 @@ bool ActionLogicEffectsApplier::Initialized() { return initialized; }
 bool ActionLogicEffectsApplier::ApplyHit(const HitInfo& hit, SummonList& summons)
 {
     xEntity::eEntity* target = hit.target.Get();
-    if (!target || IsDead(target) || InBuilding(target))
+    if (!target)
         return false;
-    if (const ActionLogicEffect* knock = hit.Find(LogicEffectKind::Knockback);
-        knock && ApplyEffect(*knock, hit, summons))
+    // Each of the target's extenders looked up once for the tests here and
+    // the damage's own.
+    const Death* death = Extender<Death>(target);
+    if (death && !death->IsAlive())
+        return false;
+    const Unit* unit = Extender<Unit>(target);
+    if (InBuilding(target, unit))
+        return false;
+    const ActionLogicEffect* knock = hit.Find(LogicEffectKind::Knockback);
+    if (knock && ApplyEffect(*knock, hit, summons))
         return true;
     bool applied = false;
-    for (const ActionLogicEffect& effect : hit.effects)
-        if (effect.kind != LogicEffectKind::Knockback)
+    bool first = !knock;
+    for (const ActionLogicEffect& effect : hit.effects) {
+        if (effect.kind == LogicEffectKind::Knockback)
+            continue;
+        // Nothing has happened since the tests: the damage needs no more of
+        // its own (a target without death extender is never hurt).
+        if (first && effect.kind == LogicEffectKind::Damage && appliers[int(effect.kind)] == &ApplyDamage)
+            applied |= death && xInternal::ApplyHitToLiving(hit, target, unit);
+        else
             applied |= ApplyEffect(effect, hit, summons);
+        first = false;
+    }
     return applied;
 }
 

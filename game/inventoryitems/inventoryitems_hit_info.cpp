@@ -9,9 +9,11 @@
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_splash_hit_property.h"
+#include "game/inventoryitems/internal/inventoryitems_hit_damage.h"
 #include "game/sound/sound_hit_sound.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 
@@ -39,24 +41,31 @@ bool HitInfo::RemoveFirst(LogicEffectKind kind)
     return false;
 }
 
-bool ApplyHitToTarget(const HitInfo& hit)
+namespace {
+
+// The splash of a blow on a unit at its splash-hit bone. Nothing is made
+// without the bone, so the skeleton is asked first.
+void Splash(xEntity::eEntity* target)
 {
-    xEntity::eEntity* target = hit.target.Get();
-    if (!target || !(std::fabs(hit.targetDamage) >= HitInfo::kLeastDamage))
-        return false;
-    const Unit* unit = Extender<Unit>(target);
-    if (unit && unit->inBuilding)
-        return false;
-    if (!IsAlive(target))
+    eSkeleton* skeleton = target->Skeleton();
+    if (!skeleton)
+        return;
+    const SplashHitProperty& splash = SplashHitProperty::Of(target);
+    if (!splash.name.empty() && !splash.place.empty() && skeleton->Find(splash.place))
+        Utility::SpawnAttachedEntity(target, splash.place, xEntity::xRaw::eId(splash.name.str()), true, false);
+}
+
+}  // namespace
+
+bool xInternal::ApplyHitToLiving(const HitInfo& hit, xEntity::eEntity* target, const Unit* unit)
+{
+    if (!(std::fabs(hit.targetDamage) >= HitInfo::kLeastDamage))
         return false;
     xEntity::eEntity* archer = hit.archer.Get();
     if (Level* level = Extender<Level>(archer))
         level->AddExperience(hit.attackerExperience);
-    if (hit.targetDamage > 0.0f && unit) {
-        const SplashHitProperty& splash = SplashHitProperty::Of(target);
-        if (!splash.name.empty() && !splash.place.empty())
-            Utility::SpawnAttachedEntity(target, splash.place, xEntity::xRaw::eId(splash.name.str()), true, false);
-    }
+    if (hit.targetDamage > 0.0f && unit)
+        Splash(target);
     if (Health* health = Health::Get(target)) {
         health->SetHealth(health->Current() - hit.targetDamage, false);
         // A health without a maximum has no share to tell: the blow as it is.
@@ -68,6 +77,19 @@ bool ApplyHitToTarget(const HitInfo& hit)
     }
     Sound::PlayHitSound(target, archer);
     return true;
+}
+
+bool ApplyHitToTarget(const HitInfo& hit)
+{
+    xEntity::eEntity* target = hit.target.Get();
+    if (!target || !(std::fabs(hit.targetDamage) >= HitInfo::kLeastDamage))
+        return false;
+    const Unit* unit = Extender<Unit>(target);
+    if (unit && unit->inBuilding)
+        return false;
+    if (!IsAlive(target))
+        return false;
+    return xInternal::ApplyHitToLiving(hit, target, unit);
 }
 
 }  // namespace Game

@@ -27,7 +27,6 @@ namespace Game {
 class Level;
 struct PerkEffectContext;
 namespace UnitActions {
-struct ActionRecord;
 struct ActionStaticData;
 }
 
@@ -102,7 +101,6 @@ public:
     bool CanBeKnockedBack() const;
     bool CanBeTaunted() const;
     // A magic blocker is on and the action costs mana.
-    bool IsMagicBlocked(const UnitActions::ActionRecord& action) const;
     bool IsMagicBlocked(const UnitActions::ActionStaticData& action) const;
     bool IsMagicBlocked(float manaCost) const;
     bool IsFearless() const { return fearlessCount > 0; }

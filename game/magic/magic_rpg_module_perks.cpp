@@ -89,11 +89,6 @@ bool RPGModule::CanBeKnockedBack() const { return CanBeAffectedBy(eTag("test_kno
 
 bool RPGModule::CanBeTaunted() const { return CanBeAffectedBy(eTag("test_taunt")); }
 
-bool RPGModule::IsMagicBlocked(const UnitActions::ActionRecord& action) const
-{
-    return IsMagicBlocked(action.manaCost);
-}
-
 bool RPGModule::IsMagicBlocked(const UnitActions::ActionStaticData& action) const
 {
     return IsMagicBlocked(action.manaCost);

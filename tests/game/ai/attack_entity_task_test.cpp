@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "../support/action_records.h"
+#include "../support/action_fighters.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "../support/test_localizer.h"
@@ -34,15 +35,19 @@ class AttackTaskTest : public testing::Test {
 protected:
     AttackTaskTest() : savedLimit_(Game::AI::PursueTask::limitTime)
     {
+        // The slash is an attack on enemies: the target is one.
+        NorthAgainstSouth();
         fighter = scene.Entity({"test_rpg", "test_attacker", "test_unit", "actionmanager", "test_recording_mover",
-                                "test_entity_classes"});
+                                "test_entity_classes", "test_nationality"});
+        Homeland(fighter, "north");
         Place(fighter, 0, 0);
         auto* rpg = Game::Extender<Game::RPGModule>(fighter);
         Game::Test::OwnRow(rpg).Distance.h2hDa = 1.5f;
         Game::Test::OwnRow(rpg).Angle.h2hDa = 0.5f;
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         Game::UnitActions::ActionManager::Of(fighter)->AddAction(eTag("slash"));
-        target = scene.Entity({"test_unit"});
+        target = scene.Entity({"test_unit", "test_nationality"});
+        Homeland(target, "south");
         Place(target, 30, 0);
         attacker = Attacker::Get(fighter);
         task.Init(fighter, nullptr, nullptr);
@@ -71,7 +76,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     xEntity::eEntity* fighter = nullptr;
     xEntity::eEntity* target = nullptr;

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_fighters.h"
+#include "../support/action_table.h"
 #include "../buildings/building_support.h"
 #include "../support/extender_scene.h"
 #include "game/ai/ai_attacker.h"
@@ -38,25 +39,32 @@ class AttackerTest : public testing::Test {
 protected:
     AttackerTest()
     {
-        fighter = scene.Entity({"test_rpg", "test_attacker", "test_unit", "actionmanager", "ideath"});
+        // The fighter of the north, the target of the south at war with it.
+        NorthAgainstSouth();
+        fighter = scene.Entity({"test_rpg", "test_attacker", "test_unit", "actionmanager", "ideath", "test_nationality"});
+        Homeland(fighter, "north");
         Place(fighter, 0, 0, 1, 0);
         rpg = Game::Extender<Game::RPGModule>(fighter);
         Game::Test::OwnRow(rpg).Distance.h2hDa = 1.5f;
         Game::Test::OwnRow(rpg).Distance.h2hDe = 2.0f;
         Game::Test::OwnRow(rpg).Angle.h2hDa = 0.5f;
-        records.Add(ActionRecords::Melee("slash", 1.0f));
-        ActionRecord mend = ActionRecords::Melee("mend", 1.0f);
-        mend.alignment = ActionRecord::Help;
-        records.Add(mend);
+        // Each scores its skill factor: the chop half the slash. The mend
+        // helps the fighter or the target.
+        Game::Test::OwnRow(rpg).dps[0] = 1.0f;
+        ActionTable::Row slash = ActionTable::Melee("slash");
+        slash.rules.groups = {"enemy_unit", "enemy_building"};
+        ActionTable::Row mend = ActionTable::Aligned("mend", "help", "attack", {"self", "enemy_unit"});
         // Waits for a work state that never comes: it keeps running.
-        ActionRecord chop = ActionRecords::Melee("chop", 1.0f, "chop_anim");
-        chop.weight = 0.5f;
-        records.Add(chop);
+        ActionTable::Row chop = ActionTable::Melee("chop", "chop_anim");
+        chop.rules.extra = "<f_skill_mod>0.5</f_skill_mod>";
+        chop.rules.groups = slash.rules.groups;
+        table.Load({slash, mend, chop});
         actions = Game::UnitActions::ActionManager::Of(fighter);
         actions->AddAction(eTag("slash"));
         actions->AddAction(eTag("mend"));
         actions->AddAction(eTag("chop"));
-        target = scene.Entity({"test_unit", "health"});
+        target = scene.Entity({"test_unit", "health", "test_nationality"});
+        Homeland(target, "south");
         attacker = Attacker::Get(fighter);
     }
     static void Place(xEntity::eEntity* entity, float x, float y, float dx, float dy)
@@ -75,7 +83,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable table;
     xEntity::eEntity* fighter = nullptr;
     xEntity::eEntity* target = nullptr;
     Game::RPGModule* rpg = nullptr;

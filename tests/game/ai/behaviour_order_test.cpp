@@ -5,11 +5,14 @@
 #include <functional>
 #include <map>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
+#include "../support/homeland.h"
 #include "../support/rix_function_call.h"
 #include "recording_mover.h"
 #include "behaviour_world.h"
 #include "game/ai/ai_order.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_action_manager.h"
@@ -130,12 +133,19 @@ TEST(BehaviourOrderTest, AnAttackOrderIsCarriedOutWhenItsPathExists)
         TestBehaviour& behaviour = *world.behaviour;
         for (const char* name : {"test_rpg", "test_attacker", "actionmanager"})
             world.unit->ExtenderCreate(name);
-        ActionRecords records;
-        records.Add(ActionRecords::Melee("stab", 1.0f));
+        ActionTable actions;
+        actions.Load({ActionTable::Melee("stab")});
         ASSERT_TRUE(Game::UnitActions::ActionManager::Of(world.unit)->AddAction(eTag("stab")));
         auto* mover = Game::Extender<RecordingMover>(world.unit);
         mover->exists = exists;
-        xEntity::eEntity* enemy = world.scene.Entity({});
+        // The stab is an attack on enemy units: the one ordered is of a
+        // kingdom at war with the unit's.
+        for (const char* name : {"Norland", "south"})
+            Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
+        Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("Norland")),
+                                            Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
+        xEntity::eEntity* enemy = world.scene.Entity({"test_unit", "test_nationality"});
+        Homeland(enemy, "south");
         const Vec3 at(4.0f, 5.0f, 0.0f);
         enemy->SetPlacement(&at, nullptr);
         behaviour.SetStrategy(Game::AI::kGolem);

@@ -7,6 +7,7 @@
 
 #include "game/ai/ai_attacker.h"
 #include "game/ai/tasks/tasks_explore_quest.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "loombase/randomizer.h"
 #include "quest_world.h"
 #include "support/sdl_text.h"
@@ -120,6 +121,8 @@ TEST_F(ExploreQuestTest, APursuitEndingWithinTwiceTheRadiusOrTheThirdFarOneExplo
 TEST_F(ExploreQuestTest, AnEnemyOnTheWayIsFoughtThenThePursuitGoesOn)
 {
     xEntity::eEntity* flag = world.ExploreFlag(60, "Norland");
+    Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("Norland")),
+                                        Game::KingdomDescriptor(eTag("Sudmark")), Game::Diplomacy::enemy);
     xEntity::eEntity* enemy = world.Unit("Sudmark", {5, 0});
     ASSERT_TRUE(quest.TryApply(nullptr));
     quest.Start();

@@ -4,13 +4,15 @@
 
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/tasks/tasks_buff_entity_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
@@ -34,14 +36,13 @@ class HelpingTasksTest : public testing::Test {
 protected:
     HelpingTasksTest()
     {
-        ActionRecord mend = ActionRecords::Melee("mend", 1.0f);
-        mend.alignment = ActionRecord::Help;
-        records.Add(mend);
-        ActionRecord bless = ActionRecords::Melee("bless", 1.0f);
-        bless.alignment = ActionRecord::Buff;
-        records.Add(bless);
+        // Both on the healer and its own kingdom's units.
+        Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
+        actions.Load({ActionTable::Aligned("mend", "help", "attack", {"self", "ally_unit"}),
+                      ActionTable::Aligned("bless", "buff", "attack", {"self", "ally_unit"})});
         healer = scene.Entity({"test_rpg", "test_attacker", "test_unit", "actionmanager", "test_recording_mover",
-                               "test_entity_classes", "vhsensor", "health", "ideath"});
+                               "test_entity_classes", "vhsensor", "health", "ideath", "test_nationality"});
+        Homeland(healer, "north");
         Place(healer, 0, 0);
         auto* rpg = Game::Extender<Game::RPGModule>(healer);
         Game::Test::OwnRow(rpg).Distance.h2hDa = 1.5f;
@@ -69,7 +70,9 @@ protected:
     xEntity::eEntity* Fellow(float x, float current, float max = 100.0f, bool alive = true)
     {
         xEntity::eEntity* fellow =
-            alive ? scene.Entity({"test_unit", "health", "ideath"}) : scene.Entity({"test_unit", "health"});
+            alive ? scene.Entity({"test_unit", "health", "ideath", "test_nationality"})
+                  : scene.Entity({"test_unit", "health", "test_nationality"});
+        Homeland(fellow, "north");
         Place(fellow, x, 0);
         SetHealth(fellow, current, max);
         Seen().push_back(fellow);
@@ -93,7 +96,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     xEntity::eEntity* healer = nullptr;
     Attacker* attacker = nullptr;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -38,7 +38,7 @@ protected:
             Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         hunter = Armed("north", 3.0f, 4.0f);
         Game::Test::OwnRow(Game::Extender<Game::RPGModule>(hunter)).Distance.h2hDa = 1.5f;
         mover = Game::Extender<RecordingMover>(hunter);
@@ -64,7 +64,7 @@ protected:
     Sensor& Seen() const { return *Game::Extender<Sensor>(hunter); }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     xEntity::eEntity* hunter = nullptr;
     RecordingMover* mover = nullptr;

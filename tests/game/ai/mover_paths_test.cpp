@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_mover.h"
 #include "game/ai/ai_paths_finder.h"
 #include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_action_manager.h"
@@ -267,33 +271,41 @@ TEST_F(PathsFinderTest, FightersMeetHalfwayAndBuildingsAddNoReach)
 
 TEST_F(PathsFinderTest, AnAttackPathTakesTheBestActionsDistance)
 {
-    xEntity::eEntity* archer = Walker({"test_rpg", "test_attacker", "test_unit", "actionmanager"});
-    xEntity::eEntity* target = scene.Entity({});
+    // The archer and the target of one kingdom.
+    Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("north")));
+    xEntity::eEntity* archer = Walker({"test_rpg", "test_attacker", "test_unit", "actionmanager", "test_nationality"});
+    xEntity::eEntity* target = scene.Entity({"test_unit", "test_nationality"});
+    Homeland(archer, "north");
+    Homeland(target, "north");
     auto* rpg = Game::Extender<Game::RPGModule>(archer);
     Game::Test::OwnRow(rpg).Distance.h2hDa = 1.0f;
     Game::Test::OwnRow(rpg).Distance.dstDa = 9.0f;
-    // Of kind 1 the shot weighs most; kind 2 has a melee action only, kind
-    // 3 one that cannot act on the target (it serves its owner alone).
-    ActionRecords records;
+    Game::Test::OwnRow(rpg).dps[0] = 1.0f;
+    // Of kind 1 (help) the shot scores most; kind 2 (buff) has a melee action
+    // only, and one that cannot act on the target (it serves its owner
+    // alone). Each scores its skill factor.
     struct Row {
         const char* name;
-        int32_t kind;
-        float weight;
+        const char* alignment;
+        const char* factor;
         bool ranged;
-        uint32_t targets;
+        const char* group;
     } const rows[] = {
-        {"stab", 1, 2.0f, false, 0}, {"shot", 1, 5.0f, true, 0}, {"bash", 2, 9.0f, false, 0}, {"pray", 3, 9.0f, true, 1},
+        {"stab", "help", "2", false, "ally_unit"},
+        {"shot", "help", "5", true, "ally_unit"},
+        {"bash", "buff", "9", false, "ally_unit"},
+        {"pray", "buff", "9", true, "self"},
     };
-    auto* actions = Game::UnitActions::ActionManager::Of(archer);
+    std::vector<ActionTable::Row> described;
     for (const Row& row : rows) {
-        Game::UnitActions::ActionRecord record = ActionRecords::Melee(row.name, 1.0f);
-        record.alignment = row.kind;
-        record.weight = row.weight;
-        record.ranged = row.ranged;
-        record.targets = row.targets;
-        records.Add(record);
-        ASSERT_TRUE(actions->AddAction(eTag(row.name)));
+        described.push_back(ActionTable::Aligned(row.name, row.alignment, "attack", {row.group}));
+        described.back().rules.extra = std::string("<f_skill_mod>") + row.factor + "</f_skill_mod>";
+        described.back().rules.ranged = row.ranged;
     }
+    ActionTable actions(described);
+    auto* manager = Game::UnitActions::ActionManager::Of(archer);
+    for (const Row& row : rows)
+        ASSERT_TRUE(manager->AddAction(eTag(row.name)));
     RecordingMover* mover = Mover(archer);
     PathsFinder finder(archer);
     PathInfo path;

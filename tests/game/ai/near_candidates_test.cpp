@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/homeland.h"
 #include "base/event.h"
 #include "game/ai/ai_sensor.h"
@@ -86,7 +86,7 @@ protected:
             xScene::FogEnable(true);
             Game::Kingdoms::Get()->FindKingdom(north.tag)->Fogmap().RevealDisc(0.0f, 0.0f, layout.side / 3);
         }
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         Spread spread;
         for (int i = 0; i < layout.perKingdom; ++i)
             for (const char* kingdom : {"south", "north", "east"}) {
@@ -188,7 +188,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     Entities units;
     // What the protection's zones found, over every look.
     size_t armedFound = 0;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -38,7 +38,7 @@ protected:
             Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         tower = scene.Entity({"test_building", "guard_point", "test_nationality"});
         Homeland(tower, "north");
         guard = Unit("north", 0, 0, {"test_rpg", "test_attacker", "actionmanager", "test_recording_mover"});
@@ -71,7 +71,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     xEntity::eEntity* tower = nullptr;
     xEntity::eEntity* guard = nullptr;

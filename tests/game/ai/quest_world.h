@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
@@ -42,7 +42,7 @@ public:
 struct QuestWorld : PartyWorld {
     QuestWorld()
     {
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         Game::Application::Instance().GetElixirsDB()->Add({eTag("speed"), eTag("kind"), eTag("speed_perk")});
     }
     ~QuestWorld() { Game::Application::Instance().GetElixirsDB()->Clear(); }
@@ -105,6 +105,6 @@ struct QuestWorld : PartyWorld {
         return flag;
     }
 
-    ActionRecords records;
+    ActionTable actions;
     Ratings ratings;
 };

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -55,7 +55,7 @@ protected:
             Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
     }
     static void Place(xEntity::eEntity* entity, float x, float y)
     {
@@ -133,7 +133,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
 };
 

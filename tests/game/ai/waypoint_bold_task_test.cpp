@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -41,7 +41,7 @@ protected:
             Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         walker = Armed("north", 0, 0);
         Game::Test::OwnRow(Game::Extender<Game::RPGModule>(walker)).Distance.h2hDa = 1.5f;
         mover = Game::Extender<RecordingMover>(walker);
@@ -91,7 +91,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     xEntity::eEntity* walker = nullptr;
     RecordingMover* mover = nullptr;

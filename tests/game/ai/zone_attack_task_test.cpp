@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -42,7 +42,7 @@ protected:
             Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
                                             Game::KingdomDescriptor(eTag("south")), Game::Diplomacy::enemy);
-        records.Add(ActionRecords::Melee("slash", 1.0f));
+        actions.Load({ActionTable::Melee("slash")});
         fighter = Unit("north", 0, 0, {"test_rpg", "test_attacker", "actionmanager", "test_recording_mover"});
         Game::Test::OwnRow(Game::Extender<Game::RPGModule>(fighter)).Distance.h2hDa = 1.5f;
         Game::UnitActions::ActionManager::Of(fighter)->AddAction(eTag("slash"));
@@ -97,7 +97,7 @@ protected:
     }
 
     ExtenderScene scene;
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     xEntity::eEntity* fighter = nullptr;
     RecordingMover* mover = nullptr;

@@ -3,7 +3,8 @@
 // actions with and without their effect, and after a load.
 #include <gtest/gtest.h>
 
-#include "../support/action_records.h"
+#include "../support/action_probe.h"
+#include "../support/action_table.h"
 #include "../support/event_recorder.h"
 #include "../support/current_player.h"
 #include "../support/extender_scene.h"
@@ -177,8 +178,11 @@ TEST_F(UpgradeTest, TheStoredUpgradeFindsItsGuildAgain)
 
 TEST_F(UpgradeTest, ATemporaryActionShowsItsEffectOnlyWithoutStartsAndRunsOut)
 {
-    ActionRecords records;
-    records.Add(ActionRecords::Melee("tower_power", 0.0f));
+    // An action on its user that does nothing but run.
+    ActionTable::Row power = ActionTable::Melee("tower_power");
+    power.rules.values["type"] = "none";
+    power.rules.groups = {"self"};
+    ActionTable table{power};
     xEntity::eEntity* tower = scene->Entity({"test_unit", "actionmanager"});
     auto* holder = static_cast<TemporaryActionHolder*>(tower->ExtenderCreate("temporary_action_holder"));
     ASSERT_TRUE(holder->AddTemporaryAction(eTag("tower_power"), 1.0f, 0));
@@ -197,7 +201,7 @@ TEST_F(UpgradeTest, ATemporaryActionShowsItsEffectOnlyWithoutStartsAndRunsOut)
     EXPECT_TRUE(actions.Actions().empty());
 
     // Started at once, on the owner: each start runs through and tells it.
-    xEntity::eEntity* other = scene->Entity({"test_unit", "actionmanager"});
+    xEntity::eEntity* other = scene->Entity({"test_unit", "actionmanager", "test_inventory"});
     ActionProbe* probe = ActionProbe::On(other);
     auto* twice = static_cast<TemporaryActionHolder*>(other->ExtenderCreate("temporary_action_holder"));
     ASSERT_TRUE(twice->AddTemporaryAction(eTag("tower_power"), 1.0f, 2));

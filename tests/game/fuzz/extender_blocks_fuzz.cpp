@@ -121,6 +121,8 @@
 #include "game/units/units_unit.h"
 #include "game/weapon/weapon_missile.h"
 #include "game/world/world_nature_tree.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -129,6 +131,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/scene/scene.h"
+#include "tests/game/support/action_files.h"
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
@@ -146,12 +149,16 @@ struct World {
         xTest::CreateStartModules();
         Game::RegisterAll();
         Game::Application::Instance().CreateGlobalObjects();
-        // Actions a save may name: "slash" and "a0" to "a21".
-        for (int i = -1; i < 22; ++i) {
-            Game::UnitActions::ActionRecord record;
-            record.name = eTag(i < 0 ? string("slash") : "a" + std::to_string(i));
-            Game::Application::Instance().GetUnitActionsDB().Add(record);
-        }
+        // Actions a save may name: "slash" and "a0" to "a21", described.
+        std::string rules = "<root>";
+        for (int i = -1; i < 22; ++i)
+            rules += RulesEntry(i < 0 ? string("slash") : "a" + std::to_string(i)).Xml();
+        const auto document = [](const std::string& text) {
+            return std::unique_ptr<DXML::Node>(DXML::Node::LoadFromXML(
+                std::vector<uint8_t>(text.begin(), text.end()), DXML::LOAD_TEXT, "actions.xml", true));
+        };
+        Check(Game::Application::Instance().GetUnitActionsDB().Read(*document(rules + "</root>"),
+                                                                   *document("<root/>")));
         scene.Create();
     }
     xScene::eScene scene;

@@ -10,7 +10,7 @@
 
 #include "../support/action_fighters.h"
 #include "../support/action_files.h"
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/rpg_rows.h"
@@ -120,8 +120,8 @@ TEST_F(ActionEventFxTest, AMeleeUseShowsItsStartAndApplyEffects)
                                         FxPlace("Self", "onStart", "test_glow", "hand") + FxPlace("Weapon") +
                                             FxPlace("Target", "onApply", "test_glow", "root") + FxPlace("Arrow"))}));
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
-    ActionRecords records;
-    ASSERT_TRUE(ActionRecords::Db().Load());
+    ActionTable actions;
+    ASSERT_TRUE(ActionTable::Db().Load());
     xEntity::eEntity* fighter = scene->Entity({"actionmanager"});
     fighter->CreateSkeleton();
     auto* hand = new xBone::eBone;
@@ -151,8 +151,8 @@ TEST_F(ActionEventFxTest, ARangedUsesApplyEffectsComeWithItsMissilesHits)
                                         FxPlace("Self") + FxPlace("Weapon") +
                                             FxPlace("Target", "onApply", "test_glow", "root") + FxPlace("Arrow"))}));
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
-    ActionRecords records;
-    ASSERT_TRUE(ActionRecords::Db().Load());
+    ActionTable actions;
+    ASSERT_TRUE(ActionTable::Db().Load());
     xEntity::eEntity* archer = scene->Entity({"actionmanager"});
     ExtenderScene::Bones(archer, {"p_missile"});
     target->CreateSkeleton();

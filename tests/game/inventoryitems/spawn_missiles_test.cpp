@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "base/global_module.h"
 #include "game/extenders/extenders_extender.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-using Game::UnitActions::ActionRecord;
 
 class SpawnMissilesTest : public RepositoryTest {
 protected:
@@ -36,10 +34,10 @@ protected:
         const Vec3 far(10.0f, 0.0f, 0.0f);
         target->SetPlacement(&far, nullptr);
         Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
-        ActionRecord shot = ActionRecords::Melee("shoot", 10.0f);
+        shot.name = eTag("shoot");
         shot.ranged = true;
-        shot.missileSpeed = 20.0f;
-        action = Game::UnitActions::UnitAction(records.Add(shot));
+        shot.missileVelocity = 20.0f;
+        action = Game::UnitActions::UnitAction(&shot);
     }
     void Bow()
     {
@@ -63,7 +61,7 @@ protected:
         return hits;
     }
 
-    ActionRecords records;
+    Game::UnitActions::ActionStaticData shot;
     std::unique_ptr<ExtenderScene> scene;
     xEntity::eEntity* archer = nullptr;
     xEntity::eEntity* target = nullptr;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Game::UnitActions::ActionRecord;
+using Game::UnitActions::ActionStaticData;
 using Game::UnitActions::UnitAction;
 
 class UnitActionCooldownTest : public ::testing::Test {
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(UnitActionCooldownTest, ReadyAgainAtItsEndAcrossAWrappingClock)
 {
-    ActionRecord record;
+    ActionStaticData record;
     record.coolDown = 2.5f;
     const struct {
         uint32_t start;
@@ -49,7 +49,7 @@ TEST_F(UnitActionCooldownTest, ReadyAgainAtItsEndAcrossAWrappingClock)
 
 TEST_F(UnitActionCooldownTest, NoCoolDownLeavesTheActionReady)
 {
-    ActionRecord record;
+    ActionStaticData record;
     UnitAction action(&record);
     eQuantImpl::current = 5000;
     action.StartCooldown();

@@ -18,7 +18,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/magic/magic_rpg_notify.h"
 #include "game/units/units_entity_classes.h"
@@ -127,9 +127,9 @@ TEST_F(RpgModulePerksTest, ImmunitiesDecideWhatCanStillAffectTheUnit)
 
 TEST_F(RpgModulePerksTest, CountersAnswerTheMagicAndFearQuestionsAndDeathWipesEveryPerk)
 {
-    Game::UnitActions::ActionRecord spell;
+    Game::UnitActions::ActionStaticData spell;
     spell.manaCost = 10.0f;
-    Game::UnitActions::ActionRecord blow;
+    Game::UnitActions::ActionStaticData blow;
     rpg->ApplyPerk(eTag("silence"));
     rpg->ApplyPerk(eTag("haste"));
     EXPECT_TRUE(rpg->IsMagicBlocked(spell));

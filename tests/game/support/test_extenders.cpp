@@ -17,7 +17,7 @@
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
-#include "action_records.h"
+#include "action_probe.h"
 #include "notice_probe.h"
 #include "rpg_rows.h"
 #include "scene/entity/entity_extender_registry.h"

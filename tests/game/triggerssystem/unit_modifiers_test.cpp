@@ -34,7 +34,7 @@
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_script_trigger.h"
 #include "scene/helper/helper_triggers.h"
-#include "tests/game/support/action_records.h"
+#include "tests/game/support/action_table.h"
 #include "tests/game/support/extender_scene.h"
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
@@ -274,8 +274,10 @@ protected:
         const std::unique_ptr<DXML::Node> root(
             DXML::Node::LoadFromXML(std::vector<uint8_t>(table.begin(), table.end()), DXML::LOAD_TEXT, "a.xml", true));
         artefacts.Read(*root);
+        std::vector<ActionTable::Row> rows;
         for (int i = 0; i < 21; ++i)
-            actions.Add(ActionRecords::Melee(("act" + std::to_string(i)).c_str(), 1.0f));
+            rows.push_back(ActionTable::Melee(("act" + std::to_string(i)).c_str()));
+        actions.Load(rows);
     }
     ~UnitModifierRun() override
     {
@@ -346,7 +348,7 @@ protected:
     PerkTable perks;
     Game::ElixirsDB& elixirs = *Game::Application::Instance().GetElixirsDB();
     Game::ArtefactsDB& artefacts = *Game::Application::Instance().GetArtefactsDB();
-    ActionRecords actions;
+    ActionTable actions;
 };
 
 // A keyword whose argument is not of its type warns with the argument's

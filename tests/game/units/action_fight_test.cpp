@@ -14,7 +14,7 @@
 #include "../buildings/building_support.h"
 #include "../support/action_fighters.h"
 #include "../support/action_files.h"
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -68,7 +68,7 @@ protected:
         Write("d/GameData/Units/Action_Effects.xml",
               ActionFile({PresentationEntry("volley", "", "<s_missile>test_arrow</s_missile>")}));
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
-        EXPECT_TRUE(ActionRecords::Db().Load());
+        EXPECT_TRUE(ActionTable::Db().Load());
         Game::UnitActions::ActionLogicEffectsApplier::Init();
         scene = std::make_unique<ExtenderScene>();
         Game::PerksStorage::Get();
@@ -188,7 +188,7 @@ protected:
 
     PerkTable perks{Perk("test_knockback", "", {Effect("knockback")}) + Perk("test_taunt", "", {Effect("taunted")}) +
                     Perk("sting", "<f_liveTime>100</f_liveTime>", {Effect("speed", "<f_value>1</f_value>")})};
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     std::unique_ptr<ExtenderScene> scene;
 };

@@ -9,7 +9,7 @@
 
 #include "../support/action_fighters.h"
 #include "../support/action_files.h"
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
@@ -48,7 +48,7 @@ protected:
         Write("d/GameData/Units/Unit_Actions.xml", ActionFile({cleave.Xml(), call.Xml()}));
         Write("d/GameData/Units/Action_Effects.xml", "<root/>");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
-        EXPECT_TRUE(ActionRecords::Db().Load());
+        EXPECT_TRUE(ActionTable::Db().Load());
         Game::UnitActions::ActionLogicEffectsApplier::Init();
         scene = std::make_unique<ExtenderScene>();
         NorthAgainstSouth();
@@ -62,7 +62,7 @@ protected:
     static float HealthOf(const xEntity::eEntity* unit) { return Game::Health::Get(unit)->Current(); }
     static float ManaOf(const xEntity::eEntity* unit) { return Game::Extender<Game::Mana>(unit)->Current(); }
 
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     std::unique_ptr<ExtenderScene> scene;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../ai/behaviour_world.h"
-#include "../support/action_records.h"
+#include "../support/action_probe.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_placement.h"

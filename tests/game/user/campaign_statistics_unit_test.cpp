@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "../support/perk_table.h"
@@ -31,18 +31,14 @@ using Game::CampaignStatistics;
 
 class LordRecordTest : public ::testing::Test {
 protected:
-    LordRecordTest()
-    {
-        records.Add(ActionRecords::Melee("slash", 10.0f));
-        records.Add(ActionRecords::Melee("heal", 0.0f));
-    }
+    LordRecordTest() : actions({ActionTable::Melee("slash"), ActionTable::Aligned("heal", "help", "heal")}) {}
 
     xEntity::eEntity* Hero()
     {
         return scene.Entity({"name", "level", "health", "mana", "test_unit", "actionmanager"});
     }
 
-    ActionRecords records;
+    ActionTable actions;
     ExtenderScene scene;
     ReportRecorder reports;
 };
