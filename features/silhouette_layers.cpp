@@ -23,6 +23,7 @@ void Flags(eLayerDescription* description, bool shadow)
 // primitives that hold it from ever deleting it.
 eLayerSilhouette::eLayerSilhouette(eLayerDescription& description) : eLayer3d(description)
 {
+    preparedDraws_ = false;
     material_.AddReference();
 }
 
@@ -66,6 +67,7 @@ void eLayerSilhouetteRender::SetupDesc(eLayerDescription* description)
 
 eLayerHighlight::eLayerHighlight(eLayerDescription& description) : eLayer3d(description)
 {
+    preparedDraws_ = false;
     material_.AddReference();
 }
 

@@ -7,6 +7,7 @@
 #include "loombase/resource.h"
 #include "render/context/context.h"
 #include "render/context/internal/layer_sorter.h"
+#include "render/context/internal/prepared_draw.h"
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
@@ -23,7 +24,7 @@ eLayer::eRenderId::eRenderId(const ePrimitive* primitive)
 eLayer::eLayer(eLayerDescription& description, eCamera* camera) : description_(description), camera_(camera) {}
 
 eLayer::eLayer(const eLayer& other)
-    : eOperation(other), description_(other.description_), camera_(other.camera_)
+    : eOperation(other), preparedDraws_(other.preparedDraws_), description_(other.description_), camera_(other.camera_)
 {
     queue_.reserve(other.queue_.size());
     for (const ePrimitive* primitive : other.queue_)
@@ -51,10 +52,14 @@ void eLayer::Render()
     dev->BeginScene();
     RenderBefore();
     // By index: a material's hooks may queue more into this layer.
+    xInternal::ePreparedDraw prepared(preparedDraws_ && dev->StateCached());
     for (size_t i = 0; i < queue_.size(); ++i) {
         xInternal::PrefetchAhead(queue_, i);
-        RenderPrepare(queue_[i]);
-        queue_[i]->Execute();
+        ePrimitive* primitive = queue_[i];
+        if (prepared.Replay(*primitive))
+            continue;
+        RenderPrepare(primitive);
+        prepared.Execute(*primitive);
     }
     RenderAfter();
     dev->EndScene();

@@ -39,8 +39,9 @@ public:
     };
 
     explicit eLayer(eLayerDescription& description, eCamera* camera = nullptr);
-    // The disabled flag, the description and camera, and a copy of each
-    // queued primitive of its own; no material is open in the copy.
+    // The disabled flag, the description and camera, whether it draws
+    // prepared, and a copy of each queued primitive of its own; no
+    // material is open in the copy.
     eLayer(const eLayer& other);
     eLayer& operator=(const eLayer&) = delete;
     // Clears.
@@ -93,6 +94,11 @@ public:
 protected:
     // Another camera for the layer's drawing.
     void Camera(eCamera* camera) { camera_ = camera; }
+    // Kinds whose RenderPrepare does more than the base one's turn this
+    // off: while on, Render draws a primitive that asks for what the last
+    // one asked for without preparing it (render/context/internal/
+    // prepared_draw.h).
+    bool preparedDraws_ = true;
     // Counter-clockwise by bit 0 of the primitive's flags, else clockwise by
     // bit 1, else none.
     static uint32_t CullMode(uint32_t flags);

@@ -63,20 +63,43 @@ uint32_t eLayerSorter::GroupIndex(uint64_t group, uintptr_t texture)
     }
 }
 
+bool eLayerSorter::Repeat(std::vector<ePrimitive*>& queue, eMode mode)
+{
+    repeated_ = mode == lastMode_ && !keys_.empty() && keys_.size() == lastKeys_.size() &&
+                std::memcmp(keys_.data(), lastKeys_.data(), keys_.size() * sizeof(eKey)) == 0;
+    if (repeated_) {
+        input_.assign(queue.begin(), queue.end());
+        for (size_t i = 0; i < queue.size(); ++i)
+            queue[i] = input_[order_[i]];
+        return true;
+    }
+    // Kept for the next sort's test, copied so that both lists keep their
+    // storage; the order comes with SortEntries.
+    lastKeys_.assign(keys_.begin(), keys_.end());
+    lastMode_ = mode;
+    return false;
+}
+
 void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 {
+    keys_.clear();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        PrefetchAhead(queue, i);
+        const ePrimitive* p = queue[i];
+        const xMaterial::eMaterial* material = p->GetMaterial();
+        const uint64_t flags = material != nullptr ? material->Flags() : 0;
+        const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
+        keys_.push_back({flags << 32 | p->params, texture, depth ? DepthBits(p->depth) : 0u, 0});
+    }
+    if (Repeat(queue, depth ? FRONT_BACK_DEPTH : FRONT_BACK))
+        return;
     groups_.clear();
     std::fill(slots_.begin(), slots_.end(), 0u);
     entries_.clear();
     // The group's index first, its rank once every group is known.
-    for (size_t i = 0; i < queue.size(); ++i) {
-        PrefetchAhead(queue, i);
-        ePrimitive* p = queue[i];
-        const xMaterial::eMaterial* material = p->GetMaterial();
-        const uint64_t flags = material != nullptr ? material->Flags() : 0;
-        const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
-        const uint32_t index = GroupIndex(flags << 32 | p->params, texture);
-        entries_.push_back({uint64_t(index) << 32 | (depth ? DepthBits(p->depth) : 0u), p});
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        const eKey& k = keys_[i];
+        entries_.push_back({uint64_t(GroupIndex(k.group, uintptr_t(k.texture))) << 32 | k.depth, i});
     }
     ranks_.resize(groups_.size());
     std::iota(ranks_.begin(), ranks_.end(), 0u);
@@ -97,11 +120,16 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 
 void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
-    entries_.clear();
+    keys_.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
         PrefetchAhead(queue, i);
-        entries_.push_back({~DepthBits(queue[i]->depth) & 0xFFFFFFFFu, queue[i]});
+        keys_.push_back({0, 0, ~DepthBits(queue[i]->depth), 0});
     }
+    if (Repeat(queue, BACK_FRONT))
+        return;
+    entries_.clear();
+    for (size_t i = 0; i < keys_.size(); ++i)
+        entries_.push_back({keys_[i].depth, i});
     SortEntries(queue);
 }
 
@@ -118,9 +146,11 @@ void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
         any |= e.key;
     }
     const uint64_t varying = all ^ any;
+    input_.assign(queue.begin(), queue.end());
+    order_.resize(n);
     if (varying == 0) {
         for (size_t i = 0; i < n; ++i)
-            queue[i] = entries_[i].primitive;
+            order_[i] = i;
         return;
     }
     const int low = std::countr_zero(varying);
@@ -150,8 +180,10 @@ void eLayerSorter::SortEntries(std::vector<ePrimitive*>& queue)
             to[count[(from[i].key >> shift) & 0xFF]++] = from[i];
         std::swap(from, to);
     }
-    for (size_t i = 0; i < n; ++i)
-        queue[i] = from[i].primitive;
+    for (size_t i = 0; i < n; ++i) {
+        order_[i] = from[i].index;
+        queue[i] = input_[order_[i]];
+    }
 }
 
 }  // namespace xRender::xInternal

@@ -35,6 +35,7 @@ bool eRenderDevice::Caching() const { return xInternal::stateOptimize.Value(); }
 
 void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
+    ++stateWrites_;
     if (Caching())
         cache_->renderStates.Set(state, value);
     else
@@ -43,6 +44,7 @@ void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 
 void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
 {
+    ++stateWrites_;
     assert(stage < xInternal::kSamplerStages);
     if (Caching()) {
         cache_->samplers[stage].Set(type, value);
@@ -53,6 +55,7 @@ void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, ui
 
 void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
 {
+    ++stateWrites_;
     if (stage == 0)
         cache_->block.texture = false;
     if (Caching())
@@ -76,6 +79,10 @@ void eRenderDevice::SetPixelShader(uintptr_t shader)
     else
         device_->SetPixelShader(shader);
 }
+
+uintptr_t eRenderDevice::PendingVertexShader() const { return cache_->vertexShader; }
+
+uintptr_t eRenderDevice::PendingPixelShader() const { return cache_->pixelShader; }
 
 void eRenderDevice::SetVertexDeclaration(const IDirect3DVertexDeclaration9* declaration)
 {
@@ -132,6 +139,7 @@ void eRenderDevice::ResetBindings()
 
 void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
+    ++stateWrites_;
     if (xInternal::ePrimitiveBlock::TouchesVertexPart(startRegister, count))
         cache_->block.vertex = false;
     if (Caching())
@@ -142,6 +150,7 @@ void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* 
 
 void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
+    ++stateWrites_;
     if (xInternal::ePrimitiveBlock::TouchesPixelPart(startRegister, count))
         cache_->block.pixel = false;
     if (Caching())
@@ -166,16 +175,9 @@ void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
         device_->SetPixelShaderConstantF(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1);
         return;
     }
-    if (!last.vertex || !block.SameVertexPart(last.block)) {
-        float rows[12];
-        xInternal::TransposeRows(block.uv, 2, rows);
-        cache_->vertexConstants.Set(ePrimitiveBlock::kUvRegister, rows, 2);
-        xInternal::TransposeRows(block.world, rows);
-        cache_->vertexConstants.Set(ePrimitiveBlock::kWorldRegister, rows, 3);
-        last.block.uv = block.uv;
-        last.block.world = block.world;
-        last.vertex = true;
-    }
+    last.block.owner = block.owner;
+    if (!last.vertex || !block.SameVertexPart(last.block))
+        SendVertexPart(block.uv, block.world);
     if (!last.texture || block.texture != last.block.texture) {
         cache_->textures.Set(0, block.texture);
         last.block.texture = block.texture;
@@ -188,8 +190,33 @@ void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
     }
 }
 
+void eRenderDevice::SendVertexPart(const Matrix44& uv, const Matrix34& world)
+{
+    using xInternal::ePrimitiveBlock;
+    xInternal::eBlockInForce& last = cache_->block;
+    float rows[12];
+    xInternal::TransposeRows(uv, 2, rows);
+    cache_->vertexConstants.Set(ePrimitiveBlock::kUvRegister, rows, 2);
+    xInternal::TransposeRows(world, rows);
+    cache_->vertexConstants.Set(ePrimitiveBlock::kWorldRegister, rows, 3);
+    last.block.uv = uv;
+    last.block.world = world;
+    last.vertex = true;
+}
+
+bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& world)
+{
+    const xInternal::eBlockInForce& last = cache_->block;
+    if (!Caching() || owner == nullptr || last.block.owner != owner || !last.vertex || !last.texture || !last.pixel)
+        return false;
+    if (std::memcmp(world.e, last.block.world.e, sizeof world.e) != 0)
+        SendVertexPart(last.block.uv, world);
+    return true;
+}
+
 void eRenderDevice::SetDepthBias(int level)
 {
+    ++stateWrites_;
     if (!xInternal::useDepthBias.Value())
         return;
     const float bias = static_cast<float>(2 - level) * xInternal::scaleBias.Value() * kDepthBiasUnit;

@@ -19,6 +19,9 @@
 #include "platform/render_recorder.h"
 #include "render/render_api.h"
 
+struct Matrix34;
+struct Matrix44;
+
 namespace xRender {
 
 class eSurface;
@@ -26,6 +29,18 @@ namespace xInternal {
 struct eDeviceCache;
 struct ePrimitiveBlock;
 }
+
+// What an indexed draw binds: the vertex layout, the shader pair, the
+// index buffer with the vertex its indices count from, and stream 0.
+struct eDrawBindings {
+    const IDirect3DVertexDeclaration9* declaration = nullptr;
+    uintptr_t vertexShader = 0;
+    uintptr_t pixelShader = 0;
+    const IDirect3DIndexBuffer9* indices = nullptr;
+    int32_t baseVertex = 0;
+    const IDirect3DVertexBuffer9* vertices = nullptr;
+    uint32_t stride = 0;
+};
 
 class RENDER_API eRenderDevice {
 public:
@@ -80,6 +95,10 @@ public:
     // as its own setters would send it; a part equal to the last block's,
     // and written by nobody else since, is not set again.
     void SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block);
+    // The last block again with another placement, as SetPrimitiveBlock
+    // would send it, when that block came from the owner and every part
+    // of it is still in force; false, and nothing set, otherwise.
+    bool SetPrimitivePlacement(const void* owner, const Matrix34& world);
 
     // Straight to the device.
     // With "r_useDepthBias" on: the depth bias of a level, (2 - level) x
@@ -99,15 +118,36 @@ public:
     // zero and uploaded in full, every state unknown.
     void Clear();
 
+    // Whether states wait in the cache ("r_stateOptimize").
+    bool StateCached() const { return Caching(); }
+    // The shaders the next draw binds.
+    uintptr_t PendingVertexShader() const;
+    uintptr_t PendingPixelShader() const;
+    // Counts the calls that may change a state, a texture or a shader
+    // constant (the primitive block's and the bindings' setters and the
+    // draws aside), so that a caller that stands for the calls of a draw
+    // it made before can tell that nobody changed what they left.
+    uint32_t StateWrites() const { return stateWrites_; }
+
     // Draws, each after ApplyChanges.
     void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
                               uint32_t primitiveCount);
     void DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount);
     void DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* data, uint32_t stride);
+    // One indexed draw with its bindings, then the bindings reset: as
+    // SetVertexDeclaration, SetVertexShader, SetPixelShader, SetIndices,
+    // SetVertices (stream 0), DrawIndexedPrimitive and ResetBindings.
+    void DrawBound(const eDrawBindings& bindings, D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                   uint32_t startIndex, uint32_t primitiveCount);
 
     // Frame and target operations; a failure is reported.
+    // A scene begun reads the device's pixel shader version once for what
+    // is drawn in it; ended, the version is asked of the device again.
     void BeginScene();
     void EndScene();
+    // While a scene is open, the pixel shader version (major x 10 + minor)
+    // read when it began; -1 otherwise.
+    int SceneShaderVersion() const { return sceneShaderVersion_; }
     void Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil);
     void StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
                      const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter);
@@ -155,6 +195,8 @@ public:
 
 private:
     bool Caching() const;
+    // The block's vertex part into the constant cache, kept as the last.
+    void SendVertexPart(const Matrix44& uv, const Matrix34& world);
     // Sends the cached buffers of the draws.
     void SendStreams(bool indices);
     void ProbeMemory();
@@ -164,6 +206,8 @@ private:
     eSurface* depthBuffer_ = nullptr;
     uint32_t allocatableMemory_ = 0;
     int32_t baseVertex_ = 0;
+    int sceneShaderVersion_ = -1;
+    uint32_t stateWrites_ = 0;
     std::unique_ptr<xInternal::eDeviceCache> cache_;
 };
 

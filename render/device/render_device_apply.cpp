@@ -1,4 +1,5 @@
 // The cache's pass before each draw, its reset, and the draws.
+#include <bit>
 #include <cstdint>
 
 #include "base/debug.h"
@@ -39,9 +40,9 @@ void eRenderDevice::ApplyChanges()
     c.renderStates.Apply([this](uint32_t state, uint32_t value) {
         device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
     });
-    for (uint32_t stage = xInternal::kSamplerStages; c.samplerStagesChanged != 0 && stage-- > 0;) {
-        if ((c.samplerStagesChanged & (1u << stage)) == 0)
-            continue;
+    // From the highest changed stage down, visiting only those changed.
+    while (c.samplerStagesChanged != 0) {
+        const uint32_t stage = 31u - uint32_t(std::countl_zero(c.samplerStagesChanged));
         c.samplerStagesChanged &= ~(1u << stage);
         c.samplers[stage].Apply([this, stage](uint32_t type, uint32_t value) {
             device_->SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
@@ -68,6 +69,7 @@ void eRenderDevice::ApplyChanges()
 
 void eRenderDevice::Clear()
 {
+    ++stateWrites_;
     xInternal::eDeviceCache& c = *cache_;
     c.block.Forget();
     c.vertexShader = c.pixelShader = c.declaration = 0;
@@ -106,6 +108,34 @@ void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minInde
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                      device_->DrawIndexedPrimitive(type, baseVertex_, minIndex, vertexCount, startIndex,
                                                    primitiveCount));
+}
+
+void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uint32_t minIndex,
+                              uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
+{
+    if (!Caching()) {
+        SetVertexDeclaration(b.declaration);
+        SetVertexShader(b.vertexShader);
+        SetPixelShader(b.pixelShader);
+        SetIndices(b.indices, b.baseVertex);
+        SetVertices(b.vertices, b.stride);
+        DrawIndexedPrimitive(type, minIndex, vertexCount, startIndex, primitiveCount);
+        ResetBindings();
+        return;
+    }
+    // The setters' stores, in one place.
+    xInternal::eDeviceCache& c = *cache_;
+    c.fvf = 0;
+    c.appliedFvf = 0;
+    c.declaration = reinterpret_cast<uintptr_t>(b.declaration);
+    c.vertexShader = b.vertexShader;
+    c.pixelShader = b.pixelShader;
+    baseVertex_ = b.baseVertex;
+    c.indices = b.indices;
+    c.streams[0] = b.vertices;
+    c.strides[0] = b.stride;
+    DrawIndexedPrimitive(type, minIndex, vertexCount, startIndex, primitiveCount);
+    ResetBindings();
 }
 
 void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)

@@ -5,6 +5,7 @@
 #include "platform/render_texels.h"
 #include "render/device/internal/device_report.h"
 #include "render/device/render_device.h"
+#include "render/device/internal/shader_version.h"
 
 namespace xRender {
 
@@ -14,9 +15,19 @@ constexpr xDebug::eWhere kFrameFailed{"render_device_frame", 30};
 
 }  // namespace
 
-void eRenderDevice::BeginScene() { xInternal::Check(kFrameFailed, "BeginScene", device_->BeginScene()); }
+void eRenderDevice::BeginScene()
+{
+    xInternal::Check(kFrameFailed, "BeginScene", device_->BeginScene());
+    D3DCAPS9 caps{};
+    device_->GetDeviceCaps(&caps);
+    sceneShaderVersion_ = xInternal::PixelShaderVersion(caps);
+}
 
-void eRenderDevice::EndScene() { xInternal::Check(kFrameFailed, "EndScene", device_->EndScene()); }
+void eRenderDevice::EndScene()
+{
+    sceneShaderVersion_ = -1;
+    xInternal::Check(kFrameFailed, "EndScene", device_->EndScene());
+}
 
 void eRenderDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR color, float z,
                           uint32_t stencil)

@@ -9,11 +9,11 @@ int ShaderVersion()
 {
     if (dev == nullptr)
         return 0;
+    if (const int inScene = dev->SceneShaderVersion(); inScene >= 0)
+        return inScene;
     D3DCAPS9 caps{};
     dev->Device()->GetDeviceCaps(&caps);
-    const uint32_t major = (caps.PixelShaderVersion >> 8) & 0xFF;
-    const uint32_t minor = caps.PixelShaderVersion & 0xFF;
-    return static_cast<int>(major * 10 + minor);
+    return PixelShaderVersion(caps);
 }
 
 }  // namespace xRender::xInternal

@@ -95,7 +95,7 @@ private:
 
 class RENDER_API eLayerGlow : public eLayer3d {
 public:
-    explicit eLayerGlow(eLayerDescription& description) : eLayer3d(description) {}
+    explicit eLayerGlow(eLayerDescription& description) : eLayer3d(description) { preparedDraws_ = false; }
     eLayerGlow(const eLayerGlow&) = delete;
     ~eLayerGlow() override;
 

@@ -3,6 +3,8 @@
 #include "render/material/material.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -159,6 +161,10 @@ bool eMaterial::Tile() const
 
 void eMaterial::SetupPrimitive(ePrimitive& primitive)
 {
+    if ((alpha_ & kClassKnown) == 0) {
+        Flag(alpha_, kClassKnown, true);
+        Flag(alpha_, kBaseClass, typeid(*this) == typeid(eMaterial));
+    }
     const bool simple = UsedAsSimple();
     if (simple != Simple())
         Flag(alpha_, kEntryCached, false);
@@ -272,7 +278,13 @@ void eMaterial::SetupPrimitiveBlock(const ePrimitive& primitive) const
     block.uv = UVTM();
     block.world = primitive.transform;
     block.texture = textures_.empty() ? nullptr : textures_[0].Texture();
-    xInternal::ColorFloats(luminosity_, block.luminosity);
+    block.owner = this;
+    if (!luminosityMade_ || !(luminosityMadeOf_ == luminosity_)) {
+        xInternal::ColorFloats(luminosity_, luminosityFloats_);
+        luminosityMadeOf_ = luminosity_;
+        luminosityMade_ = true;
+    }
+    std::memcpy(block.luminosity, luminosityFloats_, sizeof block.luminosity);
     dev->SetPrimitiveBlock(block);
 }
 

@@ -85,7 +85,10 @@ public:
     void AlphaRef(int ref) { alpha_ = static_cast<uint16_t>((alpha_ & 0xFF00) | (ref & 0xFF)); }
     // The alpha reference and the switches kept beside it, without the
     // load and cache state.
-    uint16_t AlphaWord() const { return static_cast<uint16_t>(alpha_ & ~(kTexturesLoaded | kEntryCached)); }
+    uint16_t AlphaWord() const
+    {
+        return static_cast<uint16_t>(alpha_ & ~(kTexturesLoaded | kEntryCached | kClassKnown | kBaseClass));
+    }
     bool LinkedLight() const { return (alpha_ & kLinkedLight) != 0; }
     void LinkedLight(bool on) { Flag(alpha_, kLinkedLight, on); }
     bool NeedUVTM() const { return (alpha_ & kNeedUVTM) != 0; }
@@ -132,6 +135,11 @@ public:
     bool BlendWithBackBuffer() const { return BlendMode() >= BLEND; }
     // Wrapped texture coordinates: false for sprites and decals.
     bool Tile() const;
+
+    // Whether drawing it runs the base hooks alone: it is drawn as simple,
+    // or it is of the base class itself. Known once it set up a primitive;
+    // false before.
+    bool BaseHooks() const { return (alpha_ & (kUsedAsSimple | kBaseClass)) != 0; }
 
     // The drawing protocol; while the kind reports UsedAsSimple these run
     // the base hooks instead of the kind's.
@@ -209,6 +217,8 @@ private:
     static constexpr uint16_t kTexturesLoaded = 0x400;
     static constexpr uint16_t kUsedAsSimple = 0x800;
     static constexpr uint16_t kEntryCached = 0x1000;
+    static constexpr uint16_t kClassKnown = 0x2000;
+    static constexpr uint16_t kBaseClass = 0x4000;
 
     static void Flag(uint16_t& word, uint16_t bit, bool on)
     {
@@ -224,6 +234,10 @@ private:
     eExternalParams externalParams_;
     std::vector<eTexture> textures_;
     eRGBAColor luminosity_ = xColors::BLACK;
+    // The luminosity as four floats, for the colour they were made of.
+    mutable eRGBAColor luminosityMadeOf_ = xColors::BLACK;
+    mutable bool luminosityMade_ = false;
+    mutable float luminosityFloats_[4] = {};
     uint32_t id_ = 0;
     uint16_t flags_;
     uint16_t alpha_ = 127 | kNeedUVTM;

@@ -157,10 +157,14 @@ void eMesh::Draw(const ePrimitive& primitive)
 {
     dev->SetIndices(IndexBuffer(), primitive.baseVertex);
     dev->SetVertices(VertexBuffer(), static_cast<uint32_t>(vertexSize_));
-    const int vertices = primitive.vertexCount != 0 ? primitive.vertexCount : vertexCount_;
     dev->DrawIndexedPrimitive(primitive.type, static_cast<uint32_t>(primitive.firstVertex),
-                              static_cast<uint32_t>(vertices), static_cast<uint32_t>(primitive.firstFace * 3),
+                              static_cast<uint32_t>(DrawnVertices(primitive)), static_cast<uint32_t>(primitive.firstFace * 3),
                               static_cast<uint32_t>(primitive.faceCount));
+}
+
+int eMesh::DrawnVertices(const ePrimitive& primitive) const
+{
+    return primitive.vertexCount != 0 ? primitive.vertexCount : vertexCount_;
 }
 
 bool eMesh::LoadChunk(xIo::eStream&, uint32_t) { return false; }

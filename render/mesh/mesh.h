@@ -82,6 +82,9 @@ public:
     virtual void UnlockIndices() const;
     // One indexed draw of the primitive's range.
     virtual void Draw(const ePrimitive& primitive);
+    // The vertex count the base draw passes for the primitive: its own, or
+    // the mesh's when it gives none.
+    int DrawnVertices(const ePrimitive& primitive) const;
     // Reads a body: the "LBEG" notice, every chunk to the stream's end, the
     // "LEND" notice. A chunk the kind does not take is an error.
     void Load(xIo::eStream& stream);

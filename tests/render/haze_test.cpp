@@ -193,4 +193,36 @@ TEST_F(eHazeTest, FixedFunctionFogBelowShaderModel3)
     delete p;
 }
 
+// A scene asks the device's shader model once, when it begins: the fog of
+// each scene follows the model the device had then, and outside a scene
+// every use asks again.
+TEST_F(eHazeTest, EachSceneTakesTheShaderModelItBeganWith)
+{
+    xRender::eHeadlessDevice headless;
+    xRender::haze = Enabled();
+    ePrimitive* p = Made(xRender::xMaterial::NONE);
+    D3DCAPS9 caps{};
+    headless.Device().GetDeviceCaps(&caps);
+    const uint32_t models[] = {D3DPS_VERSION(2, 0), D3DPS_VERSION(3, 0), D3DPS_VERSION(2, 0)};
+    for (const uint32_t model : models) {
+        caps.PixelShaderVersion = model;
+        headless.Device().SetCaps(caps);
+        const bool fixed = model < D3DPS_VERSION(3, 0);
+        for (const bool inScene : {false, true}) {
+            xRender::dev->Clear();  // every state sent again
+            headless.Device().ClearRecord();
+            if (inScene)
+                xRender::dev->BeginScene();
+            xRender::haze.On(*p);
+            xRender::dev->ApplyChanges();
+            if (inScene)
+                xRender::dev->EndScene();
+            EXPECT_EQ(States(headless.Device().Record(), D3DRS_FOGENABLE).size(), fixed ? 1u : 0u)
+                << model << " " << inScene;
+        }
+    }
+    EXPECT_EQ(xRender::dev->SceneShaderVersion(), -1);
+    delete p;
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "render/device/internal/primitive_block.h"
@@ -126,6 +128,80 @@ TEST(ePrimitiveBlock, UncachedItGoesStraightThrough)
         EXPECT_EQ(d.Record().pixelConstants.size(), 1u);
         EXPECT_EQ(d.Record().textures.size(), 1u);
         ExpectOnDevice(d, block);
+    }
+}
+
+
+// Another placement for the last block: sent as the whole block would be
+// while that block is its owner's and all of it is in force, refused (and
+// nothing set) once another owner's block or any write to one of its
+// parts came between, and with the cache off.
+TEST(ePrimitiveBlock, APlacementAloneOnlyForTheOwnersBlockInForce)
+{
+    const float other[4 * 3] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    int owner = 0, stranger = 0;
+    std::optional<xTest::eSetting<bool>> off;
+    const struct {
+        const char* name;
+        std::function<void()> between;
+        const void* asking;
+        bool taken;
+    } cases[] = {
+        {"nothing between", [] {}, &owner, true},
+        {"another owner", [] {}, &stranger, false},
+        {"no owner", [] {}, nullptr, false},
+        {"texture transform", [&] { dev->SetVertexShaderConstant(8, other, 1); }, &owner, false},
+        {"placement", [&] { dev->SetVertexShaderConstant(14, other, 1); }, &owner, false},
+        {"texture", [] { dev->SetTexture(0, FakeTexture(0x80)); }, &owner, false},
+        {"luminosity", [&] { dev->SetPixelShaderConstant(13, other, 1); }, &owner, false},
+        {"clear", [] { dev->Clear(); }, &owner, false},
+        {"another owner's block", [&] {
+             ePrimitiveBlock block = Block();
+             block.owner = &stranger;
+             dev->SetPrimitiveBlock(block);
+         }, &owner, false},
+        {"the cache off", [&] { off.emplace("r_stateOptimize", false); }, &owner, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ePrimitiveBlock block = Block();
+        block.owner = &owner;
+        Matrix34 moved = block.world;
+        moved.e[10] = 40;
+        // The same draws with the whole block on a device of its own.
+        std::vector<std::vector<float>> sent[2];
+        for (const bool alone : {false, true}) {
+            xRender::eHeadlessDevice headless;
+            auto& d = headless.Device();
+            dev->SetVertexShader(0x10);
+            dev->SetPixelShader(0x20);
+            dev->SetPrimitiveBlock(block);
+            dev->ApplyChanges();
+            c.between();
+            dev->ApplyChanges();
+            d.ClearRecord();
+            if (!alone)
+                off.reset();
+            if (alone) {
+                EXPECT_EQ(dev->SetPrimitivePlacement(c.asking, moved), c.taken);
+                off.reset();
+                dev->ApplyChanges();
+                if (!c.taken) {
+                    EXPECT_TRUE(d.Record().vertexConstants.empty());
+                }
+            } else if (c.taken) {
+                ePrimitiveBlock again = block;
+                again.world = moved;
+                dev->SetPrimitiveBlock(again);
+                dev->ApplyChanges();
+            }
+            for (const auto& constants : d.Record().vertexConstants)
+                sent[alone].push_back(constants.values);
+        }
+        if (c.taken) {
+            EXPECT_EQ(sent[1], sent[0]);
+            EXPECT_EQ(sent[1].size(), 1u);
+        }
     }
 }
 

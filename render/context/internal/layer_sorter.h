@@ -2,11 +2,15 @@
 // The layers' sorts on integer keys: each primitive's key is taken once,
 // the (material flags and parameter bits, first texture) groups ranked
 // among themselves, and the queue put in order by a stable radix sort.
-// All storage stays between frames, so a sorted frame allocates nothing
-// once the queues have grown.
+// A queue whose keys come in the same order as at the last sort takes the
+// last sort's order again without sorting: a stable sort's order follows
+// from the sequence of keys alone. All storage stays between frames, so a
+// sorted frame allocates nothing once the queues have grown.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "render/render_api.h"
 
 namespace xRender {
 class ePrimitive;
@@ -14,7 +18,7 @@ class ePrimitive;
 
 namespace xRender::xInternal {
 
-class eLayerSorter {
+class RENDER_API eLayerSorter {
 public:
     // By material flags, parameter bits, first texture and, with depth,
     // nearest first; equal keys keep their queue order.
@@ -22,23 +26,44 @@ public:
     // Farthest first; equal depths keep their queue order.
     void BackFront(std::vector<ePrimitive*>& queue);
 
+    // Whether the last sort took the order before it instead of sorting.
+    bool Repeated() const { return repeated_; }
+
 private:
+    // What a primitive is sorted on, as taken from it; no padding, so that
+    // two sequences compare as bytes.
+    struct eKey {
+        uint64_t group;
+        uint64_t texture;
+        uint32_t depth;
+        uint32_t unused;
+    };
     struct eEntry {
         uint64_t key;
-        ePrimitive* primitive;
+        size_t index;  // the primitive's place in the queue as it came
     };
     struct eGroup {
         uint64_t group;
         uintptr_t texture;
     };
+    // Which sort the keys are for.
+    enum eMode : int { NONE, FRONT_BACK, FRONT_BACK_DEPTH, BACK_FRONT };
 
     // The group's index in groups_, added when new.
     uint32_t GroupIndex(uint64_t group, uintptr_t texture);
     // Grows the open-addressed index of groups_ to keep it half empty.
     void Rehash(size_t slots);
+    // True, with the queue put in the last order, when keys_ and the mode
+    // are the last sort's; else keys_ are kept for the next sort's test.
+    bool Repeat(std::vector<ePrimitive*>& queue, eMode mode);
     // Sorts entries_ by key, stably, and writes the order back to the queue.
     void SortEntries(std::vector<ePrimitive*>& queue);
 
+    std::vector<eKey> keys_, lastKeys_;
+    eMode lastMode_ = NONE;
+    bool repeated_ = false;
+    std::vector<size_t> order_;  // by place: the last sort's queue index
+    std::vector<ePrimitive*> input_;
     std::vector<eEntry> entries_, scratch_;
     std::vector<eGroup> groups_;
     std::vector<uint32_t> slots_;  // index + 1 into groups_, 0 when free

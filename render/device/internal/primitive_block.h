@@ -34,6 +34,8 @@ struct ePrimitiveBlock {
     Matrix34 world = Matrix34::ID;
     float luminosity[4] = {0, 0, 0, 0};
     const IDirect3DTexture9* texture = nullptr;
+    // Who made the block (a material), for SetPrimitivePlacement; not sent.
+    const void* owner = nullptr;
 
     // Bit for bit, as the registers hold them.
     bool SameVertexPart(const ePrimitiveBlock& other) const

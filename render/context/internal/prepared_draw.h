@@ -1,0 +1,87 @@
+#pragma once
+// Internal to the render library: a layer's draw of one primitive after
+// another, where a primitive that asks for what the last one asked for
+// does not go through the material's pass again. A primitive qualifies
+// when its material runs the base hooks alone, in one pass, without a
+// linked light or shadow reception, with a mesh. Once such a primitive has
+// been drawn the whole way, the next one with a material of the same flags
+// and alpha word (its own textures, transform and luminosity aside), the
+// same parameter bits, culling, global light, local lights, vertex format, colour factor
+// and layer finds every state, constant and light register as its own
+// pass would set them, so long as no state call came after that pass (the
+// device counts them: the mesh's draw, the pass's end, anything between
+// two primitives): only its vertex layout, its own block (the placement)
+// and the shader pair are set again before its mesh draws. What is kept
+// lives for one layer's draw of its queue, in which the lights, the haze
+// and the shaders stay as they are.
+//
+//     xInternal::ePreparedDraw prepared(dev->StateCached());
+//     for (ePrimitive* p : queue)
+//         if (!prepared.Replay(*p)) {
+//             RenderPrepare(p);
+//             prepared.Execute(*p);
+//         }
+#include <cstdint>
+
+#include "base/color.h"
+#include "render/render_api.h"
+
+class IDirect3DVertexDeclaration9;
+
+namespace xRender {
+class ePrimitive;
+class eOperationDescription;
+namespace xMaterial {
+class eMaterial;
+}
+namespace xLight {
+class eEffectives;
+}
+}  // namespace xRender
+
+namespace xRender::xInternal {
+
+class RENDER_API ePreparedDraw {
+public:
+    // Off, every primitive goes the whole way.
+    explicit ePreparedDraw(bool enabled) : enabled_(enabled) {}
+
+    // Draws the primitive as the last one drawn the whole way when it asks
+    // for the same and nothing changed since; false when it did not.
+    bool Replay(ePrimitive& primitive);
+    // Draws the primitive the whole way (the layer's preparation done) and
+    // keeps what it asked for when it qualifies.
+    void Execute(ePrimitive& primitive);
+
+    // How many primitives Replay drew.
+    uint32_t Replayed() const { return replayed_; }
+
+private:
+    bool Qualifies(const ePrimitive& primitive) const;
+    bool Same(const ePrimitive& primitive) const;
+    void Keep(const ePrimitive& primitive, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes);
+
+    bool enabled_;
+    bool kept_ = false;
+    uint32_t replayed_ = 0;
+    // What the kept primitive asked for.
+    uint32_t params_ = 0;
+    uint32_t flags_ = 0;
+    int32_t globalLight_ = 0;
+    uint32_t vertexFormat_ = 0;
+    const xLight::eEffectives* lights_ = nullptr;
+    eRGBAColor colorFactor_;
+    const eOperationDescription* layer_ = nullptr;
+    uint16_t materialFlags_ = 0;
+    uint16_t alphaWord_ = 0;
+    // What its pass left: the shader pair, and the device's count of state
+    // calls when it was done.
+    const IDirect3DVertexDeclaration9* declaration_ = nullptr;
+    uintptr_t vertexShader_ = 0;
+    uintptr_t pixelShader_ = 0;
+    uint32_t writes_ = 0;
+    // The material whose block this draw sent last; null for none.
+    const xMaterial::eMaterial* blockMaterial_ = nullptr;
+};
+
+}  // namespace xRender::xInternal

@@ -1,0 +1,115 @@
+// A layer's draws of primitives that ask for what the last one asked for.
+#include "render/context/internal/prepared_draw.h"
+
+#include <typeinfo>
+
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/device/vertex_declaration.h"
+#include "render/material/material.h"
+#include "render/material/render_flags.h"
+#include "render/mesh/mesh.h"
+
+namespace xRender::xInternal {
+
+bool ePreparedDraw::Qualifies(const ePrimitive& primitive) const
+{
+    const xMaterial::eMaterial* material = primitive.GetMaterial();
+    return enabled_ && primitive.passCount == 1 && primitive.Mesh() != nullptr && material != nullptr &&
+           material->BaseHooks() && !material->LinkedLight() && P_SHADOW_TYPE.Get(primitive.params) == 0;
+}
+
+bool ePreparedDraw::Same(const ePrimitive& p) const
+{
+    // Materials of the base hooks with the same flags and alpha word set
+    // the same in the pass but for their own block.
+    const xMaterial::eMaterial* m = p.GetMaterial();
+    return m != nullptr && p.params == params_ && p.flags == flags_ && p.globalLight == globalLight_ &&
+           p.vertexFormat == vertexFormat_ && p.EffectiveLights() == lights_ && p.colorFactor == colorFactor_ &&
+           p.layer.Description() == layer_ && p.passCount == 1 && p.Mesh() != nullptr &&
+           m->Flags() == materialFlags_ && m->AlphaWord() == alphaWord_ && m->BaseHooks();
+}
+
+void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes)
+{
+    kept_ = true;
+    params_ = p.params;
+    flags_ = p.flags;
+    globalLight_ = p.globalLight;
+    vertexFormat_ = p.vertexFormat;
+    lights_ = p.EffectiveLights();
+    colorFactor_ = p.colorFactor;
+    layer_ = p.layer.Description();
+    materialFlags_ = p.GetMaterial()->Flags();
+    alphaWord_ = p.GetMaterial()->AlphaWord();
+    declaration_ = eVertexDeclarations::Get(p.vertexFormat);
+    vertexShader_ = vertexShader;
+    pixelShader_ = pixelShader;
+    writes_ = writes;
+}
+
+bool ePreparedDraw::Replay(ePrimitive& primitive)
+{
+    if (!kept_ || dev->StateWrites() != writes_ || !Same(primitive))
+        return false;
+    // What the pass sets that depends on the primitive alone; the rest
+    // holds what the kept primitive's pass left.
+    xMaterial::eMaterial* material = primitive.GetMaterial();
+    // The block of the material that sent the last one in this draw, its
+    // textures, texture transform and luminosity as they were: only the
+    // placement may differ.
+    const bool loaded = material->LoadTextures();
+    if (loaded || material != blockMaterial_ || !dev->SetPrimitivePlacement(material, primitive.transform))
+        material->SetupPrimitiveBlock(primitive);
+    blockMaterial_ = material;
+    ++replayed_;
+    xMesh::eMesh* mesh = primitive.Mesh();
+    if (typeid(*mesh) == typeid(xMesh::eMesh)) {
+        // The base mesh's draw with the layout and the pair, in one call.
+        eDrawBindings bindings;
+        bindings.declaration = declaration_;
+        bindings.vertexShader = vertexShader_;
+        bindings.pixelShader = pixelShader_;
+        bindings.indices = mesh->IndexBuffer();
+        bindings.baseVertex = primitive.baseVertex;
+        bindings.vertices = mesh->VertexBuffer();
+        bindings.stride = static_cast<uint32_t>(mesh->VertexSize());
+        dev->DrawBound(bindings, primitive.type, static_cast<uint32_t>(primitive.firstVertex),
+                       static_cast<uint32_t>(mesh->DrawnVertices(primitive)),
+                       static_cast<uint32_t>(primitive.firstFace * 3), static_cast<uint32_t>(primitive.faceCount));
+        return true;
+    }
+    dev->SetVertexFormat(primitive.vertexFormat);
+    dev->SetVertexShader(vertexShader_);
+    dev->SetPixelShader(pixelShader_);
+    // A state its mesh's draw sets shows at the next primitive's test.
+    mesh->Draw(primitive);
+    dev->ResetBindings();
+    return true;
+}
+
+void ePreparedDraw::Execute(ePrimitive& primitive)
+{
+    kept_ = false;
+    blockMaterial_ = nullptr;
+    if (!Qualifies(primitive)) {
+        primitive.Execute();
+        return;
+    }
+    // ePrimitive::Execute for one pass, with what the pass left taken
+    // before the mesh draws: a state the draw, the pass's end or the reset
+    // sets shows at the next primitive's test.
+    xMaterial::eMaterial* material = primitive.GetMaterial();
+    dev->SetVertexFormat(primitive.vertexFormat);
+    material->PassBegin(0, primitive);
+    blockMaterial_ = material;
+    const uint32_t writes = dev->StateWrites();
+    const uintptr_t vertexShader = dev->PendingVertexShader();
+    const uintptr_t pixelShader = dev->PendingPixelShader();
+    primitive.Mesh()->Draw(primitive);
+    material->PassEnd(0, primitive);
+    dev->ResetBindings();
+    Keep(primitive, vertexShader, pixelShader, writes);
+}
+
+}  // namespace xRender::xInternal

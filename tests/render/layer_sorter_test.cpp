@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "render/context/internal/layer_sorter.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/surface/surface.h"
+#include "render/surface/texture.h"
+
+namespace {
+
+using namespace xRender;
+
+// A queue of primitives over two materials whose keys a case may change
+// between two sorts of one sorter; the second sort must give the order a
+// new sorter gives the same queue, and takes the last order again only
+// when nothing changed.
+class LayerSorterTest : public testing::Test {
+protected:
+    LayerSorterTest()
+    {
+        for (int i = 0; i < 40; ++i) {
+            primitives.push_back(std::make_unique<ePrimitive>());
+            ePrimitive& p = *primitives.back();
+            p.Material(i % 3 == 0 ? first : second, false);
+            p.depth = float((i * 17) % 11);
+            p.params = uint32_t(i % 4);
+        }
+    }
+    ~LayerSorterTest() override
+    {
+        primitives.clear();
+        ReleaseReference(first);
+        ReleaseReference(second);
+    }
+
+    std::vector<ePrimitive*> Queue() const
+    {
+        std::vector<ePrimitive*> queue;
+        for (const auto& p : primitives)
+            queue.push_back(p.get());
+        return queue;
+    }
+    using eSort = std::function<void(xInternal::eLayerSorter&, std::vector<ePrimitive*>&)>;
+
+    eHeadlessDevice headless;
+    xMaterial::eMaterial* first = xMaterial::Create("simple");
+    xMaterial::eMaterial* second = xMaterial::Create("simple");
+    std::vector<std::unique_ptr<ePrimitive>> primitives;
+};
+
+TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyForTheSameKeys)
+{
+    const eSort nearFirst = [](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) { s.FrontBack(q, true); };
+    const eSort grouped = [](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) { s.FrontBack(q, false); };
+    const eSort farFirst = [](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) { s.BackFront(q); };
+    eSurface* surface = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const eSort* sort;
+        bool repeated;
+    } cases[] = {
+        {"nothing", [] {}, &nearFirst, true},
+        {"nothing, far first", [] {}, &farFirst, true},
+        {"a depth", [&] { primitives[5]->depth = -3; }, &nearFirst, false},
+        {"a far depth", [&] { primitives[5]->depth = 30; }, &farFirst, false},
+        {"parameter bits", [&] { primitives[7]->params = 9; }, &nearFirst, false},
+        {"a material's flags", [&] { first->Filtering(false); }, &nearFirst, false},
+        {"a material", [&] { primitives[1]->Material(first, false); }, &grouped, false},
+        {"a material's texture", [&] { second->Texture(eTexture(surface), 0); }, &grouped, false},
+        {"one primitive fewer", [&] { primitives.pop_back(); }, &nearFirst, false},
+    };
+    for (const auto& c : cases) {
+        // Ties and a same-order start, so the order depends on every key.
+        xInternal::eLayerSorter sorter;
+        std::vector<ePrimitive*> queue = Queue();
+        (*c.sort)(sorter, queue);
+        ASSERT_FALSE(sorter.Repeated()) << c.name;
+        c.change();
+        queue = Queue();
+        std::vector<ePrimitive*> fresh = queue;
+        (*c.sort)(sorter, queue);
+        xInternal::eLayerSorter other;
+        (*c.sort)(other, fresh);
+        EXPECT_EQ(sorter.Repeated(), c.repeated) << c.name;
+        EXPECT_EQ(queue, fresh) << c.name;
+    }
+    surface->Release();
+}
+
+// Another sort of the same keys, or the same keys taken by the other sort,
+// never reuses an order made for something else.
+TEST_F(LayerSorterTest, AnotherSortOfTheSameKeysSortsAgain)
+{
+    xInternal::eLayerSorter sorter;
+    std::vector<ePrimitive*> queue = Queue();
+    sorter.FrontBack(queue, true);
+    for (const bool depth : {false, true}) {
+        queue = Queue();
+        std::vector<ePrimitive*> fresh = queue;
+        sorter.FrontBack(queue, depth);
+        EXPECT_FALSE(sorter.Repeated()) << depth;
+        xInternal::eLayerSorter other;
+        other.FrontBack(fresh, depth);
+        EXPECT_EQ(queue, fresh) << depth;
+    }
+    queue = Queue();
+    std::vector<ePrimitive*> fresh = queue;
+    sorter.BackFront(queue);
+    EXPECT_FALSE(sorter.Repeated());
+    xInternal::eLayerSorter other;
+    other.BackFront(fresh);
+    EXPECT_EQ(queue, fresh);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The layers' draws of a primitive that asks for what the last one asked
+// for: the calls that reach the device are those of the whole pass.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render_recorder.h"
+#include "render/context/context.h"
+#include "render/context/internal/prepared_draw.h"
+#include "render/context/layer.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/light/light.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/material/render_flags.h"
+#include "render/mesh/mesh.h"
+#include "render/surface/surface.h"
+#include "render/surface/texture.h"
+#include "support/library_shaders.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using namespace xRender;
+
+// A mesh whose draw also loads the ambient register, as a mesh with
+// registers of its own would.
+class eRegisterMesh : public xMesh::eMesh {
+public:
+    eRegisterMesh() : eMesh(false, false) {}
+    void Draw(const ePrimitive& primitive) override
+    {
+        const float values[4] = {9, 9, 9, 9};
+        dev->SetPixelShaderConstant(1, values, 1);
+        eMesh::Draw(primitive);
+    }
+};
+
+// Every call the device kept, as text.
+std::vector<std::string> Calls(const xPlatform::eDeviceRecord& r)
+{
+    std::vector<std::string> calls;
+    for (const auto* list : {&r.vertexConstants, &r.pixelConstants})
+        for (const auto& c : *list) {
+            std::string text = (list == &r.vertexConstants ? "vc" : "pc") + std::to_string(c.firstRegister);
+            for (const float v : c.values)
+                text += " " + std::to_string(v);
+            calls.push_back(text);
+        }
+    for (const auto& s : r.renderStates)
+        calls.push_back("rs" + std::to_string(s.state) + "=" + std::to_string(s.value));
+    for (const auto& t : r.textures)
+        calls.push_back("tx" + std::to_string(t.stage) + (t.texture != nullptr ? " set" : " none"));
+    for (const auto& p : r.primitives)
+        calls.push_back("draw " + std::to_string(p.primitiveCount) + " " + std::to_string(p.vertexShader) + " " +
+                        std::to_string(p.pixelShader) + " " + std::to_string(p.vertexFormat) + " " +
+                        std::to_string(reinterpret_cast<uintptr_t>(p.declaration)) + " " +
+                        std::to_string(reinterpret_cast<uintptr_t>(p.vertices)));
+    return calls;
+}
+
+class PreparedDraw : public testing::Test {
+protected:
+    PreparedDraw()
+    {
+        dev->Init();
+        context.Add(L_OPAQUE, OP_NONE);
+        eContext::Push(&context);
+        for (xMaterial::eMaterial*& m : materials)
+            m = xMaterial::Create("simple");
+        materials[1]->Filtering(false);
+        materials[2]->Texture(eTexture(texture), 0);
+        materials[2]->Luminosity(eRGBAColor(1, 2, 3, 4));
+        materials[3]->AlphaRef(5);
+        mesh->Create(VF_POSITION | (1u << 4), 4, 6);
+        registerMesh->Create(VF_POSITION | (1u << 4), 4, 6);
+        light = *xLight::Get(xLight::LIGHT_HIGHLIGHT);
+        xLight::Get(xLight::LIGHT_HIGHLIGHT)->intensity = 0.5f;
+        xLight::Get(xLight::LIGHT_HIGHLIGHT)->diffuse[0] = 1;
+    }
+    ~PreparedDraw() override
+    {
+        *xLight::Get(xLight::LIGHT_HIGHLIGHT) = light;
+        eContext::Pop();
+        for (xMaterial::eMaterial* m : materials)
+            ReleaseReference(m);
+        ReleaseReference(mesh);
+        ReleaseReference(registerMesh);
+        texture->Release();
+    }
+
+    // A primitive of the first material on the plain mesh.
+    ePrimitive Base() const
+    {
+        ePrimitive p;
+        p.layer = L_OPAQUE;
+        p.Material(materials[0], false);
+        p.Mesh(mesh);
+        p.vertexFormat = mesh->VertexFormat();
+        p.faceCount = 2;
+        return p;
+    }
+
+    // Draws the primitives as the layer does, from a device that holds
+    // nothing known, and gives the calls made; between two primitives the
+    // case's call, if any, is made.
+    std::vector<std::string> Draw(const std::vector<ePrimitive>& primitives, bool enabled,
+                                  const std::function<void(size_t)>& between, uint32_t* replayed)
+    {
+        dev->Clear();
+        dev->ApplyChanges();
+        headless.Device().ClearRecord();
+        eLayer* layer = L_OPAQUE(nullptr);
+        std::vector<ePrimitive*> drawn;
+        for (const ePrimitive& p : primitives) {
+            drawn.push_back(new ePrimitive(p));
+            if (drawn.back()->GetMaterial() != nullptr)
+                drawn.back()->GetMaterial()->SetupPrimitive(*drawn.back());
+        }
+        xInternal::ePreparedDraw prepared(enabled);
+        layer->RenderBefore();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (between)
+                between(i);
+            if (!prepared.Replay(*drawn[i])) {
+                layer->RenderPrepare(drawn[i]);
+                prepared.Execute(*drawn[i]);
+            }
+        }
+        layer->RenderAfter();
+        for (ePrimitive* p : drawn)
+            delete p;
+        *replayed = prepared.Replayed();
+        return Calls(headless.Device().Record());
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    // Shaders built, so that the registers reach the device.
+    xTest::eLibraryShaders shaders;
+    eContext context;
+    xMaterial::eMaterial* materials[4] = {};
+    eSurface* texture = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    xMesh::eMesh* mesh = new xMesh::eMesh(false, false);
+    xMesh::eMesh* registerMesh = new eRegisterMesh;
+    xLight::eDesc light;
+};
+
+// Each case gives the second primitive of a pair one change from the first
+// (or makes a call between them); the calls are the whole pass's, and the
+// second goes without its pass only where nothing it asks for changed.
+TEST_F(PreparedDraw, TheCallsAreTheWholePassesAndFollowEveryChange)
+{
+    const float other[4] = {3, 3, 3, 3};
+    const struct {
+        const char* name;
+        std::function<void(ePrimitive&)> change;
+        std::function<void()> between;
+        uint32_t replayed;
+    } cases[] = {
+        {"nothing", [](ePrimitive&) {}, nullptr, 1},
+        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, nullptr, 1},
+        {"the draw range", [](ePrimitive& p) { p.faceCount = 1; }, nullptr, 1},
+        {"the global light", [](ePrimitive& p) { p.globalLight = xLight::LIGHT_HIGHLIGHT; }, nullptr, 0},
+        {"the material's flags", [this](ePrimitive& p) { p.Material(materials[1], false); }, nullptr, 0},
+        {"the material's alpha reference", [this](ePrimitive& p) { p.Material(materials[3], false); }, nullptr, 0},
+        // Its own texture, luminosity and texture transform go in its block.
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 1},
+        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 0},
+        {"the culling", [](ePrimitive& p) { p.flags = ePrimitive::CULL_CW; }, nullptr, 0},
+        {"the vertex format", [](ePrimitive& p) { p.vertexFormat |= VF_NORMAL; }, nullptr, 0},
+        {"two passes", [](ePrimitive& p) { p.passCount = 2; }, nullptr, 0},
+        // The pass is the same; the register the mesh set sends the third
+        // the whole way.
+        {"a mesh that sets a register", [this](ePrimitive& p) { p.Mesh(registerMesh); }, nullptr, 1},
+        {"a register set between", [](ePrimitive&) {}, [&] { dev->SetPixelShaderConstant(1, other, 1); }, 0},
+        {"a state set between", [](ePrimitive&) {}, [] { dev->SetRenderState(D3DRS_ALPHAREF, 3); }, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<ePrimitive> pair{Base(), Base()};
+        c.change(pair[1]);
+        // The changed one once more: it goes without its pass unless it
+        // has two or its mesh's draw changed what its pass set.
+        pair.push_back(pair[1]);
+        const auto between = [&](size_t i) {
+            if (i == 1 && c.between)
+                c.between();
+        };
+        uint32_t replayed = 0, none = 0;
+        const std::vector<std::string> whole = Draw(pair, false, between, &none);
+        EXPECT_EQ(Draw(pair, true, between, &replayed), whole) << c.name;
+        EXPECT_EQ(none, 0u);
+        EXPECT_EQ(headless.Device().Record().primitives.back().pixelShader != 0, true) << c.name;
+        const bool settles = pair[1].Mesh() == mesh && pair[1].passCount == 1;
+        EXPECT_EQ(replayed, c.replayed + (settles ? 1u : 0u)) << c.name;
+    }
+}
+
+// A colour factor in use is part of what a primitive asks for.
+TEST_F(PreparedDraw, TheColourFactorOfTheBitsThatUseIt)
+{
+    std::vector<ePrimitive> three{Base(), Base(), Base()};
+    for (ePrimitive& p : three)
+        p.params |= P_TFACTOR;
+    three[1].colorFactor = eRGBAColor(10, 20, 30, 40);
+    uint32_t replayed = 0, none = 0;
+    const std::vector<std::string> whole = Draw(three, false, nullptr, &none);
+    EXPECT_EQ(Draw(three, true, nullptr, &replayed), whole);
+    EXPECT_EQ(replayed, 0u);
+}
+
+// The luminosity's registers follow the material's colour from one draw to
+// the next, however it was changed.
+TEST_F(PreparedDraw, TheLuminosityFollowsItsColour)
+{
+    const eRGBAColor colours[] = {eRGBAColor(10, 20, 30, 40), eRGBAColor(10, 20, 30, 41), xColors::BLACK};
+    for (const eRGBAColor& colour : colours) {
+        materials[0]->Luminosity(colour);
+        uint32_t replayed = 0;
+        Draw({Base(), Base()}, true, nullptr, &replayed);
+        const float* held = headless.Device().PixelConstant(13);
+        EXPECT_EQ(held[0], float(colour.r) / 255.0f);
+        EXPECT_EQ(held[3], float(colour.a) / 255.0f) << int(colour.a);
+    }
+}
+
+}  // namespace
