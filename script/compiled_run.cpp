@@ -22,6 +22,16 @@
 #include "script/stack.h"
 #include "script/var_access.h"
 
+// For GCC, the hot loop's handlers keep their own ends (no tail of one
+// merged into another's: each dispatch is a jump of its own to predict)
+// and carry no common value from one handler into the others, which
+// code of computed gotos runs slower with.
+#if defined(__clang__)
+#define VARN_THREADED
+#else
+#define VARN_THREADED gnu::optimize("no-crossjumping", "no-gcse")
+#endif
+
 namespace xScript::xInternal {
 
 namespace {
@@ -57,13 +67,37 @@ template <class T>
 // A copy of a value, one of four bytes in the box (an int, a float) by a
 // store of four: a handler has mostly just written it so, and a wider load
 // over that narrower store would wait for the store to reach the cache.
+// Whether Copy takes a value by its four bytes: neither in a heap block,
+// the value four bytes long, the two apart.
+[[gnu::always_inline]] inline bool CopiesBoxed(const xRix::eValue& to, const xRix::eValue& from)
+{
+    return !to.OnHeap() && !from.OnHeap() && from.Size() == 4 && &to != &from;
+}
+// Copy where CopiesBoxed holds.
+[[gnu::always_inline]] inline void CopyBoxed(xRix::eValue& to, const xRix::eValue& from)
+{
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, from.Data(), sizeof bytes);
+    to.info = from.info;
+    to.Pack(&bytes, from.Type(), int(sizeof bytes));
+}
+// Whether neither value is in a heap block and the two are apart: then
+// CopyInline copies with no call.
+[[gnu::always_inline]] inline bool CopiesInline(const xRix::eValue& to, const xRix::eValue& from)
+{
+    return !to.OnHeap() && !from.OnHeap() && &to != &from;
+}
+[[gnu::always_inline]] inline void CopyInline(xRix::eValue& to, const xRix::eValue& from)
+{
+    if (from.Size() == 4) [[likely]]
+        CopyBoxed(to, from);
+    else
+        to = from;
+}
 [[gnu::always_inline]] inline void Copy(xRix::eValue& to, const xRix::eValue& from)
 {
-    if (!to.OnHeap() && !from.OnHeap() && from.Size() == 4 && &to != &from) [[likely]] {
-        uint32_t bytes = 0;
-        std::memcpy(&bytes, from.Data(), sizeof bytes);
-        to.info = from.info;
-        to.Pack(&bytes, from.Type(), int(sizeof bytes));
+    if (CopiesBoxed(to, from)) [[likely]] {
+        CopyBoxed(to, from);
         return;
     }
     to = from;
@@ -75,7 +109,7 @@ void PutErr(xRix::eValue& value)
     SetErr(&value);
 }
 
-bool IntOf(const xRix::eValue& value, int32_t* n)
+[[gnu::always_inline]] inline bool IntOf(const xRix::eValue& value, int32_t* n)
 {
     if (value.Type() != &typeid(int) || value.Size() < 4)
         return false;
@@ -189,7 +223,7 @@ bool Holds(eCompareKind kind, T a, T b)
 
 // A condition as bool: bool and int at once, the rest as the typed
 // argument check takes it (with its warning).
-bool TestOf(const xRix::eValue& value, bool* holds)
+[[gnu::always_inline]] inline bool TestOf(const xRix::eValue& value, bool* holds)
 {
     if (value.Type() == &typeid(bool) && value.Size() >= 1) {
         *holds = *value.Data() != 0;
@@ -598,6 +632,12 @@ public:
     // Runs until the first frame returns, its value into result, or a
     // text stops (stop_).
     void Loop(xRix::eValue* result);
+    // The instructions whose common case calls nothing, run from op on
+    // while each takes that case; the first that does not is given back
+    // to Loop unrun, the frame on top then the call's or the caller's
+    // where they entered or left one. Nothing here calls out, so that the
+    // frame's pointers keep their registers.
+    [[gnu::noinline, gnu::flatten, VARN_THREADED]] const eOp* Hot(const eOp* op);
     // The same for a text's run, which an error leaves as the tree's
     // would leave its data stack (Thrown).
     void TextLoop(xRix::eValue* result);
@@ -755,7 +795,8 @@ private:
     }
     // The frame pushed, its slots above the parameters empty unless the
     // body writes each before reading it.
-    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret, bool fresh)
+    [[gnu::always_inline]] void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret,
+                                     bool fresh)
     {
         if (fresh)
             for (size_t k = base + parameters; k < top_ && k < made; ++k)
@@ -1145,7 +1186,7 @@ void eRun::TextLoop(xRix::eValue* result)
 #define VARN_NEXT_OP()            \
     do {                          \
         op = pc++;                \
-        goto* kHandlers[op->code]; \
+        goto* kEntries[op->code]; \
     } while (false)
 
 void eRun::Loop(xRix::eValue* result)
@@ -1177,6 +1218,38 @@ void eRun::Loop(xRix::eValue* result)
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
     };
     static_assert(std::size(kHandlers) == opCount);
+    // What the loop dispatches: loops and calls go to Hot, which
+    // runs on from there (a straight run of other instructions stays
+    // here, where Hot would give it back at the first cold one).
+    static const void* const kEntries[] = {
+        &&doConst, &&doMove, &&doClear, &&doErr,
+        &&doCold,      // opGlobalGet
+        &&doCold,      // opGlobalSet
+        &&doCold,      // opEval
+        &&doCold,      // opArith
+        &&doArith2,
+        &&doCold,      // opCompare
+        &&doCompare2, &&doCompareTest, &&doStep, &&doDeclared,
+        &&doCold,      // opWarnDeclared
+        &&doCold,      // opWarnOutside
+        &&doJump, &&doTest, &&doForStart,
+        &&doHot,       // opForTurn
+        &&doHot,       // opForBounds
+        &&doCase,
+        &&doCold,      // opEnter
+        &&doHot,       // opCall
+        &&doCallStop,  // opCallNamed
+        &&doCold,      // opThread
+        &&doCold,      // opSignal
+        &&doReturn, &&doReturn, &&doStop, &&doCallStop,
+        &&doCold,      // opKept
+        &&doCold,      // opEach
+        &&doHot,       // opForNext
+        &&doArith2Slots,
+        &&doHot,       // opForSettled
+        &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+    };
+    static_assert(std::size(kEntries) == opCount);
 
     // What the loop holds of the frame on top; the frame itself (its code
     // among the rest) is read where a handler needs it, so that the hot
@@ -1204,6 +1277,18 @@ void eRun::Loop(xRix::eValue* result)
 
     VARN_NEXT_OP();
 
+doHot: {
+    // Hot runs on; the instruction it leaves runs here, in the frame then
+    // on top.
+    op = Hot(op);
+    const eCodeFrame& frame = frames_.back();
+    ops = frame.code->ops.data();
+    constants = frame.code->constants.data();
+    pc = op + 1;
+    s = slots_.data() + frame.base;
+    n = counters_.data() + frame.counters;
+    goto* kHandlers[op->code];
+}
 doConst:
     s[op->a] = constants[op->b];
     VARN_NEXT_OP();
@@ -1293,9 +1378,13 @@ doDeclared:
         n[op->c] = stack_.IdCounter();
     VARN_NEXT_OP();
 doJump:
-    if (op->target < pc - ops)
-        Spend();
     pc = ops + op->target;
+    // A loop's turn goes on in Hot.
+    if (pc <= op) {
+        Spend();
+        op = pc++;
+        goto doHot;
+    }
     VARN_NEXT_OP();
 doTest: {
     bool holds = false;
@@ -1447,6 +1536,254 @@ doReturn: {
 }
 
 #undef VARN_NEXT_OP
+
+#define VARN_HOT_NEXT()        \
+    do {                       \
+        op = pc++;             \
+        goto* kHot[op->code];  \
+    } while (false)
+
+const eOp* eRun::Hot(const eOp* op)
+{
+    // The handlers in the order of eOpCode: each takes its instruction's
+    // common case, the rest go back (leave).
+    static const void* const kHot[] = {
+        &&doConst, &&doMove,
+        &&leave,  // opClear
+        &&leave,  // opErr
+        &&leave,  // opGlobalGet
+        &&leave,  // opGlobalSet
+        &&leave,  // opEval
+        &&leave,  // opArith
+        &&doArith2,
+        &&leave,  // opCompare
+        &&doCompare2, &&doCompareTest, &&doStep, &&doDeclared,
+        &&leave,  // opWarnDeclared
+        &&leave,  // opWarnOutside
+        &&doJump, &&doTest,
+        &&leave,  // opForStart
+        &&doForTurn, &&doForBounds,
+        &&leave,  // opCase
+        &&leave,  // opEnter
+        &&doCall,
+        &&leave,  // opCallNamed
+        &&leave,  // opThread
+        &&leave,  // opSignal
+        &&doReturn,
+        &&leave,  // opReturnEmpty
+        &&leave,  // opStop
+        &&leave,  // opCallStop
+        &&leave,  // opKept
+        &&leave,  // opEach
+        &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+    };
+    static_assert(std::size(kHot) == opCount);
+
+    const eOp* ops = nullptr;
+    const xRix::eValue* constants = nullptr;
+    const eOp* pc = nullptr;
+    xRix::eValue* s = nullptr;
+    int32_t* n = nullptr;
+    const auto V = [&](eSlot ref) -> const xRix::eValue& {
+        return (ref & kConstantBit) ? constants[ref & ~kConstantBit] : s[ref];
+    };
+    // The frame on top goes on at at.
+    const auto resume = [&](const eOp* at) {
+        const eCodeFrame& frame = frames_.back();
+        ops = frame.code->ops.data();
+        constants = frame.code->constants.data();
+        pc = at;
+        s = slots_.data() + frame.base;
+        n = counters_.data() + frame.counters;
+    };
+    resume(op + 1);
+    goto* kHot[op->code];
+
+doConst: {
+    xRix::eValue& to = s[op->a];
+    const xRix::eValue& from = constants[op->b];
+    if (!CopiesInline(to, from)) [[unlikely]]
+        return op;
+    CopyInline(to, from);
+    VARN_HOT_NEXT();
+}
+doMove: {
+    xRix::eValue& to = s[op->a];
+    const xRix::eValue& from = V(op->b);
+    if (!CopiesInline(to, from)) [[unlikely]]
+        return op;
+    CopyInline(to, from);
+    VARN_HOT_NEXT();
+}
+doArith2:
+    if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), V(op->b), V(op->c), s[op->a])) [[unlikely]]
+        return op;
+    VARN_HOT_NEXT();
+doArith2Slots:
+    if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
+        return op;
+    VARN_HOT_NEXT();
+doArith2Int: {
+    const xRix::eValue& left = s[op->b];
+    xRix::eValue& out = s[op->a];
+    if (out.OnHeap()) [[unlikely]]
+        return op;
+    if (NumberKind(left) == 1 && ArithInts(eArithKind(op->kind), Boxed<int32_t>(left), op->other, out)) [[likely]]
+        VARN_HOT_NEXT();
+    if (!ArithInline(eArithKind(op->kind), left, V(op->c), out)) [[unlikely]]
+        return op;
+    VARN_HOT_NEXT();
+}
+doCompare2Int:
+doCompareTestInt: {
+    const xRix::eValue& left = s[op->b];
+    bool holds = false;
+    if (NumberKind(left) == 1) [[likely]]
+        holds = Holds(eCompareKind(op->kind), Boxed<int32_t>(left), op->other);
+    else if (!CompareInline(eCompareKind(op->kind), left, V(op->c), &holds)) [[unlikely]]
+        return op;
+    if (op->code == opCompareTestInt) {
+        pc = holds ? pc + 1 : ops + pc->target;
+    } else {
+        if (s[op->a].OnHeap()) [[unlikely]]
+            return op;
+        Put(s[op->a], holds);
+    }
+    VARN_HOT_NEXT();
+}
+doCompare2:
+doCompareTest: {
+    bool holds = false;
+    if (!CompareInline(eCompareKind(op->kind), V(op->b), V(op->c), &holds)) [[unlikely]]
+        return op;
+    if (op->code == opCompareTest) {
+        pc = holds ? pc + 1 : ops + pc->target;
+    } else {
+        if (s[op->a].OnHeap()) [[unlikely]]
+            return op;
+        Put(s[op->a], holds);
+    }
+    VARN_HOT_NEXT();
+}
+doStep: {
+    int value = 0;
+    if (!IntOf(V(op->b), &value) || s[op->a].OnHeap()) [[unlikely]]
+        return op;
+    Put(s[op->a], int(int32_t(uint32_t(value) + (op->kind ? 1u : uint32_t(-1)))));
+    VARN_HOT_NEXT();
+}
+doDeclared:
+    stack_.VarsCounted(1);
+    if (op->kind)
+        n[op->c] = stack_.IdCounter();
+    VARN_HOT_NEXT();
+doJump:
+    // A turn spent goes to Loop while the budgets count.
+    if (counting && op->target < pc - ops) [[unlikely]]
+        return op;
+    pc = ops + op->target;
+    VARN_HOT_NEXT();
+doTest: {
+    bool holds = false;
+    if (!TestOf(V(op->a), &holds)) [[unlikely]]
+        return op;
+    if (!holds)
+        pc = ops + op->target;
+    VARN_HOT_NEXT();
+}
+doForTurn:
+    if (s[op->b].OnHeap()) [[unlikely]]
+        return op;
+    if (!ForTurned(*op, n, s))
+        pc = ops + op->target;
+    VARN_HOT_NEXT();
+doForBounds: {
+    int bound = 0;
+    if (counting || !IntOf(V(op->a), &bound) || !IntOf(V(op->b), &bound)) [[unlikely]]
+        return op;
+    pc = ops + op->other;
+    VARN_HOT_NEXT();
+}
+doForSettled:
+    if (counting || s[op->a].OnHeap()) [[unlikely]]
+        return op;
+    pc = op + (ForTurnedAt(n + op->c, s[op->a]) ? op->other : op->target);
+    VARN_HOT_NEXT();
+doForNext: {
+    int bound = 0;
+    const eOp& turn = ops[op->other];
+    if (counting || !((op->kind & 1) || IntOf(V(op->a), &bound)) || !((op->kind & 2) || IntOf(V(op->b), &bound)) ||
+        s[turn.b].OnHeap()) [[unlikely]]
+        return op;
+    pc = ForTurned(turn, n, s) ? &turn + 1 : ops + turn.target;
+    VARN_HOT_NEXT();
+}
+doCall: {
+    // A call whose values fit its function's parameters as they are, each
+    // of four bytes, into a frame EnterInPlace would push.
+    if (counting) [[unlikely]]
+        return op;
+    const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op->atom);
+    const eFunction* function = nullptr;
+    bool direct = false;
+    const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, op->c, &function, &direct);
+    if (!callee || !direct) [[unlikely]]
+        return op;
+    const size_t base = top_;
+    const size_t slots = base + callee->slots;
+    const size_t counters = countersTop_ + callee->counters;
+    if (callee->fresh || slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity())
+        [[unlikely]]
+        return op;
+    xRix::eValue* values = slots_.data();
+    const xRix::eValue* args = s + op->b;
+    const size_t count = op->c;
+    // One value, the most frequent, without the loops.
+    if (count == 1) {
+        if (!CopiesInline(values[base], args[0])) [[unlikely]]
+            return op;
+        CopyInline(values[base], args[0]);
+    } else {
+        for (size_t k = 0; k < count; ++k)
+            if (!CopiesInline(values[base + k], args[k])) [[unlikely]]
+                return op;
+        for (size_t k = 0; k < count; ++k)
+            CopyInline(values[base + k], args[k]);
+    }
+    stack_.VarsCounted(count);
+    eCodeFrame& caller = frames_.back();
+    caller.pc = pc;
+    const size_t ret = caller.base + op->a;
+    top_ = slots;
+    countersTop_ = counters;
+    frames_.push_back({callee, callee->ops.data(), base, counters - callee->counters, ret, -1});
+    ops = callee->ops.data();
+    constants = callee->constants.data();
+    pc = ops;
+    s = values + base;
+    n = counters_.data() + (counters - callee->counters);
+    VARN_HOT_NEXT();
+}
+doReturn: {
+    // A value of four bytes into the caller's slot, from a frame that
+    // holds no context.
+    const eCodeFrame& done = frames_.back();
+    const xRix::eValue& from = V(op->a);
+    if (frames_.size() == 1 || done.contexts >= 0 || !CopiesInline(slots_[done.ret], from)) [[unlikely]]
+        return op;
+    top_ = done.base;
+    countersTop_ = done.counters;
+    CopyInline(slots_[done.ret], from);
+    frames_.pop_back();
+    resume(frames_.back().pc);
+    VARN_HOT_NEXT();
+}
+leave:
+    return op;
+}
+
+#undef VARN_HOT_NEXT
+#undef VARN_THREADED
 
 }  // namespace
 

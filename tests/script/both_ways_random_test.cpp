@@ -15,23 +15,37 @@
 
 namespace {
 
-using BothWaysRandom = xTest::StoppedFixture;
+class BothWaysRandom : public xTest::StoppedFixture {
+protected:
+    // The texts of the seeds up to the last given, each run every way.
+    void ExpectSeedsAlike(unsigned last)
+    {
+        for (unsigned seed = 1; seed <= last; ++seed) {
+            std::mt19937 random(seed);
+            auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+            const string text = xTest::eRandomText<decltype(pick)>(pick).Text();
+            // The bodies under the timed base, as the texts: "halt" stops
+            // there and "fail" throws.
+            ExpectSameEveryWay(text, xTest::kCallees);
+            if (HasFailure())
+                return;
+        }
+    }
+};
 
 TEST_F(BothWaysRandom, TextsDoWhatTheTreeDoes)
 {
     // Each run, the resumed ones as well, under the run bound; where it
     // ends a run only what came before is compared.
     Bound(200, size_t(1) << 16);
-    for (unsigned seed = 1; seed <= 2000; ++seed) {
-        std::mt19937 random(seed);
-        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-        const string text = xTest::eRandomText<decltype(pick)>(pick).Text();
-        // The bodies under the timed base, as the texts: "halt" stops there
-        // and "fail" throws.
-        ExpectSameEveryWay(text, xTest::kCallees);
-        if (HasFailure())
-            return;
-    }
+    ExpectSeedsAlike(2000);
+}
+
+// With no bound the loops and calls, which a bound counts turn by turn,
+// take the compiled form's quick way.
+TEST_F(BothWaysRandom, TextsDoWhatTheTreeDoesUnbounded)
+{
+    ExpectSeedsAlike(1000);
 }
 
 }  // namespace
