@@ -11,7 +11,6 @@ namespace GUI {
 
 BaseComponent::BaseComponent() : ids_(PropertyIdTable::Instance())
 {
-    values_.reserve(16);
     children_.reserve(10);
     localizableValues_.reserve(16);
     events_.resize(MT_COUNT);

@@ -256,7 +256,7 @@ public:
     void UnbindLinksTo(const BaseComponent* component);
     // Copies the instance's links into the instances of its template in this tree.
     void UpdateTemplateLinks(const BaseComponent& instance);
-    bool HasLinks() const { return hasLinks_; }
+    bool HasLinks() const { return (slowPaths_ & kLinked) != 0; }
     const std::multimap<int32_t, LinkedProperty>& GetLinks() const { return links_; }
 
 protected:
@@ -291,8 +291,12 @@ private:
     void CheckNotFilled(const char* operation, const char* what) const;
     bool SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops, bool& cut);
     const PropertyValue& ValueWithin(int32_t id, int hops) const;
+    // The own value's place + 1 of a static id, or 0.
+    uint32_t OwnPlace(int32_t id) const;
     // The own slot of a static id, or null.
     PropertyValue* OwnSlot(int32_t id) const;
+    // The own value at the place (0-based).
+    PropertyValue& ValueAt(uint32_t place) const;
     // The own slot of any id, or null.
     PropertyValue* SlotAt(size_t id) const;
     // The slot table for a change: copied first while shared.
@@ -355,9 +359,21 @@ private:
     std::vector<NamedValue> differenceList_;
     bool selected_ = false;
     bool childrenChanged_ = true;
+    static constexpr uint32_t kValuesInPlace = 16;
+    uint32_t valueCount_ = 0;
+    // The values past the ones held in place.
+    mutable std::vector<PropertyValue> moreValues_;
 
+protected:
+    // Set by the visual component's constructor: a plain load where the
+    // input walks ask every child.
+    VisualComponent* visual_ = nullptr;
+
+private:
     // What every property access reads, together at the end, just before
-    // the values, which the constructor allocates first.
+    // the first values, which the component holds in itself: their places
+    // follow from the component's address alone, and the fields share a
+    // cache line with the first of them.
     // The id table every id refers to, held so that the static-id check of
     // each property access is one load.
     const PropertyIdTable& ids_;
@@ -366,16 +382,16 @@ private:
     // of one class declaring the same properties share the table.
     const uint16_t* slotOf_ = nullptr;
     uint32_t slotOfCount_ = 0;
-    bool hasLinks_ = false;
-    bool hasLocks_ = false;
+    // kLinked: some property is linked; kLocked: some property is locked.
+    // One byte, so that the set's test for the full path is one compare.
+    static constexpr uint8_t kLinked = 1;
+    static constexpr uint8_t kLocked = 2;
+    uint8_t slowPaths_ = 0;
     bool needsUpdate_ = true;
     bool childrenNeedUpdate_ = false;
-    mutable std::vector<PropertyValue> values_;
-
-protected:
-    // Set by the visual component's constructor: a plain load where the
-    // input walks ask every child.
-    VisualComponent* visual_ = nullptr;
+    // The own values in the order they were declared: the first ones here,
+    // the rest in moreValues_.
+    mutable PropertyValue valuesInPlace_[kValuesInPlace];
 };
 
 }  // namespace GUI

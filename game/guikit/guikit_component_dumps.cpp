@@ -60,7 +60,7 @@ size_t BaseComponent::DumpMemoryUsage(std::ostream* stream, int depth) const
                 << indent << "child components\n";
     }
     size_t total = base + events + locked + differences + links + slots + returned + strings;
-    total += values_.capacity() * sizeof(PropertyValue);
+    total += moreValues_.capacity() * sizeof(PropertyValue);
     for (const auto& child : children_)
         total += child->DumpMemoryUsage(stream, depth + 1);
     return total;

@@ -23,7 +23,7 @@ int32_t BaseComponent::AddLinkedProperty(const string& propertyName, const strin
                 at->second.GetChildPropertyName() == link.GetChildPropertyName();
     if (!known)
         links_.emplace(id, link);
-    hasLinks_ = true;
+    slowPaths_ |= kLinked;
     return id;
 }
 

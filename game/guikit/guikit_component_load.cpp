@@ -42,13 +42,13 @@ bool BaseComponent::TXMLLoad(const DXML::Node& node)
     ApplyDifferenceList();
 
     // A value that turned into a string is translated too, each slot once.
-    for (size_t place = 0; place < values_.size(); ++place)
-        if (values_[place].type == PT_STRING &&
+    for (uint32_t place = 0; place < valueCount_; ++place)
+        if (ValueAt(place).type == PT_STRING &&
             std::find(localizableValues_.begin(), localizableValues_.end(), place) == localizableValues_.end())
             localizableValues_.push_back(static_cast<uint16_t>(place));
     selected_ = false;
     parentPointersStale_ = true;
-    hasLinks_ = !links_.empty();
+    slowPaths_ = static_cast<uint8_t>(links_.empty() ? slowPaths_ & ~kLinked : slowPaths_ | kLinked);
     return true;
 }
 

@@ -35,19 +35,23 @@ int32_t BaseComponent::AddProperty(const string& name, const PropertyValue& defa
         slot = changed;
         return id;
     }
-    if (values_.size() >= kMaxOwnProperties) {
+    if (valueCount_ >= kMaxOwnProperties) {
         Debug::AssertFailed("values_.size() < kMaxOwnProperties", __FILE__, "GUI::BaseComponent::AddProperty", __LINE__);
         return id;
     }
     PropertySlotTable& table = OwnSlotTable();
     if (table.size() < index + 1)
         table.resize(std::max<size_t>(2 * index + 1, 32));
-    values_.push_back(defaultValue);
-    table[index] = static_cast<uint16_t>(values_.size());
+    if (valueCount_ < kValuesInPlace)
+        valuesInPlace_[valueCount_] = defaultValue;
+    else
+        moreValues_.push_back(defaultValue);
+    ++valueCount_;
+    table[index] = static_cast<uint16_t>(valueCount_);
     slotOf_ = table.data();
     slotOfCount_ = static_cast<uint32_t>(table.size());
     if (defaultValue.type == PT_STRING)
-        localizableValues_.push_back(static_cast<uint16_t>(values_.size() - 1));
+        localizableValues_.push_back(static_cast<uint16_t>(valueCount_ - 1));
     return id;
 }
 
@@ -76,7 +80,7 @@ void BaseComponent::ShareSlotTable(std::shared_ptr<const PropertySlotTable>& cla
 
 bool BaseComponent::HasProperty(int32_t id) const
 {
-    if (hasLinks_ && links_.count(id) != 0)
+    if (HasLinks() && links_.count(id) != 0)
         return true;
     return OwnSlot(id) != nullptr;
 }
@@ -88,7 +92,7 @@ const PropertyValue& BaseComponent::GetPropertyValueSlow(int32_t id) const
 
 const PropertyValue& BaseComponent::ValueWithin(int32_t id, int hops) const
 {
-    if (hasLinks_) {
+    if (HasLinks()) {
         const auto link = links_.find(id);
         if (link != links_.end())
             return link->second.ValueWithin(hops);
@@ -113,7 +117,7 @@ bool BaseComponent::StoreChanged(PropertyValue& slot, int32_t id, const Property
     Internal::CopyValue(slot, value);
     if (force) {
         lockedProperties_.insert(id);
-        hasLocks_ = true;
+        slowPaths_ |= kLocked;
     }
     return true;
 }
@@ -139,7 +143,7 @@ bool BaseComponent::SetPropertyWithin(int32_t id, const PropertyValue& value, bo
 {
     if (!force && lockedProperties_.count(id) != 0)
         return false;
-    if (hasLinks_) {
+    if (HasLinks()) {
         const auto [first, last] = links_.equal_range(id);
         if (first != last) {
             if (hops <= 0) {
@@ -224,7 +228,7 @@ void BaseComponent::SetReturnedBool(const string& name, bool value)
 void BaseComponent::LocalizeStrings(LocalizerInterface& localizer)
 {
     for (const uint16_t place : localizableValues_)
-        localizer.Localize(values_[place].stringValue);
+        localizer.Localize(ValueAt(place).stringValue);
     for (auto& child : children_)
         child->LocalizeStrings(localizer);
 }

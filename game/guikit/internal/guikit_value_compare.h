@@ -10,18 +10,16 @@ inline bool SameValue(const PropertyValue& a, const PropertyValue& b)
 {
     if (a.type != b.type)
         return false;
-    switch (a.type) {
-    case PT_INT:
+    // Numbers first and in a straight line: they are most of the values.
+    if (a.type == PT_INT)
         return a.intValue == b.intValue;
-    case PT_BOOL:
+    if (a.type == PT_BOOL)
         return a.boolValue == b.boolValue;
-    case PT_FLOAT:
+    if (a.type == PT_FLOAT)
         return a.floatValue == b.floatValue;
-    case PT_STRING:
+    if (a.type == PT_STRING) [[unlikely]]
         return a.stringValue == b.stringValue;
-    default:
-        return true;
-    }
+    return true;
 }
 
 // The members CopyValue copies, all there are.

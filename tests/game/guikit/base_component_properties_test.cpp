@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "component_classes.h"
 #include "game/stdlib/stdlib_report.h"
@@ -113,6 +115,45 @@ TEST_F(ComponentProperties, ComponentsOfOneClassKeepTheirOwnPropertiesAndValues)
     EXPECT_EQ(second->GetPropertyValue(Id("width")).stringValue, "30");
     EXPECT_EQ(MakeBox("fourth")->GetPropertyValue(Id("width")).type, GUI::PT_INT);
     EXPECT_EQ(first->GetOwnPropertyNames().size(), second->GetOwnPropertyNames().size() + 1);
+}
+
+// A component holds its first values in itself and the rest apart: every
+// one of them reads, sets, marks and converts alike.
+TEST_F(ComponentProperties, ManyPropertiesEachKeepTheirOwnValue)
+{
+    GUI::PropertyIdTable& table = GUI::PropertyIdTable::Instance();
+    std::vector<string> names;
+    for (int i = 0; i < 24; ++i) {
+        names.push_back("many_" + std::to_string(i));
+        table.GetId(names.back());
+    }
+    table.ThawForTests();
+    table.Freeze();
+    auto box = MakeBox("box");
+    const auto valueOf = [](int i, int round) {
+        return i % 3 == 0 ? Text(("t" + std::to_string(i + round)).c_str()) : Int(i + round);
+    };
+    for (int i = 0; i < 24; ++i)
+        box->AddProperty(names[size_t(i)], valueOf(i, 0));
+    EXPECT_EQ(box->GetOwnPropertyNames().size(), 6u + 24u);
+    for (int round = 1; round <= 2; ++round)
+        for (int i = 0; i < 24; ++i) {
+            const int32_t id = Id(names[size_t(i)].c_str());
+            box->Update(0.0f);
+            box->Update(0.0f);
+            ASSERT_FALSE(box->NeedsUpdate());
+            EXPECT_FALSE(box->SetProperty(id, valueOf(i, round - 1), false)) << i;
+            EXPECT_FALSE(box->NeedsUpdate()) << i;
+            EXPECT_TRUE(box->SetProperty(id, valueOf(i, round), false)) << i;
+            EXPECT_TRUE(box->NeedsUpdate()) << i;
+        }
+    for (int i = 0; i < 24; ++i) {
+        const GUI::PropertyValue& stored = box->GetPropertyValue(Id(names[size_t(i)].c_str()));
+        EXPECT_TRUE(GUI::IsEqual(stored, valueOf(i, 2))) << i;
+    }
+    box->AddProperty(names[23], Text("x"));
+    EXPECT_EQ(box->GetPropertyValue(Id(names[23].c_str())).stringValue, "25");
+    EXPECT_EQ(box->GetPropertyValue(Id(names[22].c_str())).intValue, 24);
 }
 
 TEST_F(ComponentProperties, ADeclarationOfAnotherTypeIsLoggedAndConverts)
