@@ -203,7 +203,8 @@ private:
         if (!actions)
             return false;
         for (const Game::UnitActions::UnitAction& action : actions->Actions())
-            if (action.Record() && action.Record()->alignment == Game::UnitActions::ActionRecord::Harm)
+            if (action.Description() &&
+                action.Description()->alignment == Game::UnitActions::ActionAlignment::Harm)
                 return true;
         return false;
     }
