@@ -43,7 +43,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
