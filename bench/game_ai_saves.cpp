@@ -45,6 +45,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_described_actions.h"
 #include "bench/game_start.h"
 
 namespace {
@@ -100,18 +101,18 @@ struct SavesWorld {
         StartGameOnce();
         scene.Create();
         scene.GameMode(true);
-        // The actions' records, for every world of the program: the units
-        // of all of them point at the records.
-        static const bool recorded = [] {
-            Game::UnitActions::ActionsDB& db = Game::Application::Instance().GetUnitActionsDB();
+        // The actions' descriptions, for every world of the program: the
+        // units of all of them point at the descriptions.
+        static const bool described = [] {
+            std::vector<std::string> rules, presentation;
             for (const char* name : kActions) {
-                Game::UnitActions::ActionRecord record;
-                record.name = eTag(name);
-                db.Add(record);
+                rules.push_back(RulesEntry(name).Xml());
+                presentation.push_back(PresentationEntry(name));
             }
-            return true;
+            return DescribeActions(rules, presentation);
         }();
-        (void)recorded;
+        if (!described)
+            std::abort();
         observer = Game::AI::PartsObserver::Get();
         for (int i = 0; i < count; ++i) {
             auto* unit = new xEntity::eEntity;

@@ -43,7 +43,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
@@ -203,7 +203,8 @@ private:
         if (!actions)
             return false;
         for (const Game::UnitActions::UnitAction& action : actions->Actions())
-            if (action.Record() && action.Record()->alignment == Game::UnitActions::ActionRecord::Harm)
+            if (action.Description() &&
+                action.Description()->alignment == Game::UnitActions::ActionAlignment::Harm)
                 return true;
         return false;
     }

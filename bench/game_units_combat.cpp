@@ -4,7 +4,7 @@
 // the same arithmetic on plain records, without the entities. And 10,000
 // starts of an action without animation through the action manager (all
 // its phases inside the call, 48 to the unit) beside direct calls of the
-// action logic (the start test, one use, its two events) on the same
+// action logic (the use test, one use, its two events) on the same
 // action. "ratio" (ours / floor) is the target: at most 1.5 for the
 // missiles, 1.3 for the starts.
 #include <benchmark/benchmark.h>
@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "base/global_module.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_action_event_fx.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_action_manager.h"
 #include "game/weapon/weapon_missile.h"
@@ -25,6 +27,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
+#include "bench/game_described_actions.h"
 #include "bench/game_start.h"
 
 namespace {
@@ -174,26 +177,30 @@ void BM_GameUnitsCombat_MissileQuant(benchmark::State& state)
 }
 BENCHMARK(BM_GameUnitsCombat_MissileQuant)->Unit(benchmark::kMicrosecond);
 
-// An action of one entry whose kind nobody applies: every use succeeds and
-// changes nothing, so every start runs the whole way.
+// An action on its user of one entry that changes nothing (a taunt of a
+// unit no behaviour lets be taunted): every use succeeds, its hit record is
+// built and applied, so every start runs the whole way.
 struct ActionWorld {
     ActionWorld()
     {
         Start();
         scene.Create();
-        Game::UnitActions::ActionRecord record;
-        record.name = eTag("bench_blow");
-        Game::UnitActions::ActionLogicEffect effect;
-        effect.kind = Game::UnitActions::LogicEffectKind::HealSelf;
-        record.effects.push_back(effect);
-        record.events[Game::UnitActions::ActionRecord::OnApply - 1].applyHits = true;
-        this->record = Game::Application::Instance().GetUnitActionsDB().Add(record);
+        RulesEntry blow("bench_blow");
+        blow.values["type"] = "none";
+        blow.effects = "<s_taunt>x</s_taunt>";
+        blow.groups = {"self"};
+        if (!DescribeActions({blow.Xml()}, {PresentationEntry("bench_blow")}))
+            std::abort();
+        description = Game::Application::Instance().GetUnitActionsDB().Find(eTag("bench_blow"));
         unit = MakeEntity(scene, "actionmanager");
+        // A use needs the user's inventory; its level spares each hit a
+        // report (without an RPG module the hit is worth nothing).
+        unit->ExtenderCreate("vhinventory");
+        unit->ExtenderCreate("level");
         unit->Spawn();
-        target = MakeEntity(scene, nullptr);
-        target->Spawn();
+        target = unit;
         manager = Game::UnitActions::ActionManager::Of(unit);
-        manager->AddAction(record.name);
+        manager->AddAction(eTag("bench_blow"));
     }
     ~ActionWorld()
     {
@@ -202,7 +209,7 @@ struct ActionWorld {
     }
 
     xScene::eScene scene;
-    const Game::UnitActions::ActionRecord* record = nullptr;
+    const Game::UnitActions::ActionStaticData* description = nullptr;
     xEntity::eEntity* unit = nullptr;
     xEntity::eEntity* target = nullptr;
     Game::UnitActions::ActionManager* manager = nullptr;
@@ -211,7 +218,8 @@ struct ActionWorld {
 void BM_GameUnitsCombat_StartAction(benchmark::State& state)
 {
     ActionWorld world;
-    Game::UnitActions::UnitAction direct(world.record);
+    Game::UnitActions::UnitAction direct(world.description);
+    std::vector<xEntity::eEntity*> missiles;
     clock_type::duration ours{}, floorTime{};
     for (auto _ : state) {
         const auto t0 = clock_type::now();
@@ -219,14 +227,14 @@ void BM_GameUnitsCombat_StartAction(benchmark::State& state)
             benchmark::DoNotOptimize(world.manager->StartAction(0, world.target));
         const auto t1 = clock_type::now();
         for (int i = 0; i < kStarts; ++i) {
-            float weight = -1.0f;
-            Game::HitRecords effects;
-            const bool started = direct.CanStart(world.unit, world.target, weight) &&
-                                 direct.Apply(world.unit, world.target, effects);
-            direct.RunEvent(Game::UnitActions::ActionRecord::OnStart, world.unit, world.target, *world.record,
-                            Game::HitRecords());
-            direct.RunEvent(Game::UnitActions::ActionRecord::OnApply, world.unit, world.target, *world.record,
-                            effects);
+            using Game::UnitActions::ActionEvent;
+            float score = -1.0f;
+            missiles.clear();
+            const bool started = direct.CanUse(world.unit, world.target, score) &&
+                                 direct.Execute(world.unit, world.target, missiles);
+            Game::UnitActions::FireEvent(ActionEvent::OnStart, world.unit, world.target, *world.description, {});
+            Game::UnitActions::FireEvent(ActionEvent::OnApply, world.unit, world.target, *world.description,
+                                         missiles);
             benchmark::DoNotOptimize(started);
         }
         floorTime += clock_type::now() - t1;

@@ -32,9 +32,9 @@ constexpr xConsole::eMode kInfo = 1;
 
 bool RunningAction(const UnitActions::ActionManager* actions) { return actions && actions->ActiveAction() != -1; }
 
-const UnitActions::ActionRecord* RecordOf(const UnitActions::ActionManager& actions, int index)
+const UnitActions::ActionStaticData* DescriptionOf(const UnitActions::ActionManager& actions, int index)
 {
-    return index < 0 ? nullptr : actions.Actions()[size_t(index)].Record();
+    return index < 0 ? nullptr : actions.Actions()[size_t(index)].Description();
 }
 
 }  // namespace
@@ -131,8 +131,8 @@ Attacker::PursuePoint Attacker::GetPursuePoint()
     if (!actions)
         return point;
     const int index = RunningAction(actions) ? actions->ActiveAction() : ChooseAction(target_.Get(), *actions);
-    if (const UnitActions::ActionRecord* record = RecordOf(*actions, index))
-        point.distance = AI::ApproachDistance(Owner(), target_.Get(), record->ranged);
+    if (const UnitActions::ActionStaticData* data = DescriptionOf(*actions, index))
+        point.distance = AI::ApproachDistance(Owner(), target_.Get(), data->ranged);
     return point;
 }
 
@@ -146,9 +146,9 @@ int Attacker::Choose(const xEntity::eEntity* target, const UnitActions::ActionMa
     int best = -1;
     float bestRating = -0.5f;
     for (size_t i = 0; i < actions.Actions().size(); ++i) {
-        const UnitActions::ActionRecord* record = actions.Actions()[i].Record();
+        const UnitActions::ActionStaticData* data = actions.Actions()[i].Description();
         float rating = -1.0f;
-        if (!record || record->alignment != alignment ||
+        if (!data || int32_t(data->alignment) != alignment ||
             !actions.CanTargetWithAction(static_cast<int>(i), target, rating))
             continue;
         if (rating > bestRating) {
@@ -165,10 +165,10 @@ int Attacker::ChooseActionFor(const xEntity::eEntity* target, int32_t alignment)
     return actions ? Choose(target, *actions, alignment) : -1;
 }
 
-const UnitActions::ActionRecord* Attacker::BestAction(int32_t alignment, const xEntity::eEntity* target) const
+const UnitActions::ActionStaticData* Attacker::BestAction(int32_t alignment, const xEntity::eEntity* target) const
 {
     const UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(Owner());
-    return actions ? RecordOf(*actions, ChooseActionFor(target, alignment)) : nullptr;
+    return actions ? DescriptionOf(*actions, ChooseActionFor(target, alignment)) : nullptr;
 }
 
 Vec3 Attacker::AimPoint(const xEntity::eEntity* target)
@@ -216,7 +216,7 @@ void Attacker::Update()
         status_ = kNothing;
         return;
     }
-    if (alignment_ == UnitActions::ActionRecord::Help) {
+    if (alignment_ == int32_t(UnitActions::ActionAlignment::Help)) {
         const Health* health = Extender<Health>(target);
         if (health && health->Current() >= health->Max()) {
             status_ = kNothing;
@@ -236,7 +236,7 @@ void Attacker::Update()
         status_ = kNothing;
         return;
     }
-    const bool ranged = RecordOf(*actions, action)->ranged;
+    const bool ranged = DescriptionOf(*actions, action)->ranged;
     if (target->Id() != owner->Id()) {
         const Vec3 point = GetAttackPoint(false);
         const Vec2 d(point.x - owner->Position().x, point.y - owner->Position().y);

@@ -8,14 +8,14 @@
 // reserves one of the building's force points and gives it back at Stop.
 //
 //     Game::Attacker* attacker = Game::Attacker::Get(unit);
-//     attacker->SetTarget(enemy, Game::UnitActions::ActionRecord::Harm);
+//     attacker->SetTarget(enemy, int32_t(Game::UnitActions::ActionAlignment::Harm));
 //     attacker->Start();                                  // status 4, active
 //     if (attacker->Status() == Game::Attacker::kCloseIn) pursue(attacker->GetPursuePoint());
 //     attacker->Stop();                                   // the force point released
 #include <cstdint>
 
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
@@ -95,8 +95,8 @@ public:
     int ChooseAction(const xEntity::eEntity* target, const UnitActions::ActionManager& actions) const;
     // The same over the owner's actions for an alignment given.
     int ChooseActionFor(const xEntity::eEntity* target, int32_t alignment) const;
-    // The record of ChooseActionFor's action, or null.
-    const UnitActions::ActionRecord* BestAction(int32_t alignment, const xEntity::eEntity* target) const;
+    // The description of ChooseActionFor's action, or null.
+    const UnitActions::ActionStaticData* BestAction(int32_t alignment, const xEntity::eEntity* target) const;
     // Where it aims at a unit: its bone "chest_fx_point" when it has one,
     // otherwise its position.
     static Vec3 AimPoint(const xEntity::eEntity* target);
@@ -118,7 +118,7 @@ private:
     bool ForcePointValid() const;
     void ReleaseForcePoint();
 
-    int32_t alignment_ = UnitActions::ActionRecord::Harm;
+    int32_t alignment_ = int32_t(UnitActions::ActionAlignment::Harm);
     int32_t status_ = kNothing;
     Utility::EntityLink target_;
     int32_t pointLevel_ = -1;

@@ -92,7 +92,7 @@ bool PathsFinder::FindAttackPath(int32_t kind, xEntity::eEntity* target, PathInf
                     "Cannot find ActionManager extender for entity \"" + xEntity::Name(unit_) + "\"");
     if (!attacker || !actions)
         return false;
-    const UnitActions::ActionRecord* action = attacker->BestAction(kind, target);
+    const UnitActions::ActionStaticData* action = attacker->BestAction(kind, target);
     if (!action)
         return false;
     path.distance = action->ranged ? GetRangedDistance(unit_, target) : GetMeleeDistance(unit_, target);

@@ -1,5 +1,5 @@
-// The unit actions database's look-ups by name, the records of the unit
-// action code and the editor's list of names.
+// The unit actions database's look-ups by name and the editor's list of
+// names.
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 
 #include "base/format.h"
@@ -34,28 +34,8 @@ const ActionStaticData& ActionsDB::Get(const eTag& name) const
     return defaults;
 }
 
-const ActionRecord* ActionsDB::FindRecord(const eTag& name) const
-{
-    for (const auto& record : records_)
-        if (record->name == name)
-            return record.get();
-    return nullptr;
-}
-
-const ActionRecord* ActionsDB::Add(const ActionRecord& record)
-{
-    for (auto& held : records_)
-        if (held->name == record.name) {
-            *held = record;
-            return held.get();
-        }
-    records_.push_back(std::make_unique<ActionRecord>(record));
-    return records_.back().get();
-}
-
 void ActionsDB::Clear()
 {
-    records_.clear();
     descriptions_->clear();
     count_ = 0;
 }

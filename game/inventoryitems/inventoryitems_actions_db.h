@@ -7,15 +7,11 @@
 //     db.Load();                                           // faults reported, the base then unchanged
 //     const ActionStaticData* slash = db.Find(eTag("slash"));   // null when not described
 //     const ActionStaticData& bolt = db.Get(eTag("bolt"));      // reported and the defaults when not
-//
-// The unit action code binds its own records (ActionRecord) by name; Load
-// gives each description one with the fields they share.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/stdlib/stdlib_stack_array.h"
 #include "rix/value_info.h"
@@ -58,24 +54,13 @@ public:
     uint32_t Count() const { return count_; }
     const Descriptions& All() const { return *descriptions_; }
 
-    // The unit action code's record of the name, or null.
-    const ActionRecord* FindRecord(const eTag& name) const;
-    // Adds the record, or replaces the one of the same name; records keep
-    // their address while the database holds them.
-    const ActionRecord* Add(const ActionRecord& record);
-    // Drops the records and the descriptions.
+    // Drops the descriptions.
     void Clear();
-    size_t Size() const { return records_.size(); }
 
 private:
-    // The unit action code's record of the description, made when missing,
-    // takes the fields they share.
-    void ShareWithRecord(const ActionStaticData& data);
-
     uint32_t count_ = 0;
     // On the heap: 500 descriptions would crowd the stack of whoever makes one.
     std::unique_ptr<Descriptions> descriptions_;
-    std::vector<std::unique_ptr<ActionRecord>> records_;
 };
 
 // The editor's browse list of every action's name, in the database's order.

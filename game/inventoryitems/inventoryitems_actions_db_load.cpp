@@ -89,28 +89,7 @@ bool ActionsDB::Read(const DXML::Node& rulesRoot, const DXML::Node& presentation
     for (ActionStaticData& data : staged)
         descriptions_->TryPushBack(std::move(data));
     count_ = uint32_t(descriptions_->size());
-    for (const ActionStaticData& data : *descriptions_)
-        ShareWithRecord(data);
     return true;
-}
-
-void ActionsDB::ShareWithRecord(const ActionStaticData& data)
-{
-    ActionRecord* record = nullptr;
-    for (auto& held : records_)
-        if (held->name == data.name)
-            record = held.get();
-    if (!record)
-        record = records_.emplace_back(std::make_unique<ActionRecord>()).get();
-    record->name = data.name;
-    record->ranged = data.ranged;
-    record->alignment = int32_t(data.alignment);
-    record->animation = data.animation;
-    record->units = data.units;
-    record->coolDown = data.coolDown;
-    record->manaCost = data.manaCost;
-    record->minLevel = data.minUnitLevel;
-    record->missileSpeed = data.missileVelocity;
 }
 
 }  // namespace Game::UnitActions

@@ -1,45 +1,25 @@
-// A unit action's own logic: the start tests, one use, its events and its
+// A unit action's own state: its binding, its cool-down, its pets and its
 // stored block.
 #include "game/inventoryitems/inventoryitems_unit_action.h"
 
-#include <cmath>
 #include <string>
 
-#include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/extenders/extenders_level.h"
-#include "game/extenders/extenders_mana.h"
-#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/stdlib/stdlib_report.h"
-#include "game/utility/utility_entity.h"
 #include "game/utility/utility_stored_entity.h"
-#include "game/weapon/weapon_missile.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
-#include "scene/entity/entity_spawn.h"
 
 namespace Game::UnitActions {
 namespace {
 
-constexpr xDebug::eWhere kNoRecord{"Game/Units/Actions/UnitAction", 0};
+constexpr xDebug::eWhere kNoData{"Game/Units/Actions/UnitAction", 0};
 constexpr xDebug::eWhere kTooManyPets{"Game/Units/Actions/UnitAction", 1};
-
-float ManaOf(const xEntity::eEntity* owner)
-{
-    const Mana* mana = Extender<Mana>(owner);
-    return mana ? mana->Current() : 0.0f;
-}
-
-float Distance(const xEntity::eEntity* a, const xEntity::eEntity* b)
-{
-    const Vec3 d = b->Position() - a->Position();
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
 
 }  // namespace
 
@@ -47,14 +27,8 @@ UnitAction::UnitAction() { InitTables(); }
 
 UnitAction::UnitAction(const ActionStaticData* description) : data_(description) { InitTables(); }
 
-UnitAction::UnitAction(const ActionRecord* record, const ActionStaticData* description)
-    : record_(record), data_(description)
-{
-    InitTables();
-}
-
 UnitAction::UnitAction(const UnitAction& other)
-    : record_(other.record_), data_(other.data_), coolDownEnd_(other.coolDownEnd_)
+    : data_(other.data_), coolDownEnd_(other.coolDownEnd_)
 {
     InitTables();
     CopyPets(other);
@@ -64,7 +38,6 @@ UnitAction& UnitAction::operator=(const UnitAction& other)
 {
     if (this == &other)
         return *this;
-    record_ = other.record_;
     data_ = other.data_;
     coolDownEnd_ = other.coolDownEnd_;
     CopyPets(other);
@@ -96,27 +69,18 @@ void UnitAction::ClearPets()
         PetAt(--petCount_).~PetLink();
 }
 
-const ActionRecord& UnitAction::CheckedRecord() const
-{
-    static const ActionRecord none;
-    if (record_)
-        return *record_;
-    ReportError(kNoRecord, "Static data not set");
-    return none;
-}
-
 const ActionStaticData& UnitAction::CheckedData() const
 {
     static const ActionStaticData none;
     if (data_)
         return *data_;
-    ReportError(kNoRecord, "Static data not set");
+    ReportError(kNoData, "Static data not set");
     return none;
 }
 
-const eTag& UnitAction::Name() const { return data_ ? data_->name : CheckedRecord().name; }
+const eTag& UnitAction::Name() const { return CheckedData().name; }
 
-float UnitAction::CoolDownSeconds() const { return data_ ? data_->coolDown : CheckedRecord().coolDown; }
+float UnitAction::CoolDownSeconds() const { return CheckedData().coolDown; }
 
 void UnitAction::CoolDownFor(float seconds)
 {
@@ -149,96 +113,6 @@ float UnitAction::CooldownLeft() const
     if (coolDownEnd_ == 0)
         return 0.0f;
     return static_cast<float>(static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current)) * 0.001f;
-}
-
-bool UnitAction::CanStart(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight)
-{
-    weight = -1.0f;
-    if (IsCoolingDown())
-        return false;
-    const ActionRecord& record = CheckedRecord();
-    if (!record_ || !owner || !target)
-        return false;
-    if (record.manaCost > 0.0f && ManaOf(owner) < record.manaCost)
-        return false;
-    if (record.minLevel > 0 && Level::LevelOf(owner) < record.minLevel)
-        return false;
-    if (record.maxPets > 0) {
-        uint32_t alive = 0;
-        for (uint32_t i = 0; i < petCount_; ++i)
-            alive += PetAt(i).Get() != nullptr;
-        if (alive >= record.maxPets)
-            return false;
-    }
-    if (record.range > 0.0f && Distance(owner, target) > record.range)
-        return false;
-    return CanTarget(owner, target, weight);
-}
-
-bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitRecords& effects)
-{
-    float weight = -1.0f;
-    if (!record_ || !CanTarget(owner, target, weight))
-        return false;
-    const ActionRecord& record = *record_;
-    // A use that would deliver nothing, neither entries nor entities, fails.
-    if (record.effects.empty() && record.EventOf(ActionRecord::OnApply).spawns.empty() &&
-        record.EventOf(ActionRecord::OnSpawnMissile).spawns.empty())
-        return false;
-    Mana* mana = Extender<Mana>(owner);
-    if (record.manaCost > 0.0f) {
-        if (!mana || mana->Current() < record.manaCost)
-            return false;
-        mana->SetMana(mana->Current() - record.manaCost);
-    }
-    HitInfo hit;
-    hit.archer = owner;
-    hit.target = target;
-    for (const ActionLogicEffect& effect : record.effects) {
-        hit.effects.TryPushBack(effect);
-        if (effect.kind == LogicEffectKind::Damage) {
-            hit.targetDamage += effect.value;
-            hit.targetDamageWithoutDefence += effect.value;
-        }
-    }
-    if (!effects.TryPushBack(hit))
-        return false;
-    StartCooldown();
-    return true;
-}
-
-void UnitAction::SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
-                                    const ActionRecord& record, const HitRecords& effects,
-                                    std::vector<xEntity::eEntity*>& spawned)
-{
-    if (event < ActionRecord::OnStart || event > ActionRecord::OnSpawnMissile || !owner)
-        return;
-    const ActionEventEntries& entries = record.EventOf(event);
-    for (const ActionSpawn& spawn : entries.spawns) {
-        xEntity::eEntity* entity =
-            spawn.bone.empty()
-                ? xEntity::eSpawn(xEntity::xRaw::eId(spawn.prototype.c_str())).Position(owner->Position()).DoSpawn()
-                : Utility::SpawnAttachedEntity(owner, spawn.bone, xEntity::xRaw::eId(spawn.prototype.c_str()), false,
-                                               false);
-        if (!entity)
-            continue;
-        if (Missile* missile = Extender<Missile>(entity))
-            missile->Setup(entity->Position(), target, effects, record.missileSpeed);
-        if (record.maxPets > 0 && !Extender<Missile>(entity))
-            AddPet(entity);
-        spawned.push_back(entity);
-    }
-    if (entries.applyHits) {
-        SummonList summons;
-        ActionLogicEffectsApplier::ApplyHits(effects, summons);
-    }
-}
-
-void UnitAction::RunEvent(int event, xEntity::eEntity* owner, xEntity::eEntity* target, const ActionRecord& record,
-                          const HitRecords& effects)
-{
-    std::vector<xEntity::eEntity*> spawned;
-    SpawnEventEntities(event, owner, target, record, effects, spawned);
 }
 
 bool UnitAction::AddPet(xEntity::eEntity* pet)
@@ -276,15 +150,6 @@ void UnitAction::CompactPets()
         PetAt(--petCount_).~PetLink();
 }
 
-void UnitAction::OnRemove()
-{
-    if (!record_ || !record_->dismissPets)
-        return;
-    for (uint32_t i = 0; i < petCount_; ++i)
-        if (xEntity::eEntity* pet = PetAt(i).Get())
-            NC_Remove().Send(pet);
-}
-
 void UnitAction::Store(xIo::xSdl::eWriter& writer) const
 {
     xIo::xSdl::eWriter::eBlock block(writer, "action");
@@ -314,7 +179,6 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
             string name;
             item >> name;
             read = eTag(name.c_str());
-            record_ = db.FindRecord(read);
             data_ = db.Find(read);
         } else if (item.IsKey("cool_down")) {
             float left = 0.0f;

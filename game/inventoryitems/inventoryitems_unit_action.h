@@ -1,6 +1,5 @@
 #pragma once
-// One action of one unit: bound to its description in the actions database
-// (and to the older record the fights of the test worlds still run on),
+// One action of one unit: bound to its description in the actions database,
 // with the unit's own state of it (the cool-down and the pets it summoned).
 // Every constructor installs the tests by target group
 //   0 never, 1 the actor itself, 2 an allied unit, 3 an allied building,
@@ -20,7 +19,6 @@
 #include <vector>
 
 #include "game/game_api.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "game/utility/utility_entity_link.h"
@@ -52,18 +50,15 @@ public:
     UnitAction();
     // Ready, no pets.
     explicit UnitAction(const ActionStaticData* description);
-    explicit UnitAction(const ActionRecord* record, const ActionStaticData* description = nullptr);
-    // Record, cool-down and pets.
+    // Description, cool-down and pets.
     UnitAction(const UnitAction& other);
     UnitAction& operator=(const UnitAction& other);
     virtual ~UnitAction();
 
-    // The record; null only before a load bound one.
-    const ActionRecord* Record() const { return record_; }
     // The description; null for none (a stored action the database lacks).
     const ActionStaticData* Description() const { return data_; }
-    // The description's name (else the record's); without either reported
-    // "Static data not set" and empty.
+    // The description's name; without one reported "Static data not set"
+    // and empty.
     const eTag& Name() const;
     // The description's values; without one "Static data not set" is
     // reported and the defaults answer.
@@ -107,36 +102,14 @@ public:
     // Whether the entity passes the description's class filter.
     bool PassesFilter(const xEntity::eEntity* entity) const;
 
-    // The weight is set to -1 first. False while cooling down (a cool-down
-    // that ran out is cleared), when the owner lacks mana or level, all pet
-    // slots are taken, or the target fails the groups or the range;
-    // otherwise true with the weight of this use.
-    bool CanStart(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight);
-    // The target-group tests and the weight alone.
-    bool CanTarget(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight) const;
-    // The hit record of one use is appended, the mana spent and the
-    // cool-down started; false (nothing spent) when the owner lacks the
-    // mana, the target does not fit, or the use would deliver nothing.
-    bool Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitRecords& effects);
-    // Runs the record's event 1, 2 or 3: its entities are spawned (the
-    // missiles among them set up towards the target) and, for an event
-    // that applies, the effect list is applied.
-    void RunEvent(int event, xEntity::eEntity* owner, xEntity::eEntity* target, const ActionRecord& record,
-                  const HitRecords& effects);
-    // The same, collecting the entities it spawned.
-    void SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
-                            const ActionRecord& record, const HitRecords& effects,
-                            std::vector<xEntity::eEntity*>& spawned);
     // Spawns guns missiles of the model at the actor's missile bones, the
     // fittest first and round again when the guns outnumber them; each
     // loses the flags "select", "zclip_visibility" and "crew" and, when it
     // has a missile extender, is set up towards the target with the hits
-    // and the record's speed and appended to missiles. Nothing without
+    // and the description's speed and appended to missiles. Nothing without
     // actor, target, guns or bones.
     void SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target, uint32_t guns, const HitRecords& hits,
                        const xEntity::xRaw::eId& model, std::vector<xEntity::eEntity*>& missiles) const;
-    // For a record that dismisses its pets: notification 78 to each.
-    void OnRemove();
 
     // The block "action": "name", "cool_down" (seconds left, when above
     // 1e-6) and, with live pets, "pets" (their count, then each one's id).
@@ -147,7 +120,7 @@ public:
     // name read.
     eTag Load(xIo::xSdl::eReader& reader, const ActionsDB& db);
 
-    // The record's cool-down from now, its seconds as milliseconds truncated;
+    // The description's cool-down from now, its seconds as milliseconds truncated;
     // none for a cool-down of 0.
     void StartCooldown();
     // Whether the cool-down has not reached its end; one that has is cleared.
@@ -186,7 +159,6 @@ private:
     uint32_t LivePets() const;
     float CoolDownSeconds() const;
 
-    const ActionRecord& CheckedRecord() const;
     const ActionStaticData& CheckedData() const;
     // The end that many seconds from now.
     void CoolDownFor(float seconds);
@@ -203,7 +175,6 @@ private:
 
     GroupTest groupTests_[kActionTargetGroups];
     TypeHook typeHooks_[kTypes];
-    const ActionRecord* record_ = nullptr;
     const ActionStaticData* data_ = nullptr;
     uint32_t coolDownEnd_ = 0;
     uint32_t petCount_ = 0;

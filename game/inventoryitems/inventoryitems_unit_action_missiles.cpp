@@ -20,7 +20,7 @@ void UnitAction::SpawnMissiles(xEntity::eEntity* actor, xEntity::eEntity* target
     if (bones.empty())
         return;
     SortMissileBones(bones, target->Position(), actor->Position());
-    const float speed = data_ ? data_->missileVelocity : CheckedRecord().missileSpeed;
+    const float speed = CheckedData().missileVelocity;
     missiles.reserve(missiles.size() + guns);
     for (uint32_t i = 0; i < guns; ++i) {
         // More guns than bones: the bones are taken round again.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/extenders/extenders_extender.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/magic/magic_perk_access.h"
 #include "game/magic/magic_rpg_module.h"

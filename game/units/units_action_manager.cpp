@@ -41,7 +41,7 @@ ActionManager* ActionManager::Of(const xEntity::eEntity* entity) { return Extend
 int ActionManager::IndexOf(const eTag& name) const
 {
     for (size_t i = 0; i < actions_.size(); ++i)
-        if ((actions_[i].Description() || actions_[i].Record()) && actions_[i].Name() == name)
+        if (actions_[i].Description() && actions_[i].Name() == name)
             return static_cast<int>(i);
     return -1;
 }
@@ -53,8 +53,7 @@ bool ActionManager::CanStartAction(int index, xEntity::eEntity* target, float& w
         return false;
     if (active_ != -1 && state_ >= kBegun)
         return false;
-    UnitAction& action = actions_[index];
-    return action.Description() ? action.CanUse(Owner(), target, weight) : action.CanStart(Owner(), target, weight);
+    return actions_[index].CanUse(Owner(), target, weight);
 }
 
 bool ActionManager::CanStartActionByName(const eTag& name, xEntity::eEntity* target, float& weight)
@@ -76,16 +75,15 @@ bool ActionManager::CanTargetWithAction(int index, const xEntity::eEntity* targe
     weight = -1.0f;
     if (index < 0 || index >= static_cast<int>(actions_.size()))
         return false;
-    const UnitAction& action = actions_[index];
-    return action.Description() ? action.Score(Owner(), target, weight) : action.CanTarget(Owner(), target, weight);
+    return actions_[index].Score(Owner(), target, weight);
 }
 
 bool ActionManager::CanStartAlignment(int32_t alignment, xEntity::eEntity* target)
 {
     for (size_t i = 0; i < actions_.size(); ++i) {
         float weight = -1.0f;
-        const ActionRecord* record = actions_[i].Record();
-        if (record && record->alignment == alignment && CanStartAction(static_cast<int>(i), target, weight))
+        const ActionStaticData* data = actions_[i].Description();
+        if (data && int32_t(data->alignment) == alignment && CanStartAction(static_cast<int>(i), target, weight))
             return true;
     }
     return false;
@@ -95,20 +93,20 @@ bool ActionManager::CanLearnAction(const eTag& name) const
 {
     if (IndexOf(name) != -1)
         return false;
-    const ActionRecord* record = Database().FindRecord(name);
-    if (!record)
+    const ActionStaticData* data = Database().Find(name);
+    if (!data)
         return false;
     const eTag unit(xEntity::Name(Owner()).c_str());
-    return std::find(record->units.begin(), record->units.end(), unit) != record->units.end();
+    return std::find(data->units.begin(), data->units.end(), unit) != data->units.end();
 }
 
 bool ActionManager::AddAction(const eTag& name)
 {
-    const ActionRecord* record = Database().FindRecord(name);
-    if (!record || IndexOf(name) != -1 || actions_.size() >= kMaxActions)
+    const ActionStaticData* data = Database().Find(name);
+    if (!data || IndexOf(name) != -1 || actions_.size() >= kMaxActions)
         return false;
     // Room for all 20 was reserved: an action under way never moves.
-    actions_.emplace_back(record, Database().Find(name));
+    actions_.emplace_back(data);
     return true;
 }
 
@@ -118,10 +116,7 @@ bool ActionManager::RemoveAction(const eTag& name)
     // An action being applied stays until its use is over.
     if (index == -1 || (locked_ && index <= active_))
         return false;
-    if (actions_[index].Description())
-        actions_[index].ReleasePets();
-    else
-        actions_[index].OnRemove();
+    actions_[index].ReleasePets();
     actions_.erase(actions_.begin() + index);
     if (index == active_)
         BecomeIdle();
@@ -147,7 +142,7 @@ bool ActionManager::StartAction(int index, xEntity::eEntity* target)
         RunAllPhases();
         return true;
     }
-    TagNotify(actions_[index].Record()->animation).Send(Owner());
+    TagNotify(actions_[index].Description()->animation).Send(Owner());
     return true;
 }
 
@@ -182,8 +177,8 @@ bool ActionManager::TargetGone() const { return !target_.Get() || IsDead(target_
 
 bool ActionManager::HasAnimation() const
 {
-    return active_ >= 0 && active_ < static_cast<int>(actions_.size()) && actions_[active_].Record() &&
-           !actions_[active_].Record()->animation.empty();
+    return active_ >= 0 && active_ < static_cast<int>(actions_.size()) && actions_[active_].Description() &&
+           !actions_[active_].Description()->animation.empty();
 }
 
 void ActionManager::RunAllPhases()
@@ -204,9 +199,7 @@ void ActionManager::Begin()
     if (state_ != kWaiting || active_ == -1)
         return;
     state_ = kBegun;
-    UnitAction& action = actions_[active_];
-    action.RunEvent(ActionRecord::OnStart, Owner(), target_.Get(), *action.Record(), HitRecords());
-    ShowEvent(ActionEvent::OnStart, action, target_.Get(), {});
+    ShowEvent(ActionEvent::OnStart, actions_[active_], target_.Get(), {});
 }
 
 void ActionManager::ShowEvent(ActionEvent event, const UnitAction& action, xEntity::eEntity* target,
@@ -229,35 +222,7 @@ void ActionManager::Apply()
     if (state_ != kBegun || active_ == -1)
         return;
     locked_ = true;
-    UnitAction& action = actions_[active_];
-    xEntity::eEntity* target = target_.Get();
-    if (action.Description()) {
-        ExecuteDescribed(action, target);
-        locked_ = false;
-        return;
-    }
-    const ActionRecord& record = *action.Record();
-    HitRecords effects;
-    if (action.Apply(Owner(), target, effects)) {
-        state_ = kApplied;
-        if (record.ranged) {
-            action.RunEvent(ActionRecord::OnSpawnMissile, Owner(), target, record, effects);
-            std::vector<xEntity::eEntity*> spawned;
-            action.SpawnEventEntities(ActionRecord::OnApply, Owner(), target, record, effects, spawned);
-            std::vector<xEntity::eEntity*> missiles;
-            for (xEntity::eEntity* entity : spawned)
-                if (Missile* missile = Extender<Missile>(entity)) {
-                    missile->SetHits(effects);
-                    missiles.push_back(entity);
-                }
-            ShowEvent(ActionEvent::OnSpawnMissile, action, target, missiles);
-        } else {
-            action.RunEvent(ActionRecord::OnApply, Owner(), target, record, effects);
-            ShowEvent(ActionEvent::OnApply, action, target, {});
-        }
-    } else {
-        BecomeIdle();
-    }
+    ExecuteDescribed(actions_[active_], target_.Get());
     locked_ = false;
 }
 

@@ -55,15 +55,15 @@ void ActionManager::ServeSlots()
             continue;
         }
         const eTag name = Lowered(text);
-        const ActionRecord* record = db.FindRecord(name);
-        if (!record) {
+        const ActionStaticData* data = db.Find(name);
+        if (!data) {
             Warn(StrUtils::Format("Unknown action name \"%s\" at %d", name.c_str(), int(i)));
         } else if (IndexOf(name) != -1) {
             Warn(StrUtils::Format("Action name \"%s\" at %d is exists", name.c_str(), int(i)));
         } else if (held) {
             if (static_cast<int>(i) == active_)
                 BecomeIdle();
-            actions_[i] = UnitAction(record);
+            actions_[i] = UnitAction(data);
         } else {
             AddAction(name);
         }
@@ -90,7 +90,7 @@ void ActionManager::ServeFunctions()
             Warn("Action not found");
         bool started = false;
         if (index != -1) {
-            attacker->SetTarget(Utility::EntityOfStoredId(target), actions_[index].Record()->alignment);
+            attacker->SetTarget(Utility::EntityOfStoredId(target), int32_t(actions_[index].Description()->alignment));
             attacker->Start();
             started = StartActionById(Lowered(name), static_cast<uint16_t>(target));
         }

@@ -56,7 +56,7 @@ void ActionManager::OnNotify(xEntity::eNotify& notify)
     } else if (Notify<NC_AnimationRequest>()) {
         const auto& request = static_cast<NC_AnimationRequest&>(notify);
         if (active_ != -1 && state_ == kWaiting && HasAnimation() &&
-            request.name != actions_[active_].Record()->animation)
+            request.name != actions_[active_].Description()->animation)
             CancelAction();
     }
 }
@@ -114,8 +114,8 @@ void ActionManager::LoadIt(xIo::xSdl::eReaderIterator& item)
             // would link its pets twice.
             UnitAction& action = actions_.emplace_back();
             const eTag name = action.Load(entry.Reader(), db);
-            if (!action.Record()) {
-                // An action without its record could never be started or tested.
+            if (!action.Description()) {
+                // An action without its description could never be started or tested.
                 actions_.pop_back();
                 ReportError(kWhere, StrUtils::Format("Unknown action name \"%s\" at %d", name.c_str(), position));
                 continue;

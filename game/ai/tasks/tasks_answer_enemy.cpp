@@ -4,7 +4,7 @@
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 
 namespace Game::AI {
 
@@ -12,7 +12,7 @@ bool AttackIfReachable(Task& holder, AttackEntityTask& attack, xEntity::eEntity*
 {
     PathsFinder finder(holder.Owner());
     PathInfo path;
-    if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, entity, path))
+    if (!finder.FindAttackPath(int32_t(UnitActions::ActionAlignment::Harm), entity, path))
         return false;
     holder.ResetCurrentTask();
     AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, entity);

@@ -35,7 +35,7 @@ void AttackEntityTestFunctor::operator()(xEntity::eEntity* entity) const
         return;
     if (const Building* building = Extender<Building>(entity); building && !building->can_attack)
         return;
-    if (isCrazy && (!actionManager || !actionManager->CanStartAlignment(UnitActions::ActionRecord::Harm, entity)))
+    if (isCrazy && (!actionManager || !actionManager->CanStartAlignment(int32_t(UnitActions::ActionAlignment::Harm), entity)))
         return;
     if (Fogged(kingdom, entity))
         return;
@@ -75,7 +75,7 @@ Success* AttackEntityTask::MakeSuccess(PathsFinder& finder, float allure, xEntit
     if (Answers())
         return TaskOf::MakeSuccess(finder, allure, candidate);
     PathInfo path;
-    if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, candidate, path))
+    if (!finder.FindAttackPath(int32_t(UnitActions::ActionAlignment::Harm), candidate, path))
         return nullptr;
     return new AttackEntitySuccess(allure, GetName(), path, candidate);
 }

@@ -18,7 +18,7 @@
 #include "game/diplomacy/diplomacy_fog_of_war.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_static_data.h"
 #include "game/units/units_units_observer.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -147,7 +147,7 @@ Success* AttackEntityInZoneTask::MakeSuccess(PathsFinder& finder, float allure, 
     if (Answers())
         return TaskOf::MakeSuccess(finder, allure, candidate);
     PathInfo path;
-    if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, candidate, path))
+    if (!finder.FindAttackPath(int32_t(UnitActions::ActionAlignment::Harm), candidate, path))
         return nullptr;
     return new AttackEntitySuccess(allure, TaskName::Id(kId), path, candidate);
 }

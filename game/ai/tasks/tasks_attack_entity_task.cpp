@@ -81,7 +81,7 @@ void AttackEntityTask::OnStart()
     if (Behaviour* behaviour = CheckedExtender<Behaviour>(Owner()))
         behaviour->EnterAttackMode(target);
     if (Attacker* attacker = CheckedExtender<Attacker>(Owner())) {
-        attacker->SetTarget(target, UnitActions::ActionRecord::Harm);
+        attacker->SetTarget(target, int32_t(UnitActions::ActionAlignment::Harm));
         attacker->Start();
     }
     EmotionsManager::SetEmotion(Owner(), eTag("attack"));

@@ -31,7 +31,7 @@ public:
     {
         if (!entity || Extender<Building>(entity) || !IsAlive(entity) || CannotInteract(entity))
             return;
-        if (actionManager && actionManager->CanStartAlignment(UnitActions::ActionRecord::Buff, entity))
+        if (actionManager && actionManager->CanStartAlignment(int32_t(UnitActions::ActionAlignment::Buff), entity))
             candidates->push_back(entity);
     }
 
@@ -80,7 +80,7 @@ void BuffEntityTask::OnStart()
 {
     TaskOf::OnStart();
     if (!Answers())
-        ArmAttacker(Owner(), Target(), UnitActions::ActionRecord::Buff);
+        ArmAttacker(Owner(), Target(), int32_t(UnitActions::ActionAlignment::Buff));
 }
 
 void BuffEntityTask::OnAbort()
@@ -126,7 +126,7 @@ Success* BuffEntityTask::MakeSuccess(PathsFinder& finder, float allure, xEntity:
     if (candidate == Owner())
         return new BuffEntitySuccess(allure, GetName(), PathInfo(candidate->Position(), -1, 0.0f), candidate);
     PathInfo path;
-    if (!finder.FindAttackPath(UnitActions::ActionRecord::Buff, candidate, path))
+    if (!finder.FindAttackPath(int32_t(UnitActions::ActionAlignment::Buff), candidate, path))
         return nullptr;
     return new BuffEntitySuccess(allure, GetName(), path, candidate);
 }

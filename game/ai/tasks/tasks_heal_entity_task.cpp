@@ -44,7 +44,7 @@ public:
         if (!entity || HealthShare(entity) > HealEntityTask::percentHealth || Extender<Building>(entity) ||
             !IsAlive(entity) || CannotInteract(entity) || FogOfWar::IsFogged(kingdom, entity->Position()))
             return;
-        if (actionManager && actionManager->CanStartAlignment(UnitActions::ActionRecord::Help, entity))
+        if (actionManager && actionManager->CanStartAlignment(int32_t(UnitActions::ActionAlignment::Help), entity))
             candidates->push_back(entity);
     }
 
@@ -91,7 +91,7 @@ void HealEntityTask::OnStart()
 {
     TaskOf::OnStart();
     if (!Answers())
-        ArmAttacker(Owner(), Target(), UnitActions::ActionRecord::Help);
+        ArmAttacker(Owner(), Target(), int32_t(UnitActions::ActionAlignment::Help));
 }
 
 void HealEntityTask::OnAbort()
@@ -137,7 +137,7 @@ Success* HealEntityTask::MakeSuccess(PathsFinder& finder, float allure, xEntity:
         return TaskOf::MakeSuccess(finder, allure, candidate);
     if (candidate != Owner()) {
         PathInfo path;
-        if (!finder.FindAttackPath(UnitActions::ActionRecord::Help, candidate, path))
+        if (!finder.FindAttackPath(int32_t(UnitActions::ActionAlignment::Help), candidate, path))
             return nullptr;
     }
     return new HealEntitySuccess(allure, GetName(), candidate);

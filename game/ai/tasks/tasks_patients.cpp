@@ -35,7 +35,7 @@ bool HasHarmfulAction(const xEntity::eEntity* entity)
     if (!actions)
         return false;
     for (const UnitActions::UnitAction& action : actions->Actions())
-        if (action.Record() && action.Record()->alignment == UnitActions::ActionRecord::Harm)
+        if (action.Description() && action.Description()->alignment == UnitActions::ActionAlignment::Harm)
             return true;
     return false;
 }

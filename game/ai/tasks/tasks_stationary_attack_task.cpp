@@ -101,7 +101,7 @@ void StationaryAttackTask::OnStart()
         ReportMissingExtender(kNoAttackerWhere, Owner(), kNoAttacker);
         return;
     }
-    attacker->SetTarget(target, UnitActions::ActionRecord::Harm);
+    attacker->SetTarget(target, int32_t(UnitActions::ActionAlignment::Harm));
     attacker->Start();
 }
 

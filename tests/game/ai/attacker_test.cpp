@@ -31,7 +31,7 @@
 namespace {
 
 using Game::Attacker;
-using Game::UnitActions::ActionRecord;
+using Game::UnitActions::ActionAlignment;
 
 // A fighter at the origin facing +x with a melee "slash" (limit 2) and a
 // healing "mend", and a target unit.
@@ -73,7 +73,7 @@ protected:
         const Vec3 dir(dx, dy, 0.0f);
         entity->SetPlacement(&at, &dir);
     }
-    int32_t StatusAt(float x, float y, int32_t alignment = ActionRecord::Harm)
+    int32_t StatusAt(float x, float y, int32_t alignment = int32_t(ActionAlignment::Harm))
     {
         Place(target, x, y, 1, 0);
         attacker->SetTarget(target, alignment);
@@ -108,7 +108,7 @@ TEST_F(AttackerTest, TheStatusByDistanceFacingAndLock)
     };
     for (const Case& c : cases) {
         Place(target, c.x, c.y, 1, 0);
-        attacker->SetTarget(target, ActionRecord::Harm);
+        attacker->SetTarget(target, int32_t(ActionAlignment::Harm));
         attacker->Start();
         attacker->lockState = c.lock;
         attacker->Update();
@@ -132,7 +132,7 @@ TEST_F(AttackerTest, AUnitFacingAwayTurnsWhateverTheRounding)
 
 TEST_F(AttackerTest, TheTargetsStateDecides)
 {
-    attacker->SetTarget(nullptr, ActionRecord::Harm);
+    attacker->SetTarget(nullptr, int32_t(ActionAlignment::Harm));
     attacker->Start();
     attacker->Update();
     EXPECT_EQ(attacker->GetStatus(), Attacker::kFailed);
@@ -146,19 +146,19 @@ TEST_F(AttackerTest, TheTargetsStateDecides)
     Game::Health* health = Game::Extender<Game::Health>(target);
     health->SetMaxHealth(50.0f);
     health->SetHealth(50.0f, true);
-    EXPECT_EQ(StatusAt(30.0f, 0, ActionRecord::Help), Attacker::kNothing);
+    EXPECT_EQ(StatusAt(30.0f, 0, int32_t(ActionAlignment::Help)), Attacker::kNothing);
     health->SetHealth(20.0f, true);
-    EXPECT_EQ(StatusAt(30.0f, 0, ActionRecord::Help), Attacker::kCloseIn);
+    EXPECT_EQ(StatusAt(30.0f, 0, int32_t(ActionAlignment::Help)), Attacker::kCloseIn);
     fighter->ExtenderCreate("health");
     Game::Extender<Game::Health>(fighter)->SetMaxHealth(50.0f);
     Game::Extender<Game::Health>(fighter)->SetHealth(20.0f, true);
-    attacker->SetTarget(fighter, ActionRecord::Help);
+    attacker->SetTarget(fighter, int32_t(ActionAlignment::Help));
     attacker->Start();
     attacker->Update();
     EXPECT_EQ(attacker->GetStatus(), Attacker::kAttacking);
 
     // No action of the alignment, or a running one.
-    EXPECT_EQ(StatusAt(1.5f, 0, ActionRecord::Buff), Attacker::kNothing);
+    EXPECT_EQ(StatusAt(1.5f, 0, int32_t(ActionAlignment::Buff)), Attacker::kNothing);
     ASSERT_TRUE(actions->StartAction(2, target));
     EXPECT_EQ(StatusAt(40.0f, 0), Attacker::kAttacking);
     attacker->Stop();
@@ -226,13 +226,13 @@ TEST_F(AttackerTest, APostFailsWhereTheAttackerWouldMoveOrTurnIt)
 TEST_F(AttackerTest, ThePursuePointIsTheAimAndTheApproachDistance)
 {
     Place(target, 10.0f, 4.0f, 1, 0);
-    attacker->SetTarget(target, ActionRecord::Harm);
+    attacker->SetTarget(target, int32_t(ActionAlignment::Harm));
     Attacker::PursuePoint point = attacker->GetPursuePoint();
     EXPECT_EQ(point.x, 10.0f);
     EXPECT_EQ(point.y, 4.0f);
     EXPECT_EQ(point.height, -1.0f);
     EXPECT_EQ(point.distance, 1.5f);
-    attacker->SetTarget(target, ActionRecord::Buff);
+    attacker->SetTarget(target, int32_t(ActionAlignment::Buff));
     EXPECT_EQ(attacker->GetPursuePoint().distance, -1.0f);
 }
 
@@ -250,7 +250,7 @@ void Load(eResource& resource, const std::string& text)
 TEST_F(AttackerTest, StoredAndLoadedWithOlderKeys)
 {
     Place(target, 1.5f, 0, 1, 0);
-    attacker->SetTarget(target, ActionRecord::Harm);
+    attacker->SetTarget(target, int32_t(ActionAlignment::Harm));
     attacker->Start();
     attacker->lockState = Attacker::kTaskLock;
     const std::string text = Stored(*attacker);
@@ -315,7 +315,7 @@ TEST(AttackerBuildingTest, AForcePointIsReservedAtItsLevelAndGivenBack)
     unit->SetPlacement(&near, nullptr);
     Attacker* attacker = Attacker::Get(unit);
 
-    attacker->SetTarget(fort, ActionRecord::Harm);
+    attacker->SetTarget(fort, int32_t(ActionAlignment::Harm));
     EXPECT_EQ(attacker->PointLevel(), 0);
     EXPECT_EQ(attacker->PointIndex(), 1);
     EXPECT_EQ(points.Entries()[1].counter, 1);
@@ -327,7 +327,7 @@ TEST(AttackerBuildingTest, AForcePointIsReservedAtItsLevelAndGivenBack)
 
     // An upgrade leaves the point invalid: a random one is aimed at with
     // one draw, else a new one of the level is reserved.
-    attacker->SetTarget(fort, ActionRecord::Harm);
+    attacker->SetTarget(fort, int32_t(ActionAlignment::Harm));
     BuildingWorld::Level(fort, 1);
     building->RebuildForcePoints();
     const uint32_t draws = xRnd::randomizer->count;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../support/action_records.h"
+#include "../support/action_table.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "../support/wars.h"
@@ -16,7 +16,10 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_action_manager.h"
+#include "geometry/matrix34.h"
 #include "io/repository.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
@@ -26,22 +29,21 @@
 
 namespace {
 
-using Game::UnitActions::ActionRecord;
-
 // The entities of the map, by id.
 constexpr uint16_t kMonster = 1;
 constexpr uint16_t kVictim = 2;
 constexpr uint16_t kTower = 3;
 constexpr uint16_t kPrey = 4;
 
-// A unit that stands and walks; its kingdom is given at load.
+// A unit that stands and walks, with the level and RPG module a blow's
+// damage is reckoned against; its kingdom is given at load.
 std::string UnitDef(const std::string& more)
 {
     return "{entity {constrain zero} {actor} {skeleton {animation {work_clip \"clip_a\"}}}}"
            " {\"ideath.unitdeath\"} {\"fsm.animationsfsm\" {start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"}}"
            " {state \"walk\" {tag \"move\"} {to \"stand\"}} {statework \"walk\" {syncnotifystart \"MOVE_RESUME\"}"
            " {animname \"clip_a\"}} {statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"clip_a\"}}}"
-           " {unit} {test_nationality} {entityclasses \"unit\"} {health}" +
+           " {unit} {test_nationality} {entityclasses \"unit\"} {health} {level}" +
            more;
 }
 
@@ -55,19 +57,25 @@ protected:
         // As the game starts: the visors of the definitions are made by the
         // application's factory.
         Game::Application::Instance().CreateGlobalObjects();
-        records.Add(ActionRecords::Melee("claw", 10.0f));
-        ActionRecord shot = ActionRecords::Melee("shoot", 5.0f);
-        shot.ranged = true;
-        records.Add(shot);
+        // The claw deals the monster's melee skill at once; the shot flies
+        // an arrow that deals the tower's missile skill where it lands.
+        ActionTable::Row shot = ActionTable::Melee("shoot");
+        shot.rules.ranged = true;
+        shot.rules.values["used_skill"] = "missile";
+        actions.Load({ActionTable::Melee("claw"), shot});
+        // The missile a shot flies when its presentation names none.
+        Write("d/Entity/Fx/human_arrow.def", "{entity {constrain zero}} {missile}");
         Write("d/Entity/Units/Monster.def",
-              UnitDef(" {\"mover.footmover\" {pathprofile \"walk_foot\"}} {test_rpg} {vhsensor {viewradius 30} {visors {EnemyVisor}}} {attacker}"
+              UnitDef(" {\"mover.footmover\" {pathprofile \"walk_foot\"}} {test_rpg} {test_inventory}"
+                      " {vhsensor {viewradius 30} {visors {EnemyVisor}}} {attacker}"
                       " {actionmanager} {\"behaviour.heromonsterbehaviour\"}"));
         // Worth the monster's while: its loot outweighs the walk.
-        Write("d/Entity/Units/Victim.def", UnitDef(" {entityprimecost {cost 500}}"));
+        Write("d/Entity/Units/Victim.def", UnitDef(" {test_rpg} {entityprimecost {cost 500}}"));
         Write("d/Entity/Units/Tower.def",
               "{entity {constrain zero} {actor}} {building} {\"ideath.buildingdeath\"} {test_nationality}"
-              " {entityclasses \"building\" \"tower_guard\"} {health} {vhsensor {visors {EnemyVisor}}} {test_rpg}"
-              " {test_imover} {attacker} {actionmanager} {\"behaviour.guardtowerbehaviour\"}");
+              " {entityclasses \"building\" \"tower_guard\"} {health} {level} {vhsensor {visors {EnemyVisor}}}"
+              " {test_rpg} {test_inventory} {test_imover} {attacker} {actionmanager}"
+              " {\"behaviour.guardtowerbehaviour\"}");
         Write("d/Set/pp_profiles.set", "{\"walk_foot\" {radius 0.5} {terrains 0}}\n");
         Write("d/Set/Colliders.SET", "");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
@@ -112,16 +120,28 @@ protected:
     {
         auto* monster = Game::RPGModule::Get(Entity(kMonster));
         Game::Test::OwnRow(monster).Distance.h2hDa = 1.5f;
+        Game::Test::OwnRow(monster).dps[Game::kMeleeDamage] = 10.0f;
         Game::UnitActions::ActionManager::Of(Entity(kMonster))->AddAction(eTag("claw"));
         auto* tower = Game::RPGModule::Get(Entity(kTower));
         Game::Test::OwnRow(tower).Distance.dstDa = 20.0f;
         Game::Test::OwnRow(tower).Angle.dstDa = 7.0f;
+        Game::Test::OwnRow(tower).dps[Game::kMissileDamage] = 5.0f;
+        // The loophole the arrows leave from, 5 m up.
+        xEntity::eEntity* post = Entity(kTower);
+        if (!post->Skeleton())
+            post->CreateSkeleton();
+        auto* loophole = new xBone::eBone;
+        loophole->Name(eTag("p_missile"));
+        loophole->LinkTo(post->Skeleton());
+        Matrix34 base = Matrix34::ID;
+        base.Position() = Vec3(0.0f, 0.0f, 5.0f);
+        loophole->MatrixBase(base);
         Game::UnitActions::ActionManager::Of(Entity(kTower))->AddAction(eTag("shoot"));
         for (uint16_t id : {kVictim, kPrey})
             Game::Health::Get(Entity(id))->SetValue({100.0f, 0.0f, 100.0f}, true);
     }
 
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
     SettingOut dresser{&Dress};
 };

@@ -28,7 +28,7 @@ namespace {
 
 using Game::Attacker;
 using Game::AI::TaskStatus;
-using Game::UnitActions::ActionRecord;
+using Game::UnitActions::ActionAlignment;
 
 // A healer at the origin with a "mend" (help) and a "bless" (buff), both
 // at a ranged reach of 8, and fellows it sees.
@@ -154,7 +154,7 @@ TEST_F(HelpingTasksTest, TheHealerPursuesFromItsRangedReachThenTurnsAndEndsAfter
     task.Setup(nullptr, &chosen);
     task.Start();
     EXPECT_TRUE(attacker->Attacking());
-    EXPECT_EQ(attacker->Alignment(), ActionRecord::Help);
+    EXPECT_EQ(attacker->Alignment(), int32_t(ActionAlignment::Help));
     EXPECT_EQ(Step(task), TaskStatus::Working);
     ASSERT_EQ(task.CurrentTask(), &task.Pursuit());
     EXPECT_EQ(attacker->lockState, Attacker::kTaskLock);
@@ -253,7 +253,7 @@ TEST_F(HelpingTasksTest, TheBuffPursuesAndIsDoneWhenItsTargetDiesOnTheWay)
     task.Init(healer, nullptr, nullptr);
     task.Setup(nullptr, &chosen);
     task.Start();
-    EXPECT_EQ(attacker->Alignment(), ActionRecord::Buff);
+    EXPECT_EQ(attacker->Alignment(), int32_t(ActionAlignment::Buff));
     EXPECT_EQ(Step(task), TaskStatus::Working);
     EXPECT_EQ(task.CurrentTask(), &task.Pursuit());
     EXPECT_EQ(attacker->lockState, Attacker::kTaskLock);
@@ -283,7 +283,7 @@ TEST_F(HelpingTasksTest, ABuffLoadedWithoutItsSubTaskWaitsForTheAttacker)
     EXPECT_FALSE(task.ResetsPursuit());
     // Not armed: done. Armed and asking to close in: no sub-task, working.
     EXPECT_EQ(task.Update(), TaskStatus::Done);
-    attacker->SetTarget(target, ActionRecord::Buff);
+    attacker->SetTarget(target, int32_t(ActionAlignment::Buff));
     attacker->Start();
     EXPECT_EQ(Step(task), TaskStatus::Working);
     EXPECT_EQ(attacker->GetStatus(), Attacker::kCloseIn);

@@ -341,10 +341,10 @@ TEST_F(PathsFinderTest, TheAttackerAimsAtTheChestPointOrThePositionAndKeepsItsTa
     ExtenderScene::Bones(target, {"chest_fx_point"});
     EXPECT_EQ(Game::Attacker::AimPoint(target), target->Skeleton()->Find(eTag("chest_fx_point"))->Position());
     Game::Attacker* attacker = Game::Attacker::Get(archer);
-    attacker->SetTarget(target, Game::UnitActions::ActionRecord::Buff);
+    attacker->SetTarget(target, int32_t(Game::UnitActions::ActionAlignment::Buff));
     attacker->Start();
     EXPECT_EQ(attacker->Target(), target);
-    EXPECT_EQ(attacker->Alignment(), Game::UnitActions::ActionRecord::Buff);
+    EXPECT_EQ(attacker->Alignment(), int32_t(Game::UnitActions::ActionAlignment::Buff));
     EXPECT_TRUE(attacker->Attacking());
     EXPECT_EQ(attacker->BestAction(0, target), nullptr);
     EXPECT_EQ(Game::Attacker::Get(target), nullptr);

@@ -337,7 +337,7 @@ void Checked(const xEntity::eExtender& extender)
         Check(actions->ActiveAction() >= -1 && actions->ActiveAction() < int(actions->Actions().size()));
         Check(actions->GetState() >= 0 && actions->GetState() <= 3);
         for (const auto& action : actions->Actions())
-            Check(action.Record() != nullptr && action.PetCount() <= Game::UnitActions::UnitAction::kMaxPets);
+            Check(action.Description() != nullptr && action.PetCount() <= Game::UnitActions::UnitAction::kMaxPets);
     } else if (const auto* missile = dynamic_cast<const Game::Missile*>(&extender)) {
         Check(missile->damages.size() <= Game::Missile::kMaxHits);
         for (const Game::HitInfo& hit : missile->damages)

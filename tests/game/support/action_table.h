@@ -22,11 +22,12 @@
 
 class ActionTable {
 public:
-    // One action: its rules entry and its presentation's animation (empty
-    // for an action used at once).
+    // One action: its rules entry, its presentation's animation (empty
+    // for an action used at once) and missile (empty for the default).
     struct Row {
         RulesEntry rules;
         std::string animation;
+        std::string missile;
     };
 
     ActionTable() = default;
@@ -48,13 +49,13 @@ public:
     // melee skill.
     static Row Melee(const char* name, const char* animation = "")
     {
-        return Row{RulesEntry(name), animation};
+        return Row{RulesEntry(name), animation, ""};
     }
     // The same with the alignment and type ("help", "heal"; "buff", "none").
     static Row Aligned(const char* name, const char* alignment, const char* type,
                        std::vector<std::string> groups = {"ally_unit"})
     {
-        Row row{RulesEntry(name), ""};
+        Row row{RulesEntry(name), "", ""};
         row.rules.values["alignment"] = alignment;
         row.rules.values["type"] = type;
         row.rules.groups = std::move(groups);
@@ -69,7 +70,8 @@ public:
         std::string presentation = "<root>";
         for (const Row& row : rows) {
             rules += row.rules.Xml();
-            presentation += PresentationEntry(row.rules.values.at("name"), row.animation);
+            presentation += PresentationEntry(row.rules.values.at("name"), row.animation,
+                                              row.missile.empty() ? "" : "<s_missile>" + row.missile + "</s_missile>");
         }
         WriteFileBytes(folder_ / "unit_actions.xml", rules + "</root>");
         WriteFileBytes(folder_ / "action_effects.xml", presentation + "</root>");

@@ -36,10 +36,12 @@
 
 namespace {
 
-// The blow every fighter strikes when in reach, at most once a second.
+// The blow every fighter strikes when in reach, at most once a second: a
+// melee attack of enemy units and buildings whose damage is the striker's
+// melee skill.
 constexpr const char* kClaw = "claw";
 constexpr float kClawDamage = 10.0f;
-constexpr float kClawPause = 1.0f;
+constexpr const char* kClawPause = "<f_cool_down>1</f_cool_down>";
 constexpr float kMeleeReach = 1.5f;
 constexpr float kUnitHealth = 100.0f;
 constexpr float kBuildingHealth = 300.0f;
@@ -48,25 +50,26 @@ constexpr float kMapSide = 100.0f;
 
 // A fighting unit: an actor with a walking skeleton, its death, its foot
 // mover, its worth to a foe (enough for the walk to it), its needs, its
-// senses of enemies within 30 m, its blows and its behaviour.
+// level, its senses of enemies within 30 m, its blows and its behaviour.
 std::string UnitDef(const std::string& classes, const std::string& behaviour)
 {
     return "{entity {constrain zero} {actor} {skeleton {animation {work_clip \"clip_a\"} {work_clip \"clip_c\"}}}}"
            " {\"ideath.unitdeath\"} {\"fsm.animationsfsm\" " +
            std::string(kUnitMachine) + "} {\"mover.footmover\" {pathprofile \"walk_foot\"}} {unit} {test_nationality}" +
            " {entityclasses " + classes +
-           "} {health} {entityprimecost {cost 500}} {motivator} {test_rpg} {test_inventory}"
+           "} {health} {entityprimecost {cost 500}} {motivator} {level} {test_rpg} {test_inventory}"
            " {vhsensor {viewradius 30} {visors {EnemyVisor}}} {attacker} {actionmanager} {\"" +
            behaviour + "\"}";
 }
 
-// A building that can be attacked, worth it to a foe; an actor, so that
-// the units' stored links find it again.
+// A building that can be attacked, worth it to a foe, with the level and
+// RPG module a blow's damage is reckoned against; an actor, so that the
+// units' stored links find it again.
 std::string BuildingDef(const std::string& classes, const std::string& more = "")
 {
     return "{entity {constrain zero} {actor}} {building} {\"ideath.buildingdeath\"} {test_nationality} {home}"
            " {entityclasses " +
-           classes + "} {health} {entityprimecost {cost 500}}" + more;
+           classes + "} {health} {level} {test_rpg} {entityprimecost {cost 500}}" + more;
 }
 
 // Four points 3 m about the building, north, east, south and west, where
@@ -90,6 +93,14 @@ void AttackPoints(xEntity::eEntity* entity)
     Game::Extender<Game::Building>(entity)->RebuildForcePoints();
 }
 
+// Gives the fighter the melee skill its claw deals, kept in its module's
+// effector cash, which a save keeps.
+void ClawSkill(Game::RPGModule* rpg)
+{
+    rpg->cash.SetDps(Game::kMeleeDamage, kClawDamage, rpg, false);
+    EXPECT_EQ(rpg->GetDps(Game::kMeleeDamage), kClawDamage);
+}
+
 bool IsBuilding(const std::string& raw) { return raw == "Castle" || raw == "Guild"; }
 
 }  // namespace
@@ -100,9 +111,10 @@ WarWorld::WarWorld()
     // As the game starts: the visors of the definitions come from the
     // application's factory.
     Game::Application::Instance().CreateGlobalObjects();
-    Game::UnitActions::ActionRecord claw = ActionRecords::Melee(kClaw, kClawDamage);
-    claw.coolDown = kClawPause;
-    records.Add(claw);
+    ActionTable::Row claw = ActionTable::Melee(kClaw);
+    claw.rules.extra = kClawPause;
+    claw.rules.groups = {"enemy_unit", "enemy_building"};
+    actions.Load({claw});
     const struct {
         const char* raw;
         std::string def;
@@ -233,6 +245,7 @@ void WarWorld::Found()
         if (member.raw != "Monster")
             Game::Unit::SetOwnerBuilding(entity, Entity(guild.at(member.kingdom)));
         Game::Test::OwnRow(Game::RPGModule::Get(entity)).Distance.h2hDa = kMeleeReach;
+        ClawSkill(Game::RPGModule::Get(entity));
         Game::UnitActions::ActionManager::Of(entity)->AddAction(eTag(kClaw));
     }
 }

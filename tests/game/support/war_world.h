@@ -4,9 +4,10 @@
 // a guild, the north's guild is guarded (its guard point hands the three
 // guards of the north their circuits), each kingdom has three heroes, and
 // four monsters of "wild" wait between them. Every unit walks on a foot
-// mover, sees its enemies within 30 m, strikes them with a claw (10 points,
-// once a second) and has its real behaviour, motivator and death; every
-// building has four attack points. The map is "War", its mission "Start";
+// mover, sees its enemies within 30 m, strikes them with a claw (10 points
+// of its melee skill, once a second) and has its real behaviour, motivator,
+// level and death; every building has four attack points, a level and an
+// RPG module. The map is "War", its mission "Start";
 // the local player plays the north.
 //
 //     class MyTest : public WarWorld {};
@@ -21,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/support/action_records.h"
+#include "tests/game/support/action_table.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/wars.h"
 #include "tests/support/repository_fixture.h"
@@ -87,7 +88,7 @@ protected:
     // How often the kingdoms, wars and nationalities were set out.
     int SetOuts() const { return dresser_.Runs(); }
 
-    ActionRecords records;
+    ActionTable actions;
     ReportRecorder reports;
 
 private:

@@ -120,13 +120,13 @@ TEST_F(EntityCommandsWar, OneTriggerRaisesMarksStrikesDeletesAndShelters)
     std::vector<uint16_t> monsterIds;
     for (const xEntity::eEntity* monster : monsters)
         monsterIds.push_back(uint16_t(monster->Id().Get()));
-    // The veterans have a head to carry the effect, and levels to rise.
+    // The veterans have a head to carry the effect, and room to rise.
     for (xEntity::eEntity* veteran : veterans) {
         auto* head = new xBone::eBone;
         head->Name(eTag("head_fx_point"));
         head->LinkTo(veteran->Skeleton());
         head->MatrixBase(Matrix34::ID);
-        veteran->ExtenderCreate("level");
+        ASSERT_NE(Game::Level::FromEntity(veteran), nullptr);
         Game::Level::FromEntity(veteran)->SetMaxLevel(10);
     }
     // The guild's door, where the shelter is entered, 3 m south of it.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/action_records.h"
+#include "../support/action_fighters.h"
+#include "../support/action_probe.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_attacker.h"
@@ -17,6 +19,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/units/units_action_manager.h"
 #include "rix/service.h"
@@ -28,35 +31,55 @@
 namespace {
 
 using Game::UnitActions::ActionManager;
-using Game::UnitActions::ActionRecord;
 
+// The actions of the tests: attacks of enemy units by the melee skill (the
+// fighters' 10; "strike" twice that, in its work state "ATTACK_SWORD"), one
+// without effects, one cooling down for two seconds and one for three, two
+// that only a knight or a wolf may learn, and 22 spells.
+std::vector<ActionTable::Row> Rows()
+{
+    static const std::vector<std::string> knight = {"knight"};
+    static const std::vector<std::string> wolf = {"wolf"};
+    std::vector<ActionTable::Row> rows = {ActionTable::Melee("slash"), ActionTable::Melee("strike", "ATTACK_SWORD"),
+                                          ActionTable::Aligned("feint", "harm", "none", {"enemy_unit"}),
+                                          ActionTable::Melee("smash"), ActionTable::Melee("pound"),
+                                          ActionTable::Melee("parry"), ActionTable::Melee("howl")};
+    rows[1].rules.extra = "<f_skill_mod>2</f_skill_mod>";
+    rows[3].rules.extra = "<f_cool_down>2</f_cool_down>";
+    rows[4].rules.extra = "<f_cool_down>3</f_cool_down>";
+    rows[5].rules.units = &knight;
+    rows[6].rules.units = &wolf;
+    for (int i = 0; i < 22; ++i)
+        rows.push_back(ActionTable::Melee(("spell" + std::to_string(i)).c_str()));
+    return rows;
+}
+
+// A fighter of the north with its manager, and its foe of the south.
 class ActionManagerTest : public testing::Test {
 protected:
     ActionManagerTest()
     {
-        records.Add(ActionRecords::Melee("slash", 10.0f));
-        records.Add(ActionRecords::Melee("strike", 20.0f, "ATTACK_SWORD"));
-        ActionRecord empty = ActionRecords::Melee("feint", 0.0f);
-        empty.effects.clear();
-        records.Add(empty);
-        Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+        Game::UnitActions::ActionLogicEffectsApplier::Init();
+        NorthAgainstSouth();
+        unit = ActionFighter(scene, "north", 0.0f, 0.0f, true, 50.0f, {"action_probe"});
+        manager = ActionManager::Of(unit);
+        probe = static_cast<ActionProbe*>(unit->ExtenderFind("action_probe"));
+        target = ActionFighter(scene, "south", 1.0f, 0.0f);
     }
 
     float Health() const { return Game::Health::Get(target)->Current(); }
     bool Start(const char* name) { return manager->StartActionByName(eTag(name), target); }
 
-    ActionRecords records;
+    ActionTable actions{Rows()};
     ExtenderScene scene;
-    xEntity::eEntity* unit = scene.Entity({"actionmanager", "action_probe"});
-    ActionManager* manager = ActionManager::Of(unit);
-    ActionProbe* probe = static_cast<ActionProbe*>(unit->ExtenderFind("action_probe"));
-    xEntity::eEntity* target = scene.Entity({"health", "ideath.unitdeath"});
+    xEntity::eEntity* unit = nullptr;
+    ActionManager* manager = nullptr;
+    ActionProbe* probe = nullptr;
+    xEntity::eEntity* target = nullptr;
 };
 
 TEST_F(ActionManagerTest, TwentyActionsAreHeldOnceEachAndLearningNeedsTheUnitsName)
 {
-    for (int i = 0; i < 22; ++i)
-        records.Add(ActionRecords::Melee(("spell" + std::to_string(i)).c_str(), 1.0f));
     EXPECT_FALSE(manager->AddAction(eTag("unknown")));
     EXPECT_TRUE(manager->AddAction(eTag("Slash")));
     EXPECT_FALSE(manager->AddAction(eTag("slash")));
@@ -68,12 +91,6 @@ TEST_F(ActionManagerTest, TwentyActionsAreHeldOnceEachAndLearningNeedsTheUnitsNa
     EXPECT_EQ(manager->IndexOf(eTag("strike")), -1);
 
     unit->RawId(xEntity::xRaw::eId("Knight"));
-    ActionRecord taught = ActionRecords::Melee("parry", 1.0f);
-    taught.units = {eTag("knight")};
-    records.Add(taught);
-    ActionRecord other = ActionRecords::Melee("howl", 1.0f);
-    other.units = {eTag("wolf")};
-    records.Add(other);
     const struct {
         const char* name;
         bool learns;
@@ -101,18 +118,16 @@ TEST_F(ActionManagerTest, WithoutAnimationTheActionRunsThroughInsideTheCall)
     EXPECT_EQ(manager->GetState(), ActionManager::kIdle);
     EXPECT_TRUE(probe->requests.empty());
 
-    // A use that delivers nothing fails its Apply: idle, no 48.
+    // A use without effects runs through as well, and leaves the target be.
     EXPECT_TRUE(Start("feint"));
-    EXPECT_EQ(probe->finished, 1);
+    EXPECT_EQ(probe->finished, 2);
+    EXPECT_EQ(Health(), 90.0f);
     EXPECT_EQ(manager->GetState(), ActionManager::kIdle);
     EXPECT_EQ(manager->ActiveAction(), -1);
 }
 
 TEST_F(ActionManagerTest, ACoolDownRefusesStartsUntilItRunsOut)
 {
-    ActionRecord slow = ActionRecords::Melee("smash", 5.0f);
-    slow.coolDown = 2.0f;
-    records.Add(slow);
     ASSERT_TRUE(manager->AddAction(eTag("smash")));
     EXPECT_TRUE(Start("smash"));
     xTest::eConsoleCapture console;
@@ -124,7 +139,8 @@ TEST_F(ActionManagerTest, ACoolDownRefusesStartsUntilItRunsOut)
     EXPECT_EQ(weight, -1.0f);
     scene.Step(1);
     EXPECT_TRUE(manager->CanStartAction(0, target, weight));
-    EXPECT_EQ(weight, 1.0f);
+    // Scored by the melee skill it deals.
+    EXPECT_EQ(weight, 10.0f);
     EXPECT_EQ(manager->Action(0).CoolDownEnd(), 0u);
 }
 
@@ -215,7 +231,7 @@ TEST_F(ActionManagerTest, RemovingAnActionKeepsTheActiveIndexOnItsAction)
                  {"feint", 1, ActionManager::kWaiting}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed);
-        xEntity::eEntity* knight = scene.Entity({"actionmanager"});
+        xEntity::eEntity* knight = ActionFighter(scene, "north", 0.0f, 2.0f, true);
         ActionManager* actions = ActionManager::Of(knight);
         for (const char* name : {"slash", "strike", "feint"})
             ASSERT_TRUE(actions->AddAction(eTag(name)));
@@ -231,12 +247,9 @@ TEST_F(ActionManagerTest, TheBlockKeepsWhatIsSetAndALoadIsBoundedByTheList)
 {
     EXPECT_EQ(xTest::Written([&](auto& w) { manager->Store(w, nullptr); }), "{actions}\r\n{dt_waiting 0}\r\n");
 
-    string actions;
-    for (int i = 0; i < 21; ++i) {
-        const string name = "spell" + std::to_string(i);
-        records.Add(ActionRecords::Melee(name.c_str(), 1.0f));
-        actions += "{action {name \"" + name + "\"}}";
-    }
+    string held;
+    for (int i = 0; i < 21; ++i)
+        held += "{action {name \"spell" + std::to_string(i) + "\"}}";
     const struct {
         const char* name;
         string block;
@@ -246,7 +259,7 @@ TEST_F(ActionManagerTest, TheBlockKeepsWhatIsSetAndALoadIsBoundedByTheList)
         const char* report;
     } cases[] = {
         {"22 actions, an index past them, a state below 0",
-         "{actions " + actions + "{action {name \"spell0\"}}} {active_action 25} {state -3}", 20, -1, 0, nullptr},
+         "{actions " + held + "{action {name \"spell0\"}}} {active_action 25} {state -3}", 20, -1, 0, nullptr},
         {"an unknown action, a state above 3", "{actions {action {name \"slash\"}} {action {name \"gone\"}}} {state 5}",
          1, -1, 0, "Units/Actions/ActionManager(0) : Unknown action name \"gone\" at 1"},
         {"an index inside the list", "{actions {action {name \"slash\"}} {action {name \"feint\"}}} {active_action 1} {state 2}",
@@ -265,12 +278,9 @@ TEST_F(ActionManagerTest, TheBlockKeepsWhatIsSetAndALoadIsBoundedByTheList)
     }
 
     // A stored cool-down, pets and target come back.
-    ActionRecord slow = ActionRecords::Melee("smash", 5.0f);
-    slow.coolDown = 3.0f;
-    records.Add(slow);
-    ASSERT_TRUE(manager->AddAction(eTag("smash")));
+    ASSERT_TRUE(manager->AddAction(eTag("pound")));
     ASSERT_TRUE(manager->Action(0).AddPet(target));
-    ASSERT_TRUE(Start("smash"));
+    ASSERT_TRUE(Start("pound"));
     const std::string stored = xTest::Written([&](auto& w) { manager->Store(w, nullptr); });
     ActionManager* copy = ActionManager::Of(scene.Entity({"actionmanager"}));
     xTest::eTextReader in(stored);
@@ -291,7 +301,7 @@ TEST_F(ActionManagerTest, AStoredActionOfTwelvePetsKeepsTheFirstTen)
     for (int i = 0; i < 12; ++i)
         ids += " " + std::to_string(int(pet->Id()));
     ReportRecorder reports;
-    UnitAction loaded(manager->Action(0).Record());
+    UnitAction loaded(manager->Action(0).Description());
     xTest::eTextReader in("{name \"slash\"} {pets 12" + ids + "}");
     loaded.Load(in.reader, Game::Application::Instance().GetUnitActionsDB());
     ASSERT_EQ(loaded.PetCount(), UnitAction::kMaxPets);
@@ -307,13 +317,13 @@ TEST_F(ActionManagerTest, AnActionsPetsFollowItsCopiesAssignmentsAndLoads)
 {
     using Game::UnitActions::UnitAction;
     ASSERT_TRUE(manager->AddAction(eTag("slash")));
-    const ActionRecord* record = manager->Action(0).Record();
+    const Game::UnitActions::ActionStaticData* description = manager->Action(0).Description();
     const std::vector<xEntity::eEntity*> pets = {scene.Entity({"health"}), scene.Entity({"health"}),
                                                  scene.Entity({"health"})};
-    UnitAction three(record);
+    UnitAction three(description);
     for (xEntity::eEntity* pet : pets)
         ASSERT_TRUE(three.AddPet(pet));
-    UnitAction one(record);
+    UnitAction one(description);
     ASSERT_TRUE(one.AddPet(pets[2]));
     {
         UnitAction copy(three);
@@ -343,7 +353,7 @@ TEST_F(ActionManagerTest, AnActionsPetsFollowItsCopiesAssignmentsAndLoads)
     ASSERT_TRUE(three.AddPet(fresh));
     EXPECT_EQ(three.Pet(0), fresh);
     EXPECT_EQ(three.PetCount(), 2u);
-    UnitAction full(record);
+    UnitAction full(description);
     for (uint32_t i = 0; i < UnitAction::kMaxPets; ++i)
         ASSERT_TRUE(full.AddPet(pets[1]));
     EXPECT_FALSE(full.AddPet(pets[2]));
@@ -408,8 +418,9 @@ TEST_F(ActionManagerTest, TheEditorsEditsAreCheckedAndTheWeightQueryAnswersWitho
     // "Start action" needs the attacker, which it aims and starts.
     for (const bool armed : {false, true}) {
         SCOPED_TRACE(armed);
-        xEntity::eEntity* archer = scene.Entity(armed ? std::initializer_list<const char*>{"actionmanager", "test_attacker"}
-                                                      : std::initializer_list<const char*>{"actionmanager"});
+        xEntity::eEntity* archer = ActionFighter(scene, "north", 0.0f, 1.0f, true, 50.0f,
+                                                 armed ? std::initializer_list<const char*>{"test_attacker"}
+                                                       : std::initializer_list<const char*>{});
         ActionManager* actions = ActionManager::Of(archer);
         ASSERT_TRUE(actions->AddAction(eTag("slash")));
         xRix::eArgs arguments(2);

@@ -1,22 +1,23 @@
-// A ranged action: its use spawns the missiles of its "onApply" event, each
-// carrying a copy of the use's hits, which reach the target when the
-// missile arrives.
+// A ranged action: its use spawns a missile from the actor's missile bone,
+// carrying the use's hits, which reach the target when the missile arrives.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "../support/action_records.h"
+#include "../support/action_fighters.h"
+#include "../support/action_probe.h"
+#include "../support/action_table.h"
 #include "../support/extender_scene.h"
+#include "../support/rpg_rows.h"
 #include "base/global_module.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/inventoryitems/inventoryitems_action_effects_applier.h"
 #include "game/units/units_action_manager.h"
 #include "io/repository.h"
 #include "tests/support/repository_fixture.h"
 
 namespace {
-
-using Game::UnitActions::ActionRecord;
 
 class RangedActionTest : public RepositoryTest {
 protected:
@@ -25,25 +26,28 @@ protected:
         GlobalDestroy("mod");
         Write("d/entity/fx/test_arrow.def", "{entity {constrain zero}} {missile}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        Game::UnitActions::ActionLogicEffectsApplier::Init();
         scene = std::make_unique<ExtenderScene>();
+        NorthAgainstSouth();
     }
 
-    ActionRecords records;
+    ActionTable actions;
     std::unique_ptr<ExtenderScene> scene;
 };
 
 TEST_F(RangedActionTest, TheHitsFlyWithTheMissileAndLandWhenItArrives)
 {
-    ActionRecord shot = ActionRecords::Melee("shoot", 30.0f);
-    shot.ranged = true;
-    shot.missileSpeed = 20.0f;
-    shot.events[ActionRecord::OnApply - 1] = {{{eTag("test_arrow"), eTag()}}, false};
-    records.Add(shot);
-    xEntity::eEntity* archer = scene->Entity({"actionmanager", "action_probe"});
-    xEntity::eEntity* target = scene->Entity({"health", "ideath.unitdeath"});
-    const Vec3 far(10.0f, 0.0f, 0.0f);
-    target->SetPlacement(&far, nullptr);
-    Game::Health::Get(target)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    // A shot by the missile skill of 30, flying at 20 m/s.
+    ActionTable::Row shot = ActionTable::Melee("shoot");
+    shot.rules.ranged = true;
+    shot.rules.values["used_skill"] = "missile";
+    shot.rules.extra = "<f_missile_velocity>20</f_missile_velocity>";
+    shot.missile = "test_arrow";
+    actions.Load({shot});
+    xEntity::eEntity* archer = ActionFighter(*scene, "north", 0.0f, 0.0f, true, 50.0f, {"action_probe"});
+    ExtenderScene::Bones(archer, {"p_missile"});
+    Game::Test::OwnRow(archer).dps[Game::kMissileDamage] = 30.0f;
+    xEntity::eEntity* target = ActionFighter(*scene, "south", 10.0f, 0.0f);
     auto* manager = Game::UnitActions::ActionManager::Of(archer);
     ASSERT_TRUE(manager->AddAction(eTag("shoot")));
 

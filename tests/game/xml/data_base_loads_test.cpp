@@ -107,7 +107,6 @@ TEST_F(DataBaseLimitsTest, UnitActionsLoadOnlyWhenBothFilesLoad)
     EXPECT_TRUE(db->Load());
     EXPECT_EQ(db->Count(), 2u);
     EXPECT_NE(db->Find(eTag("a")), nullptr);
-    EXPECT_NE(db->FindRecord(eTag("a")), nullptr);
 }
 
 TEST_F(DataBaseLimitsTest, InventionEdgesFromUnknownNodesAreReportedAndIgnored)
