@@ -209,8 +209,14 @@ bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& wor
     const xInternal::eBlockInForce& last = cache_->block;
     if (!Caching() || owner == nullptr || last.block.owner != owner || !last.vertex || !last.texture || !last.pixel)
         return false;
-    if (std::memcmp(world.e, last.block.world.e, sizeof world.e) != 0)
-        SendVertexPart(last.block.uv, world);
+    // The texture transform's registers hold what the block sent, as no
+    // one wrote them since: only the placement's are set.
+    if (std::memcmp(world.e, last.block.world.e, sizeof world.e) != 0) {
+        float rows[12];
+        xInternal::TransposeRows(world, rows);
+        cache_->vertexConstants.Set(xInternal::ePrimitiveBlock::kWorldRegister, rows, 3);
+        cache_->block.block.world = world;
+    }
     return true;
 }
 

@@ -14,6 +14,52 @@ namespace {
 
 constexpr xDebug::eWhere kDrawFailed{"render_device_apply", 111};
 
+// What the cache holds that the device does not, sent: the constants'
+// changed ranges, the changed textures, states and sampler states, then
+// the layout and the shaders where they differ from the device's.
+void SendPending(xInternal::eDeviceCache& c, IDirect3DDevice9& device)
+{
+    if (c.vertexShader != 0 && c.vertexConstants.Dirty()) {
+        const uint32_t first = c.vertexConstants.First();
+        device.SetVertexShaderConstantF(first, c.vertexConstants.Data(first), c.vertexConstants.Count());
+        c.vertexConstants.MarkClean();
+    }
+    if (c.pixelShader != 0 && c.pixelConstants.Dirty()) {
+        const uint32_t first = c.pixelConstants.First();
+        device.SetPixelShaderConstantF(first, c.pixelConstants.Data(first), c.pixelConstants.Count());
+        c.pixelConstants.MarkClean();
+    }
+    c.textures.Apply([&device](uint32_t stage, const IDirect3DTexture9* texture) { device.SetTexture(stage, texture); });
+    c.renderStates.Apply([&device](uint32_t state, uint32_t value) {
+        device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+    });
+    // From the highest changed stage down, visiting only those changed.
+    while (c.samplerStagesChanged != 0) {
+        const uint32_t stage = 31u - uint32_t(std::countl_zero(c.samplerStagesChanged));
+        c.samplerStagesChanged &= ~(1u << stage);
+        c.samplers[stage].Apply([&device, stage](uint32_t type, uint32_t value) {
+            device.SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
+        });
+    }
+    if (c.declaration != 0) {
+        if (c.declaration != c.appliedDeclaration) {
+            c.appliedDeclaration = c.declaration;
+            device.SetVertexDeclaration(reinterpret_cast<const IDirect3DVertexDeclaration9*>(c.declaration));
+        }
+    } else if (c.fvf != c.appliedFvf) {
+        c.appliedFvf = c.fvf;
+        device.SetFVF(c.fvf);
+    }
+    if (c.vertexShader != c.appliedVertexShader) {
+        c.appliedVertexShader = c.vertexShader;
+        device.SetVertexShader(c.vertexShader);
+    }
+    if (c.pixelShader != c.appliedPixelShader) {
+        c.appliedPixelShader = c.pixelShader;
+        device.SetPixelShader(c.pixelShader);
+    }
+}
+
 }  // namespace
 
 void eRenderDevice::ApplyChanges()
@@ -26,45 +72,7 @@ void eRenderDevice::ApplyChanges()
             Init();
         return;
     }
-    if (c.vertexShader != 0 && c.vertexConstants.Dirty()) {
-        const uint32_t first = c.vertexConstants.First();
-        device_->SetVertexShaderConstantF(first, c.vertexConstants.Data(first), c.vertexConstants.Count());
-        c.vertexConstants.MarkClean();
-    }
-    if (c.pixelShader != 0 && c.pixelConstants.Dirty()) {
-        const uint32_t first = c.pixelConstants.First();
-        device_->SetPixelShaderConstantF(first, c.pixelConstants.Data(first), c.pixelConstants.Count());
-        c.pixelConstants.MarkClean();
-    }
-    c.textures.Apply([this](uint32_t stage, const IDirect3DTexture9* texture) { device_->SetTexture(stage, texture); });
-    c.renderStates.Apply([this](uint32_t state, uint32_t value) {
-        device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
-    });
-    // From the highest changed stage down, visiting only those changed.
-    while (c.samplerStagesChanged != 0) {
-        const uint32_t stage = 31u - uint32_t(std::countl_zero(c.samplerStagesChanged));
-        c.samplerStagesChanged &= ~(1u << stage);
-        c.samplers[stage].Apply([this, stage](uint32_t type, uint32_t value) {
-            device_->SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
-        });
-    }
-    if (c.declaration != 0) {
-        if (c.declaration != c.appliedDeclaration) {
-            c.appliedDeclaration = c.declaration;
-            device_->SetVertexDeclaration(reinterpret_cast<const IDirect3DVertexDeclaration9*>(c.declaration));
-        }
-    } else if (c.fvf != c.appliedFvf) {
-        c.appliedFvf = c.fvf;
-        device_->SetFVF(c.fvf);
-    }
-    if (c.vertexShader != c.appliedVertexShader) {
-        c.appliedVertexShader = c.vertexShader;
-        device_->SetVertexShader(c.vertexShader);
-    }
-    if (c.pixelShader != c.appliedPixelShader) {
-        c.appliedPixelShader = c.pixelShader;
-        device_->SetPixelShader(c.pixelShader);
-    }
+    SendPending(c, *device_);
 }
 
 void eRenderDevice::Clear()
@@ -123,18 +131,22 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
         ResetBindings();
         return;
     }
-    // The setters' stores, in one place.
+    // The setters' and the draw's work in one place, in the order they
+    // would go: what the draw sends depends only on what the cache holds
+    // when it is made.
     xInternal::eDeviceCache& c = *cache_;
     c.fvf = 0;
     c.appliedFvf = 0;
     c.declaration = reinterpret_cast<uintptr_t>(b.declaration);
     c.vertexShader = b.vertexShader;
     c.pixelShader = b.pixelShader;
-    baseVertex_ = b.baseVertex;
-    c.indices = b.indices;
-    c.streams[0] = b.vertices;
-    c.strides[0] = b.stride;
-    DrawIndexedPrimitive(type, minIndex, vertexCount, startIndex, primitiveCount);
+    SendPending(c, *device_);
+    device_->SetIndices(b.indices);
+    device_->SetStreamSource(0, b.vertices, 0, b.stride);
+    device_->SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
+                     device_->DrawIndexedPrimitive(type, b.baseVertex, minIndex, vertexCount, startIndex,
+                                                   primitiveCount));
     ResetBindings();
 }
 

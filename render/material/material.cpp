@@ -117,11 +117,6 @@ xBitmap::eBitmap* eMaterial::Bitmap(int n) const
     return n >= 0 && n < TexCount() ? textures_[static_cast<size_t>(n)].Bitmap() : nullptr;
 }
 
-eSurface* eMaterial::Surface(int n) const
-{
-    return n >= 0 && n < TexCount() ? textures_[static_cast<size_t>(n)].Surface() : nullptr;
-}
-
 const Matrix44& eMaterial::UVTM() const
 {
     return NeedUVTM() && !textures_.empty() ? textures_[0].UVTM() : Matrix44::ID;

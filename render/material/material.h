@@ -57,7 +57,10 @@ public:
     int TexCount() const { return static_cast<int>(textures_.size()); }
     // The slot's bitmap or surface; null when n is out of range.
     xBitmap::eBitmap* Bitmap(int n) const;
-    eSurface* Surface(int n) const;
+    eSurface* Surface(int n) const
+    {
+        return n >= 0 && n < TexCount() ? textures_[static_cast<size_t>(n)].Surface() : nullptr;
+    }
     // Slot 0's texture transform while NeedUVTM is set, else the identity.
     const Matrix44& UVTM() const;
     // Loads the slots' bitmaps unless loaded already: true when it did.

@@ -205,4 +205,33 @@ TEST(ePrimitiveBlock, APlacementAloneOnlyForTheOwnersBlockInForce)
     }
 }
 
+// Placements one after another each reach the device, one moved back to
+// an earlier place too; the texture transform stays as the block sent it.
+TEST(ePrimitiveBlock, PlacementsInARowEachReachTheDevice)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& d = headless.Device();
+    int owner = 0;
+    ePrimitiveBlock block = Block();
+    block.owner = &owner;
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    dev->SetPrimitiveBlock(block);
+    dev->ApplyChanges();
+    Matrix34 moved = block.world;
+    moved.e[3] = 30;
+    for (const Matrix34* world : {&moved, &block.world, &moved, &moved, &block.world}) {
+        ASSERT_TRUE(dev->SetPrimitivePlacement(&owner, *world));
+        dev->ApplyChanges();
+        ePrimitiveBlock expected = block;
+        expected.world = *world;
+        if (world == &moved) {
+            EXPECT_EQ(Floats(d.VertexConstant(13), 1), (std::vector<float>{1, 30, 7, 10}));
+        } else {
+            ExpectOnDevice(d, expected);
+        }
+        EXPECT_EQ(Floats(d.VertexConstant(7), 2), (std::vector<float>{1, 0, 0, block.uv.e[12], 0, 1, 0, 0}));
+    }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "platform/render_recorder.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
 #include "support/setting_guard.h"
@@ -322,6 +325,107 @@ TEST(eRenderDeviceCache, ClearUploadsZeroConstantsAndForgetsStates)
     dev->SetRenderState(D3DRS_ZENABLE, 1);
     Draw();
     EXPECT_EQ(record.renderStates.size(), 2u);
+}
+
+// Every call a record holds, as numbers in the order of its lists.
+std::vector<uint64_t> Calls(const xPlatform::eDeviceRecord& record)
+{
+    std::vector<uint64_t> calls;
+    const auto add = [&calls](auto... values) { (calls.push_back(uint64_t(values)), ...); };
+    for (const auto& p : record.primitives)
+        add(p.type, p.baseVertex, p.vertexCount, p.startIndex, p.primitiveCount, p.vertexShader, p.pixelShader,
+            p.minIndex, uintptr_t(p.vertices), p.stride, uintptr_t(p.indices), p.vertexFormat, uintptr_t(p.texture0),
+            uintptr_t(p.declaration), uintptr_t(p.vertices1), p.stride1);
+    for (const auto* list : {&record.vertexConstants, &record.pixelConstants}) {
+        add(0xC0);
+        for (const auto& c : *list) {
+            add(c.firstRegister);
+            for (const float v : c.values)
+                add(std::bit_cast<uint32_t>(v));
+        }
+    }
+    for (const auto& r : record.renderStates)
+        add(r.state, r.value);
+    for (const auto& s : record.samplerStates)
+        add(s.stage, s.state, s.value);
+    for (const auto& t : record.textures)
+        add(t.stage, uintptr_t(t.texture));
+    return calls;
+}
+
+// A draw with its bindings sends, and leaves for the next draw, what its
+// setters, the draw and the bindings' reset would, whatever waits in the
+// cache before it, with the cache on or off.
+TEST(eRenderDeviceCache, ABoundDrawIsItsSettersTheDrawAndTheReset)
+{
+    const float values[4 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const struct {
+        const char* name;
+        std::function<void()> waiting;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"states, a sampler state and a texture",
+         [] {
+             dev->SetRenderState(D3DRS_ZENABLE, 0);
+             dev->SetSamplerState(1, D3DSAMP_MAGFILTER, 2);
+             dev->SetTexture(0, reinterpret_cast<const IDirect3DTexture9*>(0x50));
+         }},
+        {"constants",
+         [&] {
+             dev->SetVertexShaderConstant(13, values, 3);
+             dev->SetPixelShaderConstant(2, values, 1);
+         }},
+        {"a second stream", [] { dev->SetVertices(reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60), 8, 1); }},
+        {"the same shaders sent", [] {
+             dev->SetVertexShader(0x10);
+             dev->SetPixelShader(0x20);
+             Draw();
+         }},
+    };
+    for (const bool caching : {true, false}) {
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        xTest::eSetting<bool> setting("r_stateOptimize", caching);
+        xRender::eDrawBindings b;
+        b.declaration = xRender::eVertexDeclarations::Get(0x23);
+        b.vertexShader = 0x10;
+        b.pixelShader = 0x20;
+        b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
+        b.baseVertex = 5;
+        b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
+        b.stride = 40;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (caching ? ", cached" : ", straight"));
+            std::vector<uint64_t> sent[2];
+            for (const bool bound : {false, true}) {
+                dev->Clear();
+                dev->SetVertexShader(0x11);
+                dev->SetPixelShader(0x21);
+                dev->SetVertexFormat(0x3);
+                Draw();
+                d.ClearRecord();
+                c.waiting();
+                if (bound) {
+                    dev->DrawBound(b, D3DPT_TRIANGLELIST, 1, 3, 6, 1);
+                } else {
+                    dev->SetVertexDeclaration(b.declaration);
+                    dev->SetVertexShader(b.vertexShader);
+                    dev->SetPixelShader(b.pixelShader);
+                    dev->SetIndices(b.indices, b.baseVertex);
+                    dev->SetVertices(b.vertices, b.stride);
+                    dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 1, 3, 6, 1);
+                    dev->ResetBindings();
+                }
+                // What the draw left shows in the next one.
+                dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+                Draw();
+                sent[bound] = Calls(d.Record());
+            }
+            EXPECT_EQ(sent[1], sent[0]);
+            EXPECT_GE(d.Record().primitives.size(), 2u);
+        }
+    }
+    xRender::eVertexDeclarations::ReleaseAll();
 }
 
 }  // namespace
