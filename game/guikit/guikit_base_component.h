@@ -15,6 +15,7 @@
 //     };
 //     root.AddChild(std::move(panel), false);
 //     root.FindChildByHash(StrUtils::StringHash("ok"))->SetProperty(widthId, GUI::PropertyValue::Int(80), false);
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -57,6 +58,10 @@ public:
     virtual ~BaseComponent();
     BaseComponent(const BaseComponent&) = delete;
     BaseComponent& operator=(const BaseComponent&) = delete;
+    // Components are kept together in memory of their own, so that a walk
+    // over a window's tree finds them one after another.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* room, std::size_t size) noexcept;
 
     // The registered class name.
     virtual string GetClassName() const { return className_; }
