@@ -2015,6 +2015,9 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
 
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
+    // A text begun over no variables has its form first, once built.
+    if (const eCode* first = root.text_.get(); first && given.empty() && first->given.empty())
+        return first->ops.empty() ? nullptr : first;
     // A form for each set of names the text is begun over, as a native
     // run's are kept.
     const eCode* found = nullptr;
