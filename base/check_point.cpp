@@ -20,8 +20,15 @@ eStack::eStack()
 
 eStack& eStack::Get()
 {
+    // Each script run asks: the thread's stack, once found, is kept where
+    // the thread reads it at once (the library is loaded with the program,
+    // so its thread-local words sit beside the program's).
+    [[gnu::tls_model("initial-exec")]] static thread_local eStack* mine = nullptr;
+    if (mine) [[likely]]
+        return *mine;
     static eThreadStorage<eStack> stacks;
-    return *stacks.Get();
+    mine = stacks.Get();
+    return *mine;
 }
 
 namespace {
@@ -40,7 +47,7 @@ void eStack::Push(const string& text)
 
 void eStack::Push(eInformer* informer)
 {
-    entries_.push_back({string(), informer});
+    entries_.emplace_back().informer = informer;
 }
 
 void eStack::Pop()
@@ -54,6 +61,11 @@ void eStack::Remove(const eInformer* informer)
     // Text entries hold no informer: a null one names none of them.
     if (!informer)
         return;
+    // Most often the newest: taken off as Pop does.
+    if (!entries_.empty() && entries_.back().informer == informer) {
+        entries_.pop_back();
+        return;
+    }
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         if (entry->informer == informer) {
             entries_.erase(std::next(entry).base());
