@@ -19,7 +19,7 @@ const strings kNoNames;
 // Whether the leaf form is one Eval over constants whose value is the
 // text's, at most moved once before it is given (a keyword given
 // literals): it runs without taking the slots.
-bool CallOnly(const xInternal::eCode& code)
+[[gnu::always_inline]] inline bool CallOnly(const xInternal::eCode& code)
 {
     using namespace xInternal;
     const size_t count = code.ops.size();
@@ -38,6 +38,49 @@ bool CallOnly(const xInternal::eCode& code)
 
 }  // namespace
 
+// Inlined in both runs: the run from Execute counts every step.
+[[gnu::always_inline]] inline void eStack::LeafDone(const xInternal::eCode& code, xRix::eValue* result)
+{
+    eCurrentStack current(this);
+    eCheckPointScope checkPoint(this);
+    stoppedCode_ = &code;
+    xRix::eValue made;
+    if (CallOnly(code)) {
+        // As RunLeaf runs it: the atom's position while its Eval runs, the
+        // one before after it, and an error leaves the text at this
+        // instruction.
+        const xInternal::eOp& call = code.ops.front();
+        const xRix::eValue* operands = code.constants.data() + (call.b & ~xInternal::kConstantBit);
+        const ePosition position = current_;
+        current_ = call.atom->position;
+        void* dataOut = nullptr;
+        try {
+            call.atom->Eval(&made, operands, operands + call.c, nullptr, &dataOut);
+            if (xInternal::budget.bytes && size_t(made.Size()) > xInternal::budget.bytes)
+                throw xInternal::eCodeBudgetSpent();
+        } catch (const xInternal::eCodeBudgetSpent&) {
+            current_ = position;
+            throw;
+        } catch (...) {
+            Thrown(code, 0, false);
+            current_ = position;
+            throw;
+        }
+        current_ = position;
+    } else
+        xInternal::RunLeaf(*this, code, &made);
+    if (keptAt_)
+        KeptDrop(code);
+    // The root's frame goes as TextDone takes it.
+    const eFrame done = frames_.back();
+    frames_.pop_back();
+    if (done.data)
+        done.atom->DataDestroy(done.data);
+    stoppedCode_ = nullptr;
+    if (result)
+        xInternal::ValueTake(*result, made);
+}
+
 bool eStack::RunLeafText(const eAtom* root, xRix::eValue* result)
 {
     // As RunText finds a stack SetCode just began: nothing on it, nothing
@@ -55,65 +98,27 @@ bool eStack::RunLeafText(const eAtom* root, xRix::eValue* result)
 
 bool eStack::RunRootLeaf(xRix::eValue* result)
 {
-    // The root's frame alone, just set on a stack as Create makes it (or
-    // Renew leaves it): once the frame goes, nothing is left that Renew
-    // would have to clear.
+    // The root's frame alone, just set on a stack that holds nothing else
+    // and keeps nothing that Renew would take apart, nothing pending and no
+    // value: once the frame goes, the counts and marks Renew would set
+    // again (the position the stack stood at, the scopes' depth, the
+    // variables' ids, a timer, a native run's function) are set as it sets
+    // them; SetCode cleared the stop, the run its code and kept place.
     if (frames_.size() != 1 || frames_.front().flags != 0 || frames_.front().base != 0 || flags_ != 0 ||
-        hasThis_ || depth_ != 0 || dataBase_ != 0 || idCounter_ != 0 || current_.file != -1 || current_.line != -1 ||
-        !data_.empty() || !variables_.empty() || !contexts_.empty() || !calls_.empty() || !errorAtoms_.empty() ||
-        !stoppedLinks_.empty() || !spareArgs_.empty() || !pureArgs_.empty() || !result_.Empty() || wakeTimer_ ||
-        stoppedCode_ || stoppedAt_ || keptAt_ || nativeIndex_ != kNoIndex || !instance_ ||
-        !xInternal::CompiledCalls())
+        dataBase_ != 0 || !data_.empty() || !variables_.empty() || !contexts_.empty() || !calls_.empty() ||
+        !errorAtoms_.empty() || !stoppedLinks_.empty() || !spareArgs_.empty() || !pureArgs_.empty() ||
+        !result_.Empty() || !instance_ || !xInternal::CompiledCalls())
         return false;
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, kNoNames);
     if (!code || !code->leaf)
         return false;
     LeafDone(*code, result);
+    current_ = ePosition();
+    depth_ = 0;
+    idCounter_ = 0;
+    wakeTimer_ = nullptr;
+    nativeIndex_ = kNoIndex;
     return true;
-}
-
-void eStack::LeafDone(const xInternal::eCode& code, xRix::eValue* result)
-{
-    eCurrentStack current(this);
-    eCheckPointScope checkPoint(this);
-    stoppedCode_ = &code;
-    // The value goes straight where it is asked for.
-    xRix::eValue own;
-    xRix::eValue* value = result ? result : &own;
-    if (CallOnly(code)) {
-        // As RunLeaf runs it: the atom's position while its Eval runs, the
-        // one before after it, and an error leaves the text at this
-        // instruction.
-        const xInternal::eOp& call = code.ops.front();
-        const xRix::eValue* operands = code.constants.data() + (call.b & ~xInternal::kConstantBit);
-        const ePosition position = current_;
-        current_ = call.atom->position;
-        xRix::eValue made;
-        void* dataOut = nullptr;
-        try {
-            call.atom->Eval(&made, operands, operands + call.c, nullptr, &dataOut);
-            if (xInternal::budget.bytes && size_t(made.Size()) > xInternal::budget.bytes)
-                throw xInternal::eCodeBudgetSpent();
-        } catch (const xInternal::eCodeBudgetSpent&) {
-            current_ = position;
-            throw;
-        } catch (...) {
-            Thrown(code, 0, false);
-            current_ = position;
-            throw;
-        }
-        current_ = position;
-        xInternal::ValueTake(*value, made);
-    } else
-        xInternal::RunLeaf(*this, code, value);
-    if (keptAt_)
-        KeptDrop(code);
-    // The root's frame goes as TextDone takes it.
-    const eFrame done = frames_.back();
-    frames_.pop_back();
-    if (done.data)
-        done.atom->DataDestroy(done.data);
-    stoppedCode_ = nullptr;
 }
 
 }  // namespace xScript
