@@ -29,12 +29,6 @@ Kingdom* FindKingdom(const string& name)
 
 KingdomName::KingdomName(const string& name) : text(name), tag(NoKingdom(name) ? eTag() : eTag(name)) {}
 
-Kingdom* FindKingdom(const KingdomName& name)
-{
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    return kingdoms ? kingdoms->FindKingdom(name.tag) : nullptr;
-}
-
 KingdomDescriptor DescriptorOf(const string& name)
 {
     return KingdomDescriptor(NoKingdom(name) ? eTag() : eTag(Utility::ToLower(name)));

@@ -42,7 +42,8 @@ void SC_ChangePlayerGold::Check()
 
 void SC_ChangePlayerGold::ChangeGold(const KingdomName& name, const int& gold)
 {
-    Kingdom* kingdom = FindKingdom(name);
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(name.tag) : nullptr;
     if (!kingdom) {
         ConsoleLine("Kingdom <" + name.text + "> not found. Please check triggers and quests!");
         return;
