@@ -45,8 +45,22 @@ void eStack::Push(const string& text)
     entries_.push_back({text, nullptr});
 }
 
+namespace {
+
+// An entry made in place; apart, with the room it grows, so that a push into
+// room already there stays a few steps.
+template <class Entries>
+[[gnu::noinline]] void PushGrowing(Entries& entries, eInformer* informer)
+{
+    entries.emplace_back().informer = informer;
+}
+
+} // namespace
+
 void eStack::Push(eInformer* informer)
 {
+    if (entries_.size() == entries_.capacity()) [[unlikely]]
+        return PushGrowing(entries_, informer);
     entries_.emplace_back().informer = informer;
 }
 
@@ -55,6 +69,23 @@ void eStack::Pop()
     if (!entries_.empty())
         entries_.pop_back();
 }
+
+namespace {
+
+// The topmost entry of the informer below the top one, taken out: apart, so
+// that taking off the top one stays a few steps.
+template <class Entries>
+[[gnu::noinline]] void RemoveBelowTop(Entries& entries, const eInformer* informer)
+{
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->informer == informer) {
+            entries.erase(std::next(entry).base());
+            return;
+        }
+    }
+}
+
+} // namespace
 
 void eStack::Remove(const eInformer* informer)
 {
@@ -66,12 +97,7 @@ void eStack::Remove(const eInformer* informer)
         entries_.pop_back();
         return;
     }
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->informer == informer) {
-            entries_.erase(std::next(entry).base());
-            return;
-        }
-    }
+    RemoveBelowTop(entries_, informer);
 }
 
 bool eStack::Empty() const

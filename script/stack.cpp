@@ -121,11 +121,27 @@ void eStack::Renew()
     spareArgs_ = std::move(args);
 }
 
+namespace {
+
+// A frame pushed where the list grows; apart, so that a push into room
+// already there (a stack run again and again) stays a few steps.
+template <class Frames>
+[[gnu::noinline]] void PushGrowing(Frames& frames, const typename Frames::value_type& frame)
+{
+    frames.push_back(frame);
+}
+
+}  // namespace
+
 void eStack::SetCode(const eAtom* atom)
 {
     flags_ &= uint8_t(~(flagTimed | flagStopped));
     stoppedAt_ = nullptr;
-    frames_.push_back({atom, nullptr, int32_t(data_.size()), 0});
+    const int32_t base = int32_t(data_.size());
+    if (frames_.size() == frames_.capacity()) [[unlikely]]
+        PushGrowing(frames_, {atom, nullptr, base, 0});
+    else
+        frames_.push_back({atom, nullptr, base, 0});
     frames_.back().data = atom->DataCreate();
 }
 
