@@ -444,7 +444,7 @@ private:
     SCRIPT_LOCAL void TextDone(xRix::eValue&& value);
     // Runs the leaf form of the root on top, then takes that frame off,
     // the value into result (when given).
-    SCRIPT_LOCAL void LeafDone(const xInternal::eCode& code, xRix::eValue* result);
+    SCRIPT_LOCAL inline void LeafDone(const xInternal::eCode& code, xRix::eValue* result);
     // For a stack read back: whether its text has a compiled form that
     // stops, for the names of the variables it began with.
     SCRIPT_LOCAL void FindStoppable();
