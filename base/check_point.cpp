@@ -20,8 +20,15 @@ eStack::eStack()
 
 eStack& eStack::Get()
 {
+    // Each script run asks: the thread's stack, once found, is kept where
+    // the thread reads it at once (the library is loaded with the program,
+    // so its thread-local words sit beside the program's).
+    [[gnu::tls_model("initial-exec")]] static thread_local eStack* mine = nullptr;
+    if (mine) [[likely]]
+        return *mine;
     static eThreadStorage<eStack> stacks;
-    return *stacks.Get();
+    mine = stacks.Get();
+    return *mine;
 }
 
 namespace {
@@ -38,9 +45,23 @@ void eStack::Push(const string& text)
     entries_.push_back({text, nullptr});
 }
 
+namespace {
+
+// An entry made in place; apart, with the room it grows, so that a push into
+// room already there stays a few steps.
+template <class Entries>
+[[gnu::noinline]] void PushGrowing(Entries& entries, eInformer* informer)
+{
+    entries.emplace_back().informer = informer;
+}
+
+} // namespace
+
 void eStack::Push(eInformer* informer)
 {
-    entries_.push_back({string(), informer});
+    if (entries_.size() == entries_.capacity()) [[unlikely]]
+        return PushGrowing(entries_, informer);
+    entries_.emplace_back().informer = informer;
 }
 
 void eStack::Pop()
@@ -49,17 +70,34 @@ void eStack::Pop()
         entries_.pop_back();
 }
 
+namespace {
+
+// The topmost entry of the informer below the top one, taken out: apart, so
+// that taking off the top one stays a few steps.
+template <class Entries>
+[[gnu::noinline]] void RemoveBelowTop(Entries& entries, const eInformer* informer)
+{
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->informer == informer) {
+            entries.erase(std::next(entry).base());
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void eStack::Remove(const eInformer* informer)
 {
     // Text entries hold no informer: a null one names none of them.
     if (!informer)
         return;
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->informer == informer) {
-            entries_.erase(std::next(entry).base());
-            return;
-        }
+    // Most often the newest: taken off as Pop does.
+    if (!entries_.empty() && entries_.back().informer == informer) {
+        entries_.pop_back();
+        return;
     }
+    RemoveBelowTop(entries_, informer);
 }
 
 bool eStack::Empty() const

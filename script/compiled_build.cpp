@@ -2013,12 +2013,15 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
 }
 }  // namespace
 
-const eCode* TextCodeOf(const eAtom& root, const strings& given)
+namespace {
+// The form of the text for those names found among the sets kept, or built.
+[[gnu::noinline]] const eCode* TextCodeFound(const eAtom& root, std::unique_ptr<eCode, eCodeDeleter>& first,
+                                             int8_t& state, const strings& given)
 {
     // A form for each set of names the text is begun over, as a native
     // run's are kept.
     const eCode* found = nullptr;
-    std::unique_ptr<eCode, eCodeDeleter>* link = GivenPlace(root.text_, root.textState_, given, &found);
+    std::unique_ptr<eCode, eCodeDeleter>* link = GivenPlace(first, state, given, &found);
     if (!link)
         return found;
     // A text that would stop is built again keeping what the tree keeps
@@ -2031,6 +2034,16 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
             break;
     }
     return GivenNone(link, given);
+}
+}  // namespace
+
+const eCode* TextCodeOf(const eAtom& root, const strings& given)
+{
+    // A text begun over no variables has its form first, once built: told
+    // at once, as every run from a created stack asks.
+    if (const eCode* first = root.text_.get(); first && given.empty() && first->given.empty())
+        return first->ops.empty() ? nullptr : first;
+    return TextCodeFound(root, root.text_, root.textState_, given);
 }
 
 const eCode* StopTextCodeOf(const eAtom& root, const strings& given)

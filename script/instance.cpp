@@ -103,6 +103,24 @@ void eInstance::AddThread(eStack* s, int id)
 eInstance::eExecId eInstance::Execute(eStack* s, bool suspended, xRix::eValue* result)
 {
     eInstanceScope scope(collection_, base_);
+    // A text begun on a stack as Create makes it whose form is a leaf runs
+    // to its end at once, its value straight into result, leaving the
+    // stack as it was: spare again without a renewal. An error leaves the
+    // error marker there, as it does below.
+    bool done = false;
+    try {
+        done = !suspended && s->RunRootLeaf(result);
+    } catch (...) {
+        SetErr(result);
+        throw;
+    }
+    if (done) {
+        if (spare_ || s->Instance() != this)
+            s->Destroy();
+        else
+            spare_ = s;
+        return eExecId(-1);
+    }
     SetErr(result);
     if (suspended)
         s->Begun();

@@ -8,6 +8,7 @@
 #include "script/base.h"
 #include "script/atom_values.h"
 #include "script/instance.h"
+#include "script/internal/check_point_scope.h"
 #include "script/internal/compiled.h"
 #include "script/internal/current_stack.h"
 #include "script/internal/numbering.h"
@@ -21,22 +22,6 @@ namespace {
 
 constexpr int kCallsLeftLine = 230;
 constexpr int kDataLeftLine = 232;
-
-// Stands the stack on the thread's check-point stack while it runs.
-class eCheckPointScope {
-public:
-    explicit eCheckPointScope(eStack* s) : points_(xDebug::xCheckPoint::eStack::Get()), stack_(s)
-    {
-        points_.Push(s);
-    }
-    ~eCheckPointScope() { points_.Remove(stack_); }
-    eCheckPointScope(const eCheckPointScope&) = delete;
-    eCheckPointScope& operator=(const eCheckPointScope&) = delete;
-
-private:
-    xDebug::xCheckPoint::eStack& points_;
-    eStack* stack_;
-};
 
 // One or two operands of the atom being evaluated, made in place only when
 // the atom has them: an atom without operands makes none.
@@ -136,11 +121,27 @@ void eStack::Renew()
     spareArgs_ = std::move(args);
 }
 
+namespace {
+
+// A frame pushed where the list grows; apart, so that a push into room
+// already there (a stack run again and again) stays a few steps.
+template <class Frames>
+[[gnu::noinline]] void PushGrowing(Frames& frames, const typename Frames::value_type& frame)
+{
+    frames.push_back(frame);
+}
+
+}  // namespace
+
 void eStack::SetCode(const eAtom* atom)
 {
     flags_ &= uint8_t(~(flagTimed | flagStopped));
     stoppedAt_ = nullptr;
-    frames_.push_back({atom, nullptr, int32_t(data_.size()), 0});
+    const int32_t base = int32_t(data_.size());
+    if (frames_.size() == frames_.capacity()) [[unlikely]]
+        PushGrowing(frames_, {atom, nullptr, base, 0});
+    else
+        frames_.push_back({atom, nullptr, base, 0});
     frames_.back().data = atom->DataCreate();
 }
 
@@ -210,36 +211,6 @@ bool eStack::RunText()
     if (!xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value))
         return true;
     TextDone(std::move(value));
-    return true;
-}
-
-bool eStack::RunLeafText(const eAtom* root, xRix::eValue* result)
-{
-    // As RunText finds a stack SetCode just began: nothing on it, nothing
-    // pending, the root's text over no variables.
-    if (!frames_.empty() || !calls_.empty() || !data_.empty() || !variables_.empty() || !contexts_.empty() ||
-        flags_ != 0 || !instance_ || !xInternal::CompiledCalls())
-        return false;
-    const strings none;
-    const xInternal::eCode* code = xInternal::TextCodeOf(*root, none);
-    if (!code || !code->leaf)
-        return false;
-    SetCode(root);
-    eCurrentStack current(this);
-    eCheckPointScope checkPoint(this);
-    stoppedCode_ = code;
-    xRix::eValue value;
-    xInternal::RunLeaf(*this, *code, &value);
-    KeptDrop(*code);
-    // The root's frame goes as TextDone takes it, the value straight to
-    // the caller: nothing is left that Renew would have to clear.
-    const eFrame done = frames_.back();
-    frames_.pop_back();
-    if (done.data)
-        done.atom->DataDestroy(done.data);
-    stoppedCode_ = nullptr;
-    if (result)
-        *result = std::move(value);
     return true;
 }
 

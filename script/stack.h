@@ -139,6 +139,9 @@ public:
     // its value into result (when given); the stack is left as it was.
     // False, with nothing done, for any other text or stack.
     SCRIPT_LOCAL bool RunLeafText(const eAtom* root, xRix::eValue* result);
+    // The same for a root SetCode set on a stack as Create makes it, that
+    // frame alone on it; the stack is left as Create made it.
+    SCRIPT_LOCAL bool RunRootLeaf(xRix::eValue* result);
 
     // Pushes a frame for the atom.
     void SetCode(const eAtom* atom);
@@ -439,6 +442,9 @@ private:
     SCRIPT_LOCAL void TallyText(const strings* given) const;
     // The text on the root frame ran to its end with that value.
     SCRIPT_LOCAL void TextDone(xRix::eValue&& value);
+    // Runs the leaf form of the root on top, then takes that frame off,
+    // the value into result (when given).
+    SCRIPT_LOCAL inline void LeafDone(const xInternal::eCode& code, xRix::eValue* result);
     // For a stack read back: whether its text has a compiled form that
     // stops, for the names of the variables it began with.
     SCRIPT_LOCAL void FindStoppable();

@@ -132,7 +132,7 @@ const KeywordRow kKeywords[] = {
     {"sc_change_fraction_tag", &Keyword<&SC_ChangeFraction::ByTag, string, string, string>::Make},
     {"sc_change_fraction_name", &Keyword<&SC_ChangeFraction::ByName, string, string, string>::Make},
     // "Change player gold".
-    {"SC_Change_pl_gold", &Keyword<&SC_ChangePlayerGold::ChangeGold, string, int>::Make},
+    {"SC_Change_pl_gold", &SettledKeyword<&SC_ChangePlayerGold::ChangeGold, KingdomName, int>::Make},
     // "Waypoint".
     {"sc_waypoint_name", &Keyword<&SC_Waypoint::ByName, string, string, string, int>::Make},
     {"sc_waypoint_tag", &Keyword<&SC_Waypoint::ByTag, string, string, string, int>::Make},

@@ -27,6 +27,8 @@ Kingdom* FindKingdom(const string& name)
     return kingdoms ? kingdoms->FindByName(NoKingdom(name) ? string() : name) : nullptr;
 }
 
+KingdomName::KingdomName(const string& name) : text(name), tag(NoKingdom(name) ? eTag() : eTag(name)) {}
+
 KingdomDescriptor DescriptorOf(const string& name)
 {
     return KingdomDescriptor(NoKingdom(name) ? eTag() : eTag(Utility::ToLower(name)));

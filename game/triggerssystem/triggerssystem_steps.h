@@ -37,6 +37,16 @@ GAME_API bool NoKingdom(const string& kingdom);
 // The scene's kingdom of the name (any case); null without one or outside a
 // scene. Blanks only are the empty name.
 GAME_API Kingdom* FindKingdom(const string& name);
+// A kingdom text as a keyword's argument: the text, for the lines that name
+// it, and the tag the scene's kingdom of that name (any case) is found by,
+// made once from it (the empty tag for blanks only), so that a keyword that
+// keeps its literal arguments reads the name once.
+struct GAME_API KingdomName {
+    KingdomName() = default;
+    explicit KingdomName(const string& name);
+    string text;
+    eTag tag;
+};
 // A descriptor carrying the lower-cased name as its tag; the empty tag for
 // an empty name or blanks only.
 GAME_API KingdomDescriptor DescriptorOf(const string& name);

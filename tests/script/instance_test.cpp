@@ -184,6 +184,46 @@ TEST_F(Instances, CodeRunsStraightOnTheSpareStackUnlessItWaits)
     EXPECT_EQ(instance->ThreadsCount(), 1);
 }
 
+// A text set on a stack as Create makes it runs at once, its value straight
+// to the caller, the stack the next run's; a stack holding more than the
+// root's frame (a variable pushed from native code, a context) runs the
+// text over what it holds.
+TEST_F(Instances, ATextSetOnAStackAsCreateMakesItLeavesItAsMade)
+{
+    const eAtom* sum = Compile("{add 2 3}");
+    const eStack* first = nullptr;
+    for (int run = 0; run < 3; ++run) {
+        eStack* s = StackFor(sum);
+        if (run == 0)
+            first = s;
+        EXPECT_EQ(s, first) << "run " << run;
+        xRix::eValue result;
+        EXPECT_EQ(instance->Execute(s, false, &result), -1);
+        int value = -1;
+        xRix::Unpack(&value, result);
+        EXPECT_EQ(value, 5) << "run " << run;
+    }
+    xRix::eValue four;
+    xRix::Pack(4, &four);
+    eStack* holding = eStack::Create(instance.get());
+    EXPECT_EQ(holding, first);
+    holding->VarPush("x", four, true);
+    holding->SetCode(Compile("{add x 1}"));
+    xRix::eValue result;
+    EXPECT_EQ(instance->Execute(holding, false, &result), -1);
+    int value = -1;
+    xRix::Unpack(&value, result);
+    EXPECT_EQ(value, 5);
+    eStack* next = eStack::Create(instance.get());
+    EXPECT_TRUE(next->Variables().empty());
+    EXPECT_TRUE(next->Data().empty());
+    next->SetCode(sum);
+    EXPECT_EQ(instance->Execute(next, false, nullptr), -1);
+    // Without a value asked for, and begun suspended: a thread.
+    EXPECT_GE(instance->Execute(StackFor(sum), true, nullptr), 0);
+    EXPECT_EQ(instance->ThreadsCount(), 1);
+}
+
 TEST_F(Instances, CopyingSharesNoThread)
 {
     instance->Execute(StackFor(Compile("{wait_flag 0}")), false, nullptr);

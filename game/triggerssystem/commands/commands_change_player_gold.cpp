@@ -40,11 +40,12 @@ void SC_ChangePlayerGold::Check()
         ConsoleLine("Can't find kingdom <" + kingdom + ">. Please check triggers and quests kingditions");
 }
 
-void SC_ChangePlayerGold::ChangeGold(const string& name, const int& gold)
+void SC_ChangePlayerGold::ChangeGold(const KingdomName& name, const int& gold)
 {
-    Kingdom* kingdom = FindKingdom(name);
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(name.tag) : nullptr;
     if (!kingdom) {
-        ConsoleLine("Kingdom <" + name + "> not found. Please check triggers and quests!");
+        ConsoleLine("Kingdom <" + name.text + "> not found. Please check triggers and quests!");
         return;
     }
     // In double, so that the sum of the largest money and a gift is still

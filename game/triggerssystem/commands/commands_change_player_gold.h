@@ -11,6 +11,7 @@
 #include "base/event.h"
 #include "game/game_api.h"
 #include "game/triggerssystem/triggerssystem_command.h"
+#include "game/triggerssystem/triggerssystem_steps.h"
 
 namespace Game {
 class Kingdom;
@@ -46,8 +47,9 @@ public:
 
     // The keyword's action: the kingdom's money moved by the gold, kept
     // between 0 and the largest float, then 7000187; a console line and
-    // nothing else for an unknown kingdom.
-    static void ChangeGold(const string& kingdom, const int& gold);
+    // nothing else for an unknown kingdom. It never waits: its keyword is
+    // a settled one.
+    static void ChangeGold(const KingdomName& kingdom, const int& gold);
 
     string kingdom;
     int32_t gold = 0;

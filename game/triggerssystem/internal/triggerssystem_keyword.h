@@ -10,10 +10,12 @@
 // are all literals converts them at its first run that converts them all and
 // keeps them: a trigger's condition checked again and again reads its texts
 // once. An argument of a type made from a name (`eTag`, an id) is read as
-// a string and made from it, once with literals.
+// a string and made from it, once with literals. A settled keyword is a
+// command whose action never waits and never runs code on the stack it
+// stands on: compiled code runs it as one step, as it runs a term's.
 //
-//     void ChangeGold(const string& kingdom, const int& gold);
-//     xScript::StaticBase().AtomRegister("SC_Change_pl_gold", &Keyword<&ChangeGold, string, int>::Make);
+//     void ChangeGold(const KingdomName& kingdom, const int& gold);
+//     xScript::StaticBase().AtomRegister("SC_Change_pl_gold", &SettledKeyword<&ChangeGold, KingdomName, int>::Make);
 //     bool CountHolds(const string& tag, const string& operation, const int& value);   // the term's truth
 #include <cstddef>
 #include <memory>
@@ -36,15 +38,15 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <auto Action, class... Args>
-class Keyword final : public xScript::eAtom {
+template <bool kSettled, auto Action, class... Args>
+class KeywordAtom final : public xScript::eAtom {
     static constexpr size_t kCount = sizeof...(Args);
     static constexpr bool kAnswers =
         !std::is_void_v<decltype(std::apply(Action, std::declval<const std::tuple<Args...>&>()))>;
     static_assert(kCount <= 8, "a keyword takes at most eight arguments");
 
 public:
-    static xScript::eAtom* Make() { return new Keyword; }
+    static xScript::eAtom* Make() { return new KeywordAtom; }
 
     // Reads the arguments' expressions, one after another.
     void Load(xIo::xSdl::eReader& reader) override
@@ -63,8 +65,9 @@ public:
 
     // A keyword that answers a value (a term's question) reads only its
     // operands and the world, and never waits: compiled code runs it as
-    // one step. A command's action may wait or run scripts of its own.
-    bool Standalone() const override { return kAnswers; }
+    // one step; so does a settled command's. Any other command's action
+    // may wait or run scripts of its own.
+    bool Standalone() const override { return kAnswers || kSettled; }
 
 private:
     template <size_t... I>
@@ -134,5 +137,10 @@ private:
     // The converted literals, once they all converted.
     mutable std::optional<std::tuple<Args...>> kept_;
 };
+
+template <auto Action, class... Args>
+using Keyword = KeywordAtom<false, Action, Args...>;
+template <auto Action, class... Args>
+using SettledKeyword = KeywordAtom<true, Action, Args...>;
 
 }  // namespace Game::TriggerSystem

@@ -13,7 +13,9 @@
 #include "tests/game/support/event_recorder.h"
 #include "tests/game/support/extender_scene.h"
 #include "tests/game/triggerssystem/command_texts.h"
+#include "script/base.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/script_text_run.h"
 
 namespace {
 
@@ -128,6 +130,38 @@ TEST_F(ChangePlayerGoldTest, AQuoteInTheKingdomStaysInsideTheArgument)
     const std::string console = RunKeywords(CommandCode(command));
     EXPECT_EQ(console, "Kingdom <x\" 5} {SC_Change_pl_gold \"north> not found. Please check triggers and quests!\n");
     EXPECT_EQ(north->Gold(), 1.0f);
+}
+
+// The call runs compiled as one step (a loop around it compiles too, its
+// turns counted against the bound) and does there what it does on the tree.
+TEST_F(ChangePlayerGoldTest, TheCompiledCallDoesWhatTheTreesDoes)
+{
+    const struct {
+        const char* text;
+        float gold;
+        size_t events;
+    } cases[] = {
+        {"{SC_Change_pl_gold  \"NORTH\" 50}", 150.0f, 1},
+        {"{SC_Change_pl_gold  \"north\" -1000}", 0.0f, 1},
+        {"{SC_Change_pl_gold  \"east\" 50}", 100.0f, 0},
+        {"{SC_Change_pl_gold  \"  \" 50}", 100.0f, 0},
+        {"{SC_Change_pl_gold  \"north\" \"many\"}", 100.0f, 0},
+        {"{SC_Change_pl_gold  \"north\"}", 100.0f, 0},
+    };
+    for (const auto& c : cases) {
+        std::string consoles[2];
+        for (const bool compiled : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + (compiled ? " compiled" : " tree"));
+            north->Set(0, 100.0f);
+            changes.records.clear();
+            consoles[compiled] = xTest::RunText(xScript::StaticBase(), c.text, compiled, 0).console;
+            EXPECT_EQ(north->Gold(), c.gold);
+            EXPECT_EQ(changes.records.size(), c.events);
+        }
+        EXPECT_EQ(consoles[1], consoles[0]) << c.text;
+    }
+    EXPECT_EQ(xTest::RunText(xScript::StaticBase(), "{for i 1 3 {SC_Change_pl_gold  \"north\" 1}}", true, 1).thrown,
+              "compiled run over its budget");
 }
 
 }  // namespace
