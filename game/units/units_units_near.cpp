@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_extender.h"
 #include "geometry/box.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_physics.h"
@@ -18,6 +20,8 @@ constexpr size_t kUnitsPerLeaf = 8;
 // A list this short is walked whole: cheaper than a descent of the tree.
 constexpr size_t kWalkedLists = 48;
 constexpr int32_t kMaxDepth = 7;
+// A new pyramid's leaves start with room for this many times their share.
+constexpr size_t kLeafRoom = 4;
 // Widens the looked-up disc past the pyramid's own rounding of distances,
 // so that the answer holds every unit a caller's exact test would pass.
 constexpr float kRelativeSlack = 1.0e-4f;
@@ -53,18 +57,36 @@ void UnitsNear::Widen(Bucket& bucket, const xEntity::eEntity& entity)
 UnitsNear::UnitsNear() = default;
 UnitsNear::~UnitsNear() = default;
 
-void UnitsNear::Moved(const xEntity::eEntity* entity)
+void UnitsNear::Pending(std::vector<const xEntity::eEntity*>& pending, const xEntity::eEntity* entity)
 {
     if (stale_)
         return;
-    // Moves pile up while nobody looks: past one for each slot, filing all
-    // again costs no more.
-    if (moved_.size() >= slots_.size() + kUnitsPerLeaf) {
+    // Changes pile up while nobody looks: past one for each slot, filing
+    // all again costs no more.
+    if (pending.size() >= slots_.size() + kUnitsPerLeaf) {
         stale_ = true;
-        moved_.clear();
+        pending.clear();
         return;
     }
-    moved_.push_back(entity);
+    pending.push_back(entity);
+}
+
+void UnitsNear::Moved(const xEntity::eEntity* entity) { Pending(moved_, entity); }
+
+void UnitsNear::LandChanged(const xEntity::eEntity* entity) { Pending(relanded_, entity); }
+
+void UnitsNear::ReadLand(Slot& slot)
+{
+    Bucket& bucket = buckets_[slot.bucket];
+    const EntityNationality* nation = Extender<EntityNationality>(slot.entity);
+    const bool foreign = !nation || !nation->IsHaveFatherLand() || nation->FatherLand().tag != bucket.kingdom.tag;
+    if (foreign == slot.foreign)
+        return;
+    slot.foreign = foreign;
+    if (foreign)
+        ++bucket.foreign;
+    else
+        --bucket.foreign;
 }
 
 bool UnitsNear::Changed(const Lists& lists) const
@@ -87,10 +109,13 @@ void UnitsNear::Rebuild(const Lists& lists)
     free_.clear();
     byEntity_.clear();
     moved_.clear();
+    relanded_.clear();
     uint32_t b = 0;
     for (const auto& [kingdom, list] : lists) {
         Bucket& bucket = buckets_[b];
         bucket.list = list.get();
+        bucket.kingdom = kingdom;
+        bucket.foreign = 0;
         bucket.data = list->entities.data();
         bucket.size = list->entities.size();
         bucket.slotAt.assign(bucket.size, kNoSlot);
@@ -124,12 +149,18 @@ void UnitsNear::Rebuild(const Lists& lists)
         } else {
             bucket.points = std::make_unique<xSpatial::ePointPyramid>();
             bucket.points->Create(depth, box.min, box.max);
+            // Room for a few times a leaf's share at once, so that units
+            // crowding into a leaf as they move seldom grow it.
+            const size_t leaves = size_t(1) << (2 * (depth - 1));
+            bucket.points->ReserveLeaves(kLeafRoom * std::max(kUnitsPerLeaf, bucket.size / leaves + 1));
         }
         ++b;
     }
     // In its list's pyramid a unit goes by its slot.
-    for (size_t s = 0; s < slots_.size(); ++s)
+    for (size_t s = 0; s < slots_.size(); ++s) {
         buckets_[slots_[s].bucket].points->Insert(int32_t(s), slots_[s].filed);
+        ReadLand(slots_[s]);
+    }
     std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
 }
@@ -154,6 +185,16 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
     }
 }
 
+void UnitsNear::Reland(const xEntity::eEntity* entity)
+{
+    auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
+    for (; at != byEntity_.end() && at->first == entity; ++at) {
+        Slot& slot = slots_[at->second];
+        if (buckets_[slot.bucket].list->entities[slot.index] == entity)
+            ReadLand(slot);
+    }
+}
+
 void UnitsNear::Refresh(const Lists& lists)
 {
     if (stale_ || Changed(lists)) {
@@ -163,6 +204,24 @@ void UnitsNear::Refresh(const Lists& lists)
     for (const xEntity::eEntity* entity : moved_)
         Refile(entity);
     moved_.clear();
+    for (const xEntity::eEntity* entity : relanded_)
+        Reland(entity);
+    relanded_.clear();
+}
+
+UnitsNear::Bucket* UnitsNear::Refreshed(const Lists& lists, const Utility::EntitySmartVector& list)
+{
+    Refresh(lists);
+    const auto bucket = std::find_if(buckets_.begin(), buckets_.end(), [&](const Bucket& b) { return b.list == &list; });
+    return bucket == buckets_.end() ? nullptr : &*bucket;
+}
+
+bool UnitsNear::AllOfLand(const Lists& lists, const Utility::EntitySmartVector& list)
+{
+    if (walkAll_)
+        return false;
+    const Bucket* bucket = Refreshed(lists, list);
+    return bucket && bucket->foreign == 0;
 }
 
 void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
@@ -174,9 +233,8 @@ void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list,
                 out.push_back(unit);
         return;
     }
-    Refresh(lists);
-    const auto bucket = std::find_if(buckets_.begin(), buckets_.end(), [&](const Bucket& b) { return b.list == &list; });
-    if (bucket == buckets_.end())
+    Bucket* bucket = Refreshed(lists, list);
+    if (!bucket)
         return;
     found_.clear();
     // A negative radius is looked up as its size: a caller that squares it

@@ -125,6 +125,14 @@ void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& c
 
 void UnitsObserver::UnitMoved(const xEntity::eEntity* unit) { near_->Moved(unit); }
 
+void UnitsObserver::UnitLandChanged(const xEntity::eEntity* entity) { near_->LandChanged(entity); }
+
+bool UnitsObserver::AllOfLand(const KingdomDescriptor& kingdom) const
+{
+    const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom);
+    return list && near_->AllOfLand(units_, *list);
+}
+
 void xInternal::WalkWholeLists(UnitsObserver& observer, bool on) { observer.near_->WalkWholeLists(on); }
 
 int UnitsObserver::CountUnitsOfType(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& rawId) const

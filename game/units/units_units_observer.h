@@ -86,6 +86,12 @@ public:
                       std::vector<xEntity::eEntity*>& out) const;
     // The unit's placement changed: the next FindNear files it anew.
     void UnitMoved(const xEntity::eEntity* unit);
+    // The entity's fatherland changed: the next look-up reads it again.
+    void UnitLandChanged(const xEntity::eEntity* entity);
+    // Whether the kingdom has a list and every unit it holds has the
+    // kingdom for fatherland, so that a test of the units' fatherlands may
+    // be answered for the whole list at once.
+    bool AllOfLand(const KingdomDescriptor& kingdom) const;
     // The kingdoms' lists in text order of their names.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Map() const { return units_; }
 

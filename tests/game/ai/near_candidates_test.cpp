@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/extender_scene.h"
@@ -257,6 +258,36 @@ TEST_P(NearCandidatesTest, FallsAndArrivalsBetweenLookUpsFindWhatAWalkFinds)
     for (size_t i = units.size() - 300; i < units.size(); i += 4)
         Place(units[i], spread.Next(layout.side / 2), spread.Next(layout.side / 2));
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "the arrivals moved";
+}
+
+// Fatherlands that change between look-ups: written in place (the unit
+// stays in its old list, foreign to it), changed back, and changed through
+// the nationality (the unit moves to the new kingdom's list).
+TEST_P(NearCandidatesTest, FatherlandChangesBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    const char* const kingdoms[] = {"south", "north", "east"};
+    const auto nationOf = [](xEntity::eEntity* unit) { return Game::Extender<Game::EntityNationality>(unit); };
+    // Units past the watchers' own lists' first ones, in every kingdom.
+    std::vector<std::pair<xEntity::eEntity*, Game::KingdomDescriptor>> moved;
+    for (size_t i = 0; i < units.size(); i += 5) {
+        Game::EntityNationality* nation = nationOf(units[i]);
+        moved.emplace_back(units[i], nation->FatherLand());
+        nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(kingdoms[(i / 5) % 3])));
+    }
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "written in place";
+    for (const auto& [unit, land] : moved)
+        nationOf(unit)->SetKingdomInPlace(land);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "written back";
+    for (size_t i = 1; i < units.size(); i += 6)
+        nationOf(units[i])->SetNationality(Game::KingdomDescriptor(eTag(kingdoms[i % 3])));
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "changed nationality";
+    // A foreign unit whose list is then filed anew as a unit joins.
+    nationOf(units[2])->SetKingdomInPlace(Game::KingdomDescriptor(eTag("east")));
+    Unit("south", 0.0f, 0.0f);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after an arrival";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NearCandidatesTest, testing::ValuesIn(kLayouts),
