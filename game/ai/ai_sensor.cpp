@@ -101,6 +101,7 @@ const std::vector<Sensor::KingdomRelation>& Sensor::RelationsOf(const KingdomDes
         kingdoms->Revision() == kingdomsRevision_ && diplomacy->Revision() == diplomacyRevision_)
         return relations_;
     relations_.clear();
+    relations_.reserve(kingdoms->List().size());
     for (const std::unique_ptr<Kingdom>& kingdom : kingdoms->List()) {
         int relation = -1;
         try {

@@ -135,7 +135,7 @@ void EntityNationality::StoreFatherLand(const KingdomDescriptor& land)
     // next look-up (whatever else changes with it is set by then).
     if (const xEntity::eEntity* owner = Owner())
         if (UnitsObserver* observer = UnitsObserver::SE_Find())
-            observer->UnitLandChanged(owner);
+            observer->UnitChanged(owner);
 }
 
 const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEntity* entity)

@@ -1,13 +1,12 @@
 // The units filed by place: the buckets of the lists, their filing anew
 // after a change, the moved units filed again, and the look-up in list
-// order (a unit joining or leaving alone: units_units_near_changes.cpp).
+// order (a unit joining or leaving alone: units_units_near_changes.cpp; what
+// each slot notes of its unit: units_units_near_facts.cpp).
 #include "game/units/internal/units_units_near.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/extenders/extenders_extender.h"
 #include "geometry/box.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_physics.h"
@@ -73,22 +72,6 @@ void UnitsNear::Pending(std::vector<const xEntity::eEntity*>& pending, const xEn
 
 void UnitsNear::Moved(const xEntity::eEntity* entity) { Pending(moved_, entity); }
 
-void UnitsNear::LandChanged(const xEntity::eEntity* entity) { Pending(relanded_, entity); }
-
-void UnitsNear::ReadLand(Slot& slot)
-{
-    Bucket& bucket = buckets_[slot.bucket];
-    const EntityNationality* nation = Extender<EntityNationality>(slot.entity);
-    const bool foreign = !nation || !nation->IsHaveFatherLand() || nation->FatherLand().tag != bucket.kingdom.tag;
-    if (foreign == slot.foreign)
-        return;
-    slot.foreign = foreign;
-    if (foreign)
-        ++bucket.foreign;
-    else
-        --bucket.foreign;
-}
-
 bool UnitsNear::Changed(const Lists& lists) const
 {
     if (lists.size() != buckets_.size())
@@ -109,7 +92,7 @@ void UnitsNear::Rebuild(const Lists& lists)
     free_.clear();
     byEntity_.clear();
     moved_.clear();
-    relanded_.clear();
+    changed_.clear();
     uint32_t b = 0;
     for (const auto& [kingdom, list] : lists) {
         Bucket& bucket = buckets_[b];
@@ -127,7 +110,7 @@ void UnitsNear::Rebuild(const Lists& lists)
                 const Vec2 at = GroundOf(*unit);
                 bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
-                slots_.push_back({unit, at, b, i});
+                slots_.push_back({unit, at, b, i, false, false});
                 Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
                 // found by no look-up, as no distance to it is below any).
@@ -159,7 +142,7 @@ void UnitsNear::Rebuild(const Lists& lists)
     // In its list's pyramid a unit goes by its slot.
     for (size_t s = 0; s < slots_.size(); ++s) {
         buckets_[slots_[s].bucket].points->Insert(int32_t(s), slots_[s].filed);
-        ReadLand(slots_[s]);
+        ReadFacts(slots_[s]);
     }
     std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
@@ -185,16 +168,6 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
     }
 }
 
-void UnitsNear::Reland(const xEntity::eEntity* entity)
-{
-    auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
-    for (; at != byEntity_.end() && at->first == entity; ++at) {
-        Slot& slot = slots_[at->second];
-        if (buckets_[slot.bucket].list->entities[slot.index] == entity)
-            ReadLand(slot);
-    }
-}
-
 void UnitsNear::Refresh(const Lists& lists)
 {
     if (stale_ || Changed(lists)) {
@@ -204,9 +177,9 @@ void UnitsNear::Refresh(const Lists& lists)
     for (const xEntity::eEntity* entity : moved_)
         Refile(entity);
     moved_.clear();
-    for (const xEntity::eEntity* entity : relanded_)
-        Reland(entity);
-    relanded_.clear();
+    for (const xEntity::eEntity* entity : changed_)
+        Reread(entity);
+    changed_.clear();
 }
 
 UnitsNear::Bucket* UnitsNear::Refreshed(const Lists& lists, const Utility::EntitySmartVector& list)
@@ -216,20 +189,24 @@ UnitsNear::Bucket* UnitsNear::Refreshed(const Lists& lists, const Utility::Entit
     return bucket == buckets_.end() ? nullptr : &*bucket;
 }
 
-bool UnitsNear::AllOfLand(const Lists& lists, const Utility::EntitySmartVector& list)
-{
-    if (walkAll_)
-        return false;
-    const Bucket* bucket = Refreshed(lists, list);
-    return bucket && bucket->foreign == 0;
-}
-
 void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
                      std::vector<xEntity::eEntity*>& out, bool ownRadius)
 {
+    Look(lists, list, centre, radius, ownRadius, false, out);
+}
+
+void UnitsNear::FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre,
+                           float radius, std::vector<xEntity::eEntity*>& out)
+{
+    Look(lists, list, centre, radius, false, true, out);
+}
+
+void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
+                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out)
+{
     if (walkAll_ || list.entities.size() <= kWalkedLists) {
         for (xEntity::eEntity* unit : list.entities)
-            if (unit)
+            if (unit && (!living || Living(*unit)))
                 out.push_back(unit);
         return;
     }
@@ -241,10 +218,12 @@ void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list,
     // passes what is that near.
     const float reach = std::fabs(radius) + (ownRadius ? bucket->reach : 0.0f);
     bucket->points->FindInLeaves(found_, centre, reach + reach * kRelativeSlack + kSlack);
-    // The list is as it was filed but for entries a deletion nulled.
+    // The list is as it was filed but for entries a deletion nulled; a
+    // slot's notes are its unit's since the last refresh.
     order_.clear();
     for (const xSpatial::Point::eItem& item : found_)
-        order_.push_back(slots_[size_t(item.id)].index);
+        if (const Slot& slot = slots_[size_t(item.id)]; !living || slot.living)
+            order_.push_back(slot.index);
     std::sort(order_.begin(), order_.end());
     for (uint32_t index : order_)
         if (xEntity::eEntity* unit = list.entities[index])

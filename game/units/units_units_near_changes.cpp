@@ -34,7 +34,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
     byEntity_.insert(std::lower_bound(byEntity_.begin(), byEntity_.end(), key), key);
     buckets_[bucket].points->Insert(int32_t(slot), made.filed);
     Widen(buckets_[bucket], *unit);
-    ReadLand(slots_[slot]);
+    ReadFacts(slots_[slot]);
     return slot;
 }
 

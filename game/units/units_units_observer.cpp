@@ -116,6 +116,13 @@ void UnitsObserver::FindNear(const KingdomDescriptor& kingdom, const Vec2& centr
         near_->Find(units_, *list, centre, radius, out);
 }
 
+void UnitsObserver::FindLiving(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                               std::vector<xEntity::eEntity*>& out) const
+{
+    if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
+        near_->FindLiving(units_, *list, centre, radius, out);
+}
+
 void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                                  std::vector<xEntity::eEntity*>& out) const
 {
@@ -125,7 +132,7 @@ void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& c
 
 void UnitsObserver::UnitMoved(const xEntity::eEntity* unit) { near_->Moved(unit); }
 
-void UnitsObserver::UnitLandChanged(const xEntity::eEntity* entity) { near_->LandChanged(entity); }
+void UnitsObserver::UnitChanged(const xEntity::eEntity* entity) { near_->UnitChanged(entity); }
 
 bool UnitsObserver::AllOfLand(const KingdomDescriptor& kingdom) const
 {

@@ -21,6 +21,7 @@
 #include "game/ai/ai_sensor.h"
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 #include "game/ai/tasks/tasks_stationary_attack_task.h"
+#include "game/death/death_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -28,6 +29,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/world/world_vh_fogmap.h"
 #include "game/units/units_action_manager.h"
+#include "game/units/units_unit.h"
 #include "game/units/units_units_observer.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -288,6 +290,26 @@ TEST_P(NearCandidatesTest, FatherlandChangesBetweenLookUpsFindWhatAWalkFinds)
     nationOf(units[2])->SetKingdomInPlace(Game::KingdomDescriptor(eTag("east")));
     Unit("south", 0.0f, 0.0f);
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after an arrival";
+}
+
+// Units that die, are locked against interaction or freed again between
+// look-ups, each a few at a time.
+TEST_P(NearCandidatesTest, DeathsAndLocksBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    const auto unitOf = [](xEntity::eEntity* unit) { return Game::Extender<Game::Unit>(unit); };
+    for (size_t i = 5; i < units.size(); i += 11)
+        if (Game::IsAlive(units[i]))
+            Game::NC_Die().Send(units[i]);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after deaths";
+    for (size_t i = 0; i < units.size(); i += 6)
+        unitOf(units[i])->LockInteract();
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "locked";
+    for (size_t i = 0; i < units.size(); i += 12)
+        unitOf(units[i])->UnlockInteract();
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "some freed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NearCandidatesTest, testing::ValuesIn(kLayouts),
