@@ -32,7 +32,7 @@ string ClassName(const VisorFactory* factory, const string& name)
 
 }  // namespace
 
-Sensor::Sensor() = default;
+Sensor::Sensor() : room_(std::make_shared<std::array<size_t, kLists>>()) {}
 Sensor::~Sensor() = default;
 
 int Sensor::FastId()
@@ -61,6 +61,8 @@ void Sensor::Update()
         for (const std::unique_ptr<Visor>& visor : visors_)
             visor->Look(*this);
     seen_.Summarise();
+    for (size_t list = 0; list < SeenLists::kLists; ++list)
+        (*room_)[list] = std::max((*room_)[list], seen_.Get(list).size());
 }
 
 void Sensor::AddVisor(const string& name)
@@ -99,6 +101,7 @@ const std::vector<Sensor::KingdomRelation>& Sensor::RelationsOf(const KingdomDes
         kingdoms->Revision() == kingdomsRevision_ && diplomacy->Revision() == diplomacyRevision_)
         return relations_;
     relations_.clear();
+    relations_.reserve(kingdoms->List().size());
     for (const std::unique_ptr<Kingdom>& kingdom : kingdoms->List()) {
         int relation = -1;
         try {
@@ -164,6 +167,12 @@ void Sensor::MakeInstance(const eResource* prototype, unsigned long key)
         visors_.emplace_back(visor->Clone());
     updatePeriod = source->updatePeriod;
     seen_ = source->seen_;
+    // The room the instances before it needed, so that a fresh unit's
+    // first looks take nothing from the heap.
+    room_ = source->room_;
+    for (size_t list = 0; list < SeenLists::kLists; ++list)
+        seen_.Edit(list).reserve((*room_)[list]);
+    relations_.reserve(Kingdoms::Get() ? Kingdoms::Get()->List().size() : 0);
     seen_.Summarise();
 }
 

@@ -94,6 +94,9 @@ private:
     // The four lists, which forget deleted entities.
     SeenLists seen_;
     std::vector<KingdomRelation> relations_;
+    // The longest each list grew in this sensor or any other made from
+    // the same prototype: the room an instance's lists start with.
+    std::shared_ptr<std::array<size_t, kLists>> room_;
     KingdomDescriptor relationsOf_;
     // The extenders and their revisions the relations were read at.
     const void* kingdomsOf_ = nullptr;

@@ -7,6 +7,7 @@
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/units/units_units_observer.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 #include "rix/serve_param.h"
@@ -48,6 +49,9 @@ void Death::SetAlive(bool alive)
 {
     alive_ = alive ? 1 : 0;
     Building::PartChanged(Owner());
+    if (const xEntity::eEntity* owner = Owner())
+        if (UnitsObserver* observer = UnitsObserver::SE_Find())
+            observer->UnitChanged(owner);
 }
 
 void Death::Kill()

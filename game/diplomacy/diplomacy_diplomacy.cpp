@@ -167,28 +167,38 @@ inline uint8_t Diplomacy::FatherLandIndex(const EntityNationality& nationality) 
     return FindFatherLand(nationality);
 }
 
+const Diplomacy* Diplomacy::WithFatherLand(const xEntity::eEntity* entity, const EntityNationality*& nationality)
+{
+    // The unit AI asks this of many pairs: the nationality found with one
+    // look-up of its kind's number, the diplomacy read in place.
+    const xEntity::eExtenders* table = entity ? entity->Extenders() : nullptr;
+    nationality = table ? static_cast<const EntityNationality*>(table->FindFast(EntityNationality::FastId())) : nullptr;
+    if (!nationality || !nationality->IsHaveFatherLand())
+        return nullptr;
+    const xScene::eExtenders* scene = xScene::CurrentExtenders();
+    return scene ? static_cast<const Diplomacy*>(scene->E_Get(static_info.id)) : nullptr;
+}
+
 bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, WarRelation relation)
 {
-    // The unit AI asks this of many pairs: the nationalities found with one
-    // look-up of their kind's number, the diplomacy read in place.
-    const int kind = EntityNationality::FastId();
-    const auto nationalityOf = [kind](const xEntity::eEntity* entity) -> const EntityNationality* {
-        const xEntity::eExtenders* table = entity ? entity->Extenders() : nullptr;
-        return table ? static_cast<const EntityNationality*>(table->FindFast(kind)) : nullptr;
-    };
-    const EntityNationality* first = nationalityOf(a);
-    const EntityNationality* second = nationalityOf(b);
-    if (!first || !second || !first->IsHaveFatherLand() || !second->IsHaveFatherLand())
+    const EntityNationality* first = nullptr;
+    const EntityNationality* second = nullptr;
+    const Diplomacy* diplomacy = WithFatherLand(a, first);
+    if (!diplomacy || !WithFatherLand(b, second))
         return false;
-    const xScene::eExtenders* scene = xScene::CurrentExtenders();
-    const auto* diplomacy = scene ? static_cast<const Diplomacy*>(scene->E_Get(static_info.id)) : nullptr;
+    return diplomacy->PairHas(diplomacy->FatherLandIndex(*first), diplomacy->FatherLandIndex(*second), relation);
+}
+
+bool Diplomacy::EntityHasRelationWithLand(const xEntity::eEntity* entity, const KingdomDescriptor& land,
+                                          WarRelation relation)
+{
+    const EntityNationality* nationality = nullptr;
+    const Diplomacy* diplomacy = WithFatherLand(entity, nationality);
     if (!diplomacy)
         return false;
-    const unsigned i = diplomacy->FatherLandIndex(*first);
-    const unsigned j = diplomacy->FatherLandIndex(*second);
-    if ((i | j) >= kMaxKingdoms)
-        return false;
-    return diplomacy->pairs_[i * kMaxKingdoms + j] == relation;
+    const int held = diplomacy->IndexOf(land.tag);
+    return diplomacy->PairHas(diplomacy->FatherLandIndex(*nationality), held < 0 ? kNotHeld : unsigned(held),
+                              relation);
 }
 
 }  // namespace Game

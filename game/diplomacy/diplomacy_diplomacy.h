@@ -110,6 +110,10 @@ public:
                                       WarRelation relation);
     // Whether both entities have fatherlands standing in the relation.
     static bool EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, WarRelation relation);
+    // EntitiesHaveRelation of the entity and any entity whose fatherland
+    // is the kingdom given.
+    static bool EntityHasRelationWithLand(const xEntity::eEntity* entity, const KingdomDescriptor& land,
+                                          WarRelation relation);
 
     // The HTML table of all relations, line by line.
     void DumpHtml(std::ostream& stream) const;
@@ -130,6 +134,14 @@ private:
     // since and it still holds that kingdom, else found again and kept with
     // the nationality.
     static constexpr uint8_t kNotHeld = 0xFF;
+    // The scene's diplomacy and the entity's nationality when it has a
+    // fatherland, else null.
+    static const Diplomacy* WithFatherLand(const xEntity::eEntity* entity, const EntityNationality*& nationality);
+    // Whether the pair of held kingdoms stands in the relation.
+    bool PairHas(unsigned i, unsigned j, WarRelation relation) const
+    {
+        return (i | j) < kMaxKingdoms && pairs_[i * kMaxKingdoms + j] == relation;
+    }
     uint8_t FatherLandIndex(const EntityNationality& nationality) const;
     uint8_t FindFatherLand(const EntityNationality& nationality) const;
     // The relations or the kingdoms changed: a new revision, the pairs'

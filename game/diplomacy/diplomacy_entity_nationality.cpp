@@ -8,6 +8,7 @@
 #include "game/diplomacy/internal/diplomacy_fatherland_stamp.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
+#include "game/units/units_units_observer.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
@@ -130,6 +131,11 @@ void EntityNationality::StoreFatherLand(const KingdomDescriptor& land)
 {
     fatherland_ = land;
     FatherLandStamp::Move();
+    // The units observer reads a listed unit's fatherland again before its
+    // next look-up (whatever else changes with it is set by then).
+    if (const xEntity::eEntity* owner = Owner())
+        if (UnitsObserver* observer = UnitsObserver::SE_Find())
+            observer->UnitChanged(owner);
 }
 
 const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEntity* entity)

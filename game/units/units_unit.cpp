@@ -52,6 +52,7 @@ void Unit::LockInteract()
         return;
     }
     canInteract = false;
+    InteractChanged();
 }
 
 void Unit::UnlockInteract()
@@ -59,6 +60,14 @@ void Unit::UnlockInteract()
     if (canInteract)
         Complain("Entity {", "} try to unlock interact twice.");
     canInteract = true;
+    InteractChanged();
+}
+
+void Unit::InteractChanged() const
+{
+    if (const xEntity::eEntity* owner = Owner())
+        if (UnitsObserver* observer = UnitsObserver::SE_Find())
+            observer->UnitChanged(owner);
 }
 
 void Unit::EnterBuilding(xEntity::eEntity* building)

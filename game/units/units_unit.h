@@ -113,6 +113,8 @@ public:
     xEntity::eEntity* OwnerBuilding() const { return ownerBuilding_.Get(); }
 
     bool inBuilding = false;
+    // Written through LockInteract and UnlockInteract, so that the units
+    // observer's look-ups hear of it.
     bool canInteract = true;
     // The chance of answering a call for help of a building not its own.
     float sos = 0.75f;
@@ -125,6 +127,8 @@ public:
     Utils::CashCard personalCard{Utils::CashCard::kPersonal, 0.0f};
 
 private:
+    // Tells the units observer that canInteract changed.
+    void InteractChanged() const;
     // Inside or outside: the link, steering, safety, sound, the event.
     void Shelter(xEntity::eEntity* building, bool inside);
     // "Entity {"name", id N} <what>" on the console.

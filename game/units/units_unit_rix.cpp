@@ -48,7 +48,10 @@ void ServeCard(const char* level, Utils::CashCard& card)
 void Unit::RIX_Handle()
 {
     xRix::Param("in_building", inBuilding);
+    const bool couldInteract = canInteract;
     xRix::Param("can_interact", canInteract);
+    if (canInteract != couldInteract)
+        InteractChanged();
     if (xRix::SublevelBegin("Cash cards")) {
         if (hasTaxCard_)
             ServeCard("Tax card", taxCard);

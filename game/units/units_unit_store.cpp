@@ -76,8 +76,10 @@ void Unit::LoadIt(xIo::xSdl::eReaderIterator& item)
     }
     if (item.IsKey("in_building") || item.IsKey("inbuilding"))
         item >> inBuilding;
-    else if (item.IsKey("can_interact"))
+    else if (item.IsKey("can_interact")) {
         item >> canInteract;
+        InteractChanged();
+    }
     else if (item.IsKey("building"))
         inBuildingLink_ = ReadActor(item, nullptr, &pendingInBuilding_);
     else if (item.IsKey("owner_building") || item.IsKey("ownerguild") || item.IsKey("owner_guild"))
@@ -104,6 +106,7 @@ void Unit::MakeInstance(const eResource* prototype, unsigned long key)
         return;
     inBuilding = source->inBuilding;
     canInteract = source->canInteract;
+    InteractChanged();
     sos = source->sos;
     if (source->hasTaxCard_)
         SetTaxCashCard(source->taxCard);

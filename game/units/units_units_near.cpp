@@ -1,6 +1,7 @@
 // The units filed by place: the buckets of the lists, their filing anew
 // after a change, the moved units filed again, and the look-up in list
-// order (a unit joining or leaving alone: units_units_near_changes.cpp).
+// order (a unit joining or leaving alone: units_units_near_changes.cpp; what
+// each slot notes of its unit: units_units_near_facts.cpp).
 #include "game/units/internal/units_units_near.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr size_t kUnitsPerLeaf = 8;
 // A list this short is walked whole: cheaper than a descent of the tree.
 constexpr size_t kWalkedLists = 48;
 constexpr int32_t kMaxDepth = 7;
+// A new pyramid's leaves start with room for this many times their share.
+constexpr size_t kLeafRoom = 4;
 // Widens the looked-up disc past the pyramid's own rounding of distances,
 // so that the answer holds every unit a caller's exact test would pass.
 constexpr float kRelativeSlack = 1.0e-4f;
@@ -53,19 +56,21 @@ void UnitsNear::Widen(Bucket& bucket, const xEntity::eEntity& entity)
 UnitsNear::UnitsNear() = default;
 UnitsNear::~UnitsNear() = default;
 
-void UnitsNear::Moved(const xEntity::eEntity* entity)
+void UnitsNear::Pending(std::vector<const xEntity::eEntity*>& pending, const xEntity::eEntity* entity)
 {
     if (stale_)
         return;
-    // Moves pile up while nobody looks: past one for each slot, filing all
-    // again costs no more.
-    if (moved_.size() >= slots_.size() + kUnitsPerLeaf) {
+    // Changes pile up while nobody looks: past one for each slot, filing
+    // all again costs no more.
+    if (pending.size() >= slots_.size() + kUnitsPerLeaf) {
         stale_ = true;
-        moved_.clear();
+        pending.clear();
         return;
     }
-    moved_.push_back(entity);
+    pending.push_back(entity);
 }
+
+void UnitsNear::Moved(const xEntity::eEntity* entity) { Pending(moved_, entity); }
 
 bool UnitsNear::Changed(const Lists& lists) const
 {
@@ -87,10 +92,13 @@ void UnitsNear::Rebuild(const Lists& lists)
     free_.clear();
     byEntity_.clear();
     moved_.clear();
+    changed_.clear();
     uint32_t b = 0;
     for (const auto& [kingdom, list] : lists) {
         Bucket& bucket = buckets_[b];
         bucket.list = list.get();
+        bucket.kingdom = kingdom;
+        bucket.foreign = 0;
         bucket.data = list->entities.data();
         bucket.size = list->entities.size();
         bucket.slotAt.assign(bucket.size, kNoSlot);
@@ -102,7 +110,7 @@ void UnitsNear::Rebuild(const Lists& lists)
                 const Vec2 at = GroundOf(*unit);
                 bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
-                slots_.push_back({unit, at, b, i});
+                slots_.push_back({unit, at, b, i, false, false});
                 Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
                 // found by no look-up, as no distance to it is below any).
@@ -124,12 +132,18 @@ void UnitsNear::Rebuild(const Lists& lists)
         } else {
             bucket.points = std::make_unique<xSpatial::ePointPyramid>();
             bucket.points->Create(depth, box.min, box.max);
+            // Room for a few times a leaf's share at once, so that units
+            // crowding into a leaf as they move seldom grow it.
+            const size_t leaves = size_t(1) << (2 * (depth - 1));
+            bucket.points->ReserveLeaves(kLeafRoom * std::max(kUnitsPerLeaf, bucket.size / leaves + 1));
         }
         ++b;
     }
     // In its list's pyramid a unit goes by its slot.
-    for (size_t s = 0; s < slots_.size(); ++s)
+    for (size_t s = 0; s < slots_.size(); ++s) {
         buckets_[slots_[s].bucket].points->Insert(int32_t(s), slots_[s].filed);
+        ReadFacts(slots_[s]);
+    }
     std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
 }
@@ -163,30 +177,53 @@ void UnitsNear::Refresh(const Lists& lists)
     for (const xEntity::eEntity* entity : moved_)
         Refile(entity);
     moved_.clear();
+    for (const xEntity::eEntity* entity : changed_)
+        Reread(entity);
+    changed_.clear();
+}
+
+UnitsNear::Bucket* UnitsNear::Refreshed(const Lists& lists, const Utility::EntitySmartVector& list)
+{
+    Refresh(lists);
+    const auto bucket = std::find_if(buckets_.begin(), buckets_.end(), [&](const Bucket& b) { return b.list == &list; });
+    return bucket == buckets_.end() ? nullptr : &*bucket;
 }
 
 void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
                      std::vector<xEntity::eEntity*>& out, bool ownRadius)
 {
+    Look(lists, list, centre, radius, ownRadius, false, out);
+}
+
+void UnitsNear::FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre,
+                           float radius, std::vector<xEntity::eEntity*>& out)
+{
+    Look(lists, list, centre, radius, false, true, out);
+}
+
+void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
+                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out)
+{
     if (walkAll_ || list.entities.size() <= kWalkedLists) {
         for (xEntity::eEntity* unit : list.entities)
-            if (unit)
+            if (unit && (!living || Living(*unit)))
                 out.push_back(unit);
         return;
     }
-    Refresh(lists);
-    const auto bucket = std::find_if(buckets_.begin(), buckets_.end(), [&](const Bucket& b) { return b.list == &list; });
-    if (bucket == buckets_.end())
+    Bucket* bucket = Refreshed(lists, list);
+    if (!bucket)
         return;
     found_.clear();
     // A negative radius is looked up as its size: a caller that squares it
     // passes what is that near.
     const float reach = std::fabs(radius) + (ownRadius ? bucket->reach : 0.0f);
     bucket->points->FindInLeaves(found_, centre, reach + reach * kRelativeSlack + kSlack);
-    // The list is as it was filed but for entries a deletion nulled.
+    // The list is as it was filed but for entries a deletion nulled; a
+    // slot's notes are its unit's since the last refresh.
     order_.clear();
     for (const xSpatial::Point::eItem& item : found_)
-        order_.push_back(slots_[size_t(item.id)].index);
+        if (const Slot& slot = slots_[size_t(item.id)]; !living || slot.living)
+            order_.push_back(slot.index);
     std::sort(order_.begin(), order_.end());
     for (uint32_t index : order_)
         if (xEntity::eEntity* unit = list.entities[index])

@@ -34,6 +34,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
     byEntity_.insert(std::lower_bound(byEntity_.begin(), byEntity_.end(), key), key);
     buckets_[bucket].points->Insert(int32_t(slot), made.filed);
     Widen(buckets_[bucket], *unit);
+    ReadFacts(slots_[slot]);
     return slot;
 }
 
@@ -64,6 +65,9 @@ void UnitsNear::Erased(const Lists& lists, const Utility::EntitySmartVector& lis
     if (const uint32_t slot = bucket->slotAt[index]; slot != kNoSlot) {
         Slot& gone = slots_[slot];
         bucket->points->Delete(int32_t(slot), gone.filed);
+        if (gone.foreign)
+            --bucket->foreign;
+        gone.foreign = false;
         const std::pair<const xEntity::eEntity*, uint32_t> key(gone.entity, slot);
         const auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), key);
         if (at != byEntity_.end() && *at == key)

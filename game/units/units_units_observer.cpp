@@ -116,6 +116,13 @@ void UnitsObserver::FindNear(const KingdomDescriptor& kingdom, const Vec2& centr
         near_->Find(units_, *list, centre, radius, out);
 }
 
+void UnitsObserver::FindLiving(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                               std::vector<xEntity::eEntity*>& out) const
+{
+    if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
+        near_->FindLiving(units_, *list, centre, radius, out);
+}
+
 void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                                  std::vector<xEntity::eEntity*>& out) const
 {
@@ -124,6 +131,14 @@ void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& c
 }
 
 void UnitsObserver::UnitMoved(const xEntity::eEntity* unit) { near_->Moved(unit); }
+
+void UnitsObserver::UnitChanged(const xEntity::eEntity* entity) { near_->UnitChanged(entity); }
+
+bool UnitsObserver::AllOfLand(const KingdomDescriptor& kingdom) const
+{
+    const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom);
+    return list && near_->AllOfLand(units_, *list);
+}
 
 void xInternal::WalkWholeLists(UnitsObserver& observer, bool on) { observer.near_->WalkWholeLists(on); }
 

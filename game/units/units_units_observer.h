@@ -80,12 +80,23 @@ public:
     // without null entries.
     void FindNear(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                   std::vector<xEntity::eEntity*>& out) const;
+    // FindNear of the units that live (IsAlive), may be touched (a unit
+    // free to interact) and are no buildings: what a target must be first.
+    void FindLiving(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
+                    std::vector<xEntity::eEntity*>& out) const;
     // FindNear of the units that may stand nearer to centre on the ground
     // than radius and their own radius (xEntity::Radius) together.
     void FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                       std::vector<xEntity::eEntity*>& out) const;
     // The unit's placement changed: the next FindNear files it anew.
     void UnitMoved(const xEntity::eEntity* unit);
+    // The entity's fatherland, life or freedom to interact changed: the
+    // next look-up reads them again.
+    void UnitChanged(const xEntity::eEntity* entity);
+    // Whether the kingdom has a list and every unit it holds has the
+    // kingdom for fatherland, so that a test of the units' fatherlands may
+    // be answered for the whole list at once.
+    bool AllOfLand(const KingdomDescriptor& kingdom) const;
     // The kingdoms' lists in text order of their names.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Map() const { return units_; }
 

@@ -62,6 +62,14 @@ void ePointPyramid::Move(int32_t id, const Vec2& from, const Vec2& to)
     }
 }
 
+void ePointPyramid::ReserveLeaves(size_t items)
+{
+    if (!Valid())
+        return;
+    for (int32_t i = 0; i < NodesOnLayer(leafLevel_); ++i)
+        leaves_[size_t(i)].items.reserve(items);
+}
+
 void ePointPyramid::Clear()
 {
     if (!Valid())

@@ -9,6 +9,7 @@
 //     std::vector<xSpatial::Point::eItem> near;
 //     points.Find(near, Vec2(31, 40), 2);     // {12, (30, 40)}
 //     points.Delete(12, Vec2(30, 40));
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     // Takes every item out, keeping the leaves' room: a refill allocates
     // nothing that the last filling did not.
     void Clear();
+    // Gives every leaf room for that many items, so that filling it that
+    // far allocates nothing.
+    void ReserveLeaves(size_t items);
     // Appends every item closer to p than r.
     void Find(std::vector<Point::eItem>& out, const Vec2& p, float r) const;
 

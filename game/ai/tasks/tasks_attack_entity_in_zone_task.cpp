@@ -28,6 +28,9 @@
 namespace Game::AI {
 namespace {
 
+// The units observer's living units: alive, free to interact, no buildings.
+constexpr bool kLiving = true;
+
 float GroundDistance(const Vec2& centre, const xEntity::eEntity& entity) { return (GroundOf(entity) - centre).Norm(); }
 
 class AttackInZoneTestFunctor : public TestFunctor {
@@ -42,12 +45,15 @@ public:
         if (Passes(entity))
             candidates->push_back(entity);
     }
-    bool Passes(xEntity::eEntity* entity) const
+    // With enemy, the entity is known to be an enemy of the owner; with
+    // living, to live, be free to interact and be no building.
+    bool Passes(xEntity::eEntity* entity, bool enemy = false, bool living = false) const
     {
-        if (!entity || entity == task->Owner() || !IsAlive(entity) ||
-            !Diplomacy::EntitiesHaveRelation(task->Owner(), entity, Diplomacy::enemy) || CannotInteract(entity))
+        if (!entity || entity == task->Owner() || (!living && !IsAlive(entity)) ||
+            (!enemy && !Diplomacy::EntitiesHaveRelation(task->Owner(), entity, Diplomacy::enemy)) ||
+            (!living && CannotInteract(entity)))
             return false;
-        if (const Building* building = Extender<Building>(entity); building && !building->can_attack)
+        if (const Building* building = living ? nullptr : Extender<Building>(entity); building && !building->can_attack)
             return false;
         if (GroundDistance(center, *entity) > radius || (!isAggressive && !HasHarmfulAction(entity)))
             return false;
@@ -129,10 +135,18 @@ void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, Static
         for (const auto& kingdom : kingdoms->List()) {
             if (!kingdom)
                 continue;
+            // A list whose units all have its kingdom for fatherland is
+            // judged as a whole: all enemies or none.
+            const KingdomDescriptor& land = kingdom->Descriptor();
+            const bool ofLand = units->AllOfLand(land);
+            const bool enemies = ofLand && Diplomacy::EntityHasRelationWithLand(Owner(), land, Diplomacy::enemy);
+            if (ofLand && !enemies)
+                continue;
             const size_t first = candidates.size();
-            units->FindNear(kingdom->Descriptor(), zone->center, zone->externalRadius, candidates);
-            const auto kept = std::remove_if(candidates.begin() + std::ptrdiff_t(first), candidates.end(),
-                                             [&](xEntity::eEntity* unit) { return !inside(unit) || !test.Passes(unit); });
+            units->FindLiving(land, zone->center, zone->externalRadius, candidates);
+            const auto kept = std::remove_if(
+                candidates.begin() + std::ptrdiff_t(first), candidates.end(),
+                [&](xEntity::eEntity* unit) { return !inside(unit) || !test.Passes(unit, enemies, kLiving); });
             candidates.erase(kept, candidates.end());
         }
     }

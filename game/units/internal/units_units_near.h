@@ -5,13 +5,21 @@
 // joined a list at its end or left it is filed or unfiled alone, any other
 // change of a list files every list again on the next look-up, a unit that
 // moved is filed again at its new place on the next look-up, and an answer
-// holds only units that their list still holds, in the list's order.
+// holds only units that their list still holds, in the list's order. Each
+// unit's slot also notes what the look-ups for targets test first (whether
+// it lives, may be touched, is a building, has its list's kingdom for
+// fatherland), read when it is filed and again after a change, so that
+// those tests cost no visit to the unit; each list counts its units whose
+// fatherland is not its kingdom, so that a caller may judge a whole list.
 //
 //     Game::UnitsNear near;                   // the units observer holds one
 //     near.Appended(lists, list);             // a unit joined at the end
 //     near.Erased(lists, list, 3);            // the fourth unit left
 //     near.ListsChanged();                    // anything else changed
 //     near.Moved(entity);                     // any entity that moved
+//     near.UnitChanged(entity);               // its fatherland, life or touch
+//     near.FindLiving(lists, list, centre, 20.0f, found);
+//     if (near.AllOfLand(lists, list)) ...    // every unit of the kingdom
 //     near.Find(lists, list, centre, 20.0f, found);
 #include <cstdint>
 #include <map>
@@ -51,6 +59,12 @@ public:
     void Erased(const Lists& lists, const Utility::EntitySmartVector& list, size_t index);
     // The entity's placement changed; entities no list holds are skipped.
     void Moved(const xEntity::eEntity* entity);
+    // The entity's fatherland, whether it lives or whether it may be
+    // touched changed; entities no list holds are skipped.
+    void UnitChanged(const xEntity::eEntity* entity);
+    // Whether every unit of list (one of lists) has the list's kingdom for
+    // fatherland; false while every look-up walks the whole list.
+    bool AllOfLand(const Lists& lists, const Utility::EntitySmartVector& list);
     // Appends the units of list (one of lists) that may stand closer to
     // centre on the ground than the radius's size: every one that does
     // (a short list whole); in the list's order, no nulls. With ownRadius,
@@ -58,6 +72,10 @@ public:
     // (xEntity::Radius).
     void Find(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
               std::vector<xEntity::eEntity*>& out, bool ownRadius = false);
+    // Find of the units that live (Game::IsAlive), may be touched (their
+    // unit is free to interact, if any) and are no buildings.
+    void FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
+                    std::vector<xEntity::eEntity*>& out);
 
     // On, every look-up walks the whole list (the tests' reference).
     void WalkWholeLists(bool on) { walkAll_ = on; }
@@ -68,9 +86,16 @@ private:
         Vec2 filed{0, 0};
         uint32_t bucket = 0;
         uint32_t index = 0;
+        // Its fatherland is not its list's kingdom (or it has none).
+        bool foreign = false;
+        // It lives, may be touched and is no building.
+        bool living = false;
     };
     struct Bucket {
         const Utility::EntitySmartVector* list = nullptr;
+        KingdomDescriptor kingdom;
+        // The slots here whose unit is foreign to the kingdom.
+        size_t foreign = 0;
         const void* data = nullptr;
         size_t size = 0;
         std::unique_ptr<xSpatial::ePointPyramid> points;
@@ -83,11 +108,24 @@ private:
     };
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
+    // Find, with living only the units FindLiving takes.
+    void Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
+              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out);
+    // Notes the entity among those to be read again at the next look-up.
+    void Pending(std::vector<const xEntity::eEntity*>& pending, const xEntity::eEntity* entity);
     // Files every list again when one changed, else each moved unit.
     void Refresh(const Lists& lists);
     bool Changed(const Lists& lists) const;
     void Rebuild(const Lists& lists);
     void Refile(const xEntity::eEntity* entity);
+    // The entity's slots read its fatherland again.
+    void Reread(const xEntity::eEntity* entity);
+    // Notes whether the slot's unit is foreign to its bucket's kingdom.
+    void ReadFacts(Slot& slot);
+    // What FindLiving asks, of the unit itself.
+    static bool Living(const xEntity::eEntity& unit);
+    // The filed bucket of the list, files refreshed first; null if none.
+    Bucket* Refreshed(const Lists& lists, const Utility::EntitySmartVector& list);
     // The bucket of the list when every list is filed and the list is one
     // of them with the size given; else null.
     Bucket* FiledBucket(const Lists& lists, const Utility::EntitySmartVector& list, size_t size);
@@ -107,6 +145,7 @@ private:
     // (entity, slot) sorted by entity: a moved entity's slots by search.
     std::vector<std::pair<const xEntity::eEntity*, uint32_t>> byEntity_;
     std::vector<const xEntity::eEntity*> moved_;
+    std::vector<const xEntity::eEntity*> changed_;
     // Reused by every look-up, so that a look-up allocates nothing.
     std::vector<xSpatial::Point::eItem> found_;
     std::vector<uint32_t> order_;

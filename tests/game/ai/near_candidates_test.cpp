@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/extender_scene.h"
@@ -20,6 +21,7 @@
 #include "game/ai/ai_sensor.h"
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 #include "game/ai/tasks/tasks_stationary_attack_task.h"
+#include "game/death/death_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -27,6 +29,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/world/world_vh_fogmap.h"
 #include "game/units/units_action_manager.h"
+#include "game/units/units_unit.h"
 #include "game/units/units_units_observer.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -257,6 +260,56 @@ TEST_P(NearCandidatesTest, FallsAndArrivalsBetweenLookUpsFindWhatAWalkFinds)
     for (size_t i = units.size() - 300; i < units.size(); i += 4)
         Place(units[i], spread.Next(layout.side / 2), spread.Next(layout.side / 2));
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "the arrivals moved";
+}
+
+// Fatherlands that change between look-ups: written in place (the unit
+// stays in its old list, foreign to it), changed back, and changed through
+// the nationality (the unit moves to the new kingdom's list).
+TEST_P(NearCandidatesTest, FatherlandChangesBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    const char* const kingdoms[] = {"south", "north", "east"};
+    const auto nationOf = [](xEntity::eEntity* unit) { return Game::Extender<Game::EntityNationality>(unit); };
+    // Units past the watchers' own lists' first ones, in every kingdom.
+    std::vector<std::pair<xEntity::eEntity*, Game::KingdomDescriptor>> moved;
+    for (size_t i = 0; i < units.size(); i += 5) {
+        Game::EntityNationality* nation = nationOf(units[i]);
+        moved.emplace_back(units[i], nation->FatherLand());
+        nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(kingdoms[(i / 5) % 3])));
+    }
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "written in place";
+    for (const auto& [unit, land] : moved)
+        nationOf(unit)->SetKingdomInPlace(land);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "written back";
+    for (size_t i = 1; i < units.size(); i += 6)
+        nationOf(units[i])->SetNationality(Game::KingdomDescriptor(eTag(kingdoms[i % 3])));
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "changed nationality";
+    // A foreign unit whose list is then filed anew as a unit joins.
+    nationOf(units[2])->SetKingdomInPlace(Game::KingdomDescriptor(eTag("east")));
+    Unit("south", 0.0f, 0.0f);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after an arrival";
+}
+
+// Units that die, are locked against interaction or freed again between
+// look-ups, each a few at a time.
+TEST_P(NearCandidatesTest, DeathsAndLocksBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius));
+    const auto unitOf = [](xEntity::eEntity* unit) { return Game::Extender<Game::Unit>(unit); };
+    for (size_t i = 5; i < units.size(); i += 11)
+        if (Game::IsAlive(units[i]))
+            Game::NC_Die().Send(units[i]);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "after deaths";
+    for (size_t i = 0; i < units.size(); i += 6)
+        unitOf(units[i])->LockInteract();
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "locked";
+    for (size_t i = 0; i < units.size(); i += 12)
+        unitOf(units[i])->UnlockInteract();
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "some freed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NearCandidatesTest, testing::ValuesIn(kLayouts),
