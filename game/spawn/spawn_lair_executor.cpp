@@ -41,16 +41,25 @@ void LairSpawnProgramExecutor::Init(const eTag& programId, xEntity::eEntity* own
 
 void LairSpawnProgramExecutor::Quant(xEntity::eEntity* owner)
 {
+    // The wave starts its time from 0: the quant's own is not added.
+    if (!QuantCounting(owner))
+        Wave(owner, program_.Get());
+}
+
+bool LairSpawnProgramExecutor::QuantCounting(xEntity::eEntity* owner)
+{
     if (!owner)
-        return;
+        return true;
     if (const Death* death = death_.Get(owner); death && !death->IsAlive())
-        return;
-    SpawnProgram* program = program_.Get();
+        return true;
+    const SpawnProgram* program = program_.Get();
     if (!program)
-        return;
-    elapsed_ += eQuantImpl::delta;
-    if (elapsed_ >= program->spawnTime || (program->firstWave && firstExecute_))
-        Wave(owner, program);
+        return true;
+    const float elapsed = elapsed_ + eQuantImpl::delta;
+    if (elapsed >= program->spawnTime || (program->firstWave && firstExecute_))
+        return false;
+    elapsed_ = elapsed;
+    return true;
 }
 
 void LairSpawnProgramExecutor::Wave(xEntity::eEntity* owner, SpawnProgram* program)

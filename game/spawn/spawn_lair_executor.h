@@ -41,6 +41,9 @@ public:
     void HandleEvent(eEvent& event) override;
 
     bool FirstExecute() const { return firstExecute_; }
+    // The quant when it counts time at the most: done, true; false, and
+    // nothing done, when its wave is due.
+    bool QuantCounting(xEntity::eEntity* owner);
 
 private:
     // The wave that fell due: the time from 0, then the spawns.

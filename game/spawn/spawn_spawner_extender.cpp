@@ -3,6 +3,8 @@
 // is shown.
 #include "game/spawn/spawn_spawner_extender.h"
 
+#include <cstdint>
+
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -11,6 +13,10 @@
 #include "game/spawn/spawn_global_programs_db.h"
 #include "game/spawn/spawn_program_collection.h"
 #include "game/spawn/spawn_program_executor.h"
+#include "game/spawn/spawn_lair_executor.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity_extenders.h"
+#include "scene/scene/scene_quant_pass.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -24,7 +30,12 @@ SpawnProgramCollectionBase* GlobalProgramCollection() { return &Application::Ins
 
 SpawnerExtender::SpawnerExtender() = default;
 
-SpawnerExtender::~SpawnerExtender() = default;
+SpawnerExtender::~SpawnerExtender()
+{
+    // The owner's table may be going: only the list is left.
+    if (idle_)
+        Internal::IdleSpawners::Remove(this);
+}
 
 int SpawnerExtender::FastId()
 {
@@ -36,9 +47,22 @@ void SpawnerExtender::OnNotify(xEntity::eNotify& notify)
 {
     // The quant first: it comes every frame.
     if (Notify<xEntity::NC_Quant>()) {
+        if (idle_) {
+            // Counted at the pass's start (its idle span was taken by
+            // another extender of the table, or ran out); one sent by hand
+            // between passes is a quant of its own.
+            if (Internal::IdleSpawners::Counted() && xScene::InQuantPass())
+                return;
+            Wake();
+        }
         const xScene::eScene* scene = xScene::eScene::the;
-        if (scene && scene->GameMode())
+        if (scene && scene->GameMode()) {
             Quant(Owner());
+            Idle();
+        }
+    } else if (Notify<xEntity::NC_Quantable>()) {
+        // In or out of the scene's quant: the pass decides again.
+        Wake();
     } else if (Notify<NC_HealthZero>()) {
         PostSpawn(Owner());
     } else if (Notify<xEntity::NC_Rix>()) {
@@ -47,6 +71,7 @@ void SpawnerExtender::OnNotify(xEntity::eNotify& notify)
 
 void SpawnerExtender::MakeInstance(const eResource* prototype, unsigned long key)
 {
+    Wake();
     eExtender::MakeInstance(prototype, key);
     const auto* source = dynamic_cast<const SpawnerExtender*>(prototype);
     if (!source || source == this)
@@ -73,6 +98,7 @@ void SpawnerExtender::Build(Executors& executors, const string& names, SpawnProg
 
 void SpawnerExtender::SetSpawnPrograms(const string& names)
 {
+    Wake();
     executors_.clear();
     spawnPrograms_ = names;
     Build(executors_, names, MissionProgramCollection(), Owner());
@@ -80,6 +106,7 @@ void SpawnerExtender::SetSpawnPrograms(const string& names)
 
 void SpawnerExtender::SetGlobalSpawnPrograms(const string& names)
 {
+    Wake();
     globalExecutors_.clear();
     globalSpawnPrograms_ = names;
     Build(globalExecutors_, names, GlobalProgramCollection(), Owner());
@@ -121,6 +148,86 @@ void SpawnerExtender::Quant(xEntity::eEntity* owner)
     for (const auto& executor : globalExecutors_)
         if (executor)
             executor->Quant(owner);
+}
+
+void SpawnerExtender::Idle()
+{
+    xEntity::eEntity* owner = Owner();
+    xEntity::eExtenders* table = owner ? owner->Extenders() : nullptr;
+    if (idle_ || !table || !owner->UsingQuant())
+        return;
+    if ((executors_.empty() && !spawnPrograms_.empty()) || (globalExecutors_.empty() && !globalSpawnPrograms_.empty()))
+        return;
+    // One lair's executor alone: several would have to be asked all before
+    // any counts.
+    LairSpawnProgramExecutor* lone = nullptr;
+    int count = 0;
+    bool mission = false;
+    for (const Executors* list : {&executors_, &globalExecutors_})
+        for (const auto& executor : *list) {
+            if (!executor)
+                continue;
+            lone = dynamic_cast<LairSpawnProgramExecutor*>(executor.get());
+            if (!lone || ++count > 1)
+                return;
+            mission = list == &executors_;
+        }
+    if (!lone)
+        return;
+    idle_ = true;
+    const uint64_t stamp = xEntity::eExtenders::ChangeStamp();
+    Internal::IdleSpawners::Add({this, owner, lone, xScene::eScene::the, building_.Get(owner), stamp, mission});
+    table->QuantIdle(this, eQuantImpl::current, INT32_MAX);
+}
+
+void SpawnerExtender::Wake()
+{
+    if (!idle_)
+        return;
+    idle_ = false;
+    Internal::IdleSpawners::Remove(this);
+    if (xEntity::eEntity* owner = Owner(); owner && owner->Extenders())
+        owner->Extenders()->QuantWake(this);
+}
+
+void SpawnerExtender::Fetch(const Internal::IdleSpawners::Entry& entry)
+{
+    // It reaches past its first line.
+    __builtin_prefetch(entry.lone);
+    __builtin_prefetch(reinterpret_cast<const char*>(entry.lone) + 64);
+}
+
+bool SpawnerExtender::CountIdle(Internal::IdleSpawners::Entry& entry)
+{
+    // Whatever would make the pass reach it otherwise, or not at all, wakes
+    // it: the pass then does what it does. (Its own quant entry it never
+    // disables; its lists, and whether its owner is quanted, change only
+    // through what wakes it.)
+    xEntity::eEntity* owner = entry.owner;
+    const xScene::eScene* scene = xScene::eScene::the;
+    if (!scene || scene != entry.scene)
+        return false;
+    // What Quant does, up to the executor's time: a wave due or a program
+    // lost wakes it.
+    if (!scene->GameMode())
+        return true;
+    if (const uint64_t stamp = xEntity::eExtenders::ChangeStamp(); stamp != entry.stamp) [[unlikely]] {
+        if (entry.spawner->Owner() != owner)
+            return false;
+        entry.building = entry.spawner->building_.Get(owner);
+        entry.stamp = stamp;
+    }
+    if (const Building* building = entry.building;
+        building && !building->toBuildPieces.empty() && building->CurrentUpgrade() < 1)
+        return true;
+    LairSpawnProgramExecutor* lone = entry.lone;
+    // A global one is not asked for its program, as in Quant.
+    if (entry.mission) {
+        const SpawnProgram* program = lone->Program();
+        if (!program || !(program->id == lone->ProgramId()))
+            return false;
+    }
+    return lone->QuantCounting(owner);
 }
 
 void SpawnerExtender::PostSpawn(xEntity::eEntity* owner)

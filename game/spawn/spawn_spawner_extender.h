@@ -7,12 +7,17 @@
 // not in its first construction, and the first list is made again when one
 // of its executors lost its program. The owner's death (79) has one
 // executor, drawn at random among those whose type has its post-spawn set,
-// spawn its last group.
+// spawn its last group. While its one executor, a lair's, only counts time
+// towards a wave not yet due, the scene's quant passes it over and the time
+// is counted at each pass's start instead (internal/spawn_idle_spawners.h);
+// it wakes into its place in the pass as soon as its quant would do more.
 //
 //     auto* spawner = Game::Extender<Game::SpawnerExtender>(lair);
 //     spawner->SetSpawnPrograms("wolves bears");
 //     std::vector<Game::SpawnerExtender::SpawnInfo> info;
 //     spawner->GetSpawnInfo(info);            // {"wolf", 2, 6} ...
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +25,7 @@
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/extenders/extenders_cached_extender.h"
+#include "game/spawn/internal/spawn_idle_spawners.h"
 #include "scene/entity/entity_extender.h"
 
 namespace xIo::xSdl {
@@ -86,6 +92,19 @@ public:
     static xScript::eAtom* MakeDumpCommand();
 
 private:
+    friend class Internal::IdleSpawners;
+
+    // After a game quant: passed over from now on, when its one executor is
+    // a lair's (which only counts time until its wave is due).
+    void Idle();
+    // Back in the quant; nothing when not idle.
+    void Wake();
+    // This pass's quant while idle, when it would only count time: done,
+    // true; false, untouched, when it would do more.
+    static bool CountIdle(Internal::IdleSpawners::Entry& entry);
+    // Starts fetching what CountIdle reads of the entry.
+    static void Fetch(const Internal::IdleSpawners::Entry& entry);
+
     static void Build(Executors& executors, const string& names, SpawnProgramCollectionBase* collection,
                       xEntity::eEntity* owner);
     // An "sp_executor" or "sp_global_executor" block: the id, the class,
@@ -102,6 +121,9 @@ private:
     Executors globalExecutors_;
     string spawnPrograms_;
     string globalSpawnPrograms_;
+    // While idle: its place among the idle ones.
+    size_t idleAt_ = 0;
+    bool idle_ = false;
 };
 
 // The mission collection and the global database, null when missing.

@@ -73,6 +73,8 @@ void SpawnerExtender::LoadOlderExecutor(xIo::xSdl::eReader& reader, Executors& e
 
 void SpawnerExtender::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
+    // What is read may be anything: the next pass runs it.
+    Wake();
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem)) {
         eExtender::LoadIt(item);
         return;

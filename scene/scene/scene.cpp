@@ -19,6 +19,7 @@
 #include "scene/scene/scene_entity_balls.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_extenders.h"
+#include "scene/scene/scene_quant_pass.h"
 #include "scene/scene/scene_spawner.h"
 #include "scene/scene/scene_state.h"
 
@@ -61,6 +62,7 @@ eScene::eScene()
 
 eScene::~eScene()
 {
+    xInternal::SceneGone(this);
     RemoveHandlers();
     if (CurrentRouter() == this)
         SetCurrent(nullptr, nullptr);
@@ -158,6 +160,20 @@ void eScene::QuantEntities(eQuantPhase phase)
     // grow and move, so each slot is read afresh.
     const uint32_t code = static_cast<uint32_t>(phase == EQP_Before ? xEntity::NC_QuantBefore::Id()
                                                                        : xEntity::NC_Quant::Id());
+    // The NC_Quant pass is told begun, and ended however it ends.
+    struct ePass {
+        explicit ePass(bool on, bool current) : on(on)
+        {
+            if (on)
+                xInternal::BeginQuantPass(current);
+        }
+        ~ePass()
+        {
+            if (on)
+                xInternal::EndQuantPass();
+        }
+        bool on;
+    } pass(phase == EQP_Quant, the == this);
     // The tables tell the current scene of their changes: another scene
     // walks entity by entity, and finds its lists again once current.
     if (the != this) {
