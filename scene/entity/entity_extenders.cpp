@@ -155,6 +155,7 @@ void eExtenders::QuantIdle(const eExtender* extender, uint32_t from, uint32_t sp
 void eExtenders::Unshare()
 {
     quantStale_ = true;
+    placementStale_ = true;
     QuantListsChanged();
     if (roster_)
         roster_->Stale();
@@ -175,17 +176,28 @@ void eExtenders::Unshare()
     }
 }
 
-void eExtenders::MakeQuantList()
+uint32_t eExtenders::Delivered(uint32_t code, eExtender** extenders, uint8_t* indices, uint32_t capacity) const
 {
     // A list holds one entry per slot at the most: fewer than 256 entries.
-    const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
-    const auto entries = static_cast<uint32_t>(list.size());
-    const auto delivered = [&](const eEntry& entry) -> eExtender* {
-        return !(entry.flags & eNF_Disabled) && entry.slot < attached_.size() ? attached_[entry.slot] : nullptr;
-    };
-    uint32_t size = 0;
-    for (const eEntry& entry : list)
-        size += delivered(entry) ? 1 : 0;
+    const eList list = List(code);
+    uint32_t count = 0;
+    for (size_t index = 0; index < list.size(); ++index) {
+        const eEntry entry = list[index];
+        if ((entry.flags & eNF_Disabled) || entry.slot >= attached_.size() || !attached_[entry.slot])
+            continue;
+        if (count < capacity) {
+            extenders[count] = attached_[entry.slot];
+            indices[count] = static_cast<uint8_t>(index);
+        }
+        ++count;
+    }
+    return count;
+}
+
+void eExtenders::MakeQuantList()
+{
+    const auto code = static_cast<uint32_t>(NC_Quant::Id());
+    const uint32_t size = Delivered(code, nullptr, nullptr, 0);
     if (size > kQuantHeld && (!quant_ || quant_->capacity < size)) {
         // The storage of operator new holds the header, the pointers and the
         // indices as objects of their trivial types once they are written.
@@ -196,16 +208,19 @@ void eExtenders::MakeQuantList()
     }
     eExtender** extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
     uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
-    uint32_t at = 0;
-    for (uint32_t index = 0; index < entries; ++index)
-        if (eExtender* extender = delivered(list[index])) {
-            extenders[at] = extender;
-            indices[at] = static_cast<uint8_t>(index);
-            ++at;
-        }
+    Delivered(code, extenders, indices, size);
     quantSize_ = static_cast<uint8_t>(size);
-    quantEntries_ = static_cast<uint8_t>(entries);
+    quantEntries_ = static_cast<uint8_t>(List(code).size());
     quantStale_ = false;
+}
+
+void eExtenders::MakePlacementList()
+{
+    const auto code = static_cast<uint32_t>(NC_Placement::Id());
+    // More than it holds: only the count is kept, and the generic walk serves.
+    placementSize_ = static_cast<uint8_t>(Delivered(code, placementHeld_, placementHeldIndices_, kPlacementHeld));
+    placementEntries_ = static_cast<uint8_t>(List(code).size());
+    placementStale_ = false;
 }
 
 void eExtenders::UpdateWanted()
@@ -333,8 +348,10 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
 
 void eExtenders::Detach(eExtender* extender, size_t slot)
 {
-    // The slots behind it move: the quant's extenders are found again.
+    // The slots behind it move: the quant's extenders are found again, and
+    // those that hear of a placement change.
     quantStale_ = true;
+    placementStale_ = true;
     ++changeStamp_;
     if (idler_ == extender)
         QuantIdle(nullptr, 0, 0);
@@ -662,7 +679,10 @@ constexpr auto kDeliver = [](eExtender& extender, eNotify& notify) { extender.On
 void eExtenders::DispatchList(eNotify& notify)
 {
     const xInternal::eFramePush frame(static_cast<int32_t>(notify.code), nullptr, &notify);
-    Walk(notify, kDeliver);
+    if (notify.code == static_cast<uint32_t>(NC_Placement::Id()))
+        PlacementWalk(notify);
+    else
+        Walk(notify, kDeliver);
 }
 
 void eExtenders::Dispatch(eNotify& notify, eAction action)
@@ -709,6 +729,22 @@ template <class At>
     WalkDelivered(walk, size, notify, [&](size_t k, size_t& index) {
         index = indices[k];
         return extenders[k];
+    });
+}
+
+void eExtenders::PlacementWalk(eNotify& notify)
+{
+    if (placementStale_)
+        MakePlacementList();
+    const size_t size = placementSize_;
+    if (size > kPlacementHeld) {
+        Walk(notify, kDeliver);
+        return;
+    }
+    eWalk walk(*this, nullptr, placementEntries_, NC_Placement::Id());
+    WalkDelivered(walk, size, notify, [&](size_t k, size_t& index) {
+        index = placementHeldIndices_[k];
+        return placementHeld_[k];
     });
 }
 

@@ -73,16 +73,18 @@ public:
     }
     // Starts fetching what FindFast reads beyond the table itself.
     void FetchFast() const { __builtin_prefetch(byFastId_.data()); }
-    // Starts fetching the extenders that a dispatch of the code reaches,
-    // so that they are at hand once the sender has done what comes first.
-    void FetchDispatch(uint32_t code) const
+    // Starts fetching the extenders that hear of a placement change while
+    // the table holds them, so that they are at hand once the sender has
+    // done what comes first.
+    void FetchPlacement() const
     {
-        if (!Wants(code))
-            return;
-        const size_t slots = attached_.size();
-        for (const eEntry& entry : lists_.Listed(code))
-            if (entry.slot < slots)
-                __builtin_prefetch(attached_[entry.slot]);
+        // A loop whose bound is the count, with no test inside: the
+        // compiler keeps its fetches.
+        const uint32_t held = placementStale_ || placementSize_ > kPlacementHeld ? 0 : placementSize_;
+        for (uint32_t at = 0; at < held; ++at) {
+            __builtin_prefetch(placementHeld_[at]);
+            __builtin_prefetch(reinterpret_cast<const char*>(placementHeld_[at]) + 64);
+        }
     }
     // The dispatch list of a code; empty for a code without one.
     eList List(uint32_t code) const { return lists_.List(code); }
@@ -221,6 +223,10 @@ private:
     // straight from the quant's list while nothing changes, the rest of the
     // walk as a generic one once something does.
     void QuantWalk(eNotify& notify);
+    // The dispatch of NC_Placement (which has a list): its extenders
+    // straight from the table while it holds them and nothing changes, the
+    // rest of the walk as a generic one once something does.
+    void PlacementWalk(eNotify& notify);
     // A pass of SendEach, the notification's frame pushed: of NC_Quant, or
     // of any other code.
     template <bool kQuant>
@@ -241,6 +247,13 @@ private:
     static void QuantListsChanged();
     // The quant's extenders found again, after the lists changed.
     void MakeQuantList();
+    // The extenders of the code's list that a walk delivers to (enabled
+    // entries of attached extenders), in order, each with the index of its
+    // entry: the first capacity of them written, their count given back.
+    uint32_t Delivered(uint32_t code, eExtender** extenders, uint8_t* indices, uint32_t capacity) const;
+    // The extenders that hear of a placement change found again, after the
+    // lists changed.
+    void MakePlacementList();
     // The codes below 64 whose lists have entries, after the lists changed.
     void UpdateWanted();
     // The registration pass of one slot: plain records (neither before nor
@@ -275,6 +288,9 @@ private:
 
     // How many of the quant's extenders the table holds itself.
     static constexpr uint32_t kQuantHeld = 2;
+    // How many of the extenders that hear of a placement change the table
+    // holds itself: more, and their dispatch walks the list.
+    static constexpr uint32_t kPlacementHeld = 3;
 
     // What every dispatch reads comes first, what the quant reads first of
     // all (64 bytes).
@@ -303,6 +319,17 @@ private:
     // The size of the NC_Quant list.
     uint8_t quantEntries_ = 0;
     bool quantStale_ = true;
+    // The extenders that the NC_Placement entries deliver to, in order,
+    // each with the index of its entry, while they are kPlacementHeld at
+    // the most (placementSize_ is more when they are not held: the generic
+    // walk serves). Found again before the placement dispatch that follows
+    // a change of the lists, as the quant's are.
+    eExtender* placementHeld_[kPlacementHeld] = {};
+    uint8_t placementHeldIndices_[kPlacementHeld] = {};
+    uint8_t placementSize_ = 0;
+    // The size of the NC_Placement list.
+    uint8_t placementEntries_ = 0;
+    bool placementStale_ = true;
     // Whether synced_ has entries: kept beside what every dispatch touches,
     // so that the checksum of an entity whose extenders feed nothing reads
     // no line the quant has not just read.

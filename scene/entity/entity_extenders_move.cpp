@@ -36,6 +36,7 @@ void eExtenders::Move(eExtender* extender, size_t slot)
         entry.slot = moved(entry.slot);
 
     quantStale_ = true;
+    placementStale_ = true;
     if (roster_)
         roster_->Stale();
     QuantListsChanged();

@@ -135,7 +135,7 @@ void eEntity::OnPlacementChange(ePlacementChanges changes, eExtender* source)
     // The skeleton and the land are asked first: meanwhile the extenders
     // that hear of the change come in.
     if (const eExtenders* table = extenders_.get())
-        table->FetchDispatch(static_cast<uint32_t>(NC_Placement::Id()));
+        table->FetchPlacement();
     // Whoever watches the placement hears of it here: through the
     // skeleton's watches, or the entity's own where it has none.
     UpdateSkeletonMatrix();
