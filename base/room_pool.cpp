@@ -22,7 +22,7 @@ struct eFree {
 // The class of a room of size bytes; kClasses when the heap takes it.
 std::size_t ClassOf(std::size_t size)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VARN_ROOMS_FROM_HEAP)
     (void)size;
     return kClasses;
 #else

@@ -6,9 +6,8 @@
 // and objects made one after another lie one after another. Freed rooms
 // are reused by objects of the same size class; the blocks are kept while
 // the pool lives. Rooms are 16 bytes apart, aligned to 16; an object
-// larger than 8 KB is the heap's. Under the address sanitizer every room
-// is the heap's, so that an object used after its delete is still seen.
-// Safe to use from several threads.
+// larger than 8 KB is the heap's, and so is every room under the address
+// sanitizer (below). Safe to use from several threads.
 //
 //     void* Unit::operator new(std::size_t size) { return Rooms().Take(size); }
 //     void Unit::operator delete(void* room, std::size_t size) noexcept { Rooms().Give(room, size); }
@@ -16,6 +15,17 @@
 #include <memory>
 
 #include "base/base_api.h"
+
+// Under the address sanitizer every room is the heap's: the sanitizer sees
+// an object used after its delete, and its leak check, which does not read
+// the pool's blocks, sees what the objects hold.
+#if defined(__SANITIZE_ADDRESS__)
+#define VARN_ROOMS_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VARN_ROOMS_FROM_HEAP 1
+#endif
+#endif
 
 class BASE_API eRoomPool {
 public:

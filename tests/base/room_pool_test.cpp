@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/room_pool.h"
-
 namespace {
 
 struct eTaken {
@@ -80,7 +79,7 @@ TEST(RoomPool, RoomsOfOneSizeTakenInTurnLieInOrder)
     std::vector<void*> rooms;
     for (int i = 0; i < 100; ++i)
         rooms.push_back(pool.Take(200));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VARN_ROOMS_FROM_HEAP)
     for (std::size_t i = 1; i < rooms.size(); ++i)
         EXPECT_EQ(static_cast<char*>(rooms[i]) - static_cast<char*>(rooms[i - 1]), 208);
 #endif
