@@ -37,6 +37,16 @@ static_assert(sizeof(xEntity::eActorId().Get()) == 2, "a place for each 16-bit a
 // without a first-use check on every call.
 AskCalls calls;
 
+// The current scene's ask manager as last looked up, kept while the scene
+// in force and the look-ups' stamp read as then (a manager removed moves
+// the stamp on). Null while none was found.
+struct CurrentManager {
+    const xScene::eExtenders* extenders = nullptr;
+    AskManager* manager = nullptr;
+    uint64_t stamp = 0;
+};
+CurrentManager current;
+
 // What the scene's and the unit's look-ups depend on: it moves on with any
 // change of a scene's extenders, of the players, of an entity's extenders,
 // of its classes or of a fatherland, as each of their stamps only grows.
@@ -70,8 +80,17 @@ void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
     calls.Push(entity, askTag);
     if (entity == nullptr || entity->Raw())
         return;
-    // The scene's ask manager is read in place: an ask is asked for many
-    // times a quant.
+    // An ask is asked for many times a quant: the scene's manager is kept
+    // from one to the next.
+    const uint64_t stamp = LookUpStamp();
+    if (xScene::CurrentExtenders() != current.extenders || stamp != current.stamp) [[unlikely]]
+        return PlayLookedUp(entity, askTag, stamp);
+    current.manager->PlayKnown(entity, askTag, stamp);
+}
+
+void AskManager::PlayLookedUp(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp)
+{
+    current = {};
     const xScene::eExtenders* extenders = xScene::CurrentExtenders();
     if (extenders == nullptr)
         return;
@@ -80,7 +99,8 @@ void AskManager::PlayAsk(const xEntity::eEntity* entity, const eTag& askTag)
     auto* manager = id < kinds.size() ? static_cast<AskManager*>(kinds[id]) : nullptr;
     if (manager == nullptr)
         return PlayWithoutManager(extenders, entity);
-    manager->PlayKnown(entity, askTag, LookUpStamp());
+    current = {extenders, manager, stamp};
+    manager->PlayKnown(entity, askTag, stamp);
 }
 
 void AskManager::PlayWithoutManager(const xScene::eExtenders* extenders, const xEntity::eEntity* entity)
@@ -96,10 +116,12 @@ inline void AskManager::PlayKnown(const xEntity::eEntity* entity, const eTag& as
     // An entry read at this stamp was read with the current player's
     // kingdom of this stamp, as the stamp only grows.
     const KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
-    if (unit.entity != entity || unit.stamp != stamp || unit.noNationality)
+    if (unit.entity != entity || unit.stamp != stamp) [[unlikely]]
         return PlayStale(entity, askTag, stamp);
-    if (unit.own)
-        AskFrom<true>(entity, askTag, unit.row);
+    if (unit.way == kSpeaks) [[likely]]
+        return AskHot(entity, askTag, unit.row);
+    if (unit.way == kLookUp)
+        PlayStale(entity, askTag, stamp);
 }
 
 void AskManager::PlayStale(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp)
@@ -128,6 +150,7 @@ void AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity, uint6
     unit.own = nationality != nullptr && nationality->FatherLand().tag == *playerKingdom_;
     const int classIndex = table_.Count() != 0 ? ClassIndexOf(entity) : -1;
     unit.row = classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1;
+    unit.way = unit.noNationality ? kLookUp : unit.own && unit.row >= 0 ? kSpeaks : kSilent;
     unit.stamp = stamp;
 }
 
@@ -156,8 +179,9 @@ inline void AskManager::AskFrom(const xEntity::eEntity* entity, const eTag& askT
 {
     // The tests before the first draw read and change nothing, so the
     // cheapest come first; the hot way hands whatever it leaves to the
-    // whole one before anything changed.
-    if (row < 0)
+    // whole one before anything changed. A unit that takes the hot way has
+    // a row.
+    if (!kHot && row < 0)
         return;
     // Without a perspective camera (headless runs, loading) nobody is near.
     const xRender::eCamera* camera = xRender::cameraPerspective;
@@ -168,37 +192,52 @@ inline void AskManager::AskFrom(const xEntity::eEntity* entity, const eTag& askT
     const int askIndex = kHot ? lastAskIndex_ : AskIndexOf(askTag);
     if (askIndex < 0)
         return;
-    const xEntity::eActorId actorId = entity->ActorId();
-    const uint8_t known = placeOf_[actorId.Get()];
-    const uint32_t range = table_.RndRange();
+    const uint16_t actorId = entity->ActorId().Get();
+    const uint8_t known = placeOf_[actorId];
     if (kHot && known == 0 && !recent_.full())
         return AskWhole(entity, askTag, row);
     const size_t record = size_t(row) + size_t(askIndex);
     const Choice choice = choices_[record];
     // The first two draws both come from the state before them, so that
-    // the second does not wait for the first.
+    // the second does not wait for the first; the generator takes the
+    // state of the last one and their number on every way out.
     xRnd::eRandomizer& generator = xRnd::std;
-    const uint32_t before = generator.state;
-    xRnd::eRandomizer draws = generator;
-    draws.Next();
-    if ((draws.state >> 8) >= choice.below) {
-        generator = draws;
+    xRnd::eRandomizer first{generator.state, 0};
+    const uint32_t r1 = first.Next();
+    if (r1 >= choice.below) {
+        generator.state = first.state;
+        generator.count += 1;
         return;
     }
-    draws.state = before * twiceMul_ + twiceAdd_;
-    ++draws.count;
-    const uint32_t variant = VariantOf(draws.state >> 8, choice.count);
-    if ((choice.spoken & (1u << variant)) == 0) {
-        generator = draws;
+    const uint32_t second = generator.state * twiceMul_ + twiceAdd_;
+    if (!choice.allSpoken && (choice.spoken & (1u << VariantOf(second >> 8, choice.count))) == 0) {
+        generator.state = second;
+        generator.count += 2;
         return;
     }
-    const uint32_t drawn = range != 0 ? table_.RndMin() + draws.Next() % range : table_.RndMin();
+    const uint32_t range = table_.RndRange();
+    xRnd::eRandomizer draws{second, 2};
+    uint32_t drawn = table_.RndMin();
+    if (range != 0)
+        drawn += draws.Next() % range;
+    generator.state = draws.state;
+    generator.count += draws.count;
     const uint32_t counted = CountDown<kHot>(actorId, known, drawn);
-    if (active_.full()) {
-        generator = draws;
+    // What is left to do ends in a call, so that the hot way saves nothing
+    // on its way in: a remembered unit's place made the most recent, the
+    // ask scheduled.
+    const bool full = active_.full();
+    if (known != 0 && full)
+        return MakeNewest(uint8_t(known - 1u));
+    if (full)
         return;
-    }
-    Schedule(askTag, uint32_t(record), variant | counted << 8 | uint32_t(actorId.Get()) << 16, draws);
+    Schedule(askTag, uint32_t(record),
+             uint64_t(known) | uint64_t(counted) << 8 | uint64_t(actorId) << 16 | uint64_t(second) << 32);
+}
+
+void AskManager::AskHot(const xEntity::eEntity* entity, const eTag& askTag, int row)
+{
+    AskFrom<true>(entity, askTag, row);
 }
 
 void AskManager::AskWhole(const xEntity::eEntity* entity, const eTag& askTag, int row)
@@ -206,16 +245,13 @@ void AskManager::AskWhole(const xEntity::eEntity* entity, const eTag& askTag, in
     AskFrom<false>(entity, askTag, row);
 }
 
-void AskManager::Schedule(const eTag& askTag, uint32_t record, uint32_t unit, xRnd::eRandomizer draws)
+void AskManager::Schedule(const eTag& askTag, uint32_t record, uint64_t unit)
 {
-    const uint32_t variant = unit & 0xFF;
+    if (const auto known = uint8_t(unit); known != 0)
+        MakeNewest(uint8_t(known - 1u));
     const uint32_t counted = unit >> 8 & 0xFF;
     const xEntity::eActorId actorId(uint16_t(unit >> 16));
-    // The generator takes the draws back on every way out.
-    struct Back {
-        xRnd::eRandomizer& draws;
-        ~Back() { xRnd::std = draws; }
-    } back{draws};
+    const uint32_t variant = VariantOf(uint32_t(unit >> 32) >> 8, choices_[record].count);
     const AskRecord& values = table_.At(record / AskTable::kAsks, record % AskTable::kAsks);
     if (choices_[record].useSkipCounter && counted >= 1)
         return;
@@ -223,7 +259,7 @@ void AskManager::Schedule(const eTag& askTag, uint32_t record, uint32_t unit, xR
     for (const Active& ask : active_)
         if (ask.askTag == askTag && ask.classTag == classTag)
             return;
-    const float pause = values.minPause + float(draws.Next()) * kDrawUnit * values.pauseRange;
+    const float pause = values.minPause + float(xRnd::std.Next()) * kDrawUnit * values.pauseRange;
     Active ask;
     ask.startTime = eQuantImpl::current + uint32_t(pause * 1000.0f);
     ask.actorId = actorId;
@@ -252,7 +288,7 @@ int AskManager::ClassIndexOf(const xEntity::eEntity* entity) const
 }
 
 template <bool kHot>
-inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint8_t known, uint32_t drawn)
+inline uint32_t AskManager::CountDown(uint16_t actorId, uint8_t known, uint32_t drawn)
 {
     // The unit's place, or that of a new one: at the end, or once 99 are
     // remembered, that of the least recently asked. Keeping the places and
@@ -261,10 +297,10 @@ inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint8_t known, 
     // Signed: a unit whose counter ran out at 0 goes below it and draws anew.
     const int counted = known != 0 ? int(recent_[known - 1u].skipCounter) - 1 : 0;
     const uint32_t kept = counted >= 1 ? uint32_t(counted) : drawn;
+    // The remembered unit's place is made the most recent by the caller.
     uint8_t place = 0;
     if (known != 0) {
         place = uint8_t(known - 1u);
-        MakeNewest(place);
     } else if (kHot || recent_.full()) {
         // The least recently asked gives its place up, which the round of
         // the order then brings last.
@@ -274,8 +310,8 @@ inline uint32_t AskManager::CountDown(xEntity::eActorId actorId, uint8_t known, 
     } else {
         place = Join();
     }
-    recent_[place] = Recent{actorId, uint8_t(kept)};
-    placeOf_[actorId.Get()] = uint8_t(place + 1u);
+    recent_[place] = Recent{xEntity::eActorId(actorId), uint8_t(kept)};
+    placeOf_[actorId] = uint8_t(place + 1u);
     return counted >= 1 ? uint32_t(counted) : 0;
 }
 
@@ -287,7 +323,7 @@ uint8_t AskManager::Join()
     return place;
 }
 
-inline void AskManager::MakeNewest(uint8_t place)
+void AskManager::MakeNewest(uint8_t place)
 {
     // The oldest becomes the newest by the round moving on one place.
     if (place == oldest_) {
@@ -334,13 +370,14 @@ void AskManager::Init()
         for (size_t a = 0; a < AskTable::kAsks; ++a) {
             const AskRecord& record = table_.At(c, a);
             Choice& choice = choices_[c * AskTable::kAsks + a];
-            choice = {DrawsBelow(record.prob), 0, 0, record.useSkipCounter};
+            choice = {DrawsBelow(record.prob), 0, 0, record.useSkipCounter, false};
             for (size_t v = 0; v < record.sounds.size(); ++v)
                 if (!record.sounds[v].empty()) {
                     choice.count = uint8_t(v + 1);
                     choice.spoken = uint8_t(choice.spoken | (1u << v));
                 }
             choice.count = std::max<uint8_t>(choice.count, 1);
+            choice.allSpoken = choice.spoken == (1u << choice.count) - 1u;
         }
 }
 

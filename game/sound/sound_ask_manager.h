@@ -90,7 +90,13 @@ private:
         int row = -1;
         bool own = false;
         bool noNationality = true;
+        // The two above and the row in one: the unit speaks its asks
+        // (kSpeaks), never (kSilent), or has its kingdom looked up (kLookUp).
+        uint8_t way = 0;
     };
+    static constexpr uint8_t kSilent = 0;
+    static constexpr uint8_t kSpeaks = 1;
+    static constexpr uint8_t kLookUp = 2;
     static constexpr size_t kKnown = 256;
     // What an ask needs of a record before it is scheduled: the bound its
     // first draw must stay below to speak (the probability in draws), the
@@ -101,6 +107,9 @@ private:
         uint8_t count = 1;
         uint8_t spoken = 0;
         bool useSkipCounter = true;
+        // Every variant drawn from says something: the second draw cannot
+        // drop the ask.
+        bool allSpoken = false;
     };
 
     // PlayAsk past the scene's look-ups, with the unit's entry as it was
@@ -109,6 +118,10 @@ private:
     // PlayAsk past the scene's look-ups, the current player and the unit's
     // entry read again where the stamp moved on.
     [[gnu::cold, gnu::noinline]] void PlayStale(const xEntity::eEntity* entity, const eTag& askTag, uint64_t stamp);
+    // PlayAsk past the entity's own checks, where the current scene's
+    // manager is looked up again and kept.
+    [[gnu::cold, gnu::noinline]] static void PlayLookedUp(const xEntity::eEntity* entity, const eTag& askTag,
+                                                          uint64_t stamp);
     // PlayAsk in a scene without an ask manager.
     [[gnu::cold, gnu::noinline]] static void PlayWithoutManager(const xScene::eExtenders* extenders,
                                                                 const xEntity::eEntity* entity);
@@ -119,24 +132,30 @@ private:
     // else to the whole way (AskWhole) before anything changed.
     template <bool kHot>
     void AskFrom(const xEntity::eEntity* entity, const eTag& askTag, int row);
+    // The hot way, for a unit whose entry says it speaks: its own call, so
+    // that the checks before it save nothing on their way in.
+    [[gnu::noinline]] void AskHot(const xEntity::eEntity* entity, const eTag& askTag, int row);
     [[gnu::noinline]] void AskWhole(const xEntity::eEntity* entity, const eTag& askTag, int row);
     // The ask's index, the last one found kept.
     int AskIndexOf(const eTag& askTag);
     [[gnu::cold]] int FindAsk(const eTag& askTag);
-    // Past the sixteen places' check: the skip counter, an ask of the same
-    // kind, and the ask active, to start after the pause of the next draw.
-    // The unit packs the variant (bits 0-7), the counted skip counter (8-15)
-    // and the actor id (16-31).
-    [[gnu::cold]] void Schedule(const eTag& askTag, uint32_t record, uint32_t unit, xRnd::eRandomizer draws);
+    // Past the sixteen places' check: the remembered unit's place made the
+    // most recent, the skip counter, an ask of the same kind, and the ask
+    // active, to start after the pause of the next draw. The unit packs the
+    // unit's place plus one (0 when new; bits 0-7), the counted skip counter
+    // (8-15), the actor id (16-31) and the state of the variant's draw
+    // (32-63); the generator holds the ask's draws so far.
+    [[gnu::cold]] void Schedule(const eTag& askTag, uint32_t record, uint64_t unit);
     // The index of the first class the entity holds, or -1.
     int ClassIndexOf(const xEntity::eEntity* entity) const;
     // The unit's skip counter before this ask (0 when new), from its place
     // plus one (0 when not remembered); the drawn or counted-down one is
-    // kept. The hot way has no new place to take.
+    // kept, in the place of a new unit or in its own, which the caller
+    // makes the most recent. The hot way has no new place to take.
     template <bool kHot>
-    uint32_t CountDown(xEntity::eActorId actorId, uint8_t known, uint32_t drawn);
+    uint32_t CountDown(uint16_t actorId, uint8_t known, uint32_t drawn);
     // The remembered unit's place becomes the most recent in the order.
-    void MakeNewest(uint8_t place);
+    [[gnu::noinline]] void MakeNewest(uint8_t place);
     // A new place joins the order as its most recent.
     void Append(uint8_t place);
     // A place for a new unit while fewer than kRecent are remembered.

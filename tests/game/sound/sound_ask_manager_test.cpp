@@ -276,6 +276,34 @@ TEST_F(AskTest, AUnitThatSpokeFollowsTheCurrentPlayerAndTheScenesPlayerManager)
     EXPECT_TRUE(Speaks(unit));
 }
 
+TEST_F(AskTest, AnAskGoesToTheAskManagerTheSceneHoldsAtTheTime)
+{
+    Table("", AskElement("fight", kSpeaks));
+    xEntity::eEntity* unit = Unit();
+    ASSERT_TRUE(Speaks(unit));
+    Drain();
+    // Removed, the manager is never asked again; a scene without one, or
+    // none in force, lets nobody speak.
+    xScene::eExtenders* extenders = xScene::CurrentExtenders();
+    extenders->E_Delete(AskManager::static_info.id);
+    ASSERT_EQ(AskManager::SE_Find(), nullptr);
+    AskManager::PlayAsk(unit, eTag("fight"));
+    xScene::SetCurrent(nullptr, nullptr);
+    AskManager::PlayAsk(unit, eTag("fight"));
+    xScene::SetCurrent(extenders, &scene.scene);
+    EXPECT_EQ(AskManager::SE_Find(), nullptr);
+    // A new manager in its place answers at once.
+    AskManager& fresh = Table("", AskElement("fight", kSpeaks));
+    EXPECT_TRUE(Speaks(unit));
+    EXPECT_EQ(fresh.ActiveAsks().size(), 1u);
+    // A manager replaced by another is not the one asked.
+    extenders->E_Add(xScene::eExtender::E_Create("ask_manager"));
+    AskManager& replaced = Table("", AskElement("fight", kSpeaks));
+    ASSERT_NE(&replaced, &fresh);
+    EXPECT_TRUE(Speaks(unit));
+    EXPECT_EQ(replaced.ActiveAsks().size(), 1u);
+}
+
 TEST_F(AskTest, TheSkipCounterSilencesEveryOtherAsk)
 {
     Table("<i_askRndMinCount>2</i_askRndMinCount><i_askRndMaxCount>2</i_askRndMaxCount>",
