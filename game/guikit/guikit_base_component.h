@@ -296,10 +296,22 @@ private:
     void CheckNotFilled(const char* operation, const char* what) const;
     bool SetPropertyWithin(int32_t id, const PropertyValue& value, bool force, int hops, bool& cut);
     const PropertyValue& ValueWithin(int32_t id, int hops) const;
-    // The own value's place + 1 of a static id, or 0.
-    uint32_t OwnPlace(int32_t id) const;
+    // The own value's slot code of a static id, or 0.
+    uint32_t OwnCode(int32_t id) const;
+    // A slot code: a value held in place has the byte offset of its end
+    // from the first value's start ((place + 1) times its size), so that
+    // the common access finds its address with one addition; a value past
+    // them has kFarCodes + place. 0 stands for no value.
+    static uint32_t SlotCode(uint32_t place);
+    // The place of a code other than 0.
+    static uint32_t PlaceOf(uint32_t code);
     // The own slot of a static id, or null.
     PropertyValue* OwnSlot(int32_t id) const;
+    // The own slot of an id below plainBound_: what nearly every access
+    // finds. Null otherwise, for the full path.
+    PropertyValue* PlainSlot(int32_t id) const;
+    // Sets plainBound_ after slowPaths_, the slot table or the static ids changed.
+    void RefreshPlainBound();
     // The own value at the place (0-based).
     PropertyValue& ValueAt(uint32_t place) const;
     // The own slot of any id, or null.
@@ -365,6 +377,8 @@ private:
     bool selected_ = false;
     bool childrenChanged_ = true;
     static constexpr uint32_t kValuesInPlace = 16;
+    static constexpr uint32_t kInPlaceEnd = kValuesInPlace * sizeof(PropertyValue);
+    static constexpr uint32_t kFarCodes = 1u << 16;
     uint32_t valueCount_ = 0;
     // The values past the ones held in place.
     mutable std::vector<PropertyValue> moreValues_;
@@ -375,23 +389,30 @@ protected:
     VisualComponent* visual_ = nullptr;
 
 private:
+    // The id table every id refers to.
+    const PropertyIdTable& ids_;
+    // The ids the slot table covers.
+    uint32_t slotOfCount_ = 0;
+    // kLinked: some property is linked; kLocked: some property is locked.
+    static constexpr uint8_t kLinked = 1;
+    static constexpr uint8_t kLocked = 2;
+    uint8_t slowPaths_ = 0;
+
     // What every property access reads, together at the end, just before
     // the first values, which the component holds in itself: their places
     // follow from the component's address alone, and the fields share a
     // cache line with the first of them.
-    // The id table every id refers to, held so that the static-id check of
-    // each property access is one load.
-    const PropertyIdTable& ids_;
     // The own values side by side, in the order they were declared, and
-    // for each id its value's place + 1 (0: no such property). Components
-    // of one class declaring the same properties share the table.
-    const uint16_t* slotOf_ = nullptr;
-    uint32_t slotOfCount_ = 0;
-    // kLinked: some property is linked; kLocked: some property is locked.
-    // One byte, so that the set's test for the full path is one compare.
-    static constexpr uint8_t kLinked = 1;
-    static constexpr uint8_t kLocked = 2;
-    uint8_t slowPaths_ = 0;
+    // for each id its value's slot code. Components of one class declaring
+    // the same properties share the table.
+    const uint32_t* slotOf_ = nullptr;
+    // The ids below it are static ids the slot table covers, and none of
+    // the component's properties is linked or locked: an access by such an
+    // id needs no other test. 0 sends every access the full path. The
+    // static ids only grow, so a bound taken earlier never admits an id
+    // that is no longer static; a component filled before the table froze
+    // takes the full path until its next declaration.
+    uint32_t plainBound_ = 0;
     bool needsUpdate_ = true;
     bool childrenNeedUpdate_ = false;
     // The own values in the order they were declared: the first ones here,

@@ -20,9 +20,9 @@ struct InterfaceMessage;
 // For each message type, the member that answers it (null: none).
 using MessageHandlerTable = std::vector<bool (BaseComponent::*)(const InterfaceMessage& message)>;
 
-// For each property id, the place + 1 of its value in a component (0: the
-// component has no such property).
-using PropertySlotTable = std::vector<uint16_t>;
+// For each property id, where a component keeps its value, as the
+// component's slot code (0: the component has no such property).
+using PropertySlotTable = std::vector<uint32_t>;
 
 struct ComponentClassRecord {
     using Create = std::unique_ptr<BaseComponent> (*)();

@@ -43,7 +43,7 @@ size_t BaseComponent::DumpMemoryUsage(std::ostream* stream, int depth) const
     const size_t locked = lockedProperties_.size() * sizeof(int32_t);
     const size_t differences = differenceList_.capacity() * sizeof(NamedValue);
     const size_t links = links_.size() * sizeof(std::pair<const int32_t, LinkedProperty>);
-    const size_t slots = slotOfCount_ * sizeof(uint16_t);
+    const size_t slots = slotOfCount_ * sizeof(PropertySlotTable::value_type);
     const size_t returned = returnedValues_.size() * sizeof(std::pair<const string, PropertyValue>);
     const size_t strings = localizableValues_.capacity() * sizeof(uint16_t);
     if (stream) {

@@ -24,6 +24,7 @@ int32_t BaseComponent::AddLinkedProperty(const string& propertyName, const strin
     if (!known)
         links_.emplace(id, link);
     slowPaths_ |= kLinked;
+    RefreshPlainBound();
     return id;
 }
 

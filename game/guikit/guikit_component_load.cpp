@@ -49,6 +49,7 @@ bool BaseComponent::TXMLLoad(const DXML::Node& node)
     selected_ = false;
     parentPointersStale_ = true;
     slowPaths_ = static_cast<uint8_t>(links_.empty() ? slowPaths_ & ~kLinked : slowPaths_ | kLinked);
+    RefreshPlainBound();
     return true;
 }
 

@@ -46,10 +46,11 @@ int32_t BaseComponent::AddProperty(const string& name, const PropertyValue& defa
         valuesInPlace_[valueCount_] = defaultValue;
     else
         moreValues_.push_back(defaultValue);
+    table[index] = SlotCode(valueCount_);
     ++valueCount_;
-    table[index] = static_cast<uint16_t>(valueCount_);
     slotOf_ = table.data();
     slotOfCount_ = static_cast<uint32_t>(table.size());
+    RefreshPlainBound();
     if (defaultValue.type == PT_STRING)
         localizableValues_.push_back(static_cast<uint16_t>(valueCount_ - 1));
     return id;
@@ -64,6 +65,11 @@ PropertySlotTable& BaseComponent::OwnSlotTable()
     }
     // Held as const for the sharing; this table is the component's alone.
     return const_cast<PropertySlotTable&>(*slotTable_);
+}
+
+void BaseComponent::RefreshPlainBound()
+{
+    plainBound_ = slowPaths_ != 0 ? 0 : std::min(slotOfCount_, static_cast<uint32_t>(ids_.GetStaticIdCount()));
 }
 
 void BaseComponent::ShareSlotTable(std::shared_ptr<const PropertySlotTable>& classTable)
@@ -118,6 +124,7 @@ bool BaseComponent::StoreChanged(PropertyValue& slot, int32_t id, const Property
     if (force) {
         lockedProperties_.insert(id);
         slowPaths_ |= kLocked;
+        RefreshPlainBound();
     }
     return true;
 }

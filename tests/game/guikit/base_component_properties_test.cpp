@@ -93,6 +93,32 @@ TEST_F(ComponentProperties, IdsMadeAfterFreezingHaveNoSlot)
     EXPECT_FALSE(box->SetProperty(-1, Int(1), false));
 }
 
+// A property declared while the id table is open again has no slot until
+// the table freezes again; then it reads, sets and marks like the others.
+TEST_F(ComponentProperties, APropertyDeclaredWhileTheTableIsOpenCountsOnceItFreezes)
+{
+    static int made = 0;
+    const string name = "open_name_" + std::to_string(++made);
+    GUI::PropertyIdTable& table = GUI::PropertyIdTable::Instance();
+    table.ThawForTests();
+    auto box = MakeBox("box");
+    box->AddProperty(name, Int(3));
+    const int32_t id = Id(name.c_str());
+    EXPECT_EQ(box->GetPropertyValue(id).type, GUI::PT_EMPTY);
+    EXPECT_FALSE(box->SetProperty(id, Int(4), false));
+    table.Freeze();
+    EXPECT_EQ(box->GetPropertyValue(id).intValue, 3);
+    box->Update(0.0f);
+    box->Update(0.0f);
+    ASSERT_FALSE(box->NeedsUpdate());
+    EXPECT_FALSE(box->SetProperty(id, Int(3), false));
+    EXPECT_FALSE(box->NeedsUpdate());
+    EXPECT_TRUE(box->SetProperty(id, Int(4), false));
+    EXPECT_TRUE(box->NeedsUpdate());
+    EXPECT_EQ(box->GetPropertyValue(id).intValue, 4);
+    EXPECT_EQ(box->GetPropertyValue(Id("width")).intValue, 30);
+}
+
 TEST_F(ComponentProperties, ComponentsOfOneClassKeepTheirOwnPropertiesAndValues)
 {
     // A name the table holds before it is frozen, declared by one box alone.
