@@ -3,7 +3,8 @@
 // again only the bounds that may have changed (none: the turn's operands
 // in its own), arithmetic over two slots reads them with no test for a
 // constant, and arithmetic or a comparison beside an int constant holds
-// that int in the instruction. The
+// that int in the instruction (one tested at once: its kind in its code,
+// the test's target its own). The
 // build's analyses (slots read before written, stops, cycles) ran on the
 // plain form; a joined instruction does what the ones it stands for do,
 // and those stay in place for the jumps that enter them.
@@ -65,6 +66,10 @@ void Join(eCode& code)
                    !(op.b & kConstantBit) && IntConstantAt(code, op.c)) {
             op.code = op.code == opArith2 ? opArith2Int : op.code == opCompare2 ? opCompare2Int : opCompareTestInt;
             std::memcpy(&op.other, code.constants[op.c & eSlot(~kConstantBit)].Data(), sizeof op.other);
+            if (op.code == opCompareTestInt && k + 1 < code.ops.size() && code.ops[k + 1].code == opTest) {
+                op.code = eOpCode(opTestIntEq + op.kind);
+                op.target = code.ops[k + 1].target;
+            }
         }
     }
 }

@@ -29,7 +29,7 @@
 #if defined(__clang__)
 #define VARN_THREADED
 #else
-#define VARN_THREADED gnu::optimize("no-crossjumping", "no-gcse")
+#define VARN_THREADED gnu::optimize("no-crossjumping", "no-gcse", "no-tree-slp-vectorize")
 #endif
 
 namespace xScript::xInternal {
@@ -854,7 +854,7 @@ private:
         Off();
         *shared = callee && SharedFrom(instance, size_t(index)) != size_t(index) ? index : -1;
         if (callee && *shared < 0)
-            call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
+            call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee, callee->fresh);
         return callee;
     }
     // Whether a "for" loop's bounds are still ints, warned for the atom
@@ -1085,6 +1085,8 @@ private:
     // Whether the first frame is a text's.
     bool text_ = false;
     const eOp* at_ = nullptr;
+    // The function table's stamp while Hot runs.
+    uint64_t stamp_ = 0;
     // Whether the atom that threw leaves kept_ on the tree's data stack.
     bool thrownKeeps_ = false;
     [[gnu::cold, gnu::noinline]] void Thrown();
@@ -1216,6 +1218,8 @@ void eRun::Loop(xRix::eValue* result)
         &&doCold,      // opKept
         &&doCold,      // opEach
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntEq .. opTestIntLeq
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntGreater .. opTestIntGeq
     };
     static_assert(std::size(kHandlers) == opCount);
     // What the loop dispatches: loops and calls go to Hot, which
@@ -1248,6 +1252,8 @@ void eRun::Loop(xRix::eValue* result)
         &&doArith2Slots,
         &&doHot,       // opForSettled
         &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntEq .. opTestIntLeq
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntGreater .. opTestIntGeq
     };
     static_assert(std::size(kEntries) == opCount);
 
@@ -1334,7 +1340,7 @@ doCompareTestInt: {
         Pair(*op, left, V(op->c), s[op->a]);
         VARN_NEXT_OP();
     }
-    if (op->code == opCompareTestInt)
+    if (op->code != opCompare2Int)
         pc = holds ? pc + 1 : ops + pc->target;
     else
         Put(s[op->a], holds);
@@ -1576,6 +1582,7 @@ const eOp* eRun::Hot(const eOp* op)
         &&leave,  // opKept
         &&leave,  // opEach
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+        &&doTestIntEq, &&doTestIntNeq, &&doTestIntLess, &&doTestIntLeq, &&doTestIntGreater, &&doTestIntGeq,
     };
     static_assert(std::size(kHot) == opCount);
 
@@ -1584,6 +1591,8 @@ const eOp* eRun::Hot(const eOp* op)
     const eOp* pc = nullptr;
     xRix::eValue* s = nullptr;
     int32_t* n = nullptr;
+    // Nothing here changes the function table.
+    stamp_ = stack_.Instance()->FunctionsStamp();
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? constants[ref & ~kConstantBit] : s[ref];
     };
@@ -1651,6 +1660,23 @@ doCompareTestInt: {
     }
     VARN_HOT_NEXT();
 }
+// A comparison of an int slot with the int it holds, tested at once:
+// anything else goes back.
+#define VARN_HOT_TEST_INT(label, relation)                                         \
+    label: {                                                                       \
+        const xRix::eValue& left = s[op->b];                                       \
+        if (NumberKind(left) != 1) [[unlikely]]                                    \
+            return op;                                                             \
+        pc = Boxed<int32_t>(left) relation op->other ? pc + 1 : ops + op->target; \
+        VARN_HOT_NEXT();                                                           \
+    }
+    VARN_HOT_TEST_INT(doTestIntEq, ==)
+    VARN_HOT_TEST_INT(doTestIntNeq, !=)
+    VARN_HOT_TEST_INT(doTestIntLess, <)
+    VARN_HOT_TEST_INT(doTestIntLeq, <=)
+    VARN_HOT_TEST_INT(doTestIntGreater, >)
+    VARN_HOT_TEST_INT(doTestIntGeq, >=)
+#undef VARN_HOT_TEST_INT
 doCompare2:
 doCompareTest: {
     bool holds = false;
@@ -1723,21 +1749,17 @@ doCall: {
     // of four bytes, into a frame EnterInPlace would push.
     if (counting) [[unlikely]]
         return op;
-    const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op->atom);
-    const eFunction* function = nullptr;
-    bool direct = false;
-    const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, op->c, &function, &direct);
-    if (!callee || !direct) [[unlikely]]
+    const xRix::eValue* args = s + op->b;
+    const size_t count = op->c;
+    const eCode* callee = static_cast<const eAtomCallScript&>(*op->atom).CachedInPlace(stamp_, args, count);
+    if (!callee) [[unlikely]]
         return op;
     const size_t base = top_;
     const size_t slots = base + callee->slots;
     const size_t counters = countersTop_ + callee->counters;
-    if (callee->fresh || slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity())
-        [[unlikely]]
+    if (slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity()) [[unlikely]]
         return op;
     xRix::eValue* values = slots_.data();
-    const xRix::eValue* args = s + op->b;
-    const size_t count = op->c;
     // One value, the most frequent, without the loops.
     if (count == 1) {
         if (!CopiesInline(values[base], args[0])) [[unlikely]]

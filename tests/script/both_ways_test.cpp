@@ -115,6 +115,63 @@ TEST_F(BothWays, CompiledArithmeticBesideAnIntConstant)
         Run(text);
 }
 
+// Each comparison of a local beside an int constant that a test reads at
+// once, inside a loop's turns and a call's body: the turns below, at and
+// above the constant each count as the comparison holds, and a local that
+// holds no int (a float, a text) compares as the operator itself compares it.
+TEST_F(BothWays, CompiledTestsBesideAnIntConstant)
+{
+    const char* kinds[][2] = {{"eq", "=="}, {"ne", "!="}, {"lt", "<"}, {"le", "<="}, {"gt", ">"}, {"ge", ">="}};
+    string module;
+    for (const auto& kind : kinds) {
+        module += format("{%1% func {x}}{{var n 0} {for i 1 x {if {%2% i 3} {+= n 1}}} {return n}}") % kind[0] %
+                  kind[1];
+        module += format("{%1%f func {d}}{{var n 0} {for i 1 5 {var f {+ i d}} {if {%2% f 3} {+= n 1}}}"
+                         " {return n}}") %
+                  kind[0] % kind[1];
+        module += format("{%1%c func {x}}{{if {%2% x 3} {return 1}} {return 0}}") % kind[0] % kind[1];
+    }
+    AddModules({{"m", module}});
+    // Of the turns 1 to 5 beside 3: below, at and above.
+    Check({
+        {"{eq 5}", "int 1", ""},
+        {"{ne 5}", "int 4", ""},
+        {"{lt 5}", "int 2", ""},
+        {"{le 5}", "int 3", ""},
+        {"{gt 5}", "int 2", ""},
+        {"{ge 5}", "int 3", ""},
+        // The loop's comparisons beside a constant, written so above.
+        {"{eqf 0}", "int 1", ""},
+        {"{nef 0}", "int 4", ""},
+        {"{ltf 0}", "int 2", ""},
+        {"{lef 0}", "int 3", ""},
+        {"{gtf 0}", "int 2", ""},
+        {"{gef 0}", "int 3", ""},
+        // A float beside the constant: 1.5, 2.5, 3.5, 4.5, 5.5.
+        {"{eqf 0.5}", "int 0", ""},
+        {"{nef 0.5}", "int 5", ""},
+        {"{ltf 0.5}", "int 2", ""},
+        {"{lef 0.5}", "int 2", ""},
+        {"{gtf 0.5}", "int 3", ""},
+        {"{gef 0.5}", "int 3", ""},
+        {"{eqc 3}", "int 1", ""},
+        {"{nec 3}", "int 0", ""},
+        {"{ltc 2}", "int 1", ""},
+        {"{ltc 3}", "int 0", ""},
+        {"{lec 3}", "int 1", ""},
+        {"{lec 4}", "int 0", ""},
+        {"{gtc 4}", "int 1", ""},
+        {"{gtc 3}", "int 0", ""},
+        {"{gec 3}", "int 1", ""},
+        {"{gec 2}", "int 0", ""},
+        {"{ltc 2.5}", "int 1", ""},
+        {"{gec 2.5}", "int 0", ""},
+    });
+    // What the tree gives, whatever it is: the fixture compares both ways.
+    for (const char* text : {"{ltc \"a\"}", "{eqf \"a\"}", "{gec {== 1 1}}"})
+        Run(text);
+}
+
 // A compiled "switch" evaluates its operand again before each further case
 // and before the default, compares with the first value in the common
 // type, and ends with the statements' value, as the tree's turns do.
