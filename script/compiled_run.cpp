@@ -78,8 +78,10 @@ template <class T>
 {
     uint32_t bytes = 0;
     std::memcpy(&bytes, from.Data(), sizeof bytes);
-    to.info = from.info;
+    // The box first: the info's bytes may alias anything, and written
+    // first they would have the box's place tested again.
     to.Pack(&bytes, from.Type(), int(sizeof bytes));
+    to.info = from.info;
 }
 // Whether neither value is in a heap block and the two are apart: then
 // CopyInline copies with no call.
@@ -819,7 +821,8 @@ private:
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
         At(op);
-        if (op.code == opArith2 || op.code == opArith2Slots || op.code == opArith2Int) {
+        if (op.code == opArith2 || op.code == opArith2Slots || op.code == opArith2Int || op.code == opSumInt ||
+            op.code == opDiffInt || op.code == opSumSlots) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
             void* dataOut = nullptr;
@@ -1220,6 +1223,8 @@ void eRun::Loop(xRix::eValue* result)
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
         &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntEq .. opTestIntLeq
         &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntGreater .. opTestIntGeq
+        &&doArith2Int, &&doArith2Int,                                // opSumInt, opDiffInt
+        &&doArith2Slots,                                             // opSumSlots
     };
     static_assert(std::size(kHandlers) == opCount);
     // What the loop dispatches: loops and calls go to Hot, which
@@ -1254,6 +1259,8 @@ void eRun::Loop(xRix::eValue* result)
         &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
         &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntEq .. opTestIntLeq
         &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntGreater .. opTestIntGeq
+        &&doArith2Int, &&doArith2Int,                                // opSumInt, opDiffInt
+        &&doArith2Slots,                                             // opSumSlots
     };
     static_assert(std::size(kEntries) == opCount);
 
@@ -1583,6 +1590,7 @@ const eOp* eRun::Hot(const eOp* op)
         &&leave,  // opEach
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
         &&doTestIntEq, &&doTestIntNeq, &&doTestIntLess, &&doTestIntLeq, &&doTestIntGreater, &&doTestIntGeq,
+        &&doSumInt, &&doDiffInt, &&doSumSlots,
     };
     static_assert(std::size(kHot) == opCount);
 
@@ -1628,10 +1636,34 @@ doArith2:
     if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), V(op->b), V(op->c), s[op->a])) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
-doArith2Slots:
-    if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
+doSumSlots: {
+    const xRix::eValue& left = s[op->b];
+    const xRix::eValue& right = s[op->c];
+    xRix::eValue& out = s[op->a];
+    if (out.OnHeap()) [[unlikely]]
+        return op;
+    if (NumberKind(left) == 1 && NumberKind(right) == 1) [[likely]] {
+        Put(out, int(Wrap(int64_t(Boxed<int32_t>(left)) + Boxed<int32_t>(right))));
+        VARN_HOT_NEXT();
+    }
+    if (!ArithInline(arithSum, left, right, out)) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
+}
+doArith2Slots: {
+    // Two ints first, with no look at a float's path.
+    const xRix::eValue& left = s[op->b];
+    const xRix::eValue& right = s[op->c];
+    xRix::eValue& out = s[op->a];
+    if (out.OnHeap()) [[unlikely]]
+        return op;
+    if (NumberKind(left) == 1 && NumberKind(right) == 1 &&
+        ArithInts(eArithKind(op->kind), Boxed<int32_t>(left), Boxed<int32_t>(right), out)) [[likely]]
+        VARN_HOT_NEXT();
+    if (!ArithInline(eArithKind(op->kind), left, right, out)) [[unlikely]]
+        return op;
+    VARN_HOT_NEXT();
+}
 doArith2Int: {
     const xRix::eValue& left = s[op->b];
     xRix::eValue& out = s[op->a];
@@ -1643,6 +1675,20 @@ doArith2Int: {
         return op;
     VARN_HOT_NEXT();
 }
+// The same for a sum or a difference: an int slot beside the int the
+// instruction holds, wrapped as ArithInts wraps it.
+#define VARN_HOT_ARITH_INT(label, sign)                                          \
+    label: {                                                                         \
+        const xRix::eValue& left = s[op->b];                                         \
+        xRix::eValue& out = s[op->a];                                                \
+        if (out.OnHeap() || NumberKind(left) != 1) [[unlikely]]                      \
+            return op;                                                               \
+        Put(out, int(Wrap(int64_t(Boxed<int32_t>(left)) sign int64_t(op->other)))); \
+        VARN_HOT_NEXT();                                                             \
+    }
+    VARN_HOT_ARITH_INT(doSumInt, +)
+    VARN_HOT_ARITH_INT(doDiffInt, -)
+#undef VARN_HOT_ARITH_INT
 doCompare2Int:
 doCompareTestInt: {
     const xRix::eValue& left = s[op->b];
@@ -1787,15 +1833,20 @@ doCall: {
     VARN_HOT_NEXT();
 }
 doReturn: {
-    // A value of four bytes into the caller's slot, from a frame that
-    // holds no context.
-    const eCodeFrame& done = frames_.back();
+    // An inline value into the caller's slot, from a frame that holds no
+    // context. The frame's fields are read before anything is written.
+    const eCodeFrame* done = &frames_.back();
     const xRix::eValue& from = V(op->a);
-    if (frames_.size() == 1 || done.contexts >= 0 || !CopiesInline(slots_[done.ret], from)) [[unlikely]]
+    if (done == frames_.data() || done->contexts >= 0) [[unlikely]]
         return op;
-    top_ = done.base;
-    countersTop_ = done.counters;
-    CopyInline(slots_[done.ret], from);
+    const size_t base = done->base;
+    const size_t counters = done->counters;
+    xRix::eValue& to = slots_.data()[done->ret];
+    if (!CopiesInline(to, from)) [[unlikely]]
+        return op;
+    CopyInline(to, from);
+    top_ = base;
+    countersTop_ = counters;
     frames_.pop_back();
     resume(frames_.back().pc);
     VARN_HOT_NEXT();

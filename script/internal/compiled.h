@@ -115,6 +115,10 @@ enum eOpCode : uint8_t {
     opTestIntLeq,
     opTestIntGreater,
     opTestIntGeq,
+    // opArith2Int of a sum and of a difference, and opArith2Slots of a sum.
+    opSumInt,
+    opDiffInt,
+    opSumSlots,
     opCount
 };
 

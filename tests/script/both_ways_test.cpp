@@ -92,7 +92,14 @@ TEST_F(BothWays, CompiledArithmeticBesideAnIntConstant)
                       "{step func {x}}{{return {- {* x 3} 1}}}"
                       "{less func {x}}{{if {< x 3} {return 1}} {return 2}}"
                       "{same func {x}}{{if {== x 3} {return 1}} {return 2}}"
-                      "{below func {x}}{{return {< x 3}}}"}});
+                      "{below func {x}}{{return {< x 3}}}"
+                      // Each call but a loop's first finds its callee kept.
+                      "{up func {x}}{{return {+ x 1}}}"
+                      "{down func {x}}{{return {- x 2}}}"
+                      "{plus func {x} {y}}{{return {+ x y}}}"
+                      "{ups func {x}}{{var r 0} {for i 1 2 {= r {up x}}} {return r}}"
+                      "{downs func {x}}{{var r 0} {for i 1 2 {= r {down x}}} {return r}}"
+                      "{pluses func {x} {y}}{{var r 0} {for i 1 2 {= r {plus x y}}} {return r}}"}});
     Check({
         {"{divide 7}", "error", "/: division by zero\n"},
         {"{negate 6}", "int -6", ""},
@@ -109,9 +116,17 @@ TEST_F(BothWays, CompiledArithmeticBesideAnIntConstant)
         {"{below 2}", "bool 1", ""},
         {"{below 2.5}", "bool 1", ""},
         {"{below 4}", "bool 0", ""},
+        {"{ups 2147483647}", "int -2147483648", ""},
+        {"{ups 1.5}", "float 2.5", ""},
+        {"{downs -2147483647}", "int 2147483647", ""},
+        {"{downs 1.5}", "float -0.5", ""},
+        {"{pluses 2147483647 2}", "int -2147483647", ""},
+        {"{pluses 1.5 2}", "float 3.5", ""},
+        {"{pluses 2 3}", "int 5", ""},
     });
     // What the tree gives, whatever it is: the fixture compares both ways.
-    for (const char* text : {"{step \"a\"}", "{less \"a\"}", "{same {== 1 1}}", "{below \"a\"}"})
+    for (const char* text : {"{step \"a\"}", "{less \"a\"}", "{same {== 1 1}}", "{below \"a\"}", "{ups \"a\"}",
+                             "{pluses \"a\" 1}"})
         Run(text);
 }
 
