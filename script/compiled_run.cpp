@@ -189,6 +189,19 @@ template <class T>
     return true;
 }
 
+// Two slots' arithmetic where it needs no message and writes no heap
+// block: two ints first, with no look at a float's path.
+[[gnu::always_inline]] inline bool SlotsArith(eArithKind kind, const xRix::eValue& left, const xRix::eValue& right,
+                                              xRix::eValue& out)
+{
+    if (out.OnHeap())
+        return false;
+    if (NumberKind(left) == 1 && NumberKind(right) == 1 &&
+        ArithInts(kind, Boxed<int32_t>(left), Boxed<int32_t>(right), out)) [[likely]]
+        return true;
+    return ArithInline(kind, left, right, out);
+}
+
 template <class T>
 bool Holds(eCompareKind kind, T a, T b)
 {
@@ -1636,34 +1649,14 @@ doArith2:
     if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), V(op->b), V(op->c), s[op->a])) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
-doSumSlots: {
-    const xRix::eValue& left = s[op->b];
-    const xRix::eValue& right = s[op->c];
-    xRix::eValue& out = s[op->a];
-    if (out.OnHeap()) [[unlikely]]
-        return op;
-    if (NumberKind(left) == 1 && NumberKind(right) == 1) [[likely]] {
-        Put(out, int(Wrap(int64_t(Boxed<int32_t>(left)) + Boxed<int32_t>(right))));
-        VARN_HOT_NEXT();
-    }
-    if (!ArithInline(arithSum, left, right, out)) [[unlikely]]
+doSumSlots:
+    if (!SlotsArith(arithSum, s[op->b], s[op->c], s[op->a])) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
-}
-doArith2Slots: {
-    // Two ints first, with no look at a float's path.
-    const xRix::eValue& left = s[op->b];
-    const xRix::eValue& right = s[op->c];
-    xRix::eValue& out = s[op->a];
-    if (out.OnHeap()) [[unlikely]]
-        return op;
-    if (NumberKind(left) == 1 && NumberKind(right) == 1 &&
-        ArithInts(eArithKind(op->kind), Boxed<int32_t>(left), Boxed<int32_t>(right), out)) [[likely]]
-        VARN_HOT_NEXT();
-    if (!ArithInline(eArithKind(op->kind), left, right, out)) [[unlikely]]
+doArith2Slots:
+    if (!SlotsArith(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
-}
 doArith2Int: {
     const xRix::eValue& left = s[op->b];
     xRix::eValue& out = s[op->a];
