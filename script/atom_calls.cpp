@@ -124,6 +124,7 @@ int eAtomCallScript::Find(const eInstance* instance, const xRix::eValue* begin, 
             cache_.fit = found.fit;
             cache_.function = nullptr;
             cache_.code = nullptr;
+            cache_.how = eFoundCache::converts;
         }
     }
     if (found.fit != eFunction::eDifferent)

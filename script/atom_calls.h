@@ -53,19 +53,37 @@ public:
         if (!cache_.code || !CacheHolds(stamp, begin, count))
             return nullptr;
         *function = cache_.function;
-        *direct = cache_.direct;
+        *direct = cache_.how != eFoundCache::converts;
+        return cache_.code;
+    }
+    // The compiled body kept for values of these types in a table of that
+    // stamp where they fit its parameters as they are and the body writes
+    // each slot before it reads it: its frame takes them as they are, in
+    // slots left as they were. Null otherwise. One test of the kept state
+    // tells both.
+    SCRIPT_LOCAL const xInternal::eCode* CachedInPlace(uint64_t stamp, const xRix::eValue* begin,
+                                                       size_t count) const
+    {
+        if (cache_.stamp != stamp || cache_.how != eFoundCache::inPlace || cache_.count != count)
+            return nullptr;
+        for (size_t i = 0; i < count; ++i)
+            if (cache_.types[i] != begin[i].Type())
+                return nullptr;
         return cache_.code;
     }
     // Keeps the function the search for these values found, with its
-    // compiled body, where the search kept what it found.
+    // compiled body, where the search kept what it found; fresh: whether
+    // the body may read a slot above its parameters before it writes it.
     SCRIPT_LOCAL void KeepCode(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end,
-                               const eFunction* function, const xInternal::eCode* code) const
+                               const eFunction* function, const xInternal::eCode* code, bool fresh) const
     {
         if (!CacheHolds(stamp, begin, end))
             return;
         cache_.function = function;
         cache_.code = code;
-        cache_.direct = Direct(*function, begin, end);
+        cache_.how = !Direct(*function, begin, end) ? eFoundCache::converts
+                     : fresh                        ? eFoundCache::direct
+                                                    : eFoundCache::inPlace;
     }
     // The same for the named form: the values beside their names into
     // *named, which the call's parameters then take by name.
@@ -105,7 +123,11 @@ private:
         // What KeepCode kept for this state.
         const eFunction* function = nullptr;
         const xInternal::eCode* code = nullptr;
-        bool direct = false;
+        // How a call's frame takes the values: converted or defaulted
+        // where they do not fit, else as they are, into slots cleared
+        // (direct) or left as they were (inPlace).
+        enum eHow : uint8_t { converts, direct, inPlace };
+        eHow how = converts;
     };
     // Whether each parameter of the function takes one of the values as it
     // is: as many values as parameters, each of its parameter's type or

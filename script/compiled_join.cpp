@@ -2,8 +2,10 @@
 // of a "for" turn goes on with the next turn in one instruction, checking
 // again only the bounds that may have changed (none: the turn's operands
 // in its own), arithmetic over two slots reads them with no test for a
-// constant, and arithmetic or a comparison beside an int constant holds
-// that int in the instruction. The
+// constant (a sum with its kind in its code), and arithmetic or a
+// comparison beside an int constant holds that int in the instruction (a
+// sum or a difference, and a comparison tested at once, with its kind in
+// its code; such a test's target its own). The
 // build's analyses (slots read before written, stops, cycles) ran on the
 // plain form; a joined instruction does what the ones it stands for do,
 // and those stay in place for the jumps that enter them.
@@ -60,11 +62,17 @@ void Join(eCode& code)
             }
         } else if (op.code == opArith2 && !(op.a & kConstantBit) && !(op.b & kConstantBit) &&
                    !(op.c & kConstantBit)) {
-            op.code = opArith2Slots;
+            op.code = op.kind == arithSum ? opSumSlots : opArith2Slots;
         } else if ((op.code == opArith2 || op.code == opCompare2 || op.code == opCompareTest) &&
                    !(op.b & kConstantBit) && IntConstantAt(code, op.c)) {
             op.code = op.code == opArith2 ? opArith2Int : op.code == opCompare2 ? opCompare2Int : opCompareTestInt;
             std::memcpy(&op.other, code.constants[op.c & eSlot(~kConstantBit)].Data(), sizeof op.other);
+            if (op.code == opArith2Int && (op.kind == arithSum || op.kind == arithDiff))
+                op.code = op.kind == arithSum ? opSumInt : opDiffInt;
+            if (op.code == opCompareTestInt && k + 1 < code.ops.size() && code.ops[k + 1].code == opTest) {
+                op.code = eOpCode(opTestIntEq + op.kind);
+                op.target = code.ops[k + 1].target;
+            }
         }
     }
 }

@@ -29,7 +29,7 @@
 #if defined(__clang__)
 #define VARN_THREADED
 #else
-#define VARN_THREADED gnu::optimize("no-crossjumping", "no-gcse")
+#define VARN_THREADED gnu::optimize("no-crossjumping", "no-gcse", "no-tree-slp-vectorize")
 #endif
 
 namespace xScript::xInternal {
@@ -78,8 +78,10 @@ template <class T>
 {
     uint32_t bytes = 0;
     std::memcpy(&bytes, from.Data(), sizeof bytes);
-    to.info = from.info;
+    // The box first: the info's bytes may alias anything, and written
+    // first they would have the box's place tested again.
     to.Pack(&bytes, from.Type(), int(sizeof bytes));
+    to.info = from.info;
 }
 // Whether neither value is in a heap block and the two are apart: then
 // CopyInline copies with no call.
@@ -185,6 +187,19 @@ template <class T>
         a /= b;
     Put(out, a);
     return true;
+}
+
+// Two slots' arithmetic where it needs no message and writes no heap
+// block: two ints first, with no look at a float's path.
+[[gnu::always_inline]] inline bool SlotsArith(eArithKind kind, const xRix::eValue& left, const xRix::eValue& right,
+                                              xRix::eValue& out)
+{
+    if (out.OnHeap())
+        return false;
+    if (NumberKind(left) == 1 && NumberKind(right) == 1 &&
+        ArithInts(kind, Boxed<int32_t>(left), Boxed<int32_t>(right), out)) [[likely]]
+        return true;
+    return ArithInline(kind, left, right, out);
 }
 
 template <class T>
@@ -819,7 +834,8 @@ private:
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
         At(op);
-        if (op.code == opArith2 || op.code == opArith2Slots || op.code == opArith2Int) {
+        if (op.code == opArith2 || op.code == opArith2Slots || op.code == opArith2Int || op.code == opSumInt ||
+            op.code == opDiffInt || op.code == opSumSlots) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
             void* dataOut = nullptr;
@@ -854,7 +870,7 @@ private:
         Off();
         *shared = callee && SharedFrom(instance, size_t(index)) != size_t(index) ? index : -1;
         if (callee && *shared < 0)
-            call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
+            call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee, callee->fresh);
         return callee;
     }
     // Whether a "for" loop's bounds are still ints, warned for the atom
@@ -1085,6 +1101,8 @@ private:
     // Whether the first frame is a text's.
     bool text_ = false;
     const eOp* at_ = nullptr;
+    // The function table's stamp while Hot runs.
+    uint64_t stamp_ = 0;
     // Whether the atom that threw leaves kept_ on the tree's data stack.
     bool thrownKeeps_ = false;
     [[gnu::cold, gnu::noinline]] void Thrown();
@@ -1216,6 +1234,10 @@ void eRun::Loop(xRix::eValue* result)
         &&doCold,      // opKept
         &&doCold,      // opEach
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntEq .. opTestIntLeq
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntGreater .. opTestIntGeq
+        &&doArith2Int, &&doArith2Int,                                // opSumInt, opDiffInt
+        &&doArith2Slots,                                             // opSumSlots
     };
     static_assert(std::size(kHandlers) == opCount);
     // What the loop dispatches: loops and calls go to Hot, which
@@ -1248,6 +1270,10 @@ void eRun::Loop(xRix::eValue* result)
         &&doArith2Slots,
         &&doHot,       // opForSettled
         &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntEq .. opTestIntLeq
+        &&doCompareTestInt, &&doCompareTestInt, &&doCompareTestInt,  // opTestIntGreater .. opTestIntGeq
+        &&doArith2Int, &&doArith2Int,                                // opSumInt, opDiffInt
+        &&doArith2Slots,                                             // opSumSlots
     };
     static_assert(std::size(kEntries) == opCount);
 
@@ -1334,7 +1360,7 @@ doCompareTestInt: {
         Pair(*op, left, V(op->c), s[op->a]);
         VARN_NEXT_OP();
     }
-    if (op->code == opCompareTestInt)
+    if (op->code != opCompare2Int)
         pc = holds ? pc + 1 : ops + pc->target;
     else
         Put(s[op->a], holds);
@@ -1576,6 +1602,8 @@ const eOp* eRun::Hot(const eOp* op)
         &&leave,  // opKept
         &&leave,  // opEach
         &&doForNext, &&doArith2Slots, &&doForSettled, &&doArith2Int, &&doCompare2Int, &&doCompareTestInt,
+        &&doTestIntEq, &&doTestIntNeq, &&doTestIntLess, &&doTestIntLeq, &&doTestIntGreater, &&doTestIntGeq,
+        &&doSumInt, &&doDiffInt, &&doSumSlots,
     };
     static_assert(std::size(kHot) == opCount);
 
@@ -1584,6 +1612,8 @@ const eOp* eRun::Hot(const eOp* op)
     const eOp* pc = nullptr;
     xRix::eValue* s = nullptr;
     int32_t* n = nullptr;
+    // Nothing here changes the function table.
+    stamp_ = stack_.Instance()->FunctionsStamp();
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? constants[ref & ~kConstantBit] : s[ref];
     };
@@ -1619,8 +1649,12 @@ doArith2:
     if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), V(op->b), V(op->c), s[op->a])) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
+doSumSlots:
+    if (!SlotsArith(arithSum, s[op->b], s[op->c], s[op->a])) [[unlikely]]
+        return op;
+    VARN_HOT_NEXT();
 doArith2Slots:
-    if (s[op->a].OnHeap() || !ArithInline(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
+    if (!SlotsArith(eArithKind(op->kind), s[op->b], s[op->c], s[op->a])) [[unlikely]]
         return op;
     VARN_HOT_NEXT();
 doArith2Int: {
@@ -1634,6 +1668,20 @@ doArith2Int: {
         return op;
     VARN_HOT_NEXT();
 }
+// The same for a sum or a difference: an int slot beside the int the
+// instruction holds, wrapped as ArithInts wraps it.
+#define VARN_HOT_ARITH_INT(label, sign)                                          \
+    label: {                                                                         \
+        const xRix::eValue& left = s[op->b];                                         \
+        xRix::eValue& out = s[op->a];                                                \
+        if (out.OnHeap() || NumberKind(left) != 1) [[unlikely]]                      \
+            return op;                                                               \
+        Put(out, int(Wrap(int64_t(Boxed<int32_t>(left)) sign int64_t(op->other)))); \
+        VARN_HOT_NEXT();                                                             \
+    }
+    VARN_HOT_ARITH_INT(doSumInt, +)
+    VARN_HOT_ARITH_INT(doDiffInt, -)
+#undef VARN_HOT_ARITH_INT
 doCompare2Int:
 doCompareTestInt: {
     const xRix::eValue& left = s[op->b];
@@ -1651,6 +1699,23 @@ doCompareTestInt: {
     }
     VARN_HOT_NEXT();
 }
+// A comparison of an int slot with the int it holds, tested at once:
+// anything else goes back.
+#define VARN_HOT_TEST_INT(label, relation)                                         \
+    label: {                                                                       \
+        const xRix::eValue& left = s[op->b];                                       \
+        if (NumberKind(left) != 1) [[unlikely]]                                    \
+            return op;                                                             \
+        pc = Boxed<int32_t>(left) relation op->other ? pc + 1 : ops + op->target; \
+        VARN_HOT_NEXT();                                                           \
+    }
+    VARN_HOT_TEST_INT(doTestIntEq, ==)
+    VARN_HOT_TEST_INT(doTestIntNeq, !=)
+    VARN_HOT_TEST_INT(doTestIntLess, <)
+    VARN_HOT_TEST_INT(doTestIntLeq, <=)
+    VARN_HOT_TEST_INT(doTestIntGreater, >)
+    VARN_HOT_TEST_INT(doTestIntGeq, >=)
+#undef VARN_HOT_TEST_INT
 doCompare2:
 doCompareTest: {
     bool holds = false;
@@ -1723,21 +1788,17 @@ doCall: {
     // of four bytes, into a frame EnterInPlace would push.
     if (counting) [[unlikely]]
         return op;
-    const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op->atom);
-    const eFunction* function = nullptr;
-    bool direct = false;
-    const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, op->c, &function, &direct);
-    if (!callee || !direct) [[unlikely]]
+    const xRix::eValue* args = s + op->b;
+    const size_t count = op->c;
+    const eCode* callee = static_cast<const eAtomCallScript&>(*op->atom).CachedInPlace(stamp_, args, count);
+    if (!callee) [[unlikely]]
         return op;
     const size_t base = top_;
     const size_t slots = base + callee->slots;
     const size_t counters = countersTop_ + callee->counters;
-    if (callee->fresh || slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity())
-        [[unlikely]]
+    if (slots > slotsMade_ || counters > countersMade_ || frames_.size() == frames_.capacity()) [[unlikely]]
         return op;
     xRix::eValue* values = slots_.data();
-    const xRix::eValue* args = s + op->b;
-    const size_t count = op->c;
     // One value, the most frequent, without the loops.
     if (count == 1) {
         if (!CopiesInline(values[base], args[0])) [[unlikely]]
@@ -1765,15 +1826,20 @@ doCall: {
     VARN_HOT_NEXT();
 }
 doReturn: {
-    // A value of four bytes into the caller's slot, from a frame that
-    // holds no context.
-    const eCodeFrame& done = frames_.back();
+    // An inline value into the caller's slot, from a frame that holds no
+    // context. The frame's fields are read before anything is written.
+    const eCodeFrame* done = &frames_.back();
     const xRix::eValue& from = V(op->a);
-    if (frames_.size() == 1 || done.contexts >= 0 || !CopiesInline(slots_[done.ret], from)) [[unlikely]]
+    if (done == frames_.data() || done->contexts >= 0) [[unlikely]]
         return op;
-    top_ = done.base;
-    countersTop_ = done.counters;
-    CopyInline(slots_[done.ret], from);
+    const size_t base = done->base;
+    const size_t counters = done->counters;
+    xRix::eValue& to = slots_.data()[done->ret];
+    if (!CopiesInline(to, from)) [[unlikely]]
+        return op;
+    CopyInline(to, from);
+    top_ = base;
+    countersTop_ = counters;
     frames_.pop_back();
     resume(frames_.back().pc);
     VARN_HOT_NEXT();

@@ -107,6 +107,18 @@ enum eOpCode : uint8_t {
     opArith2Int,    // opArith2 over a slot (b) and an int constant (c), whose value other holds
     opCompare2Int,  // the same for opCompare2
     opCompareTestInt,  // the same for opCompareTest
+    // opCompareTestInt of one comparison kind each, in the order of
+    // eCompareKind, holding the target of the test after it as their own.
+    opTestIntEq,
+    opTestIntNeq,
+    opTestIntLess,
+    opTestIntLeq,
+    opTestIntGreater,
+    opTestIntGeq,
+    // opArith2Int of a sum and of a difference, and opArith2Slots of a sum.
+    opSumInt,
+    opDiffInt,
+    opSumSlots,
     opCount
 };
 

@@ -92,7 +92,14 @@ TEST_F(BothWays, CompiledArithmeticBesideAnIntConstant)
                       "{step func {x}}{{return {- {* x 3} 1}}}"
                       "{less func {x}}{{if {< x 3} {return 1}} {return 2}}"
                       "{same func {x}}{{if {== x 3} {return 1}} {return 2}}"
-                      "{below func {x}}{{return {< x 3}}}"}});
+                      "{below func {x}}{{return {< x 3}}}"
+                      // Each call but a loop's first finds its callee kept.
+                      "{up func {x}}{{return {+ x 1}}}"
+                      "{down func {x}}{{return {- x 2}}}"
+                      "{plus func {x} {y}}{{return {+ x y}}}"
+                      "{ups func {x}}{{var r 0} {for i 1 2 {= r {up x}}} {return r}}"
+                      "{downs func {x}}{{var r 0} {for i 1 2 {= r {down x}}} {return r}}"
+                      "{pluses func {x} {y}}{{var r 0} {for i 1 2 {= r {plus x y}}} {return r}}"}});
     Check({
         {"{divide 7}", "error", "/: division by zero\n"},
         {"{negate 6}", "int -6", ""},
@@ -109,9 +116,74 @@ TEST_F(BothWays, CompiledArithmeticBesideAnIntConstant)
         {"{below 2}", "bool 1", ""},
         {"{below 2.5}", "bool 1", ""},
         {"{below 4}", "bool 0", ""},
+        {"{ups 2147483647}", "int -2147483648", ""},
+        {"{ups 1.5}", "float 2.5", ""},
+        {"{downs -2147483647}", "int 2147483647", ""},
+        {"{downs 1.5}", "float -0.5", ""},
+        {"{pluses 2147483647 2}", "int -2147483647", ""},
+        {"{pluses 1.5 2}", "float 3.5", ""},
+        {"{pluses 2 3}", "int 5", ""},
     });
     // What the tree gives, whatever it is: the fixture compares both ways.
-    for (const char* text : {"{step \"a\"}", "{less \"a\"}", "{same {== 1 1}}", "{below \"a\"}"})
+    for (const char* text : {"{step \"a\"}", "{less \"a\"}", "{same {== 1 1}}", "{below \"a\"}", "{ups \"a\"}",
+                             "{pluses \"a\" 1}"})
+        Run(text);
+}
+
+// Each comparison of a local beside an int constant that a test reads at
+// once, inside a loop's turns and a call's body: the turns below, at and
+// above the constant each count as the comparison holds, and a local that
+// holds no int (a float, a text) compares as the operator itself compares it.
+TEST_F(BothWays, CompiledTestsBesideAnIntConstant)
+{
+    const char* kinds[][2] = {{"eq", "=="}, {"ne", "!="}, {"lt", "<"}, {"le", "<="}, {"gt", ">"}, {"ge", ">="}};
+    string module;
+    for (const auto& kind : kinds) {
+        module += format("{%1% func {x}}{{var n 0} {for i 1 x {if {%2% i 3} {+= n 1}}} {return n}}") % kind[0] %
+                  kind[1];
+        module += format("{%1%f func {d}}{{var n 0} {for i 1 5 {var f {+ i d}} {if {%2% f 3} {+= n 1}}}"
+                         " {return n}}") %
+                  kind[0] % kind[1];
+        module += format("{%1%c func {x}}{{if {%2% x 3} {return 1}} {return 0}}") % kind[0] % kind[1];
+    }
+    AddModules({{"m", module}});
+    // Of the turns 1 to 5 beside 3: below, at and above.
+    Check({
+        {"{eq 5}", "int 1", ""},
+        {"{ne 5}", "int 4", ""},
+        {"{lt 5}", "int 2", ""},
+        {"{le 5}", "int 3", ""},
+        {"{gt 5}", "int 2", ""},
+        {"{ge 5}", "int 3", ""},
+        // The loop's comparisons beside a constant, written so above.
+        {"{eqf 0}", "int 1", ""},
+        {"{nef 0}", "int 4", ""},
+        {"{ltf 0}", "int 2", ""},
+        {"{lef 0}", "int 3", ""},
+        {"{gtf 0}", "int 2", ""},
+        {"{gef 0}", "int 3", ""},
+        // A float beside the constant: 1.5, 2.5, 3.5, 4.5, 5.5.
+        {"{eqf 0.5}", "int 0", ""},
+        {"{nef 0.5}", "int 5", ""},
+        {"{ltf 0.5}", "int 2", ""},
+        {"{lef 0.5}", "int 2", ""},
+        {"{gtf 0.5}", "int 3", ""},
+        {"{gef 0.5}", "int 3", ""},
+        {"{eqc 3}", "int 1", ""},
+        {"{nec 3}", "int 0", ""},
+        {"{ltc 2}", "int 1", ""},
+        {"{ltc 3}", "int 0", ""},
+        {"{lec 3}", "int 1", ""},
+        {"{lec 4}", "int 0", ""},
+        {"{gtc 4}", "int 1", ""},
+        {"{gtc 3}", "int 0", ""},
+        {"{gec 3}", "int 1", ""},
+        {"{gec 2}", "int 0", ""},
+        {"{ltc 2.5}", "int 1", ""},
+        {"{gec 2.5}", "int 0", ""},
+    });
+    // What the tree gives, whatever it is: the fixture compares both ways.
+    for (const char* text : {"{ltc \"a\"}", "{eqf \"a\"}", "{gec {== 1 1}}"})
         Run(text);
 }
 
