@@ -116,6 +116,10 @@ public:
 
 private:
     void DropTextures();
+    // DrawTexturedQuad batched the long way, and kept by the cache for the
+    // next frame.
+    [[gnu::noinline]] bool BatchTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color,
+                                             const GUI::Quad& uv, const GUI::Quad& position, bool filtering);
 
     // Keys compare without regard to ASCII case, as the file names they
     // come from (the GUI's files name pictures in upper case).

@@ -5,6 +5,7 @@
 #include "game/guikit/binding/guikit_loom_render.h"
 #include "game/guikit/binding/guikit_loom_texture.h"
 #include "game/guikit/binding/guikit_render_cache.h"
+#include "game/guikit/binding/internal/guikit_render_cache_draw.h"
 
 namespace Game {
 namespace {
@@ -21,13 +22,20 @@ GUI::Quad BoundsOf(const GUI::Vertex quad[4])
     return bounds;
 }
 
-// The texture as the cache takes it; nearly every texture is of exactly that
+// The texture when it is of exactly the cache's class (its type's record
+// compared; a copy of the record elsewhere only takes the general way).
+GUI_LOOM_Texture* ExactTexture(GUI::TextureInterface* texture)
+{
+    return texture && &typeid(*texture) == &typeid(GUI_LOOM_Texture) ? static_cast<GUI_LOOM_Texture*>(texture)
+                                                                      : nullptr;
+}
+
+// The texture as the cache takes it: nearly every texture is of exactly that
 // class, so its type is compared before the general cast.
 GUI_LOOM_Texture* CacheTexture(GUI::TextureInterface* texture)
 {
-    if (texture && typeid(*texture) == typeid(GUI_LOOM_Texture))
-        return static_cast<GUI_LOOM_Texture*>(texture);
-    return dynamic_cast<GUI_LOOM_Texture*>(texture);
+    GUI_LOOM_Texture* exact = ExactTexture(texture);
+    return exact || !texture ? exact : dynamic_cast<GUI_LOOM_Texture*>(texture);
 }
 
 }  // namespace
@@ -41,9 +49,23 @@ bool GUI_LOOM_Render::FillQuad(const GUI::Quad& position, const GUI::Color& colo
 bool GUI_LOOM_Render::DrawTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& uv,
                                        const GUI::Quad& position, bool filtering)
 {
+    // The very call that made the last frame's next opening: replayed whole,
+    // calling nothing (a texture of another class is taken for none, and
+    // refused by the sprite it draws). The colour and ring it leaves are
+    // read by nothing before the next opening sets them.
+    if (cache_ && cache_->ReplayDraw(ExactTexture(texture), clip_, color, uv, position, filtering))
+        return true;
+    return BatchTexturedQuad(texture, color, uv, position, filtering);
+}
+
+bool GUI_LOOM_Render::BatchTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& uv,
+                                        const GUI::Quad& position, bool filtering)
+{
     BeginBatch(texture, color, position, filtering);
     BatchQuad(uv, position);
     EndBatch();
+    if (cache_)
+        cache_->KeepDraw(clip_, color, uv, position);
     return true;
 }
 

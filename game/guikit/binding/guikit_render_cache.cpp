@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/guikit/binding/guikit_loom_texture.h"
+#include "game/guikit/binding/internal/guikit_render_cache_draw.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace Game {
@@ -62,6 +63,7 @@ void RenderCache::Reset()
     }
     scissors_.Reset();
     userDataList_.Reset();
+    ready_ = ReadyOpening();
 }
 
 void RenderCache::BeginBatch(GUI_LOOM_Texture* texture, const GUI::ClipRect* clip, const GUI::Quad& corners,
@@ -96,21 +98,14 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
                        const GUI::Quad& corners, bool filtered)
 {
     Assert(ctx.isUsed == false);
+    ready_ = nullptr;
     ctx.texture = texture;
     ctx.sprite = sprite;
     ctx.batch = nullptr;
     ctx.isUsed = true;
     ctx.clip = clip ? *clip : GUI::ClipRect{};
 
-    eSprite* s = sprite;
-    if (!s && texture) {
-        texture->Load();
-        s = filtered && texture->FilteredSprite() ? texture->FilteredSprite() : texture->Sprite();
-    }
-    if (!s) {
-        white_->Load();
-        s = white_->Sprite();
-    }
+    eSprite* s = SpriteFor(texture, sprite, filtered);
 
     const float minX = std::min(corners.p0.x, corners.p3.x);
     const float maxX = std::max(corners.p0.x, corners.p3.x);
@@ -139,6 +134,7 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
     opening.batch = uint32_t(batch - &batches_[0]);
     opening.firstQuad = uint32_t(batch->quads->Size());
     opening.quads = 0;
+    opening.called = false;
 }
 
 void RenderCache::AddRectangle(Batch& batch, const Internal::OpenKey& key)

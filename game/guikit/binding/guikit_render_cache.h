@@ -7,7 +7,8 @@
 // used counts. A frame that opens the same batches with the same quads as
 // the one before is not batched again: it is checked against the last
 // frame's openings as it comes and finds the batches, and their engine
-// vertices, as they stand.
+// vertices, as they stand. A whole textured quad of the render driver that
+// is the very call of the last frame is known by what it was given.
 //
 //     Game::RenderCache cache;                        // the current cache now
 //     cache.BeginBatch(texture, &clip, box, false);
@@ -111,6 +112,23 @@ public:
     GUI_LOOM_Texture& WhiteTexture() { return *white_; }
 
 private:
+    // The driver's whole textured quads take the shortcut below.
+    friend class GUI_LOOM_Render;
+
+    // What a quad of the texture (or of the sprite) is drawn with; loads the
+    // texture.
+    eSprite* SpriteFor(GUI_LOOM_Texture* texture, eSprite* sprite, bool filtered);
+    // One whole textured quad, when it is the call that made the last
+    // frame's next opening again: that opening and its quad are replayed
+    // and true is answered; else nothing is done.
+    bool ReplayDraw(GUI_LOOM_Texture* texture, const GUI::ClipRect& clip, const GUI::Color& color,
+                    const GUI::Quad& uv, const GUI::Quad& position, bool filtered);
+    // The whole textured quad just batched, kept with its opening; the next
+    // opening looked at for the next call.
+    void KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv, const GUI::Quad& position);
+    // The last frame's next opening when it may be replayed at once: while
+    // replaying, no batch open, the one before it had all its quads.
+    const Internal::Opening* ReadyOpening() const;
     void Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners,
               bool filtered);
     Batch* FindBatch(eSprite* sprite, float minX, float minY, float maxX, float maxY);
@@ -139,6 +157,9 @@ private:
     bool replaying_ = false;
     size_t replayed_ = 0;
     size_t replayQuads_ = 0;
+    // ReadyOpening() as it was when last asked, or null: every opening, and
+    // every change to the replay, clears it.
+    const Internal::Opening* ready_ = nullptr;
 };
 
 }  // namespace Game

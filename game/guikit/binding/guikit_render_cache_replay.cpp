@@ -1,4 +1,5 @@
-// The render cache's replayed frame made to stand in its lists.
+// The render cache's replayed frame made to stand in its lists, and the
+// driver's calls kept with the openings they made.
 #include <algorithm>
 
 #include "game/guikit/binding/guikit_render_cache.h"
@@ -10,14 +11,19 @@ void RenderCache::Settle()
     if (!replaying_)
         return;
     replaying_ = false;
+    ready_ = nullptr;
     const size_t openings = replayed_;
     // All of the last frame again: its lists stand as they were left.
     if (openings == journal_.Size() && (openings == 0 || replayQuads_ == journal_[openings - 1].quads))
         return;
     // A part of it: the lists are counted again up to where the frames part.
     journal_.Keep(openings);
-    if (openings > 0)
+    if (openings > 0 && journal_[openings - 1].quads != replayQuads_) {
         journal_[openings - 1].quads = uint32_t(replayQuads_);
+        // Without quads it has lost the first quad a call made.
+        if (replayQuads_ == 0)
+            journal_[openings - 1].called = false;
+    }
     size_t made = 0;
     for (size_t j = 0; j < openings; ++j)
         made = std::max(made, size_t(journal_[j].batch) + 1);
@@ -34,6 +40,29 @@ void RenderCache::Settle()
         AddRectangle(batch, opening.key);
         batch.quads->Keep(opening.firstQuad + opening.quads);
     }
+}
+
+void RenderCache::KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
+                           const GUI::Quad& position)
+{
+    // The call's opening: the one replayed last, or the one made last; its
+    // first quad is the call's.
+    const size_t made = replaying_ ? replayed_ : journal_.Size();
+    if (made == 0)
+        return;
+    Internal::Opening& opening = journal_[made - 1];
+    opening.call = {position, uv, clip, color};
+    opening.called = true;
+    ready_ = ReadyOpening();
+}
+
+const Internal::Opening* RenderCache::ReadyOpening() const
+{
+    if (!replaying_ || ctx.isUsed || replayed_ >= journal_.Size())
+        return nullptr;
+    if (replayed_ > 0 && replayQuads_ != journal_[replayed_ - 1].quads)
+        return nullptr;
+    return &journal_[replayed_];
 }
 
 }  // namespace Game

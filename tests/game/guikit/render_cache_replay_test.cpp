@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/guikit/binding/guikit_loom_render.h"
 #include "gui_frame_fixture.h"
 
 namespace {
@@ -79,11 +80,13 @@ protected:
         }
     }
 
-    Layout Batches()
+    // The batches of the fixture's cache, or of the one given.
+    Layout Batches(Game::RenderCache* of = nullptr)
     {
+        Game::RenderCache& read = of ? *of : *cache;
         Layout layout;
-        for (size_t b = 0; b < cache->BatchCount(); ++b) {
-            const Game::RenderCache::Batch& batch = cache->GetBatch(b);
+        for (size_t b = 0; b < read.BatchCount(); ++b) {
+            const Game::RenderCache::Batch& batch = read.GetBatch(b);
             layout.batches.emplace_back(batch.sprite, batch.clip.x, batch.clip.y, batch.clip.width,
                                         batch.clip.height);
             layout.bounds.insert(layout.bounds.end(),
@@ -99,16 +102,18 @@ protected:
         return layout;
     }
 
-    Shot Drawn()
+    // What the fixture's cache draws, or the one given (the current one).
+    Shot Drawn(Game::RenderCache* of = nullptr)
     {
+        Game::RenderCache& drawn = of ? *of : *cache;
         Shot shot;
         device.Device().ClearRecord();
-        cache->ProcessLayers();
+        drawn.ProcessLayers();
         std::vector<int> first;
         for (const xRender::ePrimitive* primitive : Layer().Primitives())
             first.push_back(primitive->firstVertex);
-        for (size_t e = 0; e < cache->UserDataCount(); ++e)
-            shot.entries.push_back(cache->GetUserData(e));
+        for (size_t e = 0; e < drawn.UserDataCount(); ++e)
+            shot.entries.push_back(drawn.GetUserData(e));
         Layer().Process();
         Layer().Clear();
         xRender::xSprite::MeshFrameEnd();
@@ -249,6 +254,221 @@ TEST_F(RenderCacheReplayTest, BatchesDiscardedHalfWayAreNotKeptByTheNextFrame)
         EXPECT_TRUE(Batches() == layout);
         ExpectSame(Drawn(), shot);
     }
+}
+
+// The driver's calls: whole textured quads, or batches opened by hand with
+// quads of their own.
+struct Call {
+    size_t texture;  // 3: the file texture; 4: none
+    GUI::ClipRect clip;
+    GUI::Quad box;
+    GUI::Color color{0xFF, 0xFF, 0xFF, 0xFF};
+    GUI::Quad uv{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    bool filtered = false;
+    int byHand = -1;  // quads of a batch opened by hand; -1: one whole quad
+};
+
+class DriverReplayTest : public RenderCacheReplayTest {
+protected:
+    DriverReplayTest() : file("/interface/replay/Missing.dds") {}
+
+    GUI::TextureInterface* TextureOf(size_t t) { return t < 3 ? looks[t] : t == 3 ? &file : nullptr; }
+
+    void DrawAll(Game::GUI_LOOM_Render& render, const std::vector<Call>& frame)
+    {
+        for (const Call& c : frame) {
+            render.SetClipRect(c.clip);
+            if (c.byHand < 0) {
+                render.DrawTexturedQuad(TextureOf(c.texture), c.color, c.uv, c.box, c.filtered);
+                continue;
+            }
+            render.BeginBatch(TextureOf(c.texture), c.color, c.box, c.filtered);
+            for (int q = 0; q < c.byHand; ++q)
+                render.BatchQuad(c.uv, Box(c.box.p0.x + float(q), c.box.p0.y, c.box.p3.x, c.box.p3.y));
+            render.EndBatch();
+        }
+    }
+
+    // The frame of a driver that never drew: its batches and what it draws.
+    std::pair<Layout, Shot> DriverReference(const std::vector<Call>& frame)
+    {
+        Game::GUI_LOOM_Render fresh;
+        DrawAll(fresh, frame);
+        Layout layout = Batches(fresh.GetCache());
+        return {layout, Drawn(fresh.GetCache())};
+    }
+
+    // Runs of textures under a panel and unclipped, apart and overlapping,
+    // filtered and not, with batches opened by hand among them.
+    static std::vector<Call> Window()
+    {
+        return {{0, kPanel, Box(20, 10, 30, 20)},
+                {0, kPanel, Box(40, 10, 50, 20), {0x80, 0x10, 0x20, 0x30}},
+                {1, kPanel, Box(25, 15, 35, 25)},
+                {3, kNoClip, Box(0, 60, 10, 70), {}, {{0, 0}, {0.5f, 0}, {0, 0.5f}, {0.5f, 0.5f}}, true},
+                {3, kNoClip, Box(30, 60, 40, 70)},
+                {4, kLoose, Box(100, 60, 110, 70)},
+                {2, kLoose, Box(140, 60, 150, 70), {}, {}, false, 2},
+                {2, kLoose, Box(160, 60, 170, 70)},
+                {0, kPanel, Box(60, 40, 70, 50)},
+                {4, kNoClip, Box(200, 200, 210, 210)}};
+    }
+
+    Game::GUI_LOOM_Texture file;
+};
+
+TEST_F(DriverReplayTest, AFrameOfTheDriverAfterAnotherIsBatchedAndDrawnAsByAFreshDriver)
+{
+    struct Case {
+        const char* name;
+        void (*change)(std::vector<Call>&);
+    };
+    const Case cases[] = {
+        {"unchanged", [](std::vector<Call>&) {}},
+        {"a colour changed", [](std::vector<Call>& f) { f[1].color.green = 0x21; }},
+        {"a texture coordinate changed", [](std::vector<Call>& f) { f[3].uv.p2.y = 0.25f; }},
+        {"a corner outside the bounds moved", [](std::vector<Call>& f) { f[4].box.p1.x += 0.5f; }},
+        {"moved by half a pixel", [](std::vector<Call>& f) { f[2].box.p0.y += 0.5f; }},
+        {"its clip changed", [](std::vector<Call>& f) { f[1].clip = kLoose; }},
+        {"its texture changed", [](std::vector<Call>& f) { f[4].texture = 1; }},
+        {"its texture gone", [](std::vector<Call>& f) { f[0].texture = 4; }},
+        {"filtering off", [](std::vector<Call>& f) { f[3].filtered = false; }},
+        {"filtering on", [](std::vector<Call>& f) { f[4].filtered = true; }},
+        {"drawn by hand", [](std::vector<Call>& f) { f[5].byHand = 1; }},
+        {"by hand under another clip", [](std::vector<Call>& f) {
+             f[8].byHand = 1;
+             f[8].clip = kLoose;
+         }},
+        {"by hand with no quad under another clip", [](std::vector<Call>& f) {
+             f[8].byHand = 0;
+             f[8].clip = kLoose;
+         }},
+        {"opened by hand with no quad before one of its batch", [](std::vector<Call>& f) { f[0].byHand = 0; }},
+        {"one quad fewer by hand before a whole one", [](std::vector<Call>& f) { f[6].byHand = 1; }},
+        {"two by hand drawn as one whole quad", [](std::vector<Call>& f) { f[6].byHand = -1; }},
+        {"drawn by hand, then whole in the next one's place", [](std::vector<Call>& f) {
+             f[2] = f[1];
+             f[1].byHand = 1;
+         }},
+        {"one quad more by hand before a whole one", [](std::vector<Call>& f) { f[6].byHand = 3; }},
+        {"the first changed", [](std::vector<Call>& f) { f[0].color.alpha = 0x7F; }},
+        {"one gone", [](std::vector<Call>& f) { f.erase(f.begin() + 2); }},
+        {"one more", [](std::vector<Call>& f) { f.insert(f.begin() + 4, f[0]); }},
+        {"the second half gone", [](std::vector<Call>& f) { f.resize(f.size() / 2); }},
+        {"none", [](std::vector<Call>& f) { f.clear(); }},
+    };
+    const std::vector<Call> before = Window();
+    const auto [beforeLayout, beforeShot] = DriverReference(before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Call> after = before;
+        c.change(after);
+        const auto [layout, shot] = DriverReference(after);
+
+        Game::GUI_LOOM_Render render;
+        DrawAll(render, before);
+        Drawn(render.GetCache());
+        for (int again = 0; again < 2; ++again) {  // changed, then the same once more
+            SCOPED_TRACE(again);
+            DrawAll(render, after);
+            EXPECT_TRUE(Batches(render.GetCache()) == layout);
+            ExpectSame(Drawn(render.GetCache()), shot);
+        }
+        DrawAll(render, before);
+        EXPECT_TRUE(Batches(render.GetCache()) == beforeLayout);
+        ExpectSame(Drawn(render.GetCache()), beforeShot);
+    }
+}
+
+TEST_F(DriverReplayTest, AQuadDrawnAgainInsideAnOpenBatchIsReportedAsTheFirstTime)
+{
+    // A batch opened by hand with no quad, then a whole quad; next frame the
+    // quad is drawn inside the batch.
+    Call open = Window()[0];
+    open.byHand = 0;
+    const Call whole = Window()[1];
+    Game::GUI_LOOM_Render render;
+    DrawAll(render, {open, whole});
+    Drawn(render.GetCache());
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    render.SetClipRect(open.clip);
+    render.BeginBatch(TextureOf(open.texture), open.color, open.box, false);
+    render.SetClipRect(whole.clip);
+    render.DrawTexturedQuad(TextureOf(whole.texture), whole.color, whole.uv, whole.box, false);
+    const auto reported = [&] {
+        std::string text;
+        for (const std::string& line : errors.Lines())
+            text += line;
+        const bool found = text.find("ctx.isUsed == false") != std::string::npos;
+        errors.Clear();
+        return found;
+    };
+    EXPECT_TRUE(reported());
+    render.EndBatch();
+    Drawn(render.GetCache());
+
+    // The same with the batch left open over the frame's end.
+    const auto drawWhole = [&] {
+        render.SetClipRect(whole.clip);
+        render.DrawTexturedQuad(TextureOf(whole.texture), whole.color, whole.uv, whole.box, false);
+    };
+    drawWhole();
+    render.SetClipRect(open.clip);
+    render.BeginBatch(TextureOf(open.texture), open.color, open.box, false);
+    Drawn(render.GetCache());
+    errors.Clear();
+    drawWhole();
+    EXPECT_TRUE(reported());
+}
+
+TEST_F(DriverReplayTest, FramesLongerThanTheLastAreBatchedAsByAFreshDriver)
+{
+    // Two quads of one batch, the first then drawn with another texture
+    // alone (whole, or by hand), then the second after it again: what the
+    // first frame left beyond the second's end belongs to another layout.
+    const Call first = Window()[0];
+    const Call second = Window()[1];
+    Call other = first;
+    other.texture = 1;
+    Call otherByHand = other;
+    otherByHand.byHand = 1;
+    const std::vector<std::vector<std::vector<Call>>> sequences = {
+        {{first, second}, {other}, {other, second}},
+        {{first, second}, {otherByHand}, {other, second}},
+    };
+    for (size_t s = 0; s < sequences.size(); ++s) {
+        SCOPED_TRACE(s);
+        Game::GUI_LOOM_Render render;
+        for (size_t f = 0; f < sequences[s].size(); ++f) {
+            SCOPED_TRACE(f);
+            const auto [layout, shot] = DriverReference(sequences[s][f]);
+            DrawAll(render, sequences[s][f]);
+            EXPECT_TRUE(Batches(render.GetCache()) == layout);
+            ExpectSame(Drawn(render.GetCache()), shot);
+        }
+    }
+}
+
+TEST_F(DriverReplayTest, ATextureMadeAgainUnderItsNameDrawsItsOwnSprite)
+{
+    // Released and made again, the texture may stand where the old one stood,
+    // with another sprite.
+    Game::GUI_LOOM_Render render;
+    const GUI::PixelImage red{4, 4, std::vector<uint32_t>(16, 0xFFFF0000u)};
+    const GUI::PixelImage blue{8, 2, std::vector<uint32_t>(16, 0xFF0000FFu)};
+    GUI::TextureInterface* texture = render.CreateTexture("/replay/made.dds", red);
+    const GUI::Quad uv{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const auto draw = [&](GUI::TextureInterface* t) {
+        render.SetClipRect(kPanel);
+        render.DrawTexturedQuad(t, GUI::Color{0xFF, 0xFF, 0xFF, 0xFF}, uv, Box(20, 10, 30, 20), false);
+    };
+    draw(texture);
+    Drawn(render.GetCache());
+    ASSERT_TRUE(render.ReleaseTexture("/replay/made.dds"));
+    GUI::TextureInterface* again = render.CreateTexture("/replay/made.dds", blue);
+    draw(again);
+    ASSERT_EQ(render.GetCache()->BatchCount(), 1u);
+    EXPECT_EQ(render.GetCache()->GetBatch(0).sprite, static_cast<Game::GUI_LOOM_Texture*>(again)->Sprite());
 }
 
 }  // namespace

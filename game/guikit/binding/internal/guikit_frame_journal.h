@@ -1,9 +1,17 @@
 #pragma once
 // The render cache's record of a frame: each batch opening in order, what
 // it asked for (sprite, clip, the bounds of its corners) and where its
-// quads went (the batch, the batch's quad it began at, how many).
+// quads went (the batch, the batch's quad it began at, how many). An
+// opening made by one whole textured quad of the render driver also keeps
+// what the driver was given, so that the same call next frame is known at
+// once.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/guikit/guikit_gui_records.h"
 
@@ -36,11 +44,48 @@ inline bool Same(const GUI::Vertex& a, const GUI::Vertex& b)
            a.color == b.color;
 }
 
+// What the driver was given for one whole textured quad besides its
+// texture (the sprite it draws is what counts, kept in the key): its place
+// and texture coordinates, its clip and colour.
+struct DrawCall {
+    GUI::Quad position;
+    GUI::Quad uv;
+    GUI::ClipRect clip;
+    GUI::Color color;
+};
+
+// The call as the record holds it, byte for byte; the quads and the clip
+// sixteen bytes at a time.
+inline bool Same(const DrawCall& call, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
+                 const GUI::Quad& position)
+{
+    if (std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
+        return false;
+#if defined(__SSE2__)
+    const auto same = [](const void* a, const void* b, size_t i) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(static_cast<const __m128i*>(a) + i),
+                              _mm_loadu_si128(static_cast<const __m128i*>(b) + i));
+    };
+    const __m128i place = _mm_and_si128(same(&call.position, &position, 0), same(&call.position, &position, 1));
+    const __m128i texels = _mm_and_si128(same(&call.uv, &uv, 0), same(&call.uv, &uv, 1));
+    const __m128i all = _mm_and_si128(_mm_and_si128(place, texels), same(&call.clip, &clip, 0));
+    return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+    return std::memcmp(&call.position, &position, sizeof(GUI::Quad)) == 0 &&
+           std::memcmp(&call.uv, &uv, sizeof(GUI::Quad)) == 0 &&
+           std::memcmp(&call.clip, &clip, sizeof(GUI::ClipRect)) == 0;
+#endif
+}
+
 struct Opening {
     OpenKey key;
     uint32_t batch = 0;
     uint32_t firstQuad = 0;
     uint32_t quads = 0;
+    // Set while the opening's key and first quad are what that call makes
+    // (then the opening has that one quad when a frame begins).
+    bool called = false;
+    DrawCall call;
 };
 
 }  // namespace Game::Internal
