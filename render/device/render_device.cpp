@@ -115,6 +115,8 @@ void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t s
         cache_->streams[slot] = buffer;
         cache_->strides[slot] = stride;
     } else {
+        if (stream != 0)
+            cache_->secondStreamEmpty = false;
         device_->SetStreamSource(static_cast<uint32_t>(stream), buffer, 0, stride);
     }
 }
@@ -238,6 +240,7 @@ void eRenderDevice::SetSoftwareVertexProcessing(bool software)
     cache_->appliedPixelShader = xInternal::kUnknownHandle;
     cache_->appliedDeclaration = xInternal::kUnknownHandle;
     cache_->appliedFvf = xInternal::kUnknownState;
+    cache_->secondStreamEmpty = false;
 }
 
 void eRenderDevice::SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth)

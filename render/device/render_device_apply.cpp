@@ -115,17 +115,18 @@ void eRenderDevice::Clear()
     c.indices = nullptr;
     c.streams[0] = c.streams[1] = nullptr;
     c.strides[0] = c.strides[1] = 0;
+    c.secondStreamEmpty = false;
 }
 
 void eRenderDevice::SendStreams(bool indices)
 {
     if (!xInternal::StateCaching())
         return;
-    const xInternal::eDeviceCache& c = *cache_;
+    xInternal::eDeviceCache& c = *cache_;
     if (indices)
         device_->SetIndices(c.indices);
     device_->SetStreamSource(0, c.streams[0], 0, c.strides[0]);
-    device_->SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    xInternal::SendSecondStream(c, *device_);
 }
 
 void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
@@ -163,7 +164,7 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     SendPending(c, *device_);
     device_->SetIndices(b.indices);
     device_->SetStreamSource(0, b.vertices, 0, b.stride);
-    device_->SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    xInternal::SendSecondStream(c, *device_);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                      device_->DrawIndexedPrimitive(type, b.baseVertex, minIndex, vertexCount, startIndex,
                                                    primitiveCount));

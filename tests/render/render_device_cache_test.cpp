@@ -201,6 +201,48 @@ TEST(eRenderDeviceCache, EveryChangeAfterADrawGoesWithTheNext)
     }
 }
 
+// An empty second stream is not sent again while the device holds it
+// empty; any way the device may hold a buffer there makes the next draw
+// send it empty again: a draw that sent one, a straight set while the
+// cache is off, and a raw change the cache was cleared for.
+TEST(eRenderDeviceCache, AnEmptySecondStreamReachesTheDeviceWheneverItHeldABuffer)
+{
+    const auto* buffer = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60);
+    const struct {
+        const char* name;
+        std::function<void(xPlatform::eRecordingDevice&)> fill;
+    } cases[] = {
+        {"a draw with one",
+         [&](xPlatform::eRecordingDevice&) {
+             dev->SetVertices(buffer, 8, 1);
+             Draw();
+             dev->SetVertices(nullptr, 0, 1);
+         }},
+        {"set while the cache is off",
+         [&](xPlatform::eRecordingDevice&) {
+             xTest::eSetting<bool> off("r_stateOptimize", false);
+             dev->SetVertices(buffer, 8, 1);
+         }},
+        {"a raw change and a clear",
+         [&](xPlatform::eRecordingDevice& d) {
+             d.SetStreamSource(1, buffer, 0, 8);
+             dev->Clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        // The device holds it empty, known so.
+        Draw();
+        Draw();
+        c.fill(d);
+        Draw();
+        ASSERT_FALSE(d.Record().primitives.empty());
+        EXPECT_EQ(d.Record().primitives.back().vertices1, nullptr) << c.name;
+        EXPECT_EQ(d.Record().primitives.back().stride1, 0u) << c.name;
+    }
+}
+
 // Ranges outside the register files are a caller's fault: debug builds
 // stop on it; others drop what lies outside.
 TEST(eRenderDeviceCache, ConstantsOutsideTheRegistersAreDropped)

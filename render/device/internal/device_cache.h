@@ -51,6 +51,11 @@ struct eDeviceCache {
     const IDirect3DIndexBuffer9* indices = nullptr;
     const IDirect3DVertexBuffer9* streams[2] = {nullptr, nullptr};
     uint32_t strides[2] = {0, 0};
+    // The device holds no buffer on stream 1, sent with this stride: an
+    // empty stream sent again would change nothing. Only an empty one is
+    // known so, as a freed buffer's address may come back for another.
+    bool secondStreamEmpty = false;
+    uint32_t secondStreamStride = 0;
 
     // The last primitive block and the parts nobody else wrote since.
     eBlockInForce block;
@@ -62,6 +67,17 @@ struct eDeviceCache {
     eStateTable<const IDirect3DTexture9*, kTextureStages> textures;
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
 };
+
+// Stream 1 to the device, unless it is empty there already with the same
+// stride.
+inline void SendSecondStream(eDeviceCache& c, IDirect3DDevice9& device)
+{
+    if (c.streams[1] == nullptr && c.secondStreamEmpty && c.strides[1] == c.secondStreamStride)
+        return;
+    device.SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    c.secondStreamEmpty = c.streams[1] == nullptr;
+    c.secondStreamStride = c.strides[1];
+}
 
 // What the bindings' reset leaves in the cache: no shaders, no stream 0,
 // no indices, and the layout of format 0 in place of any format code.
