@@ -42,9 +42,9 @@ void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t 
     layer_ = p.layer.Description();
     materialFlags_ = p.GetMaterial()->Flags();
     alphaWord_ = p.GetMaterial()->AlphaWord();
-    declaration_ = eVertexDeclarations::Get(p.vertexFormat);
-    vertexShader_ = vertexShader;
-    pixelShader_ = pixelShader;
+    bound_.declaration = eVertexDeclarations::Get(p.vertexFormat);
+    bound_.vertexShader = vertexShader;
+    bound_.pixelShader = pixelShader;
     writes_ = writes;
 }
 
@@ -59,29 +59,36 @@ bool ePreparedDraw::Replay(ePrimitive& primitive)
     // textures, texture transform and luminosity as they were: only the
     // placement may differ.
     const bool loaded = material->LoadTextures();
+    if (loaded) {
+        // Bitmaps were read: what is known of the last mesh is not trusted.
+        lastMesh_ = nullptr;
+    }
     if (loaded || material != blockMaterial_ || !dev->SetPrimitivePlacement(material, primitive.transform))
         material->SetupPrimitiveBlock(primitive);
     blockMaterial_ = material;
     ++replayed_;
     xMesh::eMesh* mesh = primitive.Mesh();
-    if (typeid(*mesh) == typeid(xMesh::eMesh)) {
+    if (mesh != lastMesh_) {
+        lastMesh_ = mesh;
+        lastMeshBase_ = typeid(*mesh) == typeid(xMesh::eMesh);
+        bound_.indices = mesh->IndexBuffer();
+        bound_.vertices = mesh->VertexBuffer();
+        bound_.stride = static_cast<uint32_t>(mesh->VertexSize());
+        meshVertices_ = static_cast<uint32_t>(mesh->VertexCount());
+    }
+    if (lastMeshBase_) {
         // The base mesh's draw with the layout and the pair, in one call.
-        eDrawBindings bindings;
-        bindings.declaration = declaration_;
-        bindings.vertexShader = vertexShader_;
-        bindings.pixelShader = pixelShader_;
-        bindings.indices = mesh->IndexBuffer();
-        bindings.baseVertex = primitive.baseVertex;
-        bindings.vertices = mesh->VertexBuffer();
-        bindings.stride = static_cast<uint32_t>(mesh->VertexSize());
-        dev->DrawBound(bindings, primitive.type, static_cast<uint32_t>(primitive.firstVertex),
-                       static_cast<uint32_t>(mesh->DrawnVertices(primitive)),
+        bound_.baseVertex = primitive.baseVertex;
+        const uint32_t vertices =
+            primitive.vertexCount != 0 ? static_cast<uint32_t>(primitive.vertexCount) : meshVertices_;
+        dev->DrawBound(bound_, primitive.type, static_cast<uint32_t>(primitive.firstVertex), vertices,
                        static_cast<uint32_t>(primitive.firstFace * 3), static_cast<uint32_t>(primitive.faceCount));
         return true;
     }
+    lastMesh_ = nullptr;
     dev->SetVertexFormat(primitive.vertexFormat);
-    dev->SetVertexShader(vertexShader_);
-    dev->SetPixelShader(pixelShader_);
+    dev->SetVertexShader(bound_.vertexShader);
+    dev->SetPixelShader(bound_.pixelShader);
     // A state its mesh's draw sets shows at the next primitive's test.
     mesh->Draw(primitive);
     dev->ResetBindings();
@@ -92,6 +99,7 @@ void ePreparedDraw::Execute(ePrimitive& primitive)
 {
     kept_ = false;
     blockMaterial_ = nullptr;
+    lastMesh_ = nullptr;
     if (!Qualifies(primitive)) {
         primitive.Execute();
         return;

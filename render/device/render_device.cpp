@@ -31,14 +31,15 @@ eRenderDevice::eRenderDevice(IDirect3DDevice9* device) : device_(device), cache_
 // What Init wrapped goes with the wrapper.
 eRenderDevice::~eRenderDevice() { Done(); }
 
-bool eRenderDevice::Caching() const { return xInternal::stateOptimize.Value(); }
+bool eRenderDevice::Caching() const { return xInternal::StateCaching(); }
 
 void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     ++stateWrites_;
-    if (Caching())
+    if (Caching()) {
         cache_->renderStates.Set(state, value);
-    else
+        cache_->pending |= xInternal::kPendingRenderStates;
+    } else
         device_->SetRenderState(state, value);
 }
 
@@ -46,7 +47,7 @@ void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, ui
 {
     ++stateWrites_;
     assert(stage < xInternal::kSamplerStages);
-    if (Caching()) {
+    if (Caching() && type < xInternal::kSamplerStates) {
         cache_->samplers[stage].Set(type, value);
         cache_->samplerStagesChanged |= 1u << stage;
     } else
@@ -58,9 +59,10 @@ void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
     ++stateWrites_;
     if (stage == 0)
         cache_->block.texture = false;
-    if (Caching())
+    if (Caching()) {
         cache_->textures.Set(stage, texture);
-    else
+        cache_->pending |= xInternal::kPendingTextures;
+    } else
         device_->SetTexture(stage, texture);
 }
 
@@ -113,6 +115,8 @@ void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t s
         cache_->streams[slot] = buffer;
         cache_->strides[slot] = stride;
     } else {
+        if (stream != 0)
+            cache_->secondStreamEmpty = false;
         device_->SetStreamSource(static_cast<uint32_t>(stream), buffer, 0, stride);
     }
 }
@@ -127,14 +131,8 @@ void eRenderDevice::ResetBindings()
         SetVertexFormat(0);
         return;
     }
-    eDeviceCache& c = *cache_;
-    c.pixelShader = 0;
-    c.vertexShader = 0;
-    c.streams[0] = nullptr;
-    c.strides[0] = 0;
     baseVertex_ = 0;
-    c.indices = nullptr;
-    SetVertexFormat(0);
+    xInternal::ResetCachedBindings(*cache_, eVertexDeclarations::Get(0));
 }
 
 void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
@@ -142,9 +140,10 @@ void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* 
     ++stateWrites_;
     if (xInternal::ePrimitiveBlock::TouchesVertexPart(startRegister, count))
         cache_->block.vertex = false;
-    if (Caching())
+    if (Caching()) {
         cache_->vertexConstants.Set(startRegister, static_cast<const float*>(data), count);
-    else
+        cache_->pending |= xInternal::kPendingVertexConstants;
+    } else
         device_->SetVertexShaderConstantF(startRegister, static_cast<const float*>(data), count);
 }
 
@@ -153,9 +152,10 @@ void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* d
     ++stateWrites_;
     if (xInternal::ePrimitiveBlock::TouchesPixelPart(startRegister, count))
         cache_->block.pixel = false;
-    if (Caching())
+    if (Caching()) {
         cache_->pixelConstants.Set(startRegister, static_cast<const float*>(data), count);
-    else
+        cache_->pending |= xInternal::kPendingPixelConstants;
+    } else
         device_->SetPixelShaderConstantF(startRegister, static_cast<const float*>(data), count);
 }
 
@@ -180,11 +180,13 @@ void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
         SendVertexPart(block.uv, block.world);
     if (!last.texture || block.texture != last.block.texture) {
         cache_->textures.Set(0, block.texture);
+        cache_->pending |= xInternal::kPendingTextures;
         last.block.texture = block.texture;
         last.texture = true;
     }
     if (!last.pixel || !block.SamePixelPart(last.block)) {
         cache_->pixelConstants.Set(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1);
+        cache_->pending |= xInternal::kPendingPixelConstants;
         std::memcpy(last.block.luminosity, block.luminosity, sizeof block.luminosity);
         last.pixel = true;
     }
@@ -199,6 +201,7 @@ void eRenderDevice::SendVertexPart(const Matrix44& uv, const Matrix34& world)
     cache_->vertexConstants.Set(ePrimitiveBlock::kUvRegister, rows, 2);
     xInternal::TransposeRows(world, rows);
     cache_->vertexConstants.Set(ePrimitiveBlock::kWorldRegister, rows, 3);
+    cache_->pending |= xInternal::kPendingVertexConstants;
     last.block.uv = uv;
     last.block.world = world;
     last.vertex = true;
@@ -215,6 +218,7 @@ bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& wor
         float rows[12];
         xInternal::TransposeRows(world, rows);
         cache_->vertexConstants.Set(xInternal::ePrimitiveBlock::kWorldRegister, rows, 3);
+        cache_->pending |= xInternal::kPendingVertexConstants;
         cache_->block.block.world = world;
     }
     return true;
@@ -236,6 +240,7 @@ void eRenderDevice::SetSoftwareVertexProcessing(bool software)
     cache_->appliedPixelShader = xInternal::kUnknownHandle;
     cache_->appliedDeclaration = xInternal::kUnknownHandle;
     cache_->appliedFvf = xInternal::kUnknownState;
+    cache_->secondStreamEmpty = false;
 }
 
 void eRenderDevice::SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth)

@@ -6,7 +6,9 @@
 #include "base/format.h"
 #include "render/device/internal/device_cache.h"
 #include "render/device/internal/device_report.h"
+#include "render/device/internal/device_settings.h"
 #include "render/device/render_device.h"
+#include "render/device/vertex_declaration.h"
 
 namespace xRender {
 
@@ -14,25 +16,42 @@ namespace {
 
 constexpr xDebug::eWhere kDrawFailed{"render_device_apply", 111};
 
+// One kind's constants, marked pending by `bit`, sent as one range once a
+// shader of their kind is bound; until then they wait, still marked.
+template <class Constants, class Send>
+void SendConstants(xInternal::eDeviceCache& c, uint32_t bit, uintptr_t shader, Constants& constants, Send&& send)
+{
+    if (shader == 0 || (c.pending & bit) == 0)
+        return;
+    if (constants.Dirty()) {
+        const uint32_t first = constants.First();
+        send(first, constants.Data(first), constants.Count());
+        constants.MarkClean();
+    }
+    c.pending &= ~bit;
+}
+
 // What the cache holds that the device does not, sent: the constants'
 // changed ranges, the changed textures, states and sampler states, then
 // the layout and the shaders where they differ from the device's.
-void SendPending(xInternal::eDeviceCache& c, IDirect3DDevice9& device)
+[[gnu::always_inline]] inline void SendPending(xInternal::eDeviceCache& c, IDirect3DDevice9& device)
 {
-    if (c.vertexShader != 0 && c.vertexConstants.Dirty()) {
-        const uint32_t first = c.vertexConstants.First();
-        device.SetVertexShaderConstantF(first, c.vertexConstants.Data(first), c.vertexConstants.Count());
-        c.vertexConstants.MarkClean();
-    }
-    if (c.pixelShader != 0 && c.pixelConstants.Dirty()) {
-        const uint32_t first = c.pixelConstants.First();
-        device.SetPixelShaderConstantF(first, c.pixelConstants.Data(first), c.pixelConstants.Count());
-        c.pixelConstants.MarkClean();
-    }
-    c.textures.Apply([&device](uint32_t stage, const IDirect3DTexture9* texture) { device.SetTexture(stage, texture); });
-    c.renderStates.Apply([&device](uint32_t state, uint32_t value) {
-        device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
-    });
+    SendConstants(c, xInternal::kPendingVertexConstants, c.vertexShader, c.vertexConstants,
+                  [&device](uint32_t first, const float* data, uint32_t count) {
+                      device.SetVertexShaderConstantF(first, data, count);
+                  });
+    SendConstants(c, xInternal::kPendingPixelConstants, c.pixelShader, c.pixelConstants,
+                  [&device](uint32_t first, const float* data, uint32_t count) {
+                      device.SetPixelShaderConstantF(first, data, count);
+                  });
+    if ((c.pending & xInternal::kPendingTextures) != 0)
+        c.textures.Apply(
+            [&device](uint32_t stage, const IDirect3DTexture9* texture) { device.SetTexture(stage, texture); });
+    if ((c.pending & xInternal::kPendingRenderStates) != 0)
+        c.renderStates.Apply([&device](uint32_t state, uint32_t value) {
+            device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+        });
+    c.pending &= ~(xInternal::kPendingTextures | xInternal::kPendingRenderStates);
     // From the highest changed stage down, visiting only those changed.
     while (c.samplerStagesChanged != 0) {
         const uint32_t stage = 31u - uint32_t(std::countl_zero(c.samplerStagesChanged));
@@ -65,7 +84,7 @@ void SendPending(xInternal::eDeviceCache& c, IDirect3DDevice9& device)
 void eRenderDevice::ApplyChanges()
 {
     xInternal::eDeviceCache& c = *cache_;
-    if (!Caching()) {
+    if (!xInternal::StateCaching()) {
         // State cached before the switch would shadow the device: start
         // over once.
         if (c.vertexShader != 0)
@@ -92,20 +111,22 @@ void eRenderDevice::Clear()
     for (auto& sampler : c.samplers)
         sampler.Reset(xInternal::kUnknownState);
     c.samplerStagesChanged = 0;
+    c.pending = 0;
     c.indices = nullptr;
     c.streams[0] = c.streams[1] = nullptr;
     c.strides[0] = c.strides[1] = 0;
+    c.secondStreamEmpty = false;
 }
 
 void eRenderDevice::SendStreams(bool indices)
 {
-    if (!Caching())
+    if (!xInternal::StateCaching())
         return;
-    const xInternal::eDeviceCache& c = *cache_;
+    xInternal::eDeviceCache& c = *cache_;
     if (indices)
         device_->SetIndices(c.indices);
     device_->SetStreamSource(0, c.streams[0], 0, c.strides[0]);
-    device_->SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    xInternal::SendSecondStream(c, *device_);
 }
 
 void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
@@ -121,7 +142,7 @@ void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minInde
 void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uint32_t minIndex,
                               uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
 {
-    if (!Caching()) {
+    if (!xInternal::StateCaching()) {
         SetVertexDeclaration(b.declaration);
         SetVertexShader(b.vertexShader);
         SetPixelShader(b.pixelShader);
@@ -143,11 +164,12 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     SendPending(c, *device_);
     device_->SetIndices(b.indices);
     device_->SetStreamSource(0, b.vertices, 0, b.stride);
-    device_->SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    xInternal::SendSecondStream(c, *device_);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                      device_->DrawIndexedPrimitive(type, b.baseVertex, minIndex, vertexCount, startIndex,
                                                    primitiveCount));
-    ResetBindings();
+    baseVertex_ = 0;
+    xInternal::ResetCachedBindings(c, eVertexDeclarations::Get(0));
 }
 
 void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)

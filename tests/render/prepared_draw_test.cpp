@@ -58,7 +58,10 @@ std::vector<std::string> Calls(const xPlatform::eDeviceRecord& r)
         calls.push_back("draw " + std::to_string(p.primitiveCount) + " " + std::to_string(p.vertexShader) + " " +
                         std::to_string(p.pixelShader) + " " + std::to_string(p.vertexFormat) + " " +
                         std::to_string(reinterpret_cast<uintptr_t>(p.declaration)) + " " +
-                        std::to_string(reinterpret_cast<uintptr_t>(p.vertices)));
+                        std::to_string(reinterpret_cast<uintptr_t>(p.vertices)) + " " + std::to_string(p.stride) +
+                        " " + std::to_string(reinterpret_cast<uintptr_t>(p.indices)) + " " +
+                        std::to_string(p.baseVertex) + " " + std::to_string(p.vertexCount) + " " +
+                        std::to_string(p.minIndex) + " " + std::to_string(p.startIndex));
     return calls;
 }
 
@@ -225,6 +228,39 @@ TEST_F(PreparedDraw, TheLuminosityFollowsItsColour)
         EXPECT_EQ(held[0], float(colour.r) / 255.0f);
         EXPECT_EQ(held[3], float(colour.a) / 255.0f) << int(colour.a);
     }
+}
+
+// Primitives replayed one after another each draw with their own mesh's
+// buffers, stride and vertex count, or their own count where they give
+// one; a mesh of another class draws itself, also after the base mesh.
+TEST_F(PreparedDraw, EachReplayedPrimitiveDrawsItsOwnMesh)
+{
+    xMesh::eMesh* other = new xMesh::eMesh(false, false);
+    other->Create(VF_POSITION | (1u << 4), 7, 9);
+    const struct {
+        const char* name;
+        std::function<void(ePrimitive&)> change;
+    } cases[] = {
+        {"another mesh of the class", [&](ePrimitive& p) { p.Mesh(other); }},
+        {"its own vertex count", [](ePrimitive& p) { p.vertexCount = 3; }},
+        {"its own base vertex and range", [](ePrimitive& p) {
+             p.baseVertex = 1;
+             p.firstVertex = 1;
+             p.firstFace = 1;
+             p.faceCount = 1;
+         }},
+        {"a mesh of another class", [this](ePrimitive& p) { p.Mesh(registerMesh); }},
+    };
+    for (const auto& c : cases) {
+        // Two alike first, so that the changed one follows a replay.
+        std::vector<ePrimitive> row{Base(), Base(), Base(), Base()};
+        c.change(row[2]);
+        uint32_t replayed = 0, none = 0;
+        const std::vector<std::string> whole = Draw(row, false, nullptr, &none);
+        EXPECT_EQ(Draw(row, true, nullptr, &replayed), whole) << c.name;
+        EXPECT_GE(replayed, 2u) << c.name;
+    }
+    ReleaseReference(other);
 }
 
 }  // namespace

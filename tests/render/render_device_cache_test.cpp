@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render_recorder.h"
+#include "render/device/internal/primitive_block.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
 #include "support/setting_guard.h"
@@ -136,6 +137,110 @@ TEST(eRenderDeviceCache, ConstantsWaitForAVertexShader)
     ASSERT_EQ(record.vertexConstants.size(), 1u);
     EXPECT_EQ(record.vertexConstants[0].firstRegister, 7u);
     EXPECT_EQ(record.vertexConstants[0].values.size(), 15u * 4);
+}
+
+// Whatever setter changed the cache after a draw that sent everything,
+// the next draw sends that change: the block's parts and a placement as
+// well as the plain setters, and pixel constants set while no pixel shader
+// was bound once one is.
+TEST(eRenderDeviceCache, EveryChangeAfterADrawGoesWithTheNext)
+{
+    using Record = xPlatform::eDeviceRecord;
+    const float values[4] = {1, 2, 3, 4};
+    const auto* texture = reinterpret_cast<const IDirect3DTexture9*>(0x50);
+    const auto block = [&values](const IDirect3DTexture9* t, float luminosity, float x) {
+        xRender::xInternal::ePrimitiveBlock b;
+        b.texture = t;
+        b.luminosity[0] = luminosity;
+        b.world.Position() = Vec3(x, 0, 0);
+        b.owner = values;
+        dev->SetPrimitiveBlock(b);
+    };
+    const auto placement = [&values](float x) {
+        Matrix34 world = Matrix34::ID;
+        world.Position() = Vec3(x, 0, 0);
+        EXPECT_TRUE(dev->SetPrimitivePlacement(values, world));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<size_t(const Record&)> sent;
+    } cases[] = {
+        {"a state", [] { dev->SetRenderState(D3DRS_ZENABLE, 0); },
+         [](const Record& r) { return r.renderStates.size(); }},
+        {"a texture", [&] { dev->SetTexture(3, texture); }, [](const Record& r) { return r.textures.size(); }},
+        {"vertex constants", [&] { dev->SetVertexShaderConstant(30, values, 1); },
+         [](const Record& r) { return r.vertexConstants.size(); }},
+        {"pixel constants", [&] { dev->SetPixelShaderConstant(3, values, 1); },
+         [](const Record& r) { return r.pixelConstants.size(); }},
+        {"the block's texture", [&] { block(texture, 0, 0); }, [](const Record& r) { return r.textures.size(); }},
+        {"the block's luminosity", [&] { block(nullptr, 7, 0); },
+         [](const Record& r) { return r.pixelConstants.size(); }},
+        {"the block's placement", [&] { block(nullptr, 0, 9); },
+         [](const Record& r) { return r.vertexConstants.size(); }},
+        {"a placement alone", [&] { placement(9); }, [](const Record& r) { return r.vertexConstants.size(); }},
+        {"pixel constants waiting for a pixel shader",
+         [&] {
+             dev->SetPixelShader(0);
+             dev->SetPixelShaderConstant(3, values, 1);
+             Draw();
+             dev->SetPixelShader(0x20);
+         },
+         [](const Record& r) { return r.pixelConstants.size(); }},
+    };
+    for (const auto& c : cases) {
+        xRender::eHeadlessDevice headless;
+        dev->SetVertexShader(0x10);
+        dev->SetPixelShader(0x20);
+        block(nullptr, 0, 0);
+        Draw();
+        headless.Device().ClearRecord();
+        c.change();
+        Draw();
+        EXPECT_EQ(c.sent(headless.Device().Record()), 1u) << c.name;
+    }
+}
+
+// An empty second stream is not sent again while the device holds it
+// empty; any way the device may hold a buffer there makes the next draw
+// send it empty again: a draw that sent one, a straight set while the
+// cache is off, and a raw change the cache was cleared for.
+TEST(eRenderDeviceCache, AnEmptySecondStreamReachesTheDeviceWheneverItHeldABuffer)
+{
+    const auto* buffer = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60);
+    const struct {
+        const char* name;
+        std::function<void(xPlatform::eRecordingDevice&)> fill;
+    } cases[] = {
+        {"a draw with one",
+         [&](xPlatform::eRecordingDevice&) {
+             dev->SetVertices(buffer, 8, 1);
+             Draw();
+             dev->SetVertices(nullptr, 0, 1);
+         }},
+        {"set while the cache is off",
+         [&](xPlatform::eRecordingDevice&) {
+             xTest::eSetting<bool> off("r_stateOptimize", false);
+             dev->SetVertices(buffer, 8, 1);
+         }},
+        {"a raw change and a clear",
+         [&](xPlatform::eRecordingDevice& d) {
+             d.SetStreamSource(1, buffer, 0, 8);
+             dev->Clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        // The device holds it empty, known so.
+        Draw();
+        Draw();
+        c.fill(d);
+        Draw();
+        ASSERT_FALSE(d.Record().primitives.empty());
+        EXPECT_EQ(d.Record().primitives.back().vertices1, nullptr) << c.name;
+        EXPECT_EQ(d.Record().primitives.back().stride1, 0u) << c.name;
+    }
 }
 
 // Ranges outside the register files are a caller's fault: debug builds

@@ -24,15 +24,17 @@
 #include <cstdint>
 
 #include "base/color.h"
+#include "render/device/render_device.h"
 #include "render/render_api.h"
-
-class IDirect3DVertexDeclaration9;
 
 namespace xRender {
 class ePrimitive;
 class eOperationDescription;
 namespace xMaterial {
 class eMaterial;
+}
+namespace xMesh {
+class eMesh;
 }
 namespace xLight {
 class eEffectives;
@@ -74,14 +76,22 @@ private:
     const eOperationDescription* layer_ = nullptr;
     uint16_t materialFlags_ = 0;
     uint16_t alphaWord_ = 0;
-    // What its pass left: the shader pair, and the device's count of state
-    // calls when it was done.
-    const IDirect3DVertexDeclaration9* declaration_ = nullptr;
-    uintptr_t vertexShader_ = 0;
-    uintptr_t pixelShader_ = 0;
+    // What its pass left: the layout and the shader pair (in bound_, whose
+    // buffers are the last mesh's), and the device's count of state calls
+    // when it was done.
     uint32_t writes_ = 0;
     // The material whose block this draw sent last; null for none.
     const xMaterial::eMaterial* blockMaterial_ = nullptr;
+    // The last mesh a replay drew: whether it is of the base mesh class
+    // (drawn with its bindings in one call), its buffers, stride and vertex
+    // count. Forgotten wherever other code runs (a primitive drawn the whole
+    // way, another mesh class's draw, bitmaps read): between two bound
+    // draws nothing can change the mesh, free it or make another at its
+    // address.
+    const xMesh::eMesh* lastMesh_ = nullptr;
+    bool lastMeshBase_ = false;
+    uint32_t meshVertices_ = 0;
+    eDrawBindings bound_;
 };
 
 }  // namespace xRender::xInternal

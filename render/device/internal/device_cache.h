@@ -14,7 +14,9 @@ namespace xRender::xInternal {
 constexpr uint32_t kRenderStates = 256;
 constexpr uint32_t kTextureStages = 16;
 constexpr uint32_t kSamplerStages = 16;
-constexpr uint32_t kSamplerStates = 256;
+// Sampler state numbers run from 1 to 10: a table of 16 per stage keeps
+// all sixteen stages' tables in a few kilobytes.
+constexpr uint32_t kSamplerStates = 16;
 constexpr uint32_t kVertexRegisters = 256;
 constexpr uint32_t kPixelRegisters = 32;
 
@@ -22,6 +24,16 @@ constexpr uint32_t kPixelRegisters = 32;
 constexpr uintptr_t kUnknownHandle = ~uintptr_t{0};
 constexpr uint32_t kUnknownState = ~uint32_t{0};
 
+// Bits of eDeviceCache::pending: the constants or table may hold changes
+// to send. A clear bit means nothing waits there, so a draw does not read
+// the table.
+constexpr uint32_t kPendingVertexConstants = 1u << 0;
+constexpr uint32_t kPendingPixelConstants = 1u << 1;
+constexpr uint32_t kPendingTextures = 1u << 2;
+constexpr uint32_t kPendingRenderStates = 1u << 3;
+
+// What each draw reads comes first, so that a draw that sends little
+// touches few cache lines; the large tables follow.
 struct eDeviceCache {
     uintptr_t vertexShader = 0;
     uintptr_t pixelShader = 0;
@@ -32,21 +44,53 @@ struct eDeviceCache {
     uintptr_t appliedDeclaration = 0;
     uint32_t appliedFvf = 0;
 
+    uint32_t pending = 0;
+    // Bit s: sampler stage s has changes to send.
+    uint32_t samplerStagesChanged = 0;
+
+    const IDirect3DIndexBuffer9* indices = nullptr;
+    const IDirect3DVertexBuffer9* streams[2] = {nullptr, nullptr};
+    uint32_t strides[2] = {0, 0};
+    // The device holds no buffer on stream 1, sent with this stride: an
+    // empty stream sent again would change nothing. Only an empty one is
+    // known so, as a freed buffer's address may come back for another.
+    bool secondStreamEmpty = false;
+    uint32_t secondStreamStride = 0;
+
+    // The last primitive block and the parts nobody else wrote since.
+    eBlockInForce block;
+
     eShaderConstants<kVertexRegisters> vertexConstants;
     eShaderConstants<kPixelRegisters> pixelConstants;
 
     eStateTable<uint32_t, kRenderStates> renderStates;
     eStateTable<const IDirect3DTexture9*, kTextureStages> textures;
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
-    // Bit s: sampler stage s has changes to send.
-    uint32_t samplerStagesChanged = 0;
-
-    // The last primitive block and the parts nobody else wrote since.
-    eBlockInForce block;
-
-    const IDirect3DIndexBuffer9* indices = nullptr;
-    const IDirect3DVertexBuffer9* streams[2] = {nullptr, nullptr};
-    uint32_t strides[2] = {0, 0};
 };
+
+// Stream 1 to the device, unless it is empty there already with the same
+// stride.
+inline void SendSecondStream(eDeviceCache& c, IDirect3DDevice9& device)
+{
+    if (c.streams[1] == nullptr && c.secondStreamEmpty && c.strides[1] == c.secondStreamStride)
+        return;
+    device.SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+    c.secondStreamEmpty = c.streams[1] == nullptr;
+    c.secondStreamStride = c.strides[1];
+}
+
+// What the bindings' reset leaves in the cache: no shaders, no stream 0,
+// no indices, and the layout of format 0 in place of any format code.
+inline void ResetCachedBindings(eDeviceCache& c, const IDirect3DVertexDeclaration9* formatZero)
+{
+    c.pixelShader = 0;
+    c.vertexShader = 0;
+    c.streams[0] = nullptr;
+    c.strides[0] = 0;
+    c.indices = nullptr;
+    c.fvf = 0;
+    c.appliedFvf = 0;
+    c.declaration = reinterpret_cast<uintptr_t>(formatZero);
+}
 
 }  // namespace xRender::xInternal

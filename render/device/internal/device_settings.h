@@ -8,6 +8,8 @@ namespace xRender::xInternal {
 // "r_stateOptimize" (true): states wait in the cache and reach the device
 // at the next draw, only where they changed.
 RENDER_LOCAL extern xSet::eSet<bool> stateOptimize;
+// Its value, read in line: the draws ask at every primitive.
+inline bool StateCaching() { return stateOptimize.Value(); }
 // "r_useDepthBias" (false) and "r_scaleBias" (1.0): SetDepthBias.
 RENDER_LOCAL extern xSet::eSet<bool> useDepthBias;
 RENDER_LOCAL extern xSet::eSet<float> scaleBias;
