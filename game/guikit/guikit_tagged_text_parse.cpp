@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -123,6 +125,34 @@ GlyphContext::GlyphInfo Resolve(Font* font, const FontStyle& style, Colours& col
     return GlyphContext::GlyphInfo{font, colours.Of(style.color), style.kerning};
 }
 
+// The first position from at (at least 1) to size holding a blank after a
+// blank, or size. Eight characters a step where the machine's words keep
+// their lowest-addressed byte lowest: bytes equal to a blank found without
+// a branch (exactly: no carry crosses from one byte into the next).
+size_t NextBlankPair(const char* text, size_t at, size_t size)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kBytes = 0x0101010101010101;
+        constexpr uint64_t kHigh = kBytes * 0x80;
+        constexpr uint64_t kLow = kBytes * 0x7F;
+        const auto blanks = [](uint64_t word) {
+            const uint64_t v = word ^ (kBytes * ' ');
+            return ~(((v & kLow) + kLow) | v) & kHigh;
+        };
+        for (; at + 8 <= size; at += 8) {
+            uint64_t here = 0;
+            uint64_t before = 0;
+            std::memcpy(&here, text + at, 8);
+            std::memcpy(&before, text + at - 1, 8);
+            if (const uint64_t pairs = blanks(here) & blanks(before))
+                return at + static_cast<size_t>(std::countr_zero(pairs)) / 8;
+        }
+    }
+    while (at < size && !(text[at] == ' ' && text[at - 1] == ' '))
+        ++at;
+    return at;
+}
+
 // One "font" element's style and the characters it encloses.
 struct Entry {
     int32_t first = 0;
@@ -196,11 +226,7 @@ private:
         // blank meets a run starting with a blank.
         char* const start = text.data();
         const size_t size = text.size();
-        const auto nextPair = [start, size](size_t at) {
-            while (at < size && !((start[at] == ' ') & (start[at - 1] == ' ')))
-                ++at;
-            return at;
-        };
+        const auto nextPair = [start, size](size_t at) { return NextBlankPair(start, at, size); };
         size_t pair = nextPair(before > 1 ? before - 1 : 1);
         if (pair >= size)
             return;
