@@ -34,11 +34,15 @@ public:
             return;
         }
         int* const widths = TableOf(font);
-        for (; first != last; ++first, ++advances) {
-            int& width = widths[static_cast<unsigned char>(*first)];
-            if (width == kUnknown)
-                width = font->CharWidth(*first);
-            *advances = width + style.kerning;
+        const auto* const codes = reinterpret_cast<const unsigned char*>(first);
+        const auto count = static_cast<size_t>(last - first);
+        // The kerning held apart from what the loop writes.
+        const int kerning = style.kerning;
+        for (size_t i = 0; i < count; ++i) {
+            int& width = widths[codes[i]];
+            if (width == kUnknown) [[unlikely]]
+                width = font->CharWidth(first[i]);
+            advances[i] = width + kerning;
         }
     }
 
@@ -112,15 +116,17 @@ public:
             PaintAdvances(*block.context->tree, 0, static_cast<int32_t>(text.size()) - 1, text, widths, advances_);
         }
         // A negative kerning lets a longer candidate fit where a shorter one
-        // does not: then every candidate is weighed.
-        growing_ = std::all_of(advances_.begin(), advances_.end(), [](int advance) { return advance >= 0; });
-        // White space other than single blanks leaves with the candidates it ends.
-        bool blankBefore = false;
-        for (const char c : text) {
-            const bool blank = c == ' ';
-            plain_ = plain_ && !(blank ? blankBefore : IsSpace(c));
-            blankBefore = blank;
+        // does not: then every candidate is weighed. (The sign bits of all
+        // the advances together, without a branch a position, in the walk
+        // that sums the width the lines will share.)
+        int signs = 0;
+        for (const int advance : advances_) {
+            signs |= advance;
+            width_ += std::max(advance, 0);
         }
+        growing_ = signs >= 0;
+        // White space other than single blanks leaves with the candidates it ends.
+        plain_ = SingleBlanksOnly(text);
     }
 
     int32_t Compose(int32_t s, int32_t p, size_t piece)
@@ -168,10 +174,7 @@ public:
 // stretch between nested blocks.
     size_t LinesExpected() const
     {
-        int64_t width = 0;
-        for (int advance : advances_)
-            width += std::max(advance, 0);
-        return static_cast<size_t>(width / std::max(block_.width, 1)) * 5 / 4 + cuts_.size() + 1;
+        return static_cast<size_t>(width_ / std::max(block_.width, 1)) * 5 / 4 + cuts_.size() + 1;
     }
 
 private:
@@ -179,6 +182,8 @@ private:
     // gives in room pixels, the white space of the longer candidates removed.
     int32_t Break(int32_t p, int32_t q, int64_t room)
     {
+        if (growing_ && plain_)
+            return BreakPlain(p, q, room);
         const string& text = block_.text;
         int32_t best = p + 1;      // the shortest candidate is taken whatever its width
         int32_t firstRun = -1;     // where the first run holding a blank starts
@@ -202,6 +207,56 @@ private:
         if (!plain_)
             RemoveTried(p, best, q, firstRun < 0 ? q : firstRun);
         return best;
+    }
+
+    // Break for a text whose white space is single blanks and whose
+    // advances are none negative: the widths grow with the candidates, so
+    // the line ends at the last blank up to the first character that does
+    // not fit (that one included), or, with no blank there, before that
+    // character (one character at least).
+    int32_t BreakPlain(int32_t p, int32_t q, int64_t room) const
+    {
+        const int* const advances = advances_.data();
+        int64_t width = 0;
+        int32_t over = p;
+        // Whole steps of characters while they fit (no advance being
+        // negative, none of them then overflows), then one at a time.
+        constexpr int32_t kStep = 8;
+        while (q - over >= kStep) {
+            int64_t step = 0;
+            for (int32_t k = 0; k < kStep; ++k)
+                step += advances[over + k];
+            if (width + step > room)
+                break;
+            width += step;
+            over += kStep;
+        }
+        for (; over < q; ++over) {
+            width += advances[over];
+            if (width > room)
+                break;
+        }
+        if (over == q)
+            return q;
+        const char* const text = block_.text.data();
+        for (int32_t i = over; i > p; --i)
+            if (text[i] == ' ')
+                return i;
+        return over > p ? over : p + 1;
+    }
+
+    // Whether the text's white space is all blanks, none beside another.
+    static bool SingleBlanksOnly(const string& text)
+    {
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+        // Branch-free, for the compiler to take many characters a step.
+        unsigned other = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            other |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i] - '\t') < 5);
+        unsigned pairs = 0;
+        for (size_t i = 1; i < text.size(); ++i)
+            pairs |= static_cast<unsigned>(bytes[i] == ' ') & static_cast<unsigned>(bytes[i - 1] == ' ');
+        return (other | pairs) == 0;
     }
 
     // Whether the white space starting at i (before q) holds a blank.
@@ -273,6 +328,7 @@ private:
     std::vector<int32_t>& cuts_;
     GUI::Internal::TextStore* store_;
     std::vector<int> advances_;  // of every position of the block's text
+    int64_t width_ = 0;          // of the whole text as parsed, negative advances as 0
     bool growing_ = true;        // no advance is negative
     bool plain_ = true;          // no white space but blanks
 };

@@ -105,8 +105,10 @@ private:
         if (last < first)  // only this node can get here: its children inside are gone
             last = first;
         std::erase_if(children, [&](const auto& child) { return child->first >= a && child->last <= b; });
+        // A child ending before the removed positions, and all inside it, stays as it is.
         for (const auto& child : children)
-            child->Shrink(a, b);
+            if (child->last >= a)
+                child->Shrink(a, b);
     }
 };
 

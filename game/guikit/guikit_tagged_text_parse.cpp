@@ -1,14 +1,20 @@
 // Parsing tagged-text markup into blocks, their texts and style trees.
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "game/guikit/guikit_color_table.h"
+#include "game/guikit/guikit_font.h"
 #include "game/guikit/guikit_fonts_manager.h"
 #include "game/guikit/guikit_tagged_text.h"
+#include "game/guikit/internal/guikit_text_words.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/xml/internal/xml_tiny_document.h"
@@ -81,9 +87,70 @@ private:
     bool known_ = false;
 };
 
+// Finds fonts by face, the last few found kept: a block's font elements
+// mostly name one or two faces again and again. A face not found (answered
+// with a stand-in of another name) is asked again each time, as the manager
+// reports each miss.
+class Faces {
+public:
+    GUI::Font* Of(const string& face)
+    {
+        for (size_t i = 0; i < used_; ++i)
+            if (known_[i].face == face)
+                return known_[i].font;
+        GUI::Font* font = GetFontsManager().GetFont(face);
+        if (font && font->GetName() == GUI::Internal::Upper(face)) {
+            Known& slot = known_[next_];
+            slot.face = face;
+            slot.font = font;
+            next_ = (next_ + 1) % kKept;
+            used_ = std::min(used_ + 1, kKept);
+        }
+        return font;
+    }
+
+private:
+    static constexpr size_t kKept = 4;
+    struct Known {
+        string face;
+        GUI::Font* font = nullptr;
+    };
+    std::array<Known, kKept> known_;
+    size_t used_ = 0;
+    size_t next_ = 0;
+};
+
 GlyphContext::GlyphInfo Resolve(Font* font, const FontStyle& style, Colours& colours)
 {
     return GlyphContext::GlyphInfo{font, colours.Of(style.color), style.kerning};
+}
+
+// The first position from at (at least 1) to size holding a blank after a
+// blank, or size. Eight characters a step where the machine's words keep
+// their lowest-addressed byte lowest: bytes equal to a blank found without
+// a branch (exactly: no carry crosses from one byte into the next).
+size_t NextBlankPair(const char* text, size_t at, size_t size)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kBytes = 0x0101010101010101;
+        constexpr uint64_t kHigh = kBytes * 0x80;
+        constexpr uint64_t kLow = kBytes * 0x7F;
+        const auto blanks = [](uint64_t word) {
+            const uint64_t v = word ^ (kBytes * ' ');
+            return ~(((v & kLow) + kLow) | v) & kHigh;
+        };
+        for (; at + 8 <= size; at += 8) {
+            uint64_t here = 0;
+            uint64_t before = 0;
+            std::memcpy(&here, text + at, 8);
+            std::memcpy(&before, text + at - 1, 8);
+            if (const uint64_t pairs = blanks(here) & blanks(before))
+                return at + static_cast<size_t>(std::countr_zero(pairs)) / 8;
+        }
+    }
+    while (at < size && !(text[at] == ' ' && text[at - 1] == ' '))
+        ++at;
+    return at;
 }
 
 // One "font" element's style and the characters it encloses.
@@ -147,19 +214,29 @@ private:
     {
         string& text = block_.text;
         const size_t before = text.size();
-        text.resize(before + 1 + run.size());
-        const char* const start = text.data();
-        char* out = text.data() + (before > 0 ? before - 1 : 0);
-        const auto put = [&](char c) {
-            if (!(c == ' ' && out != start && out[-1] == ' '))
-                *out++ = c;
-        };
-        if (before > 0) {
-            put(text[before - 1]);
-            put(' ');
+        if (before > 0)
+            text += ' ';
+        text += run;
+        // A character leaves when it is a blank after a blank (from the
+        // text's last character on). What stays before a character is the
+        // character before it in the appended text (a dropped one was a
+        // blank after a blank), so the blanks that leave are those after a
+        // blank in the appended text: the stretches between them move down
+        // whole. Mostly there is none, or only the one where the joining
+        // blank meets a run starting with a blank.
+        char* const start = text.data();
+        const size_t size = text.size();
+        const auto nextPair = [start, size](size_t at) { return NextBlankPair(start, at, size); };
+        size_t pair = nextPair(before > 1 ? before - 1 : 1);
+        if (pair >= size)
+            return;
+        char* out = start + pair;
+        while (pair < size) {
+            const size_t from = pair + 1;
+            pair = nextPair(from);
+            std::memmove(out, start + from, pair - from);
+            out += pair - from;
         }
-        for (const char c : run)
-            put(c);
         text.resize(static_cast<size_t>(out - start));
     }
 
@@ -215,7 +292,8 @@ void TextBlock::Build(const TiXmlElement& element, const TextLayoutParams& enclo
     assembler.Content(element);
 
     // The block's own font draws from its texture as much as the fonts inside it.
-    GUI::Font* base = GetFontsManager().GetFont(start.face);
+    Faces faces;
+    GUI::Font* base = faces.Of(start.face);
     base->EnsureTexture();
     Colours colours;
     const auto length = static_cast<int32_t>(text.size());
@@ -237,7 +315,7 @@ void TextBlock::Build(const TiXmlElement& element, const TextLayoutParams& enclo
     for (const Entry& entry : assembler.entries) {
         if (entry.style.face.empty() || entry.style.face == " " || entry.count < 1)
             continue;
-        GUI::Font* font = GetFontsManager().GetFont(entry.style.face);
+        GUI::Font* font = faces.Of(entry.style.face);
         if (!font)
             continue;
         font->EnsureTexture();

@@ -145,6 +145,23 @@ TEST_F(TaggedTextTest, RunsJoinWithOneBlankAndEachCharacterTakesItsInnermostFont
     }
 }
 
+TEST_F(TaggedTextTest, BlankRunsOfAnyLengthAndPlaceCloseUpToOneBlank)
+{
+    // Runs of blanks starting at every place of a long run and reaching
+    // across many characters, one left trailing where the next run (inside
+    // a font) starts with blanks: they all become one blank, and the font's
+    // range starts where the text stood before its run.
+    for (size_t k = 0; k < 24; ++k) {
+        const std::string first = std::string(k, 'a') + std::string(3 + k, ' ') + "b" + std::string(k % 5, ' ');
+        text.Clear();
+        text.Parse("<root><block>" + first + "<font face='bold'>  c</font></block></root>");
+        ASSERT_EQ(text.blocks.size(), 1u) << k;
+        EXPECT_EQ(Block().text, std::string(k, 'a') + " b c") << k;
+        const std::string faces = k % 5 == 0 ? std::string(k + 2, 'p') + "bb" : std::string(k + 3, 'p') + "b";
+        EXPECT_EQ(Faces(Block()), faces) << k;
+    }
+}
+
 TEST_F(TaggedTextTest, TheRootHoldsOptionalDefaultsThenBlocksOfAnyName)
 {
     struct Case {
