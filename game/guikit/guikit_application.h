@@ -11,6 +11,7 @@
 //     app.BeginMessage("MENU_MAIN", "ok", GUI::MT_PROPERTIES_CHANGE);
 //     app.AddParameter("visible", false);
 //     app.EndMessage();                             // delivered at once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -345,6 +346,10 @@ private:
     // The open message's next parameter when a typed AddParameter can write
     // it in place; null sends it the long way, which reports what is wrong.
     MessageParameter* NextTypedParameter();
+    // The component the slot's message names, as the slot's kept look-up
+    // has it, or found anew and kept.
+    BaseComponent* FindNamedTarget(size_t slot);
+    BaseComponent* RefreshKeptTarget(size_t slot);
 
     std::map<string, std::unique_ptr<ComponentClassRecord>> componentClasses_;
     std::unique_ptr<StackWindow> windowStack_;
@@ -364,6 +369,18 @@ private:
     mutable string lastComponentName_;
     mutable uint32_t lastComponentHash_ = 0;
     std::unique_ptr<InterfaceMessage[]> messages_;
+    // What each message slot's names found last, kept while the names, the
+    // loaded windows and the window's tree (its root's stamp) stay as they
+    // were: a slot mostly goes to the same component again.
+    struct KeptTarget {
+        BaseComponent* target = nullptr;
+        const BaseComponent* root = nullptr;
+        uint64_t windowsStamp = 0;
+        uint64_t rootStamp = 0;
+        bool valid = false;
+    };
+    static constexpr size_t kMessageSlots = 16;
+    std::array<KeptTarget, kMessageSlots> keptTargets_{};
     size_t messageCount_ = 0;
     bool isBuildMessage_ = false;
     bool refusedMessageOpen_ = false;  // a 17th message: its parameters and end go nowhere

@@ -28,6 +28,22 @@ struct Slots {
 };
 constexpr xDebug::eWhere kMessagesWhere{"GUI/Application", 0};
 
+// The slots, made at the first message: out of the open's line.
+[[gnu::noinline]] void MakeSlots(std::unique_ptr<InterfaceMessage[]>& messages)
+{
+    messages = std::make_unique<InterfaceMessage[]>(kMessageDepth);
+}
+
+// The names written where they differ from the slot's, out of the open's
+// line: a slot mostly goes to the same component again.
+[[gnu::noinline]] void Readdress(InterfaceMessage& message, const string& windowName, const string& componentName)
+{
+    if (!Internal::SameText(message.windowName, windowName))
+        message.windowName = windowName;
+    if (!Internal::SameText(message.componentName, componentName))
+        message.componentName = componentName;
+}
+
 // Opens the next slot, or refuses a 17th message with the overflow report.
 InterfaceMessage* OpenSlot(std::unique_ptr<InterfaceMessage[]>& messages, size_t& count)
 {
@@ -35,8 +51,8 @@ InterfaceMessage* OpenSlot(std::unique_ptr<InterfaceMessage[]>& messages, size_t
         Game::ReportStackArrayOverflow(kMessagesWhere, kMessageDepth, count + 1);
         return nullptr;
     }
-    if (!messages)
-        messages = std::make_unique<InterfaceMessage[]>(kMessageDepth);
+    if (!messages) [[unlikely]]
+        MakeSlots(messages);
     InterfaceMessage& message = messages[count++];
     message.ClearParameters();
     return &message;
@@ -47,11 +63,12 @@ InterfaceMessage* OpenSlot(std::unique_ptr<InterfaceMessage[]>& messages, size_t
 void Application::BeginMessage(const string& windowName, const string& componentName, int32_t type)
 {
     if (InterfaceMessage* message = OpenMessage(type)) {
-        // A slot mostly goes to the same component again.
-        if (!Internal::SameText(message->windowName, windowName))
-            message->windowName = windowName;
-        if (!Internal::SameText(message->componentName, componentName))
-            message->componentName = componentName;
+        // The same names again keep the slot's look-up.
+        if (!Internal::SameText(message->windowName, windowName) ||
+            !Internal::SameText(message->componentName, componentName)) [[unlikely]] {
+            Readdress(*message, windowName, componentName);
+            keptTargets_[messageCount_ - 1].valid = false;
+        }
         message->targetComponent = nullptr;
     }
 }
@@ -62,6 +79,7 @@ void Application::BeginMessage(BaseComponent* component, int32_t type)
         message->windowName.clear();
         message->componentName.clear();
         message->targetComponent = component;
+        keptTargets_[messageCount_ - 1].valid = false;
     }
 }
 
@@ -100,9 +118,21 @@ bool AddTo(Application& application, const string& name, const PropertyValue& va
     return true;
 }
 
+PropertyValue Wrapped(int32_t value) { return PropertyValue::Int(value); }
+PropertyValue Wrapped(bool value) { return PropertyValue::Bool(value); }
+PropertyValue Wrapped(float value) { return PropertyValue::Float(value); }
+PropertyValue Wrapped(const string& value) { return PropertyValue::String(value); }
+
+// The typed forms' long way, out of their line: the value made whole.
+template <typename Value>
+[[gnu::noinline]] bool AddWrapped(Application& application, const string& name, const Value& value)
+{
+    return AddTo(application, name, Wrapped(value));
+}
+
 }  // namespace
 
-MessageParameter* Application::NextTypedParameter()
+inline MessageParameter* Application::NextTypedParameter()
 {
     if (!isBuildMessage_ || refusedMessageOpen_ || messageCount_ == 0)
         return nullptr;
@@ -116,9 +146,10 @@ bool Application::AddParameter(const string& name, int32_t value)
 {
     MessageParameter* slot = NextTypedParameter();
     if (!slot)
-        return AddTo(*this, name, PropertyValue::Int(value));
-    slot->SetName(name);
+        return AddWrapped(*this, name, value);
+    // The value first: nothing is held across a rename.
     Internal::StoreInt(slot->value, value);
+    slot->SetName(name);
     return true;
 }
 
@@ -126,9 +157,9 @@ bool Application::AddParameter(const string& name, bool value)
 {
     MessageParameter* slot = NextTypedParameter();
     if (!slot)
-        return AddTo(*this, name, PropertyValue::Bool(value));
-    slot->SetName(name);
+        return AddWrapped(*this, name, value);
     Internal::StoreBool(slot->value, value);
+    slot->SetName(name);
     return true;
 }
 
@@ -136,9 +167,9 @@ bool Application::AddParameter(const string& name, float value)
 {
     MessageParameter* slot = NextTypedParameter();
     if (!slot)
-        return AddTo(*this, name, PropertyValue::Float(value));
-    slot->SetName(name);
+        return AddWrapped(*this, name, value);
     Internal::StoreFloat(slot->value, value);
+    slot->SetName(name);
     return true;
 }
 
@@ -146,7 +177,7 @@ bool Application::AddParameter(const string& name, const string& value)
 {
     MessageParameter* slot = NextTypedParameter();
     if (!slot)
-        return AddTo(*this, name, PropertyValue::String(value));
+        return AddWrapped(*this, name, value);
     slot->SetName(name);
     PropertyValue& stored = slot->value;
     stored.intValue = 0;
@@ -155,6 +186,31 @@ bool Application::AddParameter(const string& name, const string& value)
     stored.type = PT_STRING;
     stored.stringValue = value;
     return true;
+}
+
+inline BaseComponent* Application::FindNamedTarget(size_t slot)
+{
+    static_assert(kMessageSlots == kMessageDepth, "a kept look-up for every message slot");
+    const KeptTarget& kept = keptTargets_[slot];
+    if (kept.valid && kept.windowsStamp == loadedWindows_->GetChangeStamp() &&
+        (!kept.root || kept.root->GetLookupStamp() == kept.rootStamp)) [[likely]]
+        return kept.target;
+    return RefreshKeptTarget(slot);
+}
+
+[[gnu::noinline]] BaseComponent* Application::RefreshKeptTarget(size_t slot)
+{
+    const InterfaceMessage& message = messages_[slot];
+    KeptTarget& kept = keptTargets_[slot];
+    // The root is read before the look-up: its stamp says when the answer
+    // may have changed.
+    const VisualWindow* window = loadedWindows_->Find(message.windowName);
+    kept.root = window ? window->GetRoot() : nullptr;
+    kept.rootStamp = kept.root ? kept.root->GetLookupStamp() : 0;
+    kept.windowsStamp = loadedWindows_->GetChangeStamp();
+    kept.target = FindComponent(message.windowName, message.componentName);
+    kept.valid = true;
+    return kept.target;
 }
 
 void Application::EndMessage()
@@ -174,12 +230,13 @@ void Application::EndMessage()
     }
     const InterfaceMessage& message = messages_[messageCount_ - 1];
     isBuildMessage_ = false;
-    PropertyChangeSpyCheck(message, spyComponentName_, spyPropertyName_);
-    BaseComponent* target =
-        message.targetComponent ? message.targetComponent : FindComponent(message.windowName, message.componentName);
+    if (spyEnabled_)
+        PropertyChangeSpyCheck(message, spyComponentName_, spyPropertyName_);
+    BaseComponent* target = message.targetComponent ? message.targetComponent : FindNamedTarget(messageCount_ - 1);
     if (target) {
         target->ResieveMessage(message);
-        NotifyInputMessagesSpies(target, message.type);
+        if (!inputSpies_.empty())
+            NotifyInputMessagesSpies(target, message.type);
     }
     if (const bool isBuildMessage = isBuildMessage_) {
         GUI_LOG(StdLib::LogManager::StdErr(), "GUI: BeginMessage/EndMessage mismatch!");
@@ -195,8 +252,10 @@ void Application::SafeConvertCurrentMessage()
         return;
     const Slots messages{messageCount_};
     Assert(!messages.empty());
-    if (!messages.empty())
+    if (!messages.empty()) {
         messages_[messageCount_ - 1].DetachTarget();
+        keptTargets_[messageCount_ - 1].valid = false;
+    }
 }
 
 void Application::SetPropertyChangeSpy(bool enabled, const string& componentName, const string& propertyName)

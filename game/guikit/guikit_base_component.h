@@ -92,7 +92,11 @@ public:
     // Renames it and keeps the ancestors' indexes right.
     void SetName(const string& name);
     // The strings alone, for components not yet in a tree.
-    void AssignName(const string& name) { name_ = name; }
+    void AssignName(const string& name)
+    {
+        name_ = name;
+        ++lookupStamp_;
+    }
     void AssignAlias(const string& alias) { alias_ = alias; }
     // The topmost ancestor, or this.
     BaseComponent* GetRoot();
@@ -105,6 +109,10 @@ public:
     BaseComponent* FindTemplateRoot();
     // The descendant of that name hash, the first one entered; or null.
     BaseComponent* FindChildByHash(uint32_t hash) const;
+    // Moves whenever its name or the descendants its index finds may have
+    // changed: a look-up by name from here kept while it stays gives the
+    // same answer.
+    uint64_t GetLookupStamp() const { return lookupStamp_; }
     // This when the name is its own, else the descendant of the name.
     BaseComponent* FindByName(const string& name);
     // The place among the parent's children; 0 without a parent, -1 when not found.
@@ -367,6 +375,7 @@ private:
     std::vector<uint16_t> localizableValues_;
     std::map<string, PropertyValue> returnedValues_;
     std::map<uint32_t, BaseComponent*> descendantIndex_;
+    uint64_t lookupStamp_ = 0;
     int iterationPosition_ = -1;  // -1: the walk has ended
     int32_t tabOrder_ = -1;
     EventTable events_;

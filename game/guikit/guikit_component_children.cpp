@@ -22,6 +22,7 @@ void BaseComponent::RegisterDescendant(BaseComponent& child)
 {
     const uint32_t hash = StrUtils::StringHash(child.name_);
     for (BaseComponent* at = this; at; at = at->parent_) {
+        ++at->lookupStamp_;
         // The first entered keeps its key: later namesakes stay unindexed.
         at->descendantIndex_.try_emplace(hash, &child);
         for (const auto& entry : child.descendantIndex_)
@@ -33,6 +34,7 @@ void BaseComponent::UnregisterDescendant(const BaseComponent& child)
 {
     const uint32_t hash = StrUtils::StringHash(child.name_);
     for (BaseComponent* at = this; at; at = at->parent_) {
+        ++at->lookupStamp_;
         at->descendantIndex_.erase(hash);
         for (const auto& entry : child.descendantIndex_)
             at->descendantIndex_.erase(entry.first);
@@ -44,6 +46,7 @@ void BaseComponent::SetName(const string& name)
     if (parent_)
         parent_->UnregisterDescendant(*this);
     name_ = name;
+    ++lookupStamp_;
     if (parent_)
         parent_->RegisterDescendant(*this);
 }

@@ -19,6 +19,7 @@ constexpr xDebug::eWhere kStorageWhere{"GUI/BaseComponent", 0};
 bool BaseComponent::TXMLLoad(const DXML::Node& node)
 {
     name_ = node.GetString("name");
+    ++lookupStamp_;
     alias_ = node.GetString("alias");
     tabOrder_ = node.GetInt("tabOrder", -1);
     templateName_ = node.GetString("template_name", string());

@@ -11,6 +11,16 @@ namespace {
 
 constexpr xDebug::eWhere kNotSubscribed{"GUI/BaseComponent", 0};
 
+// A window file can send any type: reported and refused, where it used to
+// end the program. Out of the delivery's line.
+[[gnu::noinline]] void ReportNotSubscribed(const string& className, int32_t type)
+{
+    const string name = type >= 0 && type < MT_COUNT ? MessageTypeToName(type) : "";
+    Game::ReportError(kNotSubscribed, "BaseComponent::ResieveMessage() - The component class is not subscribed "
+                                      "to the message. Component Class Name = " +
+                                          className + " Message type: " + name);
+}
+
 }  // namespace
 
 void BaseComponent::SetMessageHandler(int32_t type, MessageHandler handler)
@@ -42,12 +52,7 @@ bool BaseComponent::ResieveMessage(const InterfaceMessage& message)
     const int32_t type = message.type;
     if (type >= 0 && type < MT_COUNT && handlers_ && (*handlers_)[static_cast<size_t>(type)])
         return (this->*(*handlers_)[static_cast<size_t>(type)])(message);
-    // A window file can send any type: reported and refused, where it used
-    // to end the program.
-    const string name = type >= 0 && type < MT_COUNT ? MessageTypeToName(type) : "";
-    Game::ReportError(kNotSubscribed, "BaseComponent::ResieveMessage() - The component class is not subscribed "
-                                      "to the message. Component Class Name = " +
-                                          className_ + " Message type: " + name);
+    ReportNotSubscribed(className_, type);
     return false;
 }
 
@@ -60,11 +65,10 @@ void BaseComponent::ApplyDefaults()
 
 bool BaseComponent::OnPropertiesChange(const InterfaceMessage& message)
 {
-    PropertyIdTable& ids = PropertyIdTable::Instance();
     for (int32_t i = 0; i < message.parameterCount; ++i) {
         const MessageParameter& parameter = message.parameters[static_cast<size_t>(i)];
         if (parameter.nameId < 0)
-            parameter.nameId = ids.GetId(parameter.name);
+            parameter.nameId = PropertyIdTable::Instance().GetId(parameter.name);
         SetProperty(parameter.nameId, parameter.value, false);
     }
     return true;

@@ -24,10 +24,8 @@ void InterfaceMessage::AddParameter(const string& name, const PropertyValue& val
     ++parameterCount;
 }
 
-void MessageParameter::SetName(const string& text)
+void MessageParameter::Rename(const string& text)
 {
-    if (Internal::SameText(name, text))
-        return;
     name = text;
     nameId = -1;
 }

@@ -17,6 +17,7 @@
 #include "game/game_api.h"
 #include "game/guikit/guikit_message_types.h"
 #include "game/guikit/guikit_property_value.h"
+#include "game/guikit/internal/guikit_same_text.h"
 
 namespace GUI {
 
@@ -33,7 +34,13 @@ struct MessageParameter {
     mutable int32_t nameId = -1;
 
     // The name written unless the slot holds it already.
-    void SetName(const string& text);
+    void SetName(const string& text)
+    {
+        if (!Internal::SameText(name, text))
+            Rename(text);
+    }
+    // The new name written and its id forgotten.
+    void Rename(const string& text);
 };
 
 struct GAME_API InterfaceMessage {

@@ -31,6 +31,7 @@ VisualWindow* LoadedWindowsTable::Find(const string& name) const
 int32_t LoadedWindowsTable::Add(const string& name, std::unique_ptr<BaseComponent> root)
 {
     last_ = nullptr;
+    ++changes_;
     auto entry = std::make_unique<Entry>();
     entry->name = name;
     entry->root = std::move(root);
@@ -45,6 +46,7 @@ int32_t LoadedWindowsTable::Add(const string& name, std::unique_ptr<BaseComponen
 void LoadedWindowsTable::Clear()
 {
     last_ = nullptr;
+    ++changes_;
     stack_.Clear();
     for (auto& entry : entries_) {
         entry->root->SetWindow(nullptr);
@@ -52,6 +54,8 @@ void LoadedWindowsTable::Clear()
         entry->visualWindow.reset();
     }
     entries_.clear();
+    // Again: closing and deleting may have looked names up meanwhile.
+    ++changes_;
 }
 
 }  // namespace GUI

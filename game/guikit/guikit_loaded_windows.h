@@ -38,6 +38,9 @@ public:
     // The stack cleared, then every window deleted with its tree.
     void Clear();
     size_t GetCount() const { return entries_.size(); }
+    // Moves with every Add and Clear: while it stays, every name finds the
+    // window it found before, with the same root.
+    uint64_t GetChangeStamp() const { return changes_; }
 
 private:
     struct Entry {
@@ -52,6 +55,7 @@ private:
     // times in a row. Forgotten whenever the table changes.
     mutable string lastName_;
     mutable const Entry* last_ = nullptr;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace GUI

@@ -32,10 +32,9 @@ inline bool SameText(const string& a, const string& b)
         return same(uint64_t{});
     if (n >= 4)
         return same(uint32_t{});
-    for (size_t i = 0; i < n; ++i)
-        if (x[i] != y[i])
-            return false;
-    return true;
+    if (n >= 2)
+        return same(uint16_t{});
+    return n == 0 || x[0] == y[0];
 }
 
 }  // namespace GUI::Internal

@@ -2,6 +2,7 @@
 // messages sent from a handler, the depth limit, spies and the dump.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,127 @@ TEST_F(ApplicationMessages, AReusedOrRewrittenParameterNameSetsTheNamesOwnProper
         EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id(step.name)).intValue, step.value) << step.name;
     }
     EXPECT_EQ(inner->GetPropertyValue(GuiTest::Id("width")).intValue, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Between two messages to the same names the tree or the windows change:
+// the second reaches the component the names find now, or nobody.
+TEST_F(ApplicationMessages, ARepeatedMessageGoesWhereItsNamesLeadAfterTheTreeOrTheWindowsChanged)
+{
+    std::unique_ptr<GUI::BaseComponent> held;
+    struct Case {
+        const char* change;
+        std::function<GUI::BaseComponent*()> apply;  // what the names find now
+    };
+    const auto replace = [&] {
+        app.GetLoadedWindows().Clear();
+        root = relay = inner = namesake = nullptr;
+        auto made = app.CreateComponent("TestBox");
+        made->AssignName("other_root");
+        GUI::BaseComponent* fresh = made->CreateChild("TestBox", "inner", false, false);
+        app.GetLoadedWindows().Add("T_MESSAGES", std::move(made));
+        return fresh;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [this] { return inner; }},
+        {"renamed away", [this] { inner->SetName("outer"); return nullptr; }},
+        {"another renamed to it",
+         [this] {
+             inner->SetName("outer");
+             relay->SetName("inner");
+             return relay;
+         }},
+        {"the root renamed to it", [this] { root->SetName("inner"); return root; }},
+        {"a later namesake added", [this] {
+             namesake->CreateChild("TestBox", "inner", false, false);
+             return inner;
+         }},
+        {"moved deeper in the tree",
+         [&] {
+             namesake->AddChild(root->DetachChild(inner), false);
+             return inner;
+         }},
+        {"taken out of the tree",
+         [&] {
+             held = root->DetachChild(inner);
+             return nullptr;
+         }},
+        {"deleted",
+         [this] {
+             root->DeleteChild(inner);
+             inner = nullptr;
+             return nullptr;
+         }},
+        {"the window unloaded",
+         [this] {
+             app.GetLoadedWindows().Clear();
+             root = relay = inner = namesake = nullptr;
+             return nullptr;
+         }},
+        {"the window loaded anew", replace},
+    };
+    const int32_t width = GuiTest::Id("width");
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        held.reset();
+        app.BeginMessage("T_MESSAGES", "inner", GUI::MT_PROPERTIES_CHANGE);
+        app.AddParameter("width", 61);
+        app.EndMessage();
+        ASSERT_EQ(inner->GetPropertyValue(width).intValue, 61) << c.change;
+        GUI::BaseComponent* const before = inner;
+        GUI::BaseComponent* const expected = c.apply();
+        app.BeginMessage("T_MESSAGES", "inner", GUI::MT_PROPERTIES_CHANGE);
+        app.AddParameter("width", 62);
+        app.EndMessage();
+        EXPECT_EQ(app.FindComponent("T_MESSAGES", "inner"), expected) << c.change;
+        if (expected) {
+            EXPECT_EQ(expected->GetPropertyValue(width).intValue, 62) << c.change;
+        }
+        // The component found before keeps its value unless it is the one
+        // found now (while it still lives).
+        if (held) {
+            EXPECT_EQ(held->GetPropertyValue(width).intValue, 61) << c.change;
+        } else if (inner && before == inner && expected != inner) {
+            EXPECT_EQ(inner->GetPropertyValue(width).intValue, 61) << c.change;
+        }
+    }
+    held.reset();
+}
+
+// A slot's names changed or replaced by a component's address between
+// messages: each message goes where it says.
+TEST_F(ApplicationMessages, ASlotKeepsNoTargetAcrossANewAddressOrAConvertedMessage)
+{
+    const int32_t width = GuiTest::Id("width");
+    const auto send = [&](const char* component, int32_t value) {
+        app.BeginMessage("T_MESSAGES", component, GUI::MT_PROPERTIES_CHANGE);
+        app.AddParameter("width", value);
+        app.EndMessage();
+    };
+    send("inner", 71);
+    send("relay", 72);
+    app.BeginMessage(inner, GUI::MT_PROPERTIES_CHANGE);
+    app.AddParameter("width", 73);
+    app.EndMessage();
+    EXPECT_EQ(inner->GetPropertyValue(width).intValue, 73);
+    EXPECT_EQ(relay->GetPropertyValue(width).intValue, 72);
+    send("relay", 74);
+    EXPECT_EQ(relay->GetPropertyValue(width).intValue, 74);
+    // Converted while open, it goes by the component's name and no window
+    // name: to nobody, not where the slot's names went before.
+    app.BeginMessage(inner, GUI::MT_PROPERTIES_CHANGE);
+    app.AddParameter("width", 75);
+    app.SafeConvertCurrentMessage();
+    app.EndMessage();
+    EXPECT_EQ(inner->GetPropertyValue(width).intValue, 73);
+    EXPECT_EQ(relay->GetPropertyValue(width).intValue, 74);
+    send("relay", 76);
+    EXPECT_EQ(relay->GetPropertyValue(width).intValue, 76);
+    EXPECT_EQ(inner->GetPropertyValue(width).intValue, 73);
 }
 
 }  // namespace
