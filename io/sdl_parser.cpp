@@ -19,13 +19,13 @@ namespace {
 
 constexpr xDebug::eWhere kUnusedParameters{"sdl_parser", 312};
 
-// The run over plain string text stops where the table does.
+// The runs over comments and plain string text stop where the table does.
 constexpr bool RunsMatchTable()
 {
     for (int i = 0; i < 256; ++i) {
         const auto c = static_cast<unsigned char>(i);
-        const bool plain = c != 0 && c != '"' && c != '\\' && c != '\n' && c != '\r';
-        if (plain != xLex::IsPlainStringChar(c))
+        const bool comment = c != 0 && xLex::Is(1, c, xLex::skip, 1);
+        if (xScan::IsPlainStringChar(c) != xLex::IsPlainStringChar(c) || xScan::IsCommentChar(c) != comment)
             return false;
     }
     return true;
