@@ -224,12 +224,18 @@ private:
     void Fill() const;
 
     // The slot that is not the current one.
-    eSlot& Other() const { return slots_[at_ == slots_]; }
+    eSlot& Other() const
+    {
+        return *reinterpret_cast<eSlot*>(reinterpret_cast<uintptr_t>(at_) ^ flip_);
+    }
 
     // The current and the previous state; Get and Back only move the
     // pointer to the current one, so that no token text is copied to keep it.
     mutable eSlot slots_[2];
     eSlot* at_ = slots_;
+    // The two slots' addresses told apart: the one is the other's address
+    // with these bits flipped (the parser is never moved).
+    const uintptr_t flip_ = reinterpret_cast<uintptr_t>(&slots_[0]) ^ reinterpret_cast<uintptr_t>(&slots_[1]);
     bool canBack_ = false;
     // After a Back, the other state is the token that follows.
     bool ahead_ = false;
