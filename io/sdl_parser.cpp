@@ -151,6 +151,7 @@ void eParser::ProcessParams(const eParameters* parameters)
                                 ToString(unused, " "));
     }
     at_->state.cptr = begin_;
+    next_ = begin_;
 }
 
 bool eParser::Get()
@@ -169,6 +170,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
     for (;;) {
         if (cell == xLex::endOfText) {
             to.cptr = reinterpret_cast<const char*>(p);
+            next_ = to.cptr;
             token.kind = lexEos;
             token.text.clear();
             at_->pending = ePending();
@@ -212,6 +214,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
         cell = cells[state][*p];
     }
     to.cptr = reinterpret_cast<const char*>(p);
+    next_ = to.cptr;
     at_->pending = ePending();
     if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
@@ -251,6 +254,7 @@ void eParser::Back()
     if (!canBack_)
         return;
     at_ = &Other();
+    next_ = at_->state.cptr;
     canBack_ = false;
     // The token stepped back over is delivered again as it was read, unless
     // it does not follow this state or was changed since.

@@ -233,6 +233,10 @@ private:
     // pointer to the current one, so that no token text is copied to keep it.
     mutable eSlot slots_[2];
     eSlot* at_ = slots_;
+    // The current state's position, where the next token is looked for,
+    // kept beside it as well, so that a read starts without finding the
+    // current slot first.
+    const char* next_ = nullptr;
     // The two slots' addresses told apart: the one is the other's address
     // with these bits flipped (the parser is never moved).
     const uintptr_t flip_ = reinterpret_cast<uintptr_t>(&slots_[0]) ^ reinterpret_cast<uintptr_t>(&slots_[1]);

@@ -15,14 +15,20 @@ inline __attribute__((always_inline)) void eParser::Take(eSlot& to, eLexType kin
                                                          const unsigned char* last, const unsigned char* end)
 {
     to.state.cptr = reinterpret_cast<const char*>(end);
+    next_ = to.state.cptr;
     to.state.token.kind = kind;
     to.pending = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
 }
 
 inline __attribute__((always_inline)) const unsigned char* eParser::PastBlanks(const unsigned char* p) const
 {
-    while (xLex::leads.of[*p] == xLex::leadSpace)
+    // Where no blank follows, p is where a token ends or the text starts,
+    // which is never the tail's start: that follows a line feed.
+    if (xLex::leads.of[*p] != xLex::leadSpace)
+        return p;
+    do
         ++p;
+    while (xLex::leads.of[*p] == xLex::leadSpace);
     return InTail(p);
 }
 
@@ -98,6 +104,7 @@ inline __attribute__((always_inline)) eParser::eRead eParser::ReadLead(eSlot& sl
         // "{" or "}": the text is the character.
         constexpr bool opens = kLead == xLex::leadBlockStart;
         to.cptr = reinterpret_cast<const char*>(p + 1);
+        next_ = to.cptr;
         token.kind = opens ? lexBlockStart : lexBlockEnd;
         to.depth += opens ? 1 : -1;
         slot.pending = {reinterpret_cast<const char*>(p), 1};
@@ -119,6 +126,7 @@ inline __attribute__((always_inline)) eParser::eRead eParser::ToTable(eParserSta
 {
     // The table goes on from the token's start, kept as the position.
     to.cptr = reinterpret_cast<const char*>(start);
+    next_ = to.cptr;
     return readTable;
 }
 
@@ -127,15 +135,15 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
 {
     if (ahead_) {
         at_ = &Other();
+        next_ = at_->state.cptr;
         canBack_ = true;
         ahead_ = false;
         return readOther;
     }
-    const eParserState& from = at_->state;
     // The common tokens read directly, as the table reads them; anything
     // else, or anything unusual within them, is left to the table from the
     // token's first character on.
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(next_);
     for (p = PastBlanks(p); *p == ';'; p = PastBlanks(xScan::CommentEnd(p)))
         ;
     const xLex::eLead lead = xLex::leads.of[*p];
@@ -145,6 +153,7 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
             return readNothing;
         }
     }
+    const eParserState& from = at_->state;
     eSlot& slot = Other();
     at_ = &slot;
     canBack_ = true;
@@ -206,7 +215,7 @@ inline __attribute__((always_inline)) eParser::eItemStep eParser::ItemStep()
         slot.converted = false;
         slot.lowered = false;
     };
-    const unsigned char* open = PastBlanks(reinterpret_cast<const unsigned char*>(current.state.cptr));
+    const unsigned char* open = PastBlanks(reinterpret_cast<const unsigned char*>(next_));
     if constexpr (kCloses) {
         const unsigned char* const close = open;
         if (*close != '}')
@@ -215,6 +224,7 @@ inline __attribute__((always_inline)) eParser::eItemStep eParser::ItemStep()
         if (*open == '}') {
             set(other, lexBlockEnd, depth - 1, close, 1, close + 1);
             at_ = &other;
+            next_ = other.state.cptr;
             canBack_ = false;
             linked_ = true;
             return stepEnd;
@@ -242,6 +252,7 @@ inline __attribute__((always_inline)) eParser::eItemStep eParser::ItemStep()
     set(named, lexIdent, inside, name, static_cast<size_t>(end - name), end);
     named.pending.upper = capital;
     at_ = &named;
+    next_ = named.state.cptr;
     canBack_ = true;
     linked_ = true;
     return stepNext;
@@ -251,7 +262,7 @@ inline eLexType eParser::Coming() const
 {
     if (ahead_)
         return lexEos;
-    const unsigned char* p = PastBlanks(reinterpret_cast<const unsigned char*>(at_->state.cptr));
+    const unsigned char* p = PastBlanks(reinterpret_cast<const unsigned char*>(next_));
     // A name and a "}" are read as they start, whatever follows them.
     switch (xLex::leads.of[*p]) {
     case xLex::leadName:
