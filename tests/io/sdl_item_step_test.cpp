@@ -8,10 +8,6 @@
 #include "support/throwing_handler.h"
 
 using namespace xIo::xSdl;
-using xTest::Around;
-using xTest::eSource;
-using xTest::Rest;
-using xTest::ToMark;
 
 namespace {
 
@@ -52,12 +48,12 @@ TEST(SdlItemStep, ItemsFollowAsReadOneByOne)
             // or after blanks, then a token the walk leaves unread.
             const string block = string("{v {a 1") + between + name.written + " 2}\n\t} after";
             for (int filler = 0; filler <= 12; ++filler) {
-                const string text = Around(block, filler);
+                const string text = xTest::Around(block, filler);
                 for (bool inPlace : {false, true}) {
                     SCOPED_TRACE(text + (inPlace ? " (in place)" : " (copied)"));
-                    eSource source(text, inPlace);
+                    xTest::eSource source(text, inPlace);
                     eReader& r = *source.reader;
-                    const int32_t first = ToMark(r);
+                    const int32_t first = xTest::ToMark(r);
                     std::vector<string> walked;
                     for (auto it = r.begin(); it != r.end(); ++it) {
                         walked.push_back(string(format("%1%@%2%") % r.Token().text % (r.Parser().Line() - first)));
@@ -67,7 +63,7 @@ TEST(SdlItemStep, ItemsFollowAsReadOneByOne)
                     const string second = string(format("%1%@%2%") % name.walked % LineFeeds(between));
                     EXPECT_EQ(walked, (std::vector<string>{"a@0", second}));
                     r >> endb;
-                    const string rest = Rest(r);
+                    const string rest = xTest::Rest(r);
                     const string after = string(format("1:after@%1% ") % (LineFeeds(block) + first));
                     EXPECT_EQ(rest.substr(0, after.size()), after);
                 }
@@ -83,9 +79,9 @@ TEST(SdlItemStep, BackReturnsToTheItemsStart)
         for (const eName& name : kNames) {
             const string text = string("{v {a 1") + between + name.written + " 2}}";
             SCOPED_TRACE(text);
-            eSource source(text, false);
+            xTest::eSource source(text, false);
             eReader& r = *source.reader;
-            ToMark(r);
+            xTest::ToMark(r);
             auto it = r.begin();
             it.MarkHandled();
             r.GetInt();
@@ -120,8 +116,8 @@ TEST(SdlItemStep, CommentsOfEveryLength)
             EXPECT_EQ(tokens[1].line, end[0] == '\r' && !end[1] ? 1 : 2);
             // Read in place, the last comment runs to the block's end.
             xTest::eThrowingHandlerGuard guard;
-            eSource source(Around(text, 0), true);
-            const string rest = Rest(*source.reader);
+            xTest::eSource source(xTest::Around(text, 0), true);
+            const string rest = xTest::Rest(*source.reader);
             EXPECT_NE(rest.find("1:a@13 1:b@"), string::npos) << rest;
             EXPECT_NE(rest.find(" 0:@"), string::npos) << rest;
         }
