@@ -19,13 +19,13 @@ namespace {
 
 constexpr xDebug::eWhere kUnusedParameters{"sdl_parser", 312};
 
-// The run over plain string text stops where the table does.
+// The runs over comments and plain string text stop where the table does.
 constexpr bool RunsMatchTable()
 {
     for (int i = 0; i < 256; ++i) {
         const auto c = static_cast<unsigned char>(i);
-        const bool plain = c != 0 && c != '"' && c != '\\' && c != '\n' && c != '\r';
-        if (plain != xLex::IsPlainStringChar(c))
+        const bool comment = c != 0 && xLex::Is(1, c, xLex::skip, 1);
+        if (xScan::IsPlainStringChar(c) != xLex::IsPlainStringChar(c) || xScan::IsCommentChar(c) != comment)
             return false;
     }
     return true;
@@ -151,6 +151,7 @@ void eParser::ProcessParams(const eParameters* parameters)
                                 ToString(unused, " "));
     }
     at_->state.cptr = begin_;
+    next_ = begin_;
 }
 
 bool eParser::Get()
@@ -169,6 +170,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
     for (;;) {
         if (cell == xLex::endOfText) {
             to.cptr = reinterpret_cast<const char*>(p);
+            next_ = to.cptr;
             token.kind = lexEos;
             token.text.clear();
             at_->pending = ePending();
@@ -212,6 +214,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
         cell = cells[state][*p];
     }
     to.cptr = reinterpret_cast<const char*>(p);
+    next_ = to.cptr;
     at_->pending = ePending();
     if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
@@ -251,6 +254,7 @@ void eParser::Back()
     if (!canBack_)
         return;
     at_ = &Other();
+    next_ = at_->state.cptr;
     canBack_ = false;
     // The token stepped back over is delivered again as it was read, unless
     // it does not follow this state or was changed since.

@@ -142,20 +142,41 @@ private:
         readBlockStart,  // a "{" without a tag
         readOther,       // anything else: the token's kind tells
         readTable,       // a token left to the table, which reads it from the position on
+        readNothing,     // nothing: a "}" follows, left unread (kUnlessBlockEnd)
     };
     // Next, telling what was read; the reader's loop calls it for every token.
     // It makes no call: a token it leaves to the table is read by ReadByTable.
     // A token that starts as kLikely says is tested for first (leadOther:
-    // none is; leadDigit: a sign as well).
-    template <xLex::eLead kLikely>
+    // none is; leadDigit: a sign as well). With kUnlessBlockEnd a "}" that
+    // follows is left unread, as Coming and NoBack would leave it.
+    template <xLex::eLead kLikely, bool kUnlessBlockEnd = false>
     IO_LOCAL eRead Read();
     // Read's direct reading of a token that starts with a byte of the lead
     // at p, the blanks before it passed; what Read answers.
     template <xLex::eLead kLead>
     IO_LOCAL eRead ReadLead(eSlot& slot, const unsigned char* p);
+    // The first character from p on that is no blank. A text read in place
+    // goes on in its copied tail, where the text ends with a zero.
+    IO_LOCAL const unsigned char* PastBlanks(const unsigned char* p) const;
+    // A position in the place of the copied tail, moved to the same place in
+    // the copy; any other position as it is.
+    IO_LOCAL const unsigned char* InTail(const unsigned char* p) const;
     // Leaves the token that starts there to the table.
     IO_LOCAL eRead ToTable(eParserState& to, const unsigned char* start);
     IO_LOCAL void ReadByTable();
+    // What ItemStep read.
+    enum eItemStep : uint8_t {
+        stepNone,  // nothing: the tokens are read one by one
+        stepEnd,   // the "}" that ends the block follows, left unread (NoBack)
+        stepNext,  // a "{" without a tag and a name: the current token is the name
+    };
+    // The tokens up to the next item's name read at once, when they follow
+    // as plainly as that (a "}" that closes the item before when kCloses,
+    // then "{" without a tag and a name, or a "}" that ends the block),
+    // leaving the states as reading them one by one would; the blocks' tags
+    // and nesting are the reader's to check before.
+    template <bool kCloses>
+    IO_LOCAL eItemStep ItemStep();
     // The kind of the token that follows, told from its first character
     // without reading it: lexIdent, lexBlockEnd, or lexEos when it cannot be
     // told so. Telling it leaves Back as a read and a step back over the
@@ -203,12 +224,22 @@ private:
     void Fill() const;
 
     // The slot that is not the current one.
-    eSlot& Other() const { return slots_[at_ == slots_]; }
+    eSlot& Other() const
+    {
+        return *reinterpret_cast<eSlot*>(reinterpret_cast<uintptr_t>(at_) ^ flip_);
+    }
 
     // The current and the previous state; Get and Back only move the
     // pointer to the current one, so that no token text is copied to keep it.
     mutable eSlot slots_[2];
     eSlot* at_ = slots_;
+    // The current state's position, where the next token is looked for,
+    // kept beside it as well, so that a read starts without finding the
+    // current slot first.
+    const char* next_ = nullptr;
+    // The two slots' addresses told apart: the one is the other's address
+    // with these bits flipped (the parser is never moved).
+    const uintptr_t flip_ = reinterpret_cast<uintptr_t>(&slots_[0]) ^ reinterpret_cast<uintptr_t>(&slots_[1]);
     bool canBack_ = false;
     // After a Back, the other state is the token that follows.
     bool ahead_ = false;

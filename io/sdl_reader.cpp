@@ -223,23 +223,28 @@ inline __attribute__((always_inline)) bool eReader::Plain(eParser& parser) const
     }
 }
 
-template <xLex::eLead kLikely>
-inline __attribute__((always_inline)) void eReader::GetHere()
+template <xLex::eLead kLikely, bool kUnlessBlockEnd>
+inline __attribute__((always_inline)) bool eReader::GetHere()
 {
     // The common token is read and taken here without a call, so that this
     // path keeps its values in the registers a call would not keep.
     eParser::eRead read = eParser::readOther;
     if (top_) {
         eParser& parser = *top_;
-        read = parser.Read<kLikely>();
+        read = parser.Read<kLikely, kUnlessBlockEnd>();
         if (read == eParser::readAsIs)
-            return;
+            return false;
+        if constexpr (kUnlessBlockEnd) {
+            if (read == eParser::readNothing)
+                return true;
+        }
         // A block without a tag, after blocks without one, changes no tag.
         if (read == eParser::readBlockStart && grate_.tag.empty() && grate_.prevTag.empty() &&
             WithinDepth(parser))
-            return;
+            return false;
     }
     GetOn(read);
+    return false;
 }
 
 void eReader::Get()
@@ -313,9 +318,9 @@ bool eReader::Settled(eParser& parser)
 
 int32_t MaxNesting() { return maxNesting.Value(); }
 
-bool eReader::WithinDepth(const eParser& parser) const
+bool eReader::WithinDepth(const eParser& parser, int32_t opening) const
 {
-    return outerDepth_ + parser.Depth() <= maxNesting.Value();
+    return outerDepth_ + parser.Depth() + opening <= maxNesting.Value();
 }
 
 bool eReader::OpenControl(eParser& parser)
@@ -569,23 +574,39 @@ eReaderIterator& eReaderIterator::operator++()
         return *this;
     flags_ |= onItem;
     eReader& r = *reader_;
-    if (depth_ > 0) {
-        if (!matched_)
-            xDebug::Error(kItemNotTaken, eReader::defaultError);
+    const bool closes = depth_ > 0;
+    if (closes && !matched_)
+        xDebug::Error(kItemNotTaken, eReader::defaultError);
+    // Mostly the next item follows at once: the tokens up to its name are
+    // read together, where its block start changes no tag and stays within
+    // the nesting allowed.
+    if (r.top_ && r.grate_.tag.empty() && r.grate_.prevTag.empty() && r.WithinDepth(*r.top_, !closes)) {
+        switch (closes ? r.top_->ItemStep<true>() : r.top_->ItemStep<false>()) {
+        case eParser::stepNext:
+            if (depth_ < INT16_MAX)
+                ++depth_;
+            ReadName();
+            matched_ = 0;
+            return *this;
+        case eParser::stepEnd:
+            depth_ = -1;
+            return *this;
+        case eParser::stepNone:
+            break;
+        }
+    }
+    if (closes) {
         r.GetHere<xLex::leadBlockEnd>();
         if (r.Peek().kind != lexBlockEnd)
             xDebug::Error(kNoBlockEnd, "SDL: block terminator expected");
     }
-    // The "}" that ends the block is left unread, as a read and a step back
-    // over it would leave it.
-    if (r.top_ && r.top_->Coming() == lexBlockEnd) {
-        r.top_->NoBack();
+    // The test for a block start and begb in one read: the "}" that ends
+    // the block is left unread, as a read and a step back over it would
+    // leave it; any other token that is no block start is stepped back over.
+    if (r.GetHere<xLex::leadBlockStart, true>()) {
         depth_ = -1;
         return *this;
     }
-    // The test for a block start and begb in one read: a token that is no
-    // block start is stepped back over.
-    r.GetHere<xLex::leadBlockStart>();
     if (r.Peek().kind == lexBlockStart) {
         // The depth counts the items walked; it stays at its largest value
         // rather than wrap into the end marker.

@@ -139,8 +139,9 @@ private:
     // then mostly goes the way that read's tokens go.
     // kLikely is the lead of the token that read mostly meets (leadOther:
     // none).
-    template <xLex::eLead kLikely>
-    IO_LOCAL inline void GetHere();
+    // With kUnlessBlockEnd a "}" that follows is left unread: true then.
+    template <xLex::eLead kLikely, bool kUnlessBlockEnd = false>
+    IO_LOCAL inline bool GetHere();
     // The rest of Get for the token Read just read as read (or for none when
     // no source is open): finishes it, and reads on until a token is
     // delivered.
@@ -151,9 +152,9 @@ private:
     // delivered, false when the next token is to be read (a source ended, a
     // block was skipped, a control block left no value).
     IO_LOCAL __attribute__((noinline)) bool Settled(eParser& parser);
-    // Whether the block start just read lies within the nesting the
-    // "g_sdlMaxNesting" setting allows.
-    IO_LOCAL bool WithinDepth(const eParser& parser) const;
+    // Whether the block start just read (or, with opening 1, the one that
+    // follows) lies within the nesting the "g_sdlMaxNesting" setting allows.
+    IO_LOCAL bool WithinDepth(const eParser& parser, int32_t opening = 0) const;
     IO_LOCAL void StepBack();
     // The top source's next token, read directly, and the current token
     // with its escapes converted (once).

@@ -244,6 +244,17 @@ constexpr eNames Names()
 
 constexpr eNames names = Names();
 
+// The end of the name that starts at p (with a name character); capital
+// tells whether the name holds a capital.
+inline const unsigned char* NameEnd(const unsigned char* p, bool& capital)
+{
+    unsigned seen = names.of[*p];
+    for (unsigned c; (c = names.of[*++p]) & nameChar;)
+        seen |= c;
+    capital = (seen & xLex::capital) != 0;
+    return p;
+}
+
 constexpr bool DigitsAreAscii()
 {
     for (int c = 0; c < 256; ++c)
