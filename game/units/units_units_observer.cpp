@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "game/ai/internal/ai_seen_hub.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -46,7 +47,10 @@ xEntity::eEntity* EntityOf(const eEvent& event)
 
 }  // namespace
 
-UnitsObserver::UnitsObserver() : near_(std::make_unique<UnitsNear>()) {}
+UnitsObserver::UnitsObserver()
+    : near_(std::make_unique<UnitsNear>()), sensorLists_(std::make_unique<AI::Vision::SeenHub>())
+{
+}
 
 UnitsObserver::~UnitsObserver() = default;
 

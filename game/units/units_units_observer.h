@@ -29,6 +29,9 @@ namespace Game {
 
 class Building;
 class UnitsNear;
+namespace AI::Vision {
+class SeenHub;
+}
 struct BuildingEvent;
 
 // 7000325: a building was destroyed; the data is its building event record.
@@ -97,6 +100,8 @@ public:
     // kingdom for fatherland, so that a test of the units' fatherlands may
     // be answered for the whole list at once.
     bool AllOfLand(const KingdomDescriptor& kingdom) const;
+    // The one receiver of deletions for the lists of the scene's sensors.
+    AI::Vision::SeenHub& SensorLists() { return *sensorLists_; }
     // The kingdoms' lists in text order of their names.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Map() const { return units_; }
 
@@ -114,6 +119,7 @@ private:
     std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>> units_;
     // The lists filed by place, kept up by the look-ups.
     std::unique_ptr<UnitsNear> near_;
+    std::unique_ptr<AI::Vision::SeenHub> sensorLists_;
 };
 
 }  // namespace Game
