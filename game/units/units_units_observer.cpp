@@ -127,6 +127,13 @@ void UnitsObserver::FindLiving(const KingdomDescriptor& kingdom, const Vec2& cen
         near_->FindLiving(units_, *list, centre, radius, out);
 }
 
+void UnitsObserver::FindWithin(const KingdomDescriptor& kingdom, const Vec3& from, float distance,
+                               std::vector<xEntity::eEntity*>& out) const
+{
+    if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
+        near_->FindWithin(units_, *list, from, distance, out);
+}
+
 void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                                  std::vector<xEntity::eEntity*>& out) const
 {
