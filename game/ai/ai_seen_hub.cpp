@@ -16,23 +16,31 @@ SeenHub::~SeenHub()
 
 size_t SeenHub::Join(SeenLists* member)
 {
-    size_t slot = rows_.size();
+    size_t slot = members_.size();
     if (!free_.empty()) {
         slot = free_.back();
         free_.pop_back();
         members_[slot] = member;
     } else {
-        rows_.emplace_back();
+        for (std::vector<uint64_t>& words : words_)
+            words.push_back(0);
         members_.push_back(member);
     }
-    rows_[slot].fill(~uint64_t(0));
+    Fill(slot);
     return slot;
+}
+
+void SeenHub::Fill(size_t slot)
+{
+    for (std::vector<uint64_t>& words : words_)
+        words[slot] = ~uint64_t(0);
 }
 
 void SeenHub::Leave(size_t slot)
 {
     members_[slot] = nullptr;
-    rows_[slot].fill(0);
+    for (std::vector<uint64_t>& words : words_)
+        words[slot] = 0;
     free_.push_back(slot);
 }
 
@@ -42,9 +50,10 @@ void SeenHub::HandleEvent(eEvent& event)
     if (!gone)
         return;
     const auto [word, mask] = SeenLists::BitOf(gone);
-    // A free slot's row is empty: its null member is never reached.
-    for (size_t slot = 0; slot < rows_.size(); ++slot)
-        if (rows_[slot][word] & mask)
+    // A free slot's summary is empty: its null member is never reached.
+    const std::vector<uint64_t>& words = words_[word];
+    for (size_t slot = 0; slot < words.size(); ++slot)
+        if (words[slot] & mask)
             members_[slot]->Forget(gone);
 }
 

@@ -54,8 +54,6 @@ void SeenLists::Retire()
     summarised_ = true;
 }
 
-uint64_t* SeenLists::Summary() { return hub_ ? hub_->RowOf(slot_).data() : summary_.data(); }
-
 void SeenLists::Unsummarise()
 {
     summarised_ = false;
@@ -64,9 +62,10 @@ void SeenLists::Unsummarise()
         SetHandler(xEntity::EVENT_DELETING);
         return;
     }
-    // A hub reads the row alone: full, it tells this one of every deletion.
+    // A hub reads its own copy alone: full, it tells this one of every
+    // deletion.
     if (hub_)
-        hub_->RowOf(slot_).fill(~uint64_t(0));
+        hub_->Fill(slot_);
 }
 
 void SeenLists::Summarise()
@@ -74,13 +73,12 @@ void SeenLists::Summarise()
     // Retired lists are empty until an Edit.
     if (retired_)
         return;
-    uint64_t* summary = Summary();
-    std::fill(summary, summary + kWords, uint64_t(0));
+    summary_.fill(0);
     for (size_t list = 0; list < kLists; ++list) {
         for (const xEntity::eEntity* entity : lists_[list])
             if (entity) {
                 const auto [word, mask] = BitOf(entity);
-                summary[word] |= mask;
+                summary_[word] |= mask;
             }
         // The room the look took, however the visors reserved it; a list
         // with less takes the room of the longest, so that the next looks
@@ -90,6 +88,8 @@ void SeenLists::Summarise()
             lists_[list].reserve(hub_->ListRoom()[list]);
         }
     }
+    if (hub_)
+        hub_->Write(slot_, summary_);
     summarised_ = true;
 }
 

@@ -84,10 +84,9 @@ private:
     void Forget(const xEntity::eEntity* gone);
     // The hub is going: deletions are heard here again.
     void Detach();
-    uint64_t* Summary();
 
     std::array<std::vector<xEntity::eEntity*>, kLists> lists_;
-    // Without a hub, the summary; with one, it is the hub's row.
+    // The summary; with a hub, the hub's copy is the one read.
     std::array<uint64_t, kWords> summary_{};
     SeenHub* hub_ = nullptr;
     size_t slot_ = 0;
