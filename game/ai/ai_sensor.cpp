@@ -6,11 +6,13 @@
 
 #include "base/text.h"
 #include "game/ai/ai_visor_factory.h"
+#include "game/ai/internal/ai_seen_hub.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/units/units_units_observer.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "scene/entity/entity.h"
@@ -30,9 +32,20 @@ string ClassName(const VisorFactory* factory, const string& name)
     return name;
 }
 
+// The lists of the current scene's sensors hear deletions through its
+// units observer.
+SeenHub* ScenesHub()
+{
+    UnitsObserver* observer = UnitsObserver::SE_Find();
+    return observer ? &observer->SensorLists() : nullptr;
+}
+
 }  // namespace
 
-Sensor::Sensor() : room_(std::make_shared<std::array<size_t, kLists>>()) {}
+Sensor::Sensor() : seen_(ScenesHub()), room_(std::make_shared<std::array<size_t, kLists>>())
+{
+    relations_.reserve(Kingdoms::Get() ? Kingdoms::Get()->List().size() : 0);
+}
 Sensor::~Sensor() = default;
 
 int Sensor::FastId()
@@ -49,6 +62,9 @@ void Sensor::OnNotify(xEntity::eNotify&)
             GetInfrequentQuantManager().Subscribe(this, updatePeriod, false);
             Update();
         }
+    } else if (Notify<xEntity::NC_Delete>()) {
+        // What a deleted unit saw is no one's to read.
+        seen_.Retire();
     }
 }
 

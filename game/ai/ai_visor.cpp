@@ -19,31 +19,13 @@ namespace {
 
 constexpr size_t kRoom = 32;
 
-// Squared, so that the hot loop below needs no root: the same answer as
-// the distance itself below the view distance.
-inline bool Near(const xEntity::eEntity* entity, const Vec3& from, float squared)
-{
-    const Vec3& at = entity->Position();
-    const float dx = at.x - from.x;
-    const float dy = at.y - from.y;
-    const float dz = at.z - from.z;
-    return dx * dx + dy * dy + dz * dz < squared;
-}
-
-// The listed units of the kingdom nearer than the distance, appended.
+// The listed units of the kingdom nearer than the distance, appended in
+// the list's order.
 void AppendUnits(const UnitsObserver* observer, const KingdomDescriptor& kingdom, const Vec3& from, float distance,
                  std::vector<xEntity::eEntity*>& seen)
 {
-    if (!observer)
-        return;
-    // The units near on the ground, in the list's order, kept where they
-    // are near in space as well.
-    const size_t first = seen.size();
-    observer->FindNear(kingdom, Vec2(from.x, from.y), distance, seen);
-    const float squared = distance * distance;
-    const auto kept = std::remove_if(seen.begin() + std::ptrdiff_t(first), seen.end(),
-                                     [&](const xEntity::eEntity* unit) { return !Near(unit, from, squared); });
-    seen.erase(kept, seen.end());
+    if (observer)
+        observer->FindWithin(kingdom, from, distance, seen);
 }
 
 // The relation from one kingdom to the other; a kingdom the diplomacy
@@ -96,7 +78,7 @@ void EntityVisor::Look(Sensor& sensor) const
     for (xEntity::eEntity* building : buildings->Buildings()) {
         const EntityNationality* side = Extender<EntityNationality>(building);
         if (side && InRelation(*diplomacy, own, side->FatherLand(), relation_) &&
-            Near(building, from, distance * distance))
+            UnitsObserver::Within(building->Position(), from, distance * distance))
             seen.push_back(building);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "geometry/box.h"
 #include "scene/entity/entity.h"
+#include "game/units/units_units_observer.h"
 #include "scene/entity/entity_api_physics.h"
 
 namespace Game {
@@ -110,7 +111,7 @@ void UnitsNear::Rebuild(const Lists& lists)
                 const Vec2 at = GroundOf(*unit);
                 bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
-                slots_.push_back({unit, at, b, i, false, false});
+                slots_.push_back({unit, at, unit->Position().z, b, i, false, false});
                 Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
                 // found by no look-up, as no distance to it is below any).
@@ -160,6 +161,7 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
             continue;
         // A placement that changed the scale changed the unit's radius.
         Widen(bucket, *entity);
+        slot.height = entity->Position().z;
         const Vec2 now = GroundOf(*entity);
         if (now.x == slot.filed.x && now.y == slot.filed.y)
             continue;
@@ -201,12 +203,20 @@ void UnitsNear::FindLiving(const Lists& lists, const Utility::EntitySmartVector&
     Look(lists, list, centre, radius, false, true, out);
 }
 
-void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out)
+void UnitsNear::FindWithin(const Lists& lists, const Utility::EntitySmartVector& list, const Vec3& from,
+                           float distance, std::vector<xEntity::eEntity*>& out)
 {
+    Look(lists, list, Vec2(from.x, from.y), distance, false, false, out, &from);
+}
+
+void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
+                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within)
+{
+    const float squared = radius * radius;
     if (walkAll_ || list.entities.size() <= kWalkedLists) {
         for (xEntity::eEntity* unit : list.entities)
-            if (unit && (!living || Living(*unit)))
+            if (unit && (!living || Living(*unit)) &&
+                (!within || UnitsObserver::Within(unit->Position(), *within, squared)))
                 out.push_back(unit);
         return;
     }
@@ -220,9 +230,13 @@ void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list,
     bucket->points->FindInLeaves(found_, centre, reach + reach * kRelativeSlack + kSlack);
     // The list is as it was filed but for entries a deletion nulled; a
     // slot's notes are its unit's since the last refresh.
+    // A filed place is its unit's own since the refresh: the test in space
+    // needs no visit to the unit.
     order_.clear();
     for (const xSpatial::Point::eItem& item : found_)
-        if (const Slot& slot = slots_[size_t(item.id)]; !living || slot.living)
+        if (const Slot& slot = slots_[size_t(item.id)];
+            (!living || slot.living) &&
+            (!within || UnitsObserver::Within(Vec3(slot.filed.x, slot.filed.y, slot.height), *within, squared)))
             order_.push_back(slot.index);
     std::sort(order_.begin(), order_.end());
     for (uint32_t index : order_)

@@ -25,7 +25,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
         slot = free_.back();
         free_.pop_back();
     }
-    const Slot made{unit, GroundOf(*unit), bucket, index};
+    const Slot made{unit, GroundOf(*unit), unit->Position().z, bucket, index};
     if (slot == slots_.size())
         slots_.push_back(made);
     else

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "game/ai/internal/ai_seen_hub.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -46,7 +47,10 @@ xEntity::eEntity* EntityOf(const eEvent& event)
 
 }  // namespace
 
-UnitsObserver::UnitsObserver() : near_(std::make_unique<UnitsNear>()) {}
+UnitsObserver::UnitsObserver()
+    : near_(std::make_unique<UnitsNear>()), sensorLists_(std::make_unique<AI::Vision::SeenHub>())
+{
+}
 
 UnitsObserver::~UnitsObserver() = default;
 
@@ -121,6 +125,13 @@ void UnitsObserver::FindLiving(const KingdomDescriptor& kingdom, const Vec2& cen
 {
     if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
         near_->FindLiving(units_, *list, centre, radius, out);
+}
+
+void UnitsObserver::FindWithin(const KingdomDescriptor& kingdom, const Vec3& from, float distance,
+                               std::vector<xEntity::eEntity*>& out) const
+{
+    if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
+        near_->FindWithin(units_, *list, from, distance, out);
 }
 
 void UnitsObserver::FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,

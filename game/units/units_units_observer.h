@@ -21,6 +21,7 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "geometry/vec2.h"
+#include "geometry/vec3.h"
 #include "scene/entity/entity_raw_id.h"
 #include "rix/server.h"
 #include "scene/scene/scene_extender.h"
@@ -29,6 +30,9 @@ namespace Game {
 
 class Building;
 class UnitsNear;
+namespace AI::Vision {
+class SeenHub;
+}
 struct BuildingEvent;
 
 // 7000325: a building was destroyed; the data is its building event record.
@@ -84,6 +88,20 @@ public:
     // free to interact) and are no buildings: what a target must be first.
     void FindLiving(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                     std::vector<xEntity::eEntity*>& out) const;
+    // The listed units of the kingdom that stand nearer to from in space
+    // than distance (the squares of their distance and of distance
+    // compared), and no others; in the list's order, without null entries.
+    void FindWithin(const KingdomDescriptor& kingdom, const Vec3& from, float distance,
+                    std::vector<xEntity::eEntity*>& out) const;
+    // FindWithin's test: at nearer to from than the distance whose square
+    // is given (squares compared, no root).
+    static bool Within(const Vec3& at, const Vec3& from, float squared)
+    {
+        const float dx = at.x - from.x;
+        const float dy = at.y - from.y;
+        const float dz = at.z - from.z;
+        return dx * dx + dy * dy + dz * dz < squared;
+    }
     // FindNear of the units that may stand nearer to centre on the ground
     // than radius and their own radius (xEntity::Radius) together.
     void FindReaching(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
@@ -97,6 +115,8 @@ public:
     // kingdom for fatherland, so that a test of the units' fatherlands may
     // be answered for the whole list at once.
     bool AllOfLand(const KingdomDescriptor& kingdom) const;
+    // The one receiver of deletions for the lists of the scene's sensors.
+    AI::Vision::SeenHub& SensorLists() { return *sensorLists_; }
     // The kingdoms' lists in text order of their names.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Map() const { return units_; }
 
@@ -114,6 +134,7 @@ private:
     std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>> units_;
     // The lists filed by place, kept up by the look-ups.
     std::unique_ptr<UnitsNear> near_;
+    std::unique_ptr<AI::Vision::SeenHub> sensorLists_;
 };
 
 }  // namespace Game

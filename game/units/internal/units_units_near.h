@@ -30,6 +30,7 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "geometry/vec2.h"
+#include "geometry/vec3.h"
 #include "scene/spatial/spatial_point_pyramid.h"
 
 namespace xEntity {
@@ -76,6 +77,11 @@ public:
     // unit is free to interact, if any) and are no buildings.
     void FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
                     std::vector<xEntity::eEntity*>& out);
+    // Appends the units of list that stand nearer to from in space than
+    // distance (the squares of their distance and of distance compared),
+    // and no others; in the list's order, no nulls.
+    void FindWithin(const Lists& lists, const Utility::EntitySmartVector& list, const Vec3& from, float distance,
+                    std::vector<xEntity::eEntity*>& out);
 
     // On, every look-up walks the whole list (the tests' reference).
     void WalkWholeLists(bool on) { walkAll_ = on; }
@@ -84,6 +90,8 @@ private:
     struct Slot {
         xEntity::eEntity* entity = nullptr;
         Vec2 filed{0, 0};
+        // Its height when filed, kept up as its place is.
+        float height = 0.0f;
         uint32_t bucket = 0;
         uint32_t index = 0;
         // Its fatherland is not its list's kingdom (or it has none).
@@ -108,9 +116,10 @@ private:
     };
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
-    // Find, with living only the units FindLiving takes.
+    // Find, with living only the units FindLiving takes, with within only
+    // those FindWithin takes around it.
     void Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out);
+              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within = nullptr);
     // Notes the entity among those to be read again at the next look-up.
     void Pending(std::vector<const xEntity::eEntity*>& pending, const xEntity::eEntity* entity);
     // Files every list again when one changed, else each moved unit.

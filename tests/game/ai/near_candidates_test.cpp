@@ -262,6 +262,35 @@ TEST_P(NearCandidatesTest, FallsAndArrivalsBetweenLookUpsFindWhatAWalkFinds)
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "the arrivals moved";
 }
 
+// Units that stand above or below the others (near on the ground, out of
+// view in space, or in it), then climb or come down where they stand, so
+// that only their heights change between look-ups.
+TEST_P(NearCandidatesTest, HeightsAndClimbsBetweenLookUpsFindWhatAWalkFinds)
+{
+    const Layout& layout = GetParam();
+    Build(layout);
+    const std::vector<Entities> flat = Found(layout.radius);
+    const auto lift = [&](size_t first, float scale) {
+        for (size_t i = first; i < units.size(); i += 4) {
+            const Vec3 at = units[i]->Position();
+            const float z = (i % 8 < 4 ? 1.0f : -1.0f) * scale * layout.radius * float(i % 5) / 4;
+            // A placement by matrix keeps the height (SetPlacement stands
+            // the unit on the ground).
+            units[i]->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(at.x, at.y, z)), nullptr);
+            ASSERT_EQ(units[i]->Position().z, z) << "unit " << i;
+        }
+    };
+    lift(0, 1.5f);
+    const std::vector<Entities> lifted = Walked(layout.radius);
+    EXPECT_EQ(Found(layout.radius), lifted) << "lifted";
+    if (layout.radius > 0.0f && layout.radius < layout.side) {
+        EXPECT_NE(lifted, flat) << "a layout where heights change nothing shows nothing";
+    }
+    lift(0, 0.0f);
+    lift(2, 0.8f);
+    EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "climbed";
+}
+
 // Fatherlands that change between look-ups: written in place (the unit
 // stays in its old list, foreign to it), changed back, and changed through
 // the nationality (the unit moves to the new kingdom's list).

@@ -12,6 +12,7 @@
 #include "../support/log_capture.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/ai_visor_factory.h"
+#include "game/ai/internal/ai_seen_hub.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -323,6 +324,35 @@ TEST_F(VisorTest, ADeletedEntityIsNulledInEveryListWhoeverWroteIt)
         EXPECT_EQ(eyes->Seen(Sensor::kNeutrals), Entities{nullptr});
         EXPECT_EQ(std::count(eyes->Seen(Sensor::kFellows).begin(), eyes->Seen(Sensor::kFellows).end(), nullptr), 1);
     }
+}
+
+// The scene's sensors hear deletions through its units observer, with the
+// room its sensors' lists took; a deleted unit's sensor forgets what it saw
+// and leaves.
+TEST_F(VisorTest, TheScenesSensorsHearDeletionsThroughItsUnitsObserver)
+{
+    const Game::AI::Vision::SeenHub& hub = Game::UnitsObserver::Get()->SensorLists();
+    const size_t members = hub.Members();
+    std::vector<xEntity::eEntity*> enemies;
+    for (int i = 0; i < 3; ++i)
+        enemies.push_back(Unit(south, 1, float(i)));
+    Visors("{EnemyVisor}");
+    xEntity::eEntity* scout = Unit(north, 2, 0);
+    auto* eyes = static_cast<Sensor*>(scout->ExtenderCreate("vhsensor"));
+    Load(*eyes, "{viewradius 10} {visors {EnemyVisor}}");
+    EXPECT_EQ(hub.Members(), members + 1);
+    EXPECT_GE(eyes->Seen(Sensor::kEnemies).capacity(), sensor->Seen(Sensor::kEnemies).capacity());
+    eyes->Update();
+    ASSERT_EQ(eyes->Seen(Sensor::kEnemies), enemies);
+
+    xEntity::Delete(enemies[1], xEntity::DM_PLAIN);
+    for (const Sensor* seen : {static_cast<const Sensor*>(sensor), static_cast<const Sensor*>(eyes)})
+        EXPECT_EQ(seen->Seen(Sensor::kEnemies), (Entities{enemies[0], nullptr, enemies[2]}));
+    xEntity::Delete(scout, xEntity::DM_PLAIN);
+    EXPECT_EQ(hub.Members(), members);
+    EXPECT_TRUE(static_cast<const Sensor*>(eyes)->Seen(Sensor::kEnemies).empty());
+    xEntity::Delete(enemies[0], xEntity::DM_PLAIN);
+    EXPECT_EQ(static_cast<const Sensor*>(sensor)->Seen(Sensor::kEnemies), (Entities{nullptr, nullptr, enemies[2]}));
 }
 
 TEST(VisorFactoryTest, MakesTheFourByTheirNamesInOrderAndOnlyOnce)
