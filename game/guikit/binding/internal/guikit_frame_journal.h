@@ -46,8 +46,9 @@ inline bool Same(const GUI::Vertex& a, const GUI::Vertex& b)
 
 // What the driver was given for one whole textured quad besides its
 // texture (the sprite it draws is what counts, kept in the key): its place
-// and texture coordinates, its clip and colour.
-struct DrawCall {
+// and texture coordinates, its clip and colour. Aligned, so that each
+// sixteen bytes of the record are compared straight from memory.
+struct alignas(16) DrawCall {
     GUI::Quad position;
     GUI::Quad uv;
     GUI::ClipRect clip;
@@ -55,16 +56,18 @@ struct DrawCall {
 };
 
 // The call as the record holds it, byte for byte; the quads and the clip
-// sixteen bytes at a time.
+// sixteen bytes at a time (the arguments where they lie, the record aligned).
 inline bool Same(const DrawCall& call, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
                  const GUI::Quad& position)
 {
     if (std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
         return false;
 #if defined(__SSE2__)
-    const auto same = [](const void* a, const void* b, size_t i) {
-        return _mm_cmpeq_epi8(_mm_loadu_si128(static_cast<const __m128i*>(a) + i),
-                              _mm_loadu_si128(static_cast<const __m128i*>(b) + i));
+    static_assert(offsetof(DrawCall, position) % 16 == 0 && offsetof(DrawCall, uv) % 16 == 0 &&
+                  offsetof(DrawCall, clip) % 16 == 0);
+    const auto same = [](const void* kept, const void* given, size_t i) {
+        return _mm_cmpeq_epi8(_mm_load_si128(static_cast<const __m128i*>(kept) + i),
+                              _mm_loadu_si128(static_cast<const __m128i*>(given) + i));
     };
     const __m128i place = _mm_and_si128(same(&call.position, &position, 0), same(&call.position, &position, 1));
     const __m128i texels = _mm_and_si128(same(&call.uv, &uv, 0), same(&call.uv, &uv, 1));

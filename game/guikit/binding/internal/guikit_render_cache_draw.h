@@ -31,9 +31,9 @@ inline bool RenderCache::ReplayDraw(GUI_LOOM_Texture* texture, const GUI::ClipRe
     // loaded yet is loaded the long way.
     const GUI_LOOM_Texture* drawn = texture ? texture : white_.get();
     eSprite* sprite = drawn->Sprite();
-    if (texture && filtered && texture->FilteredSprite())
+    if (filtered && texture && texture->FilteredSprite()) [[unlikely]]
         sprite = sprite ? texture->FilteredSprite() : nullptr;
-    if (!sprite || sprite != next->key.sprite)
+    if (sprite != next->key.sprite || !sprite)
         return false;
     // The open batch is not kept: until the next opening nothing reads it.
     ++replayed_;
