@@ -1,10 +1,10 @@
 #pragma once
 // The render cache's record of a frame: each batch opening in order, what
 // it asked for (sprite, clip, the bounds of its corners) and where its
-// quads went (the batch, the batch's quad it began at, how many). An
-// opening made by one whole textured quad of the render driver also keeps
-// what the driver was given, so that the same call next frame is known at
-// once.
+// quads went (the batch, the batch's quad it began at, how many). Beside
+// each opening, in a list of their own read one after the other by the
+// driver's calls, what the render driver was given when one whole textured
+// quad made it, so that the same call next frame is known at once.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -45,14 +45,18 @@ inline bool Same(const GUI::Vertex& a, const GUI::Vertex& b)
 }
 
 // What the driver was given for one whole textured quad besides its
-// texture (the sprite it draws is what counts, kept in the key): its place
-// and texture coordinates, its clip and colour. Aligned, so that each
-// sixteen bytes of the record are compared straight from memory.
+// texture: its place and texture coordinates, its clip and colour, and the
+// sprite the texture drew (what counts of the texture). The sprite is null
+// while the opening beside it is not what such a call makes: its key and
+// first quad (then the opening has that one quad when a frame begins).
+// Aligned, so that each sixteen bytes of the record are compared straight
+// from memory.
 struct alignas(16) DrawCall {
     GUI::Quad position;
     GUI::Quad uv;
     GUI::ClipRect clip;
     GUI::Color color;
+    xRender::xSprite::eSprite* sprite = nullptr;
 };
 
 // The call as the record holds it, byte for byte; the quads and the clip
@@ -85,10 +89,6 @@ struct Opening {
     uint32_t batch = 0;
     uint32_t firstQuad = 0;
     uint32_t quads = 0;
-    // Set while the opening's key and first quad are what that call makes
-    // (then the opening has that one quad when a frame begins).
-    bool called = false;
-    DrawCall call;
 };
 
 }  // namespace Game::Internal
