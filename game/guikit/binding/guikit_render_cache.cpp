@@ -134,7 +134,7 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
     opening.batch = uint32_t(batch - &batches_[0]);
     opening.firstQuad = uint32_t(batch->quads->Size());
     opening.quads = 0;
-    opening.called = false;
+    calls_.Append().sprite = nullptr;
 }
 
 void RenderCache::AddRectangle(Batch& batch, const Internal::OpenKey& key)

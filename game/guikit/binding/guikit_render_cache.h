@@ -126,9 +126,10 @@ private:
     // The whole textured quad just batched, kept with its opening; the next
     // opening looked at for the next call.
     void KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv, const GUI::Quad& position);
-    // The last frame's next opening when it may be replayed at once: while
-    // replaying, no batch open, the one before it had all its quads.
-    const Internal::Opening* ReadyOpening() const;
+    // The call record of the last frame's next opening when it may be
+    // replayed at once: while replaying, no batch open, the one before it
+    // had all its quads.
+    const Internal::DrawCall* ReadyOpening() const;
     void Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners,
               bool filtered);
     Batch* FindBatch(eSprite* sprite, float minX, float minY, float maxX, float maxY);
@@ -150,8 +151,10 @@ private:
     Internal::ListPool<QuadList> quadLists_;
     Internal::ListPool<RectList> rectLists_;
     std::unique_ptr<GUI_LOOM_Texture> white_;
-    // The openings of the frame (while replaying, of the last one).
+    // The openings of the frame (while replaying, of the last one), and
+    // beside each the driver's call that made it.
     Internal::GrowList<Internal::Opening> journal_;
+    Internal::GrowList<Internal::DrawCall> calls_;
     // The frame so far is the last one's first replayed_ openings, the
     // last of them with replayQuads_ quads.
     bool replaying_ = false;
@@ -159,7 +162,7 @@ private:
     size_t replayQuads_ = 0;
     // ReadyOpening() as it was when last asked, or null: every opening, and
     // every change to the replay, clears it.
-    const Internal::Opening* ready_ = nullptr;
+    const Internal::DrawCall* ready_ = nullptr;
 };
 
 }  // namespace Game

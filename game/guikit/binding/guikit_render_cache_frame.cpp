@@ -35,25 +35,28 @@ GUI::ClipRect Intersect(const GUI::ClipRect& a, const GUI::ClipRect& b)
     return {left, top, std::max(right - left + 1, 0), std::max(bottom - top + 1, 0)};
 }
 
-// One engine vertex of a stored one.
-void Convert(const GUI::Vertex& in, float du, float dv, const Internal::VertexTerms& terms, eVertex& out)
+// One engine vertex of a stored one, kept packed.
+void Convert(const GUI::Vertex& in, float du, float dv, const Internal::VertexTerms& terms, Internal::PackedQuad& quad,
+             size_t index)
 {
+    eVertex out;
     out.position = Vec3(in.x - 0.5f, in.y - 0.5f, 0.0f);
     out.normal = Vec3(0.0f, 0.0f, 1.0f);
     out.color = eRGBAColor(uint8_t(in.color >> 16), uint8_t(in.color >> 8), uint8_t(in.color),
                            terms.dimmed ? kDimmedAlpha : uint8_t(in.color >> 24));
     out.s = in.u * terms.uScale - du;
     out.t = in.v * terms.vScale - dv;
+    Internal::PackVertex(out, quad, index);
 }
 
 // A stored quad's four in strip order: top-left, bottom-left, top-right,
 // bottom-right; the right u and the bottom v a texel in.
-void ConvertQuad(const Internal::StoredQuad& quad, const Internal::VertexTerms& terms, eVertex* out)
+void ConvertQuad(const Internal::StoredQuad& quad, const Internal::VertexTerms& terms, Internal::PackedQuad& out)
 {
-    Convert(quad.v[0], 0.0f, 0.0f, terms, out[0]);
-    Convert(quad.v[3], 0.0f, terms.dv, terms, out[1]);
-    Convert(quad.v[1], terms.du, 0.0f, terms, out[2]);
-    Convert(quad.v[2], terms.du, terms.dv, terms, out[3]);
+    Convert(quad.v[0], 0.0f, 0.0f, terms, out, 0);
+    Convert(quad.v[3], 0.0f, terms.dv, terms, out, 1);
+    Convert(quad.v[1], terms.du, 0.0f, terms, out, 2);
+    Convert(quad.v[2], terms.du, terms.dv, terms, out, 3);
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ void RenderCache::ProcessLayers()
         terms.du = 1.0f / width;
         terms.dv = 1.0f / height;
         terms.dimmed = dimmed_;
-        const eVertex* vertices = batch.quads->Vertices(terms, ConvertQuad);
+        const Internal::PackedQuad* vertices = batch.quads->Vertices(terms, ConvertQuad);
 
         size_t done = 0;
         while (done < batch.quads->Size()) {
@@ -103,7 +106,7 @@ void RenderCache::ProcessLayers()
                 SkipFrom(number);
                 return;
             }
-            std::memcpy(out, vertices + 4 * done, 4 * size_t(n) * sizeof(eVertex));
+            Internal::UnpackQuads(vertices + done, size_t(n), out);
             done += size_t(n);
             EmitPrimitive(batch.sprite, batch.clip);
         }

@@ -18,11 +18,12 @@ void RenderCache::Settle()
         return;
     // A part of it: the lists are counted again up to where the frames part.
     journal_.Keep(openings);
+    calls_.Keep(openings);
     if (openings > 0 && journal_[openings - 1].quads != replayQuads_) {
         journal_[openings - 1].quads = uint32_t(replayQuads_);
         // Without quads it has lost the first quad a call made.
         if (replayQuads_ == 0)
-            journal_[openings - 1].called = false;
+            calls_[openings - 1].sprite = nullptr;
     }
     size_t made = 0;
     for (size_t j = 0; j < openings; ++j)
@@ -50,19 +51,17 @@ void RenderCache::KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, c
     const size_t made = replaying_ ? replayed_ : journal_.Size();
     if (made == 0)
         return;
-    Internal::Opening& opening = journal_[made - 1];
-    opening.call = {position, uv, clip, color};
-    opening.called = true;
+    calls_[made - 1] = {position, uv, clip, color, journal_[made - 1].key.sprite};
     ready_ = ReadyOpening();
 }
 
-const Internal::Opening* RenderCache::ReadyOpening() const
+const Internal::DrawCall* RenderCache::ReadyOpening() const
 {
     if (!replaying_ || ctx.isUsed || replayed_ >= journal_.Size())
         return nullptr;
     if (replayed_ > 0 && replayQuads_ != journal_[replayed_ - 1].quads)
         return nullptr;
-    return &journal_[replayed_];
+    return &calls_[replayed_];
 }
 
 }  // namespace Game

@@ -449,6 +449,36 @@ TEST_F(DriverReplayTest, FramesLongerThanTheLastAreBatchedAsByAFreshDriver)
     }
 }
 
+TEST_F(DriverReplayTest, WhatACallLeftInAnOpeningMadeAgainByHandIsNotReplayedForATextureNotLoadedYet)
+{
+    // A whole quad, then a batch by hand in its place under another clip:
+    // the opening is no longer the call's, though the call's arguments are
+    // still there. The same call with a texture that has no sprite yet must
+    // not pass for it.
+    const Call whole = Window()[0];
+    Call byHand = whole;
+    byHand.byHand = 1;
+    byHand.clip = kLoose;
+    Game::GUI_LOOM_Render render;
+    DrawAll(render, {whole});
+    Drawn(render.GetCache());
+    DrawAll(render, {byHand});
+    Drawn(render.GetCache());
+
+    Game::GUI_LOOM_Texture unloaded("/interface/replay/Unloaded.dds");
+    const auto draw = [&](Game::GUI_LOOM_Render& r) {
+        r.SetClipRect(whole.clip);
+        r.DrawTexturedQuad(&unloaded, whole.color, whole.uv, whole.box, whole.filtered);
+    };
+    draw(render);
+    const Layout layout = Batches(render.GetCache());
+    const Shot shot = Drawn(render.GetCache());
+    Game::GUI_LOOM_Render fresh;
+    draw(fresh);
+    EXPECT_TRUE(Batches(fresh.GetCache()) == layout);
+    ExpectSame(Drawn(fresh.GetCache()), shot);
+}
+
 TEST_F(DriverReplayTest, ATextureMadeAgainUnderItsNameDrawsItsOwnSprite)
 {
     // Released and made again, the texture may stand where the old one stood,

@@ -1,10 +1,10 @@
 #pragma once
 // The render cache's record of a frame: each batch opening in order, what
 // it asked for (sprite, clip, the bounds of its corners) and where its
-// quads went (the batch, the batch's quad it began at, how many). An
-// opening made by one whole textured quad of the render driver also keeps
-// what the driver was given, so that the same call next frame is known at
-// once.
+// quads went (the batch, the batch's quad it began at, how many). Beside
+// each opening, in a list of their own read one after the other by the
+// driver's calls, what the render driver was given when one whole textured
+// quad made it, so that the same call next frame is known at once.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -45,26 +45,33 @@ inline bool Same(const GUI::Vertex& a, const GUI::Vertex& b)
 }
 
 // What the driver was given for one whole textured quad besides its
-// texture (the sprite it draws is what counts, kept in the key): its place
-// and texture coordinates, its clip and colour.
-struct DrawCall {
+// texture: its place and texture coordinates, its clip and colour, and the
+// sprite the texture drew (what counts of the texture). The sprite is null
+// while the opening beside it is not what such a call makes: its key and
+// first quad (then the opening has that one quad when a frame begins).
+// Aligned, so that each sixteen bytes of the record are compared straight
+// from memory.
+struct alignas(16) DrawCall {
     GUI::Quad position;
     GUI::Quad uv;
     GUI::ClipRect clip;
     GUI::Color color;
+    xRender::xSprite::eSprite* sprite = nullptr;
 };
 
 // The call as the record holds it, byte for byte; the quads and the clip
-// sixteen bytes at a time.
+// sixteen bytes at a time (the arguments where they lie, the record aligned).
 inline bool Same(const DrawCall& call, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
                  const GUI::Quad& position)
 {
     if (std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
         return false;
 #if defined(__SSE2__)
-    const auto same = [](const void* a, const void* b, size_t i) {
-        return _mm_cmpeq_epi8(_mm_loadu_si128(static_cast<const __m128i*>(a) + i),
-                              _mm_loadu_si128(static_cast<const __m128i*>(b) + i));
+    static_assert(offsetof(DrawCall, position) % 16 == 0 && offsetof(DrawCall, uv) % 16 == 0 &&
+                  offsetof(DrawCall, clip) % 16 == 0);
+    const auto same = [](const void* kept, const void* given, size_t i) {
+        return _mm_cmpeq_epi8(_mm_load_si128(static_cast<const __m128i*>(kept) + i),
+                              _mm_loadu_si128(static_cast<const __m128i*>(given) + i));
     };
     const __m128i place = _mm_and_si128(same(&call.position, &position, 0), same(&call.position, &position, 1));
     const __m128i texels = _mm_and_si128(same(&call.uv, &uv, 0), same(&call.uv, &uv, 1));
@@ -82,10 +89,6 @@ struct Opening {
     uint32_t batch = 0;
     uint32_t firstQuad = 0;
     uint32_t quads = 0;
-    // Set while the opening's key and first quad are what that call makes
-    // (then the opening has that one quad when a frame begins).
-    bool called = false;
-    DrawCall call;
 };
 
 }  // namespace Game::Internal

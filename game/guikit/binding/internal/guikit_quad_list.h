@@ -1,15 +1,16 @@
 #pragma once
-// A batch's quads as they came, and the engine vertices written from them:
-// the vertices of the first Written() quads hold for the terms they were
-// written with, until one of those quads is written over or the terms
-// change. A frame that batches the same quads again finds them written.
+// A batch's quads as they came, and the engine vertices written from them
+// (packed, by the words that vary): the vertices of the first Written()
+// quads hold for the terms they were written with, until one of those quads
+// is written over or the terms change. A frame that batches the same quads
+// again finds them written.
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "game/guikit/binding/internal/guikit_grow_list.h"
+#include "game/guikit/binding/internal/guikit_packed_quad.h"
 #include "game/guikit/guikit_gui_records.h"
-#include "render/sprite/sprite_types.h"
 
 namespace Game::Internal {
 
@@ -36,8 +37,6 @@ struct VertexTerms {
 
 class QuadList {
 public:
-    using eVertex = xRender::xSprite::eVertex;
-
     StoredQuad& Append()
     {
         if (written_ > quads_.Size())
@@ -51,10 +50,10 @@ public:
     bool Empty() const { return quads_.Empty(); }
     const StoredQuad& operator[](size_t i) const { return quads_[i]; }
 
-    // The four engine vertices a quad each, written for the terms where
-    // they are not yet (convert writes one quad's four).
+    // The four engine vertices a quad each, packed, written for the terms
+    // where they are not yet (convert writes one quad's four).
     template <class Convert>
-    const eVertex* Vertices(const VertexTerms& terms, Convert convert)
+    const PackedQuad* Vertices(const VertexTerms& terms, Convert convert)
     {
         if (!terms_.Same(terms)) {
             terms_ = terms;
@@ -63,16 +62,16 @@ public:
         const size_t size = quads_.Size();
         if (written_ > size)
             written_ = size;
-        if (vertices_.size() < 4 * size)
-            vertices_.resize(4 * quads_.Capacity());
+        if (vertices_.size() < size)
+            vertices_.resize(quads_.Capacity());
         for (; written_ < size; ++written_)
-            convert(quads_[written_], terms_, &vertices_[4 * written_]);
+            convert(quads_[written_], terms_, vertices_[written_]);
         return vertices_.data();
     }
 
 private:
     GrowList<StoredQuad> quads_;
-    std::vector<eVertex> vertices_;
+    std::vector<PackedQuad> vertices_;
     size_t written_ = 0;
     VertexTerms terms_;
 };

@@ -23,17 +23,18 @@ inline RenderCache::eSprite* RenderCache::SpriteFor(GUI_LOOM_Texture* texture, e
 inline bool RenderCache::ReplayDraw(GUI_LOOM_Texture* texture, const GUI::ClipRect& clip, const GUI::Color& color,
                                     const GUI::Quad& uv, const GUI::Quad& position, bool filtered)
 {
-    const Internal::Opening* next = ready_;
-    if (!next || !next->called || !Internal::Same(next->call, clip, color, uv, position))
+    const Internal::DrawCall* next = ready_;
+    if (!next || !Internal::Same(*next, clip, color, uv, position))
         return false;
     // The sprite the call draws now (another texture, or filtering, or the
     // same texture object made again may give another); a texture not
     // loaded yet is loaded the long way.
     const GUI_LOOM_Texture* drawn = texture ? texture : white_.get();
     eSprite* sprite = drawn->Sprite();
-    if (texture && filtered && texture->FilteredSprite())
+    if (filtered && texture && texture->FilteredSprite()) [[unlikely]]
         sprite = sprite ? texture->FilteredSprite() : nullptr;
-    if (!sprite || sprite != next->key.sprite)
+    // A record of no call has no sprite.
+    if (sprite != next->sprite || !sprite)
         return false;
     // The open batch is not kept: until the next opening nothing reads it.
     ++replayed_;
