@@ -43,6 +43,8 @@
 #include "heap_counting.h"
 #include "instruction_counter.h"
 #include "loombase/quant.h"
+#include "scene/scene/scene_clippers.h"
+#include "scene/scene/scene_events.h"
 #include "tests/support/start_modules.h"
 #include "bench/game_start.h"
 
@@ -67,6 +69,13 @@ struct WarWorld {
     {
         StartGameWithGlobalsOnce();
         scene.Create();
+        // The map is as wide as the war, as a level's ground would make it:
+        // the scene's spatial storages and view pyramid are laid over it
+        // again, as at a level's start.
+        xScene::eClipperManager* clippers = xScene::eClipperManager::Get();
+        static_cast<xScene::eClipperItem*>(clippers->Items().front())->clipper.Init(Vec2(side, side));
+        clippers->Update();
+        eEvent(xScene::EVENT_INIT_BEGIN).Send();
         kingdoms = CreateKingdoms(kKingdoms);
         for (int a = 0; a < kKingdoms; ++a)
             for (int b = a + 1; b < kKingdoms; ++b)
