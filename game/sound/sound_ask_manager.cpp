@@ -138,7 +138,9 @@ void AskManager::PlayStale(const xEntity::eEntity* entity, const eTag& askTag, u
     KnownUnit& unit = known_[entity->ActorId().Get() % kKnown];
     if (unit.entity != entity || unit.stamp != stamp)
         ReadUnit(unit, entity, stamp);
-    if (unit.noNationality ? EntityKingdomDescriptor(entity).tag == *playerKingdom_ : unit.own)
+    // A unit of the player's kingdom without a row is silent: the whole way
+    // would give up on it at once.
+    if (unit.way == kLookUp ? EntityKingdomDescriptor(entity).tag == *playerKingdom_ : unit.way == kSpeaks)
         AskWhole(entity, askTag, unit.row);
 }
 
@@ -146,11 +148,10 @@ void AskManager::ReadUnit(KnownUnit& unit, const xEntity::eEntity* entity, uint6
 {
     unit.entity = entity;
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
-    unit.noNationality = nationality == nullptr;
-    unit.own = nationality != nullptr && nationality->FatherLand().tag == *playerKingdom_;
+    const bool own = nationality != nullptr && nationality->FatherLand().tag == *playerKingdom_;
     const int classIndex = table_.Count() != 0 ? ClassIndexOf(entity) : -1;
     unit.row = classIndex >= 0 ? classIndex * int(AskTable::kAsks) : -1;
-    unit.way = unit.noNationality ? kLookUp : unit.own && unit.row >= 0 ? kSpeaks : kSilent;
+    unit.way = nationality == nullptr ? kLookUp : own && unit.row >= 0 ? kSpeaks : kSilent;
     unit.stamp = stamp;
 }
 

@@ -88,10 +88,9 @@ private:
         const xEntity::eEntity* entity = nullptr;
         uint64_t stamp = 0;
         int row = -1;
-        bool own = false;
-        bool noNationality = true;
-        // The two above and the row in one: the unit speaks its asks
-        // (kSpeaks), never (kSilent), or has its kingdom looked up (kLookUp).
+        // The unit speaks its asks (kSpeaks: of the player's kingdom, with a
+        // row), never (kSilent), or has its kingdom looked up (kLookUp: no
+        // nationality).
         uint8_t way = 0;
     };
     static constexpr uint8_t kSilent = 0;
