@@ -50,10 +50,9 @@ bool GUI_LOOM_Render::DrawTexturedQuad(GUI::TextureInterface* texture, const GUI
                                        const GUI::Quad& position, bool filtering)
 {
     // The very call that made the last frame's next opening: replayed whole,
-    // calling nothing (a texture of another class is taken for none, and
-    // refused by the sprite it draws). The colour and ring it leaves are
-    // read by nothing before the next opening sets them.
-    if (cache_ && cache_->ReplayDraw(ExactTexture(texture), clip_, color, uv, position, filtering))
+    // calling nothing. The colour and ring it leaves are read by nothing
+    // before the next opening sets them.
+    if (cache_ && cache_->ReplayDraw(texture, clip_, color, uv, position, filtering))
         return true;
     return BatchTexturedQuad(texture, color, uv, position, filtering);
 }
@@ -64,8 +63,12 @@ bool GUI_LOOM_Render::BatchTexturedQuad(GUI::TextureInterface* texture, const GU
     BeginBatch(texture, color, position, filtering);
     BatchQuad(uv, position);
     EndBatch();
+    // Kept for a texture of exactly the cache's class, whose going the cache
+    // is told of, or for none; an object of another class may go unseen and
+    // a texture be made where it stood.
     if (cache_)
-        cache_->KeepDraw(clip_, color, uv, position);
+        cache_->KeepDraw(!texture || ExactTexture(texture) ? CallKey(texture, filtering) : Internal::kNoCall, clip_,
+                         color, uv, position);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/console.h"
 #include "base/format.h"
+#include "game/guikit/binding/guikit_render_cache.h"
 #include "game/guikit/binding/internal/guikit_sprite_cache.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "render/sprite/sprite.h"
@@ -49,7 +50,9 @@ GUI_LOOM_Texture::GUI_LOOM_Texture(int width, int height, const uint32_t* pixels
     CopyPixels(itSurface, width, height, pixels);
 }
 
-GUI_LOOM_Texture::~GUI_LOOM_Texture() = default;
+// Another texture may be made where this one stood: no cache may take it
+// for this one.
+GUI_LOOM_Texture::~GUI_LOOM_Texture() { RenderCache::ForgetTexture(this); }
 
 bool GUI_LOOM_Texture::LoadSprites()
 {

@@ -15,10 +15,12 @@ namespace {
 
 // The live caches, newest last: the program has one, a test may add its
 // own for a while. The two render operations work on the newest.
+// Never destroyed: a texture held by a static may go after it, and tells
+// the caches still alive.
 std::vector<RenderCache*>& LiveCaches()
 {
-    static std::vector<RenderCache*> caches;
-    return caches;
+    static auto* caches = new std::vector<RenderCache*>;
+    return *caches;
 }
 
 constexpr size_t kBatches = 128;
@@ -38,6 +40,8 @@ RenderCache::RenderCache()
     : scissors_(kScissors), userDataList_(kUserData), batches_(kBatches), quadLists_(kPooledLists),
       rectLists_(kPooledLists), white_(std::make_unique<GUI_LOOM_Texture>(kWhiteTexture))
 {
+    // The record of no call past the last opening.
+    calls_.Append();
     LiveCaches().push_back(this);
 }
 
@@ -49,10 +53,21 @@ RenderCache::~RenderCache()
 
 RenderCache* RenderCache::Current() { return LiveCaches().empty() ? nullptr : LiveCaches().back(); }
 
+void RenderCache::ForgetTexture(const GUI::TextureInterface* texture)
+{
+    // Filtered or not; another texture may be made where this one stood.
+    const uintptr_t address = reinterpret_cast<uintptr_t>(texture);
+    for (RenderCache* cache : LiveCaches())
+        for (size_t i = 0; i < cache->calls_.Size(); ++i)
+            if ((cache->calls_[i].key & ~uintptr_t(1)) == address)
+                cache->calls_[i].key = Internal::kNoCall;
+}
+
 void RenderCache::Reset()
 {
     // A batch left open has no batch now: its quads are dropped.
     ctx.batch = nullptr;
+    CountReplayed();
     // The frame is kept as it stands, to be replayed by the next: twice in a
     // row keeps it too.
     if (!replaying_ || replayed_ > 0) {
@@ -98,6 +113,7 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
                        const GUI::Quad& corners, bool filtered)
 {
     Assert(ctx.isUsed == false);
+    CountReplayed();
     ready_ = nullptr;
     ctx.texture = texture;
     ctx.sprite = sprite;
@@ -134,7 +150,8 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
     opening.batch = uint32_t(batch - &batches_[0]);
     opening.firstQuad = uint32_t(batch->quads->Size());
     opening.quads = 0;
-    calls_.Append().sprite = nullptr;
+    // The record of no call past the last opening is the new one's.
+    calls_.Append().key = Internal::kNoCall;
 }
 
 void RenderCache::AddRectangle(Batch& batch, const Internal::OpenKey& key)

@@ -25,6 +25,10 @@
 #include "game/guikit/guikit_gui_records.h"
 #include "platform/render_types.h"
 
+namespace GUI {
+class TextureInterface;
+}
+
 namespace xRender {
 class eLayer;
 namespace xSprite {
@@ -112,8 +116,10 @@ public:
     GUI_LOOM_Texture& WhiteTexture() { return *white_; }
 
 private:
-    // The driver's whole textured quads take the shortcut below.
+    // The driver's whole textured quads take the shortcut below; a texture
+    // going away forgets the calls that drew it.
     friend class GUI_LOOM_Render;
+    friend class GUI_LOOM_Texture;
 
     // What a quad of the texture (or of the sprite) is drawn with; loads the
     // texture.
@@ -121,11 +127,18 @@ private:
     // One whole textured quad, when it is the call that made the last
     // frame's next opening again: that opening and its quad are replayed
     // and true is answered; else nothing is done.
-    bool ReplayDraw(GUI_LOOM_Texture* texture, const GUI::ClipRect& clip, const GUI::Color& color,
+    bool ReplayDraw(const GUI::TextureInterface* texture, const GUI::ClipRect& clip, const GUI::Color& color,
                     const GUI::Quad& uv, const GUI::Quad& position, bool filtered);
-    // The whole textured quad just batched, kept with its opening; the next
-    // opening looked at for the next call.
-    void KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv, const GUI::Quad& position);
+    // The whole textured quad just batched, kept with its opening under the
+    // key of its texture and filtering (kNoCall: not to be replayed); the
+    // next opening looked at for the next call.
+    void KeepDraw(uintptr_t key, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
+                  const GUI::Quad& position);
+    // No kept call of any live cache is the texture's any more.
+    static void ForgetTexture(const GUI::TextureInterface* texture);
+    // The replay's counts brought to the calls replayed by the driver since
+    // they were last counted (those move ready_ alone).
+    void CountReplayed();
     // The call record of the last frame's next opening when it may be
     // replayed at once: while replaying, no batch open, the one before it
     // had all its quads.
@@ -152,16 +165,19 @@ private:
     Internal::ListPool<RectList> rectLists_;
     std::unique_ptr<GUI_LOOM_Texture> white_;
     // The openings of the frame (while replaying, of the last one), and
-    // beside each the driver's call that made it.
+    // beside each the driver's call that made it; one record more, of no
+    // call, past the last opening.
     Internal::GrowList<Internal::Opening> journal_;
     Internal::GrowList<Internal::DrawCall> calls_;
     // The frame so far is the last one's first replayed_ openings, the
-    // last of them with replayQuads_ quads.
+    // last of them with replayQuads_ quads (while ready_ is set, as far as
+    // CountReplayed() brings them).
     bool replaying_ = false;
     size_t replayed_ = 0;
     size_t replayQuads_ = 0;
     // ReadyOpening() as it was when last asked, or null: every opening, and
-    // every change to the replay, clears it.
+    // every change to the replay, clears it. Each call the driver replays
+    // moves it to the next record.
     const Internal::DrawCall* ready_ = nullptr;
 };
 

@@ -66,6 +66,7 @@ void RenderCache::ProcessLayers()
     Assert(ctx.isUsed == false);
     // Nothing drawn since the reset: no batches, and the frame before is
     // kept for the next one to replay.
+    CountReplayed();
     if (replaying_ && replayed_ == 0)
         return;
     Settle();

@@ -10,6 +10,7 @@ void RenderCache::Settle()
 {
     if (!replaying_)
         return;
+    CountReplayed();
     replaying_ = false;
     ready_ = nullptr;
     const size_t openings = replayed_;
@@ -18,12 +19,13 @@ void RenderCache::Settle()
         return;
     // A part of it: the lists are counted again up to where the frames part.
     journal_.Keep(openings);
-    calls_.Keep(openings);
+    calls_.Keep(openings + 1);
+    calls_[openings].key = Internal::kNoCall;
     if (openings > 0 && journal_[openings - 1].quads != replayQuads_) {
         journal_[openings - 1].quads = uint32_t(replayQuads_);
         // Without quads it has lost the first quad a call made.
         if (replayQuads_ == 0)
-            calls_[openings - 1].sprite = nullptr;
+            calls_[openings - 1].key = Internal::kNoCall;
     }
     size_t made = 0;
     for (size_t j = 0; j < openings; ++j)
@@ -43,7 +45,7 @@ void RenderCache::Settle()
     }
 }
 
-void RenderCache::KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
+void RenderCache::KeepDraw(uintptr_t key, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
                            const GUI::Quad& position)
 {
     // The call's opening: the one replayed last, or the one made last; its
@@ -51,8 +53,18 @@ void RenderCache::KeepDraw(const GUI::ClipRect& clip, const GUI::Color& color, c
     const size_t made = replaying_ ? replayed_ : journal_.Size();
     if (made == 0)
         return;
-    calls_[made - 1] = {position, uv, clip, color, journal_[made - 1].key.sprite};
+    calls_[made - 1] = {position, uv, clip, color, key};
     ready_ = ReadyOpening();
+}
+
+void RenderCache::CountReplayed()
+{
+    // A record is ready only after an opening with all its quads: a replayed
+    // call's has its one.
+    if (!ready_)
+        return;
+    replayed_ = size_t(ready_ - &calls_[0]);
+    replayQuads_ = replayed_ > 0 ? journal_[replayed_ - 1].quads : 0;
 }
 
 const Internal::DrawCall* RenderCache::ReadyOpening() const

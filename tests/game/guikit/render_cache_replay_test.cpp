@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -380,6 +381,27 @@ TEST_F(DriverReplayTest, AFrameOfTheDriverAfterAnotherIsBatchedAndDrawnAsByAFres
     }
 }
 
+TEST_F(DriverReplayTest, AFrameOfTheDriverAfterAnotherIsDrawnAsByAFreshDriverWhenNothingLookedAtItFirst)
+{
+    // Every call the same, the first few, or the first few and more: the
+    // render steps come straight after the calls.
+    const std::vector<Call> whole = {Window()[0], Window()[1], Window()[2], Window()[4]};
+    for (size_t count : {whole.size(), size_t(2)}) {
+        for (const bool more : {false, true}) {
+            SCOPED_TRACE(testing::Message() << count << (more ? " and more" : ""));
+            std::vector<Call> after(whole.begin(), whole.begin() + std::ptrdiff_t(count));
+            if (more)
+                after.push_back(Window()[8]);
+            const Shot shot = DriverReference(after).second;
+            Game::GUI_LOOM_Render render;
+            DrawAll(render, whole);
+            Drawn(render.GetCache());
+            DrawAll(render, after);
+            ExpectSame(Drawn(render.GetCache()), shot);
+        }
+    }
+}
+
 TEST_F(DriverReplayTest, AQuadDrawnAgainInsideAnOpenBatchIsReportedAsTheFirstTime)
 {
     // A batch opened by hand with no quad, then a whole quad; next frame the
@@ -499,6 +521,56 @@ TEST_F(DriverReplayTest, ATextureMadeAgainUnderItsNameDrawsItsOwnSprite)
     draw(again);
     ASSERT_EQ(render.GetCache()->BatchCount(), 1u);
     EXPECT_EQ(render.GetCache()->GetBatch(0).sprite, static_cast<Game::GUI_LOOM_Texture*>(again)->Sprite());
+}
+
+// A texture of another class than the driver's own.
+class OtherTexture final : public GUI::TextureInterface {
+public:
+    int GetWidth() const override { return 4; }
+    int GetHeight() const override { return 4; }
+};
+
+TEST_F(DriverReplayTest, ATextureMadeWhereAnotherStoodDrawsItsOwnSprite)
+{
+    // The same call to the last bit, given a new texture at a gone one's
+    // address: the gone one a texture of the driver's class, or of another
+    // (taken for no texture).
+    union Storage {
+        Storage() {}
+        ~Storage() {}
+        Game::GUI_LOOM_Texture texture;
+        OtherTexture other;
+    } storage;
+    const std::vector<uint32_t> red(16, 0xFFFF0000u);
+    const std::vector<uint32_t> blue(16, 0xFF0000FFu);
+    const GUI::Quad uv{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const auto draw = [&](Game::GUI_LOOM_Render& render, GUI::TextureInterface* t) {
+        render.SetClipRect(kPanel);
+        render.DrawTexturedQuad(t, GUI::Color{0xFF, 0xFF, 0xFF, 0xFF}, uv, Box(20, 10, 30, 20), false);
+    };
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "another class gone" : "a texture gone");
+        Game::GUI_LOOM_Render render;
+        if (gone) {
+            GUI::TextureInterface* other = new (&storage.other) OtherTexture;
+            draw(render, other);
+            Drawn(render.GetCache());
+            storage.other.~OtherTexture();
+        } else {
+            GUI::TextureInterface* first =
+                new (&storage.texture) Game::GUI_LOOM_Texture(4, 4, red.data(), "/replay/red");
+            draw(render, first);
+            Drawn(render.GetCache());
+            storage.texture.~GUI_LOOM_Texture();
+        }
+        GUI::TextureInterface* made = new (&storage.texture) Game::GUI_LOOM_Texture(4, 4, blue.data(), "/replay/blue");
+        ASSERT_EQ(static_cast<void*>(made), static_cast<void*>(&storage));
+        draw(render, made);
+        ASSERT_EQ(render.GetCache()->BatchCount(), 1u);
+        EXPECT_EQ(render.GetCache()->GetBatch(0).sprite, storage.texture.Sprite());
+        Drawn(render.GetCache());
+        storage.texture.~GUI_LOOM_Texture();
+    }
 }
 
 }  // namespace

@@ -44,27 +44,29 @@ inline bool Same(const GUI::Vertex& a, const GUI::Vertex& b)
            a.color == b.color;
 }
 
-// What the driver was given for one whole textured quad besides its
-// texture: its place and texture coordinates, its clip and colour, and the
-// sprite the texture drew (what counts of the texture). The sprite is null
-// while the opening beside it is not what such a call makes: its key and
-// first quad (then the opening has that one quad when a frame begins).
-// Aligned, so that each sixteen bytes of the record are compared straight
-// from memory.
+// The key of no call: no texture's address with the filtering bit.
+constexpr uintptr_t kNoCall = ~uintptr_t(0);
+
+// What the driver was given for one whole textured quad: its texture and
+// filtering (the texture lives on: its going forgets the record), place and
+// texture coordinates, clip and colour. The key is kNoCall while the opening
+// beside it is not what such a call makes: its key and first quad (then the
+// opening has that one quad when a frame begins). Aligned, so that each
+// sixteen bytes of the record are compared straight from memory.
 struct alignas(16) DrawCall {
     GUI::Quad position;
     GUI::Quad uv;
     GUI::ClipRect clip;
     GUI::Color color;
-    xRender::xSprite::eSprite* sprite = nullptr;
+    uintptr_t key = kNoCall;
 };
 
 // The call as the record holds it, byte for byte; the quads and the clip
 // sixteen bytes at a time (the arguments where they lie, the record aligned).
-inline bool Same(const DrawCall& call, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
-                 const GUI::Quad& position)
+inline bool Same(const DrawCall& call, uintptr_t key, const GUI::ClipRect& clip, const GUI::Color& color,
+                 const GUI::Quad& uv, const GUI::Quad& position)
 {
-    if (std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
+    if (call.key != key || std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
         return false;
 #if defined(__SSE2__)
     static_assert(offsetof(DrawCall, position) % 16 == 0 && offsetof(DrawCall, uv) % 16 == 0 &&

@@ -20,28 +20,30 @@ inline RenderCache::eSprite* RenderCache::SpriteFor(GUI_LOOM_Texture* texture, e
     return sprite;
 }
 
-inline bool RenderCache::ReplayDraw(GUI_LOOM_Texture* texture, const GUI::ClipRect& clip, const GUI::Color& color,
-                                    const GUI::Quad& uv, const GUI::Quad& position, bool filtered)
+// The texture a driver's call was given and its filtering, as one word: a
+// texture's address has its lowest bit clear, which holds the filtering
+// (no texture: 0, or 1 filtered).
+static_assert(alignof(GUI::TextureInterface) >= 2, "the lowest bit of a texture's address is free");
+
+inline uintptr_t CallKey(const GUI::TextureInterface* texture, bool filtered)
 {
+    return reinterpret_cast<uintptr_t>(texture) | uintptr_t(filtered);
+}
+
+inline bool RenderCache::ReplayDraw(const GUI::TextureInterface* texture, const GUI::ClipRect& clip,
+                                    const GUI::Color& color, const GUI::Quad& uv, const GUI::Quad& position,
+                                    bool filtered)
+{
+    // The same texture object still alive (its going forgets its calls) with
+    // the same filtering draws the same sprite: a texture's sprites, once
+    // loaded, stay.
     const Internal::DrawCall* next = ready_;
-    if (!next || !Internal::Same(*next, clip, color, uv, position))
-        return false;
-    // The sprite the call draws now (another texture, or filtering, or the
-    // same texture object made again may give another); a texture not
-    // loaded yet is loaded the long way.
-    const GUI_LOOM_Texture* drawn = texture ? texture : white_.get();
-    eSprite* sprite = drawn->Sprite();
-    if (filtered && texture && texture->FilteredSprite()) [[unlikely]]
-        sprite = sprite ? texture->FilteredSprite() : nullptr;
-    // A record of no call has no sprite.
-    if (sprite != next->sprite || !sprite)
+    if (!next || !Internal::Same(*next, CallKey(texture, filtered), clip, color, uv, position))
         return false;
     // The open batch is not kept: until the next opening nothing reads it.
-    ++replayed_;
-    replayQuads_ = 1;
-    // A kept call's opening has its one quad: the next one is ready when
-    // there is one.
-    ready_ = replayed_ < journal_.Size() ? next + 1 : nullptr;
+    // The replay is counted by the record ready: the next one, or the one
+    // past the last opening, which holds no call.
+    ready_ = next + 1;
     return true;
 }
 
