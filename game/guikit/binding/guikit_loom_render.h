@@ -116,8 +116,8 @@ public:
 
 private:
     void DropTextures();
-    // DrawTexturedQuad batched the long way, and kept by the cache for the
-    // next frame.
+    // DrawTexturedQuad for a call of texture coordinates of its own, or
+    // batched the long way and kept by the cache for the next frame.
     [[gnu::noinline]] bool BatchTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color,
                                              const GUI::Quad& uv, const GUI::Quad& position, bool filtering);
 

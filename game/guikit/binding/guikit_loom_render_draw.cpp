@@ -10,7 +10,6 @@
 namespace Game {
 namespace {
 
-constexpr GUI::Quad kWholeImage{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
 constexpr GUI::Color kDebugBlue{0xFF, 0x00, 0x00, 0xFF};
 
 // The bounds of a prepared quad: its top-left and bottom-right vertices.
@@ -42,7 +41,7 @@ GUI_LOOM_Texture* CacheTexture(GUI::TextureInterface* texture)
 
 bool GUI_LOOM_Render::FillQuad(const GUI::Quad& position, const GUI::Color& color)
 {
-    DrawTexturedQuad(nullptr, color, kWholeImage, position, false);
+    DrawTexturedQuad(nullptr, color, Internal::kWholeImage, position, false);
     return true;
 }
 
@@ -60,6 +59,8 @@ bool GUI_LOOM_Render::DrawTexturedQuad(GUI::TextureInterface* texture, const GUI
 bool GUI_LOOM_Render::BatchTexturedQuad(GUI::TextureInterface* texture, const GUI::Color& color, const GUI::Quad& uv,
                                         const GUI::Quad& position, bool filtering)
 {
+    if (cache_ && cache_->ReplayDrawOwnTexels(texture, clip_, color, uv, position, filtering))
+        return true;
     BeginBatch(texture, color, position, filtering);
     BatchQuad(uv, position);
     EndBatch();

@@ -59,7 +59,7 @@ void RenderCache::ForgetTexture(const GUI::TextureInterface* texture)
     const uintptr_t address = reinterpret_cast<uintptr_t>(texture);
     for (RenderCache* cache : LiveCaches())
         for (size_t i = 0; i < cache->calls_.Size(); ++i)
-            if ((cache->calls_[i].key & ~uintptr_t(1)) == address)
+            if ((cache->calls_[i].key & ~(uintptr_t(1) | Internal::kOwnTexels)) == address)
                 cache->calls_[i].key = Internal::kNoCall;
 }
 
@@ -114,7 +114,7 @@ void RenderCache::Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::Cl
 {
     Assert(ctx.isUsed == false);
     CountReplayed();
-    ready_ = nullptr;
+    ready_ = &noCall_;
     ctx.texture = texture;
     ctx.sprite = sprite;
     ctx.batch = nullptr;

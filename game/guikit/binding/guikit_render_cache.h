@@ -16,6 +16,7 @@
 //     cache.EndBatch();
 //     // the render context: ProcessLayers first, Render in the layer
 #include <memory>
+#include <vector>
 
 #include "game/game_api.h"
 #include "game/guikit/binding/internal/guikit_frame_journal.h"
@@ -124,9 +125,9 @@ private:
     // What a quad of the texture (or of the sprite) is drawn with; loads the
     // texture.
     eSprite* SpriteFor(GUI_LOOM_Texture* texture, eSprite* sprite, bool filtered);
-    // One whole textured quad, when it is the call that made the last
-    // frame's next opening again: that opening and its quad are replayed
-    // and true is answered; else nothing is done.
+    // One whole textured quad of the whole image, when it is the call that
+    // made the last frame's next opening again: that opening and its quad
+    // are replayed and true is answered; else nothing is done.
     bool ReplayDraw(const GUI::TextureInterface* texture, const GUI::ClipRect& clip, const GUI::Color& color,
                     const GUI::Quad& uv, const GUI::Quad& position, bool filtered);
     // The whole textured quad just batched, kept with its opening under the
@@ -134,6 +135,10 @@ private:
     // next opening looked at for the next call.
     void KeepDraw(uintptr_t key, const GUI::ClipRect& clip, const GUI::Color& color, const GUI::Quad& uv,
                   const GUI::Quad& position);
+    // ReplayDraw for a call whose texture coordinates are not the whole
+    // image (ReplayDraw itself takes only those that are).
+    bool ReplayDrawOwnTexels(const GUI::TextureInterface* texture, const GUI::ClipRect& clip, const GUI::Color& color,
+                             const GUI::Quad& uv, const GUI::Quad& position, bool filtered);
     // No kept call of any live cache is the texture's any more.
     static void ForgetTexture(const GUI::TextureInterface* texture);
     // The replay's counts brought to the calls replayed by the driver since
@@ -141,7 +146,7 @@ private:
     void CountReplayed();
     // The call record of the last frame's next opening when it may be
     // replayed at once: while replaying, no batch open, the one before it
-    // had all its quads.
+    // had all its quads; else the record of no call.
     const Internal::DrawCall* ReadyOpening() const;
     void Open(GUI_LOOM_Texture* texture, eSprite* sprite, const GUI::ClipRect* clip, const GUI::Quad& corners,
               bool filtered);
@@ -169,16 +174,21 @@ private:
     // call, past the last opening.
     Internal::GrowList<Internal::Opening> journal_;
     Internal::GrowList<Internal::DrawCall> calls_;
+    // The texture coordinates of a kept call that are not the whole image,
+    // at its record's index.
+    std::vector<GUI::Quad> texels_;
     // The frame so far is the last one's first replayed_ openings, the
-    // last of them with replayQuads_ quads (while ready_ is set, as far as
-    // CountReplayed() brings them).
+    // last of them with replayQuads_ quads (while a record is ready, as far
+    // as CountReplayed() brings them).
     bool replaying_ = false;
     size_t replayed_ = 0;
     size_t replayQuads_ = 0;
-    // ReadyOpening() as it was when last asked, or null: every opening, and
-    // every change to the replay, clears it. Each call the driver replays
-    // moves it to the next record.
-    const Internal::DrawCall* ready_ = nullptr;
+    // ReadyOpening() as it was when last asked, or the record of no call:
+    // every opening, and every change to the replay, sets that. Each call
+    // the driver replays moves it to the next record.
+    const Internal::DrawCall* ready_ = &noCall_;
+    // Matches no call, and is never written.
+    const Internal::DrawCall noCall_{};
 };
 
 }  // namespace Game

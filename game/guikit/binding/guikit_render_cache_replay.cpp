@@ -1,8 +1,10 @@
 // The render cache's replayed frame made to stand in its lists, and the
 // driver's calls kept with the openings they made.
 #include <algorithm>
+#include <cstring>
 
 #include "game/guikit/binding/guikit_render_cache.h"
+#include "game/guikit/binding/internal/guikit_render_cache_draw.h"
 
 namespace Game {
 
@@ -12,7 +14,7 @@ void RenderCache::Settle()
         return;
     CountReplayed();
     replaying_ = false;
-    ready_ = nullptr;
+    ready_ = &noCall_;
     const size_t openings = replayed_;
     // All of the last frame again: its lists stand as they were left.
     if (openings == journal_.Size() && (openings == 0 || replayQuads_ == journal_[openings - 1].quads))
@@ -53,15 +55,34 @@ void RenderCache::KeepDraw(uintptr_t key, const GUI::ClipRect& clip, const GUI::
     const size_t made = replaying_ ? replayed_ : journal_.Size();
     if (made == 0)
         return;
-    calls_[made - 1] = {position, uv, clip, color, key};
+    if (key != Internal::kNoCall && std::memcmp(&uv, &Internal::kWholeImage, sizeof(GUI::Quad)) != 0) {
+        // Not the whole image: beside the record, at its index.
+        if (texels_.size() < made)
+            texels_.resize(calls_.Capacity());
+        texels_[made - 1] = uv;
+        key |= Internal::kOwnTexels;
+    }
+    calls_[made - 1] = {position, clip, color, key};
     ready_ = ReadyOpening();
+}
+
+bool RenderCache::ReplayDrawOwnTexels(const GUI::TextureInterface* texture, const GUI::ClipRect& clip,
+                                      const GUI::Color& color, const GUI::Quad& uv, const GUI::Quad& position,
+                                      bool filtered)
+{
+    const Internal::DrawCall* next = ready_;
+    if (next->key != (CallKey(texture, filtered) | Internal::kOwnTexels) ||
+        !Internal::Same(*next, texels_[size_t(next - &calls_[0])], clip, color, uv, position))
+        return false;
+    ready_ = next + 1;
+    return true;
 }
 
 void RenderCache::CountReplayed()
 {
     // A record is ready only after an opening with all its quads: a replayed
     // call's has its one.
-    if (!ready_)
+    if (ready_ == &noCall_)
         return;
     replayed_ = size_t(ready_ - &calls_[0]);
     replayQuads_ = replayed_ > 0 ? journal_[replayed_ - 1].quads : 0;
@@ -70,9 +91,9 @@ void RenderCache::CountReplayed()
 const Internal::DrawCall* RenderCache::ReadyOpening() const
 {
     if (!replaying_ || ctx.isUsed || replayed_ >= journal_.Size())
-        return nullptr;
+        return &noCall_;
     if (replayed_ > 0 && replayQuads_ != journal_[replayed_ - 1].quads)
-        return nullptr;
+        return &noCall_;
     return &calls_[replayed_];
 }
 

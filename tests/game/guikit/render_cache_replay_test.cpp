@@ -534,7 +534,7 @@ TEST_F(DriverReplayTest, ATextureMadeWhereAnotherStoodDrawsItsOwnSprite)
 {
     // The same call to the last bit, given a new texture at a gone one's
     // address: the gone one a texture of the driver's class, or of another
-    // (taken for no texture).
+    // (taken for no texture); of the whole image or a part.
     union Storage {
         Storage() {}
         ~Storage() {}
@@ -543,13 +543,17 @@ TEST_F(DriverReplayTest, ATextureMadeWhereAnotherStoodDrawsItsOwnSprite)
     } storage;
     const std::vector<uint32_t> red(16, 0xFFFF0000u);
     const std::vector<uint32_t> blue(16, 0xFF0000FFu);
-    const GUI::Quad uv{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const GUI::Quad whole{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const GUI::Quad part{{0, 0}, {0.5f, 0}, {0, 0.5f}, {0.5f, 0.5f}};
+    const GUI::Quad* uv = nullptr;
     const auto draw = [&](Game::GUI_LOOM_Render& render, GUI::TextureInterface* t) {
         render.SetClipRect(kPanel);
-        render.DrawTexturedQuad(t, GUI::Color{0xFF, 0xFF, 0xFF, 0xFF}, uv, Box(20, 10, 30, 20), false);
+        render.DrawTexturedQuad(t, GUI::Color{0xFF, 0xFF, 0xFF, 0xFF}, *uv, Box(20, 10, 30, 20), false);
     };
-    for (const bool gone : {false, true}) {
-        SCOPED_TRACE(gone ? "another class gone" : "a texture gone");
+    for (const auto& [gone, texels] : {std::pair{false, &whole}, {true, &whole}, {false, &part}, {true, &part}}) {
+        SCOPED_TRACE(testing::Message() << (gone ? "another class gone" : "a texture gone")
+                                        << (texels == &part ? ", a part" : ""));
+        uv = texels;
         Game::GUI_LOOM_Render render;
         if (gone) {
             GUI::TextureInterface* other = new (&storage.other) OtherTexture;

@@ -44,44 +44,53 @@ inline bool Same(const GUI::Vertex& a, const GUI::Vertex& b)
            a.color == b.color;
 }
 
-// The key of no call: no texture's address with the filtering bit.
+// The key of no call: no texture's address with the key's bits.
 constexpr uintptr_t kNoCall = ~uintptr_t(0);
+// In a call's key: its texture coordinates are not the whole image, and
+// kept apart from the record.
+constexpr uintptr_t kOwnTexels = 2;
+// The texture coordinates of nearly every call.
+inline constexpr GUI::Quad kWholeImage{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
 
 // What the driver was given for one whole textured quad: its texture and
-// filtering (the texture lives on: its going forgets the record), place and
-// texture coordinates, clip and colour. The key is kNoCall while the opening
+// filtering in the key (the texture lives on: its going forgets the
+// record), place, clip and colour; the texture coordinates are the whole
+// image unless the key says otherwise. The key is kNoCall while the opening
 // beside it is not what such a call makes: its key and first quad (then the
-// opening has that one quad when a frame begins). Aligned, so that each
-// sixteen bytes of the record are compared straight from memory.
-struct alignas(16) DrawCall {
+// opening has that one quad when a frame begins). One cache line, aligned,
+// so that each sixteen bytes of the record are compared straight from
+// memory.
+struct alignas(64) DrawCall {
     GUI::Quad position;
-    GUI::Quad uv;
     GUI::ClipRect clip;
     GUI::Color color;
     uintptr_t key = kNoCall;
 };
+static_assert(sizeof(DrawCall) == 64, "a record is one cache line");
 
-// The call as the record holds it, byte for byte; the quads and the clip
-// sixteen bytes at a time (the arguments where they lie, the record aligned).
-inline bool Same(const DrawCall& call, uintptr_t key, const GUI::ClipRect& clip, const GUI::Color& color,
+// The call as the record holds it, byte for byte, with the texture
+// coordinates it was given (uv) against those it had (texels); the quads and
+// the clip sixteen bytes at a time (the arguments where they lie, the record
+// aligned).
+inline bool Same(const DrawCall& call, const GUI::Quad& texels, const GUI::ClipRect& clip, const GUI::Color& color,
                  const GUI::Quad& uv, const GUI::Quad& position)
 {
-    if (call.key != key || std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
+    if (std::memcmp(&call.color, &color, sizeof(GUI::Color)) != 0)
         return false;
 #if defined(__SSE2__)
-    static_assert(offsetof(DrawCall, position) % 16 == 0 && offsetof(DrawCall, uv) % 16 == 0 &&
-                  offsetof(DrawCall, clip) % 16 == 0);
-    const auto same = [](const void* kept, const void* given, size_t i) {
-        return _mm_cmpeq_epi8(_mm_load_si128(static_cast<const __m128i*>(kept) + i),
-                              _mm_loadu_si128(static_cast<const __m128i*>(given) + i));
+    static_assert(offsetof(DrawCall, position) % 16 == 0 && offsetof(DrawCall, clip) % 16 == 0);
+    const auto block = [](const void* at, size_t i) { return _mm_loadu_si128(static_cast<const __m128i*>(at) + i); };
+    const auto same = [&](const void* kept, const void* given, size_t i) {
+        return _mm_cmpeq_epi8(_mm_load_si128(static_cast<const __m128i*>(kept) + i), block(given, i));
     };
+    const auto sameTexels = [&](size_t i) { return _mm_cmpeq_epi8(block(&texels, i), block(&uv, i)); };
     const __m128i place = _mm_and_si128(same(&call.position, &position, 0), same(&call.position, &position, 1));
-    const __m128i texels = _mm_and_si128(same(&call.uv, &uv, 0), same(&call.uv, &uv, 1));
-    const __m128i all = _mm_and_si128(_mm_and_si128(place, texels), same(&call.clip, &clip, 0));
+    const __m128i coordinates = _mm_and_si128(sameTexels(0), sameTexels(1));
+    const __m128i all = _mm_and_si128(_mm_and_si128(place, coordinates), same(&call.clip, &clip, 0));
     return _mm_movemask_epi8(all) == 0xFFFF;
 #else
     return std::memcmp(&call.position, &position, sizeof(GUI::Quad)) == 0 &&
-           std::memcmp(&call.uv, &uv, sizeof(GUI::Quad)) == 0 &&
+           std::memcmp(&texels, &uv, sizeof(GUI::Quad)) == 0 &&
            std::memcmp(&call.clip, &clip, sizeof(GUI::ClipRect)) == 0;
 #endif
 }

@@ -21,9 +21,9 @@ inline RenderCache::eSprite* RenderCache::SpriteFor(GUI_LOOM_Texture* texture, e
 }
 
 // The texture a driver's call was given and its filtering, as one word: a
-// texture's address has its lowest bit clear, which holds the filtering
-// (no texture: 0, or 1 filtered).
-static_assert(alignof(GUI::TextureInterface) >= 2, "the lowest bit of a texture's address is free");
+// texture's address has its three low bits clear, the lowest of which holds
+// the filtering (no texture: 0, or 1 filtered), the next kOwnTexels.
+static_assert(alignof(GUI::TextureInterface) >= 8, "the three low bits of a texture's address are free");
 
 inline uintptr_t CallKey(const GUI::TextureInterface* texture, bool filtered)
 {
@@ -38,7 +38,8 @@ inline bool RenderCache::ReplayDraw(const GUI::TextureInterface* texture, const 
     // the same filtering draws the same sprite: a texture's sprites, once
     // loaded, stay.
     const Internal::DrawCall* next = ready_;
-    if (!next || !Internal::Same(*next, CallKey(texture, filtered), clip, color, uv, position))
+    if (next->key != CallKey(texture, filtered) ||
+        !Internal::Same(*next, Internal::kWholeImage, clip, color, uv, position))
         return false;
     // The open batch is not kept: until the next opening nothing reads it.
     // The replay is counted by the record ready: the next one, or the one
