@@ -54,7 +54,8 @@ void eLayer::Render()
     // By index: a material's hooks may queue more into this layer.
     xInternal::ePreparedDraw prepared(preparedDraws_ && dev->StateCached());
     for (size_t i = 0; i < queue_.size(); ++i) {
-        xInternal::PrefetchAhead(queue_, i);
+        if (const ePrimitive* next = xInternal::Ahead(queue_, i))
+            xInternal::PrefetchForDraw(next);
         ePrimitive* primitive = queue_[i];
         if (prepared.Replay(*primitive))
             continue;

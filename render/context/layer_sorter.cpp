@@ -84,7 +84,8 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 {
     keys_.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
-        PrefetchAhead(queue, i);
+        if (const ePrimitive* next = Ahead(queue, i))
+            PrefetchForGrouping(next);
         const ePrimitive* p = queue[i];
         const xMaterial::eMaterial* material = p->GetMaterial();
         const uint64_t flags = material != nullptr ? material->Flags() : 0;
@@ -122,7 +123,8 @@ void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
     keys_.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
-        PrefetchAhead(queue, i);
+        if (const ePrimitive* next = Ahead(queue, i))
+            PrefetchForDepth(next);
         keys_.push_back({0, 0, ~DepthBits(queue[i]->depth), 0});
     }
     if (Repeat(queue, BACK_FRONT))

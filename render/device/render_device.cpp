@@ -104,8 +104,10 @@ void eRenderDevice::SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t base
     baseVertex_ = baseVertex;
     if (Caching())
         cache_->indices = buffer;
-    else
+    else {
+        cache_->bindingsHeld = false;
         device_->SetIndices(buffer);
+    }
 }
 
 void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream)
@@ -117,6 +119,8 @@ void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t s
     } else {
         if (stream != 0)
             cache_->secondStreamEmpty = false;
+        else
+            cache_->bindingsHeld = false;
         device_->SetStreamSource(static_cast<uint32_t>(stream), buffer, 0, stride);
     }
 }
@@ -241,6 +245,7 @@ void eRenderDevice::SetSoftwareVertexProcessing(bool software)
     cache_->appliedDeclaration = xInternal::kUnknownHandle;
     cache_->appliedFvf = xInternal::kUnknownState;
     cache_->secondStreamEmpty = false;
+    cache_->bindingsHeld = false;
 }
 
 void eRenderDevice::SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth)

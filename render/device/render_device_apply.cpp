@@ -116,6 +116,7 @@ void eRenderDevice::Clear()
     c.streams[0] = c.streams[1] = nullptr;
     c.strides[0] = c.strides[1] = 0;
     c.secondStreamEmpty = false;
+    c.bindingsHeld = false;
 }
 
 void eRenderDevice::SendStreams(bool indices)
@@ -123,6 +124,7 @@ void eRenderDevice::SendStreams(bool indices)
     if (!xInternal::StateCaching())
         return;
     xInternal::eDeviceCache& c = *cache_;
+    c.bindingsHeld = false;
     if (indices)
         device_->SetIndices(c.indices);
     device_->SetStreamSource(0, c.streams[0], 0, c.strides[0]);
@@ -162,8 +164,7 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     c.vertexShader = b.vertexShader;
     c.pixelShader = b.pixelShader;
     SendPending(c, *device_);
-    device_->SetIndices(b.indices);
-    device_->SetStreamSource(0, b.vertices, 0, b.stride);
+    xInternal::SendBoundBuffers(c, *device_, b.indices, b.vertices, b.stride);
     xInternal::SendSecondStream(c, *device_);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                      device_->DrawIndexedPrimitive(type, b.baseVertex, minIndex, vertexCount, startIndex,
@@ -182,6 +183,8 @@ void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, u
 void eRenderDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* data, uint32_t stride)
 {
     ApplyChanges();
+    // A draw from memory may leave stream 0 unbound.
+    cache_->bindingsHeld = false;
     xInternal::Check(kDrawFailed, "DrawPrimitiveUP", device_->DrawPrimitiveUP(type, primitiveCount, data, stride));
 }
 

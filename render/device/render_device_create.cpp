@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "render/device/internal/device_cache.h"
 #include "render/device/internal/device_report.h"
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
@@ -111,6 +112,7 @@ void eRenderDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t
                                        IDirect3DVertexBuffer9** buffer)
 {
     *buffer = nullptr;
+    cache_->bindingsHeld = false;
     xInternal::Check(kCreateFailed, "CreateVertexBuffer",
                      WithRetry(device_, pool == D3DPOOL_DEFAULT ? 2 : 1,
                                [&] { return device_->CreateVertexBuffer(length, usage, 0, pool, buffer); }));
@@ -120,6 +122,7 @@ void eRenderDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT
                                       IDirect3DIndexBuffer9** buffer)
 {
     *buffer = nullptr;
+    cache_->bindingsHeld = false;
     xInternal::Check(kCreateFailed, "CreateIndexBuffer",
                      device_->CreateIndexBuffer(length, usage, format, pool, buffer));
 }

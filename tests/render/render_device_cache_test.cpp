@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render_buffer.h"
 #include "platform/render_recorder.h"
 #include "render/device/internal/primitive_block.h"
 #include "render/device/render_device.h"
@@ -529,6 +530,117 @@ TEST(eRenderDeviceCache, ABoundDrawIsItsSettersTheDrawAndTheReset)
             EXPECT_EQ(sent[1], sent[0]);
             EXPECT_GE(d.Record().primitives.size(), 2u);
         }
+    }
+    xRender::eVertexDeclarations::ReleaseAll();
+}
+
+// A bound draw sends its index buffer and stream 0 unless the device holds
+// them from the last bound draw. Other buffers, or anything that may have
+// put other buffers on the device or made a buffer at the address of one
+// freed, make the next bound draw send them again. Where the cache is told
+// of no change of its own, the case first changes the device behind its
+// back, so that a draw that sent nothing shows the other buffers.
+TEST(eRenderDeviceCache, ABoundDrawSendsItsBuffersUnlessTheDeviceHoldsThem)
+{
+    const auto* otherIndices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x70);
+    const auto* otherVertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x80);
+    const float memory[9] = {};
+    const struct {
+        const char* name;
+        std::function<void(xPlatform::eRecordingDevice&, xRender::eDrawBindings&)> between;
+    } cases[] = {
+        {"another index buffer", [&](auto&, auto& b) { b.indices = otherIndices; }},
+        {"another vertex buffer", [&](auto&, auto& b) { b.vertices = otherVertices; }},
+        {"another stride", [](auto&, auto& b) { b.stride = 44; }},
+        {"an indexed draw of other buffers",
+         [&](auto&, auto&) {
+             dev->SetIndices(otherIndices, 0);
+             dev->SetVertices(otherVertices, 20);
+             Draw();
+         }},
+        {"a draw of another vertex buffer",
+         [&](auto&, auto&) {
+             dev->SetVertices(otherVertices, 20);
+             dev->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1);
+         }},
+        {"another index buffer set while the cache is off",
+         [&](auto&, auto&) {
+             xTest::eSetting<bool> off("r_stateOptimize", false);
+             dev->SetIndices(otherIndices, 0);
+         }},
+        {"another vertex buffer set while the cache is off",
+         [&](auto&, auto&) {
+             xTest::eSetting<bool> off("r_stateOptimize", false);
+             dev->SetVertices(otherVertices, 20);
+         }},
+        {"a raw change and a clear",
+         [&](auto& d, auto&) {
+             d.SetIndices(otherIndices);
+             d.SetStreamSource(0, otherVertices, 0, 20);
+             dev->Clear();
+         }},
+        {"an index buffer made",
+         [&](auto& d, auto&) {
+             d.SetIndices(otherIndices);
+             IDirect3DIndexBuffer9* made = nullptr;
+             dev->CreateIndexBuffer(16, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &made);
+             made->Release();
+         }},
+        {"a vertex buffer made",
+         [&](auto& d, auto&) {
+             d.SetStreamSource(0, otherVertices, 0, 20);
+             IDirect3DVertexBuffer9* made = nullptr;
+             dev->CreateVertexBuffer(64, 0, 0, D3DPOOL_MANAGED, &made);
+             made->Release();
+         }},
+        {"a draw from memory",
+         [&](auto& d, auto&) {
+             d.SetStreamSource(0, otherVertices, 0, 20);
+             dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, memory, 12);
+         }},
+        {"software vertex processing",
+         [&](auto& d, auto&) {
+             d.SetIndices(otherIndices);
+             dev->SetSoftwareVertexProcessing(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        xRender::eDrawBindings b;
+        b.declaration = xRender::eVertexDeclarations::Get(0x23);
+        b.vertexShader = 0x10;
+        b.pixelShader = 0x20;
+        b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
+        b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
+        b.stride = 40;
+        dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+        c.between(d, b);
+        dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+        ASSERT_FALSE(d.Record().primitives.empty());
+        const auto& drawn = d.Record().primitives.back();
+        EXPECT_EQ(drawn.indices, b.indices);
+        EXPECT_EQ(drawn.vertices, b.vertices);
+        EXPECT_EQ(drawn.stride, b.stride);
+    }
+    // Held, they are not sent again: a change behind the cache's back,
+    // which callers must follow with Clear, shows in the next bound draw.
+    {
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        xRender::eDrawBindings b;
+        b.declaration = xRender::eVertexDeclarations::Get(0x23);
+        b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
+        b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
+        b.stride = 40;
+        dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+        d.SetIndices(otherIndices);
+        d.SetStreamSource(0, otherVertices, 0, 20);
+        dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+        ASSERT_EQ(d.Record().primitives.size(), 2u);
+        EXPECT_EQ(d.Record().primitives[1].indices, otherIndices);
+        EXPECT_EQ(d.Record().primitives[1].vertices, otherVertices);
     }
     xRender::eVertexDeclarations::ReleaseAll();
 }

@@ -56,6 +56,14 @@ struct eDeviceCache {
     // known so, as a freed buffer's address may come back for another.
     bool secondStreamEmpty = false;
     uint32_t secondStreamStride = 0;
+    // The index buffer and stream 0 the last bound draw sent, while the
+    // device is known to hold them: no other draw, straight set, raw change
+    // or buffer made since. A buffer made may come at the address of one
+    // freed, so making one forgets them.
+    bool bindingsHeld = false;
+    const IDirect3DIndexBuffer9* heldIndices = nullptr;
+    const IDirect3DVertexBuffer9* heldVertices = nullptr;
+    uint32_t heldStride = 0;
 
     // The last primitive block and the parts nobody else wrote since.
     eBlockInForce block;
@@ -77,6 +85,21 @@ inline void SendSecondStream(eDeviceCache& c, IDirect3DDevice9& device)
     device.SetStreamSource(1, c.streams[1], 0, c.strides[1]);
     c.secondStreamEmpty = c.streams[1] == nullptr;
     c.secondStreamStride = c.strides[1];
+}
+
+// The index buffer and stream 0 of a bound draw to the device, each unless
+// the device holds it from the last bound draw.
+inline void SendBoundBuffers(eDeviceCache& c, IDirect3DDevice9& device, const IDirect3DIndexBuffer9* indices,
+                             const IDirect3DVertexBuffer9* vertices, uint32_t stride)
+{
+    if (!c.bindingsHeld || indices != c.heldIndices)
+        device.SetIndices(indices);
+    if (!c.bindingsHeld || vertices != c.heldVertices || stride != c.heldStride)
+        device.SetStreamSource(0, vertices, 0, stride);
+    c.bindingsHeld = true;
+    c.heldIndices = indices;
+    c.heldVertices = vertices;
+    c.heldStride = stride;
 }
 
 // What the bindings' reset leaves in the cache: no shaders, no stream 0,
