@@ -186,6 +186,7 @@ TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
         return nullptr;
     Queue& queue = orders_[size_t(type)];
     queue.push_back(std::move(order));
+    ++queueEdits_;
     return &Settle(type, queue.back());
 }
 
@@ -238,6 +239,7 @@ void EntitySeller::CancelOrder(const string& id, CommodityKind type)
         return;
     TradeOrder order = std::move(*at);
     queue.erase(at);
+    ++queueEdits_;
     if (TreasureKeeper* purse = TreasureKeeper::Find(order.payer)) {
         if (order.paidKnown)
             purse->Add(order.paid);
@@ -254,18 +256,21 @@ void EntitySeller::Quant(float delta)
 {
     dirty_ = kAllDirty;
     // A destroyed building produces nothing.
-    if (const Health* health = Extender<Health>(Owner()); health && health->Current() <= 0.0f)
+    if (const Health* health = health_.Get(Owner()); health && health->Current() <= 0.0f)
         return;
     for (int32_t kind = 0; kind < kPlacedTypes; ++kind) {
         Queue& queue = orders_[size_t(kind)];
         if (queue.empty())
             continue;
-        // The delivery may place or cancel orders: the completed one is
+        // The delivery may place or cancel orders: then the completed one is
         // found again by its id.
         const string id = queue.front().id;
+        const uint32_t edits = queueEdits_;
         if (!queue.front().Advance(delta))
             continue;
-        const auto find = [&queue, &id] {
+        const auto find = [this, &queue, &id, edits] {
+            if (queueEdits_ == edits)
+                return queue.begin();
             return std::find_if(queue.begin(), queue.end(), [&](const TradeOrder& o) { return o.id == id; });
         };
         auto done = find();
@@ -281,6 +286,7 @@ void EntitySeller::Quant(float delta)
                 continue;
         }
         queue.erase(done);
+        ++queueEdits_;
         if (!queue.empty()) {
             queue.front().Begin();
             queue.front().Start();

@@ -157,7 +157,7 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
     Commodity* commodity = GetOrder(name, type, false);
     // Everything the order needs is looked at before anyone pays: a
     // missing piece makes no order and takes no money.
-    const Building* building = Extender<Building>(Owner());
+    const Building* building = building_.Get(Owner());
     Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
     TreasureKeeper* till = machine ? machine->GetAccount(Utils::CashCard::kTax) : nullptr;
     const char* missing = !commodity ? kNoCommodity
@@ -183,6 +183,7 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
     // commodity's kind has a queue, or it would not have been found).
     Queue& queue = orders_[size_t(type)];
     TradeOrderWithCallback& placed = queue.emplace_back();
+    ++queueEdits_;
     placed.commodity = commodity;
     placed.commodityId = commodity->id.value;
     placed.buyer = buyer;

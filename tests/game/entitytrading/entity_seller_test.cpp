@@ -3,6 +3,7 @@
 // building's pause, and cancelling an order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -76,6 +77,17 @@ public:
 private:
     int* live_;
     std::vector<const void*>* made_;
+};
+
+// Runs its deed on delivery: it may change the seller's queues.
+class DeedCallback : public CallbackClass<DeedCallback, TradeOrderCallback> {
+public:
+    static constexpr const char* kClassName = "DeedCallback";
+    explicit DeedCallback(std::function<void()> deed) : deed_(std::move(deed)) {}
+    void Process(Commodity*) override { deed_(); }
+
+private:
+    std::function<void()> deed_;
 };
 
 class EntitySellerTest : public testing::Test {
@@ -382,6 +394,28 @@ TEST_F(EntitySellerTest, AnOrdersCallbackCopyGoesWithTheOrderAndTheNextOrderTake
     EXPECT_EQ(live, 1);
     seller->CancelOrder(seller->Orders(kWeapon).front().id, kWeapon);
     EXPECT_EQ(live, 0);
+}
+
+TEST_F(EntitySellerTest, ADeliveryThatChangesTheQueueLeavesTheOthersInIt)
+{
+    Offer(kWeapon, "axe", 1.0f);
+    // The completed order cancels itself: the one behind it stays, not begun.
+    const string first = seller->MakeTradeOrder(
+        eTag("axe"), kWeapon, purse, DeedCallback([&] { seller->CancelOrder(seller->Orders(kWeapon).front().id, kWeapon); }),
+        nullptr);
+    const string second = Order("axe", kWeapon);
+    seller->Quant(1.0f);
+    EXPECT_EQ(Queued(kWeapon), (std::vector<std::string>{second}));
+    EXPECT_FALSE(seller->Orders(kWeapon).front().started);
+    EXPECT_EQ(purse.Get(0), 90.0f) << "the cancelled order was paid back";
+    // The completed order places another: it leaves, the new one stays.
+    seller->CancelOrder(second, kWeapon);
+    const string third =
+        seller->MakeTradeOrder(eTag("axe"), kWeapon, purse, DeedCallback([&] { Order("axe", kWeapon); }), nullptr);
+    seller->Quant(1.0f);
+    ASSERT_EQ(seller->Orders(kWeapon).size(), 1u);
+    EXPECT_NE(seller->Orders(kWeapon).front().id, third);
+    EXPECT_TRUE(seller->Orders(kWeapon).front().started);
 }
 
 }  // namespace
