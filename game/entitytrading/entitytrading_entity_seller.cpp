@@ -173,10 +173,13 @@ string EntitySeller::MakeOrderId()
     const string& raw = Owner() ? Owner()->RawId().Text() : none;
     char number[16];
     const char* end = std::to_chars(number, number + sizeof(number), orderIndex_++).ptr;
-    // Built in one block.
-    string id;
-    id.reserve(2 * raw.size() + 2 + size_t(end - number));
-    id.append(raw).append(1, '_').append(raw).append(1, '_').append(number, size_t(end - number));
+    const size_t digits = size_t(end - number);
+    // Built in one block: the separators in place, the raw ids and the
+    // number written around them.
+    string id(2 * raw.size() + 2 + digits, '_');
+    raw.copy(id.data(), raw.size());
+    raw.copy(id.data() + raw.size() + 1, raw.size());
+    std::char_traits<char>::copy(id.data() + 2 * raw.size() + 2, number, digits);
     return id;
 }
 
