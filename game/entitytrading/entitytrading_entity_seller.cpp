@@ -173,10 +173,13 @@ string EntitySeller::MakeOrderId()
     const string& raw = Owner() ? Owner()->RawId().Text() : none;
     char number[16];
     const char* end = std::to_chars(number, number + sizeof(number), orderIndex_++).ptr;
-    // Built in one block.
-    string id;
-    id.reserve(2 * raw.size() + 2 + size_t(end - number));
-    id.append(raw).append(1, '_').append(raw).append(1, '_').append(number, size_t(end - number));
+    const size_t digits = size_t(end - number);
+    // Built in one block: the separators in place, the raw ids and the
+    // number written around them.
+    string id(2 * raw.size() + 2 + digits, '_');
+    raw.copy(id.data(), raw.size());
+    raw.copy(id.data() + raw.size() + 1, raw.size());
+    std::char_traits<char>::copy(id.data() + 2 * raw.size() + 2, number, digits);
     return id;
 }
 
@@ -186,6 +189,7 @@ TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
         return nullptr;
     Queue& queue = orders_[size_t(type)];
     queue.push_back(std::move(order));
+    ++queueEdits_;
     return &Settle(type, queue.back());
 }
 
@@ -238,6 +242,7 @@ void EntitySeller::CancelOrder(const string& id, CommodityKind type)
         return;
     TradeOrder order = std::move(*at);
     queue.erase(at);
+    ++queueEdits_;
     if (TreasureKeeper* purse = TreasureKeeper::Find(order.payer)) {
         if (order.paidKnown)
             purse->Add(order.paid);
@@ -254,18 +259,21 @@ void EntitySeller::Quant(float delta)
 {
     dirty_ = kAllDirty;
     // A destroyed building produces nothing.
-    if (const Health* health = Extender<Health>(Owner()); health && health->Current() <= 0.0f)
+    if (const Health* health = health_.Get(Owner()); health && health->Current() <= 0.0f)
         return;
     for (int32_t kind = 0; kind < kPlacedTypes; ++kind) {
         Queue& queue = orders_[size_t(kind)];
         if (queue.empty())
             continue;
-        // The delivery may place or cancel orders: the completed one is
+        // The delivery may place or cancel orders: then the completed one is
         // found again by its id.
         const string id = queue.front().id;
+        const uint32_t edits = queueEdits_;
         if (!queue.front().Advance(delta))
             continue;
-        const auto find = [&queue, &id] {
+        const auto find = [this, &queue, &id, edits] {
+            if (queueEdits_ == edits)
+                return queue.begin();
             return std::find_if(queue.begin(), queue.end(), [&](const TradeOrder& o) { return o.id == id; });
         };
         auto done = find();
@@ -281,6 +289,7 @@ void EntitySeller::Quant(float delta)
                 continue;
         }
         queue.erase(done);
+        ++queueEdits_;
         if (!queue.empty()) {
             queue.front().Begin();
             queue.front().Start();

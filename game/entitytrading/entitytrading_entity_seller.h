@@ -19,10 +19,17 @@
 #include "base/string.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/entitytrading_trade_order.h"
+#include "game/extenders/extenders_cached_extender.h"
+#include "game/entitytrading/internal/entitytrading_callback_rooms.h"
 #include "game/game_api.h"
 #include "io/sdl_fwd.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity_extender.h"
+
+namespace Game {
+class Building;
+class Health;
+}  // namespace Game
 
 namespace Game::Trading {
 
@@ -186,6 +193,9 @@ private:
     // queue: its kind, commodity id, catalogue generation, seller and the
     // name's count. The order.
     TradeOrder& Settle(CommodityKind type, TradeOrder& order);
+    // A copy of the prototype for an order, in one of the seller's rooms
+    // when it fits there, else the heap's.
+    OrderCallback CopyCallback(const TradeOrderCallback& prototype);
     // GetOrders past its clean lists in place.
     const std::vector<Commodity*>& FindOrders(CommodityKind type, bool forCurrentPlayer);
     // Whether the kind's list must be built before it is read; a new
@@ -207,7 +217,16 @@ private:
     // The kind "Enum allowed commodities" lists.
     CommodityKind editorKind_ = kUnits;
     std::array<std::vector<Commodity*>, kPlacedTypes> placed_;
+    // Where the orders' callback copies live; it outlives the queues.
+    CallbackRooms rooms_;
     std::array<Queue, kPlacedTypes> orders_;
+    // Counts every order joining or leaving a queue: a quant whose delivery
+    // changed none finds its completed order where it was.
+    uint32_t queueEdits_ = 0;
+    // The owner's building and health, found again only when extenders
+    // changed.
+    CachedExtender<Building> building_;
+    CachedExtender<Health> health_;
     // By the tag's text.
     std::map<eTag, int> counts_;
 };

@@ -75,6 +75,13 @@ bool AddActivated(VhInventory& inventory, std::unique_ptr<InventoryItem> item, b
     return taken != nullptr;
 }
 
+// The bottle of a potion offer in the collection, or null.
+const Bottle* BottleOf(const CommodityPotion& offer)
+{
+    const BottlesCollection* bottles = BottlesCollection::Get();
+    return bottles ? bottles->Find(offer.potionName.value) : nullptr;
+}
+
 }  // namespace
 
 void ItemPurchaseCallback::Process(Commodity* commodity)
@@ -86,13 +93,15 @@ void ItemPurchaseCallback::Process(Commodity* commodity)
     if (!commodity || commodity->GetKind() != Kind()) {
         xConsole::eWriter(kTrading) << Mismatch() << KindName(commodity ? commodity->GetKind() : -1) << " found."
                                     << xConsole::endl;
-    } else if (!commodity->IsValid()) {
+    } else if (!Valid(*commodity)) {
         xConsole::eWriter(kTrading) << commodity->GetValidationMessage() << xConsole::endl;
     } else {
         delivered = Deliver(*commodity, *owner);
     }
     NC_PurchaseFinished(delivered).Send(owner);
 }
+
+bool ItemPurchaseCallback::Valid(const Commodity& commodity) { return commodity.IsValid(); }
 
 bool BuyWeaponOrderCallback::Deliver(Commodity& commodity, xEntity::eEntity& owner)
 {
@@ -140,13 +149,27 @@ bool BuyElixirOrderCallback::Deliver(Commodity& commodity, xEntity::eEntity& own
     return AddActivated(*inventory, std::move(elixir), false);
 }
 
+bool BuyBottleOrderCallback::Valid(const Commodity& commodity)
+{
+    checked_ = nullptr;
+    // An offer of that very class is valid when its bottle is found, as it
+    // tells itself; another class answers for itself.
+    if (typeid(commodity) != typeid(CommodityPotion))
+        return commodity.IsValid();
+    bottle_ = BottleOf(static_cast<const CommodityPotion&>(commodity));
+    checked_ = &commodity;
+    return bottle_ != nullptr;
+}
+
 bool BuyBottleOrderCallback::Deliver(Commodity& commodity, xEntity::eEntity& owner)
 {
     VhInventory* inventory = Extender<VhInventory>(&owner);
-    const BottlesCollection* bottles = BottlesCollection::Get();
     const Bottle* prototype = nullptr;
-    if (const auto* offer = As<CommodityPotion>(commodity); offer && bottles)
-        prototype = bottles->Find(offer->potionName.value);
+    if (checked_ == &commodity)
+        prototype = bottle_;
+    else if (const auto* offer = As<CommodityPotion>(commodity))
+        prototype = BottleOf(*offer);
+    checked_ = nullptr;
     if (!inventory || !prototype)
         return false;
     std::unique_ptr<InventoryItem> copy = prototype->Clone();

@@ -12,6 +12,7 @@
 #include "game/entitytrading/entitytrading_trade_order_callback.h"
 
 namespace Game {
+class Bottle;
 class VhInventory;
 }
 
@@ -30,6 +31,8 @@ protected:
     virtual CommodityKind Kind() const = 0;
     // The mismatch line's text before the kind's name.
     virtual const char* Mismatch() const = 0;
+    // Whether the commodity (of the class's kind) is valid: its IsValid.
+    virtual bool Valid(const Commodity& commodity);
     // Puts the commodity (of the class's kind) to the owner; false, having
     // changed nothing, when it finds not what it needs.
     virtual bool Deliver(Commodity& commodity, xEntity::eEntity& owner) = 0;
@@ -53,8 +56,6 @@ GAME_ITEM_CALLBACK(BuyEnchantOrderCallback, kEnchant,
                    "Can't process purchase enchant trade order. Commodity enchant expected but ");
 GAME_ITEM_CALLBACK(BuyElixirOrderCallback, kElixir,
                    "Can't process purchase bottle trade order. Commodity elixir expected but ");
-GAME_ITEM_CALLBACK(BuyBottleOrderCallback, kPotion,
-                   "Can't process purchase bottle trade order. Commodity bottle expected but ");
 GAME_ITEM_CALLBACK(BuyArtefactOrderCallback, kArtefact,
                    "Can't process purchase artefact trade order. Commodity artefact expected but ");
 GAME_ITEM_CALLBACK(BuyArmourOrderCallback, kArmour,
@@ -63,5 +64,28 @@ GAME_ITEM_CALLBACK(BuyActionOrderCallback, kAction,
                    "Can't process purchase action trade order. Commodity action expected but ");
 
 #undef GAME_ITEM_CALLBACK
+
+class GAME_API BuyBottleOrderCallback : public CallbackClass<BuyBottleOrderCallback, ItemPurchaseCallback> {
+public:
+    static constexpr const char* kClassName = "BuyBottleOrderCallback";
+    using CallbackClass<BuyBottleOrderCallback, ItemPurchaseCallback>::CallbackClass;
+
+protected:
+    CommodityKind Kind() const override { return kPotion; }
+    const char* Mismatch() const override
+    {
+        return "Can't process purchase bottle trade order. Commodity bottle expected but ";
+    }
+    // A potion offer's validity is its bottle found in the collection: the
+    // bottle found is kept for the delivery that follows, so that it is
+    // looked up once a purchase.
+    bool Valid(const Commodity& commodity) override;
+    bool Deliver(Commodity& commodity, xEntity::eEntity& owner) override;
+
+private:
+    // The offer checked last and its bottle.
+    const Commodity* checked_ = nullptr;
+    const Bottle* bottle_ = nullptr;
+};
 
 }  // namespace Game::Trading

@@ -25,6 +25,22 @@ class eEntity;
 namespace Game::Trading {
 
 class Commodity;
+class CallbackRooms;
+
+// Destroys an order's callback: a copy in a seller's room goes back to the
+// room, any other (made by the factory or Clone) is deleted.
+struct GAME_API CallbackRelease {
+    CallbackRelease() = default;
+    explicit CallbackRelease(CallbackRooms* rooms) : rooms(rooms) {}
+    // A callback of the heap becomes an order's.
+    CallbackRelease(std::default_delete<TradeOrderCallback>) {}
+    void operator()(TradeOrderCallback* callback) const noexcept;
+
+    // The room's keeper, or null for the heap.
+    CallbackRooms* rooms = nullptr;
+};
+
+using OrderCallback = std::unique_ptr<TradeOrderCallback, CallbackRelease>;
 
 struct GAME_API TradeOrder {
     // A production time at most this long completes in one step.
@@ -64,7 +80,7 @@ struct GAME_API TradeOrder {
     CommodityKind type = kUnits;
     // The entity the order serves (the buyer), or none.
     eSoftLink<xEntity::eEntity> buyer{};
-    std::unique_ptr<TradeOrderCallback> callback{};
+    OrderCallback callback{};
     bool enqueued = false;
     bool started = false;
     // The commodity's id, by which it is found again.

@@ -7,7 +7,9 @@
 //     Game::Trading::BuyWeaponOrderCallback prototype(hero);
 //     seller->MakeTradeOrder(eTag("sword"), kWeapon, purse, prototype, hero);
 //     Game::Trading::WriteTradeOrderCallback(writer, order.callback.get());   // {"BuyWeaponOrderCallback" {owner 0x1a}}
+#include <cstddef>
 #include <memory>
+#include <new>
 
 #include "base/string.h"
 #include "game/game_api.h"
@@ -38,6 +40,9 @@ public:
     virtual const char* ClassName() const = 0;
     // A copy of the same class, its links registered anew.
     virtual std::unique_ptr<TradeOrderCallback> Clone() const = 0;
+    // The same copy made in the room of size bytes (aligned as the heap
+    // aligns), or null, nothing made, when the class does not fit in it.
+    virtual TradeOrderCallback* CloneInto(void* room, std::size_t size) const = 0;
     // Delivers the commodity of the completed order (null allowed); run
     // once, after which the order and its callback go.
     virtual void Process(Commodity* commodity) = 0;
@@ -83,6 +88,12 @@ public:
     std::unique_ptr<TradeOrderCallback> Clone() const override
     {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    TradeOrderCallback* CloneInto(void* room, std::size_t size) const override
+    {
+        if (sizeof(Self) > size || alignof(Self) > alignof(std::max_align_t))
+            return nullptr;
+        return ::new (room) Self(static_cast<const Self&>(*this));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_invention_commodity.h"
+#include "game/entitytrading/internal/entitytrading_callback_rooms.h"
 #include "game/entitytrading/entitytrading_rest_commodity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
@@ -22,6 +23,16 @@ CommodityRest* AsRest(Commodity* commodity)
 }
 
 }  // namespace
+
+void CallbackRelease::operator()(TradeOrderCallback* callback) const noexcept
+{
+    if (!rooms) {
+        delete callback;
+        return;
+    }
+    callback->~TradeOrderCallback();
+    rooms->Give(callback);
+}
 
 void TradeOrder::SetCallback(const TradeOrderCallback& prototype)
 {
@@ -124,13 +135,29 @@ EntitySeller::TradeOrderWithCallback EntitySeller::NewTradeOrder(Commodity* comm
     return order;
 }
 
+OrderCallback EntitySeller::CopyCallback(const TradeOrderCallback& prototype)
+{
+    void* room = rooms_.Take();
+    TradeOrderCallback* copy = nullptr;
+    try {
+        copy = prototype.CloneInto(room, CallbackRooms::kRoom);
+    } catch (...) {
+        rooms_.Give(room);
+        throw;
+    }
+    if (copy)
+        return OrderCallback(copy, CallbackRelease(&rooms_));
+    rooms_.Give(room);
+    return OrderCallback(prototype.Clone().release());
+}
+
 string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, TreasureKeeper& payer,
                                     const TradeOrderCallback& prototype, xEntity::eEntity* buyer)
 {
     Commodity* commodity = GetOrder(name, type, false);
     // Everything the order needs is looked at before anyone pays: a
     // missing piece makes no order and takes no money.
-    const Building* building = Extender<Building>(Owner());
+    const Building* building = building_.Get(Owner());
     Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
     TreasureKeeper* till = machine ? machine->GetAccount(Utils::CashCard::kTax) : nullptr;
     const char* missing = !commodity ? kNoCommodity
@@ -151,11 +178,12 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
 
     const uint32_t payerId = payer.RegisteredId();
     string id = MakeOrderId();
-    std::unique_ptr<TradeOrderCallback> callback = prototype.Clone();
+    OrderCallback callback = CopyCallback(prototype);
     // The order is made where it is queued, its links set once (the
     // commodity's kind has a queue, or it would not have been found).
     Queue& queue = orders_[size_t(type)];
     TradeOrderWithCallback& placed = queue.emplace_back();
+    ++queueEdits_;
     placed.commodity = commodity;
     placed.commodityId = commodity->id.value;
     placed.buyer = buyer;

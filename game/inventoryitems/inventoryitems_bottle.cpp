@@ -38,9 +38,7 @@ void Bottle::CopyBottle(const Bottle& other)
 
 std::unique_ptr<InventoryItem> Bottle::Clone() const
 {
-    auto copy = std::make_unique<Bottle>();
-    copy->CopyBottle(*this);
-    return copy;
+    return std::unique_ptr<InventoryItem>(new Bottle(*this));
 }
 
 void Bottle::Consume()
@@ -66,16 +64,12 @@ float Potion::Restored(float value, float max, float effect)
 
 std::unique_ptr<InventoryItem> ManaPotion::Clone() const
 {
-    auto copy = std::make_unique<ManaPotion>();
-    copy->CopyPotion(*this);
-    return copy;
+    return std::unique_ptr<InventoryItem>(new ManaPotion(*this));
 }
 
 std::unique_ptr<InventoryItem> HealthPotion::Clone() const
 {
-    auto copy = std::make_unique<HealthPotion>();
-    copy->CopyPotion(*this);
-    return copy;
+    return std::unique_ptr<InventoryItem>(new HealthPotion(*this));
 }
 
 Elixir::Elixir(const ElixirDefinition& definition)
@@ -93,9 +87,7 @@ void Elixir::CopyElixir(const Elixir& other)
 
 std::unique_ptr<InventoryItem> Elixir::Clone() const
 {
-    auto copy = std::make_unique<Elixir>();
-    copy->CopyElixir(*this);
-    return copy;
+    return std::unique_ptr<InventoryItem>(new Elixir(*this));
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 //     speed.type = Game::ElixirTypeFromName("SPEED");   // 6, whatever the case
 //     speed.GetPurchaseNeed();                          // 17
 //     hero->...->AddItem(std::make_unique<Game::HealthPotion>(), false)->Activate();   // drunk and gone
+#include <cstddef>
 #include <cstdint>
 
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
@@ -35,6 +36,12 @@ GAME_API unsigned ElixirPurchaseNeed(int32_t type);
 
 class GAME_API Bottle : public InventoryItem {
 public:
+    Bottle() = default;
+
+    // A bottle is made at every purchase and gone when drunk: bottles live
+    // in rooms kept for them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* room, std::size_t size) noexcept;
     // The purchase need of none ("max").
     static constexpr unsigned kNoNeed = 20;
 
@@ -59,6 +66,10 @@ public:
     eTag name;
 
 protected:
+    // The clones' copies: the item's (see InventoryItem), the cost, the
+    // name, and each class's own fields.
+    Bottle(const Bottle&) = default;
+
     // Takes the bottle out of its owner's inventory and destroys it: the
     // caller touches nothing of it afterwards.
     void Consume();
@@ -70,6 +81,7 @@ protected:
 // What the two potions share: the share of the maximum one drink restores.
 class GAME_API Potion : public Bottle {
 public:
+    Potion() = default;
     unsigned GetCategory() const override { return 1; }
     void Deactivate() override {}
     // "effect (%)".
@@ -84,6 +96,8 @@ public:
     float effect = 0.0f;
 
 protected:
+    Potion(const Potion&) = default;
+
     // Drinking on the value and its maximum: the new value, or the value
     // itself for a maximum of 0.
     static float Restored(float value, float max, float effect);
@@ -91,6 +105,7 @@ protected:
 
 class GAME_API ManaPotion : public Potion {
 public:
+    ManaPotion() = default;
     const char* GetClassName() const override { return "ManaPotion"; }
     string GetName() const override { return "ManaPotion"; }
     std::unique_ptr<InventoryItem> Clone() const override;
@@ -100,10 +115,14 @@ public:
     void Activate() override;
     // Id "ManaPotion", its icon and hint, kind 3, then the base part.
     bool FillInfo(InventoryItemInfo& info) const override;
+
+protected:
+    ManaPotion(const ManaPotion&) = default;
 };
 
 class GAME_API HealthPotion : public Potion {
 public:
+    HealthPotion() = default;
     const char* GetClassName() const override { return "HealthPotion"; }
     string GetName() const override { return "HealthPotion"; }
     std::unique_ptr<InventoryItem> Clone() const override;
@@ -112,6 +131,9 @@ public:
     void Activate() override;
     // Id "HealthPotion", its icon and hint, kind 2, then the base part.
     bool FillInfo(InventoryItemInfo& info) const override;
+
+protected:
+    HealthPotion(const HealthPotion&) = default;
 };
 
 class GAME_API Elixir : public Bottle {
@@ -144,6 +166,9 @@ public:
 
     eTag perk;
     int32_t type = kNoElixirType;
+
+protected:
+    Elixir(const Elixir&) = default;
 };
 
 }  // namespace Game

@@ -16,6 +16,15 @@ Game::ItemFactory* Game::ItemFactory::instance = nullptr;
 namespace Game {
 
 InventoryItem::InventoryItem() = default;
+
+InventoryItem::InventoryItem(const InventoryItem& other)
+    : EffectorParamsAccess(other),
+      Utility::ISDLSerialized(other),
+      xRix::eServer(other),
+      effects(other.effects),
+      owner_(other.owner_.Get())
+{
+}
 InventoryItem::~InventoryItem() = default;
 
 void InventoryItem::Activate()

@@ -46,7 +46,6 @@ struct GAME_API InventoryItemInfo {
 class GAME_API InventoryItem : public EffectorParamsAccess, public Utility::ISDLSerialized, public xRix::eServer {
 public:
     InventoryItem();
-    InventoryItem(const InventoryItem&) = delete;
     InventoryItem& operator=(const InventoryItem&) = delete;
     ~InventoryItem() override;
 
@@ -114,6 +113,10 @@ public:
     EffectorParams effects;
 
 protected:
+    // What a clone starts from, made in one step: what CopyFrom gives a
+    // new item (inactive, the other's owner and values, no editor name).
+    InventoryItem(const InventoryItem& other);
+
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     // The base keys inside a block of the name, for a class's own form.

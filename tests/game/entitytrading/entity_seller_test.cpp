@@ -3,6 +3,7 @@
 // building's pause, and cancelling an order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/priced_offer.h"
+#include "base/room_pool.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_extender.h"
@@ -57,6 +59,35 @@ public:
 
 private:
     std::vector<std::string>* delivered_;
+};
+
+// Counts the copies alive and remembers where each was made.
+class LiveCallback : public CallbackClass<LiveCallback, TradeOrderCallback> {
+public:
+    static constexpr const char* kClassName = "LiveCallback";
+    LiveCallback(int* live, std::vector<const void*>* made) : live_(live), made_(made) { ++*live_; }
+    LiveCallback(const LiveCallback& other) : CallbackClass(other), live_(other.live_), made_(other.made_)
+    {
+        ++*live_;
+        made_->push_back(this);
+    }
+    ~LiveCallback() override { --*live_; }
+    void Process(Commodity*) override {}
+
+private:
+    int* live_;
+    std::vector<const void*>* made_;
+};
+
+// Runs its deed on delivery: it may change the seller's queues.
+class DeedCallback : public CallbackClass<DeedCallback, TradeOrderCallback> {
+public:
+    static constexpr const char* kClassName = "DeedCallback";
+    explicit DeedCallback(std::function<void()> deed) : deed_(std::move(deed)) {}
+    void Process(Commodity*) override { deed_(); }
+
+private:
+    std::function<void()> deed_;
 };
 
 class EntitySellerTest : public testing::Test {
@@ -329,6 +360,62 @@ TEST_F(EntitySellerTest, TheEditorListsTheGoodsAndTheAllowedListsAndPlacesATestO
     ASSERT_TRUE(CallEditor(seller, "Test temporary actions"));
     ASSERT_EQ(seller->Orders(kTemporaryAction).size(), 1u);
     EXPECT_STREQ(seller->Orders(kTemporaryAction).front().callback->ClassName(), "BuyTemporaryActionOrderCallback");
+}
+
+TEST_F(EntitySellerTest, AnOrdersCallbackCopyGoesWithTheOrderAndTheNextOrderTakesItsRoom)
+{
+    Offer(kWeapon, "axe", 1.0f);
+    int live = 0;
+    std::vector<const void*> made;
+    const auto order = [&] { return seller->MakeTradeOrder(eTag("axe"), kWeapon, purse, LiveCallback(&live, &made), nullptr); };
+    const string first = order();
+    EXPECT_EQ(live, 1) << "the order's copy";
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(seller->Orders(kWeapon).front().callback.get(), made[0]);
+    seller->Quant(1.0f);
+    EXPECT_TRUE(seller->Orders(kWeapon).empty());
+    EXPECT_EQ(live, 0) << "gone with the completed order";
+    const string second = order();
+    const string third = order();
+    ASSERT_EQ(made.size(), 3u);
+#if !defined(VARN_ROOMS_FROM_HEAP)
+    EXPECT_EQ(made[1], made[0]) << "the room given back serves the next copy";
+#endif
+    EXPECT_NE(made[2], made[1]) << "a room holds one copy at a time";
+    seller->CancelOrder(second, kWeapon);
+    EXPECT_EQ(live, 1) << "gone with the cancelled order";
+    seller->CancelOrder(third, kWeapon);
+    EXPECT_EQ(live, 0);
+    order();
+    ASSERT_EQ(made.size(), 4u);
+#if !defined(VARN_ROOMS_FROM_HEAP)
+    EXPECT_EQ(made[3], made[2]) << "the last room given back";
+#endif
+    EXPECT_EQ(live, 1);
+    seller->CancelOrder(seller->Orders(kWeapon).front().id, kWeapon);
+    EXPECT_EQ(live, 0);
+}
+
+TEST_F(EntitySellerTest, ADeliveryThatChangesTheQueueLeavesTheOthersInIt)
+{
+    Offer(kWeapon, "axe", 1.0f);
+    // The completed order cancels itself: the one behind it stays, not begun.
+    const string first = seller->MakeTradeOrder(
+        eTag("axe"), kWeapon, purse, DeedCallback([&] { seller->CancelOrder(seller->Orders(kWeapon).front().id, kWeapon); }),
+        nullptr);
+    const string second = Order("axe", kWeapon);
+    seller->Quant(1.0f);
+    EXPECT_EQ(Queued(kWeapon), (std::vector<std::string>{second}));
+    EXPECT_FALSE(seller->Orders(kWeapon).front().started);
+    EXPECT_EQ(purse.Get(0), 90.0f) << "the cancelled order was paid back";
+    // The completed order places another: it leaves, the new one stays.
+    seller->CancelOrder(second, kWeapon);
+    const string third =
+        seller->MakeTradeOrder(eTag("axe"), kWeapon, purse, DeedCallback([&] { Order("axe", kWeapon); }), nullptr);
+    seller->Quant(1.0f);
+    ASSERT_EQ(seller->Orders(kWeapon).size(), 1u);
+    EXPECT_NE(seller->Orders(kWeapon).front().id, third);
+    EXPECT_TRUE(seller->Orders(kWeapon).front().started);
 }
 
 }  // namespace

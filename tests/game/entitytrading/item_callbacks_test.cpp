@@ -184,6 +184,39 @@ TEST_F(ItemPurchaseTest, BottlesAndElixirsArriveUndrunkAtTheirBasePrice)
     EXPECT_EQ(Heard(), (Strings{"delivered", "delivered"}));
 }
 
+// A potion offer of a class of its own, which answers its validity itself.
+class SelfCheckedPotion : public CommodityPotion {
+public:
+    bool IsValid() const override { return valid; }
+    bool valid = true;
+};
+
+TEST_F(ItemPurchaseTest, OneBottleCallbackDeliversEachOffersOwnBottle)
+{
+    Game::BottlesCollection::Get()->Add(eTag("small_heal"), std::make_unique<Game::HealthPotion>());
+    Game::BottlesCollection::Get()->Add(eTag("blue"), std::make_unique<Game::ManaPotion>());
+    CommodityPotion heal;
+    heal.potionName.value = eTag("small_heal");
+    SelfCheckedPotion blue;
+    blue.potionName.value = eTag("blue");
+    CommodityPotion missing;
+    missing.potionName.value = eTag("nothing");
+    SelfCheckedPotion refused;
+    refused.potionName.value = eTag("small_heal");
+    refused.valid = false;
+    xTest::eConsoleCapture console;
+
+    BuyBottleOrderCallback callback(hero);
+    // Each delivery brings the bottle of its own offer, whichever was
+    // checked before it.
+    for (CommodityPotion* offer : {static_cast<CommodityPotion*>(&heal), static_cast<CommodityPotion*>(&blue),
+                                   &missing, static_cast<CommodityPotion*>(&refused), &heal})
+        callback.Process(offer);
+
+    EXPECT_EQ(Held(), (Strings{"HealthPotion:HealthPotion", "ManaPotion:ManaPotion", "HealthPotion:HealthPotion"}));
+    EXPECT_EQ(Heard(), (Strings{"delivered", "delivered", "failed", "failed", "delivered"}));
+}
+
 TEST_F(ItemPurchaseTest, AFullGroupRefusesTheBottleAndThePurchaseFails)
 {
     Game::BottlesCollection::Get()->Add(eTag("small_heal"), std::make_unique<Game::HealthPotion>());

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "../support/perk_table.h"
+#include "base/room_pool.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
@@ -260,6 +262,61 @@ TEST(BottlesCollectionTest, TheCatalogueReadsItsWrapsInOrderAndNamesNewOnesByCou
     Game::BottlesCollection::ReadWraps(back.reader, again);
     EXPECT_EQ(xTest::Written([&](auto& w) { Game::BottlesCollection::WriteWraps(w, again); }), text);
     EXPECT_NE(text.find("{bottle_wrap}"), std::string::npos) << text;
+}
+
+TEST_F(BottleTest, AClonedBottleIsOfItsClassWithItsFieldsInactiveAndWithoutEditorName)
+{
+    xEntity::eEntity* unit = scene.Entity({"health"});
+    Game::Bottle* sources[] = {new Game::Bottle, Potion<Game::ManaPotion>(30).release(),
+                               Potion<Game::HealthPotion>(50).release(), new Game::Elixir};
+    static_cast<Game::Elixir&>(*sources[3]).perk = eTag("haste");
+    static_cast<Game::Elixir&>(*sources[3]).type = 6;
+    for (Game::Bottle* source : sources) {
+        SCOPED_TRACE(source->GetClassName());
+        const std::unique_ptr<Game::Bottle> owned(source);
+        source->name = eTag("small_heal");
+        source->cost.SetUsed(0, true);
+        source->cost.Set(0, 12);
+        source->effects.SetStrength(4, nullptr, false);
+        source->SetEditorName(eTag("bottle_1"));
+        source->SetOwner(unit);
+        // Only the plain bottle is activated without being drunk.
+        if (typeid(*source) == typeid(Game::Bottle))
+            source->Activate();
+        const std::unique_ptr<Game::InventoryItem> clone = source->Clone();
+        ASSERT_NE(clone, nullptr);
+        const auto& copy = static_cast<const Game::Bottle&>(*clone);
+        EXPECT_STREQ(copy.GetClassName(), source->GetClassName());
+        EXPECT_EQ(copy.name, eTag("small_heal"));
+        EXPECT_EQ(copy.cost.Get(0), 12.0f);
+        EXPECT_TRUE(copy.cost.IsUsed(0));
+        EXPECT_EQ(copy.GetStrength(), 4.0f);
+        EXPECT_EQ(copy.Owner(), unit);
+        EXPECT_FALSE(copy.IsActive()) << "a copy starts inactive";
+        EXPECT_TRUE(copy.GetEditorName().empty()) << "the editor name is the original's alone";
+        if (const auto* potion = dynamic_cast<const Game::Potion*>(source)) {
+            EXPECT_EQ(static_cast<const Game::Potion&>(copy).effect, potion->effect);
+        }
+        if (dynamic_cast<const Game::Elixir*>(source)) {
+            EXPECT_EQ(static_cast<const Game::Elixir&>(copy).perk, eTag("haste"));
+            EXPECT_EQ(static_cast<const Game::Elixir&>(copy).type, 6);
+        }
+    }
+}
+
+TEST_F(BottleTest, ABottleGoneLeavesItsRoomToTheNextBottle)
+{
+    const std::unique_ptr<Game::HealthPotion> source = Potion<Game::HealthPotion>(30);
+    const void* first = nullptr;
+    {
+        const std::unique_ptr<Game::InventoryItem> gone = source->Clone();
+        first = gone.get();
+    }
+    const std::unique_ptr<Game::InventoryItem> second = source->Clone();
+#if !defined(VARN_ROOMS_FROM_HEAP)
+    EXPECT_EQ(static_cast<const void*>(second.get()), first);
+#endif
+    EXPECT_EQ(static_cast<const Game::HealthPotion&>(*second).effect, 30.0f);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The seller's rooms for callback copies.
+#include "game/entitytrading/internal/entitytrading_callback_rooms.h"
+
+#include <new>
+
+namespace Game::Trading {
+namespace {
+
+#if defined(VARN_ROOMS_FROM_HEAP)
+constexpr bool kFromHeap = false;
+#else
+constexpr bool kFromHeap = false;
+#endif
+
+}  // namespace
+
+void* CallbackRooms::Take()
+{
+    if constexpr (kFromHeap)
+        return ::operator new(sizeof(Room));
+    if (Room* room = free_) {
+        free_ = room->next;
+        return room;
+    }
+    rooms_.push_back(std::make_unique_for_overwrite<Room>());
+    return rooms_.back().get();
+}
+
+void CallbackRooms::Give(void* room) noexcept
+{
+    if (!room)
+        return;
+    if constexpr (kFromHeap) {
+        ::operator delete(room);
+        return;
+    }
+    auto* given = static_cast<Room*>(room);
+    given->next = free_;
+    free_ = given;
+}
+
+}  // namespace Game::Trading
