@@ -315,6 +315,8 @@ TEST_F(BottleTest, ABottleGoneLeavesItsRoomToTheNextBottle)
     const std::unique_ptr<Game::InventoryItem> second = source->Clone();
 #if !defined(VARN_ROOMS_FROM_HEAP)
     EXPECT_EQ(static_cast<const void*>(second.get()), first);
+#else
+    (void)first;  // under the address sanitizer every room is the heap's
 #endif
     EXPECT_EQ(static_cast<const Game::HealthPotion&>(*second).effect, 30.0f);
 }
