@@ -54,10 +54,18 @@ void UnitsNear::Widen(Bucket& bucket, const xEntity::eEntity& entity)
     bucket.reach = std::max(bucket.reach, xEntity::Radius(&entity));
 }
 
-UnitsGrid::Entry UnitsNear::EntryOf(uint32_t slot) const
+UnitsGrid::Entry UnitsNear::EntryOf(uint32_t slot, uint32_t index) const
 {
     const Slot& of = slots_[slot];
-    return {of.filed, of.height, of.index, slot, of.living};
+    return {of.filed, of.height, index, slot, of.living};
+}
+
+UnitsGrid::Entry* UnitsNear::Held(uint32_t slot, const xEntity::eEntity* entity)
+{
+    const Slot& of = slots_[slot];
+    Bucket& bucket = buckets_[of.bucket];
+    UnitsGrid::Entry* entry = bucket.grid.Find(slot, of.filed);
+    return entry && bucket.list->entities[entry->index] == entity ? entry : nullptr;
 }
 
 UnitsNear::UnitsNear() = default;
@@ -117,7 +125,7 @@ void UnitsNear::Rebuild(const Lists& lists)
                 const Vec2 at = GroundOf(*unit);
                 bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
-                slots_.push_back({unit, at, unit->Position().z, b, i, false, false});
+                slots_.push_back({unit, at, unit->Position().z, b, false, false});
                 Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
                 // found by no look-up, as no distance to it is below any).
@@ -143,10 +151,12 @@ void UnitsNear::Rebuild(const Lists& lists)
         }
         ++b;
     }
-    for (uint32_t s = 0; s < slots_.size(); ++s) {
-        ReadFacts(s);
-        buckets_[slots_[s].bucket].grid.Insert(EntryOf(s));
-    }
+    for (Bucket& bucket : buckets_)
+        for (uint32_t i = 0; i < bucket.slotAt.size(); ++i)
+            if (const uint32_t slot = bucket.slotAt[i]; slot != kNoSlot) {
+                ReadFacts(slot);
+                bucket.grid.Insert(EntryOf(slot, i));
+            }
     std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
 }
@@ -155,12 +165,11 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
 {
     auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
     for (; at != byEntity_.end() && at->first == entity; ++at) {
+        // Only a unit its list still holds is alive to be read.
+        if (!Held(at->second, entity))
+            continue;
         Slot& slot = slots_[at->second];
         Bucket& bucket = buckets_[slot.bucket];
-        // Only a unit its list still holds is alive to be read; a deleted
-        // one's entry is null by now.
-        if (bucket.list->entities[slot.index] != entity)
-            continue;
         // A placement that changed the scale changed the unit's radius.
         Widen(bucket, *entity);
         slot.height = entity->Position().z;

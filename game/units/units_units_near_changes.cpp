@@ -25,7 +25,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
         slot = free_.back();
         free_.pop_back();
     }
-    const Slot made{unit, GroundOf(*unit), unit->Position().z, bucket, index};
+    const Slot made{unit, GroundOf(*unit), unit->Position().z, bucket};
     if (slot == slots_.size())
         slots_.push_back(made);
     else
@@ -34,7 +34,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
     byEntity_.insert(std::lower_bound(byEntity_.begin(), byEntity_.end(), key), key);
     Widen(buckets_[bucket], *unit);
     ReadFacts(slot);
-    buckets_[bucket].grid.Insert(EntryOf(slot));
+    buckets_[bucket].grid.Insert(EntryOf(slot, index));
     return slot;
 }
 
@@ -75,10 +75,8 @@ void UnitsNear::Erased(const Lists& lists, const Utility::EntitySmartVector& lis
         gone.entity = nullptr;
         free_.push_back(slot);
     }
+    // The later units' indices live in their grid entries alone.
     bucket->slotAt.erase(bucket->slotAt.begin() + std::ptrdiff_t(index));
-    for (size_t i = index; i < bucket->slotAt.size(); ++i)
-        if (const uint32_t slot = bucket->slotAt[i]; slot != kNoSlot)
-            slots_[slot].index = uint32_t(i);
     bucket->grid.Erased(uint32_t(index));
     bucket->data = list.entities.data();
     bucket->size = list.entities.size();

@@ -50,8 +50,7 @@ void UnitsNear::Reread(const xEntity::eEntity* entity)
 {
     auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
     for (; at != byEntity_.end() && at->first == entity; ++at) {
-        const Slot& slot = slots_[at->second];
-        if (buckets_[slot.bucket].list->entities[slot.index] == entity)
+        if (Held(at->second, entity))
             ReadFacts(at->second);
     }
 }

@@ -92,8 +92,8 @@ private:
         Vec2 filed{0, 0};
         // Its height when filed, kept up as its place is.
         float height = 0.0f;
+        // Its list's bucket; its index in the list is its grid entry's.
         uint32_t bucket = 0;
-        uint32_t index = 0;
         // Its fatherland is not its list's kingdom (or it has none).
         bool foreign = false;
         // It lives, may be touched and is no building.
@@ -133,8 +133,12 @@ private:
     // Notes whether the slot's unit is foreign to its bucket's kingdom and
     // whether it lives, in the slot and its grid entry.
     void ReadFacts(uint32_t slot);
-    // The grid entry of a slot as the slot has it.
-    UnitsGrid::Entry EntryOf(uint32_t slot) const;
+    // The grid entry of a slot as the slot has it, for its list's unit at
+    // index.
+    UnitsGrid::Entry EntryOf(uint32_t slot, uint32_t index) const;
+    // The grid entry of the slot if its list still holds the entity there
+    // (a deleted one's entry is null by now); else null.
+    UnitsGrid::Entry* Held(uint32_t slot, const xEntity::eEntity* entity);
     // What FindLiving asks, of the unit itself.
     static bool Living(const xEntity::eEntity& unit);
     // The filed bucket of the list, files refreshed first; null if none.
