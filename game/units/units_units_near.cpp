@@ -207,9 +207,9 @@ void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list,
 }
 
 void UnitsNear::FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre,
-                           float radius, std::vector<xEntity::eEntity*>& out)
+                           float radius, std::vector<xEntity::eEntity*>& out, const UnitsObserver::PlaceTest* keep)
 {
-    Look(lists, list, centre, radius, false, true, out);
+    Look(lists, list, centre, radius, false, true, out, nullptr, keep);
 }
 
 void UnitsNear::FindWithin(const Lists& lists, const Utility::EntitySmartVector& list, const Vec3& from,
@@ -219,13 +219,15 @@ void UnitsNear::FindWithin(const Lists& lists, const Utility::EntitySmartVector&
 }
 
 void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within)
+                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within,
+                     const UnitsObserver::PlaceTest* keep)
 {
     const float squared = radius * radius;
     if (walkAll_ || list.entities.size() <= kWalkedLists) {
         for (xEntity::eEntity* unit : list.entities)
             if (unit && (!living || Living(*unit)) &&
-                (!within || UnitsObserver::Within(unit->Position(), *within, squared)))
+                (!within || UnitsObserver::Within(unit->Position(), *within, squared)) &&
+                (!keep || (*keep)(unit->Position())))
                 out.push_back(unit);
         return;
     }
@@ -240,9 +242,11 @@ void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list,
     // that the tests need no visit to the unit.
     order_.clear();
     bucket->grid.Near(centre, reach + reach * kRelativeSlack + kSlack, [&](const UnitsGrid::Entry& entry) {
-        if ((!living || entry.living) &&
-            (!within || UnitsObserver::Within(Vec3(entry.at.x, entry.at.y, entry.height), *within, squared)))
-            order_.push_back(entry.index);
+        if (!living || entry.living) {
+            const Vec3 at(entry.at.x, entry.at.y, entry.height);
+            if ((!within || UnitsObserver::Within(at, *within, squared)) && (!keep || (*keep)(at)))
+                order_.push_back(entry.index);
+        }
     });
     std::sort(order_.begin(), order_.end());
     for (uint32_t index : order_)

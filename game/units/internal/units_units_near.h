@@ -32,6 +32,7 @@
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
 #include "game/units/internal/units_units_grid.h"
+#include "game/units/units_units_observer.h"
 
 namespace xEntity {
 class eEntity;
@@ -76,7 +77,7 @@ public:
     // Find of the units that live (Game::IsAlive), may be touched (their
     // unit is free to interact, if any) and are no buildings.
     void FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-                    std::vector<xEntity::eEntity*>& out);
+                    std::vector<xEntity::eEntity*>& out, const UnitsObserver::PlaceTest* keep = nullptr);
     // Appends the units of list that stand nearer to from in space than
     // distance (the squares of their distance and of distance compared),
     // and no others; in the list's order, no nulls.
@@ -118,9 +119,11 @@ private:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     // Find, with living only the units FindLiving takes, with within only
-    // those FindWithin takes around it.
+    // those FindWithin takes around it, with keep only those whose place
+    // passes it.
     void Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within = nullptr);
+              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within = nullptr,
+              const UnitsObserver::PlaceTest* keep = nullptr);
     // Notes the entity among those to be read again at the next look-up.
     void Pending(std::vector<const xEntity::eEntity*>& pending, const xEntity::eEntity* entity);
     // Files every list again when one changed, else each moved unit.
