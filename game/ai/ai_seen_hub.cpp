@@ -49,11 +49,11 @@ void SeenHub::HandleEvent(eEvent& event)
     const xEntity::eEntity* gone = SeenLists::Deleted(event);
     if (!gone)
         return;
-    const auto [word, mask] = SeenLists::BitOf(gone);
+    const auto [word, mask] = SeenLists::BitsOf(gone);
     // A free slot's summary is empty: its null member is never reached.
     const std::vector<uint64_t>& words = words_[word];
     for (size_t slot = 0; slot < words.size(); ++slot)
-        if (words[slot] & mask)
+        if (SeenLists::Has(words[slot], mask))
             members_[slot]->Forget(gone);
 }
 

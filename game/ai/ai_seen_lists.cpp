@@ -77,7 +77,7 @@ void SeenLists::Summarise()
     for (size_t list = 0; list < kLists; ++list) {
         for (const xEntity::eEntity* entity : lists_[list])
             if (entity) {
-                const auto [word, mask] = BitOf(entity);
+                const auto [word, mask] = BitsOf(entity);
                 summary_[word] |= mask;
             }
         // The room the look took, however the visors reserved it; a list
@@ -126,8 +126,8 @@ void SeenLists::HandleEvent(eEvent& event)
     if (!gone)
         return;
     if (summarised_) {
-        const auto [word, mask] = BitOf(gone);
-        if ((summary_[word] & mask) == 0)
+        const auto [word, mask] = BitsOf(gone);
+        if (!Has(summary_[word], mask))
             return;
     }
     Forget(gone);

@@ -15,35 +15,35 @@
 namespace Game {
 namespace {
 
-// Units a leaf holds on average: depth grows by one for each fourfold.
+// Units a cell holds on average: the grid's edge doubles for each fourfold.
 constexpr size_t kUnitsPerLeaf = 8;
-// A list this short is walked whole: cheaper than a descent of the tree.
+// A list this short is walked whole: cheaper than a look-up in the grid.
 constexpr size_t kWalkedLists = 48;
-constexpr int32_t kMaxDepth = 7;
-// A new pyramid's leaves start with room for this many times their share.
+constexpr int32_t kMaxEdge = 64;
+// A new grid's cells start with room for this many times their share.
 constexpr size_t kLeafRoom = 4;
-// Widens the looked-up disc past the pyramid's own rounding of distances,
+// Widens the looked-up disc past the grid's own rounding of distances,
 // so that the answer holds every unit a caller's exact test would pass.
 constexpr float kRelativeSlack = 1.0e-4f;
 constexpr float kSlack = 1.0e-3f;
 
-// Whether the pyramid's rectangle holds the box.
-bool Holds(const xSpatial::ePointPyramid& points, const xGeometry::eBox2& box)
+// Whether the grid's rectangle holds the box.
+bool Holds(const UnitsGrid& grid, const xGeometry::eBox2& box)
 {
-    const Vec2& origin = points.Origin();
-    const Vec2& size = points.Size();
+    const Vec2& origin = grid.Origin();
+    const Vec2& size = grid.Size();
     return origin.x <= box.min.x && origin.y <= box.min.y && box.max.x <= origin.x + size.x &&
            box.max.y <= origin.y + size.y;
 }
 
 }  // namespace
 
-int32_t UnitsNear::DepthFor(size_t units)
+int32_t UnitsNear::EdgeFor(size_t units)
 {
-    int32_t depth = 1;
-    for (size_t leaves = 1; leaves * kUnitsPerLeaf < units && depth < kMaxDepth; leaves *= 4)
-        ++depth;
-    return depth;
+    int32_t edge = 1;
+    for (size_t cells = 1; cells * kUnitsPerLeaf < units && edge < kMaxEdge; cells *= 4)
+        edge *= 2;
+    return edge;
 }
 
 Vec2 UnitsNear::GroundOf(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
@@ -52,6 +52,20 @@ void UnitsNear::Widen(Bucket& bucket, const xEntity::eEntity& entity)
 {
     // A radius that is no number reaches nobody: the maximum keeps the other.
     bucket.reach = std::max(bucket.reach, xEntity::Radius(&entity));
+}
+
+UnitsGrid::Entry UnitsNear::EntryOf(uint32_t slot, uint32_t index) const
+{
+    const Slot& of = slots_[slot];
+    return {of.filed, of.height, index, slot, of.living};
+}
+
+UnitsGrid::Entry* UnitsNear::Held(uint32_t slot, const xEntity::eEntity* entity)
+{
+    const Slot& of = slots_[slot];
+    Bucket& bucket = buckets_[of.bucket];
+    UnitsGrid::Entry* entry = bucket.grid.Find(slot, of.filed);
+    return entry && bucket.list->entities[entry->index] == entity ? entry : nullptr;
 }
 
 UnitsNear::UnitsNear() = default;
@@ -111,7 +125,7 @@ void UnitsNear::Rebuild(const Lists& lists)
                 const Vec2 at = GroundOf(*unit);
                 bucket.slotAt[i] = uint32_t(slots_.size());
                 byEntity_.emplace_back(unit, uint32_t(slots_.size()));
-                slots_.push_back({unit, at, unit->Position().z, b, i, false, false});
+                slots_.push_back({unit, at, unit->Position().z, b, false, false});
                 Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
                 // found by no look-up, as no distance to it is below any).
@@ -126,25 +140,23 @@ void UnitsNear::Rebuild(const Lists& lists)
         // Bounds that still hold every unit at the same depth keep the
         // arrays; a point outside the bounds falls into a border cell,
         // where it is found all the same.
-        const int32_t depth = DepthFor(bucket.size);
-        const xSpatial::ePointPyramid* kept = bucket.points.get();
-        if (kept && kept->Depth() == depth && Holds(*kept, box)) {
-            bucket.points->Clear();
+        const int32_t edge = EdgeFor(bucket.size);
+        if (bucket.grid.Edge() == edge && Holds(bucket.grid, box)) {
+            bucket.grid.Clear();
         } else {
-            bucket.points = std::make_unique<xSpatial::ePointPyramid>();
-            bucket.points->Create(depth, box.min, box.max);
-            // Room for a few times a leaf's share at once, so that units
-            // crowding into a leaf as they move seldom grow it.
-            const size_t leaves = size_t(1) << (2 * (depth - 1));
-            bucket.points->ReserveLeaves(kLeafRoom * std::max(kUnitsPerLeaf, bucket.size / leaves + 1));
+            // Room for a few times a cell's share at once, so that units
+            // crowding into a cell as they move seldom grow it.
+            const size_t cells = size_t(edge) * size_t(edge);
+            bucket.grid.Reset(edge, box.min, box.max, kLeafRoom * std::max(kUnitsPerLeaf, bucket.size / cells + 1));
         }
         ++b;
     }
-    // In its list's pyramid a unit goes by its slot.
-    for (size_t s = 0; s < slots_.size(); ++s) {
-        buckets_[slots_[s].bucket].points->Insert(int32_t(s), slots_[s].filed);
-        ReadFacts(slots_[s]);
-    }
+    for (Bucket& bucket : buckets_)
+        for (uint32_t i = 0; i < bucket.slotAt.size(); ++i)
+            if (const uint32_t slot = bucket.slotAt[i]; slot != kNoSlot) {
+                ReadFacts(slot);
+                bucket.grid.Insert(EntryOf(slot, i));
+            }
     std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
 }
@@ -153,19 +165,16 @@ void UnitsNear::Refile(const xEntity::eEntity* entity)
 {
     auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
     for (; at != byEntity_.end() && at->first == entity; ++at) {
+        // Only a unit its list still holds is alive to be read.
+        if (!Held(at->second, entity))
+            continue;
         Slot& slot = slots_[at->second];
         Bucket& bucket = buckets_[slot.bucket];
-        // Only a unit its list still holds is alive to be read; a deleted
-        // one's entry is null by now.
-        if (bucket.list->entities[slot.index] != entity)
-            continue;
         // A placement that changed the scale changed the unit's radius.
         Widen(bucket, *entity);
         slot.height = entity->Position().z;
         const Vec2 now = GroundOf(*entity);
-        if (now.x == slot.filed.x && now.y == slot.filed.y)
-            continue;
-        bucket.points->Move(int32_t(at->second), slot.filed, now);
+        bucket.grid.Move(at->second, slot.filed, now, slot.height);
         slot.filed = now;
     }
 }
@@ -198,9 +207,9 @@ void UnitsNear::Find(const Lists& lists, const Utility::EntitySmartVector& list,
 }
 
 void UnitsNear::FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre,
-                           float radius, std::vector<xEntity::eEntity*>& out)
+                           float radius, std::vector<xEntity::eEntity*>& out, const UnitsObserver::PlaceTest* keep)
 {
-    Look(lists, list, centre, radius, false, true, out);
+    Look(lists, list, centre, radius, false, true, out, nullptr, keep);
 }
 
 void UnitsNear::FindWithin(const Lists& lists, const Utility::EntitySmartVector& list, const Vec3& from,
@@ -210,34 +219,35 @@ void UnitsNear::FindWithin(const Lists& lists, const Utility::EntitySmartVector&
 }
 
 void UnitsNear::Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within)
+                     bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within,
+                     const UnitsObserver::PlaceTest* keep)
 {
     const float squared = radius * radius;
     if (walkAll_ || list.entities.size() <= kWalkedLists) {
         for (xEntity::eEntity* unit : list.entities)
             if (unit && (!living || Living(*unit)) &&
-                (!within || UnitsObserver::Within(unit->Position(), *within, squared)))
+                (!within || UnitsObserver::Within(unit->Position(), *within, squared)) &&
+                (!keep || (*keep)(unit->Position())))
                 out.push_back(unit);
         return;
     }
     Bucket* bucket = Refreshed(lists, list);
     if (!bucket)
         return;
-    found_.clear();
     // A negative radius is looked up as its size: a caller that squares it
     // passes what is that near.
     const float reach = std::fabs(radius) + (ownRadius ? bucket->reach : 0.0f);
-    bucket->points->FindInLeaves(found_, centre, reach + reach * kRelativeSlack + kSlack);
-    // The list is as it was filed but for entries a deletion nulled; a
-    // slot's notes are its unit's since the last refresh.
-    // A filed place is its unit's own since the refresh: the test in space
-    // needs no visit to the unit.
+    // The list is as it was filed but for entries a deletion nulled; an
+    // entry's place, height and life are its unit's since the refresh, so
+    // that the tests need no visit to the unit.
     order_.clear();
-    for (const xSpatial::Point::eItem& item : found_)
-        if (const Slot& slot = slots_[size_t(item.id)];
-            (!living || slot.living) &&
-            (!within || UnitsObserver::Within(Vec3(slot.filed.x, slot.filed.y, slot.height), *within, squared)))
-            order_.push_back(slot.index);
+    bucket->grid.Near(centre, reach + reach * kRelativeSlack + kSlack, [&](const UnitsGrid::Entry& entry) {
+        if (!living || entry.living) {
+            const Vec3 at(entry.at.x, entry.at.y, entry.height);
+            if ((!within || UnitsObserver::Within(at, *within, squared)) && (!keep || (*keep)(at)))
+                order_.push_back(entry.index);
+        }
+    });
     std::sort(order_.begin(), order_.end());
     for (uint32_t index : order_)
         if (xEntity::eEntity* unit = list.entities[index])

@@ -25,16 +25,16 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
         slot = free_.back();
         free_.pop_back();
     }
-    const Slot made{unit, GroundOf(*unit), unit->Position().z, bucket, index};
+    const Slot made{unit, GroundOf(*unit), unit->Position().z, bucket};
     if (slot == slots_.size())
         slots_.push_back(made);
     else
         slots_[slot] = made;
     const std::pair<const xEntity::eEntity*, uint32_t> key(unit, slot);
     byEntity_.insert(std::lower_bound(byEntity_.begin(), byEntity_.end(), key), key);
-    buckets_[bucket].points->Insert(int32_t(slot), made.filed);
     Widen(buckets_[bucket], *unit);
-    ReadFacts(slots_[slot]);
+    ReadFacts(slot);
+    buckets_[bucket].grid.Insert(EntryOf(slot, index));
     return slot;
 }
 
@@ -42,9 +42,9 @@ void UnitsNear::Appended(const Lists& lists, const Utility::EntitySmartVector& l
 {
     const size_t size = list.entities.size();
     Bucket* bucket = size > 0 ? FiledBucket(lists, list, size - 1) : nullptr;
-    // A list grown past what its pyramid's depth serves is filed again, as
+    // A list grown past what its grid's edge serves is filed again, as
     // often as it grows fourfold.
-    if (!bucket || DepthFor(size) > bucket->points->Depth()) {
+    if (!bucket || EdgeFor(size) > bucket->grid.Edge()) {
         stale_ = true;
         return;
     }
@@ -64,7 +64,7 @@ void UnitsNear::Erased(const Lists& lists, const Utility::EntitySmartVector& lis
     }
     if (const uint32_t slot = bucket->slotAt[index]; slot != kNoSlot) {
         Slot& gone = slots_[slot];
-        bucket->points->Delete(int32_t(slot), gone.filed);
+        bucket->grid.Remove(slot, gone.filed);
         if (gone.foreign)
             --bucket->foreign;
         gone.foreign = false;
@@ -75,10 +75,9 @@ void UnitsNear::Erased(const Lists& lists, const Utility::EntitySmartVector& lis
         gone.entity = nullptr;
         free_.push_back(slot);
     }
+    // The later units' indices live in their grid entries alone.
     bucket->slotAt.erase(bucket->slotAt.begin() + std::ptrdiff_t(index));
-    for (size_t i = index; i < bucket->slotAt.size(); ++i)
-        if (const uint32_t slot = bucket->slotAt[i]; slot != kNoSlot)
-            slots_[slot].index = uint32_t(i);
+    bucket->grid.Erased(uint32_t(index));
     bucket->data = list.entities.data();
     bucket->size = list.entities.size();
 }

@@ -1,7 +1,8 @@
 // What the units filed by place note of each unit for the look-ups for
 // targets: whether it lives, may be touched, is a building and has its
 // list's kingdom for fatherland, read when it is filed and again after a
-// unit told of a change, and the whole list judged by its kingdom.
+// unit told of a change (its grid entry kept in step), and the whole list
+// judged by its kingdom.
 #include <algorithm>
 #include <utility>
 
@@ -25,10 +26,15 @@ bool UnitsNear::Living(const xEntity::eEntity& unit)
     return !own || own->canInteract;
 }
 
-void UnitsNear::ReadFacts(Slot& slot)
+void UnitsNear::ReadFacts(uint32_t at)
 {
+    Slot& slot = slots_[at];
     Bucket& bucket = buckets_[slot.bucket];
-    slot.living = Living(*slot.entity);
+    if (const bool living = Living(*slot.entity); living != slot.living) {
+        slot.living = living;
+        if (UnitsGrid::Entry* entry = bucket.grid.Find(at, slot.filed))
+            entry->living = living;
+    }
     const EntityNationality* nation = Extender<EntityNationality>(slot.entity);
     const bool foreign = !nation || !nation->IsHaveFatherLand() || nation->FatherLand().tag != bucket.kingdom.tag;
     if (foreign == slot.foreign)
@@ -44,9 +50,8 @@ void UnitsNear::Reread(const xEntity::eEntity* entity)
 {
     auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
     for (; at != byEntity_.end() && at->first == entity; ++at) {
-        Slot& slot = slots_[at->second];
-        if (buckets_[slot.bucket].list->entities[slot.index] == entity)
-            ReadFacts(slot);
+        if (Held(at->second, entity))
+            ReadFacts(at->second);
     }
 }
 

@@ -121,10 +121,10 @@ void UnitsObserver::FindNear(const KingdomDescriptor& kingdom, const Vec2& centr
 }
 
 void UnitsObserver::FindLiving(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
-                               std::vector<xEntity::eEntity*>& out) const
+                               std::vector<xEntity::eEntity*>& out, const PlaceTest* keep) const
 {
     if (const Utility::EntitySmartVector* list = GetKingdomEntry(kingdom))
-        near_->FindLiving(units_, *list, centre, radius, out);
+        near_->FindLiving(units_, *list, centre, radius, out, keep);
 }
 
 void UnitsObserver::FindWithin(const KingdomDescriptor& kingdom, const Vec3& from, float distance,

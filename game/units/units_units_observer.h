@@ -84,10 +84,21 @@ public:
     // without null entries.
     void FindNear(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
                   std::vector<xEntity::eEntity*>& out) const;
+    // A test of where a unit stands, asked of its Position.
+    class PlaceTest {
+    public:
+        virtual bool operator()(const Vec3& at) const = 0;
+
+    protected:
+        ~PlaceTest() = default;
+    };
     // FindNear of the units that live (IsAlive), may be touched (a unit
     // free to interact) and are no buildings: what a target must be first.
+    // With keep, only those whose place passes it, asked of the place the
+    // look-up filed (the unit's own), so that a caller's tests of the place
+    // need no visit to the units.
     void FindLiving(const KingdomDescriptor& kingdom, const Vec2& centre, float radius,
-                    std::vector<xEntity::eEntity*>& out) const;
+                    std::vector<xEntity::eEntity*>& out, const PlaceTest* keep = nullptr) const;
     // The listed units of the kingdom that stand nearer to from in space
     // than distance (the squares of their distance and of distance
     // compared), and no others; in the list's order, without null entries.

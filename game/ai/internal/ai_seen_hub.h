@@ -4,11 +4,11 @@
 // observer. Each member keeps its summary, a bit set of the entities its
 // lists hold, in the hub, stored by word: the same word of every member's
 // summary side by side. A deletion reads the one run of words where the
-// entity's bit lies and tells only the members that have it, so that in a
-// war a deletion costs each sensor that never saw the entity a word read
-// in a run, with no call. The hub also keeps, for the
-// lists of the sensors it holds, the longest each grew, the room a member
-// starts with.
+// entity's two bits lie and tells only the members that have both, so
+// that in a war a deletion costs each sensor that never saw the entity a
+// word read in a run, with no call. The hub also keeps, for the lists of
+// the sensors it holds, the longest each grew, the room a member starts
+// with.
 //
 //     SeenHub hub;
 //     SeenLists seen(&hub);               // joins: the hub tells it of deletions
@@ -34,7 +34,7 @@ public:
     SeenHub(const SeenHub&) = delete;
     SeenHub& operator=(const SeenHub&) = delete;
 
-    // 13031: each member whose row has the entity's bit forgets it.
+    // 13031: each member whose row has both of the entity's bits forgets it.
     void HandleEvent(eEvent& event) override;
 
     // The slot of a new member, its summary full (it may hold anything).

@@ -4,7 +4,7 @@
 // are nulled in every list, so that no entry outlives its entity. After a
 // look the lists are summarised in a bit set of the entities they hold, so
 // that in a war a deletion costs each sensor that never saw the entity one
-// bit test, not a walk of its lists; any write through Edit drops the
+// word test, not a walk of its lists; any write through Edit drops the
 // summary until the next Summarise. Lists made with a hub (the scene's,
 // held by its units observer) keep their summary in it and hear deletions
 // through it, starting with the room its lists needed so far; lists
@@ -64,20 +64,27 @@ public:
 
     // The entity a deletion (13031) is of; null for any other event.
     static const xEntity::eEntity* Deleted(const eEvent& event);
-    // The bit of an entity in a summary: its word and its mask.
-    static std::pair<size_t, uint64_t> BitOf(const xEntity::eEntity* entity)
+    // The bits of an entity in a summary: one word and two bits in it (one
+    // when both fall alike). A summary holds the entity only when it has
+    // both, so that a deletion reads one word of each summary and seldom
+    // finds a match for an entity the lists lack.
+    static std::pair<size_t, uint64_t> BitsOf(const xEntity::eEntity* entity)
     {
-        // Fibonacci hashing of the address; the top bits pick one of
-        // kWords * 64.
+        // Fibonacci hashing of the address: the top bits pick the word,
+        // the next two sixes its bits.
         const uint64_t hash = uint64_t(reinterpret_cast<uintptr_t>(entity)) * 0x9E3779B97F4A7C15ull;
-        const uint64_t bit = hash >> (64 - kBits);
-        return {size_t(bit / 64), uint64_t(1) << (bit % 64)};
+        const uint64_t word = hash >> (64 - kWordBits);
+        const uint64_t first = (hash >> (64 - kWordBits - 6)) & 63;
+        const uint64_t second = (hash >> (64 - kWordBits - 12)) & 63;
+        return {size_t(word), (uint64_t(1) << first) | (uint64_t(1) << second)};
     }
+    // Whether a summary word has every bit of the mask.
+    static bool Has(uint64_t word, uint64_t mask) { return (word & mask) == mask; }
 
 private:
     friend class SeenHub;
-    static constexpr unsigned kBits = 10;
-    static_assert(kWords * 64 == size_t(1) << kBits);
+    static constexpr unsigned kWordBits = 4;
+    static_assert(kWords == size_t(1) << kWordBits);
 
     void Unsummarise();
     // Every entry of the entity becomes null.

@@ -10,7 +10,6 @@
 #include "game/ai/tasks/internal/tasks_own_kingdom.h"
 #include "game/ai/tasks/internal/tasks_patients.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
-#include "game/ai/tasks/tasks_ground_of.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/death/death_death.h"
@@ -31,7 +30,10 @@ namespace {
 // The units observer's living units: alive, free to interact, no buildings.
 constexpr bool kLiving = true;
 
-float GroundDistance(const Vec2& centre, const xEntity::eEntity& entity) { return (GroundOf(entity) - centre).Norm(); }
+float GroundDistance(const Vec2& centre, const Vec3& at) { return (Vec2(at.x, at.y) - centre).Norm(); }
+float GroundDistance(const Vec2& centre, const xEntity::eEntity& entity) { return GroundDistance(centre, entity.Position()); }
+// Nearer to the zone's centre (on the ground plane) in space than its radius.
+bool Inside(const Vec3& at, const Vec3& centre, float radius) { return (at - centre).Norm() < radius; }
 
 class AttackInZoneTestFunctor : public TestFunctor {
 public:
@@ -42,11 +44,12 @@ public:
     }
     void operator()(xEntity::eEntity* entity) const
     {
-        if (Passes(entity))
+        if (Passes(entity) && PassesAt(entity->Position()))
             candidates->push_back(entity);
     }
-    // With enemy, the entity is known to be an enemy of the owner; with
-    // living, to live, be free to interact and be no building.
+    // The tests of the entity but for its place. With enemy, the entity is
+    // known to be an enemy of the owner; with living, to live, be free to
+    // interact and be no building.
     bool Passes(xEntity::eEntity* entity, bool enemy = false, bool living = false) const
     {
         if (!entity || entity == task->Owner() || (!living && !IsAlive(entity)) ||
@@ -55,15 +58,34 @@ public:
             return false;
         if (const Building* building = living ? nullptr : Extender<Building>(entity); building && !building->can_attack)
             return false;
-        if (GroundDistance(center, *entity) > radius || (!isAggressive && !HasHarmfulAction(entity)))
-            return false;
-        return !FogOfWar::IsFogged(kingdom, entity->Position());
+        return isAggressive || HasHarmfulAction(entity);
+    }
+    // The tests of its place: within the radius on the ground, not fogged.
+    bool PassesAt(const Vec3& at) const
+    {
+        return !(GroundDistance(center, at) > radius) && !FogOfWar::IsFogged(kingdom, at);
     }
 
     Vec2 center;
     bool isAggressive;
     float radius;
     const Kingdom* kingdom;
+};
+
+// A unit's place passes where the zone's tests of places pass it: inside
+// the zone in space, then the test functor's.
+class ZonePlace final : public UnitsObserver::PlaceTest {
+public:
+    ZonePlace(const AttackInZoneTestFunctor& test, const Vec3& centre, float radius)
+        : test_(test), centre_(centre), radius_(radius)
+    {
+    }
+    bool operator()(const Vec3& at) const override { return Inside(at, centre_, radius_) && test_.PassesAt(at); }
+
+private:
+    const AttackInZoneTestFunctor& test_;
+    Vec3 centre_;
+    float radius_;
 };
 
 }  // namespace
@@ -125,8 +147,10 @@ void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, Static
     const AttackInZoneTestFunctor test(candidates, *this, *zone);
     const Vec3 centre(zone->center.x, zone->center.y, 0.0f);
     const auto inside = [&](const xEntity::eEntity* entity) {
-        return entity && (entity->Position() - centre).Norm() < zone->externalRadius;
+        return entity && Inside(entity->Position(), centre, zone->externalRadius);
     };
+    // The units' places are tested by the look-up, at the places it filed.
+    const ZonePlace place(test, centre, zone->externalRadius);
     const Kingdoms* kingdoms = Kingdoms::Get();
     const UnitsObserver* units = UnitsObserver::SE_Find();
     if (kingdoms && units) {
@@ -143,10 +167,10 @@ void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, Static
             if (ofLand && !enemies)
                 continue;
             const size_t first = candidates.size();
-            units->FindLiving(land, zone->center, zone->externalRadius, candidates);
-            const auto kept = std::remove_if(
-                candidates.begin() + std::ptrdiff_t(first), candidates.end(),
-                [&](xEntity::eEntity* unit) { return !inside(unit) || !test.Passes(unit, enemies, kLiving); });
+            units->FindLiving(land, zone->center, zone->externalRadius, candidates, &place);
+            const auto kept =
+                std::remove_if(candidates.begin() + std::ptrdiff_t(first), candidates.end(),
+                               [&](xEntity::eEntity* unit) { return !test.Passes(unit, enemies, kLiving); });
             candidates.erase(kept, candidates.end());
         }
     }

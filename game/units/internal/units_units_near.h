@@ -1,6 +1,6 @@
 #pragma once
-// The units observer's lists filed by where the units stand: one point
-// pyramid a list, so that "the units of a kingdom near a point" costs the
+// The units observer's lists filed by where the units stand: one grid a
+// list, so that "the units of a kingdom near a point" costs the
 // units near it, not the whole list. The lists stay the truth: a unit that
 // joined a list at its end or left it is filed or unfiled alone, any other
 // change of a list files every list again on the next look-up, a unit that
@@ -31,7 +31,8 @@
 #include "game/game_api.h"
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
-#include "scene/spatial/spatial_point_pyramid.h"
+#include "game/units/internal/units_units_grid.h"
+#include "game/units/units_units_observer.h"
 
 namespace xEntity {
 class eEntity;
@@ -51,7 +52,7 @@ public:
     // A list gained, lost or reordered entries: every list is filed again.
     void ListsChanged() { stale_ = true; }
     // The list gained one entry at its end, the rest as filed: that unit is
-    // filed alone (anything else, or a list grown past its pyramid's depth,
+    // filed alone (anything else, or a list grown past what its grid serves,
     // files every list again).
     void Appended(const Lists& lists, const Utility::EntitySmartVector& list);
     // The list lost its entry at index, the rest kept in their order: that
@@ -76,7 +77,7 @@ public:
     // Find of the units that live (Game::IsAlive), may be touched (their
     // unit is free to interact, if any) and are no buildings.
     void FindLiving(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-                    std::vector<xEntity::eEntity*>& out);
+                    std::vector<xEntity::eEntity*>& out, const UnitsObserver::PlaceTest* keep = nullptr);
     // Appends the units of list that stand nearer to from in space than
     // distance (the squares of their distance and of distance compared),
     // and no others; in the list's order, no nulls.
@@ -92,8 +93,8 @@ private:
         Vec2 filed{0, 0};
         // Its height when filed, kept up as its place is.
         float height = 0.0f;
+        // Its list's bucket; its index in the list is its grid entry's.
         uint32_t bucket = 0;
-        uint32_t index = 0;
         // Its fatherland is not its list's kingdom (or it has none).
         bool foreign = false;
         // It lives, may be touched and is no building.
@@ -106,20 +107,23 @@ private:
         size_t foreign = 0;
         const void* data = nullptr;
         size_t size = 0;
-        std::unique_ptr<xSpatial::ePointPyramid> points;
+        // The units by place, each entry a copy of its slot's place, height,
+        // life and index.
+        UnitsGrid grid;
         // The largest own radius of a unit filed here since the list was
         // last filed whole.
         float reach = 0.0f;
-        // The slot of each list entry (kNoSlot for a null one); a pyramid
-        // holds its units by slot.
+        // The slot of each list entry (kNoSlot for a null one).
         std::vector<uint32_t> slotAt;
     };
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     // Find, with living only the units FindLiving takes, with within only
-    // those FindWithin takes around it.
+    // those FindWithin takes around it, with keep only those whose place
+    // passes it.
     void Look(const Lists& lists, const Utility::EntitySmartVector& list, const Vec2& centre, float radius,
-              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within = nullptr);
+              bool ownRadius, bool living, std::vector<xEntity::eEntity*>& out, const Vec3* within = nullptr,
+              const UnitsObserver::PlaceTest* keep = nullptr);
     // Notes the entity among those to be read again at the next look-up.
     void Pending(std::vector<const xEntity::eEntity*>& pending, const xEntity::eEntity* entity);
     // Files every list again when one changed, else each moved unit.
@@ -129,8 +133,15 @@ private:
     void Refile(const xEntity::eEntity* entity);
     // The entity's slots read its fatherland again.
     void Reread(const xEntity::eEntity* entity);
-    // Notes whether the slot's unit is foreign to its bucket's kingdom.
-    void ReadFacts(Slot& slot);
+    // Notes whether the slot's unit is foreign to its bucket's kingdom and
+    // whether it lives, in the slot and its grid entry.
+    void ReadFacts(uint32_t slot);
+    // The grid entry of a slot as the slot has it, for its list's unit at
+    // index.
+    UnitsGrid::Entry EntryOf(uint32_t slot, uint32_t index) const;
+    // The grid entry of the slot if its list still holds the entity there
+    // (a deleted one's entry is null by now); else null.
+    UnitsGrid::Entry* Held(uint32_t slot, const xEntity::eEntity* entity);
     // What FindLiving asks, of the unit itself.
     static bool Living(const xEntity::eEntity& unit);
     // The filed bucket of the list, files refreshed first; null if none.
@@ -138,10 +149,10 @@ private:
     // The bucket of the list when every list is filed and the list is one
     // of them with the size given; else null.
     Bucket* FiledBucket(const Lists& lists, const Utility::EntitySmartVector& list, size_t size);
-    // A slot for the list's unit at index, filed in the bucket's pyramid.
+    // A slot for the list's unit at index, filed in the bucket's grid.
     uint32_t AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* unit);
-    // The pyramid's depth for a list of that many units.
-    static int32_t DepthFor(size_t units);
+    // The grid's cells a side for a list of that many units.
+    static int32_t EdgeFor(size_t units);
     static Vec2 GroundOf(const xEntity::eEntity& entity);
     static void Widen(Bucket& bucket, const xEntity::eEntity& entity);
 
@@ -156,7 +167,6 @@ private:
     std::vector<const xEntity::eEntity*> moved_;
     std::vector<const xEntity::eEntity*> changed_;
     // Reused by every look-up, so that a look-up allocates nothing.
-    std::vector<xSpatial::Point::eItem> found_;
     std::vector<uint32_t> order_;
 };
 

@@ -291,6 +291,59 @@ TEST_P(NearCandidatesTest, HeightsAndClimbsBetweenLookUpsFindWhatAWalkFinds)
     EXPECT_EQ(Found(layout.radius), Walked(layout.radius)) << "climbed";
 }
 
+// A test of places given to a look-up for targets is asked of the units'
+// own positions: what it keeps is what the same look-up without it finds
+// and the test passes at each unit's Position, after moves and climbs
+// between look-ups, filed or walked.
+TEST_P(NearCandidatesTest, APlaceTestKeepsWhatPassesAtTheUnitsOwnPositions)
+{
+    // Above the ground by less than a metre, at x no more than 5.
+    class Low final : public Game::UnitsObserver::PlaceTest {
+    public:
+        bool operator()(const Vec3& at) const override { return at.z > 0.0f && at.z < 1.0f && at.x <= 5.0f; }
+    };
+    const Layout& layout = GetParam();
+    Build(layout);
+    Game::UnitsObserver& observer = *Game::UnitsObserver::Get();
+    const Low low;
+    const auto check = [&](const char* when) {
+        size_t kept = 0;
+        for (bool walk : {false, true}) {
+            Game::xInternal::WalkWholeLists(observer, walk);
+            for (const char* kingdom : {"south", "north", "east"})
+                for (xEntity::eEntity* watcher : watchers) {
+                    const Game::KingdomDescriptor land{eTag(kingdom)};
+                    Entities all, found;
+                    observer.FindLiving(land, GroundOf(watcher), layout.radius, all);
+                    observer.FindLiving(land, GroundOf(watcher), layout.radius, found, &low);
+                    Entities expected;
+                    for (xEntity::eEntity* unit : all)
+                        if (low(unit->Position()))
+                            expected.push_back(unit);
+                    EXPECT_EQ(found, expected) << when << ", " << kingdom << (walk ? ", walked" : ", filed");
+                    kept += found.size();
+                }
+        }
+        Game::xInternal::WalkWholeLists(observer, false);
+        return kept;
+    };
+    EXPECT_EQ(check("on the ground"), 0u);
+    Spread spread;
+    for (size_t i = 0; i < units.size(); i += 2) {
+        const Vec3 at(spread.Next(layout.side / 4), spread.Next(layout.side / 4), float(i % 4) * 0.4f);
+        units[i]->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+    }
+    const size_t lifted = check("moved and lifted");
+    if (layout.radius > 0.0f) {
+        EXPECT_GT(lifted, 0u);
+    }
+    for (size_t i = 1; i < units.size(); i += 3) {
+        const Vec3 at = units[i]->Position();
+        units[i]->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(at.x, at.y, at.z + 0.5f)), nullptr);
+    }
+    check("climbed where they stand");
+}
+
 // Fatherlands that change between look-ups: written in place (the unit
 // stays in its old list, foreign to it), changed back, and changed through
 // the nationality (the unit moves to the new kingdom's list).

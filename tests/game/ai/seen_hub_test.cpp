@@ -196,4 +196,44 @@ TEST_F(SeenHubTest, AMembersListsTakeTheRoomTheLongestNeeded)
     EXPECT_EQ(alone.Get(1).capacity(), 0u);
 }
 
+// An entity's mark is two bits of one word; a summary matches only with
+// both, so that a member whose row has just one of them is not told (its
+// lists keep the entry it would have nulled) and one with both is.
+TEST_F(SeenHubTest, ADeletionReachesOnlyRowsWithBothOfTheEntitysBits)
+{
+    // An entity whose two bits differ.
+    xEntity::eEntity* marked = nullptr;
+    for (xEntity::eEntity* entity : entities)
+        if (const auto [word, mask] = SeenLists::BitsOf(entity); (mask & (mask - 1)) != 0) {
+            EXPECT_LT(word, SeenLists::kWords);
+            marked = entity;
+            break;
+        }
+    ASSERT_NE(marked, nullptr);
+    const auto [word, mask] = SeenLists::BitsOf(marked);
+    EXPECT_TRUE(SeenLists::Has(mask | 1u, mask));
+    EXPECT_FALSE(SeenLists::Has(mask & (mask - 1), mask));
+
+    SeenHub hub;
+    SeenLists seen(&hub);
+    ASSERT_EQ(hub.Members(), 1u);
+    Look(seen, 1, {marked});
+    // The one member's row, as if its lists held other entities with one
+    // of those bits.
+    SeenHub::Row row{};
+    row[word] = mask & (mask - 1);
+    hub.Write(0, row);
+    Delete(marked);
+    EXPECT_EQ(seen.Get(1), Entities{marked});
+
+    xEntity::eEntity* other = entities.back() == marked ? entities.front() : entities.back();
+    Look(seen, 1, {other});
+    const auto [otherWord, otherMask] = SeenLists::BitsOf(other);
+    row = {};
+    row[otherWord] = otherMask;
+    hub.Write(0, row);
+    Delete(other);
+    EXPECT_EQ(seen.Get(1), Entities{nullptr});
+}
+
 }  // namespace
