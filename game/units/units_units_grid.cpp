@@ -1,5 +1,5 @@
 // The flat grid of a list's units: the cell of a place, the entries' moves
-// between cells and the growth of every cell's room.
+// between cells and the growth of the cells' rooms.
 #include "game/units/internal/units_units_grid.h"
 
 #include <algorithm>
@@ -22,6 +22,9 @@ void UnitsGrid::Reset(int32_t edge, const Vec2& min, const Vec2& max, size_t roo
     const size_t cells = size_t(edge_) * size_t(edge_);
     entries_.resize(cells * room_);
     count_.assign(cells, 0);
+    first_.resize(cells + 1);
+    for (size_t cell = 0; cell <= cells; ++cell)
+        first_[cell] = uint32_t(cell * room_);
 }
 
 void UnitsGrid::Clear() { std::fill(count_.begin(), count_.end(), 0u); }
@@ -40,13 +43,19 @@ size_t UnitsGrid::CellOf(const Vec2& p) const
 
 void UnitsGrid::Grow()
 {
-    const size_t room = room_ * 2;
-    std::vector<Entry> grown(count_.size() * room);
+    // Every cell gets twice what it holds, and at least the room it was
+    // made with: units crowding into a few cells make those cells large,
+    // not every cell, so the array stays within twice the units and the
+    // cells' first room.
+    std::vector<uint32_t> first(first_.size());
     for (size_t cell = 0; cell < count_.size(); ++cell)
-        std::copy_n(entries_.begin() + std::ptrdiff_t(cell * room_), count_[cell],
-                    grown.begin() + std::ptrdiff_t(cell * room));
+        first[cell + 1] = first[cell] + uint32_t(std::max(room_, 2 * size_t(count_[cell])));
+    std::vector<Entry> grown(first.back());
+    for (size_t cell = 0; cell < count_.size(); ++cell)
+        std::copy_n(entries_.begin() + std::ptrdiff_t(first_[cell]), count_[cell],
+                    grown.begin() + std::ptrdiff_t(first[cell]));
     entries_.swap(grown);
-    room_ = room;
+    first_.swap(first);
 }
 
 void UnitsGrid::Insert(const Entry& entry)
@@ -54,9 +63,9 @@ void UnitsGrid::Insert(const Entry& entry)
     if (edge_ == 0)
         return;
     const size_t cell = CellOf(entry.at);
-    if (count_[cell] == room_)
+    if (count_[cell] == first_[cell + 1] - first_[cell])
         Grow();
-    entries_[cell * room_ + count_[cell]++] = entry;
+    entries_[first_[cell] + count_[cell]++] = entry;
 }
 
 UnitsGrid::Entry* UnitsGrid::Find(uint32_t slot, const Vec2& at)
@@ -64,7 +73,7 @@ UnitsGrid::Entry* UnitsGrid::Find(uint32_t slot, const Vec2& at)
     if (edge_ == 0)
         return nullptr;
     const size_t cell = CellOf(at);
-    Entry* first = entries_.data() + cell * room_;
+    Entry* first = entries_.data() + first_[cell];
     Entry* last = first + count_[cell];
     Entry* found = std::find_if(first, last, [slot](const Entry& entry) { return entry.slot == slot; });
     return found == last ? nullptr : found;
@@ -77,7 +86,7 @@ void UnitsGrid::Remove(uint32_t slot, const Vec2& at)
         return;
     // The cell's last entry takes its place: a look-up orders what it finds.
     const size_t cell = CellOf(at);
-    *found = entries_[cell * room_ + --count_[cell]];
+    *found = entries_[first_[cell] + --count_[cell]];
 }
 
 void UnitsGrid::Move(uint32_t slot, const Vec2& from, const Vec2& to, float height)
@@ -100,7 +109,7 @@ void UnitsGrid::Move(uint32_t slot, const Vec2& from, const Vec2& to, float heig
 void UnitsGrid::Erased(uint32_t index)
 {
     for (size_t cell = 0; cell < count_.size(); ++cell) {
-        Entry* entry = entries_.data() + cell * room_;
+        Entry* entry = entries_.data() + first_[cell];
         for (Entry* end = entry + count_[cell]; entry != end; ++entry)
             if (entry->index > index)
                 --entry->index;

@@ -5,7 +5,7 @@
 // whether the unit lives, its list index) beside its slot, so that a
 // look-up reads the cells it meets and nothing else. A point outside the
 // rectangle falls into a border cell; a cell that fills gives every cell
-// twice the room.
+// twice what it holds (at least its first room).
 //
 //     Game::UnitsGrid grid;
 //     grid.Reset(4, Vec2(0, 0), Vec2(100, 100), 16);   // 4 x 4 cells
@@ -41,6 +41,8 @@ public:
     int32_t Edge() const { return edge_; }
     const Vec2& Origin() const { return origin_; }
     const Vec2& Size() const { return size_; }
+    // The entries' array: every cell's room.
+    size_t Capacity() const { return entries_.size(); }
 
     void Insert(const Entry& entry);
     // The entry of the slot in the cell of at; null if none.
@@ -67,7 +69,7 @@ public:
         for (int32_t y = y0; y <= y1; ++y)
             for (int32_t x = x0; x <= x1; ++x) {
                 const size_t cell = size_t(y * edge_ + x);
-                const Entry* entry = entries_.data() + cell * room_;
+                const Entry* entry = entries_.data() + first_[cell];
                 for (const Entry* end = entry + count_[cell]; entry != end; ++entry) {
                     const float dx = entry->at.x - p.x, dy = entry->at.y - p.y;
                     if (dx * dx + dy * dy < r2)
@@ -79,15 +81,20 @@ public:
 private:
     int32_t CellOf(float v, float origin, float size) const;
     size_t CellOf(const Vec2& p) const;
-    // Every cell's room doubled, the entries kept in their cells.
+    // Every cell's room made twice what it holds, at least room_, the
+    // entries kept in their cells and their order.
     void Grow();
 
     int32_t edge_ = 0;
     Vec2 origin_{0, 0};
     Vec2 size_{0, 0};
+    // The room each cell is made with.
     size_t room_ = 0;
     std::vector<Entry> entries_;
     std::vector<uint32_t> count_;
+    // Where each cell's entries begin in entries_, and past the last cell
+    // the array's end: a cell's room runs to the next cell's first.
+    std::vector<uint32_t> first_;
 };
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 // The flat grid of a list's units: what a near look-up finds after
 // insertions, moves within and between cells, removals and a list entry
 // erased; places outside the rectangle or no number; cells grown past
-// their room.
+// their room, a crowd growing its own cell alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +125,28 @@ TEST_F(UnitsGridTest, CellsGrownPastTheirRoomKeepEveryEntry)
         EXPECT_EQ(found[s].living, s % 2 == 0);
     }
     EXPECT_EQ(SlotsOf(NearSorted(grid, Vec2(95, 95), 1.0f)), (std::vector<uint32_t>{12}));
+}
+
+TEST_F(UnitsGridTest, UnitsCrowdingIntoOneCellGrowThatCellAlone)
+{
+    // A thousand in one cell of sixteen with room for 2 each: the array
+    // stays within twice what the cells hold and their first room, and the
+    // crowd moves on into another cell whole.
+    constexpr uint32_t kCrowd = 1000;
+    for (uint32_t s = 0; s < kCrowd; ++s)
+        grid.Insert({Vec2(5.0f + float(s % 10), 5.0f + float(s / 100)), 0.0f, s, s, true});
+    EXPECT_LE(grid.Capacity(), 2 * size_t(kCrowd) + 16 * 2);
+    EXPECT_EQ(NearSorted(grid, Vec2(10, 10), 20.0f).size(), size_t(kCrowd));
+    for (uint32_t s = 0; s < kCrowd; ++s)
+        grid.Move(s, Vec2(5.0f + float(s % 10), 5.0f + float(s / 100)), Vec2(80.0f + float(s % 10), 80), 1.0f);
+    EXPECT_LE(grid.Capacity(), 4 * size_t(kCrowd) + 16 * 2);
+    EXPECT_TRUE(NearSorted(grid, Vec2(10, 10), 20.0f).empty());
+    const std::vector<Entry> moved = NearSorted(grid, Vec2(85, 80), 10.0f);
+    ASSERT_EQ(moved.size(), size_t(kCrowd));
+    for (uint32_t s = 0; s < kCrowd; ++s) {
+        EXPECT_EQ(moved[s].slot, s);
+        EXPECT_EQ(moved[s].height, 1.0f);
+    }
 }
 
 TEST_F(UnitsGridTest, PlacesOutsideFallIntoBorderCellsAndNoNumberIsNeverFound)
