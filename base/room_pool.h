@@ -9,8 +9,8 @@
 // larger than 8 KB is the heap's, and so is every room under the address
 // sanitizer (below). Safe to use from several threads.
 //
-//     void* Unit::operator new(std::size_t size) { return Rooms().Take(size); }
-//     void Unit::operator delete(void* room, std::size_t size) noexcept { Rooms().Give(room, size); }
+//     void* Unit::operator new(std::size_t size) { return RoomsOf<Unit>().Take(size); }
+//     void Unit::operator delete(void* room, std::size_t size) noexcept { RoomsOf<Unit>().Give(room, size); }
 #include <cstddef>
 #include <memory>
 
@@ -43,3 +43,15 @@ private:
     struct eRooms;
     std::unique_ptr<eRooms> rooms_;
 };
+
+// The pool of one kind of object, made at the first call and never
+// destroyed: objects of the kind held by other statics may go after it.
+// The kind's operator new and delete call it from one file of their
+// library, so that the kind has one pool.
+template <class Kind>
+eRoomPool& RoomsOf()
+{
+    static_assert(alignof(Kind) <= 16, "rooms are aligned to 16 bytes");
+    static eRoomPool* rooms = new eRoomPool;
+    return *rooms;
+}
