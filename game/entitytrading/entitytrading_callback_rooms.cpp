@@ -7,7 +7,7 @@ namespace Game::Trading {
 namespace {
 
 #if defined(VARN_ROOMS_FROM_HEAP)
-constexpr bool kFromHeap = false;
+constexpr bool kFromHeap = true;
 #else
 constexpr bool kFromHeap = false;
 #endif
