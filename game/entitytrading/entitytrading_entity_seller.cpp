@@ -87,6 +87,15 @@ Shop* EntitySeller::GetShop() const
     return nullptr;
 }
 
+const KingdomDescriptor& EntitySeller::Kingdom()
+{
+    // Without a nationality the owner is told of as EntityKingdomDescriptor
+    // tells of it.
+    if (const EntityNationality* nationality = nationality_.Get(Owner()))
+        return nationality->FatherLand();
+    return EntityKingdomDescriptor(Owner());
+}
+
 void EntitySeller::MarkDirty()
 {
     dirty_ = kAllDirty;
@@ -163,7 +172,7 @@ bool EntitySeller::CanBuy(const eTag& name, CommodityKind type, const TreasureKe
     Commodity* commodity = GetOrder(name, type, forCurrentPlayer);
     if (!commodity)
         throw ECommodityNotFound(name);
-    const bool pays = purse.CanPay(commodity->GetCost(EntityKingdomDescriptor(Owner()), nullptr));
+    const bool pays = purse.CanPay(commodity->GetCost(Kingdom(), nullptr));
     return forCurrentPlayer ? pays && commodity->IsAvailable(forCurrentPlayer, Owner()) : pays;
 }
 
@@ -202,8 +211,13 @@ TradeOrder& EntitySeller::Settle(CommodityKind type, TradeOrder& order)
         order.Resolved(order.commodity);
     if (!order.seller.Get())
         order.seller = Owner();
-    if (!order.commodityId.empty())
-        ++counts_[order.commodityId];
+    if (!order.commodityId.empty()) {
+        if (!lastCount_ || !(lastCounted_ == order.commodityId)) {
+            lastCount_ = &counts_[order.commodityId];
+            lastCounted_ = order.commodityId;
+        }
+        ++*lastCount_;
+    }
     return order;
 }
 
@@ -247,7 +261,7 @@ void EntitySeller::CancelOrder(const string& id, CommodityKind type)
         if (order.paidKnown)
             purse->Add(order.paid);
         else if (const Commodity* commodity = order.Current())
-            purse->Add(commodity->GetCost(EntityKingdomDescriptor(Owner()), nullptr));
+            purse->Add(commodity->GetCost(Kingdom(), nullptr));
     }
     if (const auto count = counts_.find(order.commodityId); count != counts_.end())
         --count->second;

@@ -28,7 +28,9 @@
 
 namespace Game {
 class Building;
+class EntityNationality;
 class Health;
+struct KingdomDescriptor;
 }  // namespace Game
 
 namespace Game::Trading {
@@ -196,6 +198,8 @@ private:
     // A copy of the prototype for an order, in one of the seller's rooms
     // when it fits there, else the heap's.
     OrderCallback CopyCallback(const TradeOrderCallback& prototype);
+    // The owner's kingdom (EntityKingdomDescriptor), its nationality kept.
+    const KingdomDescriptor& Kingdom();
     // GetOrders past its clean lists in place.
     const std::vector<Commodity*>& FindOrders(CommodityKind type, bool forCurrentPlayer);
     // Whether the kind's list must be built before it is read; a new
@@ -227,8 +231,14 @@ private:
     // changed.
     CachedExtender<Building> building_;
     CachedExtender<Health> health_;
-    // By the tag's text.
+    CachedExtender<EntityNationality> nationality_;
+    // By the tag's text. A name's entry, once made, stays as long as the
+    // seller.
     std::map<eTag, int> counts_;
+    // The entry of the name counted last, so that orders of one name are
+    // counted without a search.
+    eTag lastCounted_{};
+    int* lastCount_ = nullptr;
 };
 
 }  // namespace Game::Trading

@@ -170,7 +170,7 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
         ReportError(kOrderWhere, missing);
         return string();
     }
-    const KingdomDescriptor& kingdom = EntityKingdomDescriptor(Owner());
+    const KingdomDescriptor& kingdom = Kingdom();
     const TreasureKeeper price = commodity->GetCost(kingdom, buyer);
     payer.Pay(price);
     if (buyer)

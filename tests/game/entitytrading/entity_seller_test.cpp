@@ -257,6 +257,34 @@ TEST_F(EntitySellerTest, CancellingTheMiddleOfThreeGivesBackWhatWasPaid)
     EXPECT_EQ(purse.Get(0), 80.0f);
 }
 
+TEST_F(EntitySellerTest, OrdersOfNamesInTurnAreEachCountedForTheirOwnName)
+{
+    Offer(kWeapon, "axe", 1.0f);
+    Offer(kWeapon, "sword", 1.0f);
+    Offer(kRest, "bed", 1.0f);
+    purse.Set(0, 1000);
+    struct Step {
+        const char* name;
+        CommodityKind kind;
+        int axes, swords, beds;
+    } const steps[] = {
+        {"axe", kWeapon, 1, 0, 0}, {"sword", kWeapon, 1, 1, 0}, {"sword", kWeapon, 1, 2, 0},
+        {"axe", kWeapon, 2, 2, 0}, {"bed", kRest, 2, 2, 1},     {"axe", kWeapon, 3, 2, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_FALSE(Order(step.name, step.kind).empty());
+        EXPECT_EQ(seller->OrdersMade(eTag("axe")), step.axes);
+        EXPECT_EQ(seller->OrdersMade(eTag("sword")), step.swords);
+        EXPECT_EQ(seller->OrdersMade(eTag("bed")), step.beds);
+    }
+    const string axe = Queued(kWeapon).front();
+    seller->CancelOrder(axe, kWeapon);
+    EXPECT_EQ(seller->OrdersMade(eTag("axe")), 2);
+    Order("axe", kWeapon);
+    EXPECT_EQ(seller->OrdersMade(eTag("axe")), 3) << "a cancellation and the next order meet in one count";
+}
+
 // The items of a stored seller's block read into another seller.
 void LoadInto(EntitySeller& seller, const std::string& text)
 {
