@@ -2,6 +2,7 @@
 #include "game/entitytrading/entitytrading_entity_seller.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "game/buildings/buildings_building.h"
@@ -198,7 +199,7 @@ TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
         return nullptr;
     Queue& queue = orders_[size_t(type)];
     queue.push_back(std::move(order));
-    ++queueEdits_;
+    Edited(type);
     return &Settle(type, queue.back());
 }
 
@@ -256,7 +257,7 @@ void EntitySeller::CancelOrder(const string& id, CommodityKind type)
         return;
     TradeOrder order = std::move(*at);
     queue.erase(at);
-    ++queueEdits_;
+    Edited(type);
     if (TreasureKeeper* purse = TreasureKeeper::Find(order.payer)) {
         if (order.paidKnown)
             purse->Add(order.paid);
@@ -276,9 +277,13 @@ void EntitySeller::Quant(float delta)
     if (const Health* health = health_.Get(Owner()); health && health->Current() <= 0.0f)
         return;
     for (int32_t kind = 0; kind < kPlacedTypes; ++kind) {
+        // On to the next kind with orders, as they are now: a delivery may
+        // have placed some of a kind after this one.
+        const uint32_t ahead = busy_ >> kind;
+        if (!ahead)
+            break;
+        kind += std::countr_zero(ahead);
         Queue& queue = orders_[size_t(kind)];
-        if (queue.empty())
-            continue;
         // The delivery may place or cancel orders: then the completed one is
         // found again by its id.
         const string id = queue.front().id;
@@ -303,7 +308,7 @@ void EntitySeller::Quant(float delta)
                 continue;
         }
         queue.erase(done);
-        ++queueEdits_;
+        Edited(kind);
         if (!queue.empty()) {
             queue.front().Begin();
             queue.front().Start();

@@ -424,6 +424,36 @@ TEST_F(EntitySellerTest, AnOrdersCallbackCopyGoesWithTheOrderAndTheNextOrderTake
     EXPECT_EQ(live, 0);
 }
 
+TEST_F(EntitySellerTest, AQuantWorksEveryKindWithOrdersAsItFindsThem)
+{
+    purse.Set(0, 1000);
+    Offer(kWeapon, "axe", 1.0f);
+    Offer(kRest, "bed", 2.0f);
+    Offer(kEnchant, "glow", 2.0f);
+    CountedOffer& peon = Offer(kUnits, "peon", 2.0f);
+    // The axe's delivery places a bed: the same quant works the bed after it.
+    seller->MakeTradeOrder(eTag("axe"), kWeapon, purse, DeedCallback([&] { Order("bed", kRest); }), nullptr);
+    seller->Quant(1.0f);
+    EXPECT_TRUE(seller->Orders(kWeapon).empty());
+    ASSERT_EQ(seller->Orders(kRest).size(), 1u);
+    EXPECT_FLOAT_EQ(seller->Orders(kRest).front().progress, 0.5f) << "placed by the delivery of a kind before it";
+    // The first and the last kind, one of them queued as loaded, and a kind
+    // emptied before.
+    Order("glow", kEnchant);
+    ASSERT_NE(seller->AddOrder(kUnits, {&peon, Game::TreasureKeeper::kUnregistered, "loaded"}), nullptr);
+    Order("axe", kWeapon);
+    seller->Quant(1.0f);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"axe", "bed"}));
+    EXPECT_TRUE(seller->Orders(kRest).empty());
+    EXPECT_FLOAT_EQ(seller->Orders(kUnits).front().progress, 0.5f);
+    EXPECT_FLOAT_EQ(seller->Orders(kEnchant).front().progress, 0.5f);
+    seller->CancelOrder("loaded", kUnits);
+    seller->Quant(1.0f);
+    EXPECT_TRUE(seller->Orders(kUnits).empty());
+    EXPECT_TRUE(seller->Orders(kEnchant).empty());
+    EXPECT_EQ(delivered, (std::vector<std::string>{"axe", "bed", "glow"}));
+}
+
 TEST_F(EntitySellerTest, ADeliveryThatChangesTheQueueLeavesTheOthersInIt)
 {
     Offer(kWeapon, "axe", 1.0f);
