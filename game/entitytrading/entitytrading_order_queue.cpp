@@ -1,21 +1,11 @@
 // A seller's queue of trade orders in blocks of their own.
 #include "game/entitytrading/internal/entitytrading_order_queue.h"
+#include "game/entitytrading/internal/entitytrading_rooms_from_heap.h"
 
 #include <new>
 #include <utility>
 
-#include "base/room_pool.h"
-
 namespace Game::Trading {
-namespace {
-
-#if defined(VARN_ROOMS_FROM_HEAP)
-constexpr bool kFromHeap = true;
-#else
-constexpr bool kFromHeap = false;
-#endif
-
-}  // namespace
 
 OrderQueue::~OrderQueue()
 {
@@ -39,7 +29,7 @@ void* OrderQueue::Block()
 
 void OrderQueue::Release(void* block) noexcept
 {
-    if constexpr (!kFromHeap) {
+    if constexpr (!kRoomsFromHeap) {
         // The room for it was made when the block was taken.
         if (spare_.size() < spare_.capacity()) {
             spare_.push_back(block);

@@ -97,6 +97,8 @@ TEST(OrderQueueTest, TheBlockOfAnOrderGoneServesTheNextOrder)
 #if !defined(VARN_ROOMS_FROM_HEAP)
     EXPECT_EQ(second, first);
     EXPECT_NE(other, static_cast<const void*>(first));
+#else
+    (void)first;
 #endif
     const TradeOrder* third = &queue.emplace_back();
     EXPECT_NE(third, second) << "a block holds one order at a time";
