@@ -1,22 +1,14 @@
 // The seller's rooms for callback copies.
 #include "game/entitytrading/internal/entitytrading_callback_rooms.h"
+#include "game/entitytrading/internal/entitytrading_rooms_from_heap.h"
 
 #include <new>
 
 namespace Game::Trading {
-namespace {
-
-#if defined(VARN_ROOMS_FROM_HEAP)
-constexpr bool kFromHeap = true;
-#else
-constexpr bool kFromHeap = false;
-#endif
-
-}  // namespace
 
 void* CallbackRooms::Take()
 {
-    if constexpr (kFromHeap)
+    if constexpr (kRoomsFromHeap)
         return ::operator new(sizeof(Room));
     if (Room* room = free_) {
         free_ = room->next;
@@ -30,7 +22,7 @@ void CallbackRooms::Give(void* room) noexcept
 {
     if (!room)
         return;
-    if constexpr (kFromHeap) {
+    if constexpr (kRoomsFromHeap) {
         ::operator delete(room);
         return;
     }

@@ -2,6 +2,7 @@
 #include "game/entitytrading/entitytrading_entity_seller.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "game/buildings/buildings_building.h"
@@ -87,6 +88,15 @@ Shop* EntitySeller::GetShop() const
     return nullptr;
 }
 
+const KingdomDescriptor& EntitySeller::Kingdom()
+{
+    // Without a nationality the owner is told of as EntityKingdomDescriptor
+    // tells of it.
+    if (const EntityNationality* nationality = nationality_.Get(Owner()))
+        return nationality->FatherLand();
+    return EntityKingdomDescriptor(Owner());
+}
+
 void EntitySeller::MarkDirty()
 {
     dirty_ = kAllDirty;
@@ -163,7 +173,7 @@ bool EntitySeller::CanBuy(const eTag& name, CommodityKind type, const TreasureKe
     Commodity* commodity = GetOrder(name, type, forCurrentPlayer);
     if (!commodity)
         throw ECommodityNotFound(name);
-    const bool pays = purse.CanPay(commodity->GetCost(EntityKingdomDescriptor(Owner()), nullptr));
+    const bool pays = purse.CanPay(commodity->GetCost(Kingdom(), nullptr));
     return forCurrentPlayer ? pays && commodity->IsAvailable(forCurrentPlayer, Owner()) : pays;
 }
 
@@ -189,7 +199,7 @@ TradeOrder* EntitySeller::AddOrder(CommodityKind type, TradeOrder order)
         return nullptr;
     Queue& queue = orders_[size_t(type)];
     queue.push_back(std::move(order));
-    ++queueEdits_;
+    Edited(type);
     return &Settle(type, queue.back());
 }
 
@@ -202,8 +212,13 @@ TradeOrder& EntitySeller::Settle(CommodityKind type, TradeOrder& order)
         order.Resolved(order.commodity);
     if (!order.seller.Get())
         order.seller = Owner();
-    if (!order.commodityId.empty())
-        ++counts_[order.commodityId];
+    if (!order.commodityId.empty()) {
+        if (!lastCount_ || !(lastCounted_ == order.commodityId)) {
+            lastCount_ = &counts_[order.commodityId];
+            lastCounted_ = order.commodityId;
+        }
+        ++*lastCount_;
+    }
     return order;
 }
 
@@ -242,12 +257,12 @@ void EntitySeller::CancelOrder(const string& id, CommodityKind type)
         return;
     TradeOrder order = std::move(*at);
     queue.erase(at);
-    ++queueEdits_;
+    Edited(type);
     if (TreasureKeeper* purse = TreasureKeeper::Find(order.payer)) {
         if (order.paidKnown)
             purse->Add(order.paid);
         else if (const Commodity* commodity = order.Current())
-            purse->Add(commodity->GetCost(EntityKingdomDescriptor(Owner()), nullptr));
+            purse->Add(commodity->GetCost(Kingdom(), nullptr));
     }
     if (const auto count = counts_.find(order.commodityId); count != counts_.end())
         --count->second;
@@ -262,9 +277,13 @@ void EntitySeller::Quant(float delta)
     if (const Health* health = health_.Get(Owner()); health && health->Current() <= 0.0f)
         return;
     for (int32_t kind = 0; kind < kPlacedTypes; ++kind) {
+        // On to the next kind with orders, as they are now: a delivery may
+        // have placed some of a kind after this one.
+        const uint32_t ahead = busy_ >> kind;
+        if (!ahead)
+            break;
+        kind += std::countr_zero(ahead);
         Queue& queue = orders_[size_t(kind)];
-        if (queue.empty())
-            continue;
         // The delivery may place or cancel orders: then the completed one is
         // found again by its id.
         const string id = queue.front().id;
@@ -289,7 +308,7 @@ void EntitySeller::Quant(float delta)
                 continue;
         }
         queue.erase(done);
-        ++queueEdits_;
+        Edited(kind);
         if (!queue.empty()) {
             queue.front().Begin();
             queue.front().Start();

@@ -8,7 +8,6 @@
 //     if (Game::Trading::Commodity* sword = seller->GetOrder(eTag("sword"), Game::Trading::kWeapon, true)) ...
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +20,7 @@
 #include "game/entitytrading/entitytrading_trade_order.h"
 #include "game/extenders/extenders_cached_extender.h"
 #include "game/entitytrading/internal/entitytrading_callback_rooms.h"
+#include "game/entitytrading/internal/entitytrading_order_queue.h"
 #include "game/game_api.h"
 #include "io/sdl_fwd.h"
 #include "loombase/soft_link.h"
@@ -28,7 +28,9 @@
 
 namespace Game {
 class Building;
+class EntityNationality;
 class Health;
+struct KingdomDescriptor;
 }  // namespace Game
 
 namespace Game::Trading {
@@ -162,8 +164,8 @@ public:
     string MakeTradeOrder(const eTag& name, CommodityKind type, TreasureKeeper& payer,
                           const TradeOrderCallback& prototype, xEntity::eEntity* buyer);
     // A kind's orders, front first; an order stays where it is while
-    // others join the queue.
-    using Queue = std::deque<TradeOrder>;
+    // others join or leave the queue.
+    using Queue = OrderQueue;
     // Appends the order to its type's list and counts it for its name; no
     // hook is called. The order as queued; null (nothing queued) for a kind
     // outside 0 to 14.
@@ -189,6 +191,13 @@ public:
 private:
     static constexpr int32_t kPlacedTypes = int32_t(kCommodityKinds);
     static constexpr uint32_t kAllDirty = (1u << kPlacedTypes) - 1;
+    // An order joined or left the kind's queue: counted, and the kind's bit
+    // of busy_ set while it has orders.
+    void Edited(int32_t kind)
+    {
+        ++queueEdits_;
+        busy_ = orders_[size_t(kind)].empty() ? busy_ & ~(1u << kind) : busy_ | (1u << kind);
+    }
     // AddOrder's bookkeeping of an order already at the back of its kind's
     // queue: its kind, commodity id, catalogue generation, seller and the
     // name's count. The order.
@@ -196,6 +205,8 @@ private:
     // A copy of the prototype for an order, in one of the seller's rooms
     // when it fits there, else the heap's.
     OrderCallback CopyCallback(const TradeOrderCallback& prototype);
+    // The owner's kingdom (EntityKingdomDescriptor), its nationality kept.
+    const KingdomDescriptor& Kingdom();
     // GetOrders past its clean lists in place.
     const std::vector<Commodity*>& FindOrders(CommodityKind type, bool forCurrentPlayer);
     // Whether the kind's list must be built before it is read; a new
@@ -223,12 +234,20 @@ private:
     // Counts every order joining or leaving a queue: a quant whose delivery
     // changed none finds its completed order where it was.
     uint32_t queueEdits_ = 0;
+    // Bit k set while kind k has orders: a quant passes over the others.
+    uint32_t busy_ = 0;
     // The owner's building and health, found again only when extenders
     // changed.
     CachedExtender<Building> building_;
     CachedExtender<Health> health_;
-    // By the tag's text.
+    CachedExtender<EntityNationality> nationality_;
+    // By the tag's text. A name's entry, once made, stays as long as the
+    // seller.
     std::map<eTag, int> counts_;
+    // The entry of the name counted last, so that orders of one name are
+    // counted without a search.
+    eTag lastCounted_{};
+    int* lastCount_ = nullptr;
 };
 
 }  // namespace Game::Trading

@@ -144,7 +144,7 @@ void EntitySeller::LoadIt(xIo::xSdl::eReaderIterator& item)
         LoadOrder(item.Reader(), order);
         // Queued as read: no hook is called, nothing is counted twice.
         orders_[size_t(kind)].push_back(std::move(order));
-        ++queueEdits_;
+        Edited(kind);
     } else {
         SkipItem(item);
     }

@@ -34,7 +34,8 @@ constexpr xConsole::eMode kTrading = 3;
 // What the item is stored as costing: the price asked of nobody.
 Cost BasePrice(const Commodity& commodity)
 {
-    const TreasureKeeper price = commodity.GetCost(KingdomDescriptor(), nullptr);
+    static const KingdomDescriptor nobody;
+    const TreasureKeeper price = commodity.GetCost(nobody, nullptr);
     return Cost(price.Get(0), price.Get(1));
 }
 

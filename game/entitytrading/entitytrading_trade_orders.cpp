@@ -170,7 +170,7 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
         ReportError(kOrderWhere, missing);
         return string();
     }
-    const KingdomDescriptor& kingdom = EntityKingdomDescriptor(Owner());
+    const KingdomDescriptor& kingdom = Kingdom();
     const TreasureKeeper price = commodity->GetCost(kingdom, buyer);
     payer.Pay(price);
     if (buyer)
@@ -183,7 +183,7 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityKind type, Treasu
     // commodity's kind has a queue, or it would not have been found).
     Queue& queue = orders_[size_t(type)];
     TradeOrderWithCallback& placed = queue.emplace_back();
-    ++queueEdits_;
+    Edited(type);
     placed.commodity = commodity;
     placed.commodityId = commodity->id.value;
     placed.buyer = buyer;

@@ -257,6 +257,34 @@ TEST_F(EntitySellerTest, CancellingTheMiddleOfThreeGivesBackWhatWasPaid)
     EXPECT_EQ(purse.Get(0), 80.0f);
 }
 
+TEST_F(EntitySellerTest, OrdersOfNamesInTurnAreEachCountedForTheirOwnName)
+{
+    Offer(kWeapon, "axe", 1.0f);
+    Offer(kWeapon, "sword", 1.0f);
+    Offer(kRest, "bed", 1.0f);
+    purse.Set(0, 1000);
+    struct Step {
+        const char* name;
+        CommodityKind kind;
+        int axes, swords, beds;
+    } const steps[] = {
+        {"axe", kWeapon, 1, 0, 0}, {"sword", kWeapon, 1, 1, 0}, {"sword", kWeapon, 1, 2, 0},
+        {"axe", kWeapon, 2, 2, 0}, {"bed", kRest, 2, 2, 1},     {"axe", kWeapon, 3, 2, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_FALSE(Order(step.name, step.kind).empty());
+        EXPECT_EQ(seller->OrdersMade(eTag("axe")), step.axes);
+        EXPECT_EQ(seller->OrdersMade(eTag("sword")), step.swords);
+        EXPECT_EQ(seller->OrdersMade(eTag("bed")), step.beds);
+    }
+    const string axe = Queued(kWeapon).front();
+    seller->CancelOrder(axe, kWeapon);
+    EXPECT_EQ(seller->OrdersMade(eTag("axe")), 2);
+    Order("axe", kWeapon);
+    EXPECT_EQ(seller->OrdersMade(eTag("axe")), 3) << "a cancellation and the next order meet in one count";
+}
+
 // The items of a stored seller's block read into another seller.
 void LoadInto(EntitySeller& seller, const std::string& text)
 {
@@ -394,6 +422,36 @@ TEST_F(EntitySellerTest, AnOrdersCallbackCopyGoesWithTheOrderAndTheNextOrderTake
     EXPECT_EQ(live, 1);
     seller->CancelOrder(seller->Orders(kWeapon).front().id, kWeapon);
     EXPECT_EQ(live, 0);
+}
+
+TEST_F(EntitySellerTest, AQuantWorksEveryKindWithOrdersAsItFindsThem)
+{
+    purse.Set(0, 1000);
+    Offer(kWeapon, "axe", 1.0f);
+    Offer(kRest, "bed", 2.0f);
+    Offer(kEnchant, "glow", 2.0f);
+    CountedOffer& peon = Offer(kUnits, "peon", 2.0f);
+    // The axe's delivery places a bed: the same quant works the bed after it.
+    seller->MakeTradeOrder(eTag("axe"), kWeapon, purse, DeedCallback([&] { Order("bed", kRest); }), nullptr);
+    seller->Quant(1.0f);
+    EXPECT_TRUE(seller->Orders(kWeapon).empty());
+    ASSERT_EQ(seller->Orders(kRest).size(), 1u);
+    EXPECT_FLOAT_EQ(seller->Orders(kRest).front().progress, 0.5f) << "placed by the delivery of a kind before it";
+    // The first and the last kind, one of them queued as loaded, and a kind
+    // emptied before.
+    Order("glow", kEnchant);
+    ASSERT_NE(seller->AddOrder(kUnits, {&peon, Game::TreasureKeeper::kUnregistered, "loaded"}), nullptr);
+    Order("axe", kWeapon);
+    seller->Quant(1.0f);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"axe", "bed"}));
+    EXPECT_TRUE(seller->Orders(kRest).empty());
+    EXPECT_FLOAT_EQ(seller->Orders(kUnits).front().progress, 0.5f);
+    EXPECT_FLOAT_EQ(seller->Orders(kEnchant).front().progress, 0.5f);
+    seller->CancelOrder("loaded", kUnits);
+    seller->Quant(1.0f);
+    EXPECT_TRUE(seller->Orders(kUnits).empty());
+    EXPECT_TRUE(seller->Orders(kEnchant).empty());
+    EXPECT_EQ(delivered, (std::vector<std::string>{"axe", "bed", "glow"}));
 }
 
 TEST_F(EntitySellerTest, ADeliveryThatChangesTheQueueLeavesTheOthersInIt)

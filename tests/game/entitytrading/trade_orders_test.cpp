@@ -128,6 +128,43 @@ TEST_F(TradeOrderTest, AMissingPieceMakesNoOrderAndTakesNoMoney)
                                                        EntitySeller::kNoBuilding}));
 }
 
+// Asks the shop's kingdom by its name: north 30, south 50, any other 70.
+class KingdomSword : public PricedOffer {
+public:
+    KingdomSword() : PricedOffer(kWeapon, "knight/sword", Game::Cost(70, 0)) {}
+    Game::TreasureKeeper GetCost(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity*) const override
+    {
+        if (kingdom.tag == eTag("north"))
+            return Game::Cost(30, 0);
+        return kingdom.tag == eTag("south") ? Game::Cost(50, 0) : Commodity::GetCost(kingdom, nullptr);
+    }
+    bool PricedAlike() const override { return false; }
+};
+
+TEST_F(TradeOrderTest, ThePriceIsTheSellersKingdomsAsItIsAtEachOrder)
+{
+    shop.Clear();
+    shop.Add(std::make_unique<KingdomSword>());
+    Game::Utils::CashMachine& machine = Machine();
+    purse.Set(0, 200);
+    const Game::TreasureKeeper& till = *machine.GetAccount(Game::Utils::CashCard::kTax);
+    auto* nationality = Game::Extender<Game::EntityNationality>(smithy);
+    EXPECT_TRUE(seller->CanBuy(eTag("knight/sword"), kWeapon, purse, false));
+    Order(hero);
+    EXPECT_EQ(purse.Get(0), 170.0f);
+    EXPECT_EQ(till.Get(0), 30.0f);
+    nationality->SetKingdom(Game::KingdomDescriptor(eTag("south")));
+    Order(hero);
+    EXPECT_EQ(purse.Get(0), 120.0f);
+    EXPECT_EQ(till.Get(0), 80.0f);
+    nationality->SetKingdom(Game::KingdomDescriptor(eTag("west")));
+    EXPECT_TRUE(seller->CanBuy(eTag("knight/sword"), kWeapon, purse, false));
+    Order(hero);
+    EXPECT_EQ(purse.Get(0), 50.0f);
+    EXPECT_EQ(till.Get(0), 150.0f);
+    EXPECT_FALSE(seller->CanBuy(eTag("knight/sword"), kWeapon, purse, false)) << "70 asked, 50 left";
+}
+
 TEST_F(TradeOrderTest, ACopyLinksTheSameEntitiesOrNoneOnceTheyAreGone)
 {
     xEntity::eEntity* unit = scene.Entity({});
