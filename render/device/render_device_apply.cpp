@@ -156,14 +156,20 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     }
     // The setters' and the draw's work in one place, in the order they
     // would go: what the draw sends depends only on what the cache holds
-    // when it is made.
+    // when it is made. The reset after the draw writes every binding the
+    // setters would have written, so where nothing waits and the device
+    // holds the layout and the pair already, the setters would send
+    // nothing and are not made.
     xInternal::eDeviceCache& c = *cache_;
-    c.fvf = 0;
-    c.appliedFvf = 0;
-    c.declaration = reinterpret_cast<uintptr_t>(b.declaration);
-    c.vertexShader = b.vertexShader;
-    c.pixelShader = b.pixelShader;
-    SendPending(c, *device_);
+    const auto declaration = reinterpret_cast<uintptr_t>(b.declaration);
+    if (!xInternal::HoldsBoundState(c, declaration, b.vertexShader, b.pixelShader)) {
+        c.fvf = 0;
+        c.appliedFvf = 0;
+        c.declaration = declaration;
+        c.vertexShader = b.vertexShader;
+        c.pixelShader = b.pixelShader;
+        SendPending(c, *device_);
+    }
     xInternal::SendBoundBuffers(c, *device_, b.indices, b.vertices, b.stride);
     xInternal::SendSecondStream(c, *device_);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",

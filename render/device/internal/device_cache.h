@@ -76,6 +76,22 @@ struct eDeviceCache {
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
 };
 
+// Whether a draw with this layout and shader pair would send nothing
+// before its buffers: no change waits in any table, no constants wait
+// that a shader of their kind would take, and the device holds the layout
+// and both shaders.
+inline bool HoldsBoundState(const eDeviceCache& c, uintptr_t declaration, uintptr_t vertexShader,
+                            uintptr_t pixelShader)
+{
+    uint32_t waiting = c.pending;
+    if (vertexShader == 0)
+        waiting &= ~kPendingVertexConstants;
+    if (pixelShader == 0)
+        waiting &= ~kPendingPixelConstants;
+    return (waiting | c.samplerStagesChanged) == 0 && declaration == c.appliedDeclaration &&
+           vertexShader == c.appliedVertexShader && pixelShader == c.appliedPixelShader;
+}
+
 // Stream 1 to the device, unless it is empty there already with the same
 // stride.
 inline void SendSecondStream(eDeviceCache& c, IDirect3DDevice9& device)
