@@ -79,6 +79,20 @@ void SendConstants(xInternal::eDeviceCache& c, uint32_t bit, uintptr_t shader, C
     }
 }
 
+// A bound draw's layout and shader pair into the cache and what waits
+// sent, as its setters and the draw would. Apart from DrawBound, so that
+// a draw that has nothing to send before its buffers stays short.
+[[gnu::noinline]] void SendBoundState(xInternal::eDeviceCache& c, IDirect3DDevice9& device, uintptr_t declaration,
+                                      uintptr_t vertexShader, uintptr_t pixelShader)
+{
+    c.fvf = 0;
+    c.appliedFvf = 0;
+    c.declaration = declaration;
+    c.vertexShader = vertexShader;
+    c.pixelShader = pixelShader;
+    SendPending(c, device);
+}
+
 }  // namespace
 
 void eRenderDevice::ApplyChanges()
@@ -162,14 +176,8 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     // nothing and are not made.
     xInternal::eDeviceCache& c = *cache_;
     const auto declaration = reinterpret_cast<uintptr_t>(b.declaration);
-    if (!xInternal::HoldsBoundState(c, declaration, b.vertexShader, b.pixelShader)) {
-        c.fvf = 0;
-        c.appliedFvf = 0;
-        c.declaration = declaration;
-        c.vertexShader = b.vertexShader;
-        c.pixelShader = b.pixelShader;
-        SendPending(c, *device_);
-    }
+    if (!xInternal::HoldsBoundState(c, declaration, b.vertexShader, b.pixelShader))
+        SendBoundState(c, *device_, declaration, b.vertexShader, b.pixelShader);
     xInternal::SendBoundBuffers(c, *device_, b.indices, b.vertices, b.stride);
     xInternal::SendSecondStream(c, *device_);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
