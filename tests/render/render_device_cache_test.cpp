@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render_buffer.h"
@@ -541,16 +542,19 @@ TEST(eRenderDeviceCache, ABoundDrawIsItsSettersTheDrawAndTheReset)
     xRender::eVertexDeclarations::ReleaseAll();
 }
 
-// A bound draw after one with the same layout and shader pair, where the
-// device holds them and its setters would send nothing, still sends and
-// leaves what its setters would: whatever waits in a table, constants a
-// shader of their kind takes, and another layout or shader. Constants
-// set while the draw's shader of their kind is none wait for the next
-// draw that has one.
+// A bound draw after one of the same bindings, where the device holds them
+// and its setters would send nothing, still sends and leaves what its
+// setters would: whatever waits in a table, constants a shader of their
+// kind takes, another layout or shader, a second stream, and other
+// buffers, or the cache switched off. Constants set while the draw's
+// shader of their kind is none wait for the next draw that has one.
 TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
 {
     const float values[4 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const auto* texture = reinterpret_cast<const IDirect3DTexture9*>(0x50);
+    // The second stream a case sets, which the draw must hold.
+    const IDirect3DVertexBuffer9* second = nullptr;
+    std::optional<xTest::eSetting<bool>> off;
     const struct {
         const char* name;
         uintptr_t vertexShader, pixelShader;
@@ -569,6 +573,22 @@ TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
         {"another layout", 0x10, 0x20, [](auto& b) { b.declaration = xRender::eVertexDeclarations::Get(0x3); }},
         {"another vertex shader", 0x10, 0x20, [](auto& b) { b.vertexShader = 0x11; }},
         {"another pixel shader", 0x10, 0x20, [](auto& b) { b.pixelShader = 0x21; }},
+        {"a second stream", 0x10, 0x20,
+         [&](auto&) {
+             second = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60);
+             dev->SetVertices(second, 8, 1);
+         }},
+        {"a second stream of the stride the device holds", 0x10, 0x20,
+         [&](auto&) {
+             second = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60);
+             dev->SetVertices(second, 0, 1);
+         }},
+        {"the cache switched off", 0x10, 0x20, [&](auto&) { off.emplace("r_stateOptimize", false); }},
+        {"other buffers", 0x10, 0x20,
+         [](auto& b) {
+             b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x41);
+             b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x31);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -592,8 +612,11 @@ TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
             b.stride = 40;
             dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
             d.ClearRecord();
+            second = nullptr;
             c.waiting(b);
             DrawWith(b, bound);
+            ASSERT_EQ(d.Record().primitives.size(), 1u);
+            EXPECT_EQ(d.Record().primitives[0].vertices1, second);
             // What the draw sent, then what waits still or what the draw
             // left, as a draw with both shaders shows it.
             sent[bound] = Calls(d.Record());
@@ -603,6 +626,7 @@ TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
             const std::vector<uint64_t> after = Calls(d.Record());
             sent[bound].insert(sent[bound].end(), after.begin(), after.end());
             draws[bound] = d.Record().primitives.size();
+            off.reset();
         }
         EXPECT_EQ(sent[1], sent[0]);
         EXPECT_EQ(draws[1], 2u);
