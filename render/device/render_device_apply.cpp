@@ -119,8 +119,11 @@ struct eBoundRange {
 // and the pair, the buffers the device may not hold, the draw and the
 // reset.
 [[gnu::noinline]] void DrawBoundSending(eRenderDevice& d, xInternal::eDeviceCache& c, IDirect3DDevice9& device,
-                                        int32_t& baseVertex, const eDrawBindings& b, const eBoundRange& r)
+                                        int32_t& baseVertex, const eDrawBindings& b, D3DPRIMITIVETYPE type,
+                                        uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                                        uint32_t primitiveCount)
 {
+    const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
     if (!xInternal::StateCaching()) {
         d.SetVertexDeclaration(b.declaration);
         d.SetVertexShader(b.vertexShader);
@@ -214,10 +217,11 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     if (!xInternal::StateCaching() ||
         !xInternal::HoldsBoundState(c, reinterpret_cast<uintptr_t>(b.declaration), b.vertexShader, b.pixelShader) ||
         !xInternal::HoldsBoundBuffers(c, b.indices, b.vertices, b.stride)) {
-        DrawBoundSending(*this, c, *device_, baseVertex_, b, {type, minIndex, vertexCount, startIndex, primitiveCount});
+        DrawBoundSending(*this, c, *device_, baseVertex_, b, type, minIndex, vertexCount, startIndex, primitiveCount);
         return;
     }
-    DrawAndReset(c, *device_, baseVertex_, b, {type, minIndex, vertexCount, startIndex, primitiveCount});
+    const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
+    DrawAndReset(c, *device_, baseVertex_, b, r);
 }
 
 void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
