@@ -63,26 +63,39 @@ uint32_t eLayerSorter::GroupIndex(uint64_t group, uintptr_t texture)
     }
 }
 
+void eLayerSorter::BeginKeys(size_t count, eMode mode)
+{
+    comparable_ = mode == lastMode_ && count != 0 && keys_.size() == count;
+    keys_.resize(count);
+    differs_ = 0;
+}
+
+void eLayerSorter::TakeKey(size_t at, const eKey& key)
+{
+    eKey& kept = keys_[at];
+    differs_ |= (kept.group ^ key.group) | (kept.texture ^ key.texture) | (kept.depth ^ key.depth);
+    kept = key;
+}
+
 bool eLayerSorter::Repeat(std::vector<ePrimitive*>& queue, eMode mode)
 {
-    repeated_ = mode == lastMode_ && !keys_.empty() && keys_.size() == lastKeys_.size() &&
-                std::memcmp(keys_.data(), lastKeys_.data(), keys_.size() * sizeof(eKey)) == 0;
+    repeated_ = comparable_ && differs_ == 0;
     if (repeated_) {
         input_.assign(queue.begin(), queue.end());
         for (size_t i = 0; i < queue.size(); ++i)
             queue[i] = input_[order_[i]];
         return true;
     }
-    // Kept for the next sort's test, copied so that both lists keep their
-    // storage; the order comes with SortEntries.
-    lastKeys_.assign(keys_.begin(), keys_.end());
+    // The keys stay for the next sort's test; the order comes with
+    // SortEntries.
     lastMode_ = mode;
     return false;
 }
 
 void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 {
-    keys_.clear();
+    const eMode mode = depth ? FRONT_BACK_DEPTH : FRONT_BACK;
+    BeginKeys(queue.size(), mode);
     for (size_t i = 0; i < queue.size(); ++i) {
         if (const ePrimitive* next = Ahead(queue, i))
             PrefetchForGrouping(next);
@@ -90,9 +103,9 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
         const xMaterial::eMaterial* material = p->GetMaterial();
         const uint64_t flags = material != nullptr ? material->Flags() : 0;
         const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
-        keys_.push_back({flags << 32 | p->params, texture, depth ? DepthBits(p->depth) : 0u, 0});
+        TakeKey(i, {flags << 32 | p->params, texture, depth ? DepthBits(p->depth) : 0u});
     }
-    if (Repeat(queue, depth ? FRONT_BACK_DEPTH : FRONT_BACK))
+    if (Repeat(queue, mode))
         return;
     groups_.clear();
     std::fill(slots_.begin(), slots_.end(), 0u);
@@ -121,11 +134,11 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 
 void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
-    keys_.clear();
+    BeginKeys(queue.size(), BACK_FRONT);
     for (size_t i = 0; i < queue.size(); ++i) {
         if (const ePrimitive* next = Ahead(queue, i))
             PrefetchForDepth(next);
-        keys_.push_back({0, 0, ~DepthBits(queue[i]->depth), 0});
+        TakeKey(i, {0, 0, ~DepthBits(queue[i]->depth)});
     }
     if (Repeat(queue, BACK_FRONT))
         return;

@@ -1,6 +1,8 @@
 // A layer's draws of primitives that ask for what the last one asked for.
 #include "render/context/internal/prepared_draw.h"
 
+#include <bit>
+#include <cstdint>
 #include <typeinfo>
 
 #include "render/context/primitive.h"
@@ -11,6 +13,17 @@
 #include "render/mesh/mesh.h"
 
 namespace xRender::xInternal {
+
+namespace {
+
+// Two colours as one word: the compiler compares the four bytes of the
+// defaulted == one by one.
+bool SameColor(const eRGBAColor& a, const eRGBAColor& b)
+{
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+}  // namespace
 
 bool ePreparedDraw::Qualifies(const ePrimitive& primitive) const
 {
@@ -25,7 +38,7 @@ bool ePreparedDraw::Same(const ePrimitive& p) const
     // the same in the pass but for their own block.
     const xMaterial::eMaterial* m = p.GetMaterial();
     return m != nullptr && p.params == params_ && p.flags == flags_ && p.globalLight == globalLight_ &&
-           p.vertexFormat == vertexFormat_ && p.EffectiveLights() == lights_ && p.colorFactor == colorFactor_ &&
+           p.vertexFormat == vertexFormat_ && p.EffectiveLights() == lights_ && SameColor(p.colorFactor, colorFactor_) &&
            p.layer.Description() == layer_ && p.passCount == 1 && p.Mesh() != nullptr &&
            m->Flags() == materialFlags_ && m->AlphaWord() == alphaWord_ && m->BaseHooks();
 }

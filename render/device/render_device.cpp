@@ -20,6 +20,18 @@ namespace {
 // 1/65535 as the single-precision constant the bias is scaled by.
 constexpr float kDepthBiasUnit = 1.5259022e-05f;
 
+// A new placement into the cache's registers and the block in force.
+// Apart from SetPrimitivePlacement, so that a placement the registers
+// hold already (most of a run's) costs its compares alone.
+[[gnu::noinline]] void SendPlacement(eDeviceCache& c, const Matrix34& world)
+{
+    float rows[12];
+    xInternal::TransposeRows(world, rows);
+    c.vertexConstants.Set(xInternal::ePrimitiveBlock::kWorldRegister, rows, 3);
+    c.pending |= xInternal::kPendingVertexConstants;
+    c.block.block.world = world;
+}
+
 }  // namespace
 
 eRenderDevice::eRenderDevice(IDirect3DDevice9* device) : device_(device), cache_(std::make_unique<eDeviceCache>())
@@ -218,13 +230,8 @@ bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& wor
         return false;
     // The texture transform's registers hold what the block sent, as no
     // one wrote them since: only the placement's are set.
-    if (std::memcmp(world.e, last.block.world.e, sizeof world.e) != 0) {
-        float rows[12];
-        xInternal::TransposeRows(world, rows);
-        cache_->vertexConstants.Set(xInternal::ePrimitiveBlock::kWorldRegister, rows, 3);
-        cache_->pending |= xInternal::kPendingVertexConstants;
-        cache_->block.block.world = world;
-    }
+    if (std::memcmp(world.e, last.block.world.e, sizeof world.e) != 0)
+        SendPlacement(*cache_, world);
     return true;
 }
 

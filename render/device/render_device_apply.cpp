@@ -79,6 +79,69 @@ void SendConstants(xInternal::eDeviceCache& c, uint32_t bit, uintptr_t shader, C
     }
 }
 
+// A bound draw's layout and shader pair into the cache and what waits
+// sent, as its setters and the draw would. Apart from DrawBound, so that
+// a draw that has nothing to send before its buffers stays short.
+[[gnu::noinline]] void SendBoundState(xInternal::eDeviceCache& c, IDirect3DDevice9& device, uintptr_t declaration,
+                                      uintptr_t vertexShader, uintptr_t pixelShader)
+{
+    c.fvf = 0;
+    c.appliedFvf = 0;
+    c.declaration = declaration;
+    c.vertexShader = vertexShader;
+    c.pixelShader = pixelShader;
+    SendPending(c, device);
+}
+
+// What a bound draw draws of its bindings' buffers.
+struct eBoundRange {
+    D3DPRIMITIVETYPE type;
+    uint32_t minIndex;
+    uint32_t vertexCount;
+    uint32_t startIndex;
+    uint32_t primitiveCount;
+};
+
+// A bound draw's draw, once what it needs is on the device, and the
+// bindings' reset after it.
+[[gnu::always_inline]] inline void DrawAndReset(xInternal::eDeviceCache& c, IDirect3DDevice9& device,
+                                                int32_t& baseVertex, const eDrawBindings& b, const eBoundRange& r)
+{
+    xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
+                     device.DrawIndexedPrimitive(r.type, b.baseVertex, r.minIndex, r.vertexCount, r.startIndex,
+                                                 r.primitiveCount));
+    baseVertex = 0;
+    xInternal::ResetCachedBindings(c, eVertexDeclarations::Get(0));
+}
+
+// A bound draw that may have something to send first: while the cache is
+// off, its setters, the draw and the reset; else what waits, the layout
+// and the pair, the buffers the device may not hold, the draw and the
+// reset.
+[[gnu::noinline]] void DrawBoundSending(eRenderDevice& d, xInternal::eDeviceCache& c, IDirect3DDevice9& device,
+                                        int32_t& baseVertex, const eDrawBindings& b, D3DPRIMITIVETYPE type,
+                                        uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                                        uint32_t primitiveCount)
+{
+    const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
+    if (!xInternal::StateCaching()) {
+        d.SetVertexDeclaration(b.declaration);
+        d.SetVertexShader(b.vertexShader);
+        d.SetPixelShader(b.pixelShader);
+        d.SetIndices(b.indices, b.baseVertex);
+        d.SetVertices(b.vertices, b.stride);
+        d.DrawIndexedPrimitive(r.type, r.minIndex, r.vertexCount, r.startIndex, r.primitiveCount);
+        d.ResetBindings();
+        return;
+    }
+    const auto declaration = reinterpret_cast<uintptr_t>(b.declaration);
+    if (!xInternal::HoldsBoundState(c, declaration, b.vertexShader, b.pixelShader))
+        SendBoundState(c, device, declaration, b.vertexShader, b.pixelShader);
+    xInternal::SendBoundBuffers(c, device, b.indices, b.vertices, b.stride);
+    xInternal::SendSecondStream(c, device);
+    DrawAndReset(c, device, baseVertex, b, r);
+}
+
 }  // namespace
 
 void eRenderDevice::ApplyChanges()
@@ -144,33 +207,21 @@ void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minInde
 void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uint32_t minIndex,
                               uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
 {
-    if (!xInternal::StateCaching()) {
-        SetVertexDeclaration(b.declaration);
-        SetVertexShader(b.vertexShader);
-        SetPixelShader(b.pixelShader);
-        SetIndices(b.indices, b.baseVertex);
-        SetVertices(b.vertices, b.stride);
-        DrawIndexedPrimitive(type, minIndex, vertexCount, startIndex, primitiveCount);
-        ResetBindings();
-        return;
-    }
     // The setters' and the draw's work in one place, in the order they
     // would go: what the draw sends depends only on what the cache holds
-    // when it is made.
+    // when it is made. The reset after the draw writes every binding the
+    // setters would have written, so where nothing waits and the device
+    // holds the layout, the pair and the buffers already, the setters would
+    // send nothing and are not made: the draw and the reset alone.
     xInternal::eDeviceCache& c = *cache_;
-    c.fvf = 0;
-    c.appliedFvf = 0;
-    c.declaration = reinterpret_cast<uintptr_t>(b.declaration);
-    c.vertexShader = b.vertexShader;
-    c.pixelShader = b.pixelShader;
-    SendPending(c, *device_);
-    xInternal::SendBoundBuffers(c, *device_, b.indices, b.vertices, b.stride);
-    xInternal::SendSecondStream(c, *device_);
-    xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
-                     device_->DrawIndexedPrimitive(type, b.baseVertex, minIndex, vertexCount, startIndex,
-                                                   primitiveCount));
-    baseVertex_ = 0;
-    xInternal::ResetCachedBindings(c, eVertexDeclarations::Get(0));
+    if (!xInternal::StateCaching() ||
+        !xInternal::HoldsBoundState(c, reinterpret_cast<uintptr_t>(b.declaration), b.vertexShader, b.pixelShader) ||
+        !xInternal::HoldsBoundBuffers(c, b.indices, b.vertices, b.stride)) {
+        DrawBoundSending(*this, c, *device_, baseVertex_, b, type, minIndex, vertexCount, startIndex, primitiveCount);
+        return;
+    }
+    const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
+    DrawAndReset(c, *device_, baseVertex_, b, r);
 }
 
 void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)

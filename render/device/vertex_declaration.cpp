@@ -49,7 +49,12 @@ std::vector<D3DVERTEXELEMENT9> VertexElementsByFormat(uint32_t format)
     return elements;
 }
 
-IDirect3DVertexDeclaration9* eVertexDeclarations::Get(uint32_t format)
+namespace {
+
+// Get's way for a code it does not hold yet, or one out of range: apart,
+// so that the look-up of one it holds stays a few instructions (every
+// bound draw makes one).
+[[gnu::noinline]] IDirect3DVertexDeclaration9* Make(uint32_t format)
 {
     if (format >= kVertexFormatCodes)
         xDebug::Error(kInvalidDeclaration, "Invalid vertex declaration");
@@ -57,6 +62,16 @@ IDirect3DVertexDeclaration9* eVertexDeclarations::Get(uint32_t format)
     if (slot == nullptr)
         dev->CreateVertexDeclaration(VertexElementsByFormat(format).data(), &slot);
     return slot;
+}
+
+}  // namespace
+
+IDirect3DVertexDeclaration9* eVertexDeclarations::Get(uint32_t format)
+{
+    if (format < kVertexFormatCodes) [[likely]]
+        if (IDirect3DVertexDeclaration9* made = declarations[format])
+            return made;
+    return Make(format);
 }
 
 void eVertexDeclarations::ReleaseAll()

@@ -75,6 +75,12 @@ TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyForTheSameKeys)
         {"a material", [&] { primitives[1]->Material(first, false); }, &grouped, false},
         {"a material's texture", [&] { second->Texture(eTexture(surface), 0); }, &grouped, false},
         {"one primitive fewer", [&] { primitives.pop_back(); }, &nearFirst, false},
+        {"one primitive more",
+         [&] {
+             primitives.push_back(std::make_unique<ePrimitive>());
+             primitives.back()->Material(first, false);
+         },
+         &nearFirst, false},
     };
     for (const auto& c : cases) {
         // Ties and a same-order start, so the order depends on every key.

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render_buffer.h"
@@ -459,6 +460,23 @@ std::vector<uint64_t> Calls(const xPlatform::eDeviceRecord& record)
     return calls;
 }
 
+// A draw of the bindings, bound or by their setters, the draw and the
+// bindings' reset.
+void DrawWith(const xRender::eDrawBindings& b, bool bound)
+{
+    if (bound) {
+        dev->DrawBound(b, D3DPT_TRIANGLELIST, 1, 3, 6, 1);
+        return;
+    }
+    dev->SetVertexDeclaration(b.declaration);
+    dev->SetVertexShader(b.vertexShader);
+    dev->SetPixelShader(b.pixelShader);
+    dev->SetIndices(b.indices, b.baseVertex);
+    dev->SetVertices(b.vertices, b.stride);
+    dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 1, 3, 6, 1);
+    dev->ResetBindings();
+}
+
 // A draw with its bindings sends, and leaves for the next draw, what its
 // setters, the draw and the bindings' reset would, whatever waits in the
 // cache before it, with the cache on or off.
@@ -511,17 +529,7 @@ TEST(eRenderDeviceCache, ABoundDrawIsItsSettersTheDrawAndTheReset)
                 Draw();
                 d.ClearRecord();
                 c.waiting();
-                if (bound) {
-                    dev->DrawBound(b, D3DPT_TRIANGLELIST, 1, 3, 6, 1);
-                } else {
-                    dev->SetVertexDeclaration(b.declaration);
-                    dev->SetVertexShader(b.vertexShader);
-                    dev->SetPixelShader(b.pixelShader);
-                    dev->SetIndices(b.indices, b.baseVertex);
-                    dev->SetVertices(b.vertices, b.stride);
-                    dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 1, 3, 6, 1);
-                    dev->ResetBindings();
-                }
+                DrawWith(b, bound);
                 // What the draw left shows in the next one.
                 dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
                 Draw();
@@ -530,6 +538,98 @@ TEST(eRenderDeviceCache, ABoundDrawIsItsSettersTheDrawAndTheReset)
             EXPECT_EQ(sent[1], sent[0]);
             EXPECT_GE(d.Record().primitives.size(), 2u);
         }
+    }
+    xRender::eVertexDeclarations::ReleaseAll();
+}
+
+// A bound draw after one of the same bindings, where the device holds them
+// and its setters would send nothing, still sends and leaves what its
+// setters would: whatever waits in a table, constants a shader of their
+// kind takes, another layout or shader, a second stream, and other
+// buffers, or the cache switched off. Constants set while the draw's
+// shader of their kind is none wait for the next draw that has one.
+TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
+{
+    const float values[4 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const auto* texture = reinterpret_cast<const IDirect3DTexture9*>(0x50);
+    // The second stream a case sets, which the draw must hold.
+    const IDirect3DVertexBuffer9* second = nullptr;
+    std::optional<xTest::eSetting<bool>> off;
+    const struct {
+        const char* name;
+        uintptr_t vertexShader, pixelShader;
+        std::function<void(xRender::eDrawBindings&)> waiting;
+    } cases[] = {
+        {"nothing", 0x10, 0x20, [](auto&) {}},
+        {"a state", 0x10, 0x20, [](auto&) { dev->SetRenderState(D3DRS_ZENABLE, 0); }},
+        {"a sampler state", 0x10, 0x20, [](auto&) { dev->SetSamplerState(1, D3DSAMP_MAGFILTER, 2); }},
+        {"a texture", 0x10, 0x20, [&](auto&) { dev->SetTexture(2, texture); }},
+        {"vertex constants", 0x10, 0x20, [&](auto&) { dev->SetVertexShaderConstant(13, values, 3); }},
+        {"pixel constants", 0x10, 0x20, [&](auto&) { dev->SetPixelShaderConstant(2, values, 1); }},
+        {"vertex constants without a vertex shader", 0, 0x20,
+         [&](auto&) { dev->SetVertexShaderConstant(13, values, 3); }},
+        {"pixel constants without a pixel shader", 0x10, 0,
+         [&](auto&) { dev->SetPixelShaderConstant(2, values, 1); }},
+        {"another layout", 0x10, 0x20, [](auto& b) { b.declaration = xRender::eVertexDeclarations::Get(0x3); }},
+        {"another vertex shader", 0x10, 0x20, [](auto& b) { b.vertexShader = 0x11; }},
+        {"another pixel shader", 0x10, 0x20, [](auto& b) { b.pixelShader = 0x21; }},
+        {"a second stream", 0x10, 0x20,
+         [&](auto&) {
+             second = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60);
+             dev->SetVertices(second, 8, 1);
+         }},
+        {"a second stream of the stride the device holds", 0x10, 0x20,
+         [&](auto&) {
+             second = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x60);
+             dev->SetVertices(second, 0, 1);
+         }},
+        {"the cache switched off", 0x10, 0x20, [&](auto&) { off.emplace("r_stateOptimize", false); }},
+        {"other buffers", 0x10, 0x20,
+         [](auto& b) {
+             b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x41);
+             b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x31);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        std::vector<uint64_t> sent[2];
+        size_t draws[2] = {};
+        for (const bool bound : {false, true}) {
+            // The device as the cache takes it to be after a clear.
+            d.SetVertexShader(uintptr_t{0});
+            d.SetPixelShader(uintptr_t{0});
+            d.SetVertexDeclaration(nullptr);
+            d.SetFVF(0);
+            dev->Clear();
+            xRender::eDrawBindings b;
+            b.declaration = xRender::eVertexDeclarations::Get(0x23);
+            b.vertexShader = c.vertexShader;
+            b.pixelShader = c.pixelShader;
+            b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
+            b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
+            b.stride = 40;
+            dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+            d.ClearRecord();
+            second = nullptr;
+            c.waiting(b);
+            DrawWith(b, bound);
+            ASSERT_EQ(d.Record().primitives.size(), 1u);
+            EXPECT_EQ(d.Record().primitives[0].vertices1, second);
+            // What the draw sent, then what waits still or what the draw
+            // left, as a draw with both shaders shows it.
+            sent[bound] = Calls(d.Record());
+            dev->SetVertexShader(0x12);
+            dev->SetPixelShader(0x22);
+            Draw();
+            const std::vector<uint64_t> after = Calls(d.Record());
+            sent[bound].insert(sent[bound].end(), after.begin(), after.end());
+            draws[bound] = d.Record().primitives.size();
+            off.reset();
+        }
+        EXPECT_EQ(sent[1], sent[0]);
+        EXPECT_EQ(draws[1], 2u);
     }
     xRender::eVertexDeclarations::ReleaseAll();
 }

@@ -4,7 +4,8 @@
 // among themselves, and the queue put in order by a stable radix sort.
 // A queue whose keys come in the same order as at the last sort takes the
 // last sort's order again without sorting: a stable sort's order follows
-// from the sequence of keys alone. All storage stays between frames, so a
+// from the sequence of keys alone. Each key is compared with the last
+// sort's key at its place as it is taken, and takes that place. All storage stays between frames, so a
 // sorted frame allocates nothing once the queues have grown.
 #include <cstddef>
 #include <cstdint>
@@ -30,13 +31,11 @@ public:
     bool Repeated() const { return repeated_; }
 
 private:
-    // What a primitive is sorted on, as taken from it; no padding, so that
-    // two sequences compare as bytes.
+    // What a primitive is sorted on, as taken from it.
     struct eKey {
         uint64_t group;
         uint64_t texture;
-        uint32_t depth;
-        uint32_t unused;
+        uint64_t depth;
     };
     struct eEntry {
         uint64_t key;
@@ -53,14 +52,23 @@ private:
     uint32_t GroupIndex(uint64_t group, uintptr_t texture);
     // Grows the open-addressed index of groups_ to keep it half empty.
     void Rehash(size_t slots);
-    // True, with the queue put in the last order, when keys_ and the mode
-    // are the last sort's; else keys_ are kept for the next sort's test.
+    // Starts a key pass of count keys for the mode: the last sort's keys
+    // can be compared only when it was of the same mode and count.
+    void BeginKeys(size_t count, eMode mode);
+    // The key at its place, noting whether it differs from the last sort's.
+    void TakeKey(size_t at, const eKey& key);
+    // True, with the queue put in the last order, when the key pass found
+    // the last sort's keys and mode; else keys_ stay for the next sort's
+    // test.
     bool Repeat(std::vector<ePrimitive*>& queue, eMode mode);
     // Sorts entries_ by key, stably, and writes the order back to the queue.
     void SortEntries(std::vector<ePrimitive*>& queue);
 
-    std::vector<eKey> keys_, lastKeys_;
+    // This sort's keys once the key pass is done, the last sort's before.
+    std::vector<eKey> keys_;
     eMode lastMode_ = NONE;
+    bool comparable_ = false;
+    uint64_t differs_ = 0;
     bool repeated_ = false;
     std::vector<size_t> order_;  // by place: the last sort's queue index
     std::vector<ePrimitive*> input_;

@@ -76,11 +76,34 @@ struct eDeviceCache {
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
 };
 
+// Whether a draw with this layout and shader pair would send nothing
+// before its buffers: no change waits in any table, no constants wait
+// that a shader of their kind would take, and the device holds the layout
+// and both shaders.
+inline bool HoldsBoundState(const eDeviceCache& c, uintptr_t declaration, uintptr_t vertexShader,
+                            uintptr_t pixelShader)
+{
+    uint32_t waiting = c.pending;
+    if (vertexShader == 0)
+        waiting &= ~kPendingVertexConstants;
+    if (pixelShader == 0)
+        waiting &= ~kPendingPixelConstants;
+    return (waiting | c.samplerStagesChanged) == 0 && declaration == c.appliedDeclaration &&
+           vertexShader == c.appliedVertexShader && pixelShader == c.appliedPixelShader;
+}
+
+// Whether the device holds stream 1 as the cache has it: empty, with the
+// stride it would be sent with.
+inline bool HoldsSecondStream(const eDeviceCache& c)
+{
+    return c.streams[1] == nullptr && c.secondStreamEmpty && c.strides[1] == c.secondStreamStride;
+}
+
 // Stream 1 to the device, unless it is empty there already with the same
 // stride.
 inline void SendSecondStream(eDeviceCache& c, IDirect3DDevice9& device)
 {
-    if (c.streams[1] == nullptr && c.secondStreamEmpty && c.strides[1] == c.secondStreamStride)
+    if (HoldsSecondStream(c))
         return;
     device.SetStreamSource(1, c.streams[1], 0, c.strides[1]);
     c.secondStreamEmpty = c.streams[1] == nullptr;
@@ -100,6 +123,16 @@ inline void SendBoundBuffers(eDeviceCache& c, IDirect3DDevice9& device, const ID
     c.heldIndices = indices;
     c.heldVertices = vertices;
     c.heldStride = stride;
+}
+
+// Whether a bound draw of these buffers would send none: the device holds
+// the index buffer and stream 0 from the last bound draw, and stream 1
+// empty with the stride it would send.
+inline bool HoldsBoundBuffers(const eDeviceCache& c, const IDirect3DIndexBuffer9* indices,
+                              const IDirect3DVertexBuffer9* vertices, uint32_t stride)
+{
+    return c.bindingsHeld && indices == c.heldIndices && vertices == c.heldVertices && stride == c.heldStride &&
+           HoldsSecondStream(c);
 }
 
 // What the bindings' reset leaves in the cache: no shaders, no stream 0,
