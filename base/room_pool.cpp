@@ -34,6 +34,10 @@ std::size_t ClassOf(std::size_t size)
 }  // namespace
 
 struct eRoomPool::eRooms {
+    explicit eRooms(bool several) : shared(several) {}
+
+    // Whether several threads use the pool, and so take the lock.
+    const bool shared;
     std::mutex lock;
     eFree* free[kClasses] = {};
     char* next = nullptr;
@@ -71,9 +75,25 @@ struct eRoomPool::eRooms {
         next += bytes;
         return room;
     }
+
+    void* Take(std::size_t sizeClass)
+    {
+        if (eFree* room = free[sizeClass]) {
+            free[sizeClass] = room->next;
+            return room;
+        }
+        return Carve((sizeClass + 1) * kStep);
+    }
+
+    void Give(void* room, std::size_t sizeClass) noexcept
+    {
+        auto* given = static_cast<eFree*>(room);
+        given->next = free[sizeClass];
+        free[sizeClass] = given;
+    }
 };
 
-eRoomPool::eRoomPool() : rooms_(std::make_unique<eRooms>()) {}
+eRoomPool::eRoomPool(eThreads threads) : rooms_(std::make_unique<eRooms>(threads == eThreads::several)) {}
 
 eRoomPool::~eRoomPool() = default;
 
@@ -82,12 +102,10 @@ void* eRoomPool::Take(std::size_t size)
     const std::size_t sizeClass = ClassOf(size);
     if (sizeClass == kClasses)
         return ::operator new(size);
+    if (!rooms_->shared)
+        return rooms_->Take(sizeClass);
     const std::lock_guard<std::mutex> hold(rooms_->lock);
-    if (eFree* room = rooms_->free[sizeClass]) {
-        rooms_->free[sizeClass] = room->next;
-        return room;
-    }
-    return rooms_->Carve((sizeClass + 1) * kStep);
+    return rooms_->Take(sizeClass);
 }
 
 void eRoomPool::Give(void* room, std::size_t size) noexcept
@@ -99,8 +117,10 @@ void eRoomPool::Give(void* room, std::size_t size) noexcept
         ::operator delete(room);
         return;
     }
+    if (!rooms_->shared) {
+        rooms_->Give(room, sizeClass);
+        return;
+    }
     const std::lock_guard<std::mutex> hold(rooms_->lock);
-    auto* free = static_cast<eFree*>(room);
-    free->next = rooms_->free[sizeClass];
-    rooms_->free[sizeClass] = free;
+    rooms_->Give(room, sizeClass);
 }

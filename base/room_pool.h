@@ -7,10 +7,12 @@
 // are reused by objects of the same size class; the blocks are kept while
 // the pool lives. Rooms are 16 bytes apart, aligned to 16; an object
 // larger than 8 KB is the heap's, and so is every room under the address
-// sanitizer (below). Safe to use from several threads.
+// sanitizer (below). Safe to use from several threads, unless made for
+// one: a kind made and gone on one thread only takes no lock.
 //
 //     void* Unit::operator new(std::size_t size) { return RoomsOf<Unit>().Take(size); }
 //     void Unit::operator delete(void* room, std::size_t size) noexcept { RoomsOf<Unit>().Give(room, size); }
+//     void* Bottle::operator new(std::size_t size) { return OneThreadRoomsOf<Bottle>().Take(size); }
 #include <cstddef>
 #include <memory>
 
@@ -29,7 +31,11 @@
 
 class BASE_API eRoomPool {
 public:
-    eRoomPool();
+    // Who takes and gives rooms: any thread, or one thread only, for which
+    // the pool takes no lock.
+    enum class eThreads { several, one };
+
+    explicit eRoomPool(eThreads threads = eThreads::several);
     ~eRoomPool();
     eRoomPool(const eRoomPool&) = delete;
     eRoomPool& operator=(const eRoomPool&) = delete;
@@ -53,5 +59,15 @@ eRoomPool& RoomsOf()
 {
     static_assert(alignof(Kind) <= 16, "rooms are aligned to 16 bytes");
     static eRoomPool* rooms = new eRoomPool;
+    return *rooms;
+}
+
+// The same for a kind whose objects are made and gone on one thread only
+// (the game's): its pool takes no lock.
+template <class Kind>
+eRoomPool& OneThreadRoomsOf()
+{
+    static_assert(alignof(Kind) <= 16, "rooms are aligned to 16 bytes");
+    static eRoomPool* rooms = new eRoomPool(eRoomPool::eThreads::one);
     return *rooms;
 }

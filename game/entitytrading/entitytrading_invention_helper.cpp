@@ -3,6 +3,7 @@
 
 #include "game/entitytrading/entitytrading_offers.h"
 #include "game/entitytrading/internal/entitytrading_helper_entry.h"
+#include "game/entitytrading/internal/entitytrading_invention_offers.h"
 #include "game/inventions/inventions_db.h"
 #include "game/inventions/inventions_inventions.h"
 
@@ -23,12 +24,15 @@ bool CommodityInventionHelper::IsAllowed(bool, const xEntity::eEntity* entity) c
 
 bool CommodityInventionHelper::IsEnabled(bool forCurrentPlayer) const
 {
-    FoundOffers offers;
-    FindInventionOffers(tag, offers);
-    for (size_t i = 0; i < offers.count; ++i)
-        if (!offers.entries[i].commodity->IsEnabled(forCurrentPlayer))
-            return false;
-    return true;
+    // The offers as FindInventionOffers holds them, the first four, asked
+    // in turn as they are found.
+    size_t read = 0;
+    bool enabled = true;
+    Internal::ForEachInventionOffer(tag, [&](const CommodityInvention& offer) {
+        enabled = offer.IsEnabled(forCurrentPlayer);
+        return enabled && ++read < FoundOffers::kCapacity;
+    });
+    return enabled;
 }
 
 bool CommodityInventionHelper::FillRequirement(bool forCurrentPlayer, const xEntity::eEntity* entity,

@@ -7,6 +7,7 @@
 #include "game/entitytrading/entitytrading_building_commodity.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_invention_commodity.h"
+#include "game/entitytrading/internal/entitytrading_invention_offers.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_knockback.h"
@@ -77,10 +78,10 @@ string FindShopOfUnitRaw(const xEntity::xRaw::eId& prototype)
 
 bool FindInventionOffers(const eTag& invention, FoundOffers& out)
 {
-    for (const Shop* shop : AllShops())
-        for (const auto& commodity : shop->GetPriceList(kInventions).Items())
-            if (auto* offer = CommodityCast<CommodityInvention>(commodity.get()); offer && offer->inventionId.value == invention)
-                out.Add({nullptr, offer});
+    Internal::ForEachInventionOffer(invention, [&](CommodityInvention& offer) {
+        out.Add({nullptr, &offer});
+        return true;
+    });
     return out.count != 0;
 }
 

@@ -1,5 +1,6 @@
 // The bottles' own memory: one is made at every purchase of a potion or an
-// elixir and goes when it is drunk.
+// elixir and goes when it is drunk. Bottles are made and gone on the game's
+// thread only, so their pool takes no lock.
 #include "base/room_pool.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
 
@@ -7,12 +8,12 @@ namespace Game {
 
 void* Bottle::operator new(std::size_t size)
 {
-    return RoomsOf<Bottle>().Take(size);
+    return OneThreadRoomsOf<Bottle>().Take(size);
 }
 
 void Bottle::operator delete(void* room, std::size_t size) noexcept
 {
-    RoomsOf<Bottle>().Give(room, size);
+    OneThreadRoomsOf<Bottle>().Give(room, size);
 }
 
 }  // namespace Game

@@ -1,6 +1,11 @@
 // The setters of an effector's parameters and the events they send.
 #include "game/magic/magic_effector_params.h"
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "game/magic/magic_effector_change_event.h"
 
 namespace Game {
@@ -50,6 +55,29 @@ void ForEachValue(Visit&& visit)
     visit(E::kFrequencyFactor, 0, true, [](auto& row) -> auto& { return row.frequencyfactor; });
 }
 
+// The values a row tells, strength to the frequency factor, lie together
+// in the row; a new row's are zeros and two factors of 1.
+constexpr size_t kToldFrom = offsetof(EffectorValues, strength);
+constexpr size_t kToldBytes = offsetof(EffectorValues, frequencyfactor) + sizeof(float) - kToldFrom;
+static_assert(kToldBytes == EffectorParams::kRowChanges * sizeof(float), "the told values lie together");
+
+constexpr float kFreshTold[EffectorParams::kRowChanges] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+
+// Whether the row's told values are a new row's, bit for bit. Its zeros are
+// not told, and its factors of 1 change no product that is a number, so
+// such a row changes nothing of a cash whose factors are numbers.
+bool TellsNothing(const EffectorValues& row, const EffectorValues& cash)
+{
+    uint64_t mine[kToldBytes / 8];
+    uint64_t fresh[kToldBytes / 8];
+    std::memcpy(mine, reinterpret_cast<const char*>(&row) + kToldFrom, kToldBytes);
+    std::memcpy(fresh, kFreshTold, kToldBytes);
+    uint64_t differs = 0;
+    for (size_t i = 0; i < kToldBytes / 8; ++i)
+        differs |= mine[i] ^ fresh[i];
+    return differs == 0 && !std::isnan(cash.movement) && !std::isnan(cash.frequencyfactor);
+}
+
 // What the event of a non-zero value carries.
 float Told(float value, bool factor, bool withdraw) { return !withdraw ? value : factor ? 1.0f / value : -value; }
 
@@ -68,6 +96,9 @@ size_t EffectorParams::TellRow(const EffectorValues& row, bool withdraw, Effecto
 // As AddChange of each told event, its switch resolved here field by field.
 size_t EffectorParams::AddRow(const EffectorValues& row, bool withdraw, EffectorChange* sent)
 {
+    // Most items (potions, elixirs) change no value at all.
+    if (TellsNothing(row, current_))
+        return 0;
     size_t count = 0;
     ForEachValue([&](uint32_t id, int32_t index, bool factor, auto field) {
         const float value = field(row);

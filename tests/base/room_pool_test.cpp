@@ -71,20 +71,44 @@ TEST(RoomPool, RoomsTakenAndGivenOnSeveralThreadsAreNeverShared)
         thread.join();
 }
 
-// Rooms of one size taken one after another lie one after another, which
-// is what lets a walk over them be fetched ahead.
-TEST(RoomPool, RoomsOfOneSizeTakenInTurnLieInOrder)
+// Takes count rooms of 200 bytes in turn, each expected right after the one
+// before, 208 bytes on.
+std::vector<void*> TakeInTurn(eRoomPool& pool, int count)
 {
-    eRoomPool pool;
     std::vector<void*> rooms;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < count; ++i)
         rooms.push_back(pool.Take(200));
 #if !defined(VARN_ROOMS_FROM_HEAP)
     for (std::size_t i = 1; i < rooms.size(); ++i)
         EXPECT_EQ(static_cast<char*>(rooms[i]) - static_cast<char*>(rooms[i - 1]), 208);
 #endif
+    return rooms;
+}
+
+// Rooms of one size taken one after another lie one after another, which
+// is what lets a walk over them be fetched ahead.
+TEST(RoomPool, RoomsOfOneSizeTakenInTurnLieInOrder)
+{
+    eRoomPool pool;
+    for (void* room : TakeInTurn(pool, 100))
+        pool.Give(room, 200);
+}
+
+// A pool for one thread, which takes no lock, keeps its rooms apart as the
+// shared one does and lays rooms of one size in order.
+TEST(RoomPool, APoolForOneThreadKeepsEveryRoomItsOwnAndInOrder)
+{
+    eRoomPool pool(eRoomPool::eThreads::one);
+    Churn(pool, 11, 3000);
+    const std::vector<void*> rooms = TakeInTurn(pool, 10);
     for (void* room : rooms)
         pool.Give(room, 200);
+#if !defined(VARN_ROOMS_FROM_HEAP)
+    // The room given last is the next one taken.
+    EXPECT_EQ(pool.Take(200), rooms.back());
+    pool.Give(rooms.back(), 200);
+#endif
+    pool.Give(nullptr, 40);
 }
 
 }  // namespace

@@ -211,6 +211,36 @@ std::vector<Game::EffectorChange> Told(const EffectorValues& row, bool withdraw)
     return told;
 }
 
+// The row taken in whole changes the values and sends what AddChange of
+// each told event would, announced and withdrawn, with this many changes.
+void ExpectTakenAsItsEvents(const EffectorParams& start, const EffectorValues& item, size_t changes)
+{
+    for (bool withdraw : {false, true}) {
+        SCOPED_TRACE(withdraw ? "withdrawn" : "announced");
+        EffectorParams whole = start, each = start;
+        std::vector<Game::EffectorChange> sent(EffectorParams::kRowChanges), expected;
+        sent.resize(whole.AddRow(item, withdraw, sent.data()));
+        for (const Game::EffectorChange& change : Told(item, withdraw)) {
+            float payload = 0.0f;
+            if (each.AddChange(change.event, change.value, change.index, payload) == EffectorParams::Taken::kChanged)
+                expected.push_back({change.event, payload, change.index});
+        }
+        EXPECT_TRUE(SameChanges(sent, expected));
+        EXPECT_EQ(sent.size(), changes);
+        const EffectorValues& a = whole.Current();
+        const EffectorValues& b = each.Current();
+        const float fields[][2] = {{a.strength, b.strength},   {a.agility, b.agility},
+                                   {a.intellect, b.intellect}, {a.stamina, b.stamina},
+                                   {a.maxhealth, b.maxhealth}, {a.maxmana, b.maxmana},
+                                   {a.movement, b.movement},   {a.dps[0], b.dps[0]},
+                                   {a.dps[1], b.dps[1]},       {a.dps[2], b.dps[2]},
+                                   {a.defence[0], b.defence[0]}, {a.defence[1], b.defence[1]},
+                                   {a.defence[2], b.defence[2]}, {a.frequencyfactor, b.frequencyfactor}};
+        for (const auto& field : fields)
+            EXPECT_TRUE(Same(field[0], field[1])) << field[0] << " " << field[1];
+    }
+}
+
 TEST(EffectorParamsTest, ARowIsToldValueByValueAndTakenInAsItsEventsOneByOne)
 {
     using E = EffectorChangeEvent;
@@ -242,29 +272,44 @@ TEST(EffectorParamsTest, ARowIsToldValueByValueAndTakenInAsItsEventsOneByOne)
     item.movement = 1.25f;
     item.dps[2] = 4.0f;
     item.maxmana = std::numeric_limits<float>::infinity();
-    for (bool withdraw : {false, true}) {
-        SCOPED_TRACE(withdraw ? "withdrawn" : "announced");
-        EffectorParams whole = start, each = start;
-        std::vector<Game::EffectorChange> sent(EffectorParams::kRowChanges), expected;
-        sent.resize(whole.AddRow(item, withdraw, sent.data()));
-        for (const Game::EffectorChange& change : Told(item, withdraw)) {
-            float payload = 0.0f;
-            if (each.AddChange(change.event, change.value, change.index, payload) == EffectorParams::Taken::kChanged)
-                expected.push_back({change.event, payload, change.index});
-        }
-        EXPECT_TRUE(SameChanges(sent, expected));
-        EXPECT_EQ(sent.size(), 5u);
-        const EffectorValues& a = whole.Current();
-        const EffectorValues& b = each.Current();
-        const float fields[][2] = {{a.strength, b.strength},   {a.agility, b.agility},
-                                   {a.intellect, b.intellect}, {a.stamina, b.stamina},
-                                   {a.maxhealth, b.maxhealth}, {a.maxmana, b.maxmana},
-                                   {a.movement, b.movement},   {a.dps[0], b.dps[0]},
-                                   {a.dps[1], b.dps[1]},       {a.dps[2], b.dps[2]},
-                                   {a.defence[0], b.defence[0]}, {a.defence[1], b.defence[1]},
-                                   {a.defence[2], b.defence[2]}, {a.frequencyfactor, b.frequencyfactor}};
-        for (const auto& field : fields)
-            EXPECT_TRUE(Same(field[0], field[1])) << field[0] << " " << field[1];
+    ExpectTakenAsItsEvents(start, item, 5);
+}
+
+// A row that tells nothing, a new one's values, changes nothing; but a
+// factor of 1 still changes an unordered factor of the cash, and a row of
+// negative zeros or of one value is taken as its events.
+TEST(EffectorParamsTest, ARowOfANewItemChangesNothingButAnUnorderedFactor)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EffectorParams plain;
+    plain.SetStrength(3.0f, nullptr, false);
+    plain.SetMovement(2.0f, nullptr, false);
+    EffectorParams unorderedMovement = plain;
+    unorderedMovement.SetMovement(nan, nullptr, false);
+    EffectorParams unorderedFrequency = plain;
+    unorderedFrequency.SetFrequencyFactor(nan, nullptr, false);
+    const EffectorValues fresh;
+    EffectorValues negativeZeros;
+    negativeZeros.strength = -0.0f;
+    negativeZeros.defence[2] = -0.0f;
+    EffectorValues oneValue;
+    oneValue.dps[1] = 2.0f;
+    const struct {
+        const char* name;
+        const EffectorParams& start;
+        const EffectorValues& item;
+        size_t changes;
+    } cases[] = {
+        {"a new row", plain, fresh, 0},
+        {"a new row, the movement unordered", unorderedMovement, fresh, 1},
+        {"a new row, the frequency unordered", unorderedFrequency, fresh, 1},
+        {"negative zeros", plain, negativeZeros, 0},
+        {"one value", plain, oneValue, 1},
+        {"one value, the movement unordered", unorderedMovement, oneValue, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectTakenAsItsEvents(c.start, c.item, c.changes);
     }
 }
 
