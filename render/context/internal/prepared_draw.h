@@ -21,6 +21,7 @@
 //             RenderPrepare(p);
 //             prepared.Execute(*p);
 //         }
+#include <cstddef>
 #include <cstdint>
 
 #include "base/color.h"
@@ -51,6 +52,12 @@ public:
     // Draws the primitive as the last one drawn the whole way when it asks
     // for the same and nothing changed since; false when it did not.
     bool Replay(ePrimitive& primitive);
+    // After a Replay, draws the primitives that follow it in `next` as
+    // Replay would, one device run for as many as ask for the same, share
+    // the last one's material and mesh, of the base mesh class: the run's
+    // block stays in force, so only their placements and ranges differ.
+    // Stops at the first that does not; returns how many it drew.
+    size_t ReplayRun(ePrimitive* const* next, size_t count);
     // Draws the primitive the whole way (the layer's preparation done) and
     // keeps what it asked for when it qualifies.
     void Execute(ePrimitive& primitive);
