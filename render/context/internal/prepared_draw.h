@@ -16,11 +16,15 @@
 // and the shaders stay as they are.
 //
 //     xInternal::ePreparedDraw prepared(dev->StateCached());
-//     for (ePrimitive* p : queue)
-//         if (!prepared.Replay(*p)) {
-//             RenderPrepare(p);
-//             prepared.Execute(*p);
+//     for (size_t i = 0; i < queue.size();) {
+//         ePrimitive* p = queue[i++];
+//         if (prepared.Replay(*p)) {
+//             i += prepared.ReplayRun(queue.data() + i, queue.size() - i);
+//             continue;
 //         }
+//         RenderPrepare(p);
+//         prepared.Execute(*p);
+//     }
 #include <cstddef>
 #include <cstdint>
 
