@@ -53,12 +53,16 @@ void eLayer::Render()
     RenderBefore();
     // By index: a material's hooks may queue more into this layer.
     xInternal::ePreparedDraw prepared(preparedDraws_ && dev->StateCached());
-    for (size_t i = 0; i < queue_.size(); ++i) {
+    for (size_t i = 0; i < queue_.size();) {
         if (const ePrimitive* next = xInternal::Ahead(queue_, i))
             xInternal::PrefetchForDraw(next);
-        ePrimitive* primitive = queue_[i];
-        if (prepared.Replay(*primitive))
+        ePrimitive* primitive = queue_[i++];
+        if (prepared.Replay(*primitive)) {
+            // The queue is read again after the replay: its hooks may have
+            // queued more.
+            i += prepared.ReplayRun(queue_.data() + i, queue_.size() - i);
             continue;
+        }
         RenderPrepare(primitive);
         prepared.Execute(*primitive);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
@@ -106,6 +107,46 @@ bool ePreparedDraw::Replay(ePrimitive& primitive)
     mesh->Draw(primitive);
     dev->ResetBindings();
     return true;
+}
+
+size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
+{
+    // The last replay drew a base mesh of the block's material with its
+    // bindings (a last mesh is known only then: the whole way and another
+    // class's draw forget it), and nothing has been set since.
+    if (lastMesh_ == nullptr || dev->StateWrites() != writes_)
+        return 0;
+    // Textures loaded by the last replay's material stay loaded: nothing
+    // but the device runs until the run ends.
+    constexpr size_t kBatch = 32;
+    eBoundDraw draws[kBatch];
+    size_t drawn = 0;
+    for (;;) {
+        size_t taken = 0;
+        while (drawn + taken < count && taken < kBatch) {
+            const size_t at = drawn + taken;
+            if (at + kPrefetchAhead < count)
+                PrefetchForDraw(next[at + kPrefetchAhead]);
+            const ePrimitive& p = *next[at];
+            if (p.GetMaterial() != blockMaterial_ || p.Mesh() != lastMesh_ || !Same(p))
+                break;
+            eBoundDraw& draw = draws[taken++];
+            draw.world = &p.transform;
+            draw.baseVertex = p.baseVertex;
+            draw.type = p.type;
+            draw.minIndex = static_cast<uint32_t>(p.firstVertex);
+            draw.vertexCount = p.vertexCount != 0 ? static_cast<uint32_t>(p.vertexCount) : meshVertices_;
+            draw.startIndex = static_cast<uint32_t>(p.firstFace * 3);
+            draw.primitiveCount = static_cast<uint32_t>(p.faceCount);
+        }
+        if (taken == 0 || !dev->DrawBoundRun(blockMaterial_, bound_, draws, taken))
+            break;
+        drawn += taken;
+        replayed_ += static_cast<uint32_t>(taken);
+        if (taken < kBatch)
+            break;
+    }
+    return drawn;
 }
 
 void ePreparedDraw::Execute(ePrimitive& primitive)

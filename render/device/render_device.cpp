@@ -20,10 +20,11 @@ namespace {
 // 1/65535 as the single-precision constant the bias is scaled by.
 constexpr float kDepthBiasUnit = 1.5259022e-05f;
 
-// A new placement into the cache's registers and the block in force.
+}  // namespace
+
 // Apart from SetPrimitivePlacement, so that a placement the registers
 // hold already (most of a run's) costs its compares alone.
-[[gnu::noinline]] void SendPlacement(eDeviceCache& c, const Matrix34& world)
+[[gnu::noinline]] void xInternal::SendPlacement(eDeviceCache& c, const Matrix34& world)
 {
     float rows[12];
     xInternal::TransposeRows(world, rows);
@@ -31,8 +32,6 @@ constexpr float kDepthBiasUnit = 1.5259022e-05f;
     c.pending |= xInternal::kPendingVertexConstants;
     c.block.block.world = world;
 }
-
-}  // namespace
 
 eRenderDevice::eRenderDevice(IDirect3DDevice9* device) : device_(device), cache_(std::make_unique<eDeviceCache>())
 {
@@ -225,13 +224,12 @@ void eRenderDevice::SendVertexPart(const Matrix44& uv, const Matrix34& world)
 
 bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& world)
 {
-    const xInternal::eBlockInForce& last = cache_->block;
-    if (!Caching() || owner == nullptr || last.block.owner != owner || !last.vertex || !last.texture || !last.pixel)
+    if (!Caching() || !xInternal::BlockInForceFrom(*cache_, owner))
         return false;
     // The texture transform's registers hold what the block sent, as no
     // one wrote them since: only the placement's are set.
-    if (std::memcmp(world.e, last.block.world.e, sizeof world.e) != 0)
-        SendPlacement(*cache_, world);
+    if (std::memcmp(world.e, cache_->block.block.world.e, sizeof world.e) != 0)
+        xInternal::SendPlacement(*cache_, world);
     return true;
 }
 

@@ -12,6 +12,7 @@
 //
 // A caller that changed the raw device's state calls Clear and then
 // ApplyChanges, so that the cache knows nothing stale.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +41,19 @@ struct eDrawBindings {
     int32_t baseVertex = 0;
     const IDirect3DVertexBuffer9* vertices = nullptr;
     uint32_t stride = 0;
+};
+
+// One draw of a run of bound draws: its placement, the vertex its indices
+// count from and its range. Without initialisers, so that a caller's
+// array of them costs nothing before it is filled.
+struct eBoundDraw {
+    const Matrix34* world;
+    int32_t baseVertex;
+    D3DPRIMITIVETYPE type;
+    uint32_t minIndex;
+    uint32_t vertexCount;
+    uint32_t startIndex;
+    uint32_t primitiveCount;
 };
 
 class RENDER_API eRenderDevice {
@@ -139,6 +153,12 @@ public:
     // SetVertices (stream 0), DrawIndexedPrimitive and ResetBindings.
     void DrawBound(const eDrawBindings& bindings, D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
                    uint32_t startIndex, uint32_t primitiveCount);
+    // A run of bound draws of one owner's block and the same bindings but
+    // for the base vertex: for each draw in order, as
+    // SetPrimitivePlacement(owner, world) then DrawBound with its base
+    // vertex and range. Only where SetPrimitivePlacement would take the
+    // first placement; false, and nothing set or drawn, otherwise.
+    bool DrawBoundRun(const void* owner, const eDrawBindings& bindings, const eBoundDraw* draws, size_t count);
 
     // Frame and target operations; a failure is reported.
     // A scene begun reads the device's pixel shader version once for what

@@ -1,6 +1,7 @@
 // The cache's pass before each draw, its reset, and the draws.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -204,24 +205,75 @@ void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minInde
                                                    primitiveCount));
 }
 
-void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uint32_t minIndex,
-                              uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
+namespace {
+
+// A bound draw: the setters' and the draw's work in one place, in the
+// order they would go, as what the draw sends depends only on what the
+// cache holds when it is made. The reset after the draw writes every
+// binding the setters would have written, so where nothing waits and the
+// device holds the layout, the pair and the buffers already, the setters
+// would send nothing and are not made: the draw and the reset alone.
+[[gnu::always_inline]] inline void DrawBoundOnce(eRenderDevice& d, xInternal::eDeviceCache& c,
+                                                 IDirect3DDevice9& device, int32_t& baseVertex, const eDrawBindings& b,
+                                                 D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                                 uint32_t startIndex, uint32_t primitiveCount)
 {
-    // The setters' and the draw's work in one place, in the order they
-    // would go: what the draw sends depends only on what the cache holds
-    // when it is made. The reset after the draw writes every binding the
-    // setters would have written, so where nothing waits and the device
-    // holds the layout, the pair and the buffers already, the setters would
-    // send nothing and are not made: the draw and the reset alone.
-    xInternal::eDeviceCache& c = *cache_;
     if (!xInternal::StateCaching() ||
         !xInternal::HoldsBoundState(c, reinterpret_cast<uintptr_t>(b.declaration), b.vertexShader, b.pixelShader) ||
         !xInternal::HoldsBoundBuffers(c, b.indices, b.vertices, b.stride)) {
-        DrawBoundSending(*this, c, *device_, baseVertex_, b, type, minIndex, vertexCount, startIndex, primitiveCount);
+        DrawBoundSending(d, c, device, baseVertex, b, type, minIndex, vertexCount, startIndex, primitiveCount);
         return;
     }
     const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
-    DrawAndReset(c, *device_, baseVertex_, b, r);
+    DrawAndReset(c, device, baseVertex, b, r);
+}
+
+}  // namespace
+
+void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uint32_t minIndex,
+                              uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
+{
+    DrawBoundOnce(*this, *cache_, *device_, baseVertex_, b, type, minIndex, vertexCount, startIndex, primitiveCount);
+}
+
+bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& bindings, const eBoundDraw* draws,
+                                 size_t count)
+{
+    // The block in force stays the owner's through the run: a placement
+    // and a bound draw write none of its other parts, so the test of the
+    // first placement holds for every one after it.
+    xInternal::eDeviceCache& c = *cache_;
+    if (!xInternal::StateCaching() || !xInternal::BlockInForceFrom(c, owner) || count == 0)
+        return false;
+    eDrawBindings b = bindings;
+    const auto place = [&c](const Matrix34& world) {
+        if (std::memcmp(world.e, c.block.block.world.e, sizeof world.e) != 0)
+            xInternal::SendPlacement(c, world);
+    };
+    place(*draws[0].world);
+    b.baseVertex = draws[0].baseVertex;
+    DrawBoundOnce(*this, c, *device_, baseVertex_, b, draws[0].type, draws[0].minIndex, draws[0].vertexCount,
+                  draws[0].startIndex, draws[0].primitiveCount);
+    // After the first draw the device holds what waited, the layout, the
+    // pair and the buffers, and the reset left what every later reset
+    // leaves: all a later draw may find waiting is its placement, sent as
+    // the setters' pass would send it (constants wait while no vertex
+    // shader is bound). The layout of format 0 is the same all through.
+    const IDirect3DVertexDeclaration9* formatZero = eVertexDeclarations::Get(0);
+    IDirect3DDevice9& device = *device_;
+    for (const eBoundDraw* draw = draws + 1; draw != draws + count; ++draw) {
+        place(*draw->world);
+        SendConstants(c, xInternal::kPendingVertexConstants, b.vertexShader, c.vertexConstants,
+                      [&device](uint32_t first, const float* data, uint32_t n) {
+                          device.SetVertexShaderConstantF(first, data, n);
+                      });
+        xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
+                         device.DrawIndexedPrimitive(draw->type, draw->baseVertex, draw->minIndex,
+                                                     draw->vertexCount, draw->startIndex, draw->primitiveCount));
+        baseVertex_ = 0;
+        xInternal::ResetCachedBindings(c, formatZero);
+    }
+    return true;
 }
 
 void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)

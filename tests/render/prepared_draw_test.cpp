@@ -109,9 +109,11 @@ protected:
 
     // Draws the primitives as the layer does, from a device that holds
     // nothing known, and gives the calls made; between two primitives the
-    // case's call, if any, is made.
+    // case's call, if any, is made (a run then takes one primitive at a
+    // time). How many went in runs after a replay, if asked.
     std::vector<std::string> Draw(const std::vector<ePrimitive>& primitives, bool enabled,
-                                  const std::function<void(size_t)>& between, uint32_t* replayed)
+                                  const std::function<void(size_t)>& between, uint32_t* replayed,
+                                  size_t* inRuns = nullptr)
     {
         dev->Clear();
         dev->ApplyChanges();
@@ -125,14 +127,27 @@ protected:
         }
         xInternal::ePreparedDraw prepared(enabled);
         layer->RenderBefore();
-        for (size_t i = 0; i < drawn.size(); ++i) {
+        bool afterReplay = false;
+        size_t runs = 0;
+        for (size_t i = 0; i < drawn.size();) {
             if (between)
                 between(i);
-            if (!prepared.Replay(*drawn[i])) {
+            if (afterReplay) {
+                const size_t run = prepared.ReplayRun(drawn.data() + i, between ? 1 : drawn.size() - i);
+                runs += run;
+                i += run;
+                if (run != 0)
+                    continue;
+            }
+            afterReplay = prepared.Replay(*drawn[i]);
+            if (!afterReplay) {
                 layer->RenderPrepare(drawn[i]);
                 prepared.Execute(*drawn[i]);
             }
+            ++i;
         }
+        if (inRuns != nullptr)
+            *inRuns = runs;
         layer->RenderAfter();
         for (ePrimitive* p : drawn)
             delete p;
@@ -259,6 +274,56 @@ TEST_F(PreparedDraw, EachReplayedPrimitiveDrawsItsOwnMesh)
         const std::vector<std::string> whole = Draw(row, false, nullptr, &none);
         EXPECT_EQ(Draw(row, true, nullptr, &replayed), whole) << c.name;
         EXPECT_GE(replayed, 2u) << c.name;
+    }
+    ReleaseReference(other);
+}
+
+// After a replay, the primitives that follow go in one run while they ask
+// for the same with the block's material and the last mesh; a run stops
+// at the first that does not, and the calls stay the whole passes'.
+TEST_F(PreparedDraw, ARunTakesWhatTheLastReplayHoldsAndStopsAtAnyChange)
+{
+    xMesh::eMesh* other = new xMesh::eMesh(false, false);
+    other->Create(VF_POSITION | (1u << 4), 7, 9);
+    const struct {
+        const char* name;
+        std::function<void(ePrimitive&)> change;
+        bool between;
+        size_t inRuns;
+    } cases[] = {
+        // The first is drawn the whole way, the second replayed, the rest
+        // in the run.
+        {"nothing", [](ePrimitive&) {}, false, 3},
+        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, false, 3},
+        {"its own base vertex and range", [](ePrimitive& p) {
+             p.baseVertex = 1;
+             p.firstVertex = 1;
+             p.firstFace = 1;
+             p.faceCount = 1;
+         }, false, 3},
+        {"its own vertex count", [](ePrimitive& p) { p.vertexCount = 3; }, false, 3},
+        // Replayed with its own block: a run follows it again.
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, false, 2},
+        {"another mesh of the class", [&](ePrimitive& p) { p.Mesh(other); }, false, 2},
+        {"a mesh of another class", [this](ePrimitive& p) { p.Mesh(registerMesh); }, false, 1},
+        // Drawn the whole way; the last is replayed after it.
+        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, false, 1},
+        {"a state set before it", [](ePrimitive&) {}, true, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<ePrimitive> row{Base(), Base(), Base(), Base(), Base()};
+        c.change(row[3]);
+        row[4] = row[3];
+        const auto between = [&](size_t i) {
+            if (i == 3)
+                dev->SetRenderState(D3DRS_ALPHAREF, 3);
+        };
+        const std::function<void(size_t)> call = c.between ? std::function<void(size_t)>(between) : nullptr;
+        uint32_t replayed = 0, none = 0;
+        size_t inRuns = 0;
+        const std::vector<std::string> whole = Draw(row, false, call, &none);
+        EXPECT_EQ(Draw(row, true, call, &replayed, &inRuns), whole) << c.name;
+        EXPECT_EQ(inRuns, c.inRuns) << c.name;
     }
     ReleaseReference(other);
 }

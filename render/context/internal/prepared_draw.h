@@ -16,11 +16,16 @@
 // and the shaders stay as they are.
 //
 //     xInternal::ePreparedDraw prepared(dev->StateCached());
-//     for (ePrimitive* p : queue)
-//         if (!prepared.Replay(*p)) {
-//             RenderPrepare(p);
-//             prepared.Execute(*p);
+//     for (size_t i = 0; i < queue.size();) {
+//         ePrimitive* p = queue[i++];
+//         if (prepared.Replay(*p)) {
+//             i += prepared.ReplayRun(queue.data() + i, queue.size() - i);
+//             continue;
 //         }
+//         RenderPrepare(p);
+//         prepared.Execute(*p);
+//     }
+#include <cstddef>
 #include <cstdint>
 
 #include "base/color.h"
@@ -51,6 +56,12 @@ public:
     // Draws the primitive as the last one drawn the whole way when it asks
     // for the same and nothing changed since; false when it did not.
     bool Replay(ePrimitive& primitive);
+    // After a Replay, draws the primitives that follow it in `next` as
+    // Replay would, one device run for as many as ask for the same, share
+    // the last one's material and mesh, of the base mesh class: the run's
+    // block stays in force, so only their placements and ranges differ.
+    // Stops at the first that does not; returns how many it drew.
+    size_t ReplayRun(ePrimitive* const* next, size_t count);
     // Draws the primitive the whole way (the layer's preparation done) and
     // keeps what it asked for when it qualifies.
     void Execute(ePrimitive& primitive);

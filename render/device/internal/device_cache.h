@@ -76,6 +76,17 @@ struct eDeviceCache {
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
 };
 
+// Whether the last block came from the owner and every part of it is in
+// force: then another placement is all a block of the owner may change.
+inline bool BlockInForceFrom(const eDeviceCache& c, const void* owner)
+{
+    const eBlockInForce& last = c.block;
+    return owner != nullptr && last.block.owner == owner && last.vertex && last.texture && last.pixel;
+}
+
+// A new placement into the cache's registers and the block in force.
+void SendPlacement(eDeviceCache& c, const Matrix34& world);
+
 // Whether a draw with this layout and shader pair would send nothing
 // before its buffers: no change waits in any table, no constants wait
 // that a shader of their kind would take, and the device holds the layout
