@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "example_bindings.h"
 #include "platform/render_recorder.h"
 #include "render/device/internal/primitive_block.h"
 #include "render/device/render_device.h"
@@ -89,13 +90,7 @@ TEST(eRenderDeviceBoundRun, EachDrawIsItsPlacementAndItsBoundDraw)
         for (const bool run : {false, true}) {
             xRender::eHeadlessDevice headless;
             auto& d = headless.Device();
-            xRender::eDrawBindings b;
-            b.declaration = xRender::eVertexDeclarations::Get(0x23);
-            b.vertexShader = 0x10;
-            b.pixelShader = 0x20;
-            b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
-            b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
-            b.stride = 40;
+            xRender::eDrawBindings b = xTest::ExampleBindings();
             dev->SetVertexShader(0x10);
             dev->SetPixelShader(0x20);
             dev->SetPrimitiveBlock(block);

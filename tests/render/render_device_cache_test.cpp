@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "example_bindings.h"
 #include "platform/render_buffer.h"
 #include "platform/render_recorder.h"
 #include "render/device/internal/primitive_block.h"
@@ -510,14 +511,8 @@ TEST(eRenderDeviceCache, ABoundDrawIsItsSettersTheDrawAndTheReset)
         xRender::eHeadlessDevice headless;
         auto& d = headless.Device();
         xTest::eSetting<bool> setting("r_stateOptimize", caching);
-        xRender::eDrawBindings b;
-        b.declaration = xRender::eVertexDeclarations::Get(0x23);
-        b.vertexShader = 0x10;
-        b.pixelShader = 0x20;
-        b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
+        xRender::eDrawBindings b = xTest::ExampleBindings();
         b.baseVertex = 5;
-        b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
-        b.stride = 40;
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (caching ? ", cached" : ", straight"));
             std::vector<uint64_t> sent[2];
@@ -603,13 +598,7 @@ TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
             d.SetVertexDeclaration(nullptr);
             d.SetFVF(0);
             dev->Clear();
-            xRender::eDrawBindings b;
-            b.declaration = xRender::eVertexDeclarations::Get(0x23);
-            b.vertexShader = c.vertexShader;
-            b.pixelShader = c.pixelShader;
-            b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
-            b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
-            b.stride = 40;
+            xRender::eDrawBindings b = xTest::ExampleBindings(c.vertexShader, c.pixelShader);
             dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
             d.ClearRecord();
             second = nullptr;
@@ -708,13 +697,7 @@ TEST(eRenderDeviceCache, ABoundDrawSendsItsBuffersUnlessTheDeviceHoldsThem)
         SCOPED_TRACE(c.name);
         xRender::eHeadlessDevice headless;
         auto& d = headless.Device();
-        xRender::eDrawBindings b;
-        b.declaration = xRender::eVertexDeclarations::Get(0x23);
-        b.vertexShader = 0x10;
-        b.pixelShader = 0x20;
-        b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
-        b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
-        b.stride = 40;
+        xRender::eDrawBindings b = xTest::ExampleBindings();
         dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
         c.between(d, b);
         dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
@@ -729,11 +712,7 @@ TEST(eRenderDeviceCache, ABoundDrawSendsItsBuffersUnlessTheDeviceHoldsThem)
     {
         xRender::eHeadlessDevice headless;
         auto& d = headless.Device();
-        xRender::eDrawBindings b;
-        b.declaration = xRender::eVertexDeclarations::Get(0x23);
-        b.indices = reinterpret_cast<const IDirect3DIndexBuffer9*>(0x40);
-        b.vertices = reinterpret_cast<const IDirect3DVertexBuffer9*>(0x30);
-        b.stride = 40;
+        xRender::eDrawBindings b = xTest::ExampleBindings(0, 0);
         dev->DrawBound(b, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
         d.SetIndices(otherIndices);
         d.SetStreamSource(0, otherVertices, 0, 20);
