@@ -60,12 +60,12 @@ UnitsGrid::Entry UnitsNear::EntryOf(uint32_t slot, uint32_t index) const
     return {of.filed, of.height, index, slot, of.living};
 }
 
-UnitsGrid::Entry* UnitsNear::Held(uint32_t slot, const xEntity::eEntity* entity)
+UnitsGrid::Filed* UnitsNear::Held(uint32_t slot, const xEntity::eEntity* entity)
 {
     const Slot& of = slots_[slot];
     Bucket& bucket = buckets_[of.bucket];
-    UnitsGrid::Entry* entry = bucket.grid.Find(slot, of.filed);
-    return entry && bucket.list->entities[entry->index] == entity ? entry : nullptr;
+    UnitsGrid::Filed* entry = bucket.grid.Find(slot, of.filed);
+    return entry && bucket.list->entities[entry->Index()] == entity ? entry : nullptr;
 }
 
 UnitsNear::UnitsNear() = default;

@@ -32,8 +32,8 @@ void UnitsNear::ReadFacts(uint32_t at)
     Bucket& bucket = buckets_[slot.bucket];
     if (const bool living = Living(*slot.entity); living != slot.living) {
         slot.living = living;
-        if (UnitsGrid::Entry* entry = bucket.grid.Find(at, slot.filed))
-            entry->living = living;
+        if (UnitsGrid::Filed* entry = bucket.grid.Find(at, slot.filed))
+            entry->SetLiving(living);
     }
     const EntityNationality* nation = Extender<EntityNationality>(slot.entity);
     const bool foreign = !nation || !nation->IsHaveFatherLand() || nation->FatherLand().tag != bucket.kingdom.tag;

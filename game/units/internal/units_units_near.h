@@ -141,7 +141,7 @@ private:
     UnitsGrid::Entry EntryOf(uint32_t slot, uint32_t index) const;
     // The grid entry of the slot if its list still holds the entity there
     // (a deleted one's entry is null by now); else null.
-    UnitsGrid::Entry* Held(uint32_t slot, const xEntity::eEntity* entity);
+    UnitsGrid::Filed* Held(uint32_t slot, const xEntity::eEntity* entity);
     // What FindLiving asks, of the unit itself.
     static bool Living(const xEntity::eEntity& unit);
     // The filed bucket of the list, files refreshed first; null if none.
