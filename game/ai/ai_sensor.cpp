@@ -42,7 +42,7 @@ SeenHub* ScenesHub()
 
 }  // namespace
 
-Sensor::Sensor() : seen_(ScenesHub()), room_(std::make_shared<std::array<size_t, kLists>>())
+Sensor::Sensor() : room_(std::make_shared<std::array<size_t, kLists>>()), seen_(ScenesHub())
 {
     relations_.reserve(Kingdoms::Get() ? Kingdoms::Get()->List().size() : 0);
 }

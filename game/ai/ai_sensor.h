@@ -88,15 +88,10 @@ public:
 private:
     void LoadVisors(xIo::xSdl::eReaderIterator& block);
 
+    // What an update reads comes first, so that it meets few lines: the
+    // visors, the relations they ask for, the room and the lists.
     std::vector<std::unique_ptr<Visor>> visors_;
-    // Kept for the definition's shape; nothing fills it.
-    std::vector<xEntity::eEntity*> unused_;
-    // The four lists, which forget deleted entities.
-    SeenLists seen_;
     std::vector<KingdomRelation> relations_;
-    // The longest each list grew in this sensor or any other made from
-    // the same prototype: the room an instance's lists start with.
-    std::shared_ptr<std::array<size_t, kLists>> room_;
     KingdomDescriptor relationsOf_;
     // The extenders and their revisions the relations were read at.
     const void* kingdomsOf_ = nullptr;
@@ -104,6 +99,13 @@ private:
     uint32_t kingdomsRevision_ = 0;
     uint32_t diplomacyRevision_ = 0;
     bool relationsRead_ = false;
+    // The longest each list grew in this sensor or any other made from
+    // the same prototype: the room an instance's lists start with.
+    std::shared_ptr<std::array<size_t, kLists>> room_;
+    // The four lists, which forget deleted entities.
+    SeenLists seen_;
+    // Kept for the definition's shape; nothing fills it.
+    std::vector<xEntity::eEntity*> unused_;
 };
 
 }  // namespace Game::AI::Vision
