@@ -31,6 +31,7 @@
 #include "game/game_api.h"
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
+#include "game/units/internal/units_slots_by_entity.h"
 #include "game/units/internal/units_units_grid.h"
 #include "game/units/units_units_observer.h"
 
@@ -162,8 +163,8 @@ private:
     std::vector<Slot> slots_;
     // Slots of units that left their list, taken again first.
     std::vector<uint32_t> free_;
-    // (entity, slot) sorted by entity: a moved entity's slots by search.
-    std::vector<std::pair<const xEntity::eEntity*, uint32_t>> byEntity_;
+    // A moved or changed entity's slots.
+    SlotsByEntity byEntity_;
     std::vector<const xEntity::eEntity*> moved_;
     std::vector<const xEntity::eEntity*> changed_;
     // Reused by every look-up, so that a look-up allocates nothing.
