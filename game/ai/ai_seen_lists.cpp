@@ -73,12 +73,15 @@ void SeenLists::Summarise()
     // Retired lists are empty until an Edit.
     if (retired_)
         return;
-    summary_.fill(0);
+    // With a hub the summary is made aside and only the hub's copy kept.
+    std::array<uint64_t, kWords> aside{};
+    std::array<uint64_t, kWords>& summary = hub_ ? aside : summary_;
+    summary.fill(0);
     for (size_t list = 0; list < kLists; ++list) {
         for (const xEntity::eEntity* entity : lists_[list])
             if (entity) {
                 const auto [word, mask] = BitsOf(entity);
-                summary_[word] |= mask;
+                summary[word] |= mask;
             }
         // The room the look took, however the visors reserved it; a list
         // with less takes the room of the longest, so that the next looks
@@ -89,7 +92,7 @@ void SeenLists::Summarise()
         }
     }
     if (hub_)
-        hub_->Write(slot_, summary_);
+        hub_->Write(slot_, summary);
     summarised_ = true;
 }
 

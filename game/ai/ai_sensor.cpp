@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "game/ai/ai_visor_factory.h"
 #include "game/ai/internal/ai_seen_hub.h"
+#include "game/ai/internal/ai_sensor_relations.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -40,11 +41,19 @@ SeenHub* ScenesHub()
     return observer ? &observer->SensorLists() : nullptr;
 }
 
+// The current scene's sensors share their relations rows through its
+// units observer; a sensor made without one has rows of its own.
+std::shared_ptr<SensorRelations> ScenesRelations()
+{
+    UnitsObserver* observer = UnitsObserver::SE_Find();
+    return observer ? observer->SharedRelations() : std::make_shared<SensorRelations>();
+}
+
 }  // namespace
 
-Sensor::Sensor() : seen_(ScenesHub()), room_(std::make_shared<std::array<size_t, kLists>>())
+Sensor::Sensor()
+    : relations_(ScenesRelations()), room_(std::make_shared<std::array<size_t, kLists>>()), seen_(ScenesHub())
 {
-    relations_.reserve(Kingdoms::Get() ? Kingdoms::Get()->List().size() : 0);
 }
 Sensor::~Sensor() = default;
 
@@ -108,32 +117,9 @@ const std::vector<Sensor::KingdomRelation>& Sensor::RelationsOf(const KingdomDes
 {
     const Kingdoms* kingdoms = Kingdoms::Get();
     const Diplomacy* diplomacy = Diplomacy::Get();
-    if (!kingdoms || !diplomacy) {
-        relations_.clear();
-        relationsRead_ = false;
-        return relations_;
-    }
-    if (relationsRead_ && own == relationsOf_ && kingdoms == kingdomsOf_ && diplomacy == diplomacyOf_ &&
-        kingdoms->Revision() == kingdomsRevision_ && diplomacy->Revision() == diplomacyRevision_)
-        return relations_;
-    relations_.clear();
-    relations_.reserve(kingdoms->List().size());
-    for (const std::unique_ptr<Kingdom>& kingdom : kingdoms->List()) {
-        int relation = -1;
-        try {
-            relation = diplomacy->GetRelation(own, kingdom->Descriptor());
-        } catch (const Diplomacy::EKingdomNotFound&) {
-            // A kingdom the diplomacy does not know stands in no relation.
-        }
-        relations_.push_back({&kingdom->Descriptor(), relation});
-    }
-    relationsOf_ = own;
-    kingdomsOf_ = kingdoms;
-    diplomacyOf_ = diplomacy;
-    kingdomsRevision_ = kingdoms->Revision();
-    diplomacyRevision_ = diplomacy->Revision();
-    relationsRead_ = true;
-    return relations_;
+    if (!kingdoms || !diplomacy)
+        return relations_->None();
+    return relations_->Of(own, *kingdoms, *diplomacy);
 }
 
 void Sensor::LoadIt(xIo::xSdl::eReaderIterator& item)
@@ -188,7 +174,6 @@ void Sensor::MakeInstance(const eResource* prototype, unsigned long key)
     room_ = source->room_;
     for (size_t list = 0; list < SeenLists::kLists; ++list)
         seen_.Edit(list).reserve((*room_)[list]);
-    relations_.reserve(Kingdoms::Get() ? Kingdoms::Get()->List().size() : 0);
     seen_.Summarise();
 }
 

@@ -24,6 +24,8 @@
 
 namespace Game::AI::Vision {
 
+class SensorRelations;
+
 class GAME_API Sensor : public xEntity::eExtender, public InfrequentQuantSubscriber {
 public:
     enum List : int { kAllies = 0, kEnemies = 1, kNeutrals = 2, kFellows = 3, kLists = 4 };
@@ -77,7 +79,8 @@ public:
     };
     // The kingdoms in their extender's order with the relation of the
     // kingdom given to each; asked again only when a kingdom or a relation
-    // changed since, or another kingdom is given.
+    // changed since (each own kingdom's row kept apart, shared by the
+    // scene's sensors).
     const std::vector<KingdomRelation>& RelationsOf(const KingdomDescriptor& own);
 
     // How far visors without a distance of their own look.
@@ -88,22 +91,19 @@ public:
 private:
     void LoadVisors(xIo::xSdl::eReaderIterator& block);
 
+    // What an update reads comes first, so that it meets few lines: the
+    // visors, the relations they ask for, the room and the lists.
     std::vector<std::unique_ptr<Visor>> visors_;
-    // Kept for the definition's shape; nothing fills it.
-    std::vector<xEntity::eEntity*> unused_;
-    // The four lists, which forget deleted entities.
-    SeenLists seen_;
-    std::vector<KingdomRelation> relations_;
+    // The relations rows, the scene's sensors' (through its units
+    // observer) or, without one, this sensor's own.
+    std::shared_ptr<SensorRelations> relations_;
     // The longest each list grew in this sensor or any other made from
     // the same prototype: the room an instance's lists start with.
     std::shared_ptr<std::array<size_t, kLists>> room_;
-    KingdomDescriptor relationsOf_;
-    // The extenders and their revisions the relations were read at.
-    const void* kingdomsOf_ = nullptr;
-    const void* diplomacyOf_ = nullptr;
-    uint32_t kingdomsRevision_ = 0;
-    uint32_t diplomacyRevision_ = 0;
-    bool relationsRead_ = false;
+    // The four lists, which forget deleted entities.
+    SeenLists seen_;
+    // Kept for the definition's shape; nothing fills it.
+    std::vector<xEntity::eEntity*> unused_;
 };
 
 }  // namespace Game::AI::Vision

@@ -50,7 +50,7 @@ void UnitsGrid::Grow()
     std::vector<uint32_t> first(first_.size());
     for (size_t cell = 0; cell < count_.size(); ++cell)
         first[cell + 1] = first[cell] + uint32_t(std::max(room_, 2 * size_t(count_[cell])));
-    std::vector<Entry> grown(first.back());
+    std::vector<Filed> grown(first.back());
     for (size_t cell = 0; cell < count_.size(); ++cell)
         std::copy_n(entries_.begin() + std::ptrdiff_t(first_[cell]), count_[cell],
                     grown.begin() + std::ptrdiff_t(first[cell]));
@@ -65,23 +65,23 @@ void UnitsGrid::Insert(const Entry& entry)
     const size_t cell = CellOf(entry.at);
     if (count_[cell] == first_[cell + 1] - first_[cell])
         Grow();
-    entries_[first_[cell] + count_[cell]++] = entry;
+    entries_[first_[cell] + count_[cell]++] = Filed(entry);
 }
 
-UnitsGrid::Entry* UnitsGrid::Find(uint32_t slot, const Vec2& at)
+UnitsGrid::Filed* UnitsGrid::Find(uint32_t slot, const Vec2& at)
 {
     if (edge_ == 0)
         return nullptr;
     const size_t cell = CellOf(at);
-    Entry* first = entries_.data() + first_[cell];
-    Entry* last = first + count_[cell];
-    Entry* found = std::find_if(first, last, [slot](const Entry& entry) { return entry.slot == slot; });
+    Filed* first = entries_.data() + first_[cell];
+    Filed* last = first + count_[cell];
+    Filed* found = std::find_if(first, last, [slot](const Filed& entry) { return entry.Slot() == slot; });
     return found == last ? nullptr : found;
 }
 
 void UnitsGrid::Remove(uint32_t slot, const Vec2& at)
 {
-    Entry* found = Find(slot, at);
+    Filed* found = Find(slot, at);
     if (!found)
         return;
     // The cell's last entry takes its place: a look-up orders what it finds.
@@ -91,15 +91,14 @@ void UnitsGrid::Remove(uint32_t slot, const Vec2& at)
 
 void UnitsGrid::Move(uint32_t slot, const Vec2& from, const Vec2& to, float height)
 {
-    Entry* found = Find(slot, from);
+    Filed* found = Find(slot, from);
     if (!found)
         return;
     if (CellOf(from) == CellOf(to)) {
-        found->at = to;
-        found->height = height;
+        found->Place(to, height);
         return;
     }
-    Entry moved = *found;
+    Entry moved = found->Unpacked();
     moved.at = to;
     moved.height = height;
     Remove(slot, from);
@@ -109,10 +108,10 @@ void UnitsGrid::Move(uint32_t slot, const Vec2& from, const Vec2& to, float heig
 void UnitsGrid::Erased(uint32_t index)
 {
     for (size_t cell = 0; cell < count_.size(); ++cell) {
-        Entry* entry = entries_.data() + first_[cell];
-        for (Entry* end = entry + count_[cell]; entry != end; ++entry)
-            if (entry->index > index)
-                --entry->index;
+        Filed* entry = entries_.data() + first_[cell];
+        for (Filed* end = entry + count_[cell]; entry != end; ++entry)
+            if (entry->Index() > index)
+                entry->Renumber();
     }
 }
 

@@ -60,12 +60,12 @@ UnitsGrid::Entry UnitsNear::EntryOf(uint32_t slot, uint32_t index) const
     return {of.filed, of.height, index, slot, of.living};
 }
 
-UnitsGrid::Entry* UnitsNear::Held(uint32_t slot, const xEntity::eEntity* entity)
+UnitsGrid::Filed* UnitsNear::Held(uint32_t slot, const xEntity::eEntity* entity)
 {
     const Slot& of = slots_[slot];
     Bucket& bucket = buckets_[of.bucket];
-    UnitsGrid::Entry* entry = bucket.grid.Find(slot, of.filed);
-    return entry && bucket.list->entities[entry->index] == entity ? entry : nullptr;
+    UnitsGrid::Filed* entry = bucket.grid.Find(slot, of.filed);
+    return entry && bucket.list->entities[entry->Index()] == entity ? entry : nullptr;
 }
 
 UnitsNear::UnitsNear() = default;
@@ -105,7 +105,7 @@ void UnitsNear::Rebuild(const Lists& lists)
     buckets_.resize(lists.size());
     slots_.clear();
     free_.clear();
-    byEntity_.clear();
+    byEntity_.Clear();
     moved_.clear();
     changed_.clear();
     uint32_t b = 0;
@@ -124,7 +124,7 @@ void UnitsNear::Rebuild(const Lists& lists)
             if (xEntity::eEntity* unit = list->entities[i]) {
                 const Vec2 at = GroundOf(*unit);
                 bucket.slotAt[i] = uint32_t(slots_.size());
-                byEntity_.emplace_back(unit, uint32_t(slots_.size()));
+                byEntity_.Add(unit, uint32_t(slots_.size()));
                 slots_.push_back({unit, at, unit->Position().z, b, false, false});
                 Widen(bucket, *unit);
                 // A unit off every finite place bounds nothing (and is
@@ -157,26 +157,24 @@ void UnitsNear::Rebuild(const Lists& lists)
                 ReadFacts(slot);
                 bucket.grid.Insert(EntryOf(slot, i));
             }
-    std::sort(byEntity_.begin(), byEntity_.end());
     stale_ = false;
 }
 
 void UnitsNear::Refile(const xEntity::eEntity* entity)
 {
-    auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
-    for (; at != byEntity_.end() && at->first == entity; ++at) {
+    byEntity_.ForEach(entity, [&](uint32_t held) {
         // Only a unit its list still holds is alive to be read.
-        if (!Held(at->second, entity))
-            continue;
-        Slot& slot = slots_[at->second];
+        if (!Held(held, entity))
+            return;
+        Slot& slot = slots_[held];
         Bucket& bucket = buckets_[slot.bucket];
         // A placement that changed the scale changed the unit's radius.
         Widen(bucket, *entity);
         slot.height = entity->Position().z;
         const Vec2 now = GroundOf(*entity);
-        bucket.grid.Move(at->second, slot.filed, now, slot.height);
+        bucket.grid.Move(held, slot.filed, now, slot.height);
         slot.filed = now;
-    }
+    });
 }
 
 void UnitsNear::Refresh(const Lists& lists)

@@ -30,8 +30,7 @@ uint32_t UnitsNear::AddSlot(uint32_t bucket, uint32_t index, xEntity::eEntity* u
         slots_.push_back(made);
     else
         slots_[slot] = made;
-    const std::pair<const xEntity::eEntity*, uint32_t> key(unit, slot);
-    byEntity_.insert(std::lower_bound(byEntity_.begin(), byEntity_.end(), key), key);
+    byEntity_.Add(unit, slot);
     Widen(buckets_[bucket], *unit);
     ReadFacts(slot);
     buckets_[bucket].grid.Insert(EntryOf(slot, index));
@@ -68,10 +67,7 @@ void UnitsNear::Erased(const Lists& lists, const Utility::EntitySmartVector& lis
         if (gone.foreign)
             --bucket->foreign;
         gone.foreign = false;
-        const std::pair<const xEntity::eEntity*, uint32_t> key(gone.entity, slot);
-        const auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), key);
-        if (at != byEntity_.end() && *at == key)
-            byEntity_.erase(at);
+        byEntity_.Remove(gone.entity, slot);
         gone.entity = nullptr;
         free_.push_back(slot);
     }

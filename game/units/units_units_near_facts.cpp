@@ -32,8 +32,8 @@ void UnitsNear::ReadFacts(uint32_t at)
     Bucket& bucket = buckets_[slot.bucket];
     if (const bool living = Living(*slot.entity); living != slot.living) {
         slot.living = living;
-        if (UnitsGrid::Entry* entry = bucket.grid.Find(at, slot.filed))
-            entry->living = living;
+        if (UnitsGrid::Filed* entry = bucket.grid.Find(at, slot.filed))
+            entry->SetLiving(living);
     }
     const EntityNationality* nation = Extender<EntityNationality>(slot.entity);
     const bool foreign = !nation || !nation->IsHaveFatherLand() || nation->FatherLand().tag != bucket.kingdom.tag;
@@ -48,11 +48,10 @@ void UnitsNear::ReadFacts(uint32_t at)
 
 void UnitsNear::Reread(const xEntity::eEntity* entity)
 {
-    auto at = std::lower_bound(byEntity_.begin(), byEntity_.end(), std::make_pair(entity, uint32_t(0)));
-    for (; at != byEntity_.end() && at->first == entity; ++at) {
-        if (Held(at->second, entity))
-            ReadFacts(at->second);
-    }
+    byEntity_.ForEach(entity, [&](uint32_t held) {
+        if (Held(held, entity))
+            ReadFacts(held);
+    });
 }
 
 bool UnitsNear::AllOfLand(const Lists& lists, const Utility::EntitySmartVector& list)

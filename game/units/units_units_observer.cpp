@@ -7,6 +7,7 @@
 
 #include "base/format.h"
 #include "game/ai/internal/ai_seen_hub.h"
+#include "game/ai/internal/ai_sensor_relations.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -48,7 +49,8 @@ xEntity::eEntity* EntityOf(const eEvent& event)
 }  // namespace
 
 UnitsObserver::UnitsObserver()
-    : near_(std::make_unique<UnitsNear>()), sensorLists_(std::make_unique<AI::Vision::SeenHub>())
+    : near_(std::make_unique<UnitsNear>()), sensorLists_(std::make_unique<AI::Vision::SeenHub>()),
+      sensorRelations_(std::make_shared<AI::Vision::SensorRelations>())
 {
 }
 

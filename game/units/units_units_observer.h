@@ -32,7 +32,8 @@ class Building;
 class UnitsNear;
 namespace AI::Vision {
 class SeenHub;
-}
+class SensorRelations;
+}  // namespace AI::Vision
 struct BuildingEvent;
 
 // 7000325: a building was destroyed; the data is its building event record.
@@ -128,6 +129,8 @@ public:
     bool AllOfLand(const KingdomDescriptor& kingdom) const;
     // The one receiver of deletions for the lists of the scene's sensors.
     AI::Vision::SeenHub& SensorLists() { return *sensorLists_; }
+    // The relations rows the scene's sensors share.
+    const std::shared_ptr<AI::Vision::SensorRelations>& SharedRelations() const { return sensorRelations_; }
     // The kingdoms' lists in text order of their names.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Map() const { return units_; }
 
@@ -146,6 +149,7 @@ private:
     // The lists filed by place, kept up by the look-ups.
     std::unique_ptr<UnitsNear> near_;
     std::unique_ptr<AI::Vision::SeenHub> sensorLists_;
+    std::shared_ptr<AI::Vision::SensorRelations> sensorRelations_;
 };
 
 }  // namespace Game

@@ -92,13 +92,14 @@ private:
     // The hub is going: deletions are heard here again.
     void Detach();
 
+    // What every look and deletion reads lies together, before the summary.
     std::array<std::vector<xEntity::eEntity*>, kLists> lists_;
-    // The summary; with a hub, the hub's copy is the one read.
-    std::array<uint64_t, kWords> summary_{};
     SeenHub* hub_ = nullptr;
     size_t slot_ = 0;
     bool summarised_ = false;
     bool retired_ = false;
+    // The summary; with a hub, only the hub's copy is read.
+    std::array<uint64_t, kWords> summary_{};
 };
 
 }  // namespace Game::AI::Vision

@@ -3,7 +3,8 @@
 // a rectangle: every cell a range of one contiguous array of entries, each
 // entry holding what a near look-up tests (the ground place, the height,
 // whether the unit lives, its list index) beside its slot, so that a
-// look-up reads the cells it meets and nothing else. A point outside the
+// look-up reads the cells it meets and nothing else. An entry is filed in
+// 20 bytes, the living flag in the index's top bit. A point outside the
 // rectangle falls into a border cell; a cell that fills gives every cell
 // twice what it holds (at least its first room).
 //
@@ -32,6 +33,36 @@ public:
         // It lives, may be touched and is no building.
         bool living = false;
     };
+    // An entry as a cell holds it.
+    class Filed {
+    public:
+        Filed() = default;
+        explicit Filed(const Entry& entry)
+            : at_(entry.at), height_(entry.height), index_(entry.index | (entry.living ? kLiving : 0u)),
+              slot_(entry.slot)
+        {
+        }
+        Entry Unpacked() const { return {at_, height_, Index(), slot_, Living()}; }
+        const Vec2& At() const { return at_; }
+        uint32_t Index() const { return index_ & ~kLiving; }
+        uint32_t Slot() const { return slot_; }
+        bool Living() const { return (index_ & kLiving) != 0; }
+        void SetLiving(bool living) { index_ = Index() | (living ? kLiving : 0u); }
+        void Place(const Vec2& at, float height)
+        {
+            at_ = at;
+            height_ = height;
+        }
+        // The entry before it in its list took the index's place.
+        void Renumber() { --index_; }
+
+    private:
+        static constexpr uint32_t kLiving = 0x80000000u;
+        Vec2 at_{0, 0};
+        float height_ = 0.0f;
+        uint32_t index_ = 0;
+        uint32_t slot_ = 0;
+    };
 
     // edge x edge cells over the rectangle from min to max, each with room
     // for that many entries, all empty; the array's room is kept.
@@ -46,7 +77,7 @@ public:
 
     void Insert(const Entry& entry);
     // The entry of the slot in the cell of at; null if none.
-    Entry* Find(uint32_t slot, const Vec2& at);
+    Filed* Find(uint32_t slot, const Vec2& at);
     // Takes the entry of the slot out of the cell of at, if there.
     void Remove(uint32_t slot, const Vec2& at);
     // The entry of the slot, found in the cell of from, placed at to with
@@ -69,11 +100,11 @@ public:
         for (int32_t y = y0; y <= y1; ++y)
             for (int32_t x = x0; x <= x1; ++x) {
                 const size_t cell = size_t(y * edge_ + x);
-                const Entry* entry = entries_.data() + first_[cell];
-                for (const Entry* end = entry + count_[cell]; entry != end; ++entry) {
-                    const float dx = entry->at.x - p.x, dy = entry->at.y - p.y;
+                const Filed* entry = entries_.data() + first_[cell];
+                for (const Filed* end = entry + count_[cell]; entry != end; ++entry) {
+                    const float dx = entry->At().x - p.x, dy = entry->At().y - p.y;
                     if (dx * dx + dy * dy < r2)
-                        f(*entry);
+                        f(entry->Unpacked());
                 }
             }
     }
@@ -90,7 +121,8 @@ private:
     Vec2 size_{0, 0};
     // The room each cell is made with.
     size_t room_ = 0;
-    std::vector<Entry> entries_;
+    std::vector<Filed> entries_;
+    static_assert(sizeof(Filed) == 20);
     std::vector<uint32_t> count_;
     // Where each cell's entries begin in entries_, and past the last cell
     // the array's end: a cell's room runs to the next cell's first.

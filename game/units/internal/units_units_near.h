@@ -31,6 +31,7 @@
 #include "game/game_api.h"
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
+#include "game/units/internal/units_slots_by_entity.h"
 #include "game/units/internal/units_units_grid.h"
 #include "game/units/units_units_observer.h"
 
@@ -141,7 +142,7 @@ private:
     UnitsGrid::Entry EntryOf(uint32_t slot, uint32_t index) const;
     // The grid entry of the slot if its list still holds the entity there
     // (a deleted one's entry is null by now); else null.
-    UnitsGrid::Entry* Held(uint32_t slot, const xEntity::eEntity* entity);
+    UnitsGrid::Filed* Held(uint32_t slot, const xEntity::eEntity* entity);
     // What FindLiving asks, of the unit itself.
     static bool Living(const xEntity::eEntity& unit);
     // The filed bucket of the list, files refreshed first; null if none.
@@ -162,8 +163,8 @@ private:
     std::vector<Slot> slots_;
     // Slots of units that left their list, taken again first.
     std::vector<uint32_t> free_;
-    // (entity, slot) sorted by entity: a moved entity's slots by search.
-    std::vector<std::pair<const xEntity::eEntity*, uint32_t>> byEntity_;
+    // A moved or changed entity's slots.
+    SlotsByEntity byEntity_;
     std::vector<const xEntity::eEntity*> moved_;
     std::vector<const xEntity::eEntity*> changed_;
     // Reused by every look-up, so that a look-up allocates nothing.

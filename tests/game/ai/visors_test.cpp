@@ -133,6 +133,31 @@ TEST_F(VisorTest, ANewRelationOrKingdomIsSeenAtTheNextUpdate)
     EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{islander}));
 }
 
+TEST_F(VisorTest, SensorsOfKingdomsApartSeeByTheirOwnRelationsAndEachSeesAChange)
+{
+    // The scene's sensors share one row of relations a kingdom: a southern
+    // sensor updated between the northern one's looks must neither take
+    // the north's row nor keep its own after a change.
+    xEntity::eEntity* southerner = Unit(south, 1, 0);
+    xEntity::eEntity* easterner = Unit(east, 0, 1);
+    Visors("{AllyVisor} {EnemyVisor} {NeutralVisor}");
+    auto* other = static_cast<Sensor*>(southerner->ExtenderCreate("vhsensor"));
+    Load(*other, "{viewradius 10} {visors {AllyVisor} {EnemyVisor} {NeutralVisor}}");
+    other->Update();
+    sensor->Update();
+    EXPECT_EQ(sensor->Seen(Sensor::kEnemies), (Entities{southerner}));
+    EXPECT_EQ(sensor->Seen(Sensor::kAllies), (Entities{easterner}));
+    EXPECT_EQ(other->Seen(Sensor::kEnemies), (Entities{owner}));
+    EXPECT_EQ(other->Seen(Sensor::kNeutrals), (Entities{easterner}));
+
+    Diplomacy::Get()->SetRelation(south, east, Diplomacy::enemy);
+    sensor->Update();
+    other->Update();
+    EXPECT_EQ(sensor->Seen(Sensor::kAllies), (Entities{easterner}));
+    EXPECT_EQ(other->Seen(Sensor::kEnemies), (Entities{owner, easterner}));
+    EXPECT_TRUE(other->Seen(Sensor::kNeutrals).empty());
+}
+
 TEST_F(VisorTest, AVisorLooksAsFarAsItsDistanceOrTheSensorsRadiusNotReachingIt)
 {
     struct Case {
