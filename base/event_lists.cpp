@@ -1,7 +1,7 @@
 #include "base/internal/event_lists.h"
 
 #include "base/event.h"
-#include "base/internal/linear_probing.h"
+#include "base/linear_probing.h"
 
 namespace {
 

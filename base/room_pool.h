@@ -34,6 +34,13 @@ public:
     // Who takes and gives rooms: any thread, or one thread only, for which
     // the pool takes no lock.
     enum class eThreads { several, one };
+    // Whether every room is the heap's (under the address sanitizer), for
+    // keepers of rooms of their own that follow the pools.
+#if defined(VARN_ROOMS_FROM_HEAP)
+    static constexpr bool kFromHeap = true;
+#else
+    static constexpr bool kFromHeap = false;
+#endif
 
     explicit eRoomPool(eThreads threads = eThreads::several);
     ~eRoomPool();

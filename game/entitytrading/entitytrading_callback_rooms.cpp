@@ -1,6 +1,5 @@
 // The seller's rooms for callback copies.
 #include "game/entitytrading/internal/entitytrading_callback_rooms.h"
-#include "game/entitytrading/internal/entitytrading_rooms_from_heap.h"
 
 #include <new>
 
@@ -8,7 +7,7 @@ namespace Game::Trading {
 
 void* CallbackRooms::Take()
 {
-    if constexpr (kRoomsFromHeap)
+    if constexpr (eRoomPool::kFromHeap)
         return ::operator new(sizeof(Room));
     if (Room* room = free_) {
         free_ = room->next;
@@ -22,7 +21,7 @@ void CallbackRooms::Give(void* room) noexcept
 {
     if (!room)
         return;
-    if constexpr (kRoomsFromHeap) {
+    if constexpr (eRoomPool::kFromHeap) {
         ::operator delete(room);
         return;
     }

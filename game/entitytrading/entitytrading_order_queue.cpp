@@ -1,6 +1,6 @@
 // A seller's queue of trade orders in blocks of their own.
 #include "game/entitytrading/internal/entitytrading_order_queue.h"
-#include "game/entitytrading/internal/entitytrading_rooms_from_heap.h"
+#include "base/room_pool.h"
 
 #include <new>
 #include <utility>
@@ -29,7 +29,7 @@ void* OrderQueue::Block()
 
 void OrderQueue::Release(void* block) noexcept
 {
-    if constexpr (!kRoomsFromHeap) {
+    if constexpr (!eRoomPool::kFromHeap) {
         // The room for it was made when the block was taken.
         if (spare_.size() < spare_.capacity()) {
             spare_.push_back(block);

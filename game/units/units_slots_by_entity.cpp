@@ -2,6 +2,8 @@
 // no gap in a row of probes.
 #include "game/units/internal/units_slots_by_entity.h"
 
+#include "base/linear_probing.h"
+
 namespace Game {
 namespace {
 
@@ -43,10 +45,8 @@ void SlotsByEntity::Add(const xEntity::eEntity* entity, uint32_t slot)
 {
     if (2 * (size_ + 1) > cells_.size())
         Grow();
-    size_t at = Home(entity);
-    while (cells_[at].entity)
-        at = (at + 1) & mask_;
-    cells_[at] = {entity, slot};
+    const auto isFree = [](const Cell& cell) { return cell.entity == nullptr; };
+    cells_[ProbingFree(cells_, Home(entity), isFree)] = {entity, slot};
     ++size_;
 }
 
@@ -61,17 +61,8 @@ void SlotsByEntity::Remove(const xEntity::eEntity* entity, uint32_t slot)
     if (!cells_[gap].entity)
         return;
     --size_;
-    // The pairs after the gap in its row move back into it unless their
-    // home lies after the gap (cyclically, up to where they stand).
-    for (size_t at = (gap + 1) & mask_; cells_[at].entity; at = (at + 1) & mask_) {
-        const size_t home = Home(cells_[at].entity);
-        const bool stays = gap <= at ? (gap < home && home <= at) : (gap < home || home <= at);
-        if (stays)
-            continue;
-        cells_[gap] = cells_[at];
-        gap = at;
-    }
-    cells_[gap] = Cell{};
+    ProbingErase(cells_, gap, [this](const Cell& cell) { return Home(cell.entity); },
+                 [](const Cell& cell) { return cell.entity == nullptr; });
 }
 
 }  // namespace Game

@@ -226,10 +226,7 @@ bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& wor
 {
     if (!Caching() || !xInternal::BlockInForceFrom(*cache_, owner))
         return false;
-    // The texture transform's registers hold what the block sent, as no
-    // one wrote them since: only the placement's are set.
-    if (std::memcmp(world.e, cache_->block.block.world.e, sizeof world.e) != 0)
-        xInternal::SendPlacement(*cache_, world);
+    xInternal::Place(*cache_, world);
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The cache's pass before each draw, its reset, and the draws.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -246,11 +245,7 @@ bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& binding
     if (!xInternal::StateCaching() || !xInternal::BlockInForceFrom(c, owner) || count == 0)
         return false;
     eDrawBindings b = bindings;
-    const auto place = [&c](const Matrix34& world) {
-        if (std::memcmp(world.e, c.block.block.world.e, sizeof world.e) != 0)
-            xInternal::SendPlacement(c, world);
-    };
-    place(*draws[0].world);
+    xInternal::Place(c, *draws[0].world);
     b.baseVertex = draws[0].baseVertex;
     DrawBoundOnce(*this, c, *device_, baseVertex_, b, draws[0].type, draws[0].minIndex, draws[0].vertexCount,
                   draws[0].startIndex, draws[0].primitiveCount);
@@ -262,7 +257,7 @@ bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& binding
     const IDirect3DVertexDeclaration9* formatZero = eVertexDeclarations::Get(0);
     IDirect3DDevice9& device = *device_;
     for (const eBoundDraw* draw = draws + 1; draw != draws + count; ++draw) {
-        place(*draw->world);
+        xInternal::Place(c, *draw->world);
         SendConstants(c, xInternal::kPendingVertexConstants, b.vertexShader, c.vertexConstants,
                       [&device](uint32_t first, const float* data, uint32_t n) {
                           device.SetVertexShaderConstantF(first, data, n);

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <utility>
 
+#include "base/linear_probing.h"
+
 namespace xSpatial::xView {
 namespace {
 
@@ -44,20 +46,15 @@ eItemList::eWhere& eItemList::Place(const eSkeleton* skeleton, bool& added)
     added = false;
     if (eWhere* where = Lookup(skeleton))
         return *where;
+    const auto isFree = [](const eWhere& where) { return where.skeleton == nullptr; };
     if ((skeletons_ + 1) * 2 > index_.size()) {
         std::vector<eWhere> old(std::max<size_t>(16, index_.size() * 2));
         old.swap(index_);
         for (const eWhere& where : old)
-            if (where.skeleton) {
-                size_t at = Home(where.skeleton);
-                while (index_[at].skeleton)
-                    at = (at + 1) & (index_.size() - 1);
-                index_[at] = where;
-            }
+            if (where.skeleton)
+                index_[ProbingFree(index_, Home(where.skeleton), isFree)] = where;
     }
-    size_t at = Home(skeleton);
-    while (index_[at].skeleton)
-        at = (at + 1) & (index_.size() - 1);
+    const size_t at = ProbingFree(index_, Home(skeleton), isFree);
     index_[at].skeleton = skeleton;
     ++skeletons_;
     added = true;
@@ -66,20 +63,9 @@ eItemList::eWhere& eItemList::Place(const eSkeleton* skeleton, bool& added)
 
 void eItemList::Forget(eWhere* where)
 {
-    // Backward shift: the entries after the freed place that would not be
-    // found past it move into it, so a lookup never meets a gap too soon.
-    const size_t mask = index_.size() - 1;
-    size_t hole = static_cast<size_t>(where - index_.data());
-    for (size_t at = (hole + 1) & mask; index_[at].skeleton; at = (at + 1) & mask) {
-        const size_t home = Home(index_[at].skeleton);
-        // Whether home lies cyclically in (hole, at]: then it stays.
-        const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
-        if (stays)
-            continue;
-        index_[hole] = index_[at];
-        hole = at;
-    }
-    index_[hole] = eWhere();
+    ProbingErase(index_, static_cast<size_t>(where - index_.data()),
+                 [this](const eWhere& entry) { return Home(entry.skeleton); },
+                 [](const eWhere& entry) { return entry.skeleton == nullptr; });
     --skeletons_;
 }
 

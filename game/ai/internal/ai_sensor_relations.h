@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the game library: the relations of each own kingdom to every
-// kingdom, shared by the sensors made from one prototype, so that the
-// sensors of a war read one small table for all of them instead of a row
-// of their own each. A row is read again when the kingdoms or the
+// kingdom, shared by the sensors of one scene (its units observer holds
+// the table), so that the sensors of a war read one small table for all of
+// them instead of a row of their own each. A row is read again when the kingdoms or the
 // diplomacy (or their revisions) are not those it was read at.
 //
 //     Game::AI::Vision::SensorRelations shared;

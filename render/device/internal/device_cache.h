@@ -3,6 +3,7 @@
 // shaders and layout, the constant caches, the state tables and the
 // buffers of the next draw.
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render_device.h"
 #include "render/device/internal/device_constants.h"
@@ -86,6 +87,15 @@ inline bool BlockInForceFrom(const eDeviceCache& c, const void* owner)
 
 // A new placement into the cache's registers and the block in force.
 void SendPlacement(eDeviceCache& c, const Matrix34& world);
+
+// The placement into the cache unless the block in force holds it: the
+// texture transform's registers hold what the block sent, as no one wrote
+// them since, so only the placement's are set.
+inline void Place(eDeviceCache& c, const Matrix34& world)
+{
+    if (std::memcmp(world.e, c.block.block.world.e, sizeof world.e) != 0)
+        SendPlacement(c, world);
+}
 
 // Whether a draw with this layout and shader pair would send nothing
 // before its buffers: no change waits in any table, no constants wait

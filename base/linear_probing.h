@@ -1,7 +1,10 @@
 #pragma once
-// Internal to the base library: removal from a hash table of open
-// addressing with linear probing, where every entry must stay reachable
-// from its home without crossing a free entry.
+// A hash table of open addressing with linear probing, where every entry
+// must stay reachable from its home without crossing a free entry: the
+// free entry a new one takes, and the removal that leaves no gap in a run.
+//
+//     table[ProbingFree(table, home, isFree)] = entry;
+//     ProbingErase(table, at, home, isFree);
 #include <cstddef>
 #include <utility>
 #include <vector>
