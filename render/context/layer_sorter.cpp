@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <numeric>
 
 #include "render/context/internal/primitive_prefetch.h"
@@ -16,13 +15,13 @@ namespace xRender::xInternal {
 namespace {
 
 // A depth as an unsigned number in the same order; both zeros are one.
+// Without branches: negative numbers turned round whole, the others given
+// the top bit.
 uint32_t DepthBits(float depth)
 {
-    if (depth == 0)
-        depth = 0;
-    uint32_t bits = 0;
-    std::memcpy(&bits, &depth, sizeof bits);
-    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    uint32_t bits = std::bit_cast<uint32_t>(depth);
+    bits = bits == 0x80000000u ? 0u : bits;
+    return bits ^ (static_cast<uint32_t>(static_cast<int32_t>(bits) >> 31) | 0x80000000u);
 }
 
 uint64_t Mix(uint64_t group, uintptr_t texture)
