@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <numeric>
 
 #include "render/context/internal/primitive_prefetch.h"
@@ -16,13 +15,13 @@ namespace xRender::xInternal {
 namespace {
 
 // A depth as an unsigned number in the same order; both zeros are one.
+// Without branches: negative numbers turned round whole, the others given
+// the top bit.
 uint32_t DepthBits(float depth)
 {
-    if (depth == 0)
-        depth = 0;
-    uint32_t bits = 0;
-    std::memcpy(&bits, &depth, sizeof bits);
-    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    uint32_t bits = std::bit_cast<uint32_t>(depth);
+    bits = bits == 0x80000000u ? 0u : bits;
+    return bits ^ (static_cast<uint32_t>(static_cast<int32_t>(bits) >> 31) | 0x80000000u);
 }
 
 uint64_t Mix(uint64_t group, uintptr_t texture)
@@ -63,50 +62,68 @@ uint32_t eLayerSorter::GroupIndex(uint64_t group, uintptr_t texture)
     }
 }
 
-void eLayerSorter::BeginKeys(size_t count, eMode mode)
+eLayerSorter::eKey eLayerSorter::GroupingKey(const ePrimitive& p, bool depth)
 {
-    comparable_ = mode == lastMode_ && count != 0 && keys_.size() == count;
-    keys_.resize(count);
-    differs_ = 0;
+    const xMaterial::eMaterial* material = p.GetMaterial();
+    const uint64_t flags = material != nullptr ? material->Flags() : 0;
+    const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
+    return {flags << 32 | p.params, texture, depth ? DepthBits(p.depth) : 0u};
 }
 
-void eLayerSorter::TakeKey(size_t at, const eKey& key)
+template <class Key, class Prefetch>
+bool eLayerSorter::TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Key key, Prefetch prefetch)
 {
-    eKey& kept = keys_[at];
-    differs_ |= (kept.group ^ key.group) | (kept.texture ^ key.texture) | (kept.depth ^ key.depth);
-    kept = key;
-}
-
-bool eLayerSorter::Repeat(std::vector<ePrimitive*>& queue, eMode mode)
-{
-    repeated_ = comparable_ && differs_ == 0;
-    if (repeated_) {
-        input_.assign(queue.begin(), queue.end());
-        for (size_t i = 0; i < queue.size(); ++i)
-            queue[i] = input_[order_[i]];
-        return true;
+    // The last order is this queue's stable order exactly when, walked in
+    // that order, every key comes after the one before it, or equals it and
+    // comes later in the queue: a stable sort has one order only.
+    const size_t n = queue.size();
+    if (mode != lastMode_ || n == 0 || order_.size() != n || n > UINT32_MAX)
+        return false;
+    input_.resize(n);
+    ePrimitive* const* in = queue.data();
+    ePrimitive** out = input_.data();
+    const size_t* order = order_.data();
+    eKey last = key(*in[order[0]]);
+    uint64_t lastTie = last.depth << 32 | order[0];
+    out[0] = in[order[0]];
+    for (size_t i = 1; i < n; ++i) {
+        if (i + kPrefetchAheadScattered < n)
+            prefetch(in[order[i + kPrefetchAheadScattered]]);
+        const size_t at = order[i];
+        const eKey k = key(*in[at]);
+        const uint64_t tie = k.depth << 32 | at;
+        if (k.group != last.group) {
+            if (k.group < last.group)
+                return false;
+        } else if (k.texture != last.texture) {
+            if (k.texture < last.texture)
+                return false;
+        } else if (tie <= lastTie) {
+            return false;
+        }
+        out[i] = in[at];
+        last = k;
+        lastTie = tie;
     }
-    // The keys stay for the next sort's test; the order comes with
-    // SortEntries.
-    lastMode_ = mode;
-    return false;
+    queue.swap(input_);
+    return true;
 }
 
 void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 {
     const eMode mode = depth ? FRONT_BACK_DEPTH : FRONT_BACK;
-    BeginKeys(queue.size(), mode);
+    repeated_ = TakeLastOrder(
+        queue, mode, [depth](const ePrimitive& p) { return GroupingKey(p, depth); },
+        [](const ePrimitive* p) { PrefetchForGrouping(p); });
+    if (repeated_)
+        return;
+    lastMode_ = mode;
+    keys_.resize(queue.size());
     for (size_t i = 0; i < queue.size(); ++i) {
         if (const ePrimitive* next = Ahead(queue, i))
             PrefetchForGrouping(next);
-        const ePrimitive* p = queue[i];
-        const xMaterial::eMaterial* material = p->GetMaterial();
-        const uint64_t flags = material != nullptr ? material->Flags() : 0;
-        const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
-        TakeKey(i, {flags << 32 | p->params, texture, depth ? DepthBits(p->depth) : 0u});
+        keys_[i] = GroupingKey(*queue[i], depth);
     }
-    if (Repeat(queue, mode))
-        return;
     groups_.clear();
     std::fill(slots_.begin(), slots_.end(), 0u);
     entries_.clear();
@@ -134,17 +151,17 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 
 void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
-    BeginKeys(queue.size(), BACK_FRONT);
+    const auto key = [](const ePrimitive& p) { return eKey{0, 0, ~DepthBits(p.depth)}; };
+    repeated_ = TakeLastOrder(queue, BACK_FRONT, key, [](const ePrimitive* p) { PrefetchForDepth(p); });
+    if (repeated_)
+        return;
+    lastMode_ = BACK_FRONT;
+    entries_.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
         if (const ePrimitive* next = Ahead(queue, i))
             PrefetchForDepth(next);
-        TakeKey(i, {0, 0, ~DepthBits(queue[i]->depth)});
+        entries_.push_back({key(*queue[i]).depth, i});
     }
-    if (Repeat(queue, BACK_FRONT))
-        return;
-    entries_.clear();
-    for (size_t i = 0; i < keys_.size(); ++i)
-        entries_.push_back({keys_[i].depth, i});
     SortEntries(queue);
 }
 

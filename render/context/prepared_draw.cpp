@@ -33,15 +33,20 @@ bool ePreparedDraw::Qualifies(const ePrimitive& primitive) const
            material->BaseHooks() && !material->LinkedLight() && P_SHADOW_TYPE.Get(primitive.params) == 0;
 }
 
+bool ePreparedDraw::SameAsked(const ePrimitive& p) const
+{
+    return p.params == params_ && p.flags == flags_ && p.globalLight == globalLight_ &&
+           p.vertexFormat == vertexFormat_ && p.EffectiveLights() == lights_ && SameColor(p.colorFactor, colorFactor_) &&
+           p.layer.Description() == layer_ && p.passCount == 1;
+}
+
 bool ePreparedDraw::Same(const ePrimitive& p) const
 {
     // Materials of the base hooks with the same flags and alpha word set
     // the same in the pass but for their own block.
     const xMaterial::eMaterial* m = p.GetMaterial();
-    return m != nullptr && p.params == params_ && p.flags == flags_ && p.globalLight == globalLight_ &&
-           p.vertexFormat == vertexFormat_ && p.EffectiveLights() == lights_ && SameColor(p.colorFactor, colorFactor_) &&
-           p.layer.Description() == layer_ && p.passCount == 1 && p.Mesh() != nullptr &&
-           m->Flags() == materialFlags_ && m->AlphaWord() == alphaWord_ && m->BaseHooks();
+    return m != nullptr && SameAsked(p) && p.Mesh() != nullptr && m->Flags() == materialFlags_ &&
+           m->AlphaWord() == alphaWord_ && m->BaseHooks();
 }
 
 void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes)
@@ -117,7 +122,10 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
     if (lastMesh_ == nullptr || dev->StateWrites() != writes_)
         return 0;
     // Textures loaded by the last replay's material stay loaded: nothing
-    // but the device runs until the run ends.
+    // but the device runs until the run ends. The block's material passed
+    // the replay's test of its flags, alpha word and hooks, and cannot
+    // change before the run ends, so a primitive of that material and of
+    // the last mesh is tested on its own values alone.
     constexpr size_t kBatch = 32;
     eBoundDraw draws[kBatch];
     size_t drawn = 0;
@@ -128,7 +136,7 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
             if (at + kPrefetchAhead < count)
                 PrefetchForDraw(next[at + kPrefetchAhead]);
             const ePrimitive& p = *next[at];
-            if (p.GetMaterial() != blockMaterial_ || p.Mesh() != lastMesh_ || !Same(p))
+            if (p.GetMaterial() != blockMaterial_ || p.Mesh() != lastMesh_ || !SameAsked(p))
                 break;
             eBoundDraw& draw = draws[taken++];
             draw.world = &p.transform;

@@ -251,10 +251,10 @@ bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& binding
                   draws[0].startIndex, draws[0].primitiveCount);
     // After the first draw the device holds what waited, the layout, the
     // pair and the buffers, and the reset left what every later reset
-    // leaves: all a later draw may find waiting is its placement, sent as
-    // the setters' pass would send it (constants wait while no vertex
-    // shader is bound). The layout of format 0 is the same all through.
-    const IDirect3DVertexDeclaration9* formatZero = eVertexDeclarations::Get(0);
+    // would leave again: neither a placement, its constants nor a draw
+    // writes a binding, so the later draws need no reset of their own. All
+    // a later draw may find waiting is its placement, sent as the setters'
+    // pass would send it (constants wait while no vertex shader is bound).
     IDirect3DDevice9& device = *device_;
     for (const eBoundDraw* draw = draws + 1; draw != draws + count; ++draw) {
         xInternal::Place(c, *draw->world);
@@ -265,8 +265,6 @@ bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& binding
         xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                          device.DrawIndexedPrimitive(draw->type, draw->baseVertex, draw->minIndex,
                                                      draw->vertexCount, draw->startIndex, draw->primitiveCount));
-        baseVertex_ = 0;
-        xInternal::ResetCachedBindings(c, formatZero);
     }
     return true;
 }

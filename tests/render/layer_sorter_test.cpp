@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "render/context/internal/layer_sorter.h"
@@ -19,7 +20,7 @@ using namespace xRender;
 // A queue of primitives over two materials whose keys a case may change
 // between two sorts of one sorter; the second sort must give the order a
 // new sorter gives the same queue, and takes the last order again only
-// when nothing changed.
+// while it is still the sorted order.
 class LayerSorterTest : public testing::Test {
 protected:
     LayerSorterTest()
@@ -54,12 +55,20 @@ protected:
     std::vector<std::unique_ptr<ePrimitive>> primitives;
 };
 
-TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyForTheSameKeys)
+TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyWhileItIsTheSortedOrder)
 {
     const eSort nearFirst = [](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) { s.FrontBack(q, true); };
     const eSort grouped = [](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) { s.FrontBack(q, false); };
     const eSort farFirst = [](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) { s.BackFront(q); };
     eSurface* surface = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    eSurface* low = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    eSurface* high = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    if (high < low)
+        std::swap(low, high);
+    // The cases change the queue one after another. Of the parameter bits
+    // 1 group, nearest first: 33 (depth 0), 13, 37, 17, 21 (5), 1 (6), 25
+    // (7), 5, 29, 9; primitive 1 moves within the gap between 21 and 25,
+    // then onto 21's depth, where the queue's order puts it first.
     const struct {
         const char* name;
         std::function<void()> change;
@@ -68,12 +77,22 @@ TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyForTheSameKeys)
     } cases[] = {
         {"nothing", [] {}, &nearFirst, true},
         {"nothing, far first", [] {}, &farFirst, true},
+        {"a depth that keeps its place", [&] { primitives[1]->depth = 5.5f; }, &nearFirst, true},
+        {"a depth tied with the one before, later in the queue", [&] { primitives[1]->depth = 5; }, &nearFirst,
+         false},
+        {"textures that part a group the wrong way round",
+         [&] {
+             first->Texture(eTexture(high), 0);
+             second->Texture(eTexture(low), 0);
+         },
+         &grouped, false},
         {"a depth", [&] { primitives[5]->depth = -3; }, &nearFirst, false},
         {"a far depth", [&] { primitives[5]->depth = 30; }, &farFirst, false},
         {"parameter bits", [&] { primitives[7]->params = 9; }, &nearFirst, false},
         {"a material's flags", [&] { first->Filtering(false); }, &nearFirst, false},
         {"a material", [&] { primitives[1]->Material(first, false); }, &grouped, false},
-        {"a material's texture", [&] { second->Texture(eTexture(surface), 0); }, &grouped, false},
+        // The materials' flags differ by now: their groups keep their order.
+        {"a material's texture", [&] { second->Texture(eTexture(surface), 0); }, &grouped, true},
         {"one primitive fewer", [&] { primitives.pop_back(); }, &nearFirst, false},
         {"one primitive more",
          [&] {
@@ -98,6 +117,8 @@ TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyForTheSameKeys)
         EXPECT_EQ(queue, fresh) << c.name;
     }
     surface->Release();
+    low->Release();
+    high->Release();
 }
 
 // Another sort of the same keys, or the same keys taken by the other sort,

@@ -2,11 +2,11 @@
 // The layers' sorts on integer keys: each primitive's key is taken once,
 // the (material flags and parameter bits, first texture) groups ranked
 // among themselves, and the queue put in order by a stable radix sort.
-// A queue whose keys come in the same order as at the last sort takes the
-// last sort's order again without sorting: a stable sort's order follows
-// from the sequence of keys alone. Each key is compared with the last
-// sort's key at its place as it is taken, and takes that place. All storage stays between frames, so a
-// sorted frame allocates nothing once the queues have grown.
+// A sort first walks the queue in the last sort's order, taking each key
+// as it goes: when every key comes after the one before it (or equals it
+// and lies later in the queue) that order is the stable sort's, and is
+// taken without sorting. All storage stays between frames, so a sorted
+// frame allocates nothing once the queues have grown.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,26 +52,23 @@ private:
     uint32_t GroupIndex(uint64_t group, uintptr_t texture);
     // Grows the open-addressed index of groups_ to keep it half empty.
     void Rehash(size_t slots);
-    // Starts a key pass of count keys for the mode: the last sort's keys
-    // can be compared only when it was of the same mode and count.
-    void BeginKeys(size_t count, eMode mode);
-    // The key at its place, noting whether it differs from the last sort's.
-    void TakeKey(size_t at, const eKey& key);
-    // True, with the queue put in the last order, when the key pass found
-    // the last sort's keys and mode; else keys_ stay for the next sort's
-    // test.
-    bool Repeat(std::vector<ePrimitive*>& queue, eMode mode);
+    // The grouping sort's key of a primitive.
+    static eKey GroupingKey(const ePrimitive& primitive, bool depth);
+    // True, with the queue put in the last sort's order, when the last sort
+    // was of the mode and that order is the stable order of the keys the
+    // queue's primitives give now (key(primitive) of each, prefetch(next)
+    // asking for a primitive's lines ahead of its turn).
+    template <class Key, class Prefetch>
+    bool TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Key key, Prefetch prefetch);
     // Sorts entries_ by key, stably, and writes the order back to the queue.
     void SortEntries(std::vector<ePrimitive*>& queue);
 
-    // This sort's keys once the key pass is done, the last sort's before.
+    // The grouping sort's keys, by queue place.
     std::vector<eKey> keys_;
     eMode lastMode_ = NONE;
-    bool comparable_ = false;
-    uint64_t differs_ = 0;
     bool repeated_ = false;
     std::vector<size_t> order_;  // by place: the last sort's queue index
-    std::vector<ePrimitive*> input_;
+    std::vector<ePrimitive*> input_;  // the queue as it came, or in the last order
     std::vector<eEntry> entries_, scratch_;
     std::vector<eGroup> groups_;
     std::vector<uint32_t> slots_;  // index + 1 into groups_, 0 when free

@@ -71,6 +71,9 @@ public:
 
 private:
     bool Qualifies(const ePrimitive& primitive) const;
+    // The primitive's own values against the kept one's: all of Same but
+    // the material's and the mesh's.
+    bool SameAsked(const ePrimitive& primitive) const;
     bool Same(const ePrimitive& primitive) const;
     void Keep(const ePrimitive& primitive, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes);
 

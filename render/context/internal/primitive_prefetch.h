@@ -11,6 +11,10 @@ namespace xRender::xInternal {
 
 // How many queue places ahead a walk over primitives fetches.
 constexpr size_t kPrefetchAhead = 6;
+// The same for a walk in another order than the queue's, whose next
+// primitives lie anywhere in the pool: each wait is longer, so the fetch
+// goes further ahead.
+constexpr size_t kPrefetchAheadScattered = 16;
 
 // The lines a draw reads: all of them.
 inline void PrefetchForDraw(const ePrimitive* primitive)
