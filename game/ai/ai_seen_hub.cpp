@@ -22,39 +22,42 @@ size_t SeenHub::Join(SeenLists* member)
         free_.pop_back();
         members_[slot] = member;
     } else {
-        for (std::vector<uint64_t>& words : words_)
-            words.push_back(0);
+        if (slot == full_.size() * 64) {
+            bits_.resize(bits_.size() + kBits, 0);
+            full_.push_back(0);
+        }
         members_.push_back(member);
+        held_.push_back({});
     }
     Fill(slot);
     return slot;
 }
 
-void SeenHub::Fill(size_t slot)
+void SeenHub::Write(size_t slot, const Row& summary)
 {
-    for (std::vector<uint64_t>& words : words_)
-        words[slot] = ~uint64_t(0);
+    Row& held = held_[slot];
+    const size_t at = slot / 64;
+    uint64_t* block = &bits_[at * kBits];
+    const uint64_t own = uint64_t(1) << (slot % 64);
+    for (size_t word = 0; word < SeenLists::kWords; ++word) {
+        for (uint64_t changed = held[word] ^ summary[word]; changed; changed &= changed - 1)
+            block[word * 64 + size_t(std::countr_zero(changed))] ^= own;
+        held[word] = summary[word];
+    }
+    full_[at] &= ~own;
 }
 
 void SeenHub::Leave(size_t slot)
 {
+    Write(slot, {});
     members_[slot] = nullptr;
-    for (std::vector<uint64_t>& words : words_)
-        words[slot] = 0;
     free_.push_back(slot);
 }
 
 void SeenHub::HandleEvent(eEvent& event)
 {
-    const xEntity::eEntity* gone = SeenLists::Deleted(event);
-    if (!gone)
-        return;
-    const auto [word, mask] = SeenLists::BitsOf(gone);
-    // A free slot's summary is empty: its null member is never reached.
-    const std::vector<uint64_t>& words = words_[word];
-    for (size_t slot = 0; slot < words.size(); ++slot)
-        if (SeenLists::Has(words[slot], mask))
-            members_[slot]->Forget(gone);
+    if (const xEntity::eEntity* gone = SeenLists::Deleted(event))
+        ForEachTold(gone, [gone](SeenLists& member) { member.Forget(gone); });
 }
 
 }  // namespace Game::AI::Vision

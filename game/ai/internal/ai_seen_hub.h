@@ -2,17 +2,20 @@
 // Internal to the game library: the one receiver of entity deletions
 // (event 13031) for the sensors' lists of a scene, held by its units
 // observer. Each member keeps its summary, a bit set of the entities its
-// lists hold, in the hub, stored by word: the same word of every member's
-// summary side by side. A deletion reads the one run of words where the
-// entity's two bits lie and tells only the members that have both, so
-// that in a war a deletion costs each sensor that never saw the entity a
-// word read in a run, with no call. The hub also keeps, for the lists of
-// the sensors it holds, the longest each grew, the room a member starts
-// with.
+// lists hold, in the hub, stored by bit: for each block of 64 slots and
+// each bit a summary may have, the word of the block's members whose
+// summary has it. A deletion reads the two words of the entity's two bits
+// in each block (and the word of the block's members without a summary,
+// which hear every deletion) and tells only the members in both, so that
+// it reads two words for 64 members, not a word for each; a member's new
+// summary changes only the bits it does not share with its last, all in
+// its block. The hub also keeps, for the lists of the sensors it holds,
+// the longest each grew, the room a member starts with.
 //
 //     SeenHub hub;
 //     SeenLists seen(&hub);               // joins: the hub tells it of deletions
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,15 +43,28 @@ public:
     // The slot of a new member, its summary full (it may hold anything).
     size_t Join(SeenLists* member);
     void Leave(size_t slot);
-    void Write(size_t slot, const Row& summary)
-    {
-        for (size_t word = 0; word < SeenLists::kWords; ++word)
-            words_[word][slot] = summary[word];
-    }
+    // The member's summary from now on.
+    void Write(size_t slot, const Row& summary);
     // Every bit set: the member is told of every deletion.
-    void Fill(size_t slot);
+    void Fill(size_t slot) { full_[slot / 64] |= uint64_t(1) << (slot % 64); }
     // The members held, for tests.
     size_t Members() const { return members_.size() - free_.size(); }
+
+    // Calls told(member) for each member a deletion of the entity tells,
+    // in the order of their slots.
+    template <class Told>
+    void ForEachTold(const xEntity::eEntity* gone, Told&& told) const
+    {
+        const auto [word, mask] = SeenLists::BitsOf(gone);
+        const size_t first = word * 64 + size_t(std::countr_zero(mask));
+        const size_t second = word * 64 + 63 - size_t(std::countl_zero(mask));
+        for (size_t at = 0; at < full_.size(); ++at) {
+            const uint64_t* block = &bits_[at * kBits];
+            // A free slot is in no set: its null member is never reached.
+            for (uint64_t hit = (block[first] & block[second]) | full_[at]; hit; hit &= hit - 1)
+                told(*members_[at * 64 + size_t(std::countr_zero(hit))]);
+        }
+    }
 
     const Room& ListRoom() const { return room_; }
     void NoteRoom(size_t list, size_t size)
@@ -58,9 +74,17 @@ public:
     }
 
 private:
-    // Of each word, the members' by slot.
-    std::array<std::vector<uint64_t>, SeenLists::kWords> words_;
-    // Null at a free slot, whose summary is empty.
+    static constexpr size_t kBits = SeenLists::kWords * 64;
+
+    // By block of 64 slots, of each bit a summary may have, the block's
+    // members that have it: the sets a member's new summary changes lie
+    // together, those of its neighbours in slots next to them.
+    std::vector<uint64_t> bits_;
+    // The members told of every deletion, by slot; a word a block.
+    std::vector<uint64_t> full_;
+    // Each member's summary as the sets hold it; empty at a free slot.
+    std::vector<Row> held_;
+    // Null at a free slot.
     std::vector<SeenLists*> members_;
     std::vector<size_t> free_;
     Room room_{};

@@ -66,8 +66,8 @@ public:
     static const xEntity::eEntity* Deleted(const eEvent& event);
     // The bits of an entity in a summary: one word and two bits in it (one
     // when both fall alike). A summary holds the entity only when it has
-    // both, so that a deletion reads one word of each summary and seldom
-    // finds a match for an entity the lists lack.
+    // both, so that a deletion seldom finds a match for an entity the
+    // lists lack.
     static std::pair<size_t, uint64_t> BitsOf(const xEntity::eEntity* entity)
     {
         // Fibonacci hashing of the address: the top bits pick the word,

@@ -1,10 +1,13 @@
 // The sensors' lists that forget deleted entities through the scene's one
 // receiver: which lists a deletion reaches, lists made, copied, looking
-// again, retired or destroyed between deletions, and the room a new
+// again, retired or destroyed between deletions, the members a deletion
+// tells against a scan of every member's summary, and the room a new
 // member's lists start with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -170,6 +173,109 @@ TEST_F(SeenHubTest, RetiredListsAndListsOutlivingTheirHubHearOnTheirOwnOnceWritt
     kept.Summarise();
     Delete(entities[3]);
     EXPECT_EQ(kept.Get(0), Entities{nullptr});
+}
+
+// A war's churn in the hub, against a scan of every member: members
+// joining (past a word of slots, and taking freed slots), looking again at
+// other entities, written after their look, retired and destroyed, between
+// deletions. After each step the members a deletion of any entity would
+// tell are exactly those unsummarised or whose last summary has both of
+// its bits, and after each deletion every list is what it held with the
+// entity nulled.
+TEST_F(SeenHubTest, TheMembersADeletionTellsAreThoseAScanOfEverySummaryFinds)
+{
+    struct Member {
+        std::unique_ptr<SeenLists> seen;
+        Contents contents;
+        bool summarised = false;
+        SeenHub::Row summary{};
+    };
+    SeenHub hub;
+    std::vector<Member> members;
+    uint32_t state = 12345;
+    const auto next = [&state](size_t below) {
+        state = state * 1664525u + 1013904223u;
+        return size_t(state >> 8) % below;
+    };
+    const auto join = [&] { members.push_back({std::make_unique<SeenLists>(&hub), {}, false, {}}); };
+    const auto look = [&](Member& member) {
+        member.summary = {};
+        for (size_t list = 0; list < SeenLists::kLists; ++list) {
+            Entities& held = member.contents[list];
+            held.clear();
+            for (size_t count = next(list == 0 ? 12 : 4); count > 0; --count) {
+                xEntity::eEntity* entity = entities[next(entities.size())];
+                held.push_back(entity);
+                const auto [word, mask] = SeenLists::BitsOf(entity);
+                member.summary[word] |= mask;
+            }
+            member.seen->Edit(list) = held;
+        }
+        member.seen->Summarise();
+        member.summarised = true;
+    };
+    const auto check = [&](const char* step, size_t round) {
+        for (const xEntity::eEntity* entity : entities) {
+            const auto [word, mask] = SeenLists::BitsOf(entity);
+            std::vector<const SeenLists*> expected, told;
+            for (const Member& member : members)
+                if (!member.summarised || SeenLists::Has(member.summary[word], mask))
+                    expected.push_back(member.seen.get());
+            hub.ForEachTold(entity, [&told](const SeenLists& seen) { told.push_back(&seen); });
+            std::sort(expected.begin(), expected.end());
+            std::sort(told.begin(), told.end());
+            ASSERT_EQ(told, expected) << step << " in round " << round;
+        }
+    };
+
+    for (size_t k = 0; k < 40; ++k)
+        join();
+    for (size_t round = 0; round < 300; ++round) {
+        switch (next(8)) {
+        case 0:  // spawns: past the first word of slots, or into freed ones
+            for (size_t count = next(6) + 1; count > 0; --count)
+                join();
+            check("join", round);
+            break;
+        case 1: {  // written after its look
+            Member& member = members[next(members.size())];
+            xEntity::eEntity* entity = entities[next(entities.size())];
+            member.seen->Edit(2).push_back(entity);
+            member.contents[2].push_back(entity);
+            member.summarised = false;
+            check("write", round);
+            break;
+        }
+        case 2:  // leaves: retired then destroyed, or destroyed at once
+            if (members.size() > 8) {
+                const size_t at = next(members.size());
+                if (next(2) == 0)
+                    members[at].seen->Retire();
+                members.erase(members.begin() + std::ptrdiff_t(at));
+            }
+            check("leave", round);
+            break;
+        case 3: {  // a fall, and a fresh entity in its place
+            const size_t at = next(entities.size());
+            xEntity::eEntity* gone = entities[at];
+            entities[at] = scene.Entity({}, false);
+            Delete(gone);
+            for (Member& member : members) {
+                Forget(member.contents, gone);
+                ASSERT_EQ(ContentsOf(*member.seen), member.contents) << "round " << round;
+            }
+            check("fall", round);
+            break;
+        }
+        default:  // moves: a few members look again
+            for (size_t count = next(8) + 1; count > 0; --count)
+                look(members[next(members.size())]);
+            check("look", round);
+            break;
+        }
+    }
+    EXPECT_EQ(hub.Members(), members.size());
+    EXPECT_GT(members.size(), 64u);
 }
 
 // A member's lists start with the room the hub's lists took so far, and a
