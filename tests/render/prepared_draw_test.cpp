@@ -54,6 +54,8 @@ std::vector<std::string> Calls(const xPlatform::eDeviceRecord& r)
         }
     for (const auto& s : r.renderStates)
         calls.push_back("rs" + std::to_string(s.state) + "=" + std::to_string(s.value));
+    for (const auto& s : r.samplerStates)
+        calls.push_back("ss" + std::to_string(s.stage) + "." + std::to_string(s.state) + "=" + std::to_string(s.value));
     for (const auto& t : r.textures)
         calls.push_back("tx" + std::to_string(t.stage) + (t.texture != nullptr ? " set" : " none"));
     for (const auto& p : r.primitives)
