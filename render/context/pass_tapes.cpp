@@ -29,8 +29,7 @@ void ePassTapes::Begin()
 
 void ePassTapes::Set(xMaterial::eMaterial& material, const ePrimitive& primitive)
 {
-    const eKey key{&material,
-                   primitive.EffectiveLights(),
+    const eKey key{primitive.EffectiveLights(),
                    primitive.layer.Description(),
                    primitive.params,
                    primitive.globalLight,
@@ -38,9 +37,10 @@ void ePassTapes::Set(xMaterial::eMaterial& material, const ePrimitive& primitive
                    material.Flags(),
                    material.AlphaWord(),
                    primitive.passCount};
-    // The material and the render flags tell most passes apart.
+    // The render flags and the material's words tell most passes apart.
     const auto first = static_cast<uint32_t>(
-        ((reinterpret_cast<uintptr_t>(&material) >> 4) ^ (uint64_t{key.params} << 8)) * 0x9E3779B97F4A7C15ull >> 58);
+        (key.params ^ (uint64_t{key.materialFlags} << 32) ^ (uint64_t{key.alphaWord} << 48)) * 0x9E3779B97F4A7C15ull >>
+        58);
     // The first slot of the key's that is free or another Begin's, else
     // the first one.
     eSlot* taken = nullptr;

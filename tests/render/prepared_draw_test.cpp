@@ -375,7 +375,8 @@ TEST_F(PreparedDraw, APassSetsItsStatesFromTheTapeOfTheSameInputsOnly)
              dev->SetVertexShader(0x99);
              dev->SetPixelShader(0x98);
          }, 1},
-        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 0},
+        // Its own texture and luminosity go in its block.
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 1},
         {"the material's flags", [this](ePrimitive& p) { p.Material(materials[1], false); }, nullptr, 0},
         {"the material's alpha word", [this](ePrimitive& p) { p.Material(materials[3], false); }, nullptr, 0},
         {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 0},
@@ -399,6 +400,43 @@ TEST_F(PreparedDraw, APassSetsItsStatesFromTheTapeOfTheSameInputsOnly)
         EXPECT_EQ(played, c.played) << c.name;
     }
     none->Release();
+}
+
+// The same material changed between two passes (its own members): the
+// second goes through the hooks.
+TEST_F(PreparedDraw, APassOfAMaterialChangedSinceGoesThroughTheHooks)
+{
+    const struct {
+        const char* name;
+        std::function<void(xMaterial::eMaterial&)> change;
+        uint32_t played;
+    } cases[] = {
+        {"nothing", [](xMaterial::eMaterial&) {}, 1},
+        {"its blend mode", [](xMaterial::eMaterial& m) { m.BlendMode(xMaterial::TEST); }, 0},
+        {"its alpha reference", [](xMaterial::eMaterial& m) { m.AlphaRef(9); }, 0},
+    };
+    for (const auto& c : cases) {
+        xMaterial::eMaterial* saved = xMaterial::Create("simple");
+        saved->Create(materials[0]);
+        saved->AlphaRef(materials[0]->AlphaRef());
+        const auto restore = [&] {
+            materials[0]->Create(saved);
+            materials[0]->AlphaRef(saved->AlphaRef());
+        };
+        const std::vector<ePrimitive> pair{Base(), Base()};
+        const auto between = [&](size_t i) {
+            StateBetween(i);
+            if (i == 1)
+                c.change(*materials[0]);
+        };
+        uint32_t replayed = 0, none = 0, played = 0;
+        const std::vector<std::string> whole = Draw(pair, false, between, &none);
+        restore();
+        EXPECT_EQ(Draw(pair, true, between, &replayed, nullptr, &played), whole) << c.name;
+        EXPECT_EQ(played, c.played) << c.name;
+        restore();
+        ReleaseReference(saved);
+    }
 }
 
 // The colour factor the bits use is an input of the pass's states.

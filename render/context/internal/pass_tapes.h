@@ -3,9 +3,11 @@
 // sets after a primitive's textures and block (the alpha reference, the
 // light and shader set-up, the colour factor), kept on a tape for the
 // inputs they are made of, so that a pass of the same inputs sets them
-// from the tape instead of through the hooks. The inputs: the material
-// (the object, its flags and alpha word), the primitive's render flags,
-// global light, local lights, colour factor, pass count and layer. What
+// from the tape instead of through the hooks. The inputs: the material's
+// flags and alpha word (all the base hooks read of a material after its
+// block: its textures, transform and luminosity go in the block), the
+// primitive's render flags, global light, local lights, colour factor,
+// pass count and layer. What
 // else the set-up reads (the lights' descriptions, the shadow mode, the
 // shader version, the shader tables) stays as it is for one layer's draw
 // of its queue, which is all a tape is trusted for: Begin forgets every
@@ -52,7 +54,6 @@ public:
 
 private:
     struct eKey {
-        const xMaterial::eMaterial* material;
         const xLight::eEffectives* lights;
         const eOperationDescription* layer;
         uint32_t params;
