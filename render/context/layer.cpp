@@ -7,6 +7,7 @@
 #include "loombase/resource.h"
 #include "render/context/context.h"
 #include "render/context/internal/layer_sorter.h"
+#include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/prepared_draw.h"
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
@@ -52,7 +53,10 @@ void eLayer::Render()
     dev->BeginScene();
     RenderBefore();
     // By index: a material's hooks may queue more into this layer.
-    xInternal::ePreparedDraw prepared(preparedDraws_ && dev->StateCached());
+    const bool prepares = preparedDraws_ && dev->StateCached();
+    if (prepares && passTapes_ == nullptr)
+        passTapes_ = std::make_unique<xInternal::ePassTapes>();
+    xInternal::ePreparedDraw prepared(prepares, passTapes_.get());
     for (size_t i = 0; i < queue_.size();) {
         if (const ePrimitive* next = xInternal::Ahead(queue_, i))
             xInternal::PrefetchForDraw(next);

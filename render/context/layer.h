@@ -23,6 +23,7 @@ class eMaterial;
 }
 namespace xInternal {
 class eLayerSorter;
+class ePassTapes;
 }
 
 class RENDER_API eLayer : public eOperation {
@@ -123,6 +124,8 @@ private:
     eCamera* camera_;
     eRenderId id_;
     xMaterial::eMaterial* material_ = nullptr;
+    // The passes' tapes of the prepared draws, made at the first draw.
+    std::unique_ptr<xInternal::ePassTapes> passTapes_;
     // The sorts' storage, made at the first sort and kept between frames.
     std::unique_ptr<xInternal::eLayerSorter> sorter_;
     xInternal::eLayerSorter& Sorter();

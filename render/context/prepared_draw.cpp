@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
@@ -25,6 +26,12 @@ bool SameColor(const eRGBAColor& a, const eRGBAColor& b)
 }
 
 }  // namespace
+
+ePreparedDraw::ePreparedDraw(bool enabled, ePassTapes* tapes) : enabled_(enabled), tapes_(tapes)
+{
+    if (tapes_ != nullptr)
+        tapes_->Begin();
+}
 
 bool ePreparedDraw::Qualifies(const ePrimitive& primitive) const
 {
@@ -171,7 +178,14 @@ void ePreparedDraw::Execute(ePrimitive& primitive)
     // sets shows at the next primitive's test.
     xMaterial::eMaterial* material = primitive.GetMaterial();
     dev->SetVertexFormat(primitive.vertexFormat);
-    material->PassBegin(0, primitive);
+    if (tapes_ != nullptr) {
+        // The base hooks' first pass, its states after the block from a
+        // tape where the same inputs set them before.
+        material->LoadTextures();
+        material->SetupPrimitiveBlock(primitive);
+        tapes_->Set(*material, primitive);
+    } else
+        material->PassBegin(0, primitive);
     blockMaterial_ = material;
     const uint32_t writes = dev->StateWrites();
     const uintptr_t vertexShader = dev->PendingVertexShader();

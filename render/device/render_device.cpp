@@ -8,6 +8,7 @@
 
 #include "render/device/internal/device_cache.h"
 #include "render/device/internal/device_settings.h"
+#include "render/device/internal/state_tape.h"
 #include "render/device/vertex_declaration.h"
 #include "render/internal/shader_constants.h"
 
@@ -44,14 +45,20 @@ eRenderDevice::~eRenderDevice() { Done(); }
 
 bool eRenderDevice::Caching() const { return xInternal::StateCaching(); }
 
+void eRenderDevice::Spoil() const { tape_->spoiled = true; }
+
 void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     ++stateWrites_;
     if (Caching()) {
         cache_->renderStates.Set(state, value);
         cache_->pending |= xInternal::kPendingRenderStates;
-    } else
+        if (tape_ != nullptr)
+            tape_->Write(xInternal::eStateTape::kRenderState, 0, state, value);
+    } else {
+        Untaped();
         device_->SetRenderState(state, value);
+    }
 }
 
 void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
@@ -61,8 +68,12 @@ void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, ui
     if (Caching() && type < xInternal::kSamplerStates) {
         cache_->samplers[stage].Set(type, value);
         cache_->samplerStagesChanged |= 1u << stage;
-    } else
+        if (tape_ != nullptr)
+            tape_->Write(xInternal::eStateTape::kSamplerState, stage, type, value);
+    } else {
+        Untaped();
         device_->SetSamplerState(stage, type, value);
+    }
 }
 
 void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
@@ -73,24 +84,40 @@ void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
     if (Caching()) {
         cache_->textures.Set(stage, texture);
         cache_->pending |= xInternal::kPendingTextures;
-    } else
+        if (tape_ != nullptr)
+            tape_->Write(xInternal::eStateTape::kTexture, stage, 0, reinterpret_cast<uintptr_t>(texture));
+    } else {
+        Untaped();
         device_->SetTexture(stage, texture);
+    }
 }
 
 void eRenderDevice::SetVertexShader(uintptr_t shader)
 {
-    if (Caching())
+    if (Caching()) {
         cache_->vertexShader = shader;
-    else
+        if (tape_ != nullptr) {
+            tape_->setsVertexShader = true;
+            tape_->vertexShader = shader;
+        }
+    } else {
+        Untaped();
         device_->SetVertexShader(shader);
+    }
 }
 
 void eRenderDevice::SetPixelShader(uintptr_t shader)
 {
-    if (Caching())
+    if (Caching()) {
         cache_->pixelShader = shader;
-    else
+        if (tape_ != nullptr) {
+            tape_->setsPixelShader = true;
+            tape_->pixelShader = shader;
+        }
+    } else {
+        Untaped();
         device_->SetPixelShader(shader);
+    }
 }
 
 uintptr_t eRenderDevice::PendingVertexShader() const { return cache_->vertexShader; }
@@ -99,6 +126,7 @@ uintptr_t eRenderDevice::PendingPixelShader() const { return cache_->pixelShader
 
 void eRenderDevice::SetVertexDeclaration(const IDirect3DVertexDeclaration9* declaration)
 {
+    Untaped();
     // A declaration replaces the format code, on the device too.
     cache_->fvf = 0;
     cache_->appliedFvf = 0;
@@ -112,6 +140,7 @@ void eRenderDevice::SetVertexFormat(uint32_t format) { SetVertexDeclaration(eVer
 
 void eRenderDevice::SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex)
 {
+    Untaped();
     baseVertex_ = baseVertex;
     if (Caching())
         cache_->indices = buffer;
@@ -123,6 +152,7 @@ void eRenderDevice::SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t base
 
 void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream)
 {
+    Untaped();
     if (Caching()) {
         const int slot = stream == 0 ? 0 : 1;
         cache_->streams[slot] = buffer;
@@ -138,6 +168,7 @@ void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t s
 
 void eRenderDevice::ResetBindings()
 {
+    Untaped();
     if (!Caching()) {
         SetPixelShader(0);
         SetVertexShader(0);
@@ -158,8 +189,12 @@ void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* 
     if (Caching()) {
         cache_->vertexConstants.Set(startRegister, static_cast<const float*>(data), count);
         cache_->pending |= xInternal::kPendingVertexConstants;
-    } else
+        if (tape_ != nullptr)
+            tape_->Constants(false, startRegister, data, count);
+    } else {
+        Untaped();
         device_->SetVertexShaderConstantF(startRegister, static_cast<const float*>(data), count);
+    }
 }
 
 void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
@@ -170,13 +205,18 @@ void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* d
     if (Caching()) {
         cache_->pixelConstants.Set(startRegister, static_cast<const float*>(data), count);
         cache_->pending |= xInternal::kPendingPixelConstants;
-    } else
+        if (tape_ != nullptr)
+            tape_->Constants(true, startRegister, data, count);
+    } else {
+        Untaped();
         device_->SetPixelShaderConstantF(startRegister, static_cast<const float*>(data), count);
+    }
 }
 
 void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
 {
     using xInternal::ePrimitiveBlock;
+    Untaped();
     xInternal::eBlockInForce& last = cache_->block;
     // Straight through, part by part, in the order the setters went.
     if (!Caching()) {
@@ -224,6 +264,7 @@ void eRenderDevice::SendVertexPart(const Matrix44& uv, const Matrix34& world)
 
 bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& world)
 {
+    Untaped();
     if (!Caching() || !xInternal::BlockInForceFrom(*cache_, owner))
         return false;
     xInternal::Place(*cache_, world);
@@ -232,6 +273,7 @@ bool eRenderDevice::SetPrimitivePlacement(const void* owner, const Matrix34& wor
 
 void eRenderDevice::SetDepthBias(int level)
 {
+    Untaped();
     ++stateWrites_;
     if (!xInternal::useDepthBias.Value())
         return;
@@ -241,6 +283,7 @@ void eRenderDevice::SetDepthBias(int level)
 
 void eRenderDevice::SetSoftwareVertexProcessing(bool software)
 {
+    Untaped();
     device_->SetSoftwareVertexProcessing(software);
     cache_->appliedVertexShader = xInternal::kUnknownHandle;
     cache_->appliedPixelShader = xInternal::kUnknownHandle;
@@ -252,6 +295,7 @@ void eRenderDevice::SetSoftwareVertexProcessing(bool software)
 
 void eRenderDevice::SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth)
 {
+    Untaped();
     if (color != nullptr)
         device_->SetRenderTarget(0, color);
     device_->SetDepthStencilSurface(depth);

@@ -29,6 +29,7 @@ class eSurface;
 namespace xInternal {
 struct eDeviceCache;
 struct ePrimitiveBlock;
+struct eStateTape;
 }
 
 // What an indexed draw binds: the vertex layout, the shader pair, the
@@ -65,7 +66,13 @@ public:
     eRenderDevice(const eRenderDevice&) = delete;
     eRenderDevice& operator=(const eRenderDevice&) = delete;
 
-    IDirect3DDevice9* Device() const { return device_; }
+    // A caller of the raw device goes past the cache: a tape being
+    // recorded cannot stand for what it does.
+    IDirect3DDevice9* Device() const
+    {
+        Untaped();
+        return device_;
+    }
     // The wrappers of the back buffer and the depth surface, between Init
     // and Done.
     eSurface* BackBuffer() const { return backBuffer_; }
@@ -93,7 +100,11 @@ public:
     void SetVertexFormat(uint32_t format);
     // The index buffer and the vertex the indices count from.
     void SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex);
-    void SetBaseVertexIndex(int32_t base) { baseVertex_ = base; }
+    void SetBaseVertexIndex(int32_t base)
+    {
+        Untaped();
+        baseVertex_ = base;
+    }
     // Vertices at offset 0 with the stride; stream 0, or any other number
     // for stream 1. Null unbinds.
     void SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream = 0);
@@ -122,8 +133,16 @@ public:
     void SetSoftwareVertexProcessing(bool software);
     // Target 0 only when colour is not null; the depth surface always.
     void SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth);
-    void SetViewport(const D3DVIEWPORT9* viewport) { device_->SetViewport(viewport); }
-    void SetScissorRect(const RECT* rect) { device_->SetScissorRect(rect); }
+    void SetViewport(const D3DVIEWPORT9* viewport)
+    {
+        Untaped();
+        device_->SetViewport(viewport);
+    }
+    void SetScissorRect(const RECT* rect)
+    {
+        Untaped();
+        device_->SetScissorRect(rect);
+    }
 
     // Sends what changed since the last draw. Draws call it; so does a
     // caller that draws with the raw device.
@@ -142,6 +161,17 @@ public:
     // draws aside), so that a caller that stands for the calls of a draw
     // it made before can tell that nobody changed what they left.
     uint32_t StateWrites() const { return stateWrites_; }
+
+    // While a tape is given, the cached setters' calls (states, sampler
+    // states, textures, shader constants, shaders) are written on it as
+    // well, and any other call of the device spoils it; null stops.
+    void Record(xInternal::eStateTape* tape);
+    // What the calls on the tape would leave, set in the cache: the
+    // tables' pending values in their order of first changes, the
+    // constants set in turn, the shaders, the parts of the primitive block
+    // they overwrite and the count of state calls. False, and nothing set,
+    // while the cache is off or the tape is spoiled.
+    bool Play(const xInternal::eStateTape& tape);
 
     // Draws, each after ApplyChanges.
     void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
@@ -210,11 +240,26 @@ public:
 
     // The engine's own marks, uncached: the targets an entity is painted
     // for and labels.
-    void SetPaintTargets(uint32_t targets) { device_->SetPaintTargets(targets); }
-    void DrawText(IDirect3DDevice9::eText text) { device_->DrawText(std::move(text)); }
+    void SetPaintTargets(uint32_t targets)
+    {
+        Untaped();
+        device_->SetPaintTargets(targets);
+    }
+    void DrawText(IDirect3DDevice9::eText text)
+    {
+        Untaped();
+        device_->DrawText(std::move(text));
+    }
 
 private:
     bool Caching() const;
+    // A call the tape being recorded cannot stand for.
+    void Untaped() const
+    {
+        if (tape_ != nullptr)
+            Spoil();
+    }
+    void Spoil() const;
     // The block's vertex part into the constant cache, kept as the last.
     void SendVertexPart(const Matrix44& uv, const Matrix34& world);
     // Sends the cached buffers of the draws.
@@ -229,6 +274,8 @@ private:
     int sceneShaderVersion_ = -1;
     uint32_t stateWrites_ = 0;
     std::unique_ptr<xInternal::eDeviceCache> cache_;
+    xInternal::eStateTape* tape_ = nullptr;
+    uint32_t tapeFrom_ = 0;
 };
 
 // The device in force; null while no device exists.

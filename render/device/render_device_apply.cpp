@@ -146,6 +146,7 @@ struct eBoundRange {
 
 void eRenderDevice::ApplyChanges()
 {
+    Untaped();
     xInternal::eDeviceCache& c = *cache_;
     if (!xInternal::StateCaching()) {
         // State cached before the switch would shadow the device: start
@@ -159,6 +160,7 @@ void eRenderDevice::ApplyChanges()
 
 void eRenderDevice::Clear()
 {
+    Untaped();
     ++stateWrites_;
     xInternal::eDeviceCache& c = *cache_;
     c.block.Forget();
@@ -184,6 +186,7 @@ void eRenderDevice::Clear()
 
 void eRenderDevice::SendStreams(bool indices)
 {
+    Untaped();
     if (!xInternal::StateCaching())
         return;
     xInternal::eDeviceCache& c = *cache_;
@@ -197,6 +200,7 @@ void eRenderDevice::SendStreams(bool indices)
 void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
                                          uint32_t startIndex, uint32_t primitiveCount)
 {
+    Untaped();
     ApplyChanges();
     SendStreams(true);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
@@ -232,12 +236,14 @@ namespace {
 void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uint32_t minIndex,
                               uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
 {
+    Untaped();
     DrawBoundOnce(*this, *cache_, *device_, baseVertex_, b, type, minIndex, vertexCount, startIndex, primitiveCount);
 }
 
 bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& bindings, const eBoundDraw* draws,
                                  size_t count)
 {
+    Untaped();
     // The block in force stays the owner's through the run: a placement
     // and a bound draw write none of its other parts, so the test of the
     // first placement holds for every one after it.
@@ -271,6 +277,7 @@ bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& binding
 
 void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
 {
+    Untaped();
     ApplyChanges();
     SendStreams(false);
     xInternal::Check(kDrawFailed, "DrawPrimitive", device_->DrawPrimitive(type, startVertex, primitiveCount));
@@ -278,6 +285,7 @@ void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, u
 
 void eRenderDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* data, uint32_t stride)
 {
+    Untaped();
     ApplyChanges();
     // A draw from memory may leave stream 0 unbound.
     cache_->bindingsHeld = false;

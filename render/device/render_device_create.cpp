@@ -72,6 +72,7 @@ static void AcquireIfScreens(IDirect3DDevice9* device)
 bool eRenderDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
                                   D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture, bool mayFail)
 {
+    Untaped();
     AcquireIfScreens(device_);
     if (const eD3DDeviceInfo* info = screen_info.DeviceInfo(); info != nullptr) {
         if (info->caps.MaxTextureWidth != 0)
@@ -91,6 +92,7 @@ bool eRenderDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t leve
 bool eRenderDevice::CreateCubeTexture(uint32_t edge, uint32_t levels, D3DFORMAT format, D3DPOOL pool,
                                       IDirect3DTexture9** texture)
 {
+    Untaped();
     AcquireIfScreens(device_);
     *texture = nullptr;
     return !FAILED(WithRetry(device_, pool == D3DPOOL_DEFAULT ? 2 : 1, [&] {
@@ -101,6 +103,7 @@ bool eRenderDevice::CreateCubeTexture(uint32_t edge, uint32_t levels, D3DFORMAT 
 bool eRenderDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
                                         D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
 {
+    Untaped();
     AcquireIfScreens(device_);
     *texture = nullptr;
     return !FAILED(WithRetry(device_, pool == D3DPOOL_DEFAULT ? 2 : 1, [&] {
@@ -111,6 +114,7 @@ bool eRenderDevice::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_
 void eRenderDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t, D3DPOOL pool,
                                        IDirect3DVertexBuffer9** buffer)
 {
+    Untaped();
     *buffer = nullptr;
     cache_->bindingsHeld = false;
     xInternal::Check(kCreateFailed, "CreateVertexBuffer",
@@ -121,6 +125,7 @@ void eRenderDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t
 void eRenderDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
                                       IDirect3DIndexBuffer9** buffer)
 {
+    Untaped();
     *buffer = nullptr;
     cache_->bindingsHeld = false;
     xInternal::Check(kCreateFailed, "CreateIndexBuffer",
@@ -130,6 +135,7 @@ void eRenderDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT
 void eRenderDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
                                               D3DMULTISAMPLE_TYPE multiSample, IDirect3DSurface9** surface)
 {
+    Untaped();
     AcquireIfScreens(device_);
     *surface = nullptr;
     xInternal::Check(kCreateFailed, "CreateDepthStencilSurface", WithRetry(device_, 2, [&] {
@@ -141,6 +147,7 @@ void eRenderDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D
 void eRenderDevice::CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format,
                                        D3DMULTISAMPLE_TYPE multiSample, bool lockable, IDirect3DSurface9** surface)
 {
+    Untaped();
     AcquireIfScreens(device_);
     *surface = nullptr;
     xInternal::Check(kCreateFailed, "CreateRenderTarget", WithRetry(device_, 2, [&] {
@@ -150,6 +157,7 @@ void eRenderDevice::CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMA
 
 void eRenderDevice::CreateImageSurface(uint32_t width, uint32_t height, D3DFORMAT format, IDirect3DSurface9** surface)
 {
+    Untaped();
     AcquireIfScreens(device_);
     *surface = nullptr;
     xInternal::Check(kCreateFailed, "CreateImageSurface",
@@ -158,12 +166,14 @@ void eRenderDevice::CreateImageSurface(uint32_t width, uint32_t height, D3DFORMA
 
 void eRenderDevice::CreateVertexShader(const char* source, IDirect3DVertexShader9** shader)
 {
+    Untaped();
     *shader = nullptr;
     xInternal::Check(kCreateFailed, "CreateVertexShader", device_->CreateVertexShader(source, shader));
 }
 
 void eRenderDevice::CreatePixelShader(const char* source, IDirect3DPixelShader9** shader)
 {
+    Untaped();
     *shader = nullptr;
     xInternal::Check(kCreateFailed, "CreatePixelShader", device_->CreatePixelShader(source, shader));
 }
@@ -171,11 +181,16 @@ void eRenderDevice::CreatePixelShader(const char* source, IDirect3DPixelShader9*
 void eRenderDevice::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
                                             IDirect3DVertexDeclaration9** declaration)
 {
+    Untaped();
     *declaration = nullptr;
     xInternal::Check(kCreateFailed, "CreateVertexDeclaration",
                      device_->CreateVertexDeclaration(elements, declaration));
 }
 
-void eRenderDevice::ResourceManagerDiscardBytes(uint32_t) { device_->EvictManagedResources(); }
+void eRenderDevice::ResourceManagerDiscardBytes(uint32_t)
+{
+    Untaped();
+    device_->EvictManagedResources();
+}
 
 }  // namespace xRender

@@ -17,6 +17,7 @@ constexpr xDebug::eWhere kFrameFailed{"render_device_frame", 30};
 
 void eRenderDevice::BeginScene()
 {
+    Untaped();
     xInternal::Check(kFrameFailed, "BeginScene", device_->BeginScene());
     D3DCAPS9 caps{};
     device_->GetDeviceCaps(&caps);
@@ -25,6 +26,7 @@ void eRenderDevice::BeginScene()
 
 void eRenderDevice::EndScene()
 {
+    Untaped();
     sceneShaderVersion_ = -1;
     xInternal::Check(kFrameFailed, "EndScene", device_->EndScene());
 }
@@ -32,18 +34,21 @@ void eRenderDevice::EndScene()
 void eRenderDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR color, float z,
                           uint32_t stencil)
 {
+    Untaped();
     xInternal::Check(kFrameFailed, "Clear", device_->Clear(count, rects, flags, color, z, stencil));
 }
 
 void eRenderDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
                                 const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter)
 {
+    Untaped();
     xInternal::Check(kFrameFailed, "StretchRect",
                      device_->StretchRect(source, sourceRect, destination, destinationRect, filter));
 }
 
 void eRenderDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurface9* destination)
 {
+    Untaped();
     const int32_t result = device_->GetRenderTargetData(target, destination);
     if (result != D3DERR_DEVICELOST)
         xInternal::Check(kFrameFailed, "GetRenderTargetData", result);
@@ -52,6 +57,7 @@ void eRenderDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurf
 void eRenderDevice::CopyRects(IDirect3DSurface9* source, const RECT* rects, uint32_t, IDirect3DSurface9* destination,
                               const POINT* point)
 {
+    Untaped();
     // Rows copy as they are between surfaces of one format, converted
     // between formats, cut to what both surfaces hold.
     D3DSURFACE_DESC from, to;

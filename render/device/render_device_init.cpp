@@ -19,6 +19,7 @@ constexpr uint16_t kDepthWithStencil = SF_SCREEN | SF_ALPHA;
 
 void eRenderDevice::Init()
 {
+    Untaped();
     Clear();
     Done();
     IDirect3DSurface9* back = nullptr;
@@ -41,6 +42,7 @@ void eRenderDevice::Init()
 
 void eRenderDevice::Done()
 {
+    Untaped();
     if (backBuffer_ != nullptr)
         backBuffer_->Release();
     if (depthBuffer_ != nullptr)

@@ -247,6 +247,13 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
     if (pass == 0) {
         LoadTextures();
         SetupPrimitiveBlock(primitive);
+    }
+    PassStates(pass, primitive);
+}
+
+void eMaterial::PassStates(int pass, const ePrimitive& primitive)
+{
+    if (pass == 0) {
         if (BlendMode() == TEST_EQUAL || BlendMode() == TEST)
             dev->SetRenderState(D3DRS_ALPHAREF, (primitive.params & P_FORCE_BLEND) ? 0 : AlphaRef());
         if (P_SHADOW_TYPE.Get(primitive.params) != 0)

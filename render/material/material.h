@@ -160,6 +160,12 @@ public:
     // and its shader pair bound.
     void ShaderSetup(const ePrimitive& primitive, int pass, int level);
 
+    // What the base hooks' pass sets after the first pass's textures and
+    // block: the alpha reference and shadow reception of the first pass or
+    // the additive blend of the second, the shader set-up and the colour
+    // factor. Calls nothing of the kind's.
+    void PassStates(int pass, const ePrimitive& primitive);
+
     // Device blend and alpha-test state of the blend mode; forced, the
     // modes below BLEND blend.
     void SetupBlend(bool force) const;

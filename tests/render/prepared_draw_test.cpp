@@ -8,11 +8,13 @@
 
 #include "platform/render_recorder.h"
 #include "render/context/context.h"
+#include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/prepared_draw.h"
 #include "render/context/layer.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/light/light.h"
+#include "render/light/light_local.h"
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
@@ -52,6 +54,8 @@ std::vector<std::string> Calls(const xPlatform::eDeviceRecord& r)
         }
     for (const auto& s : r.renderStates)
         calls.push_back("rs" + std::to_string(s.state) + "=" + std::to_string(s.value));
+    for (const auto& s : r.samplerStates)
+        calls.push_back("ss" + std::to_string(s.stage) + "." + std::to_string(s.state) + "=" + std::to_string(s.value));
     for (const auto& t : r.textures)
         calls.push_back("tx" + std::to_string(t.stage) + (t.texture != nullptr ? " set" : " none"));
     for (const auto& p : r.primitives)
@@ -110,10 +114,11 @@ protected:
     // Draws the primitives as the layer does, from a device that holds
     // nothing known, and gives the calls made; between two primitives the
     // case's call, if any, is made (a run then takes one primitive at a
-    // time). How many went in runs after a replay, if asked.
+    // time). How many went in runs after a replay, and how many passes
+    // were set from a tape, if asked.
     std::vector<std::string> Draw(const std::vector<ePrimitive>& primitives, bool enabled,
                                   const std::function<void(size_t)>& between, uint32_t* replayed,
-                                  size_t* inRuns = nullptr)
+                                  size_t* inRuns = nullptr, uint32_t* played = nullptr)
     {
         dev->Clear();
         dev->ApplyChanges();
@@ -125,7 +130,8 @@ protected:
             if (drawn.back()->GetMaterial() != nullptr)
                 drawn.back()->GetMaterial()->SetupPrimitive(*drawn.back());
         }
-        xInternal::ePreparedDraw prepared(enabled);
+        const uint32_t playedBefore = tapes.Played();
+        xInternal::ePreparedDraw prepared(enabled, enabled ? &tapes : nullptr);
         layer->RenderBefore();
         bool afterReplay = false;
         size_t runs = 0;
@@ -148,6 +154,8 @@ protected:
         }
         if (inRuns != nullptr)
             *inRuns = runs;
+        if (played != nullptr)
+            *played = tapes.Played() - playedBefore;
         layer->RenderAfter();
         for (ePrimitive* p : drawn)
             delete p;
@@ -165,6 +173,7 @@ protected:
     xMesh::eMesh* mesh = new xMesh::eMesh(false, false);
     xMesh::eMesh* registerMesh = new eRegisterMesh;
     xLight::eDesc light;
+    xInternal::ePassTapes tapes;
 };
 
 // Each case gives the second primitive of a pair one change from the first
@@ -329,3 +338,134 @@ TEST_F(PreparedDraw, ARunTakesWhatTheLastReplayHoldsAndStopsAtAnyChange)
 }
 
 }  // namespace
+
+namespace {
+
+// A state set before each primitive but the first, so that each goes the
+// whole way.
+void StateBetween(size_t i)
+{
+    if (i > 0)
+        dev->SetRenderState(D3DRS_ZENABLE, static_cast<uint32_t>(i));
+}
+
+}  // namespace
+
+// Two primitives drawn the whole way, the second with one input of its
+// pass's states changed: it sets them from the first one's tape only where
+// nothing changed, and the calls are the whole passes' either way.
+TEST_F(PreparedDraw, APassSetsItsStatesFromTheTapeOfTheSameInputsOnly)
+{
+    xLight::eEffectives* none = new xLight::eEffectives;
+    const float held[4] = {7, 7, 7, 7};
+    const struct {
+        const char* name;
+        std::function<void(ePrimitive&)> change;
+        std::function<void()> before;
+        uint32_t played;
+    } cases[] = {
+        {"nothing", [](ePrimitive&) {}, nullptr, 1},
+        // The tape holds what the calls leave, not what they found.
+        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, nullptr, 1},
+        {"the light's registers set before it", [](ePrimitive&) {},
+         [&] { dev->SetPixelShaderConstant(14, held, 1); }, 1},
+        {"the ambient register set before it", [](ePrimitive&) {},
+         [&] { dev->SetPixelShaderConstant(1, held, 1); }, 1},
+        {"the shaders set before it", [](ePrimitive&) {}, [] {
+             dev->SetVertexShader(0x99);
+             dev->SetPixelShader(0x98);
+         }, 1},
+        // Its own texture and luminosity go in its block.
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 1},
+        {"the material's flags", [this](ePrimitive& p) { p.Material(materials[1], false); }, nullptr, 0},
+        {"the material's alpha word", [this](ePrimitive& p) { p.Material(materials[3], false); }, nullptr, 0},
+        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 0},
+        {"the global light", [](ePrimitive& p) { p.globalLight = xLight::LIGHT_HIGHLIGHT; }, nullptr, 0},
+        {"the local lights", [&](ePrimitive& p) { p.EffectiveLights(none); }, nullptr, 0},
+        {"the layer", [](ePrimitive& p) { p.layer = L_BACKGROUND; }, nullptr, 0},
+        {"a layer alike", [](ePrimitive& p) { p.layer = L_ENTITY; }, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<ePrimitive> pair{Base(), Base()};
+        c.change(pair[1]);
+        const auto between = [&](size_t i) {
+            StateBetween(i);
+            if (i == 1 && c.before)
+                c.before();
+        };
+        uint32_t replayed = 0, none0 = 0, played = 0;
+        const std::vector<std::string> whole = Draw(pair, false, between, &none0);
+        EXPECT_EQ(Draw(pair, true, between, &replayed, nullptr, &played), whole) << c.name;
+        EXPECT_EQ(replayed, 0u) << c.name;
+        EXPECT_EQ(played, c.played) << c.name;
+    }
+    none->Release();
+}
+
+// The same material changed between two passes (its own members): the
+// second goes through the hooks.
+TEST_F(PreparedDraw, APassOfAMaterialChangedSinceGoesThroughTheHooks)
+{
+    const struct {
+        const char* name;
+        std::function<void(xMaterial::eMaterial&)> change;
+        uint32_t played;
+    } cases[] = {
+        {"nothing", [](xMaterial::eMaterial&) {}, 1},
+        {"its blend mode", [](xMaterial::eMaterial& m) { m.BlendMode(xMaterial::TEST); }, 0},
+        {"its alpha reference", [](xMaterial::eMaterial& m) { m.AlphaRef(9); }, 0},
+    };
+    for (const auto& c : cases) {
+        xMaterial::eMaterial* saved = xMaterial::Create("simple");
+        saved->Create(materials[0]);
+        saved->AlphaRef(materials[0]->AlphaRef());
+        const auto restore = [&] {
+            materials[0]->Create(saved);
+            materials[0]->AlphaRef(saved->AlphaRef());
+        };
+        const std::vector<ePrimitive> pair{Base(), Base()};
+        const auto between = [&](size_t i) {
+            StateBetween(i);
+            if (i == 1)
+                c.change(*materials[0]);
+        };
+        uint32_t replayed = 0, none = 0, played = 0;
+        const std::vector<std::string> whole = Draw(pair, false, between, &none);
+        restore();
+        EXPECT_EQ(Draw(pair, true, between, &replayed, nullptr, &played), whole) << c.name;
+        EXPECT_EQ(played, c.played) << c.name;
+        restore();
+        ReleaseReference(saved);
+    }
+}
+
+// The colour factor the bits use is an input of the pass's states.
+TEST_F(PreparedDraw, TheColourFactorIsAnInputOfThePassStates)
+{
+    std::vector<ePrimitive> three{Base(), Base(), Base()};
+    for (ePrimitive& p : three)
+        p.params |= P_TFACTOR;
+    three[1].colorFactor = eRGBAColor(10, 20, 30, 40);
+    uint32_t replayed = 0, none = 0, played = 0;
+    const std::vector<std::string> whole = Draw(three, false, StateBetween, &none);
+    EXPECT_EQ(Draw(three, true, StateBetween, &replayed, nullptr, &played), whole);
+    // The third one's inputs are the first one's.
+    EXPECT_EQ(played, 1u);
+}
+
+// Tapes live for one layer's draw: what the set-up reads besides its
+// inputs (here a light's description) may change between two.
+TEST_F(PreparedDraw, TheTapesOfALayersDrawAreForgottenAtTheNext)
+{
+    std::vector<ePrimitive> two{Base(), Base()};
+    for (ePrimitive& p : two)
+        p.globalLight = xLight::LIGHT_HIGHLIGHT;
+    uint32_t replayed = 0, none = 0, played = 0;
+    Draw(two, true, StateBetween, &replayed, nullptr, &played);
+    EXPECT_EQ(played, 1u);
+    xLight::Get(xLight::LIGHT_HIGHLIGHT)->intensity = 0.25f;
+    std::vector<ePrimitive> again{two[0]};
+    const std::vector<std::string> whole = Draw(again, false, nullptr, &none);
+    EXPECT_EQ(Draw(again, true, nullptr, &replayed, nullptr, &played), whole);
+    EXPECT_EQ(played, 0u);
+}

@@ -13,9 +13,12 @@
 // two primitives): only its vertex layout, its own block (the placement)
 // and the shader pair are set again before its mesh draws. What is kept
 // lives for one layer's draw of its queue, in which the lights, the haze
-// and the shaders stay as they are.
+// and the shaders stay as they are. Given tapes, a primitive drawn the
+// whole way sets its pass's states after the block from a tape where a
+// pass of the same inputs set them before in the layer's draw
+// (internal/pass_tapes.h).
 //
-//     xInternal::ePreparedDraw prepared(dev->StateCached());
+//     xInternal::ePreparedDraw prepared(dev->StateCached(), &tapes);
 //     for (size_t i = 0; i < queue.size();) {
 //         ePrimitive* p = queue[i++];
 //         if (prepared.Replay(*p)) {
@@ -48,10 +51,14 @@ class eEffectives;
 
 namespace xRender::xInternal {
 
+class ePassTapes;
+
 class RENDER_API ePreparedDraw {
 public:
-    // Off, every primitive goes the whole way.
-    explicit ePreparedDraw(bool enabled) : enabled_(enabled) {}
+    // Off, every primitive goes the whole way. With tapes, a pass drawn
+    // the whole way sets its states after the block from them where it
+    // can; they are begun anew.
+    explicit ePreparedDraw(bool enabled, ePassTapes* tapes = nullptr);
 
     // Draws the primitive as the last one drawn the whole way when it asks
     // for the same and nothing changed since; false when it did not.
@@ -106,6 +113,9 @@ private:
     bool lastMeshBase_ = false;
     uint32_t meshVertices_ = 0;
     eDrawBindings bound_;
+    // The pass's states by their inputs, for this layer's draw; null for
+    // none.
+    ePassTapes* tapes_;
 };
 
 }  // namespace xRender::xInternal

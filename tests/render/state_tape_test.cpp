@@ -1,0 +1,206 @@
+// A stretch of cached setter calls played from its tape leaves the cache as
+// the calls would, whatever the cache held before.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render_recorder.h"
+#include "render/device/internal/primitive_block.h"
+#include "render/device/internal/state_tape.h"
+#include "render/device/render_device.h"
+#include "support/setting_guard.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using xRender::dev;
+
+// What reached the device, kind by kind in its order, as text.
+std::vector<std::string> Sent(const xPlatform::eDeviceRecord& r)
+{
+    std::vector<std::string> sent;
+    for (const auto& s : r.renderStates)
+        sent.push_back("rs" + std::to_string(s.state) + "=" + std::to_string(s.value));
+    for (const auto& s : r.samplerStates)
+        sent.push_back("ss" + std::to_string(s.stage) + "." + std::to_string(s.state) + "=" + std::to_string(s.value));
+    for (const auto& t : r.textures)
+        sent.push_back("tx" + std::to_string(t.stage) + "=" + std::to_string(reinterpret_cast<uintptr_t>(t.texture)));
+    for (const auto* list : {&r.vertexConstants, &r.pixelConstants})
+        for (const auto& c : *list) {
+            std::string text = (list == &r.vertexConstants ? "vc" : "pc") + std::to_string(c.firstRegister);
+            for (const float v : c.values)
+                text += " " + std::to_string(v);
+            sent.push_back(text);
+        }
+    for (const auto& p : r.primitives)
+        sent.push_back("draw " + std::to_string(p.vertexShader) + " " + std::to_string(p.pixelShader));
+    return sent;
+}
+
+struct eStretch {
+    const char* name;
+    std::function<void()> calls;
+};
+
+const float kOnes[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+const float kTwos[16] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+const auto* const kTexture = reinterpret_cast<const IDirect3DTexture9*>(uintptr_t{0x40});
+
+// Stretches whose order of first changes, last values, constant ranges
+// and overwritten block parts all show in what is sent.
+const eStretch kStretches[] = {
+    {"states set again and back",
+     [] {
+         dev->SetRenderState(D3DRS_ALPHAREF, 3);
+         dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+         dev->SetRenderState(D3DRS_ALPHAREF, 4);
+         dev->SetRenderState(D3DRS_FOGENABLE, 1);
+         dev->SetRenderState(D3DRS_FOGENABLE, 0);
+     }},
+    {"sampler states of two stages",
+     [] {
+         dev->SetSamplerState(1, D3DSAMP_MINFILTER, 2);
+         dev->SetSamplerState(0, D3DSAMP_ADDRESSU, 3);
+         dev->SetSamplerState(1, D3DSAMP_MAGFILTER, 2);
+         dev->SetSamplerState(0, D3DSAMP_ADDRESSU, 1);
+     }},
+    {"textures and shaders",
+     [] {
+         dev->SetTexture(1, kTexture);
+         dev->SetTexture(0, nullptr);
+         dev->SetVertexShader(7);
+         dev->SetPixelShader(8);
+         dev->SetVertexShader(9);
+     }},
+    {"constants overlapping, and the block's registers",
+     [] {
+         dev->SetPixelShaderConstant(1, kOnes, 4);
+         dev->SetPixelShaderConstant(2, kTwos, 1);
+         dev->SetPixelShaderConstant(xRender::xInternal::ePrimitiveBlock::kLuminosityRegister, kTwos, 1);
+         dev->SetVertexShaderConstant(xRender::xInternal::ePrimitiveBlock::kWorldRegister, kTwos, 3);
+         dev->SetVertexShaderConstant(40, kOnes, 2);
+     }},
+};
+
+// What the device holds before the stretch, and what waits.
+const eStretch kBefore[] = {
+    {"nothing", [] {}},
+    {"the stretch's values held", [] {
+         for (const eStretch& s : kStretches)
+             s.calls();
+         dev->SetVertexShader(1);
+         dev->SetPixelShader(1);
+         dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+     }},
+    {"other values waiting, in another order", [] {
+         dev->SetRenderState(D3DRS_FOGENABLE, 1);
+         dev->SetRenderState(D3DRS_ALPHAREF, 9);
+         dev->SetSamplerState(0, D3DSAMP_ADDRESSU, 2);
+         dev->SetTexture(0, kTexture);
+         dev->SetPixelShaderConstant(3, kTwos, 2);
+         dev->SetVertexShaderConstant(39, kTwos, 1);
+     }},
+};
+
+// The whole-block placement and luminosity, so that an overwritten part
+// shows as a block sent again.
+xRender::xInternal::ePrimitiveBlock Block()
+{
+    xRender::xInternal::ePrimitiveBlock block;
+    block.texture = kTexture;
+    block.owner = &block;
+    block.luminosity[0] = 5;
+    return block;
+}
+
+TEST(StateTape, PlayedItSendsWhatTheCallsSend)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xRender::eHeadlessDevice headless;
+    for (const eStretch& stretch : kStretches) {
+        // Made from a device in another state than either.
+        xRender::xInternal::eStateTape tape;
+        dev->Clear();
+        dev->SetRenderState(D3DRS_ALPHAREF, 100);
+        dev->Record(&tape);
+        stretch.calls();
+        dev->Record(nullptr);
+        ASSERT_FALSE(tape.spoiled) << stretch.name;
+        for (const eStretch& before : kBefore) {
+            std::vector<std::string> sent[2];
+            uint32_t writes[2] = {};
+            for (int played = 0; played < 2; ++played) {
+                dev->Clear();
+                dev->ApplyChanges();
+                dev->SetPrimitiveBlock(Block());
+                before.calls();
+                headless.Device().ClearRecord();
+                const uint32_t from = dev->StateWrites();
+                if (played == 1)
+                    EXPECT_TRUE(dev->Play(tape));
+                else
+                    stretch.calls();
+                writes[played] = dev->StateWrites() - from;
+                // The block again: only the parts the stretch overwrote go.
+                dev->SetPrimitiveBlock(Block());
+                dev->SetVertexShader(1);
+                dev->SetPixelShader(1);
+                dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+                sent[played] = Sent(headless.Device().Record());
+            }
+            EXPECT_EQ(sent[1], sent[0]) << stretch.name << ", before: " << before.name;
+            EXPECT_EQ(writes[1], writes[0]) << stretch.name << ", before: " << before.name;
+        }
+    }
+}
+
+// A call the tape cannot stand for spoils it, and a spoiled tape sets
+// nothing; so does the cache switched off.
+TEST(StateTape, ACallPastTheCacheSpoilsIt)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xRender::eHeadlessDevice headless;
+    const eStretch spoilers[] = {
+        {"a draw", [] { dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1); }},
+        {"the raw device", [] { dev->Device()->SetRenderState(D3DRS_ALPHAREF, 1); }},
+        {"a layout", [] { dev->SetVertexFormat(0); }},
+        {"a block", [] { dev->SetPrimitiveBlock(Block()); }},
+        {"a depth bias", [] { dev->SetDepthBias(1); }},
+        {"a sampler state past the table", [] { dev->SetSamplerState(0, D3DSAMPLERSTATETYPE(20), 1); }},
+        {"too many constants", [] {
+             for (int k = 0; k < 10; ++k)
+                 dev->SetVertexShaderConstant(0, kOnes, 4);
+         }},
+    };
+    for (const eStretch& spoiler : spoilers) {
+        xRender::xInternal::eStateTape tape;
+        dev->Record(&tape);
+        dev->SetRenderState(D3DRS_ALPHAREF, 7);
+        spoiler.calls();
+        dev->Record(nullptr);
+        EXPECT_TRUE(tape.spoiled) << spoiler.name;
+        dev->Clear();
+        dev->ApplyChanges();
+        headless.Device().ClearRecord();
+        EXPECT_FALSE(dev->Play(tape)) << spoiler.name;
+        dev->ApplyChanges();
+        EXPECT_TRUE(headless.Device().Record().renderStates.empty()) << spoiler.name;
+    }
+    xRender::xInternal::eStateTape tape;
+    {
+        xTest::eSetting<bool> off("r_stateOptimize", false);
+        dev->Record(&tape);
+        dev->Record(nullptr);
+        EXPECT_TRUE(tape.spoiled);
+    }
+    dev->Record(&tape);
+    dev->SetRenderState(D3DRS_ALPHAREF, 7);
+    dev->Record(nullptr);
+    ASSERT_FALSE(tape.spoiled);
+    xTest::eSetting<bool> off("r_stateOptimize", false);
+    EXPECT_FALSE(dev->Play(tape));
+}
+
+}  // namespace
