@@ -52,8 +52,20 @@ bool ePreparedDraw::Same(const ePrimitive& p) const
     // Materials of the base hooks with the same flags and alpha word set
     // the same in the pass but for their own block.
     const xMaterial::eMaterial* m = p.GetMaterial();
-    return m != nullptr && SameAsked(p) && p.Mesh() != nullptr && m->Flags() == materialFlags_ &&
-           m->AlphaWord() == alphaWord_ && m->BaseHooks();
+    return m != nullptr && SameAsked(p) && p.Mesh() != nullptr && Alike(*m);
+}
+
+bool ePreparedDraw::Alike(const xMaterial::eMaterial& m) const
+{
+    return m.Flags() == materialFlags_ && m.AlphaWord() == alphaWord_ && m.BaseHooks();
+}
+
+void ePreparedDraw::DrawBase(const ePrimitive& primitive)
+{
+    bound_.baseVertex = primitive.baseVertex;
+    const uint32_t vertices = primitive.vertexCount != 0 ? static_cast<uint32_t>(primitive.vertexCount) : meshVertices_;
+    dev->DrawBound(bound_, primitive.type, static_cast<uint32_t>(primitive.firstVertex), vertices,
+                   static_cast<uint32_t>(primitive.firstFace * 3), static_cast<uint32_t>(primitive.faceCount));
 }
 
 void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes)
@@ -72,6 +84,21 @@ void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t 
     bound_.vertexShader = vertexShader;
     bound_.pixelShader = pixelShader;
     writes_ = writes;
+}
+
+bool ePreparedDraw::DrawAlike(const ePrimitive& p)
+{
+    // Its textures loaded, nothing is read before its draw; of the last
+    // mesh, it draws as Replay draws it after its tests: its own block,
+    // then the mesh with the layout and the pair.
+    xMaterial::eMaterial* material = p.GetMaterial();
+    if (material == blockMaterial_ || material == nullptr || p.Mesh() != lastMesh_ || !material->TexturesLoaded() ||
+        !Alike(*material) || !SameAsked(p))
+        return false;
+    material->SetupPrimitiveBlock(p);
+    blockMaterial_ = material;
+    DrawBase(p);
+    return true;
 }
 
 bool ePreparedDraw::Replay(ePrimitive& primitive)
@@ -104,11 +131,7 @@ bool ePreparedDraw::Replay(ePrimitive& primitive)
     }
     if (lastMeshBase_) {
         // The base mesh's draw with the layout and the pair, in one call.
-        bound_.baseVertex = primitive.baseVertex;
-        const uint32_t vertices =
-            primitive.vertexCount != 0 ? static_cast<uint32_t>(primitive.vertexCount) : meshVertices_;
-        dev->DrawBound(bound_, primitive.type, static_cast<uint32_t>(primitive.firstVertex), vertices,
-                       static_cast<uint32_t>(primitive.firstFace * 3), static_cast<uint32_t>(primitive.faceCount));
+        DrawBase(primitive);
         return true;
     }
     lastMesh_ = nullptr;
@@ -154,11 +177,21 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
             draw.startIndex = static_cast<uint32_t>(p.firstFace * 3);
             draw.primitiveCount = static_cast<uint32_t>(p.faceCount);
         }
-        if (taken == 0 || !dev->DrawBoundRun(blockMaterial_, bound_, draws, taken))
+        if (taken != 0) {
+            if (!dev->DrawBoundRun(blockMaterial_, bound_, draws, taken))
+                break;
+            drawn += taken;
+            replayed_ += static_cast<uint32_t>(taken);
+            if (taken == kBatch)
+                continue;
+        }
+        // Stopped before next[drawn]: a material alike goes on with its
+        // own block.
+        if (drawn == count || !DrawAlike(*next[drawn]))
             break;
-        drawn += taken;
-        replayed_ += static_cast<uint32_t>(taken);
-        if (taken < kBatch)
+        ++drawn;
+        ++replayed_;
+        if (dev->StateWrites() != writes_)
             break;
     }
     return drawn;

@@ -215,6 +215,12 @@ void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* d
 
 void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
 {
+    SetPrimitiveBlock(block.owner, block.uv, block.world, block.texture, block.luminosity);
+}
+
+void eRenderDevice::SetPrimitiveBlock(const void* owner, const Matrix44& uv, const Matrix34& world,
+                                      const IDirect3DTexture9* texture, const float* luminosity)
+{
     using xInternal::ePrimitiveBlock;
     Untaped();
     xInternal::eBlockInForce& last = cache_->block;
@@ -222,27 +228,33 @@ void eRenderDevice::SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block)
     if (!Caching()) {
         last.Forget();
         float rows[12];
-        xInternal::TransposeRows(block.uv, 2, rows);
+        xInternal::TransposeRows(uv, 2, rows);
         device_->SetVertexShaderConstantF(ePrimitiveBlock::kUvRegister, rows, 2);
-        xInternal::TransposeRows(block.world, rows);
+        xInternal::TransposeRows(world, rows);
         device_->SetVertexShaderConstantF(ePrimitiveBlock::kWorldRegister, rows, 3);
-        device_->SetTexture(0, block.texture);
-        device_->SetPixelShaderConstantF(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1);
+        device_->SetTexture(0, texture);
+        device_->SetPixelShaderConstantF(ePrimitiveBlock::kLuminosityRegister, luminosity, 1);
         return;
     }
-    last.block.owner = block.owner;
-    if (!last.vertex || !block.SameVertexPart(last.block))
-        SendVertexPart(block.uv, block.world);
-    if (!last.texture || block.texture != last.block.texture) {
-        cache_->textures.Set(0, block.texture);
+    last.block.owner = owner;
+    // While the vertex part is in force its registers hold the last
+    // block's transposed rows: a texture transform equal to the last one
+    // would set its registers to what they hold, so only the placement is
+    // looked at.
+    if (!last.vertex || std::memcmp(uv.e, last.block.uv.e, sizeof uv.e) != 0)
+        SendVertexPart(uv, world);
+    else
+        xInternal::Place(*cache_, world);
+    if (!last.texture || texture != last.block.texture) {
+        cache_->textures.Set(0, texture);
         cache_->pending |= xInternal::kPendingTextures;
-        last.block.texture = block.texture;
+        last.block.texture = texture;
         last.texture = true;
     }
-    if (!last.pixel || !block.SamePixelPart(last.block)) {
-        cache_->pixelConstants.Set(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1);
+    if (!last.pixel || std::memcmp(luminosity, last.block.luminosity, sizeof last.block.luminosity) != 0) {
+        cache_->pixelConstants.Set(ePrimitiveBlock::kLuminosityRegister, luminosity, 1);
         cache_->pending |= xInternal::kPendingPixelConstants;
-        std::memcpy(last.block.luminosity, block.luminosity, sizeof block.luminosity);
+        std::memcpy(last.block.luminosity, luminosity, sizeof last.block.luminosity);
         last.pixel = true;
     }
 }

@@ -120,6 +120,9 @@ public:
     // as its own setters would send it; a part equal to the last block's,
     // and written by nobody else since, is not set again.
     void SetPrimitiveBlock(const xInternal::ePrimitiveBlock& block);
+    // The same from its parts where they lie, with no block made of them.
+    void SetPrimitiveBlock(const void* owner, const Matrix44& uv, const Matrix34& world,
+                           const IDirect3DTexture9* texture, const float* luminosity);
     // The last block again with another placement, as SetPrimitiveBlock
     // would send it, when that block came from the owner and every part
     // of it is still in force; false, and nothing set, otherwise.

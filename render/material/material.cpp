@@ -3,6 +3,8 @@
 #include "render/material/material.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
@@ -276,18 +278,14 @@ void eMaterial::SetupPrimitiveBlock(const ePrimitive& primitive) const
     // texture transform (c7-c8), the placement (c13-c15), the texture of
     // stage 0 and the luminosity (pixel c13), sent only where they differ
     // from the last primitive's.
-    xInternal::ePrimitiveBlock block;
-    block.uv = UVTM();
-    block.world = primitive.transform;
-    block.texture = textures_.empty() ? nullptr : textures_[0].Texture();
-    block.owner = this;
-    if (!luminosityMade_ || !(luminosityMadeOf_ == luminosity_)) {
+    // The colours as words: the defaulted == compares byte by byte.
+    if (!luminosityMade_ || std::bit_cast<uint32_t>(luminosityMadeOf_) != std::bit_cast<uint32_t>(luminosity_)) {
         xInternal::ColorFloats(luminosity_, luminosityFloats_);
         luminosityMadeOf_ = luminosity_;
         luminosityMade_ = true;
     }
-    std::memcpy(block.luminosity, luminosityFloats_, sizeof block.luminosity);
-    dev->SetPrimitiveBlock(block);
+    dev->SetPrimitiveBlock(this, UVTM(), primitive.transform, textures_.empty() ? nullptr : textures_[0].Texture(),
+                           luminosityFloats_);
 }
 
 void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)

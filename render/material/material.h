@@ -92,6 +92,9 @@ public:
     {
         return static_cast<uint16_t>(alpha_ & ~(kTexturesLoaded | kEntryCached | kClassKnown | kBaseClass));
     }
+    // Whether its textures were loaded since they last changed: loading
+    // them again reads nothing.
+    bool TexturesLoaded() const { return (alpha_ & kTexturesLoaded) != 0; }
     bool LinkedLight() const { return (alpha_ & kLinkedLight) != 0; }
     void LinkedLight(bool on) { Flag(alpha_, kLinkedLight, on); }
     bool NeedUVTM() const { return (alpha_ & kNeedUVTM) != 0; }

@@ -288,50 +288,80 @@ TEST_F(PreparedDraw, EachReplayedPrimitiveDrawsItsOwnMesh)
 }
 
 // After a replay, the primitives that follow go in one run while they ask
-// for the same with the block's material and the last mesh; a run stops
-// at the first that does not, and the calls stay the whole passes'.
+// for the same with the block's material and the last mesh; a material
+// alike whose textures are loaded is drawn with its own block and the run
+// goes on with it; a run stops at the first that does not, and the calls
+// stay the whole passes'.
 TEST_F(PreparedDraw, ARunTakesWhatTheLastReplayHoldsAndStopsAtAnyChange)
 {
     xMesh::eMesh* other = new xMesh::eMesh(false, false);
     other->Create(VF_POSITION | (1u << 4), 7, 9);
+    const auto stateBeforeTheFourth = [](size_t i) {
+        if (i == 3)
+            dev->SetRenderState(D3DRS_ALPHAREF, 3);
+    };
+    const auto unloadFirst = [this](size_t i) {
+        if (i == 0)
+            materials[2]->UnloadTextures();
+    };
     const struct {
         const char* name;
         std::function<void(ePrimitive&)> change;
-        bool between;
+        // Called before each primitive (a run then takes one at a time).
+        std::function<void(size_t)> between;
         size_t inRuns;
     } cases[] = {
         // The first is drawn the whole way, the second replayed, the rest
         // in the run.
-        {"nothing", [](ePrimitive&) {}, false, 3},
-        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, false, 3},
+        {"nothing", [](ePrimitive&) {}, nullptr, 3},
+        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, nullptr, 3},
         {"its own base vertex and range", [](ePrimitive& p) {
              p.baseVertex = 1;
              p.firstVertex = 1;
              p.firstFace = 1;
              p.faceCount = 1;
-         }, false, 3},
-        {"its own vertex count", [](ePrimitive& p) { p.vertexCount = 3; }, false, 3},
-        // Replayed with its own block: a run follows it again.
-        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, false, 2},
-        {"another mesh of the class", [&](ePrimitive& p) { p.Mesh(other); }, false, 2},
-        {"a mesh of another class", [this](ePrimitive& p) { p.Mesh(registerMesh); }, false, 1},
+         }, nullptr, 3},
+        {"its own vertex count", [](ePrimitive& p) { p.vertexCount = 3; }, nullptr, 3},
+        // Its textures loaded by the whole passes before: drawn in the run
+        // with its own block, the last after it with that block.
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 3},
+        {"a material alike, its placement moved", [this](ePrimitive& p) {
+             p.Material(materials[2], false);
+             p.transform.Position() = Vec3(1, 2, 3);
+         }, nullptr, 3},
+        // Replayed with its own block, then a run again.
+        {"a material alike, another mesh of the class", [&](ePrimitive& p) {
+             p.Material(materials[2], false);
+             p.Mesh(other);
+         }, nullptr, 2},
         // Drawn the whole way; the last is replayed after it.
-        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, false, 1},
-        {"a state set before it", [](ePrimitive&) {}, true, 1},
+        {"a material alike, the bits", [this](ePrimitive& p) {
+             p.Material(materials[2], false);
+             p.params |= P_TFACTOR;
+         }, nullptr, 1},
+        // Its textures to load: the run stops, Replay loads them and a run
+        // follows it again.
+        {"a material alike, its textures not loaded", [this](ePrimitive& p) { p.Material(materials[2], false); },
+         unloadFirst, 2},
+        // Drawn the whole way; the last is replayed after it.
+        {"a material of other flags", [this](ePrimitive& p) { p.Material(materials[1], false); }, nullptr, 1},
+        {"a material of another alpha word", [this](ePrimitive& p) { p.Material(materials[3], false); }, nullptr,
+         1},
+        // Replayed: a run follows it again.
+        {"another mesh of the class", [&](ePrimitive& p) { p.Mesh(other); }, nullptr, 2},
+        {"a mesh of another class", [this](ePrimitive& p) { p.Mesh(registerMesh); }, nullptr, 1},
+        // Drawn the whole way; the last is replayed after it.
+        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 1},
+        {"a state set before it", [](ePrimitive&) {}, stateBeforeTheFourth, 1},
     };
     for (const auto& c : cases) {
         std::vector<ePrimitive> row{Base(), Base(), Base(), Base(), Base()};
         c.change(row[3]);
         row[4] = row[3];
-        const auto between = [&](size_t i) {
-            if (i == 3)
-                dev->SetRenderState(D3DRS_ALPHAREF, 3);
-        };
-        const std::function<void(size_t)> call = c.between ? std::function<void(size_t)>(between) : nullptr;
         uint32_t replayed = 0, none = 0;
         size_t inRuns = 0;
-        const std::vector<std::string> whole = Draw(row, false, call, &none);
-        EXPECT_EQ(Draw(row, true, call, &replayed, &inRuns), whole) << c.name;
+        const std::vector<std::string> whole = Draw(row, false, c.between, &none);
+        EXPECT_EQ(Draw(row, true, c.between, &replayed, &inRuns), whole) << c.name;
         EXPECT_EQ(inRuns, c.inRuns) << c.name;
     }
     ReleaseReference(other);

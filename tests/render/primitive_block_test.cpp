@@ -40,6 +40,16 @@ void ExpectOnDevice(const xPlatform::eRecordingDevice& d, const ePrimitiveBlock&
     EXPECT_EQ(Floats(d.PixelConstant(13), 1), Floats(block.luminosity, 1));
 }
 
+// The block sent and applied with both shaders bound, so that its
+// registers reach the device.
+void SendWithShaders(const ePrimitiveBlock& block)
+{
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    dev->SetPrimitiveBlock(block);
+    dev->ApplyChanges();
+}
+
 // A block again after someone else wrote one of its parts sends that part
 // again, so the device never keeps the intruder's value; an equal block
 // with nothing written between sends nothing at all.
@@ -92,10 +102,7 @@ TEST(ePrimitiveBlock, OnlyWhatDiffersGoes)
     xRender::eHeadlessDevice headless;
     auto& d = headless.Device();
     ePrimitiveBlock block = Block();
-    dev->SetVertexShader(0x10);
-    dev->SetPixelShader(0x20);
-    dev->SetPrimitiveBlock(block);
-    dev->ApplyChanges();
+    SendWithShaders(block);
     EXPECT_TRUE(ePrimitiveBlock::TouchesVertexPart(6, 2));
     EXPECT_FALSE(ePrimitiveBlock::TouchesVertexPart(9, 4));
     EXPECT_FALSE(ePrimitiveBlock::TouchesVertexPart(16, 4));
@@ -111,6 +118,49 @@ TEST(ePrimitiveBlock, OnlyWhatDiffersGoes)
     ASSERT_EQ(d.Record().pixelConstants.size(), 1u);
     EXPECT_EQ(d.Record().pixelConstants[0].firstRegister, 13u);
     ExpectOnDevice(d, block);
+}
+
+// A block whose texture transform, placement or both differ from the one
+// in force sends the registers that differ (here the first row of each)
+// and no others.
+TEST(ePrimitiveBlock, ATransformThatDiffersGoesAlone)
+{
+    struct eCase {
+        const char* name;
+        void (*change)(ePrimitiveBlock& block);
+        uint32_t firstRegister;
+        uint32_t registers;
+    };
+    const eCase cases[] = {
+        {"texture transform", [](ePrimitiveBlock& b) { b.uv.e[12] = 0.75f; }, 7, 1},
+        {"placement", [](ePrimitiveBlock& b) { b.world.e[9] = 20; }, 13, 1},
+        {"both", [](ePrimitiveBlock& b) {
+             b.uv.e[12] = 0.75f;
+             b.world.e[9] = 20;
+         }, 7, 7},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        ePrimitiveBlock block = Block();
+        SendWithShaders(block);
+        d.ClearRecord();
+        c.change(block);
+        dev->SetPrimitiveBlock(block);
+        dev->ApplyChanges();
+        ASSERT_EQ(d.Record().vertexConstants.size(), 1u);
+        EXPECT_EQ(d.Record().vertexConstants[0].firstRegister, c.firstRegister);
+        EXPECT_EQ(d.Record().vertexConstants[0].values.size(), 4u * c.registers);
+        EXPECT_TRUE(d.Record().pixelConstants.empty());
+        EXPECT_TRUE(d.Record().textures.empty());
+        EXPECT_EQ(Floats(d.VertexConstant(7), 2), (std::vector<float>{1, 0, 0, block.uv.e[12], 0, 1, 0, 0}));
+        std::vector<float> rows(12);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 4; ++k)
+                rows[4 * r + k] = block.world.e[3 * k + r];
+        EXPECT_EQ(Floats(d.VertexConstant(13), 3), rows);
+    }
 }
 
 // With the cache off the block goes straight through, every part, every

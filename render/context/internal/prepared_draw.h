@@ -67,7 +67,10 @@ public:
     // Replay would, one device run for as many as ask for the same, share
     // the last one's material and mesh, of the base mesh class: the run's
     // block stays in force, so only their placements and ranges differ.
-    // Stops at the first that does not; returns how many it drew.
+    // A primitive of a material alike whose textures are loaded, on that
+    // mesh, is drawn with its own block as Replay draws it, and the run
+    // goes on with that block. Stops at the first that does not qualify;
+    // returns how many it drew.
     size_t ReplayRun(ePrimitive* const* next, size_t count);
     // Draws the primitive the whole way (the layer's preparation done) and
     // keeps what it asked for when it qualifies.
@@ -82,6 +85,15 @@ private:
     // the material's and the mesh's.
     bool SameAsked(const ePrimitive& primitive) const;
     bool Same(const ePrimitive& primitive) const;
+    // The material's flags, alpha word and hooks against the kept one's.
+    bool Alike(const xMaterial::eMaterial& material) const;
+    // The primitive's draw of the last mesh, of the base mesh class, with
+    // the layout and the pair.
+    void DrawBase(const ePrimitive& primitive);
+    // Draws a primitive of a material alike, of the last mesh, with its
+    // own block when it asks for the same and its textures are loaded;
+    // false, and nothing drawn, otherwise.
+    bool DrawAlike(const ePrimitive& primitive);
     void Keep(const ePrimitive& primitive, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes);
 
     bool enabled_;
