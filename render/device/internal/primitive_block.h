@@ -13,7 +13,6 @@
 //     block.world = primitive.transform;
 //     dev->SetPrimitiveBlock(block);
 #include <cstdint>
-#include <cstring>
 
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
@@ -36,17 +35,6 @@ struct ePrimitiveBlock {
     const IDirect3DTexture9* texture = nullptr;
     // Who made the block (a material), for SetPrimitivePlacement; not sent.
     const void* owner = nullptr;
-
-    // Bit for bit, as the registers hold them.
-    bool SameVertexPart(const ePrimitiveBlock& other) const
-    {
-        return std::memcmp(uv.e, other.uv.e, sizeof uv.e) == 0 &&
-               std::memcmp(world.e, other.world.e, sizeof world.e) == 0;
-    }
-    bool SamePixelPart(const ePrimitiveBlock& other) const
-    {
-        return std::memcmp(luminosity, other.luminosity, sizeof luminosity) == 0;
-    }
 
     // Whether a write of count registers from start reaches the part.
     static bool TouchesVertexPart(uint32_t start, uint32_t count)
