@@ -10,6 +10,7 @@
 #include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/prepared_draw.h"
 #include "render/context/internal/primitive_prefetch.h"
+#include "render/context/internal/run_tapes.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"
@@ -54,9 +55,14 @@ void eLayer::Render()
     RenderBefore();
     // By index: a material's hooks may queue more into this layer.
     const bool prepares = preparedDraws_ && dev->StateCached();
-    if (prepares && passTapes_ == nullptr)
+    if (prepares && passTapes_ == nullptr) {
         passTapes_ = std::make_unique<xInternal::ePassTapes>();
+        runTapes_ = std::make_unique<xInternal::eRunTapes>();
+    }
     xInternal::ePreparedDraw prepared(prepares, passTapes_.get());
+    xInternal::eRunTapes* runs = prepares ? runTapes_.get() : nullptr;
+    if (runs != nullptr)
+        runs->Begin();
     for (size_t i = 0; i < queue_.size();) {
         if (const ePrimitive* next = xInternal::Ahead(queue_, i))
             xInternal::PrefetchForDraw(next);
@@ -67,8 +73,12 @@ void eLayer::Render()
             i += prepared.ReplayRun(queue_.data() + i, queue_.size() - i);
             continue;
         }
-        RenderPrepare(primitive);
-        prepared.Execute(*primitive);
+        // The base RenderPrepare from a tape where it can. Drawn as a
+        // replay draws, a run may go on from it.
+        const bool drawnAsReplay = runs != nullptr ? runs->Draw(*this, *primitive, prepared)
+                                                   : (RenderPrepare(primitive), prepared.Execute(*primitive));
+        if (drawnAsReplay)
+            i += prepared.ReplayRun(queue_.data() + i, queue_.size() - i);
     }
     RenderAfter();
     dev->EndScene();
@@ -103,14 +113,18 @@ void eLayer::RenderPrepare(ePrimitive* primitive)
 
 void eLayer::ChangeMaterial(xMaterial::eMaterial* material, const eRenderId& id)
 {
-    if (material_ != nullptr) {
+    if (material_ != nullptr)
         material_->RenderEnd(id_.params);
-        ReleaseReference(material_);
-    }
-    material_ = material;
-    id_ = id;
+    OpenMaterial(material, id);
     if (material_ != nullptr)
         material_->RenderBegin(id_.params);
+}
+
+void eLayer::OpenMaterial(xMaterial::eMaterial* material, const eRenderId& id)
+{
+    ReleaseReference(material_);
+    material_ = material;
+    id_ = id;
 }
 
 void eLayer::RenderAfter()

@@ -24,6 +24,7 @@ class eMaterial;
 namespace xInternal {
 class eLayerSorter;
 class ePassTapes;
+class eRunTapes;
 }
 
 class RENDER_API eLayer : public eOperation {
@@ -120,12 +121,21 @@ protected:
     std::vector<eSortEntry> keyed_;
 
 private:
+    // A run change made from a tape opens the next material as
+    // ChangeMaterial would, without the hooks.
+    friend class xInternal::eRunTapes;
+    // Lets go of the open material and holds the given one, whose
+    // reference the layer takes over, with its id; no hook is called.
+    void OpenMaterial(xMaterial::eMaterial* material, const eRenderId& id);
+
     eLayerDescription& description_;
     eCamera* camera_;
     eRenderId id_;
     xMaterial::eMaterial* material_ = nullptr;
     // The passes' tapes of the prepared draws, made at the first draw.
     std::unique_ptr<xInternal::ePassTapes> passTapes_;
+    // The run changes' tapes of the prepared draws, made with the passes'.
+    std::unique_ptr<xInternal::eRunTapes> runTapes_;
     // The sorts' storage, made at the first sort and kept between frames.
     std::unique_ptr<xInternal::eLayerSorter> sorter_;
     xInternal::eLayerSorter& Sorter();

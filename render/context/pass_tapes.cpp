@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "render/context/internal/tape_slots.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/material/material.h"
@@ -11,21 +12,9 @@
 namespace xRender::xInternal {
 
 // The slots' tapes are not cleared: a slot is read only once made.
-ePassTapes::ePassTapes() : slots_(new eSlot[kSlots])
-{
-    for (uint32_t k = 0; k < kSlots; ++k)
-        slots_[k].made = 0;
-}
+ePassTapes::ePassTapes() : slots_(new eSlot[kSlots]) { ForgetTapes(slots_.get(), kSlots); }
 
-void ePassTapes::Begin()
-{
-    if (++begun_ != 0)
-        return;
-    // Round again: no slot may seem made after this Begin.
-    for (uint32_t k = 0; k < kSlots; ++k)
-        slots_[k].made = 0;
-    begun_ = 1;
-}
+void ePassTapes::Begin() { BeginTapes(begun_, slots_.get(), kSlots); }
 
 void ePassTapes::Set(xMaterial::eMaterial& material, const ePrimitive& primitive)
 {
@@ -41,27 +30,14 @@ void ePassTapes::Set(xMaterial::eMaterial& material, const ePrimitive& primitive
     const auto first = static_cast<uint32_t>(
         (key.params ^ (uint64_t{key.materialFlags} << 32) ^ (uint64_t{key.alphaWord} << 48)) * 0x9E3779B97F4A7C15ull >>
         58);
-    // The first slot of the key's that is free or another Begin's, else
-    // the first one.
     eSlot* taken = nullptr;
-    for (uint32_t k = 0; k < kProbes; ++k) {
-        eSlot& slot = slots_[(first + k) % kSlots];
-        if (slot.made != begun_) {
-            if (taken == nullptr)
-                taken = &slot;
-            continue;
+    if (eSlot* found = FindTape(slots_.get(), kSlots, kProbes, first, begun_, key, taken)) {
+        if (dev->Play(found->tape)) {
+            ++played_;
+            return;
         }
-        if (slot.key == key) {
-            if (dev->Play(slot.tape)) {
-                ++played_;
-                return;
-            }
-            taken = &slot;
-            break;
-        }
+        taken = found;
     }
-    if (taken == nullptr)
-        taken = &slots_[first % kSlots];
     dev->Record(&taken->tape);
     material.PassStates(0, primitive);
     dev->Record(nullptr);

@@ -2,6 +2,7 @@
 #include "render/context/internal/prepared_draw.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <typeinfo>
 
@@ -68,7 +69,18 @@ void ePreparedDraw::DrawBase(const ePrimitive& primitive)
                    static_cast<uint32_t>(primitive.firstFace * 3), static_cast<uint32_t>(primitive.faceCount));
 }
 
-void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes)
+void ePreparedDraw::KnowMesh(const xMesh::eMesh& mesh, bool base)
+{
+    lastMesh_ = &mesh;
+    lastMeshBase_ = base;
+    bound_.indices = mesh.IndexBuffer();
+    bound_.vertices = mesh.VertexBuffer();
+    bound_.stride = static_cast<uint32_t>(mesh.VertexSize());
+    meshVertices_ = static_cast<uint32_t>(mesh.VertexCount());
+}
+
+void ePreparedDraw::Keep(const ePrimitive& p, const IDirect3DVertexDeclaration9* declaration, uintptr_t vertexShader,
+                         uintptr_t pixelShader, uint32_t writes)
 {
     kept_ = true;
     params_ = p.params;
@@ -80,25 +92,35 @@ void ePreparedDraw::Keep(const ePrimitive& p, uintptr_t vertexShader, uintptr_t 
     layer_ = p.layer.Description();
     materialFlags_ = p.GetMaterial()->Flags();
     alphaWord_ = p.GetMaterial()->AlphaWord();
-    bound_.declaration = eVertexDeclarations::Get(p.vertexFormat);
+    bound_.declaration = declaration;
     bound_.vertexShader = vertexShader;
     bound_.pixelShader = pixelShader;
     writes_ = writes;
 }
 
-bool ePreparedDraw::DrawAlike(const ePrimitive& p)
+bool ePreparedDraw::SetAlike(const ePrimitive& p)
 {
     // Its textures loaded, nothing is read before its draw; of the last
-    // mesh, it draws as Replay draws it after its tests: its own block,
-    // then the mesh with the layout and the pair.
+    // mesh, its block set as Replay sets it after its tests, it draws as
+    // the run's do: the block in force is its own from then on.
     xMaterial::eMaterial* material = p.GetMaterial();
     if (material == blockMaterial_ || material == nullptr || p.Mesh() != lastMesh_ || !material->TexturesLoaded() ||
         !Alike(*material) || !SameAsked(p))
         return false;
     material->SetupPrimitiveBlock(p);
     blockMaterial_ = material;
-    DrawBase(p);
     return true;
+}
+
+void ePreparedDraw::Take(eBoundDraw& draw, const ePrimitive& p) const
+{
+    draw.world = &p.transform;
+    draw.baseVertex = p.baseVertex;
+    draw.type = p.type;
+    draw.minIndex = static_cast<uint32_t>(p.firstVertex);
+    draw.vertexCount = p.vertexCount != 0 ? static_cast<uint32_t>(p.vertexCount) : meshVertices_;
+    draw.startIndex = static_cast<uint32_t>(p.firstFace * 3);
+    draw.primitiveCount = static_cast<uint32_t>(p.faceCount);
 }
 
 bool ePreparedDraw::Replay(ePrimitive& primitive)
@@ -121,14 +143,8 @@ bool ePreparedDraw::Replay(ePrimitive& primitive)
     blockMaterial_ = material;
     ++replayed_;
     xMesh::eMesh* mesh = primitive.Mesh();
-    if (mesh != lastMesh_) {
-        lastMesh_ = mesh;
-        lastMeshBase_ = typeid(*mesh) == typeid(xMesh::eMesh);
-        bound_.indices = mesh->IndexBuffer();
-        bound_.vertices = mesh->VertexBuffer();
-        bound_.stride = static_cast<uint32_t>(mesh->VertexSize());
-        meshVertices_ = static_cast<uint32_t>(mesh->VertexCount());
-    }
+    if (mesh != lastMesh_)
+        KnowMesh(*mesh, typeid(*mesh) == typeid(xMesh::eMesh));
     if (lastMeshBase_) {
         // The base mesh's draw with the layout and the pair, in one call.
         DrawBase(primitive);
@@ -146,87 +162,125 @@ bool ePreparedDraw::Replay(ePrimitive& primitive)
 
 size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
 {
-    // The last replay drew a base mesh of the block's material with its
-    // bindings (a last mesh is known only then: the whole way and another
-    // class's draw forget it), and nothing has been set since.
+    // The last replay, or the last primitive drawn the whole way, drew a
+    // base mesh of the block's material with its bindings (a last mesh is
+    // known only then: a pass that drew otherwise and another class's draw
+    // forget it), and nothing has been set since.
     if (lastMesh_ == nullptr || dev->StateWrites() != writes_)
         return 0;
-    // Textures loaded by the last replay's material stay loaded: nothing
+    // Textures loaded by the last draw's material stay loaded: nothing
     // but the device runs until the run ends. The block's material passed
-    // the replay's test of its flags, alpha word and hooks, and cannot
-    // change before the run ends, so a primitive of that material and of
-    // the last mesh is tested on its own values alone.
+    // the replay's test of its flags, alpha word and hooks (or is the kept
+    // one's), and cannot change before the run ends, so a primitive of
+    // that material and of the last mesh is tested on its own values alone.
     constexpr size_t kBatch = 32;
     eBoundDraw draws[kBatch];
     size_t drawn = 0;
+    // 1 where draws[0] holds a material alike's draw, its block set.
+    size_t alike = 0;
+    // A material alike whose block is set, drawn alone as Replay draws.
+    const auto drawAlone = [&] {
+        DrawBase(*next[drawn]);
+        ++drawn;
+        ++replayed_;
+    };
     for (;;) {
-        size_t taken = 0;
-        while (drawn + taken < count && taken < kBatch) {
-            const size_t at = drawn + taken;
-            if (at + kPrefetchAhead < count)
-                PrefetchForDraw(next[at + kPrefetchAhead]);
-            const ePrimitive& p = *next[at];
+        size_t taken = alike;
+        // One limit: the batch's room or the primitives left, whichever
+        // is less.
+        const size_t limit = count - drawn < kBatch ? count - drawn : kBatch;
+        ePrimitive* const* at = next + drawn;
+        while (taken < limit) {
+            if (at + taken + kPrefetchAhead < next + count)
+                PrefetchForDraw(at[taken + kPrefetchAhead]);
+            const ePrimitive& p = *at[taken];
             if (p.GetMaterial() != blockMaterial_ || p.Mesh() != lastMesh_ || !SameAsked(p))
                 break;
-            eBoundDraw& draw = draws[taken++];
-            draw.world = &p.transform;
-            draw.baseVertex = p.baseVertex;
-            draw.type = p.type;
-            draw.minIndex = static_cast<uint32_t>(p.firstVertex);
-            draw.vertexCount = p.vertexCount != 0 ? static_cast<uint32_t>(p.vertexCount) : meshVertices_;
-            draw.startIndex = static_cast<uint32_t>(p.firstFace * 3);
-            draw.primitiveCount = static_cast<uint32_t>(p.faceCount);
+            Take(draws[taken++], p);
         }
         if (taken != 0) {
-            if (!dev->DrawBoundRun(blockMaterial_, bound_, draws, taken))
+            if (!dev->DrawBoundRun(blockMaterial_, bound_, draws, taken)) {
+                if (alike != 0)
+                    drawAlone();
                 break;
+            }
             drawn += taken;
             replayed_ += static_cast<uint32_t>(taken);
+            alike = 0;
             if (taken == kBatch)
                 continue;
         }
         // Stopped before next[drawn]: a material alike goes on with its
-        // own block.
-        if (drawn == count || !DrawAlike(*next[drawn]))
+        // own block, first in the next batch (its block placed it).
+        if (drawn == count || !SetAlike(*next[drawn]))
             break;
-        ++drawn;
-        ++replayed_;
-        if (dev->StateWrites() != writes_)
+        if (dev->StateWrites() != writes_) {
+            drawAlone();
             break;
+        }
+        Take(draws[0], *next[drawn]);
+        alike = 1;
     }
     return drawn;
 }
 
-void ePreparedDraw::Execute(ePrimitive& primitive)
+bool ePreparedDraw::Execute(ePrimitive& primitive, eStateTape* run, eRunTape how)
 {
     kept_ = false;
     blockMaterial_ = nullptr;
     lastMesh_ = nullptr;
-    if (!Qualifies(primitive)) {
+    // A run change's tape is given for a primitive that qualifies only.
+    assert(run == nullptr || Qualifies(primitive));
+    if (run == nullptr && !Qualifies(primitive)) {
         primitive.Execute();
-        return;
+        return false;
     }
     // ePrimitive::Execute for one pass, with what the pass left taken
     // before the mesh draws: a state the draw, the pass's end or the reset
     // sets shows at the next primitive's test.
     xMaterial::eMaterial* material = primitive.GetMaterial();
-    dev->SetVertexFormat(primitive.vertexFormat);
-    if (tapes_ != nullptr) {
+    xMesh::eMesh* mesh = primitive.Mesh();
+    const bool base = typeid(*mesh) == typeid(xMesh::eMesh);
+    IDirect3DVertexDeclaration9* declaration = eVertexDeclarations::Get(primitive.vertexFormat);
+    // A played tape, the textures' load and the block read no layout and
+    // send nothing, so a base mesh's bound draw, which carries the layout,
+    // is the first to use it; any other draw finds it set.
+    if (run == nullptr || how != eRunTape::kPlayed || !base)
+        dev->SetVertexDeclaration(declaration);
+    if (run == nullptr && tapes_ == nullptr)
+        material->PassBegin(0, primitive);
+    else {
         // The base hooks' first pass, its states after the block from a
-        // tape where the same inputs set them before.
+        // tape: the rest of a run change's, or one where a pass of the
+        // same inputs set them before.
         material->LoadTextures();
         material->SetupPrimitiveBlock(primitive);
-        tapes_->Set(*material, primitive);
-    } else
-        material->PassBegin(0, primitive);
+        if (run == nullptr)
+            tapes_->Set(*material, primitive);
+        else if (how == eRunTape::kPlayed)
+            dev->PlayRest(*run);
+        else {
+            dev->RecordMore(run);
+            material->PassStates(0, primitive);
+            dev->Record(nullptr);
+        }
+    }
     blockMaterial_ = material;
-    const uint32_t writes = dev->StateWrites();
-    const uintptr_t vertexShader = dev->PendingVertexShader();
-    const uintptr_t pixelShader = dev->PendingPixelShader();
-    primitive.Mesh()->Draw(primitive);
+    Keep(primitive, declaration, dev->PendingVertexShader(), dev->PendingPixelShader(), dev->StateWrites());
+    if (base) {
+        // The base mesh's draw and the reset after it, in one call: the
+        // layout is the format's, the pair the pass's. The base hook's
+        // end of the one pass without shadow reception sets nothing, so
+        // the device ends as a replay of it leaves it, and a run may go on
+        // from it.
+        KnowMesh(*mesh, true);
+        DrawBase(primitive);
+        return true;
+    }
+    mesh->Draw(primitive);
     material->PassEnd(0, primitive);
     dev->ResetBindings();
-    Keep(primitive, vertexShader, pixelShader, writes);
+    return false;
 }
 
 }  // namespace xRender::xInternal

@@ -241,7 +241,7 @@ void eRenderDevice::SetPrimitiveBlock(const void* owner, const Matrix44& uv, con
     // block's transposed rows: a texture transform equal to the last one
     // would set its registers to what they hold, so only the placement is
     // looked at.
-    if (!last.vertex || std::memcmp(uv.e, last.block.uv.e, sizeof uv.e) != 0)
+    if (!last.vertex || !xInternal::SameBits<sizeof uv.e>(uv.e, last.block.uv.e))
         SendVertexPart(uv, world);
     else
         xInternal::Place(*cache_, world);
@@ -251,7 +251,7 @@ void eRenderDevice::SetPrimitiveBlock(const void* owner, const Matrix44& uv, con
         last.block.texture = texture;
         last.texture = true;
     }
-    if (!last.pixel || std::memcmp(luminosity, last.block.luminosity, sizeof last.block.luminosity) != 0) {
+    if (!last.pixel || !xInternal::SameBits<sizeof last.block.luminosity>(luminosity, last.block.luminosity)) {
         cache_->pixelConstants.Set(ePrimitiveBlock::kLuminosityRegister, luminosity, 1);
         cache_->pending |= xInternal::kPendingPixelConstants;
         std::memcpy(last.block.luminosity, luminosity, sizeof last.block.luminosity);

@@ -169,12 +169,27 @@ public:
     // states, textures, shader constants, shaders) are written on it as
     // well, and any other call of the device spoils it; null stops.
     void Record(xInternal::eStateTape* tape);
-    // What the calls on the tape would leave, set in the cache: the
-    // tables' pending values in their order of first changes, the
-    // constants set in turn, the shaders, the parts of the primitive block
-    // they overwrite and the count of state calls. False, and nothing set,
-    // while the cache is off or the tape is spoiled.
-    bool Play(const xInternal::eStateTape& tape);
+    // Goes on writing on a tape stopped before, as its second stretch:
+    // the calls made between the two are not on it.
+    void RecordMore(xInternal::eStateTape* tape);
+    // How a tape's render and sampler states are played: into the cache,
+    // or straight, for a caller whose next device call is a draw that
+    // sends what waits.
+    enum class eTapeStates : uint8_t { kCached, kStraight };
+    // What the calls of the tape's first stretch (all of a tape of one)
+    // would leave, set in the cache: the tables' pending values in their
+    // order of first changes, the constants set in turn, the shaders, the
+    // parts of the primitive block they overwrite and the count of state
+    // calls; the render and sampler states of both stretches. Straight,
+    // where nothing waits in the render and sampler state tables, those
+    // go to the device now, each that differs from what it holds, in the
+    // order the draw's apply would send them, and nothing is left waiting
+    // in those tables. False, and nothing set, while the cache is off or
+    // the tape is spoiled.
+    bool Play(const xInternal::eStateTape& tape, eTapeStates states = eTapeStates::kCached);
+    // The textures and constants of the tape's second stretch, after a
+    // Play of it and the calls between.
+    void PlayRest(const xInternal::eStateTape& tape);
 
     // Draws, each after ApplyChanges.
     void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,

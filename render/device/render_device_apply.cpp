@@ -80,10 +80,9 @@ void SendConstants(xInternal::eDeviceCache& c, uint32_t bit, uintptr_t shader, C
 }
 
 // A bound draw's layout and shader pair into the cache and what waits
-// sent, as its setters and the draw would. Apart from DrawBound, so that
-// a draw that has nothing to send before its buffers stays short.
-[[gnu::noinline]] void SendBoundState(xInternal::eDeviceCache& c, IDirect3DDevice9& device, uintptr_t declaration,
-                                      uintptr_t vertexShader, uintptr_t pixelShader)
+// sent, as its setters and the draw would.
+[[gnu::always_inline]] inline void SendBoundState(xInternal::eDeviceCache& c, IDirect3DDevice9& device,
+                                                  uintptr_t declaration, uintptr_t vertexShader, uintptr_t pixelShader)
 {
     c.fvf = 0;
     c.appliedFvf = 0;
@@ -115,16 +114,16 @@ struct eBoundRange {
 }
 
 // A bound draw that may have something to send first: while the cache is
-// off, its setters, the draw and the reset; else what waits, the layout
-// and the pair, the buffers the device may not hold, the draw and the
-// reset.
+// off, its setters, the draw and the reset; else what waits (unless the
+// caller found the device holding the layout, the pair and all else),
+// the buffers the device may not hold, the draw and the reset. Apart
+// from DrawBound, so that a draw that has nothing to send before its
+// buffers stays short.
 [[gnu::noinline]] void DrawBoundSending(eRenderDevice& d, xInternal::eDeviceCache& c, IDirect3DDevice9& device,
-                                        int32_t& baseVertex, const eDrawBindings& b, D3DPRIMITIVETYPE type,
-                                        uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
-                                        uint32_t primitiveCount)
+                                        int32_t& baseVertex, const eDrawBindings& b, const eBoundRange& r,
+                                        bool caching, bool holdsState)
 {
-    const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
-    if (!xInternal::StateCaching()) {
+    if (!caching) {
         d.SetVertexDeclaration(b.declaration);
         d.SetVertexShader(b.vertexShader);
         d.SetPixelShader(b.pixelShader);
@@ -134,9 +133,8 @@ struct eBoundRange {
         d.ResetBindings();
         return;
     }
-    const auto declaration = reinterpret_cast<uintptr_t>(b.declaration);
-    if (!xInternal::HoldsBoundState(c, declaration, b.vertexShader, b.pixelShader))
-        SendBoundState(c, device, declaration, b.vertexShader, b.pixelShader);
+    if (!holdsState)
+        SendBoundState(c, device, reinterpret_cast<uintptr_t>(b.declaration), b.vertexShader, b.pixelShader);
     xInternal::SendBoundBuffers(c, device, b.indices, b.vertices, b.stride);
     xInternal::SendSecondStream(c, device);
     DrawAndReset(c, device, baseVertex, b, r);
@@ -221,13 +219,21 @@ namespace {
                                                  D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
                                                  uint32_t startIndex, uint32_t primitiveCount)
 {
-    if (!xInternal::StateCaching() ||
-        !xInternal::HoldsBoundState(c, reinterpret_cast<uintptr_t>(b.declaration), b.vertexShader, b.pixelShader) ||
-        !xInternal::HoldsBoundBuffers(c, b.indices, b.vertices, b.stride)) {
-        DrawBoundSending(d, c, device, baseVertex, b, type, minIndex, vertexCount, startIndex, primitiveCount);
+    if (!xInternal::StateCaching()) {
+        DrawBoundSending(d, c, device, baseVertex, b, {type, minIndex, vertexCount, startIndex, primitiveCount},
+                         false, false);
+        return;
+    }
+    if (!xInternal::HoldsBoundState(c, reinterpret_cast<uintptr_t>(b.declaration), b.vertexShader, b.pixelShader)) {
+        DrawBoundSending(d, c, device, baseVertex, b, {type, minIndex, vertexCount, startIndex, primitiveCount},
+                         true, false);
         return;
     }
     const eBoundRange r{type, minIndex, vertexCount, startIndex, primitiveCount};
+    if (!xInternal::HoldsBoundBuffers(c, b.indices, b.vertices, b.stride)) {
+        DrawBoundSending(d, c, device, baseVertex, b, r, true, true);
+        return;
+    }
     DrawAndReset(c, device, baseVertex, b, r);
 }
 
@@ -261,13 +267,18 @@ bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& binding
     // writes a binding, so the later draws need no reset of their own. All
     // a later draw may find waiting is its placement, sent as the setters'
     // pass would send it (constants wait while no vertex shader is bound).
+    // With a vertex shader bound the first draw sent the constants, and
+    // only a new placement marks them again, so they are looked at only
+    // after one.
     IDirect3DDevice9& device = *device_;
     for (const eBoundDraw* draw = draws + 1; draw != draws + count; ++draw) {
-        xInternal::Place(c, *draw->world);
-        SendConstants(c, xInternal::kPendingVertexConstants, b.vertexShader, c.vertexConstants,
-                      [&device](uint32_t first, const float* data, uint32_t n) {
-                          device.SetVertexShaderConstantF(first, data, n);
-                      });
+        if (!xInternal::SamePlacement(c, *draw->world)) {
+            xInternal::SendPlacement(c, *draw->world);
+            SendConstants(c, xInternal::kPendingVertexConstants, b.vertexShader, c.vertexConstants,
+                          [&device](uint32_t first, const float* data, uint32_t n) {
+                              device.SetVertexShaderConstantF(first, data, n);
+                          });
+        }
         xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                          device.DrawIndexedPrimitive(draw->type, draw->baseVertex, draw->minIndex,
                                                      draw->vertexCount, draw->startIndex, draw->primitiveCount));

@@ -6,10 +6,50 @@
 
 namespace xRender {
 
+namespace {
+
+using xInternal::eStateTape;
+
+// The textures and constant sets of one stretch, in turn, marking the
+// parts of the primitive block they overwrite as the setters mark them.
+[[gnu::always_inline]] inline void PlayStretch(xInternal::eDeviceCache& c, const eStateTape& tape, uint32_t fromTexture, uint32_t toTexture,
+                 uint32_t fromSet, uint32_t toSet)
+{
+    for (uint32_t k = fromTexture; k < toTexture; ++k) {
+        const eStateTape::eTextureSet& t = tape.textures[k];
+        if (t.stage == 0)
+            c.block.texture = false;
+        c.textures.Set(t.stage, reinterpret_cast<const IDirect3DTexture9*>(t.texture));
+        c.pending |= xInternal::kPendingTextures;
+    }
+    for (uint32_t k = fromSet; k < toSet; ++k) {
+        const eStateTape::eConstantSet& s = tape.sets[k];
+        const float* data = tape.registers + 4 * s.at;
+        if (s.pixel) {
+            if (xInternal::ePrimitiveBlock::TouchesPixelPart(s.start, s.count))
+                c.block.pixel = false;
+            c.pixelConstants.Set(s.start, data, s.count);
+            // A set of what the registers hold leaves nothing to send.
+            if (c.pixelConstants.Dirty())
+                c.pending |= xInternal::kPendingPixelConstants;
+        } else {
+            if (xInternal::ePrimitiveBlock::TouchesVertexPart(s.start, s.count))
+                c.block.vertex = false;
+            c.vertexConstants.Set(s.start, data, s.count);
+            if (c.vertexConstants.Dirty())
+                c.pending |= xInternal::kPendingVertexConstants;
+        }
+    }
+}
+
+}  // namespace
+
 void eRenderDevice::Record(xInternal::eStateTape* tape)
 {
-    if (tape_ != nullptr)
-        tape_->stateWrites = stateWrites_ - tapeFrom_;
+    if (tape_ != nullptr) {
+        tape_->stateWrites += stateWrites_ - tapeFrom_;
+        tape_->Lay();
+    }
     tape_ = tape;
     tapeFrom_ = stateWrites_;
     if (tape != nullptr) {
@@ -19,55 +59,64 @@ void eRenderDevice::Record(xInternal::eStateTape* tape)
     }
 }
 
-bool eRenderDevice::Play(const xInternal::eStateTape& tape)
+void eRenderDevice::RecordMore(xInternal::eStateTape* tape)
 {
-    using xInternal::eStateTape;
+    Record(nullptr);
+    tape_ = tape;
+    tape->Next();
+    if (!Caching())
+        tape->spoiled = true;
+}
+
+bool eRenderDevice::Play(const xInternal::eStateTape& tape, eTapeStates states)
+{
     if (tape.spoiled || !Caching())
         return false;
     xInternal::eDeviceCache& c = *cache_;
-    // Each table's entries in the order they first changed, with the last
-    // value: a set of an entry already changed does not move it.
-    for (uint32_t k = 0; k < tape.writeCount; ++k) {
-        const eStateTape::eWrite& w = tape.writes[k];
-        switch (w.table) {
-        case eStateTape::kRenderState:
-            c.renderStates.Set(w.index, static_cast<uint32_t>(w.value));
+    const eStateTape::eState* const render = tape.states;
+    const eStateTape::eState* const sampler = render + tape.renderStates;
+    const eStateTape::eState* const end = sampler + tape.samplerStates;
+    if (states == eTapeStates::kStraight && (c.pending & xInternal::kPendingRenderStates) == 0 &&
+        c.samplerStagesChanged == 0) {
+        // Nothing waits in either table, so the draw's apply would find the
+        // tape's entries alone there and send them in the order they are
+        // laid out in, each that differs from what the device holds.
+        IDirect3DDevice9& device = *device_;
+        for (const eStateTape::eState* s = render; s != sampler; ++s)
+            c.renderStates.SetApplied(s->index, s->value, [&device](uint32_t state, uint32_t value) {
+                device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+            });
+        for (const eStateTape::eState* s = sampler; s != end; ++s) {
+            const uint32_t stage = s->stage;
+            c.samplers[stage].SetApplied(s->index, s->value, [&device, stage](uint32_t type, uint32_t value) {
+                device.SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
+            });
+        }
+    } else {
+        // Into the tables in the order they first changed: laid out, that
+        // is from the last entry to the first. A set of an entry already
+        // changed does not move it.
+        if (tape.renderStates != 0)
             c.pending |= xInternal::kPendingRenderStates;
-            break;
-        case eStateTape::kSamplerState:
-            c.samplers[w.stage].Set(w.index, static_cast<uint32_t>(w.value));
-            c.samplerStagesChanged |= 1u << w.stage;
-            break;
-        case eStateTape::kTexture:
-            if (w.stage == 0)
-                c.block.texture = false;
-            c.textures.Set(w.stage, reinterpret_cast<const IDirect3DTexture9*>(w.value));
-            c.pending |= xInternal::kPendingTextures;
-            break;
+        for (uint32_t k = tape.renderStates; k-- > 0;)
+            c.renderStates.Set(render[k].index, render[k].value);
+        for (uint32_t k = tape.samplerStates; k-- > 0;) {
+            c.samplers[sampler[k].stage].Set(sampler[k].index, sampler[k].value);
+            c.samplerStagesChanged |= 1u << sampler[k].stage;
         }
     }
-    // The constants as they were set, in turn.
-    for (uint32_t k = 0; k < tape.setCount; ++k) {
-        const eStateTape::eConstantSet& s = tape.sets[k];
-        const float* data = tape.registers + 4 * s.at;
-        if (s.pixel) {
-            if (xInternal::ePrimitiveBlock::TouchesPixelPart(s.start, s.count))
-                c.block.pixel = false;
-            c.pixelConstants.Set(s.start, data, s.count);
-            c.pending |= xInternal::kPendingPixelConstants;
-        } else {
-            if (xInternal::ePrimitiveBlock::TouchesVertexPart(s.start, s.count))
-                c.block.vertex = false;
-            c.vertexConstants.Set(s.start, data, s.count);
-            c.pending |= xInternal::kPendingVertexConstants;
-        }
-    }
+    PlayStretch(c, tape, 0, tape.firstTextures, 0, tape.firstSets);
     if (tape.setsVertexShader)
         c.vertexShader = tape.vertexShader;
     if (tape.setsPixelShader)
         c.pixelShader = tape.pixelShader;
     stateWrites_ += tape.stateWrites;
     return true;
+}
+
+void eRenderDevice::PlayRest(const xInternal::eStateTape& tape)
+{
+    PlayStretch(*cache_, tape, tape.firstTextures, tape.textureCount, tape.firstSets, tape.setCount);
 }
 
 }  // namespace xRender

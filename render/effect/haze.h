@@ -15,6 +15,9 @@
 namespace xRender {
 
 class ePrimitive;
+namespace xInternal {
+class eRunTapes;
+}
 
 class RENDER_API eHaze {
 public:
@@ -70,6 +73,9 @@ protected:
     virtual void OnMinEnd();
 
 private:
+    // A run change made from a tape sets the switch On or Off left.
+    friend class xInternal::eRunTapes;
+
     float start_ = 2000;
     float end_ = 4200;
     float minStart_ = 0;

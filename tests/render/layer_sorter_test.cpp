@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -119,6 +120,57 @@ TEST_F(LayerSorterTest, TheLastOrderComesBackOnlyWhileItIsTheSortedOrder)
     surface->Release();
     low->Release();
     high->Release();
+}
+
+// The last order is taken back on depths as the sorts order them: both
+// zeros as one, a NaN by its bits (above every number when positive, below
+// when negative), nearest or farthest first.
+TEST_F(LayerSorterTest, TheLastOrderComesBackOnDepthsAsTheSortOrdersThem)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        std::vector<float> before, after;
+        bool repeated[2];  // nearest first, farthest first
+    } cases[] = {
+        {"a zero turned negative", {0, 0, 1}, {0, -0.0f, 1}, {true, true}},
+        {"a negative zero tied with a zero", {-0.0f, 2, 0}, {-0.0f, 2, -0.0f}, {true, true}},
+        {"a NaN where the last number was", {1, 2, 3}, {1, 2, nan}, {true, true}},
+        {"a NaN in the middle", {1, 2, 3}, {1, nan, 3}, {false, false}},
+        {"a negative NaN first", {1, 2, 3}, {-nan, 2, 3}, {true, true}},
+        {"a negative NaN in the middle", {1, 2, 3}, {1, -nan, 3}, {false, false}},
+        {"NaNs that keep their places", {nan, 2, -nan}, {nan, 2, -nan}, {true, true}},
+        {"two NaNs tied", {1, nan, 3}, {nan, nan, 3}, {false, false}},
+    };
+    primitives.resize(3);
+    for (const auto& c : cases) {
+        for (const bool far : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (far ? ", farthest first" : ", nearest first"));
+            const auto sort = [far](xInternal::eLayerSorter& s, std::vector<ePrimitive*>& q) {
+                if (far)
+                    s.BackFront(q);
+                else
+                    s.FrontBack(q, true);
+            };
+            for (size_t i = 0; i < primitives.size(); ++i) {
+                primitives[i]->Material(first, false);
+                primitives[i]->params = 0;
+                primitives[i]->depth = c.before[i];
+            }
+            xInternal::eLayerSorter sorter;
+            std::vector<ePrimitive*> queue = Queue();
+            sort(sorter, queue);
+            for (size_t i = 0; i < primitives.size(); ++i)
+                primitives[i]->depth = c.after[i];
+            queue = Queue();
+            std::vector<ePrimitive*> fresh = queue;
+            sort(sorter, queue);
+            xInternal::eLayerSorter other;
+            sort(other, fresh);
+            EXPECT_EQ(sorter.Repeated(), c.repeated[far]);
+            EXPECT_EQ(queue, fresh);
+        }
+    }
 }
 
 // Another sort of the same keys, or the same keys taken by the other sort,

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
+#include "base/set.h"
 #include "platform/render_recorder.h"
 #include "render/context/context.h"
 #include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/prepared_draw.h"
+#include "render/context/internal/run_tapes.h"
 #include "render/context/layer.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/effect/haze.h"
 #include "render/light/light.h"
 #include "render/light/light_local.h"
 #include "render/material/material.h"
@@ -22,6 +26,7 @@
 #include "render/surface/surface.h"
 #include "render/surface/texture.h"
 #include "support/library_shaders.h"
+#include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -131,7 +136,13 @@ protected:
                 drawn.back()->GetMaterial()->SetupPrimitive(*drawn.back());
         }
         const uint32_t playedBefore = tapes.Played();
+        const uint32_t runsBefore = runChanges.Played();
+        runChanges.Begin();
         xInternal::ePreparedDraw prepared(enabled, enabled ? &tapes : nullptr);
+        // As the layer draws: in a scene, whose shader version the haze
+        // reads.
+        if (runTapes)
+            dev->BeginScene();
         layer->RenderBefore();
         bool afterReplay = false;
         size_t runs = 0;
@@ -146,9 +157,11 @@ protected:
                     continue;
             }
             afterReplay = prepared.Replay(*drawn[i]);
-            if (!afterReplay) {
+            if (!afterReplay && enabled && runTapes)
+                afterReplay = runChanges.Draw(*layer, *drawn[i], prepared);
+            else if (!afterReplay) {
                 layer->RenderPrepare(drawn[i]);
-                prepared.Execute(*drawn[i]);
+                afterReplay = prepared.Execute(*drawn[i]);
             }
             ++i;
         }
@@ -156,7 +169,10 @@ protected:
             *inRuns = runs;
         if (played != nullptr)
             *played = tapes.Played() - playedBefore;
+        runsPlayed = runChanges.Played() - runsBefore;
         layer->RenderAfter();
+        if (runTapes)
+            dev->EndScene();
         for (ePrimitive* p : drawn)
             delete p;
         *replayed = prepared.Replayed();
@@ -174,6 +190,11 @@ protected:
     xMesh::eMesh* registerMesh = new eRegisterMesh;
     xLight::eDesc light;
     xInternal::ePassTapes tapes;
+    // With runTapes, a primitive drawn the whole way goes as the layer
+    // draws it, its run change from a tape where it can; how many were.
+    bool runTapes = false;
+    xInternal::eRunTapes runChanges;
+    uint32_t runsPlayed = 0;
 };
 
 // Each case gives the second primitive of a pair one change from the first
@@ -287,8 +308,9 @@ TEST_F(PreparedDraw, EachReplayedPrimitiveDrawsItsOwnMesh)
     ReleaseReference(other);
 }
 
-// After a replay, the primitives that follow go in one run while they ask
-// for the same with the block's material and the last mesh; a material
+// After a replay, or a primitive drawn the whole way on a base mesh with
+// nothing set after it, the primitives that follow go in one run while they
+// ask for the same with the block's material and the last mesh; a material
 // alike whose textures are loaded is drawn with its own block and the run
 // goes on with it; a run stops at the first that does not, and the calls
 // stay the whole passes'.
@@ -304,6 +326,15 @@ TEST_F(PreparedDraw, ARunTakesWhatTheLastReplayHoldsAndStopsAtAnyChange)
         if (i == 0)
             materials[2]->UnloadTextures();
     };
+    const auto stateBeforeTheFifth = [](size_t i) {
+        if (i == 4)
+            dev->SetRenderState(D3DRS_ALPHAREF, 3);
+    };
+    // Another material's block, which writes no state.
+    const auto blockBeforeTheFifth = [this](size_t i) {
+        if (i == 4)
+            materials[2]->SetupPrimitiveBlock(Base());
+    };
     const struct {
         const char* name;
         std::function<void(ePrimitive&)> change;
@@ -311,48 +342,63 @@ TEST_F(PreparedDraw, ARunTakesWhatTheLastReplayHoldsAndStopsAtAnyChange)
         std::function<void(size_t)> between;
         size_t inRuns;
     } cases[] = {
-        // The first is drawn the whole way, the second replayed, the rest
-        // in the run.
-        {"nothing", [](ePrimitive&) {}, nullptr, 3},
-        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, nullptr, 3},
+        // The first is drawn the whole way, the rest in the run from it.
+        {"nothing", [](ePrimitive&) {}, nullptr, 4},
+        {"the placement", [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, nullptr, 4},
         {"its own base vertex and range", [](ePrimitive& p) {
              p.baseVertex = 1;
              p.firstVertex = 1;
              p.firstFace = 1;
              p.faceCount = 1;
-         }, nullptr, 3},
-        {"its own vertex count", [](ePrimitive& p) { p.vertexCount = 3; }, nullptr, 3},
+         }, nullptr, 4},
+        {"its own vertex count", [](ePrimitive& p) { p.vertexCount = 3; }, nullptr, 4},
         // Its textures loaded by the whole passes before: drawn in the run
         // with its own block, the last after it with that block.
-        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 3},
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 4},
         {"a material alike, its placement moved", [this](ePrimitive& p) {
              p.Material(materials[2], false);
              p.transform.Position() = Vec3(1, 2, 3);
-         }, nullptr, 3},
+         }, nullptr, 4},
         // Replayed with its own block, then a run again.
         {"a material alike, another mesh of the class", [&](ePrimitive& p) {
              p.Material(materials[2], false);
              p.Mesh(other);
-         }, nullptr, 2},
-        // Drawn the whole way; the last is replayed after it.
+         }, nullptr, 3},
+        // Drawn the whole way; the last goes in a run from it.
         {"a material alike, the bits", [this](ePrimitive& p) {
              p.Material(materials[2], false);
              p.params |= P_TFACTOR;
-         }, nullptr, 1},
+         }, nullptr, 3},
         // Its textures to load: the run stops, Replay loads them and a run
         // follows it again.
         {"a material alike, its textures not loaded", [this](ePrimitive& p) { p.Material(materials[2], false); },
-         unloadFirst, 2},
-        // Drawn the whole way; the last is replayed after it.
-        {"a material of other flags", [this](ePrimitive& p) { p.Material(materials[1], false); }, nullptr, 1},
+         unloadFirst, 3},
+        // Drawn the whole way; the last goes in a run from it.
+        {"a material of other flags", [this](ePrimitive& p) { p.Material(materials[1], false); }, nullptr, 3},
         {"a material of another alpha word", [this](ePrimitive& p) { p.Material(materials[3], false); }, nullptr,
-         1},
+         3},
         // Replayed: a run follows it again.
-        {"another mesh of the class", [&](ePrimitive& p) { p.Mesh(other); }, nullptr, 2},
-        {"a mesh of another class", [this](ePrimitive& p) { p.Mesh(registerMesh); }, nullptr, 1},
-        // Drawn the whole way; the last is replayed after it.
-        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 1},
-        {"a state set before it", [](ePrimitive&) {}, stateBeforeTheFourth, 1},
+        {"another mesh of the class", [&](ePrimitive& p) { p.Mesh(other); }, nullptr, 3},
+        // Replayed by its own draw, which sets a register: the last goes
+        // the whole way, by that draw again.
+        {"a mesh of another class", [this](ePrimitive& p) { p.Mesh(registerMesh); }, nullptr, 2},
+        // Drawn the whole way; the last goes in a run from it.
+        {"the bits", [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 3},
+        {"a state set before it", [](ePrimitive&) {}, stateBeforeTheFourth, 3},
+        // Drawn the whole way, but not as a replay draws: no run from it,
+        // and the last goes the whole way too.
+        {"the bits, a mesh of another class", [this](ePrimitive& p) {
+             p.params |= P_TFACTOR;
+             p.Mesh(registerMesh);
+         }, nullptr, 2},
+        {"the bits, two passes", [](ePrimitive& p) {
+             p.params |= P_TFACTOR;
+             p.passCount = 2;
+         }, nullptr, 2},
+        // Drawn the whole way, then something between it and the last:
+        // no run from it.
+        {"the bits, a state set after it", [](ePrimitive& p) { p.params |= P_TFACTOR; }, stateBeforeTheFifth, 2},
+        {"the bits, another block after it", [](ePrimitive& p) { p.params |= P_TFACTOR; }, blockBeforeTheFifth, 2},
     };
     for (const auto& c : cases) {
         std::vector<ePrimitive> row{Base(), Base(), Base(), Base(), Base()};
@@ -491,11 +537,205 @@ TEST_F(PreparedDraw, TheTapesOfALayersDrawAreForgottenAtTheNext)
     for (ePrimitive& p : two)
         p.globalLight = xLight::LIGHT_HIGHLIGHT;
     uint32_t replayed = 0, none = 0, played = 0;
-    Draw(two, true, StateBetween, &replayed, nullptr, &played);
+    // Drawn the whole way first: a shader built on first use spoils a tape.
+    const std::vector<std::string> first = Draw(two, false, StateBetween, &none);
+    EXPECT_EQ(Draw(two, true, StateBetween, &replayed, nullptr, &played), first);
     EXPECT_EQ(played, 1u);
     xLight::Get(xLight::LIGHT_HIGHLIGHT)->intensity = 0.25f;
     std::vector<ePrimitive> again{two[0]};
     const std::vector<std::string> whole = Draw(again, false, nullptr, &none);
     EXPECT_EQ(Draw(again, true, nullptr, &replayed, nullptr, &played), whole);
     EXPECT_EQ(played, 0u);
+}
+
+namespace {
+
+// A material of the base class's words whose run end is its own: it sets
+// another value each time.
+class eOwnRunEnd : public xMaterial::eMaterial {
+public:
+    uint32_t ends = 0;
+
+protected:
+    void OnRenderEnd(uint32_t flags) override
+    {
+        eMaterial::OnRenderEnd(flags);
+        dev->SetRenderState(D3DRS_ZENABLE, ++ends);
+    }
+};
+
+// A mesh whose draw sets a state of the run change's before it draws.
+class eCullingMesh : public xMesh::eMesh {
+public:
+    eCullingMesh() : eMesh(false, false) {}
+    void Draw(const ePrimitive& primitive) override
+    {
+        dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+        eMesh::Draw(primitive);
+    }
+};
+
+}  // namespace
+
+// Four primitives of two runs, A B A B, drawn the whole way: the last run
+// change is made from the tape of the second where its inputs are the
+// same, whether nothing waits before it (played straight) or a state does;
+// the calls are the whole passes' either way.
+TEST_F(PreparedDraw, ARunChangeIsMadeFromTheTapeOfTheSameInputsOnly)
+{
+    runTapes = true;
+    xLight::eEffectives* none = new xLight::eEffectives;
+    xMaterial::eMaterial* tested = xMaterial::Create("simple");
+    tested->BlendMode(xMaterial::TEST);
+    xMaterial::eMaterial* alphaOnly = xMaterial::Create("simple");
+    alphaOnly->Filtering(false);
+    alphaOnly->WriteAlphaOnly(true);
+    xMaterial::eMaterial* otherReference = xMaterial::Create("simple");
+    otherReference->Filtering(false);
+    otherReference->AlphaRef(9);
+    xMaterial::eMaterial* clamped = xMaterial::Create("simple");
+    clamped->GeometryType(GT_SPRITE);
+    const struct {
+        const char* name;
+        // To both Bs, then to the last B or the second A alone.
+        std::function<void(ePrimitive&)> both;
+        std::function<void(ePrimitive&)> lastB;
+        std::function<void(ePrimitive&)> secondA;
+        uint32_t played;
+    } cases[] = {
+        {"nothing", nullptr, nullptr, nullptr, 1},
+        // The tape holds what the calls leave, not the block's.
+        {"the placement", nullptr, [](ePrimitive& p) { p.transform.Position() = Vec3(4, 5, 6); }, nullptr, 1},
+        {"a material alike", nullptr, [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 1},
+        {"the next material's flags", nullptr, [&](ePrimitive& p) { p.Material(tested, false); }, nullptr, 0},
+        {"the next material's alpha word", nullptr, [this](ePrimitive& p) { p.Material(materials[3], false); },
+         nullptr, 0},
+        // Its geometry (wrapped or clamped) where the bits do not tell.
+        {"the next material's own bits",
+         [](ePrimitive& p) { P_GEOMETRY_TYPE.Set(p.params, GT_SPRITE); },
+         [&](ePrimitive& p) { p.Material(clamped, false); }, nullptr, 0},
+        {"the bits", nullptr, [](ePrimitive& p) { p.params |= P_TFACTOR; }, nullptr, 0},
+        {"the culling", nullptr, [](ePrimitive& p) { p.flags = ePrimitive::CULL_CW; }, nullptr, 0},
+        // Its normal goes in the bits; the layout is set by its own call.
+        {"the vertex format", nullptr, [](ePrimitive& p) { p.vertexFormat |= VF_NORMAL; }, nullptr, 0},
+        {"the global light", nullptr, [](ePrimitive& p) { p.globalLight = xLight::LIGHT_HIGHLIGHT; }, nullptr, 0},
+        {"the local lights", nullptr, [&](ePrimitive& p) { p.EffectiveLights(none); }, nullptr, 0},
+        {"the layer", nullptr, [](ePrimitive& p) { p.layer = L_BACKGROUND; }, nullptr, 0},
+        {"the colour factor", [](ePrimitive& p) { p.params |= P_TFACTOR; },
+         [](ePrimitive& p) { p.colorFactor = eRGBAColor(10, 20, 30, 40); }, nullptr, 0},
+        {"the open material's flags", nullptr, nullptr, [&](ePrimitive& p) { p.Material(alphaOnly, false); }, 0},
+        // Its run end does not read it.
+        {"the open material's alpha word", nullptr, nullptr,
+         [&](ePrimitive& p) { p.Material(otherReference, false); }, 1},
+        {"the bits it was opened with", nullptr, nullptr, [](ePrimitive& p) { p.params |= P_TFACTOR; }, 0},
+    };
+    for (const auto& c : cases)
+        for (const bool waiting : {false, true}) {
+            ePrimitive a = Base();
+            a.Material(materials[1], false);
+            ePrimitive b = Base();
+            if (c.both)
+                c.both(b);
+            std::vector<ePrimitive> four{a, b, a, b};
+            if (c.lastB)
+                c.lastB(four[3]);
+            if (c.secondA)
+                c.secondA(four[2]);
+            const std::function<void(size_t)> between = waiting ? StateBetween : std::function<void(size_t)>();
+            uint32_t replayed = 0, none0 = 0;
+            const std::vector<std::string> whole = Draw(four, false, between, &none0);
+            EXPECT_EQ(Draw(four, true, between, &replayed), whole) << c.name << (waiting ? ", waiting" : "");
+            EXPECT_EQ(replayed, 0u) << c.name;
+            EXPECT_EQ(runsPlayed, c.played) << c.name << (waiting ? ", waiting" : "");
+        }
+    for (xMaterial::eMaterial* m : {tested, alphaOnly, otherReference, clamped})
+        ReleaseReference(m);
+    none->Release();
+}
+
+// What decides whether a run change is taped or played straight besides
+// its inputs: the open material's own run end, the fog of war's map read
+// at its start, a mesh whose draw sets states before it draws. The calls
+// stay the whole passes'.
+TEST_F(PreparedDraw, ARunChangeIsTapedOnlyWhereTheTapeStandsForIt)
+{
+    runTapes = true;
+    auto* ownEnd = new eOwnRunEnd;
+    xMesh::eMesh* culling = new eCullingMesh;
+    culling->Create(VF_POSITION | (1u << 4), 4, 6);
+    // Given back when the test ends.
+    xTest::eSetting<float> amount("r_fogAmount", 0.5f);
+    float& fogAmount = static_cast<xSet::eSet<float>*>(xSet::Search("r_fogAmount", &typeid(float)))->Value();
+    const struct {
+        const char* name;
+        std::function<void(ePrimitive&)> a;
+        std::function<void(ePrimitive&)> b;
+        std::function<void(size_t)> between;
+        uint32_t played;
+    } cases[] = {
+        {"an open material of its own run end",
+         [&](ePrimitive& p) {
+             p.Material(ownEnd, false);
+             p.params = 1;
+         },
+         nullptr,
+         [&](size_t i) {
+             if (i == 0)
+                 ownEnd->ends = 0;
+         },
+         0},
+        {"the fog of war, its amount changed",
+         [](ePrimitive& p) { P_FOGOFWAR_TYPE.Set(p.params, 1); }, [](ePrimitive& p) { P_FOGOFWAR_TYPE.Set(p.params, 1); },
+         [&](size_t i) { fogAmount = i == 3 ? 0.25f : 0.5f; },
+         0},
+        // Its passes through the hooks.
+        {"a primitive of two passes", nullptr, [](ePrimitive& p) { p.passCount = 2; }, nullptr, 0},
+        // Played into the cache: the mesh's state, the one the device
+        // held, merges with the tape's; its draw finds the layout set.
+        {"a mesh that sets a state of the tape's", [](ePrimitive& p) { p.flags = ePrimitive::CULL_CW; },
+         [&](ePrimitive& p) { p.Mesh(culling); }, nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        ePrimitive a = Base();
+        a.Material(materials[1], false);
+        if (c.a)
+            c.a(a);
+        ePrimitive b = Base();
+        if (c.b)
+            c.b(b);
+        const std::vector<ePrimitive> four{a, b, a, b};
+        uint32_t replayed = 0, none = 0;
+        const std::vector<std::string> whole = Draw(four, false, c.between, &none);
+        EXPECT_EQ(Draw(four, true, c.between, &replayed), whole) << c.name;
+        EXPECT_EQ(runsPlayed, c.played) << c.name;
+    }
+    xMaterial::eMaterial* material = ownEnd;
+    ReleaseReference(material);
+    ReleaseReference(culling);
+}
+
+// The haze switched as the run change's calls leave it, also where
+// something switched it off since the tape was made.
+TEST_F(PreparedDraw, ARunChangeFromATapeLeavesTheHazeSwitchedAsItsCalls)
+{
+    runTapes = true;
+    const eHaze saved = haze;
+    haze.Enable(true);
+    haze.MinStart(100);
+    haze.MinEnd(400);
+    ePrimitive a = Base();
+    a.Material(materials[1], false);
+    const std::vector<ePrimitive> four{a, Base(), a, Base()};
+    const auto offBeforeTheLast = [](size_t i) {
+        if (i == 3)
+            haze.Off();
+    };
+    uint32_t replayed = 0, none = 0;
+    const std::vector<std::string> whole = Draw(four, false, offBeforeTheLast, &none);
+    ASSERT_TRUE(haze.On());
+    haze.Off();
+    EXPECT_EQ(Draw(four, true, offBeforeTheLast, &replayed), whole);
+    EXPECT_EQ(runsPlayed, 1u);
+    EXPECT_TRUE(haze.On());
+    haze = saved;
 }

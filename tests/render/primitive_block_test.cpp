@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "render/device/internal/primitive_block.h"
 #include "render/device/render_device.h"
+#include "render/internal/shader_constants.h"
 #include "support/setting_guard.h"
 
 namespace {
@@ -160,6 +163,77 @@ TEST(ePrimitiveBlock, ATransformThatDiffersGoesAlone)
             for (int k = 0; k < 4; ++k)
                 rows[4 * r + k] = block.world.e[3 * k + r];
         EXPECT_EQ(Floats(d.VertexConstant(13), 3), rows);
+    }
+}
+
+// A part is the same only bit for bit: a change in any lane of it (here
+// the last float of each part among them), or a zero turned negative,
+// goes to the device; a NaN of the same bits does not.
+TEST(ePrimitiveBlock, APartIsTheSameOnlyBitForBit)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct eCase {
+        const char* name;
+        void (*before)(ePrimitiveBlock& block);
+        void (*after)(ePrimitiveBlock& block);
+        bool vertex, pixel;
+    };
+    const auto none = [](ePrimitiveBlock&) {};
+    const eCase cases[] = {
+        {"placement, first lane", none, [](ePrimitiveBlock& b) { b.world.e[1] = 20; }, true, false},
+        {"placement, second lane", none, [](ePrimitiveBlock& b) { b.world.e[6] = 20; }, true, false},
+        {"placement, its last float", none, [](ePrimitiveBlock& b) { b.world.e[11] = 20; }, true, false},
+        {"placement, zero to negative zero", [](ePrimitiveBlock& b) { b.world.e[11] = 0; },
+         [](ePrimitiveBlock& b) { b.world.e[11] = -0.0f; }, true, false},
+        {"placement, the same NaN", [](ePrimitiveBlock& b) { b.world.e[11] = std::numeric_limits<float>::quiet_NaN(); },
+         none, false, false},
+        {"texture transform, first lane", none, [](ePrimitiveBlock& b) { b.uv.e[1] = 0.5f; }, true, false},
+        {"texture transform, second lane", none, [](ePrimitiveBlock& b) { b.uv.e[5] = 0.5f; }, true, false},
+        {"texture transform, third lane", none, [](ePrimitiveBlock& b) { b.uv.e[9] = 0.5f; }, true, false},
+        {"texture transform, zero to negative zero", none, [](ePrimitiveBlock& b) { b.uv.e[13] = -0.0f; }, true,
+         false},
+        {"luminosity, its last float", none, [](ePrimitiveBlock& b) { b.luminosity[3] = 0.5f; }, false, true},
+        {"luminosity, zero to negative zero", none, [](ePrimitiveBlock& b) { b.luminosity[2] = -0.0f; }, false,
+         true},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        ePrimitiveBlock block = Block();
+        c.before(block);
+        SendWithShaders(block);
+        d.ClearRecord();
+        c.after(block);
+        dev->SetPrimitiveBlock(block);
+        dev->ApplyChanges();
+        EXPECT_EQ(!d.Record().vertexConstants.empty(), c.vertex);
+        EXPECT_EQ(!d.Record().pixelConstants.empty(), c.pixel);
+        // The device holds the block's bits.
+        float rows[12];
+        xRender::xInternal::TransposeRows(block.uv, 2, rows);
+        EXPECT_EQ(std::memcmp(d.VertexConstant(7), rows, 8 * sizeof(float)), 0);
+        xRender::xInternal::TransposeRows(block.world, rows);
+        EXPECT_EQ(std::memcmp(d.VertexConstant(13), rows, sizeof rows), 0);
+        EXPECT_EQ(std::memcmp(d.PixelConstant(13), block.luminosity, sizeof block.luminosity), 0);
+    }
+    // A placement alone goes by the same rule.
+    xRender::eHeadlessDevice headless;
+    auto& d = headless.Device();
+    int owner = 0;
+    ePrimitiveBlock block = Block();
+    block.owner = &owner;
+    block.world.e[11] = 0;
+    SendWithShaders(block);
+    for (const float last : {-0.0f, nan, nan, 0.0f}) {
+        d.ClearRecord();
+        Matrix34 moved = block.world;
+        moved.e[11] = last;
+        const bool same = std::memcmp(&last, &block.world.e[11], sizeof last) == 0;
+        ASSERT_TRUE(dev->SetPrimitivePlacement(&owner, moved));
+        dev->ApplyChanges();
+        EXPECT_EQ(d.Record().vertexConstants.empty(), same) << last;
+        block.world = moved;
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "example_bindings.h"
@@ -89,6 +91,65 @@ TEST(eRenderDeviceCache, ConstantsGoAsOneRange)
     dev->SetVertexShaderConstant(10, ones.data(), 1);
     Draw();
     EXPECT_EQ(record.vertexConstants.size(), 1u);
+}
+
+// A register is the same as what it holds only bit for bit, each of its
+// four floats: one changed in its last float, a zero turned negative go
+// to the device; a NaN of the same bits does not.
+TEST(eRenderDeviceCache, ARegisterIsTheSameOnlyBitForBit)
+{
+    const float nan = std::bit_cast<float>(0x7FC01234u);
+    struct eCase {
+        const char* name;
+        uint32_t at;  // float index in the set, or kNone
+        float value;
+        uint32_t sentFrom;  // register of the set sent from, or kNone
+    };
+    constexpr uint32_t kNone = ~0u;
+    const eCase cases[] = {
+        {"the same set", kNone, 0.0f, kNone},
+        {"the last register's last float", 4 * 3 + 3, std::nextafter(4.0f, 5.0f), 3},
+        {"the first register's last float", 3, std::nextafter(1.0f, 2.0f), 0},
+        {"a middle register's third float", 4 * 2 + 2, 0.5f, 2},
+        {"a zero turned negative", 4 * 1 + 3, -0.0f, 1},
+        {"a zero turned negative in the first float", 4 * 2, -0.0f, 2},
+        {"the same NaN", 4 * 1 + 1, nan, kNone},
+    };
+    for (const bool pixel : {false, true})
+        for (const eCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (pixel ? " (pixel)" : " (vertex)"));
+            xRender::eHeadlessDevice headless;
+            const auto& record = headless.Device().Record();
+            dev->SetVertexShader(0x10);
+            dev->SetPixelShader(0x20);
+            const auto set = [pixel](const std::vector<float>& v) {
+                if (pixel)
+                    dev->SetPixelShaderConstant(4, v.data(), 4);
+                else
+                    dev->SetVertexShaderConstant(4, v.data(), 4);
+            };
+            const auto& sent = pixel ? record.pixelConstants : record.vertexConstants;
+            std::vector<float> held = {1, 2, 3, 1, 5, nan, 7, 0, 9, 10, 0, 0, 13, 14, 15, 4};
+            held[4 * 2 + 0] = 0.0f;
+            set(held);
+            Draw();
+            ASSERT_EQ(sent.size(), 1u);
+            std::vector<float> next = held;
+            if (c.at != kNone)
+                next[c.at] = c.value;
+            set(next);
+            Draw();
+            if (c.sentFrom == kNone) {
+                EXPECT_EQ(sent.size(), 1u);
+                continue;
+            }
+            ASSERT_EQ(sent.size(), 2u);
+            EXPECT_EQ(sent[1].firstRegister, 4 + c.sentFrom);
+            ASSERT_EQ(sent[1].values.size(), 4u);
+            for (uint32_t k = 0; k < 4; ++k)
+                EXPECT_EQ(std::bit_cast<uint32_t>(sent[1].values[k]),
+                          std::bit_cast<uint32_t>(next[4 * c.sentFrom + k]));
+        }
 }
 
 // A block whose outer registers hold their values already widens the

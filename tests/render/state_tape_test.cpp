@@ -204,3 +204,113 @@ TEST(StateTape, ACallPastTheCacheSpoilsIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A run change's two stretches with the block between, and what the
+// device holds or waits for before them.
+void FirstStretch()
+{
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+    dev->SetSamplerState(0, D3DSAMP_ADDRESSU, 3);
+    dev->SetTexture(0, nullptr);
+    dev->SetRenderState(D3DRS_ALPHAREF, 4);
+    dev->SetSamplerState(1, D3DSAMP_MINFILTER, 2);
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    dev->SetVertexShaderConstant(4, kOnes, 1);
+    dev->SetVertexShader(0);
+}
+
+void SecondStretch()
+{
+    dev->SetRenderState(D3DRS_ALPHAREF, 5);
+    dev->SetSamplerState(0, D3DSAMP_MAGFILTER, 1);
+    dev->SetPixelShaderConstant(1, kTwos, 1);
+    dev->SetTexture(0, kTexture);
+    dev->SetVertexShader(7);
+    dev->SetPixelShader(8);
+}
+
+}  // namespace
+
+// Played straight where nothing waits in the render and sampler state
+// tables, a run change's tape sends at once what the draw after its calls
+// would send of those, and leaves the cache as the calls would; where
+// something waits it is played into the cache. Either way the device
+// receives the same, and so it does at the next draw after.
+TEST(StateTape, ARunChangePlayedStraightSendsWhatItsCallsSend)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xRender::eHeadlessDevice headless;
+    xRender::xInternal::eStateTape tape;
+    dev->Clear();
+    dev->Record(&tape);
+    FirstStretch();
+    dev->Record(nullptr);
+    dev->SetPrimitiveBlock(Block());
+    dev->RecordMore(&tape);
+    SecondStretch();
+    dev->Record(nullptr);
+    ASSERT_FALSE(tape.spoiled);
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        // Whether states reach the device at the play: played straight,
+        // those that differ from what it holds.
+        bool sentAtThePlay;
+    } starts[] = {
+        {"nothing waits", [] { dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1); }, true},
+        {"nothing waits, the tape's values held", [] {
+             FirstStretch();
+             SecondStretch();
+             dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+         }, false},
+        // Sent after the tape's when played straight: its first change
+        // came before theirs.
+        {"a render state waits", [] { dev->SetRenderState(D3DRS_ALPHAREF, 9); }, false},
+        {"a sampler state of a higher stage waits", [] { dev->SetSamplerState(2, D3DSAMP_MAGFILTER, 2); }, false},
+        {"textures and constants wait", [] {
+             dev->SetTexture(0, kTexture);
+             dev->SetVertexShaderConstant(4, kTwos, 1);
+         }, true},
+    };
+    // The next draw's states, so that what the device holds after shows.
+    const auto probe = [] {
+        dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+        dev->SetRenderState(D3DRS_ALPHAREF, 1);
+        dev->SetSamplerState(0, D3DSAMP_ADDRESSU, 3);
+        dev->SetSamplerState(1, D3DSAMP_MINFILTER, 1);
+        dev->SetSamplerState(2, D3DSAMP_MAGFILTER, 2);
+        dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+    };
+    for (const auto& start : starts) {
+        std::vector<std::string> sent[2];
+        uint32_t writes[2] = {};
+        for (int played = 0; played < 2; ++played) {
+            dev->Clear();
+            dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+            dev->SetSamplerState(0, D3DSAMP_MAGFILTER, 2);
+            dev->ApplyChanges();
+            start.before();
+            headless.Device().ClearRecord();
+            const uint32_t from = dev->StateWrites();
+            if (played == 1) {
+                ASSERT_TRUE(dev->Play(tape, xRender::eRenderDevice::eTapeStates::kStraight));
+                const xPlatform::eDeviceRecord& now = headless.Device().Record();
+                EXPECT_EQ(!now.renderStates.empty() || !now.samplerStates.empty(), start.sentAtThePlay) << start.name;
+            } else
+                FirstStretch();
+            dev->SetPrimitiveBlock(Block());
+            if (played == 1)
+                dev->PlayRest(tape);
+            else
+                SecondStretch();
+            writes[played] = dev->StateWrites() - from;
+            dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+            probe();
+            sent[played] = Sent(headless.Device().Record());
+        }
+        EXPECT_EQ(sent[1], sent[0]) << start.name;
+        EXPECT_EQ(writes[1], writes[0]) << start.name;
+    }
+}

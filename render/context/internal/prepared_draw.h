@@ -26,7 +26,8 @@
 //             continue;
 //         }
 //         RenderPrepare(p);
-//         prepared.Execute(*p);
+//         if (prepared.Execute(*p))
+//             i += prepared.ReplayRun(queue.data() + i, queue.size() - i);
 //     }
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,7 @@ class eEffectives;
 namespace xRender::xInternal {
 
 class ePassTapes;
+struct eStateTape;
 
 class RENDER_API ePreparedDraw {
 public:
@@ -63,38 +65,54 @@ public:
     // Draws the primitive as the last one drawn the whole way when it asks
     // for the same and nothing changed since; false when it did not.
     bool Replay(ePrimitive& primitive);
-    // After a Replay, draws the primitives that follow it in `next` as
-    // Replay would, one device run for as many as ask for the same, share
-    // the last one's material and mesh, of the base mesh class: the run's
-    // block stays in force, so only their placements and ranges differ.
+    // After a Replay, or an Execute that returned true, draws the
+    // primitives that follow it in `next` as Replay would, one device run
+    // for as many as ask for the same, share the last one's material and
+    // mesh, of the base mesh class: the run's block stays in force, so
+    // only their placements and ranges differ.
     // A primitive of a material alike whose textures are loaded, on that
-    // mesh, is drawn with its own block as Replay draws it, and the run
-    // goes on with that block. Stops at the first that does not qualify;
+    // mesh, sets its own block as Replay sets it and leads the run's next
+    // batch: the run goes on with that block. Stops at the first that does not qualify;
     // returns how many it drew.
     size_t ReplayRun(ePrimitive* const* next, size_t count);
     // Draws the primitive the whole way (the layer's preparation done) and
-    // keeps what it asked for when it qualifies.
-    void Execute(ePrimitive& primitive);
+    // keeps what it asked for when it qualifies. A qualifying primitive on
+    // a mesh of the base class is drawn as a replay draws it, once its pass
+    // set the states: true then, and a run may follow it. Given a run
+    // change's tape (internal/run_tapes.h) for a primitive that qualifies,
+    // its pass's states after the block are played from the tape's second
+    // stretch, or written there while it is recorded.
+    enum class eRunTape : uint8_t { kPlayed, kRecorded };
+    bool Execute(ePrimitive& primitive, eStateTape* run = nullptr, eRunTape how = eRunTape::kPlayed);
+    // Whether the primitive is of those kept: a material of the base hooks
+    // alone, one pass, no linked light or shadow reception, a mesh.
+    bool Qualifies(const ePrimitive& primitive) const;
 
     // How many primitives Replay drew.
     uint32_t Replayed() const { return replayed_; }
 
 private:
-    bool Qualifies(const ePrimitive& primitive) const;
     // The primitive's own values against the kept one's: all of Same but
     // the material's and the mesh's.
     bool SameAsked(const ePrimitive& primitive) const;
     bool Same(const ePrimitive& primitive) const;
     // The material's flags, alpha word and hooks against the kept one's.
     bool Alike(const xMaterial::eMaterial& material) const;
+    // The mesh as the last one drawn, of the base class or not.
+    void KnowMesh(const xMesh::eMesh& mesh, bool base);
     // The primitive's draw of the last mesh, of the base mesh class, with
     // the layout and the pair.
     void DrawBase(const ePrimitive& primitive);
-    // Draws a primitive of a material alike, of the last mesh, with its
-    // own block when it asks for the same and its textures are loaded;
-    // false, and nothing drawn, otherwise.
-    bool DrawAlike(const ePrimitive& primitive);
-    void Keep(const ePrimitive& primitive, uintptr_t vertexShader, uintptr_t pixelShader, uint32_t writes);
+    // Sets the block of a primitive of a material alike, of the last mesh,
+    // when it asks for the same and its textures are loaded; false, and
+    // nothing set, otherwise.
+    bool SetAlike(const ePrimitive& primitive);
+    // The primitive's draw in a run, of the last mesh.
+    void Take(eBoundDraw& draw, const ePrimitive& primitive) const;
+    // What the primitive asked for and what its pass left: its layout
+    // (the format's), the pair, the count of state calls.
+    void Keep(const ePrimitive& primitive, const IDirect3DVertexDeclaration9* declaration, uintptr_t vertexShader,
+              uintptr_t pixelShader, uint32_t writes);
 
     bool enabled_;
     bool kept_ = false;
@@ -117,10 +135,9 @@ private:
     const xMaterial::eMaterial* blockMaterial_ = nullptr;
     // The last mesh a replay drew: whether it is of the base mesh class
     // (drawn with its bindings in one call), its buffers, stride and vertex
-    // count. Forgotten wherever other code runs (a primitive drawn the whole
-    // way, another mesh class's draw, bitmaps read): between two bound
-    // draws nothing can change the mesh, free it or make another at its
-    // address.
+    // count. Forgotten wherever other code runs (a primitive's pass or
+    // another mesh class's draw, bitmaps read): between two bound draws
+    // nothing can change the mesh, free it or make another at its address.
     const xMesh::eMesh* lastMesh_ = nullptr;
     bool lastMeshBase_ = false;
     uint32_t meshVertices_ = 0;

@@ -3,12 +3,12 @@
 // shaders and layout, the constant caches, the state tables and the
 // buffers of the next draw.
 #include <cstdint>
-#include <cstring>
 
 #include "platform/render_device.h"
 #include "render/device/internal/device_constants.h"
 #include "render/device/internal/primitive_block.h"
 #include "render/device/internal/device_state_table.h"
+#include "render/device/internal/same_bits.h"
 
 namespace xRender::xInternal {
 
@@ -88,12 +88,18 @@ inline bool BlockInForceFrom(const eDeviceCache& c, const void* owner)
 // A new placement into the cache's registers and the block in force.
 void SendPlacement(eDeviceCache& c, const Matrix34& world);
 
+// Whether the block in force holds this placement, bit for bit.
+inline bool SamePlacement(const eDeviceCache& c, const Matrix34& world)
+{
+    return SameBits<sizeof world.e>(world.e, c.block.block.world.e);
+}
+
 // The placement into the cache unless the block in force holds it: the
 // texture transform's registers hold what the block sent, as no one wrote
 // them since, so only the placement's are set.
 inline void Place(eDeviceCache& c, const Matrix34& world)
 {
-    if (std::memcmp(world.e, c.block.block.world.e, sizeof world.e) != 0)
+    if (!SamePlacement(c, world))
         SendPlacement(c, world);
 }
 

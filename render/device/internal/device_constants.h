@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "render/device/internal/same_bits.h"
+
 namespace xRender::xInternal {
 
 template <uint32_t N>
@@ -56,7 +58,7 @@ private:
     // Bit for bit, as the device would hold them.
     bool Same(uint32_t index, const float* data) const
     {
-        return std::memcmp(registers_[index].data(), data, sizeof(float) * 4) == 0;
+        return SameBits<sizeof(float) * 4>(registers_[index].data(), data);
     }
     void Widen(int32_t first, int32_t last)
     {

@@ -40,6 +40,22 @@ public:
         count_ = 0;
     }
 
+    // For an entry that waits for nothing: the value taken as applied,
+    // and sent when it differs from what the device holds, as Set and the
+    // next Apply would send it.
+    template <class Send>
+    void SetApplied(uint32_t index, T value, Send&& send)
+    {
+        assert(index < N);
+        eEntry& e = entries_[index];
+        assert(!e.changed);
+        e.pending = value;
+        if (value != e.applied) {
+            e.applied = value;
+            send(index, value);
+        }
+    }
+
     // Forgets every pending change; the device is taken to hold `applied`
     // everywhere.
     void Reset(T applied)

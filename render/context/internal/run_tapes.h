@@ -1,0 +1,99 @@
+#pragma once
+// Internal to the render library: a layer's change of run between two
+// primitives of the base hooks, with the first pass's set-up of the
+// second, made from one tape where the same inputs made it before in the
+// layer's draw. The stretch on the tape: the culling, the open material's
+// run end, the next one's run start, the haze, and after the primitive's
+// block (a real call, as are the vertex layout and the textures' load)
+// the pass's states. Its inputs, all in the key: the open material's
+// flags and the parameter bits it was opened with (all its run end reads),
+// the next material's flags, alpha word and own bits (its
+// geometry: wrapped or clamped), the primitive's culling, parameter bits
+// (its vertex format's normal and coordinates among them), global light,
+// local lights, colour factor and layer (lighting asked); it qualifies
+// for the prepared draws, so its pass count is one. The haze's distances and colour, the
+// lights' descriptions, the shadow mode, the filter options, the shader
+// version and tables stay as they are for one layer's draw, which is all
+// a tape is trusted for: Begin forgets every tape. A run of the fog of war
+// is not taped (its map and matrix are read at its start and end).
+//
+// What the stretch does besides its setters is done as it would be: the
+// layer's material and parameter bits change with their references, the
+// haze keeps the switch it had. A tape is its calls' net result, so what
+// the device held before does not matter; a stretch with a call the tape
+// cannot stand for (a shader built) is not kept.
+//
+//     tapes.Begin();                                 // a layer's draw
+//     if (tapes.Draw(layer, primitive, prepared))    // as layer.RenderPrepare(&primitive);
+//         ...                                        //    prepared.Execute(primitive)
+#include <cstdint>
+#include <memory>
+
+#include "render/device/internal/state_tape.h"
+#include "render/render_api.h"
+
+namespace xRender {
+class eLayer;
+class ePrimitive;
+class eOperationDescription;
+namespace xLight {
+class eEffectives;
+}
+}  // namespace xRender
+
+namespace xRender::xInternal {
+
+class ePreparedDraw;
+
+class RENDER_API eRunTapes {
+public:
+    eRunTapes();
+    ~eRunTapes();
+    eRunTapes(const eRunTapes&) = delete;
+    eRunTapes& operator=(const eRunTapes&) = delete;
+
+    // Forgets every tape.
+    void Begin();
+    // As layer.RenderPrepare(&primitive) then prepared.Execute(primitive),
+    // and Execute's answer.
+    bool Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
+    // How many run changes were made from a tape.
+    uint32_t Played() const { return played_; }
+
+private:
+    struct eKey {
+        const xLight::eEffectives* lights;
+        const eOperationDescription* layer;
+        uint32_t lastParams;
+        uint32_t params;
+        uint32_t nextId;
+        int32_t globalLight;
+        uint32_t colorFactor;
+        uint16_t lastFlags;
+        uint16_t nextFlags;
+        uint16_t nextAlpha;
+        uint16_t cull;
+        bool operator==(const eKey&) const = default;
+    };
+    struct eSlot {
+        eKey key;
+        // The Begin it was made after; another is no tape.
+        uint32_t made;
+        // The haze's switch the stretch left.
+        bool hazeOn;
+        // Made at the slot's first use, kept after.
+        std::unique_ptr<eStateTape> tape;
+    };
+    static constexpr uint32_t kSlots = 256;
+    // A key's first slot; the next few are tried after it.
+    static constexpr uint32_t kProbes = 4;
+
+    // The stretch through the calls, written on the slot's tape.
+    bool Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
+
+    std::unique_ptr<eSlot[]> slots_;
+    uint32_t begun_ = 1;
+    uint32_t played_ = 0;
+};
+
+}  // namespace xRender::xInternal

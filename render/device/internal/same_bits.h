@@ -1,0 +1,32 @@
+#pragma once
+// Internal to the render library: whether two runs of floats hold the same
+// bits, sixteen bytes at a time. Bit for bit, as the device would hold
+// them: a negative zero differs from zero, and a NaN equals only a NaN of
+// the same bits.
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace xRender::xInternal {
+
+template <size_t Bytes>
+inline bool SameBits(const void* a, const void* b)
+{
+    static_assert(Bytes > 0 && Bytes % 16 == 0, "whole sixteen-byte lanes");
+#if defined(__SSE2__)
+    const char* x = static_cast<const char*>(a);
+    const char* y = static_cast<const char*>(b);
+    const auto lane = [](const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    for (size_t at = 0; at < Bytes; at += 16)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(lane(x + at), lane(y + at))) != 0xFFFF)
+            return false;
+    return true;
+#else
+    return std::memcmp(a, b, Bytes) == 0;
+#endif
+}
+
+}  // namespace xRender::xInternal
