@@ -5,6 +5,7 @@
 
 #include "base/console.h"
 #include "base/format.h"
+#include "render/context/layer.h"
 #include "render/context/operation.h"
 #include "render/device/render_device.h"
 #include "render/surface/surface.h"
@@ -83,6 +84,7 @@ void eContext::DropOperations()
     std::vector<eOperation*> operations;
     operations.swap(operations_);
     byIndex_.clear();
+    layersByIndex_.clear();
     for (eOperation* operation : operations) {
         operation->Clear();
         operation->DeviceLost();
@@ -93,12 +95,25 @@ void eContext::DropOperations()
 void eContext::Index(eOperation* added)
 {
     const size_t index = static_cast<size_t>(added->IR_Info().index);
-    if (index >= byIndex_.size())
+    if (index >= byIndex_.size()) {
         byIndex_.resize(index + 1, nullptr);
+        layersByIndex_.resize(index + 1, nullptr);
+    }
     eOperation*& first = byIndex_[index];
     if (first == nullptr || std::find(operations_.begin(), operations_.end(), added) <
-                                std::find(operations_.begin(), operations_.end(), first))
+                                std::find(operations_.begin(), operations_.end(), first)) {
         first = added;
+        layersByIndex_[index] = dynamic_cast<eLayer*>(added);
+    }
+}
+
+eLayer* eContext::IndexedLayer(const eLayerId& id) const
+{
+    const eLayerDescription* description = id.Description();
+    if (description == nullptr)
+        return nullptr;
+    const size_t index = static_cast<size_t>(description->index);
+    return index < layersByIndex_.size() ? layersByIndex_[index] : nullptr;
 }
 
 void eContext::Add(const eOperationId& id, const eOperationId& before)

@@ -25,6 +25,8 @@
 
 namespace xRender {
 
+class eLayer;
+class eLayerId;
 class eOperation;
 class eSurface;
 
@@ -110,16 +112,24 @@ protected:
     eRGBAColor BackGroundColor() const;
 
 private:
+    friend class eLayerId;
+
     void CopyFrom(const eContext& other);
     void DropOperations();
     // Keeps the first operation of each description index at hand.
     void Index(eOperation* added);
+    // The first operation of the id's description index when it is a
+    // layer; null when there is none or it is no layer.
+    eLayer* IndexedLayer(const eLayerId& id) const;
 
     eRect viewport_;
     uint32_t binding_ = NOTHING_BOUND;
     std::vector<eOperation*> operations_;
-    // By description index, the first operation of that description.
+    // By description index, the first operation of that description, and
+    // the same as a layer (null where it is none): a primitive's queueing
+    // asks for its layer without a cast.
     std::vector<eOperation*> byIndex_;
+    std::vector<eLayer*> layersByIndex_;
     eSurface* color_ = nullptr;
     eSurface* depth_ = nullptr;
     eRGBAColor background_ = xColors::BLACK;

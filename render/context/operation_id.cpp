@@ -95,6 +95,8 @@ eLayer* eLayerId::operator()(eContext* context) const
         context = eContext::Current();
     if (context == nullptr)
         return nullptr;
+    if (eLayer* layer = context->IndexedLayer(*this))
+        return layer;
     return dynamic_cast<eLayer*>(context->Operation(*this));
 }
 

@@ -115,6 +115,22 @@ TEST_F(ContextTest, SameNameTwiceGivesTwoOperationsAndTheFirstIsFound)
     EXPECT_EQ(context.Operations().size(), 4u);
 }
 
+// A layer's id finds the first layer of its name as the context's lookup
+// does: a later one put in front, and a copy's own.
+TEST_F(ContextTest, ALayerIdFindsTheFirstLayerOfItsName)
+{
+    eContext context;
+    context.Add(L_OPAQUE, OP_NONE);
+    EXPECT_EQ(L_OPAQUE(&context), context.Operations()[0]);
+    context.Add(L_OPAQUE, L_OPAQUE);
+    ASSERT_EQ(context.Operations().size(), 2u);
+    EXPECT_EQ(L_OPAQUE(&context), context.Operations()[0]);
+    EXPECT_EQ(L_OPAQUE(&context), context.Operation(L_OPAQUE));
+    eContext copy(context);
+    EXPECT_EQ(L_OPAQUE(&copy), copy.Operations()[0]);
+    EXPECT_NE(L_OPAQUE(&copy), L_OPAQUE(&context));
+}
+
 TEST_F(ContextTest, CompareTellsWhichComesFirst)
 {
     eContext context;

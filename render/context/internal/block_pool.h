@@ -44,16 +44,15 @@ public:
         if (pointer == nullptr)
             return;
         const auto* p = static_cast<const unsigned char*>(pointer);
-        for (size_t b = 0; b < blocks_.size(); ++b) {
-            const unsigned char* first = blocks_[b]->cells[0];
-            if (p < first || p > blocks_[b]->cells[N - 1])
-                continue;
-            const auto offset = static_cast<size_t>(p - first);
-            assert(offset % sizeof(T) == 0 && "not the start of a cell");
-            if (offset % sizeof(T) == 0)
-                free_.emplace_back(static_cast<uint32_t>(b), static_cast<uint32_t>(offset / sizeof(T)));
+        // Cells are mostly given back in the order they were taken: the
+        // block of the last one is tried first.
+        if (FreeIn(lastFreed_, p))
             return;
-        }
+        for (size_t b = 0; b < blocks_.size(); ++b)
+            if (b != lastFreed_ && FreeIn(b, p)) {
+                lastFreed_ = b;
+                return;
+            }
         assert(false && "memory that is not the pool's");
     }
 
@@ -65,8 +64,23 @@ private:
         int32_t used = 0;
     };
 
+    // False when p lies outside block b.
+    bool FreeIn(size_t b, const unsigned char* p)
+    {
+        const unsigned char* first = blocks_[b]->cells[0];
+        if (p < first || p > blocks_[b]->cells[N - 1])
+            return false;
+        const auto offset = static_cast<size_t>(p - first);
+        assert(offset % sizeof(T) == 0 && "not the start of a cell");
+        if (offset % sizeof(T) == 0)
+            free_.emplace_back(static_cast<uint32_t>(b), static_cast<uint32_t>(offset / sizeof(T)));
+        return true;
+    }
+
     std::vector<std::unique_ptr<eBlock>> blocks_;
     std::vector<std::pair<uint32_t, uint32_t>> free_;
+    // Always a block's index: the pool never has fewer than one.
+    size_t lastFreed_ = 0;
 };
 
 }  // namespace xRender::xInternal
