@@ -9,6 +9,7 @@
 #include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
+#include "render/device/internal/bound_run.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
 #include "render/material/material.h"
@@ -18,6 +19,11 @@
 namespace xRender::xInternal {
 
 namespace {
+
+// How many queue places ahead a run fetches. A run primitive's own work
+// is short next to the wait for its lines, so the fetch goes further
+// ahead than other walks over the queue.
+constexpr size_t kRunAhead = 16;
 
 // Two colours as one word: the compiler compares the four bytes of the
 // defaulted == one by one.
@@ -112,15 +118,21 @@ bool ePreparedDraw::SetAlike(const ePrimitive& p)
     return true;
 }
 
-void ePreparedDraw::Take(eBoundDraw& draw, const ePrimitive& p) const
+eBoundDraw ePreparedDraw::Take(const ePrimitive& p) const
 {
-    draw.world = &p.transform;
-    draw.baseVertex = p.baseVertex;
-    draw.type = p.type;
-    draw.minIndex = static_cast<uint32_t>(p.firstVertex);
-    draw.vertexCount = p.vertexCount != 0 ? static_cast<uint32_t>(p.vertexCount) : meshVertices_;
-    draw.startIndex = static_cast<uint32_t>(p.firstFace * 3);
-    draw.primitiveCount = static_cast<uint32_t>(p.faceCount);
+    const uint32_t vertices = p.vertexCount != 0 ? static_cast<uint32_t>(p.vertexCount) : meshVertices_;
+    return {&p.transform,
+            p.baseVertex,
+            p.type,
+            static_cast<uint32_t>(p.firstVertex),
+            vertices,
+            static_cast<uint32_t>(p.firstFace * 3),
+            static_cast<uint32_t>(p.faceCount)};
+}
+
+bool ePreparedDraw::Runs(const ePrimitive& p) const
+{
+    return p.GetMaterial() == blockMaterial_ && p.Mesh() == lastMesh_ && SameAsked(p);
 }
 
 bool ePreparedDraw::Replay(ePrimitive& primitive)
@@ -173,54 +185,36 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
     // the replay's test of its flags, alpha word and hooks (or is the kept
     // one's), and cannot change before the run ends, so a primitive of
     // that material and of the last mesh is tested on its own values alone.
-    constexpr size_t kBatch = 32;
-    eBoundDraw draws[kBatch];
+    // Each is drawn as soon as it passes.
+    eBoundRun run(*dev);
     size_t drawn = 0;
-    // 1 where draws[0] holds a material alike's draw, its block set.
-    size_t alike = 0;
-    // A material alike whose block is set, drawn alone as Replay draws.
-    const auto drawAlone = [&] {
-        DrawBase(*next[drawn]);
-        ++drawn;
-        ++replayed_;
-    };
-    for (;;) {
-        size_t taken = alike;
-        // One limit: the batch's room or the primitives left, whichever
-        // is less.
-        const size_t limit = count - drawn < kBatch ? count - drawn : kBatch;
-        ePrimitive* const* at = next + drawn;
-        while (taken < limit) {
-            if (at + taken + kPrefetchAhead < next + count)
-                PrefetchForDraw(at[taken + kPrefetchAhead]);
-            const ePrimitive& p = *at[taken];
-            if (p.GetMaterial() != blockMaterial_ || p.Mesh() != lastMesh_ || !SameAsked(p))
+    while (drawn < count) {
+        const ePrimitive& lead = *next[drawn];
+        // Whether the lead is a material alike whose block it set.
+        const bool alike = !Runs(lead);
+        if (alike) {
+            // A material alike goes on with its own block (its block
+            // placed it), drawn alone as Replay draws it where the run
+            // cannot take it.
+            if (!SetAlike(lead))
                 break;
-            Take(draws[taken++], p);
-        }
-        if (taken != 0) {
-            if (!dev->DrawBoundRun(blockMaterial_, bound_, draws, taken)) {
-                if (alike != 0)
-                    drawAlone();
+            if (dev->StateWrites() != writes_ || !run.Begin(blockMaterial_, bound_, Take(lead))) {
+                DrawBase(lead);
+                ++drawn;
                 break;
             }
-            drawn += taken;
-            replayed_ += static_cast<uint32_t>(taken);
-            alike = 0;
-            if (taken == kBatch)
-                continue;
-        }
-        // Stopped before next[drawn]: a material alike goes on with its
-        // own block, first in the next batch (its block placed it).
-        if (drawn == count || !SetAlike(*next[drawn]))
+        } else if (!run.Begin(blockMaterial_, bound_, Take(lead)))
             break;
-        if (dev->StateWrites() != writes_) {
-            drawAlone();
-            break;
+        for (++drawn; drawn < count; ++drawn) {
+            if (drawn + kRunAhead < count)
+                PrefetchForDraw(next[drawn + kRunAhead]);
+            const ePrimitive& p = *next[drawn];
+            if (!Runs(p))
+                break;
+            run.Draw(Take(p));
         }
-        Take(draws[0], *next[drawn]);
-        alike = 1;
     }
+    replayed_ += static_cast<uint32_t>(drawn);
     return drawn;
 }
 

@@ -27,6 +27,7 @@ namespace xRender {
 
 class eSurface;
 namespace xInternal {
+class eBoundRun;
 struct eDeviceCache;
 struct ePrimitiveBlock;
 struct eStateTape;
@@ -270,6 +271,9 @@ public:
     }
 
 private:
+    // Draws a run's later draws straight into the cache and the device.
+    friend class xInternal::eBoundRun;
+
     bool Caching() const;
     // A call the tape being recorded cannot stand for.
     void Untaped() const

@@ -4,6 +4,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "render/device/internal/bound_run.h"
 #include "render/device/internal/device_cache.h"
 #include "render/device/internal/device_report.h"
 #include "render/device/internal/device_settings.h"
@@ -246,43 +247,47 @@ void eRenderDevice::DrawBound(const eDrawBindings& b, D3DPRIMITIVETYPE type, uin
     DrawBoundOnce(*this, *cache_, *device_, baseVertex_, b, type, minIndex, vertexCount, startIndex, primitiveCount);
 }
 
+bool xInternal::eBoundRun::Begin(const void* owner, const eDrawBindings& bindings, const eBoundDraw& first)
+{
+    device_.Untaped();
+    // The block in force stays the owner's through the run: a placement
+    // and a bound draw write none of its other parts, so the test of the
+    // first placement holds for every one after it.
+    if (!StateCaching() || !BlockInForceFrom(c_, owner))
+        return false;
+    eDrawBindings b = bindings;
+    xInternal::Place(c_, *first.world);
+    b.baseVertex = first.baseVertex;
+    DrawBoundOnce(device_, c_, raw_, device_.baseVertex_, b, first.type, first.minIndex, first.vertexCount,
+                  first.startIndex, first.primitiveCount);
+    // With a vertex shader bound the first draw sent the constants, and
+    // only a new placement marks them again, so they are looked at only
+    // after one (they wait while no vertex shader is bound).
+    vertexShader_ = b.vertexShader;
+    return true;
+}
+
+void xInternal::eBoundRun::Place(const Matrix34& world)
+{
+    SendPlacement(c_, world);
+    IDirect3DDevice9& device = raw_;
+    SendConstants(c_, kPendingVertexConstants, vertexShader_, c_.vertexConstants,
+                  [&device](uint32_t first, const float* data, uint32_t n) {
+                      device.SetVertexShaderConstantF(first, data, n);
+                  });
+}
+
+void xInternal::eBoundRun::Failed(int32_t result) { ReportFailed(kDrawFailed, "DrawIndexedPrimitive", result); }
+
 bool eRenderDevice::DrawBoundRun(const void* owner, const eDrawBindings& bindings, const eBoundDraw* draws,
                                  size_t count)
 {
     Untaped();
-    // The block in force stays the owner's through the run: a placement
-    // and a bound draw write none of its other parts, so the test of the
-    // first placement holds for every one after it.
-    xInternal::eDeviceCache& c = *cache_;
-    if (!xInternal::StateCaching() || !xInternal::BlockInForceFrom(c, owner) || count == 0)
+    xInternal::eBoundRun run(*this);
+    if (count == 0 || !run.Begin(owner, bindings, draws[0]))
         return false;
-    eDrawBindings b = bindings;
-    xInternal::Place(c, *draws[0].world);
-    b.baseVertex = draws[0].baseVertex;
-    DrawBoundOnce(*this, c, *device_, baseVertex_, b, draws[0].type, draws[0].minIndex, draws[0].vertexCount,
-                  draws[0].startIndex, draws[0].primitiveCount);
-    // After the first draw the device holds what waited, the layout, the
-    // pair and the buffers, and the reset left what every later reset
-    // would leave again: neither a placement, its constants nor a draw
-    // writes a binding, so the later draws need no reset of their own. All
-    // a later draw may find waiting is its placement, sent as the setters'
-    // pass would send it (constants wait while no vertex shader is bound).
-    // With a vertex shader bound the first draw sent the constants, and
-    // only a new placement marks them again, so they are looked at only
-    // after one.
-    IDirect3DDevice9& device = *device_;
-    for (const eBoundDraw* draw = draws + 1; draw != draws + count; ++draw) {
-        if (!xInternal::SamePlacement(c, *draw->world)) {
-            xInternal::SendPlacement(c, *draw->world);
-            SendConstants(c, xInternal::kPendingVertexConstants, b.vertexShader, c.vertexConstants,
-                          [&device](uint32_t first, const float* data, uint32_t n) {
-                              device.SetVertexShaderConstantF(first, data, n);
-                          });
-        }
-        xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
-                         device.DrawIndexedPrimitive(draw->type, draw->baseVertex, draw->minIndex,
-                                                     draw->vertexCount, draw->startIndex, draw->primitiveCount));
-    }
+    for (const eBoundDraw* draw = draws + 1; draw != draws + count; ++draw)
+        run.Draw(*draw);
     return true;
 }
 

@@ -108,7 +108,10 @@ private:
     // nothing set, otherwise.
     bool SetAlike(const ePrimitive& primitive);
     // The primitive's draw in a run, of the last mesh.
-    void Take(eBoundDraw& draw, const ePrimitive& primitive) const;
+    eBoundDraw Take(const ePrimitive& primitive) const;
+    // Whether the primitive goes on the run in force: of the block's
+    // material and the last mesh, asking for the same.
+    bool Runs(const ePrimitive& primitive) const;
     // What the primitive asked for and what its pass left: its layout
     // (the format's), the pair, the count of state calls.
     void Keep(const ePrimitive& primitive, const IDirect3DVertexDeclaration9* declaration, uintptr_t vertexShader,

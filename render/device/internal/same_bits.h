@@ -20,10 +20,10 @@ inline bool SameBits(const void* a, const void* b)
     const char* x = static_cast<const char*>(a);
     const char* y = static_cast<const char*>(b);
     const auto lane = [](const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-    for (size_t at = 0; at < Bytes; at += 16)
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(lane(x + at), lane(y + at))) != 0xFFFF)
-            return false;
-    return true;
+    __m128i same = _mm_cmpeq_epi32(lane(x), lane(y));
+    for (size_t at = 16; at < Bytes; at += 16)
+        same = _mm_and_si128(same, _mm_cmpeq_epi32(lane(x + at), lane(y + at)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
 #else
     return std::memcmp(a, b, Bytes) == 0;
 #endif

@@ -1,0 +1,55 @@
+#pragma once
+// Internal to the render library: a run of bound draws of one owner's
+// block, drawn one at a time by a caller that finds each draw as it goes,
+// so that nothing is gathered into an array first. The run is
+// eRenderDevice::DrawBoundRun's, which draws its array with it.
+//
+//     xInternal::eBoundRun run(*dev);
+//     if (run.Begin(owner, bindings, first))
+//         for (const eBoundDraw& draw : later)
+//             run.Draw(draw);
+#include <cstdint>
+
+#include "platform/render_device.h"
+#include "platform/render_result.h"
+#include "render/device/internal/device_cache.h"
+#include "render/device/render_device.h"
+#include "render/render_api.h"
+
+namespace xRender::xInternal {
+
+class RENDER_LOCAL eBoundRun {
+public:
+    explicit eBoundRun(eRenderDevice& device) : device_(device), c_(*device.cache_), raw_(*device.device_) {}
+
+    // The first draw, as SetPrimitivePlacement(owner, world) then
+    // DrawBound with its base vertex and range; false, and nothing set or
+    // drawn, where SetPrimitivePlacement would not take the placement.
+    bool Begin(const void* owner, const eDrawBindings& bindings, const eBoundDraw& first);
+    // A later draw of the run begun, as the first: the device holds what
+    // the first draw's setters would send, and the reset after it left
+    // what every later reset would leave again, so only a new placement
+    // (and its constants, with a vertex shader bound) goes before the draw.
+    [[gnu::always_inline]] void Draw(const eBoundDraw& draw)
+    {
+        if (!SamePlacement(c_, *draw.world))
+            Place(*draw.world);
+        const int32_t result = raw_.DrawIndexedPrimitive(draw.type, draw.baseVertex, draw.minIndex,
+                                                         draw.vertexCount, draw.startIndex, draw.primitiveCount);
+        if (FAILED(result))
+            Failed(result);
+    }
+
+private:
+    // A new placement into the cache and its constants sent.
+    void Place(const Matrix34& world);
+    // Reports the failed draw.
+    [[noreturn]] static void Failed(int32_t result);
+
+    eRenderDevice& device_;
+    eDeviceCache& c_;
+    IDirect3DDevice9& raw_;
+    uintptr_t vertexShader_ = 0;
+};
+
+}  // namespace xRender::xInternal
