@@ -189,8 +189,10 @@ public:
     // the tape is spoiled.
     bool Play(const xInternal::eStateTape& tape, eTapeStates states = eTapeStates::kCached);
     // The textures and constants of the tape's second stretch, after a
-    // Play of it and the calls between.
-    void PlayRest(const xInternal::eStateTape& tape);
+    // Play of it and the calls between. Where its sets last set no
+    // register and none changed since, they are not looked at again: the
+    // tape keeps that.
+    void PlayRest(xInternal::eStateTape& tape);
 
     // Draws, each after ApplyChanges.
     void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,

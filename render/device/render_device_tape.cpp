@@ -114,9 +114,27 @@ bool eRenderDevice::Play(const xInternal::eStateTape& tape, eTapeStates states)
     return true;
 }
 
-void eRenderDevice::PlayRest(const xInternal::eStateTape& tape)
+void eRenderDevice::PlayRest(xInternal::eStateTape& tape)
 {
-    PlayStretch(*cache_, tape, tape.firstTextures, tape.textureCount, tape.firstSets, tape.setCount);
+    xInternal::eDeviceCache& c = *cache_;
+    const uint64_t vertexChanges = c.vertexConstants.Changes();
+    const uint64_t pixelChanges = c.pixelConstants.Changes();
+    if ((!tape.restVertex || tape.restVertexChanges == vertexChanges) &&
+        (!tape.restPixel || tape.restPixelChanges == pixelChanges)) {
+        // The sets would set no register; they mark the block's parts they
+        // reach all the same. What they would mark to send is marked
+        // already: registers changed since the last send are always so.
+        PlayStretch(c, tape, tape.firstTextures, tape.textureCount, 0, 0);
+        if (tape.restVertexPart)
+            c.block.vertex = false;
+        if (tape.restPixelPart)
+            c.block.pixel = false;
+        return;
+    }
+    PlayStretch(c, tape, tape.firstTextures, tape.textureCount, tape.firstSets, tape.setCount);
+    // Counted from before the play: one that set a register counts for none.
+    tape.restVertexChanges = vertexChanges;
+    tape.restPixelChanges = pixelChanges;
 }
 
 }  // namespace xRender

@@ -10,6 +10,7 @@
 #include "render/device/internal/primitive_block.h"
 #include "render/device/internal/state_tape.h"
 #include "render/device/render_device.h"
+#include "render/internal/shader_constants.h"
 #include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 
@@ -312,5 +313,129 @@ TEST(StateTape, ARunChangePlayedStraightSendsWhatItsCallsSend)
         }
         EXPECT_EQ(sent[1], sent[0]) << start.name;
         EXPECT_EQ(writes[1], writes[0]) << start.name;
+    }
+}
+
+namespace {
+
+// The rest of a run change's tape alone: its first stretch is empty.
+void RecordRest(xRender::xInternal::eStateTape& tape, const std::function<void()>& calls)
+{
+    dev->Record(&tape);
+    dev->RecordMore(&tape);
+    calls();
+    dev->Record(nullptr);
+}
+
+}  // namespace
+
+// A second stretch whose sets found every register holding their values
+// is not looked at again while no register changes: what reaches the
+// device, and whether the block is still in force after it, stay the
+// calls', whatever comes between the block and the stretch.
+TEST(StateTape, ARestThatSetNoRegisterGoesAsItsCallsAfterAnyChange)
+{
+    using xRender::xInternal::ePrimitiveBlock;
+    xTest::eThrowingHandlerGuard guard;
+    xRender::eHeadlessDevice headless;
+    const ePrimitiveBlock block = Block();
+    const eStretch rests[] = {
+        {"sets of both kinds and a texture",
+         [] {
+             dev->SetPixelShaderConstant(1, kTwos, 1);
+             dev->SetVertexShaderConstant(40, kOnes, 2);
+             dev->SetTexture(1, kTexture);
+         }},
+        // Each play sets a register the other set.
+        {"a pixel set alone", [] { dev->SetPixelShaderConstant(1, kTwos, 1); }},
+        {"a vertex set alone", [] { dev->SetVertexShaderConstant(40, kOnes, 2); }},
+        {"overlapping sets",
+         [] {
+             dev->SetPixelShaderConstant(1, kOnes, 4);
+             dev->SetPixelShaderConstant(2, kTwos, 1);
+         }},
+        {"the block's luminosity register as the block holds it",
+         [&] { dev->SetPixelShaderConstant(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1); }},
+        {"the block's placement registers as the block holds them",
+         [&] {
+             float rows[12];
+             xRender::xInternal::TransposeRows(block.world, rows);
+             dev->SetVertexShaderConstant(ePrimitiveBlock::kWorldRegister, rows, 3);
+         }},
+    };
+    const eStretch between[] = {
+        {"nothing", [] {}},
+        {"registers it sets changed",
+         [] {
+             dev->SetPixelShaderConstant(1, kOnes, 1);
+             dev->SetVertexShaderConstant(40, kTwos, 1);
+             dev->SetPixelShaderConstant(ePrimitiveBlock::kLuminosityRegister, kTwos, 1);
+             dev->SetVertexShaderConstant(ePrimitiveBlock::kWorldRegister, kTwos, 1);
+         }},
+        {"a draw", [] { dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1); }},
+        {"the cache cleared",
+         [] {
+             dev->Clear();
+             dev->ApplyChanges();
+         }},
+    };
+    for (const eStretch& rest : rests) {
+        xRender::xInternal::eStateTape tape;
+        dev->Clear();
+        RecordRest(tape, rest.calls);
+        ASSERT_FALSE(tape.spoiled) << rest.name;
+        for (const eStretch& b : between) {
+            std::vector<std::string> sent[2];
+            std::vector<bool> inForce[2];
+            for (int played = 0; played < 2; ++played) {
+                dev->Clear();
+                dev->ApplyChanges();
+                headless.Device().ClearRecord();
+                for (int i = 0; i < 3; ++i) {
+                    dev->SetPrimitiveBlock(block);
+                    if (i != 0)
+                        b.calls();
+                    if (played == 1)
+                        dev->PlayRest(tape);
+                    else
+                        rest.calls();
+                    inForce[played].push_back(dev->SetPrimitivePlacement(block.owner, block.world));
+                    dev->SetVertexShader(1);
+                    dev->SetPixelShader(1);
+                    dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+                }
+                sent[played] = Sent(headless.Device().Record());
+            }
+            EXPECT_EQ(sent[1], sent[0]) << rest.name << ", between: " << b.name;
+            EXPECT_EQ(inForce[1], inForce[0]) << rest.name << ", between: " << b.name;
+        }
+    }
+}
+
+// A tape made again is played as its new calls, also where its old ones
+// set no register and none changed since.
+TEST(StateTape, ARestMadeAgainGoesAsItsNewCalls)
+{
+    using xRender::xInternal::ePrimitiveBlock;
+    xTest::eThrowingHandlerGuard guard;
+    xRender::eHeadlessDevice headless;
+    const ePrimitiveBlock block = Block();
+    xRender::xInternal::eStateTape tape;
+    dev->Clear();
+    dev->SetPixelShaderConstant(1, kTwos, 1);
+    dev->SetPrimitiveBlock(block);
+    // The luminosity register set to what it holds: no register changes.
+    RecordRest(tape, [&] { dev->SetPixelShaderConstant(ePrimitiveBlock::kLuminosityRegister, block.luminosity, 1); });
+    for (int i = 0; i < 2; ++i) {
+        dev->SetPrimitiveBlock(block);
+        dev->PlayRest(tape);
+        EXPECT_FALSE(dev->SetPrimitivePlacement(block.owner, block.world));
+    }
+    // Now one that leaves the block alone.
+    RecordRest(tape, [] { dev->SetPixelShaderConstant(1, kTwos, 1); });
+    for (int i = 0; i < 2; ++i) {
+        dev->SetPrimitiveBlock(block);
+        dev->PlayRest(tape);
+        EXPECT_TRUE(dev->SetPrimitivePlacement(block.owner, block.world));
     }
 }

@@ -39,7 +39,11 @@ public:
         // with their own values.
         std::memcpy(registers_[start + first].data(), data + 4 * first, sizeof(float) * 4 * (last - first + 1));
         Widen(static_cast<int32_t>(start + first), static_cast<int32_t>(start + last));
+        ++changes_;
     }
+    // How many times a register changed, from 1: while it stays the same,
+    // every register holds what it held.
+    uint64_t Changes() const { return changes_; }
 
     bool Dirty() const { return first_ >= 0; }
     uint32_t First() const { return static_cast<uint32_t>(first_); }
@@ -52,6 +56,7 @@ public:
         for (auto& r : registers_)
             r.fill(0.0f);
         MarkClean();
+        ++changes_;
     }
 
 private:
@@ -74,6 +79,7 @@ private:
     std::array<std::array<float, 4>, N> registers_{};
     int32_t first_ = -1;
     int32_t last_ = -1;
+    uint64_t changes_ = 1;
 };
 
 }  // namespace xRender::xInternal

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "render/device/internal/primitive_block.h"
+
 namespace xRender::xInternal {
 
 struct eStateTape {
@@ -87,6 +89,20 @@ struct eStateTape {
     uint32_t writeCount = 0;
     uint32_t registerCount = 0;
 
+    // The kinds of constants the second stretch sets, and whether its
+    // sets reach the primitive block's parts.
+    bool restVertex = false;
+    bool restPixel = false;
+    bool restVertexPart = false;
+    bool restPixelPart = false;
+    // Where its sets were played last, the counts of changes of the
+    // registers just before (eShaderConstants::Changes, never 0); 0 before
+    // its first play. While the counts of the kinds it sets stay so, that
+    // play set no register, and the registers hold what they held then: a
+    // play of the sets would set none again.
+    uint64_t restVertexChanges = 0;
+    uint64_t restPixelChanges = 0;
+
     void Start()
     {
         writeCount = setCount = registerCount = 0;
@@ -96,6 +112,8 @@ struct eStateTape {
         stateWrites = 0;
         spoiled = false;
         renderStates = samplerStates = firstTextures = textureCount = 0;
+        restVertex = restPixel = restVertexPart = restPixelPart = false;
+        restVertexChanges = restPixelChanges = 0;
     }
 
     // The second stretch begins.
@@ -130,6 +148,13 @@ struct eStateTape {
         }
         sets[setCount++] = {pixel, static_cast<uint16_t>(start), static_cast<uint16_t>(count),
                             static_cast<uint16_t>(registerCount)};
+        if (stretch == 1 && pixel) {
+            restPixel = true;
+            restPixelPart = restPixelPart || ePrimitiveBlock::TouchesPixelPart(start, count);
+        } else if (stretch == 1) {
+            restVertex = true;
+            restVertexPart = restVertexPart || ePrimitiveBlock::TouchesVertexPart(start, count);
+        }
         std::memcpy(registers + 4 * registerCount, data, sizeof(float) * 4 * count);
         registerCount += count;
     }
