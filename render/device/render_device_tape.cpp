@@ -1,5 +1,6 @@
 // A stretch of setter calls made again from its tape.
 #include "render/device/internal/device_cache.h"
+#include "render/device/internal/device_settings.h"
 #include "render/device/internal/primitive_block.h"
 #include "render/device/internal/state_tape.h"
 #include "render/device/render_device.h"
@@ -70,7 +71,7 @@ void eRenderDevice::RecordMore(xInternal::eStateTape* tape)
 
 bool eRenderDevice::Play(const xInternal::eStateTape& tape, eTapeStates states)
 {
-    if (tape.spoiled || !Caching())
+    if (tape.spoiled || !xInternal::StateCaching())
         return false;
     xInternal::eDeviceCache& c = *cache_;
     const eStateTape::eState* const render = tape.states;

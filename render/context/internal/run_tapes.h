@@ -28,7 +28,9 @@
 //         ...                                        //    prepared.Execute(primitive)
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
+#include "render/device/internal/same_bits.h"
 #include "render/device/internal/state_tape.h"
 #include "render/render_api.h"
 
@@ -73,8 +75,12 @@ private:
         uint16_t nextFlags;
         uint16_t nextAlpha;
         uint16_t cull;
-        bool operator==(const eKey&) const = default;
+        // Fills the key out to whole sixteen-byte lanes, all compared.
+        uint32_t unused = 0;
+        bool operator==(const eKey& other) const { return SameBits<sizeof(eKey)>(this, &other); }
     };
+    static_assert(sizeof(eKey) % 16 == 0 && std::has_unique_object_representations_v<eKey>,
+                  "a key's bytes are its fields only");
     struct eSlot {
         eKey key;
         // The Begin it was made after; another is no tape.
