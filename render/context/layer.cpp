@@ -75,9 +75,12 @@ void eLayer::Render()
         }
         // The base RenderPrepare from a tape where it can. Drawn as a
         // replay draws, a run may go on from it.
-        const bool drawnAsReplay = runs != nullptr ? runs->Draw(*this, *primitive, prepared)
-                                                   : (RenderPrepare(primitive), prepared.Execute(*primitive));
-        if (drawnAsReplay)
+        if (runs != nullptr) {
+            i += runs->DrawRun(*this, prepared, queue_, i - 1);
+            continue;
+        }
+        RenderPrepare(primitive);
+        if (prepared.Execute(*primitive))
             i += prepared.ReplayRun(queue_.data() + i, queue_.size() - i);
     }
     RenderAfter();

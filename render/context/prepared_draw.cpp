@@ -180,6 +180,20 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
     // forget it), and nothing has been set since.
     if (lastMesh_ == nullptr || dev->StateWrites() != writes_)
         return 0;
+    return Run(next, count, false);
+}
+
+size_t ePreparedDraw::ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count)
+{
+    if (!SetUp(*run[0], &played, eRunTape::kPlayed))
+        return 0;
+    // Its draw is not a replay.
+    --replayed_;
+    return Run(run, count, true) - 1;
+}
+
+size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
+{
     // Textures loaded by the last draw's material stay loaded: nothing
     // but the device runs until the run ends. The block's material passed
     // the replay's test of its flags, alpha word and hooks (or is the kept
@@ -188,6 +202,28 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
     // Each is drawn as soon as it passes.
     eBoundRun run(*dev);
     size_t drawn = 0;
+    // The primitives after a draw begun, as long as they go on its run.
+    const auto goOn = [&] {
+        for (++drawn; drawn < count; ++drawn) {
+            if (drawn + kRunAhead < count)
+                PrefetchForDraw(next[drawn + kRunAhead]);
+            const ePrimitive& p = *next[drawn];
+            if (!Runs(p))
+                break;
+            run.Draw(Take(p));
+        }
+    };
+    if (setUp) {
+        // Set up the whole way just now, it begins the run where the run
+        // can take its placement, and is drawn alone where not; a run may
+        // go on from it either way.
+        if (run.Begin(blockMaterial_, bound_, Take(*next[0])))
+            goOn();
+        else {
+            DrawBase(*next[0]);
+            drawn = 1;
+        }
+    }
     while (drawn < count) {
         const ePrimitive& lead = *next[drawn];
         // Whether the lead is a material alike whose block it set.
@@ -205,20 +241,21 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
             }
         } else if (!run.Begin(blockMaterial_, bound_, Take(lead)))
             break;
-        for (++drawn; drawn < count; ++drawn) {
-            if (drawn + kRunAhead < count)
-                PrefetchForDraw(next[drawn + kRunAhead]);
-            const ePrimitive& p = *next[drawn];
-            if (!Runs(p))
-                break;
-            run.Draw(Take(p));
-        }
+        goOn();
     }
     replayed_ += static_cast<uint32_t>(drawn);
     return drawn;
 }
 
 bool ePreparedDraw::Execute(ePrimitive& primitive, eStateTape* run, eRunTape how)
+{
+    if (!SetUp(primitive, run, how))
+        return false;
+    DrawBase(primitive);
+    return true;
+}
+
+bool ePreparedDraw::SetUp(ePrimitive& primitive, eStateTape* run, eRunTape how)
 {
     kept_ = false;
     blockMaterial_ = nullptr;
@@ -262,13 +299,12 @@ bool ePreparedDraw::Execute(ePrimitive& primitive, eStateTape* run, eRunTape how
     blockMaterial_ = material;
     Keep(primitive, declaration, dev->PendingVertexShader(), dev->PendingPixelShader(), dev->StateWrites());
     if (base) {
-        // The base mesh's draw and the reset after it, in one call: the
-        // layout is the format's, the pair the pass's. The base hook's
-        // end of the one pass without shadow reception sets nothing, so
+        // Left for the base mesh's draw and the reset after it, in one
+        // call: the layout is the format's, the pair the pass's. The base
+        // hook's end of the one pass without shadow reception sets nothing, so
         // the device ends as a replay of it leaves it, and a run may go on
         // from it.
         KnowMesh(*mesh, true);
-        DrawBase(primitive);
         return true;
     }
     mesh->Draw(primitive);

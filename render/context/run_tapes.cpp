@@ -33,6 +33,23 @@ void eRunTapes::Begin() { BeginTapes(begun_, slots_.get(), kSlots); }
 
 bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
 {
+    bool drawnAsReplay = false;
+    if (eStateTape* played = Change(layer, primitive, prepared, drawnAsReplay))
+        return prepared.Execute(primitive, played, ePreparedDraw::eRunTape::kPlayed);
+    return drawnAsReplay;
+}
+
+size_t eRunTapes::DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at)
+{
+    bool drawnAsReplay = false;
+    // The queue is read after the change: its hooks may have queued more.
+    if (eStateTape* played = Change(layer, *queue[at], prepared, drawnAsReplay))
+        return prepared.ExecuteRun(*played, queue.data() + at, queue.size() - at);
+    return drawnAsReplay ? prepared.ReplayRun(queue.data() + at + 1, queue.size() - at - 1) : 0;
+}
+
+eStateTape* eRunTapes::Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay)
+{
     const xMaterial::eMaterial* last = layer.material_;
     const uint32_t lastParams = layer.id_.params;
     // The open material's run end must be the base hooks' (the next one's
@@ -41,7 +58,8 @@ bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepar
     if (last == nullptr || !last->BaseHooks() || !prepared.Qualifies(primitive) ||
         P_FOGOFWAR_TYPE.Get(lastParams | primitive.params) != 0) {
         layer.RenderPrepare(&primitive);
-        return prepared.Execute(primitive);
+        drawnAsReplay = prepared.Execute(primitive);
+        return nullptr;
     }
     xMaterial::eMaterial* next = primitive.GetMaterial();
     const eKey key{primitive.EffectiveLights(),
@@ -76,12 +94,13 @@ bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepar
                 layer.OpenMaterial(next, id);
             }
             haze.on_ = found->hazeOn;
-            return prepared.Execute(primitive, found->tape.get(), ePreparedDraw::eRunTape::kPlayed);
+            return found->tape.get();
         }
         taken = found;
     }
     taken->key = key;
-    return Record(*taken, layer, primitive, prepared);
+    drawnAsReplay = Record(*taken, layer, primitive, prepared);
+    return nullptr;
 }
 
 bool eRunTapes::Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "render/context/internal/run_tapes.h"
 #include "render/context/layer.h"
 #include "render/context/primitive.h"
+#include "render/device/internal/primitive_block.h"
+#include "render/device/internal/state_tape.h"
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"
 #include "render/light/light.h"
@@ -157,6 +160,12 @@ protected:
                     continue;
             }
             afterReplay = prepared.Replay(*drawn[i]);
+            if (!afterReplay && enabled && runTapes && asLayer) {
+                const size_t run = runChanges.DrawRun(*layer, prepared, drawn, i);
+                runs += run;
+                i += 1 + run;
+                continue;
+            }
             if (!afterReplay && enabled && runTapes)
                 afterReplay = runChanges.Draw(*layer, *drawn[i], prepared);
             else if (!afterReplay) {
@@ -193,6 +202,9 @@ protected:
     // With runTapes, a primitive drawn the whole way goes as the layer
     // draws it, its run change from a tape where it can; how many were.
     bool runTapes = false;
+    // With asLayer too, the run after a run change follows it in the same
+    // call, as the layer makes them; nothing is called between them.
+    bool asLayer = false;
     xInternal::eRunTapes runChanges;
     uint32_t runsPlayed = 0;
 };
@@ -738,4 +750,92 @@ TEST_F(PreparedDraw, ARunChangeFromATapeLeavesTheHazeSwitchedAsItsCalls)
     EXPECT_EQ(runsPlayed, 1u);
     EXPECT_TRUE(haze.On());
     haze = saved;
+}
+
+// Made as the layer makes them, a run change and the run after it give
+// the calls, the replays and the runs they give one after the other: a
+// change from a tape begins the run, which goes on as after any other.
+TEST_F(PreparedDraw, ARunChangeFromATapeBeginsTheRunAfterIt)
+{
+    runTapes = true;
+    xMesh::eMesh* culling = new eCullingMesh;
+    culling->Create(VF_POSITION | (1u << 4), 4, 6);
+    ePrimitive a = Base();
+    a.Material(materials[1], false);
+    const ePrimitive b = Base();
+    ePrimitive moved = Base();
+    moved.transform.Position() = Vec3(4, 5, 6);
+    ePrimitive alike = Base();
+    alike.Material(materials[2], false);
+    ePrimitive culled = a;
+    culled.flags = ePrimitive::CULL_CW;
+    ePrimitive onCulling = Base();
+    onCulling.Mesh(culling);
+    const struct {
+        const char* name;
+        std::vector<ePrimitive> drawn;
+        uint32_t played;
+        size_t inRuns;
+    } cases[] = {
+        {"alone, the last", {a, b, a, b}, 1, 0},
+        {"a run of its own material", {a, b, a, b, moved, b}, 1, 2},
+        {"a material alike after a run", {alike, a, b, a, b, alike}, 2, 1},
+        {"on a mesh drawn its own way", {culled, onCulling, culled, onCulling, onCulling}, 1, 0},
+        {"a change drawn the whole way", {a, b, b}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        uint32_t none = 0, replayed = 0, replayedAsLayer = 0;
+        size_t inRuns = 0, inRunsAsLayer = 0;
+        const std::vector<std::string> whole = Draw(c.drawn, false, nullptr, &none);
+        asLayer = false;
+        EXPECT_EQ(Draw(c.drawn, true, nullptr, &replayed, &inRuns), whole) << c.name;
+        asLayer = true;
+        EXPECT_EQ(Draw(c.drawn, true, nullptr, &replayedAsLayer, &inRunsAsLayer), whole) << c.name;
+        EXPECT_EQ(runsPlayed, c.played) << c.name;
+        EXPECT_EQ(inRunsAsLayer, c.inRuns) << c.name;
+        EXPECT_EQ(inRuns, c.inRuns) << c.name;
+        EXPECT_EQ(replayedAsLayer, replayed) << c.name;
+    }
+    asLayer = false;
+    ReleaseReference(culling);
+}
+
+// A played change whose second stretch overwrites a part of its block
+// (here the luminosity register) begins no run: its primitive is drawn
+// alone, and the rest go as after Execute.
+TEST_F(PreparedDraw, APlayedChangeThatOverwritesItsBlockIsDrawnAlone)
+{
+    xInternal::eStateTape tape;
+    dev->Record(&tape);
+    dev->Record(nullptr);
+    dev->RecordMore(&tape);
+    const float luminosity[4] = {1, 2, 3, 4};
+    dev->SetPixelShaderConstant(xInternal::ePrimitiveBlock::kLuminosityRegister, luminosity, 1);
+    dev->Record(nullptr);
+    ASSERT_FALSE(tape.spoiled);
+    ePrimitive moved = Base();
+    moved.transform.Position() = Vec3(4, 5, 6);
+    const auto draw = [&](bool asOne) {
+        dev->Clear();
+        dev->ApplyChanges();
+        headless.Device().ClearRecord();
+        std::vector<ePrimitive*> drawn;
+        for (const ePrimitive& p : {Base(), moved, Base()}) {
+            drawn.push_back(new ePrimitive(p));
+            drawn.back()->GetMaterial()->SetupPrimitive(*drawn.back());
+        }
+        xInternal::ePreparedDraw prepared(true);
+        size_t rest = 0;
+        if (asOne)
+            rest = prepared.ExecuteRun(tape, drawn.data(), drawn.size());
+        else if (prepared.Execute(*drawn[0], &tape, xInternal::ePreparedDraw::eRunTape::kPlayed))
+            rest = prepared.ReplayRun(drawn.data() + 1, drawn.size() - 1);
+        for (ePrimitive* p : drawn)
+            delete p;
+        return std::make_pair(Calls(headless.Device().Record()), rest);
+    };
+    const auto asOne = draw(true);
+    EXPECT_EQ(asOne, draw(false));
+    EXPECT_EQ(headless.Device().Record().primitives.size(), 1u);
+    EXPECT_EQ(asOne.second, 0u);
 }

@@ -84,6 +84,10 @@ public:
     // stretch, or written there while it is recorded.
     enum class eRunTape : uint8_t { kPlayed, kRecorded };
     bool Execute(ePrimitive& primitive, eStateTape* run = nullptr, eRunTape how = eRunTape::kPlayed);
+    // Execute(*run[0], &played), then, where that answers true, the
+    // ReplayRun of the rest of `run`, which the primitive's draw leads:
+    // how many of the rest were drawn.
+    size_t ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count);
     // Whether the primitive is of those kept: a material of the base hooks
     // alone, one pass, no linked light or shadow reception, a mesh.
     bool Qualifies(const ePrimitive& primitive) const;
@@ -92,6 +96,12 @@ public:
     uint32_t Replayed() const { return replayed_; }
 
 private:
+    // Execute but for the base mesh's draw: true where the primitive is
+    // left to be drawn as a replay draws it, false where it was drawn.
+    bool SetUp(ePrimitive& primitive, eStateTape* run, eRunTape how);
+    // ReplayRun's draws, with `setUp` true where next[0] is the primitive
+    // SetUp left to be drawn, which begins the run: how many were drawn.
+    size_t Run(ePrimitive* const* next, size_t count, bool setUp);
     // The primitive's own values against the kept one's: all of Same but
     // the material's and the mesh's.
     bool SameAsked(const ePrimitive& primitive) const;

@@ -26,8 +26,11 @@
 //     tapes.Begin();                                 // a layer's draw
 //     if (tapes.Draw(layer, primitive, prepared))    // as layer.RenderPrepare(&primitive);
 //         ...                                        //    prepared.Execute(primitive)
+//     i += 1 + tapes.DrawRun(layer, prepared, queue, i);   // queue[i] so, and the run after it
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <type_traits>
 
 #include "render/device/internal/same_bits.h"
@@ -59,6 +62,10 @@ public:
     // As layer.RenderPrepare(&primitive) then prepared.Execute(primitive),
     // and Execute's answer.
     bool Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
+    // As Draw(layer, *queue[at], prepared), then, where its answer is
+    // true, prepared.ReplayRun of the queue after it: how many of those
+    // were drawn. A change made from a tape begins the run after it.
+    size_t DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at);
     // How many run changes were made from a tape.
     uint32_t Played() const { return played_; }
 
@@ -94,6 +101,11 @@ private:
     // A key's first slot; the next few are tried after it.
     static constexpr uint32_t kProbes = 4;
 
+    // The run change, from a tape where one was made before: the tape,
+    // played, left for the primitive's Execute. Else null: the change made
+    // through the calls and the primitive executed, Execute's answer in
+    // `drawnAsReplay`.
+    eStateTape* Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay);
     // The stretch through the calls, written on the slot's tape.
     bool Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
 
