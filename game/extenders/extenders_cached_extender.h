@@ -16,9 +16,10 @@ template <class T>
 class CachedExtender {
 public:
     // Game::Extender<T>(entity).
-    T* Get(const xEntity::eEntity* entity)
+    T* Get(const xEntity::eEntity* entity) { return Get(entity, xEntity::eExtenders::ChangeStamp()); }
+    // The same, with the extenders' change stamp as the caller read it.
+    T* Get(const xEntity::eEntity* entity, uint64_t stamp)
     {
-        const uint64_t stamp = xEntity::eExtenders::ChangeStamp();
         if (stamp != stamp_ || entity != entity_) {
             found_ = Extender<T>(entity);
             entity_ = entity;

@@ -8,6 +8,7 @@
 #include "game/death/death_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/spawn/internal/spawn_idle_count.h"
 #include "game/spawn/spawn_program.h"
 #include "game/spawn/spawn_program_collection.h"
 #include "game/units/units_unit.h"
@@ -48,18 +49,7 @@ void LairSpawnProgramExecutor::Quant(xEntity::eEntity* owner)
 
 bool LairSpawnProgramExecutor::QuantCounting(xEntity::eEntity* owner)
 {
-    if (!owner)
-        return true;
-    if (const Death* death = death_.Get(owner); death && !death->IsAlive())
-        return true;
-    const SpawnProgram* program = program_.Get();
-    if (!program)
-        return true;
-    const float elapsed = elapsed_ + eQuantImpl::delta;
-    if (elapsed >= program->spawnTime || (program->firstWave && firstExecute_))
-        return false;
-    elapsed_ = elapsed;
-    return true;
+    return QuantCounting(owner, eQuantImpl::delta, xEntity::eExtenders::ChangeStamp());
 }
 
 void LairSpawnProgramExecutor::Wave(xEntity::eEntity* owner, SpawnProgram* program)

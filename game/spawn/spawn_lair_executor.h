@@ -11,6 +11,8 @@
 //     lair.Init(eTag("wolves"), den, collection);
 //     lair.Quant(den);                      // the wave once it is due
 //     lair.ForceSpawn(den);                 // max count at once, the den gone
+#include <cstdint>
+
 #include "base/event.h"
 #include "game/game_api.h"
 #include "game/spawn/internal/spawn_run_executor.h"
@@ -44,6 +46,9 @@ public:
     // The quant when it counts time at the most: done, true; false, and
     // nothing done, when its wave is due.
     bool QuantCounting(xEntity::eEntity* owner);
+    // The same with the quant's time and the extenders' change stamp as the
+    // caller read them (internal/spawn_idle_count.h).
+    inline bool QuantCounting(xEntity::eEntity* owner, float delta, uint64_t stamp);
 
 private:
     // The wave that fell due: the time from 0, then the spawns.

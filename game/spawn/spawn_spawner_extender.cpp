@@ -190,46 +190,6 @@ void SpawnerExtender::Wake()
         owner->Extenders()->QuantWake(this);
 }
 
-void SpawnerExtender::Fetch(const Internal::IdleSpawners::Entry& entry)
-{
-    // It reaches past its first line.
-    __builtin_prefetch(entry.lone);
-    __builtin_prefetch(reinterpret_cast<const char*>(entry.lone) + 64);
-}
-
-bool SpawnerExtender::CountIdle(Internal::IdleSpawners::Entry& entry)
-{
-    // Whatever would make the pass reach it otherwise, or not at all, wakes
-    // it: the pass then does what it does. (Its own quant entry it never
-    // disables; its lists, and whether its owner is quanted, change only
-    // through what wakes it.)
-    xEntity::eEntity* owner = entry.owner;
-    const xScene::eScene* scene = xScene::eScene::the;
-    if (!scene || scene != entry.scene)
-        return false;
-    // What Quant does, up to the executor's time: a wave due or a program
-    // lost wakes it.
-    if (!scene->GameMode())
-        return true;
-    if (const uint64_t stamp = xEntity::eExtenders::ChangeStamp(); stamp != entry.stamp) [[unlikely]] {
-        if (entry.spawner->Owner() != owner)
-            return false;
-        entry.building = entry.spawner->building_.Get(owner);
-        entry.stamp = stamp;
-    }
-    if (const Building* building = entry.building;
-        building && !building->toBuildPieces.empty() && building->CurrentUpgrade() < 1)
-        return true;
-    LairSpawnProgramExecutor* lone = entry.lone;
-    // A global one is not asked for its program, as in Quant.
-    if (entry.mission) {
-        const SpawnProgram* program = lone->Program();
-        if (!program || !(program->id == lone->ProgramId()))
-            return false;
-    }
-    return lone->QuantCounting(owner);
-}
-
 void SpawnerExtender::PostSpawn(xEntity::eEntity* owner)
 {
     std::vector<SpawnProgramExecutor*> posting;

@@ -101,9 +101,11 @@ private:
     void Wake();
     // This pass's quant while idle, when it would only count time: done,
     // true; false, untouched, when it would do more.
-    static bool CountIdle(Internal::IdleSpawners::Entry& entry);
+    // The scene, its game mode, the quant's time and the extenders' change
+    // stamp are the pass's (internal/spawn_idle_count.h).
+    static inline bool CountIdle(Internal::IdleSpawners::Entry& entry, const Internal::IdleSpawners::PassState& pass);
     // Starts fetching what CountIdle reads of the entry.
-    static void Fetch(const Internal::IdleSpawners::Entry& entry);
+    static inline void Fetch(const Internal::IdleSpawners::Entry& entry);
 
     static void Build(Executors& executors, const string& names, SpawnProgramCollectionBase* collection,
                       xEntity::eEntity* owner);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/spawn/spawn_lair_executor.h"
-#include "game/spawn/spawn_spawner_extender.h"
+#include "game/spawn/internal/spawn_idle_count.h"
+#include "loombase/quant.h"
 #include "scene/scene/scene_quant_pass.h"
 
 namespace Game::Internal {
@@ -69,6 +69,9 @@ void IdleSpawners::Gone(const xScene::eScene* scene)
 void IdleSpawners::Pass()
 {
     std::vector<Entry>& list = List();
+    // Read once: neither counting nor waking changes them.
+    const xScene::eScene* scene = xScene::eScene::the;
+    const PassState pass{scene, xEntity::eExtenders::ChangeStamp(), eQuantImpl::delta, scene && scene->GameMode()};
     // Each counts its own time alone, so the order is free: one that wakes
     // takes the last one's place, which is looked at next. What the few
     // ahead read is fetched meanwhile.
@@ -78,7 +81,7 @@ void IdleSpawners::Pass()
     for (size_t at = 0; at < list.size();) {
         if (at + kAhead < list.size())
             SpawnerExtender::Fetch(list[at + kAhead]);
-        if (SpawnerExtender::CountIdle(list[at]))
+        if (SpawnerExtender::CountIdle(list[at], pass))
             ++at;
         else
             list[at].spawner->Wake();

@@ -41,6 +41,14 @@ public:
         uint64_t stamp;
         bool mission;
     };
+    // What stays the same through one pass, read at its start: the current
+    // scene and its game mode, the quant's time, the extenders' change stamp.
+    struct PassState {
+        const xScene::eScene* scene;
+        uint64_t stamp;
+        float delta;
+        bool gameMode;
+    };
     // Whether the pass that runs, or ran last, has counted the time of
     // every one in the list.
     static bool Counted();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,30 @@ TEST(IdleLairsTest, TheTimeOfEveryStepCountsAndEachWaveComesAtTheQuantItIsDue)
             // or not: the times tell each wave's quant.
             EXPECT_GT(twins.twin.AliveCount(), 0);
         }
+}
+
+TEST(IdleLairsTest, LairsOfOnePassThatWakeAtDifferentQuantsEachKeepTheirOwnTime)
+{
+    // In one pass some wake, each taking the last one's place, while the
+    // rest count on; every one beside its own twin.
+    SpawnerWorld world;
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    const float times[] = {0.12f, 0.2f, 0.3f, 0.5f, 0.2f};
+    std::vector<std::unique_ptr<Twins>> lairs;
+    for (int i = 0; i < 5; ++i) {
+        world.Program(names[i], "1 1", times[i], 1000);
+        lairs.push_back(std::make_unique<Twins>(world, names[i]));
+    }
+    for (int step = 0; step < 60; ++step) {
+        world.Step(step % 3 ? 40 : 17);
+        for (const auto& lair : lairs) {
+            lair->twin.Quant(lair->twinDen);
+            ASSERT_EQ(lair->Lair().Elapsed(), lair->twin.Elapsed()) << "step " << step;
+            ASSERT_EQ(lair->Lair().AliveCount(), lair->twin.AliveCount()) << "step " << step;
+        }
+    }
+    for (const auto& lair : lairs)
+        EXPECT_GT(lair->twin.AliveCount(), 0);
 }
 
 TEST(IdleLairsTest, AnOwnerDyingWhileIdleStopsItsTimeAndSpawnsItsLastGroupOnce)
