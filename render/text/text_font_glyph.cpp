@@ -53,14 +53,17 @@ constexpr auto kFourMasks = [] {
     return masks;
 }();
 
-// The first n pixels of a row whose bits are set; n at most 32.
-void Overwrite(uint8_t* row, uint32_t set, int n, uint32_t value)
+// The first n pixels of a row whose bits are set; n at most 32. With room,
+// the row holds pixels up to n rounded up to four, which are read and
+// written back unchanged.
+void Overwrite(uint8_t* row, uint32_t set, int n, uint32_t value, bool room)
 {
     if (n < 32)
         set &= (1u << n) - 1;
     const eFourPixels four = {value, value, value, value};
+    const int blocks = room ? (n + 3) & ~3 : n;
     int k = 0;
-    for (; k + 4 <= n; k += 4) {
+    for (; k + 4 <= blocks; k += 4) {
         eFourPixels mask, pixels;
         std::memcpy(&mask, kFourMasks[set >> k & 15].data(), sizeof mask);
         std::memcpy(&pixels, row + ptrdiff_t(k) * 4, sizeof pixels);
@@ -108,11 +111,14 @@ void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBACo
     // 32-bit pixels are written in place; other depths through the cursor.
     const bool direct = it.PixelDepth() == 4;
     if (direct && inside) {
-        for (int r = 0; r < h; ++r) {
-            const uint32_t* word = &bits[size_t(offsets[ch]) + size_t(r) * stride];
-            uint8_t* row = it.Base() + ptrdiff_t(y0 + r) * it.LinePitch() + ptrdiff_t(x0) * 4;
+        // The row's last pixels by whole fours where the surface is that wide.
+        const bool room = x0 + ((w + 3) & ~3) <= it.Surface()->Size().x;
+        const uint32_t* first = &bits[size_t(offsets[ch])];
+        uint8_t* row = it.Base() + ptrdiff_t(y0) * it.LinePitch() + ptrdiff_t(x0) * 4;
+        for (int r = 0; r < h; ++r, first += stride, row += it.LinePitch()) {
+            const uint32_t* word = first;
             for (int k0 = 0; k0 < w; k0 += 32, ++word)
-                Overwrite(row + ptrdiff_t(k0) * 4, *word, std::min(32, w - k0), value);
+                Overwrite(row + ptrdiff_t(k0) * 4, *word, std::min(32, w - k0), value, room);
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "render/device/render_device.h"
 #include "render/sprite/sprite.h"
@@ -237,13 +238,17 @@ TEST_F(Glyph, ClearBitsOfAOneBitGlyphKeepWhatTheSurfaceHolds)
     for (const uint32_t row : rows)
         xTest::Put32(glyphs, row);
     fonts.Font("mixed", FontText("font", "mixed", 30, 2, 0, "/interface/font/mixed.bin"), glyphs);
-    Fill(0xFF123456u);
-    FindFont(30, "mixed", 0)->DrawGlyph({3, 4}, 'x', eRGBAColor(255, 0, 0, 255), sprite, eRect{0, 0, 16, 16});
-    for (int r = 0; r < 2; ++r)
-        for (int k = -1; k <= 9; ++k) {
-            const bool set = k >= 0 && k < 9 && (rows[r] >> k & 1) != 0;
-            EXPECT_EQ(At(3 + k, 4 + r), set ? 0xFFFF0000u : 0xFF123456u) << k << "," << r;
-        }
+    // With room for the row's last four pixels, and in the surface's last
+    // corner, where there is none (a write past it is past the surface).
+    for (const auto& [x, y] : {std::pair{3, 4}, std::pair{7, 14}}) {
+        Fill(0xFF123456u);
+        FindFont(30, "mixed", 0)->DrawGlyph({x, y}, 'x', eRGBAColor(255, 0, 0, 255), sprite, eRect{0, 0, 16, 16});
+        for (int r = 0; r < 2; ++r)
+            for (int k = -1; k < 16 - x; ++k) {
+                const bool set = k >= 0 && k < 9 && (rows[r] >> k & 1) != 0;
+                EXPECT_EQ(At(x + k, y + r), set ? 0xFFFF0000u : 0xFF123456u) << x << ": " << k << "," << r;
+            }
+    }
 }
 
 TEST_F(Glyph, CoverageOnTransparentGivesTheColourAndOnOpaqueBlends)
