@@ -7,8 +7,8 @@
 
 #include "loombase/resource.h"
 #include "render/context/internal/prepared_draw.h"
-#include "render/context/layer.h"
 #include "render/context/internal/tape_slots.h"
+#include "render/context/layer.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"

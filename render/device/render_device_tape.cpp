@@ -13,8 +13,9 @@ using xInternal::eStateTape;
 
 // The textures and constant sets of one stretch, in turn, marking the
 // parts of the primitive block they overwrite as the setters mark them.
-[[gnu::always_inline]] inline void PlayStretch(xInternal::eDeviceCache& c, const eStateTape& tape, uint32_t fromTexture, uint32_t toTexture,
-                 uint32_t fromSet, uint32_t toSet)
+[[gnu::always_inline]] inline void PlayStretch(xInternal::eDeviceCache& c, const eStateTape& tape,
+                                               uint32_t fromTexture, uint32_t toTexture, uint32_t fromSet,
+                                               uint32_t toSet)
 {
     for (uint32_t k = fromTexture; k < toTexture; ++k) {
         const eStateTape::eTextureSet& t = tape.textures[k];

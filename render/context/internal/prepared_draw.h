@@ -71,9 +71,9 @@ public:
     // mesh, of the base mesh class: the run's block stays in force, so
     // only their placements and ranges differ.
     // A primitive of a material alike whose textures are loaded, on that
-    // mesh, sets its own block as Replay sets it and leads the run's next
-    // batch: the run goes on with that block. Stops at the first that does not qualify;
-    // returns how many it drew.
+    // mesh, sets its own block as Replay sets it, and the run goes on with
+    // that block. Stops at the first that does not qualify; returns how
+    // many it drew.
     size_t ReplayRun(ePrimitive* const* next, size_t count);
     // Draws the primitive the whole way (the layer's preparation done) and
     // keeps what it asked for when it qualifies. A qualifying primitive on

@@ -11,10 +11,10 @@
 // geometry: wrapped or clamped), the primitive's culling, parameter bits
 // (its vertex format's normal and coordinates among them), global light,
 // local lights, colour factor and layer (lighting asked); it qualifies
-// for the prepared draws, so its pass count is one. The haze's distances and colour, the
-// lights' descriptions, the shadow mode, the filter options, the shader
-// version and tables stay as they are for one layer's draw, which is all
-// a tape is trusted for: Begin forgets every tape. A run of the fog of war
+// for the prepared draws, so its pass count is one. The haze's distances
+// and colour, the lights' descriptions, the shadow mode, the filter
+// options, the shader version and tables stay as they are for one layer's
+// draw, which is all a tape is trusted for: Begin forgets every tape. A run of the fog of war
 // is not taped (its map and matrix are read at its start and end).
 //
 // What the stretch does besides its setters is done as it would be: the
@@ -30,8 +30,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 #include <type_traits>
+#include <vector>
 
 #include "render/device/internal/same_bits.h"
 #include "render/device/internal/state_tape.h"
