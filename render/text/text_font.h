@@ -58,11 +58,6 @@ public:
     uint8_t size = 0;
 
 protected:
-    // The glyph box of the character at x0, y0 against the clip: false
-    // when nothing of it can be drawn; inside when no pixel needs a test.
-    // The clip is also held to the surface, whatever a caller passed.
-    bool Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded,
-              bool& inside) const;
     // The "binary_data" item: its glyph file read and given to ParseGlyphs;
     // the font refused with a warning naming file and reason when the file
     // is missing, "height" is not known yet, or ParseGlyphs refuses it. An

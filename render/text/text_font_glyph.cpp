@@ -75,12 +75,42 @@ void Overwrite(uint8_t* row, uint32_t set, int n, uint32_t value, bool room)
         std::memcpy(row + ptrdiff_t(k + __builtin_ctz(set)) * 4, &value, 4);
 }
 
-}  // namespace
-
-bool eFont::Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded,
-                 bool& inside) const
+// A glyph of one sheet word a row drawn in whole blocks of four pixels,
+// the row's surface reaching to the last block's end: each row's word is
+// spread over the lanes and compared with each lane's bit, so that the
+// masks come without a table or a test per bit. keep holds the glyph's
+// own bits of the word.
+template <int Blocks>
+void WordRows(uint8_t* row, ptrdiff_t pitch, const uint32_t* word, size_t stride, int h, uint32_t keep,
+              uint32_t value)
 {
-    const int h = height;
+    const eFourPixels four = {value, value, value, value};
+    for (int r = 0; r < h; ++r, row += pitch, word += stride) {
+        const uint32_t bits = *word & keep;
+        const eFourPixels set = {bits, bits, bits, bits};
+        for (int b = 0; b < Blocks; ++b) {
+            const uint32_t low = 1u << 4 * b;
+            const eFourPixels lane = {low, low << 1, low << 2, low << 3};
+            const auto mask = eFourPixels((set & lane) == lane);
+            eFourPixels pixels;
+            std::memcpy(&pixels, row + ptrdiff_t(b) * 16, sizeof pixels);
+            pixels = (pixels & ~mask) | (four & mask);
+            std::memcpy(row + ptrdiff_t(b) * 16, &pixels, sizeof pixels);
+        }
+    }
+}
+
+using eWordRows = void (*)(uint8_t*, ptrdiff_t, const uint32_t*, size_t, int, uint32_t, uint32_t);
+
+// By the number of blocks.
+constexpr eWordRows kWordRows[9] = {WordRows<0>, WordRows<1>, WordRows<2>, WordRows<3>, WordRows<4>,
+                                    WordRows<5>, WordRows<6>, WordRows<7>, WordRows<8>};
+
+// The glyph box of w x h pixels at x0, y0 against the clip: false when
+// nothing of it can be drawn; inside when no pixel needs a test. The clip
+// is also held to the surface, whatever a caller passed.
+bool Clip(int x0, int y0, int w, int h, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded, bool& inside)
+{
     if (clip.right < x0 || x0 + w < clip.left || clip.bottom < y0 || y0 + h < clip.top)
         return false;
     bounded = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, surface.x),
@@ -89,23 +119,16 @@ bool eFont::Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> s
     return !bounded.Empty();
 }
 
-void eFont::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
-                      const eRect& clip) const
+// A glyph the straight path leaves: clipped, against the surface's right
+// edge, wider than one sheet word, or on a surface of another depth.
+void DrawTested(const eFontMono& font, ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color,
+                eSurfaceIterator& it, const eRect& clip)
 {
-    if (target == nullptr || target->Surface() == nullptr)
-        return;
-    eSurfaceIterator it(target->Surface());
-    DrawGlyphOpen(pos, ch, color, it, clip);
-}
-
-void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& it,
-                              const eRect& clip) const
-{
-    const int w = widths[ch], h = height;
+    const int w = font.widths[ch], h = font.height;
     const int x0 = pos.x + clip.left, y0 = pos.y + clip.top;
     bool inside = false;
     eRect bounded;
-    if (bits.empty() || it.Base() == nullptr || !Clip(x0, y0, w, clip, it.Surface()->Size(), bounded, inside))
+    if (!Clip(x0, y0, w, h, clip, it.Surface()->Size(), bounded, inside))
         return;
     const uint32_t value = Argb(color);
     // 32-bit pixels are written in place; other depths through the cursor.
@@ -113,9 +136,9 @@ void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBACo
     if (direct && inside) {
         // The row's last pixels by whole fours where the surface is that wide.
         const bool room = x0 + ((w + 3) & ~3) <= it.Surface()->Size().x;
-        const uint32_t* first = &bits[size_t(offsets[ch])];
+        const uint32_t* first = &font.bits[size_t(font.offsets[ch])];
         uint8_t* row = it.Base() + ptrdiff_t(y0) * it.LinePitch() + ptrdiff_t(x0) * 4;
-        for (int r = 0; r < h; ++r, first += stride, row += it.LinePitch()) {
+        for (int r = 0; r < h; ++r, first += font.stride, row += it.LinePitch()) {
             const uint32_t* word = first;
             for (int k0 = 0; k0 < w; k0 += 32, ++word)
                 Overwrite(row + ptrdiff_t(k0) * 4, *word, std::min(32, w - k0), value, room);
@@ -123,7 +146,7 @@ void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBACo
         return;
     }
     for (int r = 0; r < h; ++r) {
-        const uint32_t* word = &bits[size_t(offsets[ch]) + size_t(r) * stride];
+        const uint32_t* word = &font.bits[size_t(font.offsets[ch]) + size_t(r) * font.stride];
         uint8_t* row = it.Base() + ptrdiff_t(y0 + r) * it.LinePitch();
         uint32_t mask = 1;
         for (int k = 0; k < w; ++k) {
@@ -142,6 +165,37 @@ void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBACo
     }
 }
 
+}  // namespace
+
+void eFont::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
+                      const eRect& clip) const
+{
+    if (target == nullptr || target->Surface() == nullptr)
+        return;
+    eSurfaceIterator it(target->Surface());
+    DrawGlyphOpen(pos, ch, color, it, clip);
+}
+
+void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& it,
+                              const eRect& clip) const
+{
+    if (bits.empty() || it.Base() == nullptr)
+        return;
+    // The common glyph straight: one sheet word a row, wholly inside the
+    // clip and a 32-bit surface, which reaches past the glyph's last block
+    // of four.
+    const int w = widths[ch], h = height;
+    const int x0 = pos.x + clip.left, y0 = pos.y + clip.top;
+    const ePoint2Generic<int>& surface = it.Surface()->Size();
+    if (it.PixelDepth() == 4 && w <= 32 && pos.x >= 0 && pos.y >= 0 && x0 >= 0 && y0 >= 0 && x0 + w <= clip.right &&
+        y0 + h <= clip.bottom && x0 + ((w + 3) & ~3) <= surface.x && y0 + h <= surface.y) {
+        kWordRows[(w + 3) >> 2](it.Base() + ptrdiff_t(y0) * it.LinePitch() + ptrdiff_t(x0) * 4, it.LinePitch(),
+                                &bits[size_t(offsets[ch])], stride, h, w < 32 ? (1u << w) - 1 : ~0u, Argb(color));
+        return;
+    }
+    DrawTested(*this, pos, ch, color, it, clip);
+}
+
 void eFontHQ::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& it,
                             const eRect& clip) const
 {
@@ -149,7 +203,7 @@ void eFontHQ::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColo
     const int x0 = pos.x + clip.left - border, y0 = pos.y + clip.top - border;
     bool inside = false;
     eRect bounded;
-    if (data.empty() || it.Base() == nullptr || !Clip(x0, y0, w, clip, it.Surface()->Size(), bounded, inside))
+    if (data.empty() || it.Base() == nullptr || !Clip(x0, y0, w, h, clip, it.Surface()->Size(), bounded, inside))
         return;
     const uint8_t* coverage = &data[offsets[ch]];
     for (int r = 0; r < h; ++r)

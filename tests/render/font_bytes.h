@@ -1,8 +1,9 @@
 #pragma once
 // The bytes of tiny fonts the text tests and fuzz targets write: every
-// glyph of a font is a full box of one width, so that widths and pixels
-// are easy to predict.
+// glyph of a font has one width and, but for a sheet given word by word,
+// is a full box, so that widths and pixels are easy to predict.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace xTest {
@@ -19,6 +20,19 @@ inline std::string MonoGlyphs(int height, uint8_t width)
     Put16(b, 256);
     for (int i = 0; i < 256 * height; ++i)
         Put32(b, width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1);
+    return b;
+}
+
+// One-bit glyph file of one glyph for every character: its width, then
+// the sheet's words, stride of them a row.
+inline std::string MonoSheet(uint8_t width, uint16_t stride, std::initializer_list<uint32_t> words)
+{
+    std::string b(256, char(width));
+    for (int c = 0; c < 256; ++c)
+        Put16(b, 0);
+    Put16(b, stride);
+    for (const uint32_t word : words)
+        Put32(b, word);
     return b;
 }
 

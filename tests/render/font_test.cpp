@@ -231,13 +231,8 @@ TEST_F(Glyph, ClearBitsOfAOneBitGlyphKeepWhatTheSurfaceHolds)
     // Nine pixels wide, two rows: a mixed row and a full one, every
     // character the same glyph.
     const uint32_t rows[] = {0x0A5u | 1u << 8, 0x1FFu};
-    std::string glyphs(256, char(9));
-    for (int c = 0; c < 256; ++c)
-        xTest::Put16(glyphs, 0);
-    xTest::Put16(glyphs, 1);
-    for (const uint32_t row : rows)
-        xTest::Put32(glyphs, row);
-    fonts.Font("mixed", FontText("font", "mixed", 30, 2, 0, "/interface/font/mixed.bin"), glyphs);
+    fonts.Font("mixed", FontText("font", "mixed", 30, 2, 0, "/interface/font/mixed.bin"),
+               xTest::MonoSheet(9, 1, {rows[0], rows[1]}));
     // With room for the row's last four pixels, and in the surface's last
     // corner, where there is none (a write past it is past the surface).
     for (const auto& [x, y] : {std::pair{3, 4}, std::pair{7, 14}}) {
@@ -249,6 +244,101 @@ TEST_F(Glyph, ClearBitsOfAOneBitGlyphKeepWhatTheSurfaceHolds)
                 EXPECT_EQ(At(x + k, y + r), set ? 0xFFFF0000u : 0xFF123456u) << x << ": " << k << "," << r;
             }
     }
+}
+
+// A six-pixel glyph (its sheet words holding set bits past its width)
+// placed inside the clip, across each side of it, and with a clip reaching
+// past the surface across each of the surface's sides, on a 32-bit and a
+// 16-bit surface: exactly the glyph's set pixels inside both are written.
+TEST_F(Glyph, AGlyphIsCutByTheClipAndByTheSurface)
+{
+    const uint32_t rows[] = {0xFFFFFFC0u | 0x2Du, 0x3Fu, 0x80000033u};
+    fonts.Font("cut", FontText("font", "cut", 30, 3, 0, "/interface/font/cut.bin"),
+               xTest::MonoSheet(6, 1, {rows[0], rows[1], rows[2]}));
+    const eFont* font = FindFont(30, "cut", 0);
+    ASSERT_NE(font, nullptr);
+    const eRect inner{2, 2, 12, 12}, outer{-4, -4, 20, 20}, whole{0, 0, 16, 16};
+    const struct {
+        ePoint2Generic<int> pos;
+        eRect clip;
+    } cases[] = {
+        {{0, 0}, inner},  {{0, -1}, inner}, {{-1, 0}, inner}, {{5, 0}, inner},   {{7, 0}, inner},
+        {{0, 8}, inner},  {{1, 1}, outer},  {{1, 5}, outer},  {{5, 1}, outer},   {{17, 17}, outer},
+        {{6, 18}, outer}, {{18, 6}, outer}, {{10, 0}, whole}, {{8, 13}, whole},  {{8, 14}, whole},
+    };
+    xSprite::eSprite* narrow = new xSprite::eSprite;
+    narrow->Create({16, 16}, xSprite::eFormat{{ST_MANAGED_TEXTURE, 0x141 | SF_16BIT}, 0});
+    for (xSprite::eSprite* target : {sprite, narrow}) {
+        // What a pixel of this surface reads after the background and after
+        // the colour were written to it.
+        uint32_t background = 0, colour = 0;
+        {
+            eSurfaceIterator it(target->Surface());
+            it(0, 0).RGBA(0xFF123456u);
+            background = it.RGBA();
+            it.RGBA(0xFFFF0000u);
+            colour = it.RGBA();
+        }
+        for (const auto& [pos, clip] : cases) {
+            {
+                eSurfaceIterator it(target->Surface());
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                        it(x, y).RGBA(0xFF123456u);
+            }
+            font->DrawGlyph(pos, 'c', eRGBAColor(255, 0, 0, 255), target, clip);
+            const int x0 = pos.x + clip.left, y0 = pos.y + clip.top;
+            eSurfaceIterator it(target->Surface());
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    const int k = x - x0, r = y - y0;
+                    const bool shown = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                    const bool set = shown && k >= 0 && k < 6 && r >= 0 && r < 3 && (rows[r] >> k & 1) != 0;
+                    ASSERT_EQ(it(x, y).RGBA(), set ? colour : background)
+                        << it.PixelDepth() << " bytes, " << pos.x << "," << pos.y << " in " << clip.left << ": " << x
+                        << "," << y;
+                }
+        }
+    }
+    ReleaseReference(narrow);
+}
+
+// Glyphs of one and of two sheet words a row, whose words hold set bits
+// past the glyph's width, drawn into a 40 x 4 surface away from its right
+// edge and against it: only the glyph's own set bits are written, every
+// other pixel of the surface keeps its value.
+TEST_F(Glyph, EveryWidthWritesItsOwnSetBitsOnly)
+{
+    const uint32_t rows[2][2] = {{0x9E3779B9u, 0x7F4A7C15u}, {0xFFFFFFFFu, 0xFFFFFFFFu}};
+    const int widths[] = {0, 1, 3, 4, 5, 7, 8, 9, 16, 31, 32, 33};
+    auto name = [](int w) { return std::to_string(w) + "wide"; };
+    for (const int w : widths)
+        fonts.Font(name(w), FontText("font", name(w), 40, 2, 0, "/interface/font/" + name(w) + ".bin"),
+                   xTest::MonoSheet(uint8_t(w), 2, {rows[0][0], rows[0][1], rows[1][0], rows[1][1]}));
+    xSprite::eSprite* wide = new xSprite::eSprite;
+    wide->Create({40, 4}, xSprite::eFormat{{ST_MANAGED_TEXTURE, 0x141}, 0});
+    for (const int w : widths) {
+        const eFont* font = FindFont(40, name(w), 0);
+        ASSERT_NE(font, nullptr);
+        ASSERT_EQ(font->widths['g'], w);
+        for (const int x : {1, 40 - w}) {
+            {
+                eSurfaceIterator it(wide->Surface());
+                for (int y = 0; y < 4; ++y)
+                    for (int k = 0; k < 40; ++k)
+                        it(k, y).RGBA(0xFF123456u);
+            }
+            font->DrawGlyph({x, 1}, 'g', eRGBAColor(255, 0, 0, 255), wide, eRect{0, 0, 40, 4});
+            eSurfaceIterator it(wide->Surface());
+            for (int y = 0; y < 4; ++y)
+                for (int k = 0; k < 40; ++k) {
+                    const int r = y - 1, bit = k - x;
+                    const bool set = r >= 0 && r < 2 && bit >= 0 && bit < w && (rows[r][bit / 32] >> bit % 32 & 1) != 0;
+                    ASSERT_EQ(it(k, y).RGBA(), set ? 0xFFFF0000u : 0xFF123456u) << w << " at " << x << ": " << k << "," << y;
+                }
+        }
+    }
+    ReleaseReference(wide);
 }
 
 TEST_F(Glyph, CoverageOnTransparentGivesTheColourAndOnOpaqueBlends)
