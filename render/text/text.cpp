@@ -20,6 +20,7 @@
 #include "render/surface/surface_iterator.h"
 #include "render/surface/texture.h"
 #include "render/text/internal/text_cache.h"
+#include "render/text/internal/text_plain.h"
 
 namespace xRender::xText {
 
@@ -133,9 +134,13 @@ void TextSet(const string& text)
         return;
     entry->text = text;
     eTextRender::Free(*entry, true);
+    // A plain text is measured and drawn without the element list.
+    ePlainText plain;
+    const bool isPlain = entry->parser.Plain(text.c_str(), plain);
     eElements& elements = cache->parsed;
-    entry->parser.Parse(text.c_str(), elements);
-    const ePoint2Generic<int> size = elements.Size();
+    if (!isPlain)
+        entry->parser.Parse(text.c_str(), elements);
+    const ePoint2Generic<int> size = isPlain ? plain.size : elements.Size();
     // Larger than a buffer it could never be placed, and each try would
     // add a buffer: it is cut to one.
     if (size.x > kBufferWidth || size.y > kBufferHeight)
@@ -150,7 +155,10 @@ void TextSet(const string& text)
     if (!(sprite->ClipRect() == entry->area))
         sprite->ClipRect(entry->area);
     ClearArea(sprite, entry->area);
-    elements.Draw(sprite, entry->area);
+    if (isPlain)
+        plain.Draw(sprite, entry->area);
+    else
+        elements.Draw(sprite, entry->area);
 }
 
 void TextRender(const Vec3& position, const eLayerId& layer, int align)
