@@ -118,11 +118,16 @@ void eTextRender::Free(eTextEntry& entry, bool optimize)
 bool TextPrepare(const void* owner, uint32_t tag)
 {
     eTextRender* cache = eTextRender::Get();
-    std::unique_ptr<eTextEntry>& entry = cache->texts[{tag, Id(owner)}];
-    if (!entry)
-        entry = std::make_unique<eTextEntry>();
-    cache->current = entry.get();
-    return entry->buffer == nullptr;
+    const eTextKey key{tag, Id(owner)};
+    auto it = cache->next;
+    if (it == cache->texts.end() || it->first != key) {
+        it = cache->texts.lower_bound(key);
+        if (it == cache->texts.end() || it->first != key)
+            it = cache->texts.emplace_hint(it, key, std::make_unique<eTextEntry>());
+    }
+    cache->next = std::next(it);
+    cache->current = it->second.get();
+    return it->second->buffer == nullptr;
 }
 
 void TextSet(const string& text)
@@ -207,6 +212,7 @@ void Purge()
             ++it;
         }
     }
+    cache->next = cache->texts.begin();
     for (const auto& buffer : cache->textPool)
         if (std::exchange(buffer->dirty, false))
             buffer->allocator.Optimize();

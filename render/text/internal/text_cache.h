@@ -53,6 +53,9 @@ public:
     static void Free(eTextEntry& entry, bool optimize);
 
     eTextEntries texts;
+    // The text after the one prepared last: a frame that prepares its texts
+    // in the order of their keys finds each here without a search.
+    eTextEntries::iterator next = texts.end();
     eTextEntries views;
     eTextPool textPool;  // "text_buffer"
     eTextPool viewPool;  // "dialog_buffer"
