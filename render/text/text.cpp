@@ -31,9 +31,8 @@ constexpr xDebug::eWhere kTooLarge{"text_render", 120};
 
 uintptr_t Id(const void* owner) { return reinterpret_cast<uintptr_t>(owner); }
 
-void ClearArea(xSprite::eSprite* sprite, const eRect& area)
+void ClearArea(eSurfaceIterator& it, const eRect& area)
 {
-    eSurfaceIterator it(sprite->Surface());
     if (it.Base() == nullptr || area.Empty())
         return;
     for (int y = area.top; y < area.bottom; ++y)
@@ -159,9 +158,12 @@ void TextSet(const string& text)
     xSprite::eSprite* sprite = entry->buffer->sprite;
     if (!(sprite->ClipRect() == entry->area))
         sprite->ClipRect(entry->area);
-    ClearArea(sprite, entry->area);
+    // Held open over the clearing and the drawing, the surface is opened
+    // (and on a device, sent) once.
+    eSurfaceIterator it(sprite->Surface());
+    ClearArea(it, entry->area);
     if (isPlain)
-        plain.Draw(sprite, entry->area);
+        plain.Draw(it, entry->area);
     else
         elements.Draw(sprite, entry->area);
 }

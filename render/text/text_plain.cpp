@@ -1,11 +1,10 @@
 // The plain text's short path: read and measured in one walk, drawn in a
-// second, with the pens the element list would hold (16 bits each, signed).
+// second into a surface the caller holds open, with the pens the element
+// list would hold (16 bits each, signed).
 #include "render/text/internal/text_plain.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "render/sprite/sprite.h"
 #include "render/surface/surface_iterator.h"
 #include "render/text/text_font.h"
 #include "render/text/text_parser.h"
@@ -21,20 +20,36 @@ bool eParser::Plain(const char* text, ePlainText& out)
     current_ = base_;
     current_.ResolveFonts();
     eParserState& s = current_;
-    const char* p = text ? text : "";
+    const char* const start = text ? text : "";
+    const char* p = start;
     const eFont* font = s.font;
+    // Without a font the pen stays.
+    static constexpr uint8_t kNoWidths[256] = {};
+    const uint8_t* widths = font ? font->widths : kNoWidths;
+    const int32_t spacing = font ? s.spacing : 0;
+    // The characters that take the list: tabs, line breaks and tags.
+    constexpr uint64_t kStops = 1ull << '\t' | 1ull << '\n' | 1ull << '\r' | 1ull << '<';
     int32_t x = s.x;
-    int width = 0;
-    for (; *p != 0; ++p) {
-        const uint8_t c = uint8_t(*p);
-        if (c == '<' || c == '\t' || c == '\n' || c == '\r')
+    for (uint8_t c; (c = uint8_t(*p)) != 0; ++p) {
+        if (c < 64 && (kStops >> c & 1) != 0)
             return false;
-        width = std::max<int>(width, int16_t(x));
-        if (font != nullptr)
-            x += font->widths[c] + s.spacing;
+        x += widths[c] + spacing;
+    }
+    // Pens that only move right and stay below 2^15 end furthest right;
+    // others are walked again as the 16-bit pens the list holds.
+    int width = std::max(0, x);
+    if (spacing < 0 || x > 32767) {
+        width = 0;
+        int32_t pen = s.x;
+        for (const char* q = start;; ++q) {
+            width = std::max<int>(width, int16_t(pen));
+            if (*q == 0)
+                break;
+            pen += widths[uint8_t(*q)] + spacing;
+        }
     }
     const int height = font ? font->height : 0;
-    out.text = text ? text : "";
+    out.text = start;
     out.font = font;
     out.color = s.color;
     out.x = s.x;
@@ -42,7 +57,7 @@ bool eParser::Plain(const char* text, ePlainText& out)
     out.spacing = s.spacing;
     // The last pen counts as the others do; without characters the text is
     // 0 wide.
-    out.size.x = p == out.text ? 0 : std::max<int>(width, int16_t(x));
+    out.size.x = p == start ? 0 : width;
     out.size.y = std::max(0, int16_t(s.y) + height);
     if (out.size.y == 0)
         out.size.y = height;
@@ -53,16 +68,14 @@ bool eParser::Plain(const char* text, ePlainText& out)
     return true;
 }
 
-void ePlainText::Draw(xSprite::eSprite* sprite, const eRect& rect) const
+void ePlainText::Draw(eSurfaceIterator& target, const eRect& rect) const
 {
-    // As the list does, the surface is opened only for a glyph to draw.
-    if (font == nullptr || *text == 0)
+    if (font == nullptr)
         return;
-    eSurfaceIterator it(sprite->Surface());
     int32_t pen = x;
     for (const char* p = text; *p != 0; ++p) {
         const uint8_t c = uint8_t(*p);
-        font->DrawGlyphOpen({int16_t(pen), int16_t(y)}, c, color, it, rect);
+        font->DrawGlyphOpen({int16_t(pen), int16_t(y)}, c, color, target, rect);
         pen += font->widths[c] + spacing;
     }
 }

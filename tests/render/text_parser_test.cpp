@@ -330,7 +330,7 @@ TEST_F(TextDraw, APlainTextMeasuresAndDrawsAsItsElementList)
         {"f(steps)", "Label 0001 gold a", true},
         {"f(steps)", "ab\xF5\xFF" "cd", true},
         {"f(steps)c(ff0000)", "red", true},
-        {"f(steps)p(-9)", "backwards", true},  // the furthest pen is the width
+        {"f(steps)x(40)p(-9)", "backwards", true},  // the furthest pen is the width
         {"f(steps)x(32760)", "wrap", true},    // pens of 16 bits
         {"f(steps)y(3)", "low", true},
         {"f(steps)y( -30)", "high", true},  // above the top: the font's height
@@ -356,6 +356,12 @@ TEST_F(TextDraw, APlainTextMeasuresAndDrawsAsItsElementList)
                 pixels.push_back(At(x, y));
         return pixels;
     };
+    auto drawnPlain = [&](const ePlainText& plain) {
+        return drawn([&] {
+            eSurfaceIterator it(sprite->Surface());
+            plain.Draw(it, rect);
+        });
+    };
     for (const auto& c : cases) {
         eParser parser(c.style);
         ePlainText plain;
@@ -365,8 +371,7 @@ TEST_F(TextDraw, APlainTextMeasuresAndDrawsAsItsElementList)
         const eElements elements = eParser(c.style).Parse(c.text);
         EXPECT_EQ(plain.size.x, elements.Size().x) << c.style << " " << c.text;
         EXPECT_EQ(plain.size.y, elements.Size().y) << c.style << " " << c.text;
-        EXPECT_EQ(drawn([&] { plain.Draw(sprite, rect); }), drawn([&] { elements.Draw(sprite, rect); }))
-            << c.style << " " << c.text;
+        EXPECT_EQ(drawnPlain(plain), drawn([&] { elements.Draw(sprite, rect); })) << c.style << " " << c.text;
     }
     // Without any font (its fatal error caught) a plain text is 0 x 0 and
     // draws nothing.
@@ -378,7 +383,7 @@ TEST_F(TextDraw, APlainTextMeasuresAndDrawsAsItsElementList)
     ASSERT_TRUE(eParser().Plain("ab", bare));
     EXPECT_EQ(bare.size.x, 0);
     EXPECT_EQ(bare.size.y, 0);
-    EXPECT_EQ(drawn([&] { bare.Draw(sprite, rect); }), std::vector<uint32_t>(32 * 16, 0u));
+    EXPECT_EQ(drawnPlain(bare), std::vector<uint32_t>(32 * 16, 0u));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // list, giving what the list would give.
 //
 //     xRender::xText::ePlainText plain;
-//     if (parser.Plain(text, plain))
-//         plain.Draw(sprite, eRect{0, 0, plain.size.x, plain.size.y});
+//     if (parser.Plain(text, plain)) {
+//         xRender::eSurfaceIterator it(sprite->Surface());
+//         plain.Draw(it, eRect{0, 0, plain.size.x, plain.size.y});
+//     }
 #include <cstdint>
 
 #include "base/color.h"
@@ -14,8 +16,8 @@
 #include "loombase/rect_allocator.h"
 #include "render/render_api.h"
 
-namespace xRender::xSprite {
-class eSprite;
+namespace xRender {
+class eSurfaceIterator;
 }
 
 namespace xRender::xText {
@@ -34,8 +36,8 @@ struct RENDER_API ePlainText {
     ePoint2Generic<int> size;
 
     // Each character's glyph at its pen, counted from the rectangle's
-    // top-left corner, into the sprite's surface, opened once.
-    void Draw(xSprite::eSprite* sprite, const eRect& rect) const;
+    // top-left corner, into the surface held open.
+    void Draw(eSurfaceIterator& target, const eRect& rect) const;
 };
 
 }  // namespace xRender::xText
