@@ -58,14 +58,23 @@ void Show(const eTextEntry& entry)
     sprite->Disable(xSprite::eSprite::F_VERTICES_VALID);
 }
 
-// The current entry with an area, forgotten.
-eTextEntry* TakeCurrent()
+// The current entry with an area, forgotten; the cache in cache.
+eTextEntry* TakeCurrent(eTextRender*& cache)
 {
-    eTextRender* cache = eTextRender::Find();
+    cache = eTextRender::Find();
     if (cache == nullptr)
         return nullptr;
     eTextEntry* entry = std::exchange(cache->current, nullptr);
     return entry != nullptr && entry->buffer != nullptr ? entry : nullptr;
+}
+
+// The entry drawn in this frame, counted once however often it is drawn.
+void MarkDrawn(eTextRender& cache, eTextEntry& entry)
+{
+    if (entry.lastFrame != cache.frame) {
+        entry.lastFrame = cache.frame;
+        ++cache.drawn;
+    }
 }
 
 Vec3 Project(const Matrix44& m, const Vec3& p)
@@ -170,7 +179,8 @@ void TextSet(const string& text)
 
 void TextRender(const Vec3& position, const eLayerId& layer, int align)
 {
-    eTextEntry* entry = TakeCurrent();
+    eTextRender* cache = nullptr;
+    eTextEntry* entry = TakeCurrent(cache);
     if (entry == nullptr)
         return;
     Vec3 point = Project(cameraPerspective->XFormMatrix(), position);
@@ -184,18 +194,19 @@ void TextRender(const Vec3& position, const eLayerId& layer, int align)
     Matrix34 world = Matrix34::ID;
     world.Position() = Vec3(float(x), float(y), point.z);
     entry->buffer->sprite->Draw(layer, world, nullptr, 0);
-    entry->lastFrame = eTextRender::Get()->frame;
+    MarkDrawn(*cache, *entry);
 }
 
 xSprite::eSprite* TextSprite(ePoint2Generic<int>* position, int align)
 {
-    eTextEntry* entry = TakeCurrent();
+    eTextRender* cache = nullptr;
+    eTextEntry* entry = TakeCurrent(cache);
     if (entry == nullptr)
         return nullptr;
     if (position != nullptr)
         Align(position->x, position->y, entry->area, align);
     Show(*entry);
-    entry->lastFrame = eTextRender::Get()->frame;
+    MarkDrawn(*cache, *entry);
     return entry->buffer->sprite;
 }
 
@@ -204,7 +215,9 @@ void Purge()
     eTextRender* cache = eTextRender::Find();
     if (cache == nullptr)
         return;
-    for (auto it = cache->texts.begin(); it != cache->texts.end();) {
+    // The walk ends once the texts left are as many as the frame drew: all
+    // of them are drawn ones (a frame that drew every text walks none).
+    for (auto it = cache->texts.begin(); cache->drawn != cache->texts.size() && it != cache->texts.end();) {
         if (it->second->lastFrame < cache->frame) {
             eTextRender::Free(*it->second, false);
             if (cache->current == it->second.get())
@@ -214,6 +227,7 @@ void Purge()
             ++it;
         }
     }
+    cache->drawn = 0;
     cache->next = cache->texts.begin();
     for (const auto& buffer : cache->textPool)
         if (std::exchange(buffer->dirty, false))

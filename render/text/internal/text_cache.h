@@ -2,6 +2,7 @@
 // The text cache's state: entries by owner and tag, the text and view
 // pools of 1024 x 512 buffers, the current entry and the frame counter; a
 // global module of the group "app".
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,6 +62,8 @@ public:
     eTextPool viewPool;  // "dialog_buffer"
     eTextEntry* current = nullptr;
     int32_t frame = 0;
+    // The texts this frame drew, each counted once.
+    size_t drawn = 0;
     // What TextSet parses into, kept from text to text.
     eElements parsed;
     static int id;
