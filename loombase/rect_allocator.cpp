@@ -85,19 +85,20 @@ bool eRectAllocator::Locate(eRect& r)
 
 void eRectAllocator::Optimize(std::vector<eRect>& rects)
 {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = 0; i < rects.size() && !changed; ++i) {
-            for (size_t j = 0; j < rects.size() && !changed; ++j) {
-                if (i == j)
-                    continue;
-                if (Inside(rects[i], rects[j])) {
-                    rects.erase(rects.begin() + std::ptrdiff_t(i));
-                    changed = true;
-                } else if (Inside(rects[j], rects[i])) {
-                    rects.erase(rects.begin() + std::ptrdiff_t(j));
-                    changed = true;
-                }
+    // Each rectangle against every later one: the one inside the other goes
+    // (of two equal ones the earlier). A drop makes no other pair contained,
+    // so the walk goes on where it stood; it drops what a rescan from the
+    // start after each drop would.
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size();) {
+            if (Inside(rects[i], rects[j])) {
+                rects.erase(rects.begin() + std::ptrdiff_t(i));
+                // The next rectangle has taken place i.
+                j = i + 1;
+            } else if (Inside(rects[j], rects[i])) {
+                rects.erase(rects.begin() + std::ptrdiff_t(j));
+            } else {
+                ++j;
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "render/surface/surface_iterator.h"
 #include "render/surface/texture.h"
 #include "render/text/internal/text_cache.h"
+#include "render/text/internal/text_plain.h"
 
 namespace xRender::xText {
 
@@ -30,9 +31,8 @@ constexpr xDebug::eWhere kTooLarge{"text_render", 120};
 
 uintptr_t Id(const void* owner) { return reinterpret_cast<uintptr_t>(owner); }
 
-void ClearArea(xSprite::eSprite* sprite, const eRect& area)
+void ClearArea(eSurfaceIterator& it, const eRect& area)
 {
-    eSurfaceIterator it(sprite->Surface());
     if (it.Base() == nullptr || area.Empty())
         return;
     for (int y = area.top; y < area.bottom; ++y)
@@ -58,14 +58,23 @@ void Show(const eTextEntry& entry)
     sprite->Disable(xSprite::eSprite::F_VERTICES_VALID);
 }
 
-// The current entry with an area, forgotten.
-eTextEntry* TakeCurrent()
+// The current entry with an area, forgotten; the cache in cache.
+eTextEntry* TakeCurrent(eTextRender*& cache)
 {
-    eTextRender* cache = eTextRender::Find();
+    cache = eTextRender::Find();
     if (cache == nullptr)
         return nullptr;
     eTextEntry* entry = std::exchange(cache->current, nullptr);
     return entry != nullptr && entry->buffer != nullptr ? entry : nullptr;
+}
+
+// The entry drawn in this frame, counted once however often it is drawn.
+void MarkDrawn(eTextRender& cache, eTextEntry& entry)
+{
+    if (entry.lastFrame != cache.frame) {
+        entry.lastFrame = cache.frame;
+        ++cache.drawn;
+    }
 }
 
 Vec3 Project(const Matrix44& m, const Vec3& p)
@@ -117,11 +126,16 @@ void eTextRender::Free(eTextEntry& entry, bool optimize)
 bool TextPrepare(const void* owner, uint32_t tag)
 {
     eTextRender* cache = eTextRender::Get();
-    std::unique_ptr<eTextEntry>& entry = cache->texts[{tag, Id(owner)}];
-    if (!entry)
-        entry = std::make_unique<eTextEntry>();
-    cache->current = entry.get();
-    return entry->buffer == nullptr;
+    const eTextKey key{tag, Id(owner)};
+    auto it = cache->next;
+    if (it == cache->texts.end() || it->first != key) {
+        it = cache->texts.lower_bound(key);
+        if (it == cache->texts.end() || it->first != key)
+            it = cache->texts.emplace_hint(it, key, std::make_unique<eTextEntry>());
+    }
+    cache->next = std::next(it);
+    cache->current = it->second.get();
+    return it->second->buffer == nullptr;
 }
 
 void TextSet(const string& text)
@@ -133,9 +147,13 @@ void TextSet(const string& text)
         return;
     entry->text = text;
     eTextRender::Free(*entry, true);
+    // A plain text is measured and drawn without the element list.
+    ePlainText plain;
+    const bool isPlain = entry->parser.Plain(text.c_str(), plain);
     eElements& elements = cache->parsed;
-    entry->parser.Parse(text.c_str(), elements);
-    const ePoint2Generic<int> size = elements.Size();
+    if (!isPlain)
+        entry->parser.Parse(text.c_str(), elements);
+    const ePoint2Generic<int> size = isPlain ? plain.size : elements.Size();
     // Larger than a buffer it could never be placed, and each try would
     // add a buffer: it is cut to one.
     if (size.x > kBufferWidth || size.y > kBufferHeight)
@@ -149,13 +167,20 @@ void TextSet(const string& text)
     xSprite::eSprite* sprite = entry->buffer->sprite;
     if (!(sprite->ClipRect() == entry->area))
         sprite->ClipRect(entry->area);
-    ClearArea(sprite, entry->area);
-    elements.Draw(sprite, entry->area);
+    // Held open over the clearing and the drawing, the surface is opened
+    // (and on a device, sent) once.
+    eSurfaceIterator it(sprite->Surface());
+    ClearArea(it, entry->area);
+    if (isPlain)
+        plain.Draw(it, entry->area);
+    else
+        elements.Draw(sprite, entry->area);
 }
 
 void TextRender(const Vec3& position, const eLayerId& layer, int align)
 {
-    eTextEntry* entry = TakeCurrent();
+    eTextRender* cache = nullptr;
+    eTextEntry* entry = TakeCurrent(cache);
     if (entry == nullptr)
         return;
     Vec3 point = Project(cameraPerspective->XFormMatrix(), position);
@@ -169,18 +194,19 @@ void TextRender(const Vec3& position, const eLayerId& layer, int align)
     Matrix34 world = Matrix34::ID;
     world.Position() = Vec3(float(x), float(y), point.z);
     entry->buffer->sprite->Draw(layer, world, nullptr, 0);
-    entry->lastFrame = eTextRender::Get()->frame;
+    MarkDrawn(*cache, *entry);
 }
 
 xSprite::eSprite* TextSprite(ePoint2Generic<int>* position, int align)
 {
-    eTextEntry* entry = TakeCurrent();
+    eTextRender* cache = nullptr;
+    eTextEntry* entry = TakeCurrent(cache);
     if (entry == nullptr)
         return nullptr;
     if (position != nullptr)
         Align(position->x, position->y, entry->area, align);
     Show(*entry);
-    entry->lastFrame = eTextRender::Get()->frame;
+    MarkDrawn(*cache, *entry);
     return entry->buffer->sprite;
 }
 
@@ -189,7 +215,9 @@ void Purge()
     eTextRender* cache = eTextRender::Find();
     if (cache == nullptr)
         return;
-    for (auto it = cache->texts.begin(); it != cache->texts.end();) {
+    // The walk ends once the texts left are as many as the frame drew: all
+    // of them are drawn ones (a frame that drew every text walks none).
+    for (auto it = cache->texts.begin(); cache->drawn != cache->texts.size() && it != cache->texts.end();) {
         if (it->second->lastFrame < cache->frame) {
             eTextRender::Free(*it->second, false);
             if (cache->current == it->second.get())
@@ -199,6 +227,8 @@ void Purge()
             ++it;
         }
     }
+    cache->drawn = 0;
+    cache->next = cache->texts.begin();
     for (const auto& buffer : cache->textPool)
         if (std::exchange(buffer->dirty, false))
             buffer->allocator.Optimize();

@@ -30,6 +30,7 @@ class eSprite;
 namespace xRender::xText {
 
 class eFont;
+struct ePlainText;
 
 enum eAction : uint32_t {
     A_FONT = 0,       // value: the font
@@ -118,6 +119,10 @@ public:
     // The same into out, whose room is kept, so that a caller parsing
     // again and again allocates nothing once it is large enough.
     void Parse(const char* text, eElements& out);
+    // The text read into out when it has no tag, tab or line break and the
+    // style neither moves, aligns nor decorates it (render/text/internal/
+    // text_plain.h); false otherwise, for Parse to take it.
+    bool Plain(const char* text, ePlainText& out);
     // The current font's height and width of a character plus the
     // spacing; 0 without a font.
     int FontHeight() const;

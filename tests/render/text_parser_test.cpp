@@ -8,6 +8,7 @@
 #include "render/device/render_device.h"
 #include "render/sprite/sprite.h"
 #include "render/surface/surface_iterator.h"
+#include "render/text/internal/text_plain.h"
 #include "render/text/text_font.h"
 #include "render/text/text_parser.h"
 #include "support/throwing_handler.h"
@@ -310,6 +311,79 @@ TEST_F(TextDraw, HighlightComposesEachTextOnItsOwn)
     }
     EXPECT_EQ(At(3, 3), 0xFFFFFFFFu);  // the text itself in white, the green added
     EXPECT_EQ(At(0, 0), 0u);           // outside the target
+}
+
+TEST_F(TextDraw, APlainTextMeasuresAndDrawsAsItsElementList)
+{
+    // Widths 1 to 7 by code; from 0xF0 the glyphs are missing (0 wide).
+    string glyphs = xTest::MonoGlyphs(10, 7);
+    for (int c = 0; c < 256; ++c)
+        glyphs[size_t(c)] = char(c >= 0xF0 ? 0 : 1 + c % 7);
+    fonts.Font("steps", xTest::FontText("font", "steps", 8, 10, 0, "/interface/font/steps.bin"), glyphs);
+    const struct {
+        const char* style;
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"f(steps)", "", true},
+        {"f(steps)x(5)", "", true},  // 0 wide without characters, wherever the pen
+        {"f(steps)", "Label 0001 gold a", true},
+        {"f(steps)", "ab\xF5\xFF" "cd", true},
+        {"f(steps)c(ff0000)", "red", true},
+        {"f(steps)x(40)p(-9)", "backwards", true},  // the furthest pen is the width
+        {"f(steps)x(32760)", "wrap", true},    // pens of 16 bits
+        {"f(steps)y(3)", "low", true},
+        {"f(steps)y( -30)", "high", true},  // above the top: the font's height
+        {"s(12)", "smooth", true},
+        {"f(steps)", "a<<b", false},
+        {"f(steps)", "a<c(ff0000)>b", false},
+        {"f(steps)", "a\tb", false},
+        {"f(steps)", "a\nb", false},
+        {"f(steps)", "a\rb", false},
+        {"e(shadow)", "ab", false},
+        {"x(+3)", "ab", false},
+        {"y(-2)", "ab", false},
+        {"x.", "ab", false},
+        {"y+", "ab", false},
+    };
+    const eRect rect{1, 2, 31, 15};
+    auto drawn = [&](auto&& draw) {
+        Clear();
+        draw();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x)
+                pixels.push_back(At(x, y));
+        return pixels;
+    };
+    auto drawnPlain = [&](const ePlainText& plain) {
+        return drawn([&] {
+            eSurfaceIterator it(sprite->Surface());
+            plain.Draw(it, rect);
+        });
+    };
+    for (const auto& c : cases) {
+        eParser parser(c.style);
+        ePlainText plain;
+        ASSERT_EQ(parser.Plain(c.text, plain), c.plain) << c.style << " " << c.text;
+        if (!c.plain)
+            continue;
+        const eElements elements = eParser(c.style).Parse(c.text);
+        EXPECT_EQ(plain.size.x, elements.Size().x) << c.style << " " << c.text;
+        EXPECT_EQ(plain.size.y, elements.Size().y) << c.style << " " << c.text;
+        EXPECT_EQ(drawnPlain(plain), drawn([&] { elements.Draw(sprite, rect); })) << c.style << " " << c.text;
+    }
+    // Without any font (its fatal error caught) a plain text is 0 x 0 and
+    // draws nothing.
+    GlobalDestroy("app");
+    GlobalDestroy("mod");
+    xIo::xRepository::Clear();
+    EXPECT_THROW(FindFont(8, "", 0), xTest::eErrorThrown);
+    ePlainText bare;
+    ASSERT_TRUE(eParser().Plain("ab", bare));
+    EXPECT_EQ(bare.size.x, 0);
+    EXPECT_EQ(bare.size.y, 0);
+    EXPECT_EQ(drawnPlain(bare), std::vector<uint32_t>(32 * 16, 0u));
 }
 
 }  // namespace

@@ -106,6 +106,53 @@ TEST_F(TextCache, TextsNotDrawnInAFrameArePurgedAfterIt)
     EXPECT_TRUE(TextPrepare(&drawn, 0));
 }
 
+TEST_F(TextCache, ThePurgeCountsEachTextDrawnOnceAFrame)
+{
+    int owners[3] = {};
+    for (int& owner : owners) {
+        TextPrepare(&owner, 0);
+        TextSet("x");
+    }
+    // Drawn twice, it keeps no other text.
+    Shown(&owners[1], 0);
+    Shown(&owners[1], 0);
+    Purge();
+    EXPECT_EQ(Cache().texts.size(), 1u);
+    // The count starts again each frame.
+    TextPrepare(&owners[0], 0);
+    TextSet("y");
+    Shown(&owners[0], 0);
+    Purge();
+    EXPECT_EQ(Cache().texts.size(), 1u);
+    EXPECT_TRUE(TextPrepare(&owners[1], 0));
+    // A frame drawing every text keeps them all.
+    TextSet("z");
+    Shown(&owners[0], 0);
+    Shown(&owners[1], 0);
+    Purge();
+    EXPECT_EQ(Cache().texts.size(), 2u);
+}
+
+TEST_F(TextCache, TextsPreparedInAnyOrderFindTheirOwnEntries)
+{
+    // Keys in the order of the owners' addresses; each text 8 pixels a letter.
+    int owners[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        TextPrepare(&owners[i], 0);
+        TextSet(string(size_t(i + 1), 'a'));
+    }
+    for (const int i : {2, 0, 1, 1, 0, 2})
+        EXPECT_EQ(Shown(&owners[i], 0)->ClipRect().Width(), 8 * (i + 1)) << i;
+    Purge();
+    // The text after the one drawn goes at the Purge, and is no longer
+    // where the next look-up starts.
+    Shown(&owners[0], 0);
+    Purge();
+    EXPECT_FALSE(TextPrepare(&owners[0], 0));
+    EXPECT_TRUE(TextPrepare(&owners[1], 0));
+    EXPECT_EQ(Cache().texts.size(), 2u);
+}
+
 TEST_F(TextCache, AlignFlagsMoveThePoint)
 {
     int owner = 0;

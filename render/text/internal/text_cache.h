@@ -2,6 +2,7 @@
 // The text cache's state: entries by owner and tag, the text and view
 // pools of 1024 x 512 buffers, the current entry and the frame counter; a
 // global module of the group "app".
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,11 +54,16 @@ public:
     static void Free(eTextEntry& entry, bool optimize);
 
     eTextEntries texts;
+    // The text after the one prepared last: a frame that prepares its texts
+    // in the order of their keys finds each here without a search.
+    eTextEntries::iterator next = texts.end();
     eTextEntries views;
     eTextPool textPool;  // "text_buffer"
     eTextPool viewPool;  // "dialog_buffer"
     eTextEntry* current = nullptr;
     int32_t frame = 0;
+    // The texts this frame drew, each counted once.
+    size_t drawn = 0;
     // What TextSet parses into, kept from text to text.
     eElements parsed;
     static int id;
