@@ -4,7 +4,6 @@
 // surface holds. The clip test per pixel is skipped for glyphs wholly
 // inside the clip rectangle.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -45,13 +44,19 @@ uint32_t Cover(uint32_t d, const eRGBAColor& c, uint8_t a)
 // wide stores instead of one store a pixel.
 using eFourPixels = uint32_t __attribute__((vector_size(16)));
 
-// Each nibble's four lanes: all ones where its bit is set.
-constexpr auto kFourMasks = [] {
-    std::array<std::array<uint32_t, 4>, 16> masks{};
-    for (uint32_t i = 0; i < 16; ++i)
-        masks[i] = {0u - (i & 1), 0u - (i >> 1 & 1), 0u - (i >> 2 & 1), 0u - (i >> 3 & 1)};
-    return masks;
-}();
+// The four pixels at at under bits k to k + 3 of set, the bits spread over
+// the lanes and compared with each lane's own, so that the mask comes
+// without a table or a test per bit.
+[[gnu::always_inline]] inline void BlendFour(uint8_t* at, const eFourPixels& set, int k, const eFourPixels& four)
+{
+    const uint32_t low = 1u << k;
+    const eFourPixels lane = {low, low << 1, low << 2, low << 3};
+    const auto mask = eFourPixels((set & lane) == lane);
+    eFourPixels pixels;
+    std::memcpy(&pixels, at, sizeof pixels);
+    pixels = (pixels & ~mask) | (four & mask);
+    std::memcpy(at, &pixels, sizeof pixels);
+}
 
 // The first n pixels of a row whose bits are set; n at most 32. With room,
 // the row holds pixels up to n rounded up to four, which are read and
@@ -61,25 +66,19 @@ void Overwrite(uint8_t* row, uint32_t set, int n, uint32_t value, bool room)
     if (n < 32)
         set &= (1u << n) - 1;
     const eFourPixels four = {value, value, value, value};
+    const eFourPixels lanes = {set, set, set, set};
     const int blocks = room ? (n + 3) & ~3 : n;
     int k = 0;
-    for (; k + 4 <= blocks; k += 4) {
-        eFourPixels mask, pixels;
-        std::memcpy(&mask, kFourMasks[set >> k & 15].data(), sizeof mask);
-        std::memcpy(&pixels, row + ptrdiff_t(k) * 4, sizeof pixels);
-        pixels = (pixels & ~mask) | (four & mask);
-        std::memcpy(row + ptrdiff_t(k) * 4, &pixels, sizeof pixels);
-    }
+    for (; k + 4 <= blocks; k += 4)
+        BlendFour(row + ptrdiff_t(k) * 4, lanes, k, four);
     // The last pixels, only those set.
     for (set = k < 32 ? set >> k : 0; set != 0; set &= set - 1)
         std::memcpy(row + ptrdiff_t(k + __builtin_ctz(set)) * 4, &value, 4);
 }
 
 // A glyph of one sheet word a row drawn in whole blocks of four pixels,
-// the row's surface reaching to the last block's end: each row's word is
-// spread over the lanes and compared with each lane's bit, so that the
-// masks come without a table or a test per bit. keep holds the glyph's
-// own bits of the word.
+// the row's surface reaching to the last block's end. keep holds the
+// glyph's own bits of the word.
 template <int Blocks>
 void WordRows(uint8_t* row, ptrdiff_t pitch, const uint32_t* word, size_t stride, int h, uint32_t keep,
               uint32_t value)
@@ -88,15 +87,8 @@ void WordRows(uint8_t* row, ptrdiff_t pitch, const uint32_t* word, size_t stride
     for (int r = 0; r < h; ++r, row += pitch, word += stride) {
         const uint32_t bits = *word & keep;
         const eFourPixels set = {bits, bits, bits, bits};
-        for (int b = 0; b < Blocks; ++b) {
-            const uint32_t low = 1u << 4 * b;
-            const eFourPixels lane = {low, low << 1, low << 2, low << 3};
-            const auto mask = eFourPixels((set & lane) == lane);
-            eFourPixels pixels;
-            std::memcpy(&pixels, row + ptrdiff_t(b) * 16, sizeof pixels);
-            pixels = (pixels & ~mask) | (four & mask);
-            std::memcpy(row + ptrdiff_t(b) * 16, &pixels, sizeof pixels);
-        }
+        for (int b = 0; b < Blocks; ++b)
+            BlendFour(row + ptrdiff_t(b) * 16, set, 4 * b, four);
     }
 }
 
