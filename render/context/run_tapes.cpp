@@ -32,46 +32,16 @@ eRunTapes::~eRunTapes() = default;
 
 void eRunTapes::Begin() { BeginTapes(begun_, slots_.get(), kSlots); }
 
-bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
-{
-    bool drawnAsReplay = false, kept = false;
-    if (eSlot* played = Change(layer, primitive, prepared, drawnAsReplay, kept))
-        return prepared.Execute(primitive, played->tape.get(), ePreparedDraw::eRunTape::kPlayed);
-    return drawnAsReplay;
-}
-
-size_t eRunTapes::DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at)
-{
-    bool drawnAsReplay = false, kept = false;
-    ePrimitive& primitive = *queue[at];
-    // The queue is read after the change: its hooks may have queued more.
-    if (eSlot* played = Change(layer, primitive, prepared, drawnAsReplay, kept)) {
-        if (kept)
-            return prepared.PlayedRun(*played->tape, played->declaration, queue.data() + at, queue.size() - at);
-        const size_t drawn = prepared.ExecuteRun(*played->tape, queue.data() + at, queue.size() - at);
-        // Played straight before a base mesh's draw, the rest of the next
-        // change of these inputs on this mesh and format may go the short
-        // way.
-        const xMesh::eMesh& mesh = *primitive.Mesh();
-        if (typeid(mesh) == typeid(xMesh::eMesh)) {
-            played->kept = begun_;
-            played->mesh = &mesh;
-            played->vertexFormat = primitive.vertexFormat;
-            played->declaration = eVertexDeclarations::Get(primitive.vertexFormat);
-        }
-        return drawn;
-    }
-    return drawnAsReplay ? prepared.ReplayRun(queue.data() + at + 1, queue.size() - at - 1) : 0;
-}
-
 bool eRunTapes::Whole(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
 {
     layer.RenderPrepare(&primitive);
     return prepared.Execute(primitive);
 }
 
-eRunTapes::eSlot* eRunTapes::Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay,
-                                    bool& kept)
+// In each of its two callers: its answers stay in registers.
+[[gnu::always_inline]] inline eRunTapes::eSlot* eRunTapes::Change(eLayer& layer, ePrimitive& primitive,
+                                                                  ePreparedDraw& prepared, bool& drawnAsReplay,
+                                                                  bool& kept)
 {
     const xMaterial::eMaterial* last = layer.material_;
     const uint32_t lastParams = layer.id_.params;
@@ -79,7 +49,8 @@ eRunTapes::eSlot* eRunTapes::Change(eLayer& layer, ePrimitive& primitive, ePrepa
     // The open material's run end must be the base hooks' (the next one's
     // start is, as the primitive qualifies); the fog of war's start and
     // end read more than the key holds.
-    if (last == nullptr || !last->BaseHooks() || next == nullptr || P_FOGOFWAR_TYPE.Get(lastParams | primitive.params) != 0) {
+    if (last == nullptr || !last->BaseHooks() || next == nullptr ||
+        P_FOGOFWAR_TYPE.Get(lastParams | primitive.params) != 0) {
         drawnAsReplay = Whole(layer, primitive, prepared);
         return nullptr;
     }
@@ -141,6 +112,38 @@ eRunTapes::eSlot* eRunTapes::Change(eLayer& layer, ePrimitive& primitive, ePrepa
     taken->key = key;
     drawnAsReplay = Record(*taken, layer, primitive, prepared);
     return nullptr;
+}
+
+bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
+{
+    bool drawnAsReplay = false, kept = false;
+    if (eSlot* played = Change(layer, primitive, prepared, drawnAsReplay, kept))
+        return prepared.Execute(primitive, played->tape.get(), ePreparedDraw::eRunTape::kPlayed);
+    return drawnAsReplay;
+}
+
+size_t eRunTapes::DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at)
+{
+    bool drawnAsReplay = false, kept = false;
+    ePrimitive& primitive = *queue[at];
+    // The queue is read after the change: its hooks may have queued more.
+    if (eSlot* played = Change(layer, primitive, prepared, drawnAsReplay, kept)) {
+        if (kept)
+            return prepared.PlayedRun(*played->tape, played->declaration, queue.data() + at, queue.size() - at);
+        const size_t drawn = prepared.ExecuteRun(*played->tape, queue.data() + at, queue.size() - at);
+        // Played straight before a base mesh's draw, the rest of the next
+        // change of these inputs on this mesh and format may go the short
+        // way.
+        const xMesh::eMesh& mesh = *primitive.Mesh();
+        if (typeid(mesh) == typeid(xMesh::eMesh)) {
+            played->kept = begun_;
+            played->mesh = &mesh;
+            played->vertexFormat = primitive.vertexFormat;
+            played->declaration = eVertexDeclarations::Get(primitive.vertexFormat);
+        }
+        return drawn;
+    }
+    return drawnAsReplay ? prepared.ReplayRun(queue.data() + at + 1, queue.size() - at - 1) : 0;
 }
 
 bool eRunTapes::Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
