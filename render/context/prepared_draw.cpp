@@ -10,6 +10,7 @@
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/internal/bound_run.h"
+#include "render/device/internal/state_tape.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
 #include "render/material/material.h"
@@ -192,6 +193,28 @@ size_t ePreparedDraw::ExecuteRun(eStateTape& played, ePrimitive* const* run, siz
     return Run(run, count, true) - 1;
 }
 
+size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclaration9* declaration,
+                                ePrimitive* const* run, size_t count)
+{
+    // SetUp's way for a played tape and a base mesh, less what the caller
+    // knows: the pair is the tape's where it sets one, else the one it
+    // left waiting.
+    ePrimitive& lead = *run[0];
+    xMaterial::eMaterial* material = lead.GetMaterial();
+    const xMesh::eMesh& mesh = *lead.Mesh();
+    assert(Qualifies(lead) && typeid(mesh) == typeid(xMesh::eMesh) &&
+           declaration == eVertexDeclarations::Get(lead.vertexFormat));
+    material->LoadTextures();
+    material->SetupPrimitiveBlock(lead);
+    dev->PlayRest(played);
+    blockMaterial_ = material;
+    Keep(lead, declaration, played.setsVertexShader ? played.vertexShader : dev->PendingVertexShader(),
+         played.setsPixelShader ? played.pixelShader : dev->PendingPixelShader(), dev->StateWrites());
+    KnowMesh(mesh, true);
+    --replayed_;
+    return Run(run, count, true) - 1;
+}
+
 size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
 {
     // Textures loaded by the last draw's material stay loaded: nothing
@@ -217,7 +240,10 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
         // Set up the whole way just now, it begins the run where the run
         // can take its placement, and is drawn alone where not; a run may
         // go on from it either way.
-        if (run.Begin(blockMaterial_, bound_, Take(*next[0])))
+        // Its block was set with its placement after anything else that
+        // set the registers.
+        bound_.baseVertex = next[0]->baseVertex;
+        if (run.BeginPlaced(blockMaterial_, bound_, Take(*next[0])))
             goOn();
         else {
             DrawBase(*next[0]);
@@ -234,7 +260,8 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
             // cannot take it.
             if (!SetAlike(lead))
                 break;
-            if (dev->StateWrites() != writes_ || !run.Begin(blockMaterial_, bound_, Take(lead))) {
+            bound_.baseVertex = lead.baseVertex;
+            if (dev->StateWrites() != writes_ || !run.BeginPlaced(blockMaterial_, bound_, Take(lead))) {
                 DrawBase(lead);
                 ++drawn;
                 break;

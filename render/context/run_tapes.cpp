@@ -11,6 +11,7 @@
 #include "render/context/layer.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/device/vertex_declaration.h"
 #include "render/effect/haze.h"
 #include "render/material/material.h"
 #include "render/material/render_flags.h"
@@ -31,37 +32,28 @@ eRunTapes::~eRunTapes() = default;
 
 void eRunTapes::Begin() { BeginTapes(begun_, slots_.get(), kSlots); }
 
-bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
+bool eRunTapes::Whole(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
 {
-    bool drawnAsReplay = false;
-    if (eStateTape* played = Change(layer, primitive, prepared, drawnAsReplay))
-        return prepared.Execute(primitive, played, ePreparedDraw::eRunTape::kPlayed);
-    return drawnAsReplay;
+    layer.RenderPrepare(&primitive);
+    return prepared.Execute(primitive);
 }
 
-size_t eRunTapes::DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at)
-{
-    bool drawnAsReplay = false;
-    // The queue is read after the change: its hooks may have queued more.
-    if (eStateTape* played = Change(layer, *queue[at], prepared, drawnAsReplay))
-        return prepared.ExecuteRun(*played, queue.data() + at, queue.size() - at);
-    return drawnAsReplay ? prepared.ReplayRun(queue.data() + at + 1, queue.size() - at - 1) : 0;
-}
-
-eStateTape* eRunTapes::Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay)
+// In each of its two callers: its answers stay in registers.
+[[gnu::always_inline]] inline eRunTapes::eSlot* eRunTapes::Change(eLayer& layer, ePrimitive& primitive,
+                                                                  ePreparedDraw& prepared, bool& drawnAsReplay,
+                                                                  bool& kept)
 {
     const xMaterial::eMaterial* last = layer.material_;
     const uint32_t lastParams = layer.id_.params;
+    xMaterial::eMaterial* next = primitive.GetMaterial();
     // The open material's run end must be the base hooks' (the next one's
     // start is, as the primitive qualifies); the fog of war's start and
     // end read more than the key holds.
-    if (last == nullptr || !last->BaseHooks() || !prepared.Qualifies(primitive) ||
+    if (last == nullptr || !last->BaseHooks() || next == nullptr ||
         P_FOGOFWAR_TYPE.Get(lastParams | primitive.params) != 0) {
-        layer.RenderPrepare(&primitive);
-        drawnAsReplay = prepared.Execute(primitive);
+        drawnAsReplay = Whole(layer, primitive, prepared);
         return nullptr;
     }
-    xMaterial::eMaterial* next = primitive.GetMaterial();
     const eKey key{primitive.EffectiveLights(),
                    primitive.layer.Description(),
                    lastParams,
@@ -79,28 +71,79 @@ eStateTape* eRunTapes::Change(eLayer& layer, ePrimitive& primitive, ePreparedDra
         uint64_t{key.lastFlags} | uint64_t{key.nextFlags} << 16 | uint64_t{key.nextAlpha} << 32;
     const auto first = static_cast<uint32_t>((bits ^ words) * 0xC2B2AE3D27D4EB4Full >> 56);
     eSlot* taken = nullptr;
-    if (eSlot* found = FindTape(slots_.get(), kSlots, kProbes, first, begun_, key, taken)) {
+    eSlot* found = FindTape(slots_.get(), kSlots, kProbes, first, begun_, key, taken);
+    const xMesh::eMesh* mesh = primitive.Mesh();
+    kept = found != nullptr && found->kept == begun_ && mesh == found->mesh &&
+           primitive.vertexFormat == found->vertexFormat;
+    // A slot is found only for a key recorded in this layer's draw, after
+    // a primitive of that key qualified for its prepared draws (they are
+    // on or off for the whole draw); the key's parameter bits hold the
+    // shadow reception's, its alpha word the linked light, and a kept mesh
+    // is one. So only the pass count and the material's hooks are left to
+    // ask where the slot's set-up is kept.
+    if (kept ? primitive.passCount != 1 || !next->BaseHooks() : !prepared.Qualifies(primitive)) {
+        kept = false;
+        drawnAsReplay = Whole(layer, primitive, prepared);
+        return nullptr;
+    }
+    if (found != nullptr) {
         // Straight only where the primitive's mesh draws next: the base
         // class's draw sets its buffers and draws.
-        const xMesh::eMesh& mesh = *primitive.Mesh();
-        const bool drawsNext = typeid(mesh) == typeid(xMesh::eMesh);
+        const bool drawsNext = kept || typeid(*mesh) == typeid(xMesh::eMesh);
         if (dev->Play(*found->tape, drawsNext ? eRenderDevice::eTapeStates::kStraight
                                               : eRenderDevice::eTapeStates::kCached)) {
             ++played_;
-            // The layer's run as the stretch's ChangeMaterial leaves it.
-            const eLayer::eRenderId id(&primitive);
+            // The layer's run as the stretch's ChangeMaterial leaves it;
+            // its id is the primitive's parameter bits and the material's
+            // flags, both in the key.
+            eLayer::eRenderId id;
+            id.params = key.params;
+            id.key = key.nextFlags;
             if (!(id == layer.id_)) {
                 next->AddReference();
                 layer.OpenMaterial(next, id);
             }
             haze.on_ = found->hazeOn;
-            return found->tape.get();
+            return found;
         }
+        kept = false;
         taken = found;
     }
     taken->key = key;
     drawnAsReplay = Record(*taken, layer, primitive, prepared);
     return nullptr;
+}
+
+bool eRunTapes::Draw(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)
+{
+    bool drawnAsReplay = false, kept = false;
+    if (eSlot* played = Change(layer, primitive, prepared, drawnAsReplay, kept))
+        return prepared.Execute(primitive, played->tape.get(), ePreparedDraw::eRunTape::kPlayed);
+    return drawnAsReplay;
+}
+
+size_t eRunTapes::DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at)
+{
+    bool drawnAsReplay = false, kept = false;
+    ePrimitive& primitive = *queue[at];
+    // The queue is read after the change: its hooks may have queued more.
+    if (eSlot* played = Change(layer, primitive, prepared, drawnAsReplay, kept)) {
+        if (kept)
+            return prepared.PlayedRun(*played->tape, played->declaration, queue.data() + at, queue.size() - at);
+        const size_t drawn = prepared.ExecuteRun(*played->tape, queue.data() + at, queue.size() - at);
+        // Played straight before a base mesh's draw, the rest of the next
+        // change of these inputs on this mesh and format may go the short
+        // way.
+        const xMesh::eMesh& mesh = *primitive.Mesh();
+        if (typeid(mesh) == typeid(xMesh::eMesh)) {
+            played->kept = begun_;
+            played->mesh = &mesh;
+            played->vertexFormat = primitive.vertexFormat;
+            played->declaration = eVertexDeclarations::Get(primitive.vertexFormat);
+        }
+        return drawn;
+    }
+    return drawnAsReplay ? prepared.ReplayRun(queue.data() + at + 1, queue.size() - at - 1) : 0;
 }
 
 bool eRunTapes::Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared)

@@ -1,5 +1,6 @@
 // The cache's pass before each draw, its reset, and the draws.
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "base/debug.h"
@@ -264,6 +265,18 @@ bool xInternal::eBoundRun::Begin(const void* owner, const eDrawBindings& binding
     // only a new placement marks them again, so they are looked at only
     // after one (they wait while no vertex shader is bound).
     vertexShader_ = b.vertexShader;
+    return true;
+}
+
+bool xInternal::eBoundRun::BeginPlaced(const void* owner, const eDrawBindings& bindings, const eBoundDraw& first)
+{
+    device_.Untaped();
+    if (!StateCaching() || !BlockInForceFrom(c_, owner))
+        return false;
+    assert(SamePlacement(c_, *first.world) && bindings.baseVertex == first.baseVertex);
+    DrawBoundOnce(device_, c_, raw_, device_.baseVertex_, bindings, first.type, first.minIndex, first.vertexCount,
+                  first.startIndex, first.primitiveCount);
+    vertexShader_ = bindings.vertexShader;
     return true;
 }
 

@@ -800,6 +800,67 @@ TEST_F(PreparedDraw, ARunChangeFromATapeBeginsTheRunAfterIt)
     ReleaseReference(culling);
 }
 
+// A change played from a tape again in the same draw (the sixth
+// primitive's, A B A B A B) keeps from the earlier play only what the mesh
+// and the vertex format decide: another mesh or layout, a material alike
+// or a material's block changed since all give the whole passes' calls.
+TEST_F(PreparedDraw, AChangePlayedAgainFollowsWhatChangedSinceItsLastPlay)
+{
+    runTapes = true;
+    asLayer = true;
+    xMesh::eMesh* otherMesh = new xMesh::eMesh(false, false);
+    otherMesh->Create(VF_POSITION | (1u << 4), 4, 6);
+    xMesh::eMesh* culling = new eCullingMesh;
+    culling->Create(VF_POSITION | (1u << 4), 4, 6);
+    xMaterial::eMaterial* ownEnd = new eOwnRunEnd;
+    const struct {
+        const char* name;
+        // To the last B, and to the Bs' material before it is drawn.
+        std::function<void(ePrimitive&)> lastB;
+        std::function<void(xMaterial::eMaterial&)> before;
+        uint32_t played;
+    } cases[] = {
+        {"nothing", nullptr, nullptr, 3},
+        {"another mesh", [&](ePrimitive& p) { p.Mesh(otherMesh); }, nullptr, 3},
+        {"a mesh drawn its own way", [&](ePrimitive& p) { p.Mesh(culling); }, nullptr, 3},
+        // A colour is not in the bits: only the layout differs.
+        {"a vertex format of the same bits", [](ePrimitive& p) { p.vertexFormat |= VF_COLOR1; }, nullptr, 3},
+        {"a material alike", [this](ePrimitive& p) { p.Material(materials[2], false); }, nullptr, 3},
+        // Not of the prepared draws, whatever the key.
+        {"two passes", [](ePrimitive& p) { p.passCount = 2; }, nullptr, 2},
+        {"a material of its own hooks", [&](ePrimitive& p) { p.Material(ownEnd, false); }, nullptr, 2},
+        {"its texture", nullptr, [this](xMaterial::eMaterial& m) { m.Texture(eTexture(texture), 0); }, 3},
+        {"its luminosity", nullptr, [](xMaterial::eMaterial& m) { m.Luminosity(eRGBAColor(5, 6, 7, 8)); }, 3},
+    };
+    for (const auto& c : cases) {
+        const auto draw = [&](bool enabled) {
+            xMaterial::eMaterial* material = xMaterial::Create("simple");
+            ePrimitive a = Base();
+            a.Material(materials[1], false);
+            ePrimitive b = Base();
+            b.Material(material, false);
+            std::vector<ePrimitive> six{a, b, a, b, a, b};
+            if (c.lastB)
+                c.lastB(six[5]);
+            const auto between = [&](size_t i) {
+                if (i == 5 && c.before)
+                    c.before(*material);
+            };
+            uint32_t replayed = 0;
+            std::vector<std::string> calls = Draw(six, enabled, between, &replayed);
+            ReleaseReference(material);
+            return calls;
+        };
+        const std::vector<std::string> whole = draw(false);
+        EXPECT_EQ(draw(true), whole) << c.name;
+        EXPECT_EQ(runsPlayed, c.played) << c.name;
+    }
+    asLayer = false;
+    ReleaseReference(otherMesh);
+    ReleaseReference(culling);
+    ReleaseReference(ownEnd);
+}
+
 // A played change whose second stretch overwrites a part of its block
 // (here the luminosity register) begins no run: its primitive is drawn
 // alone, and the rest go as after Execute.

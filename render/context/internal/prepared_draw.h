@@ -88,6 +88,12 @@ public:
     // ReplayRun of the rest of `run`, which the primitive's draw leads:
     // how many of the rest were drawn.
     size_t ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count);
+    // ExecuteRun where the tape was played straight for run[0] and what
+    // its set-up derives from its inputs alone is known from an earlier
+    // play in this draw: run[0] qualifies, its mesh is of the base mesh
+    // class and `declaration` is its vertex format's layout.
+    size_t PlayedRun(eStateTape& played, const IDirect3DVertexDeclaration9* declaration, ePrimitive* const* run,
+                     size_t count);
     // Whether the primitive is of those kept: a material of the base hooks
     // alone, one pass, no linked light or shadow reception, a mesh.
     bool Qualifies(const ePrimitive& primitive) const;

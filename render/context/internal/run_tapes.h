@@ -44,6 +44,9 @@ class eOperationDescription;
 namespace xLight {
 class eEffectives;
 }
+namespace xMesh {
+class eMesh;
+}
 }  // namespace xRender
 
 namespace xRender::xInternal {
@@ -94,6 +97,16 @@ private:
         uint32_t made;
         // The haze's switch the stretch left.
         bool hazeOn;
+        // The Begin in which a change played straight from the tape before
+        // a base mesh's draw kept what the rest of a change derives from
+        // that mesh and vertex format alone (0: none): the mesh is of the
+        // base class, the layout is the format's. Neither depends on the
+        // key. The primitive it was kept for holds the mesh while the layer
+        // draws, so the same address is the same mesh.
+        uint32_t kept = 0;
+        const xMesh::eMesh* mesh = nullptr;
+        uint32_t vertexFormat = 0;
+        const IDirect3DVertexDeclaration9* declaration = nullptr;
         // Made at the slot's first use, kept after.
         std::unique_ptr<eStateTape> tape;
     };
@@ -101,11 +114,15 @@ private:
     // A key's first slot; the next few are tried after it.
     static constexpr uint32_t kProbes = 4;
 
-    // The run change, from a tape where one was made before: the tape,
-    // played, left for the primitive's Execute. Else null: the change made
-    // through the calls and the primitive executed, Execute's answer in
-    // `drawnAsReplay`.
-    eStateTape* Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay);
+    // The run change, from a tape where one was made before: the slot
+    // whose tape was played, left for the primitive's Execute, and in
+    // `kept` whether the slot's kept set-up is the primitive's. Else null:
+    // the change made through the calls and the primitive executed,
+    // Execute's answer in `drawnAsReplay`.
+    eSlot* Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay, bool& kept);
+    // The change through the calls and the primitive executed the whole
+    // way, where no tape may stand for it: Execute's answer.
+    static bool Whole(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
     // The stretch through the calls, written on the slot's tape.
     bool Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
 

@@ -26,6 +26,10 @@ public:
     // DrawBound with its base vertex and range; false, and nothing set or
     // drawn, where SetPrimitivePlacement would not take the placement.
     bool Begin(const void* owner, const eDrawBindings& bindings, const eBoundDraw& first);
+    // Begin for a first draw whose block the caller set just now with its
+    // placement, the base vertex in the bindings: where the block is in
+    // force, the registers hold that placement, so it is not looked at.
+    bool BeginPlaced(const void* owner, const eDrawBindings& bindings, const eBoundDraw& first);
     // A later draw of the run begun, as the first: the device holds what
     // the first draw's setters would send, and the reset after it left
     // what every later reset would leave again, so only a new placement
