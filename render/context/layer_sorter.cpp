@@ -15,13 +15,14 @@ namespace xRender::xInternal {
 namespace {
 
 // A depth as an unsigned number in the same order; both zeros are one.
-// Without branches: negative numbers turned round whole, the others given
-// the top bit.
+// Depths are mostly not negative: those take the top bit and nothing
+// more, and the rest are turned round whole.
 uint32_t DepthBits(float depth)
 {
-    uint32_t bits = std::bit_cast<uint32_t>(depth);
-    bits = bits == 0x80000000u ? 0u : bits;
-    return bits ^ (static_cast<uint32_t>(static_cast<int32_t>(bits) >> 31) | 0x80000000u);
+    const uint32_t bits = std::bit_cast<uint32_t>(depth);
+    if (bits < 0x80000000u) [[likely]]
+        return bits | 0x80000000u;
+    return bits == 0x80000000u ? 0x80000000u : ~bits;
 }
 
 uint64_t Mix(uint64_t group, uintptr_t texture)
@@ -70,8 +71,8 @@ eLayerSorter::eKey eLayerSorter::GroupingKey(const ePrimitive& p, bool depth)
     return {flags << 32 | p.params, texture, depth ? DepthBits(p.depth) : 0u};
 }
 
-template <class Key, class Prefetch>
-bool eLayerSorter::TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Key key, Prefetch prefetch)
+template <bool Grouped, class Depth, class Prefetch>
+bool eLayerSorter::TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Depth depth, Prefetch prefetch)
 {
     // The last order is this queue's stable order exactly when, walked in
     // that order, every key comes after the one before it, or equals it and
@@ -83,26 +84,37 @@ bool eLayerSorter::TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Ke
     ePrimitive* const* in = queue.data();
     ePrimitive** out = input_.data();
     const size_t* order = order_.data();
-    eKey last = key(*in[order[0]]);
-    uint64_t lastTie = last.depth << 32 | order[0];
+    // A group and its texture follow from the material and the parameter
+    // bits alone, and in the last order most primitives share both with
+    // the one before: the material is read only where either differs.
+    const ePrimitive& first = *in[order[0]];
+    const xMaterial::eMaterial* material = first.GetMaterial();
+    uint32_t params = first.params;
+    eKey last = Grouped ? GroupingKey(first, false) : eKey{};
+    uint64_t lastTie = uint64_t{depth(first)} << 32 | order[0];
     out[0] = in[order[0]];
     for (size_t i = 1; i < n; ++i) {
         if (i + kPrefetchAheadScattered < n)
             prefetch(in[order[i + kPrefetchAheadScattered]]);
         const size_t at = order[i];
-        const eKey k = key(*in[at]);
-        const uint64_t tie = k.depth << 32 | at;
-        if (k.group != last.group) {
-            if (k.group < last.group)
-                return false;
-        } else if (k.texture != last.texture) {
-            if (k.texture < last.texture)
-                return false;
-        } else if (tie <= lastTie) {
-            return false;
+        ePrimitive* p = in[at];
+        const uint64_t tie = uint64_t{depth(*p)} << 32 | at;
+        // In a later group any depth and place may follow.
+        bool laterGroup = false;
+        if (Grouped && (p->GetMaterial() != material || p->params != params)) {
+            material = p->GetMaterial();
+            params = p->params;
+            const eKey k = GroupingKey(*p, false);
+            if (k.group != last.group || k.texture != last.texture) {
+                if (k.group < last.group || (k.group == last.group && k.texture < last.texture))
+                    return false;
+                laterGroup = true;
+                last = k;
+            }
         }
-        out[i] = in[at];
-        last = k;
+        if (!laterGroup && tie <= lastTie)
+            return false;
+        out[i] = p;
         lastTie = tie;
     }
     queue.swap(input_);
@@ -112,9 +124,9 @@ bool eLayerSorter::TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Ke
 void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 {
     const eMode mode = depth ? FRONT_BACK_DEPTH : FRONT_BACK;
-    repeated_ = TakeLastOrder(
-        queue, mode, [depth](const ePrimitive& p) { return GroupingKey(p, depth); },
-        [](const ePrimitive* p) { PrefetchForGrouping(p); });
+    const auto prefetch = [](const ePrimitive* p) { PrefetchForGrouping(p); };
+    repeated_ = depth ? TakeLastOrder<true>(queue, mode, [](const ePrimitive& p) { return DepthBits(p.depth); }, prefetch)
+                      : TakeLastOrder<true>(queue, mode, [](const ePrimitive&) { return 0u; }, prefetch);
     if (repeated_)
         return;
     lastMode_ = mode;
@@ -151,8 +163,8 @@ void eLayerSorter::FrontBack(std::vector<ePrimitive*>& queue, bool depth)
 
 void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
 {
-    const auto key = [](const ePrimitive& p) { return eKey{0, 0, ~DepthBits(p.depth)}; };
-    repeated_ = TakeLastOrder(queue, BACK_FRONT, key, [](const ePrimitive* p) { PrefetchForDepth(p); });
+    const auto depth = [](const ePrimitive& p) { return ~DepthBits(p.depth); };
+    repeated_ = TakeLastOrder<false>(queue, BACK_FRONT, depth, [](const ePrimitive* p) { PrefetchForDepth(p); });
     if (repeated_)
         return;
     lastMode_ = BACK_FRONT;
@@ -160,7 +172,7 @@ void eLayerSorter::BackFront(std::vector<ePrimitive*>& queue)
     for (size_t i = 0; i < queue.size(); ++i) {
         if (const ePrimitive* next = Ahead(queue, i))
             PrefetchForDepth(next);
-        entries_.push_back({key(*queue[i]).depth, i});
+        entries_.push_back({depth(*queue[i]), i});
     }
     SortEntries(queue);
 }

@@ -56,10 +56,11 @@ private:
     static eKey GroupingKey(const ePrimitive& primitive, bool depth);
     // True, with the queue put in the last sort's order, when the last sort
     // was of the mode and that order is the stable order of the keys the
-    // queue's primitives give now (key(primitive) of each, prefetch(next)
+    // queue's primitives give now: with Grouped, the grouping key's group
+    // and texture first; then depth(primitive) of each (prefetch(next)
     // asking for a primitive's lines ahead of its turn).
-    template <class Key, class Prefetch>
-    bool TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Key key, Prefetch prefetch);
+    template <bool Grouped, class Depth, class Prefetch>
+    bool TakeLastOrder(std::vector<ePrimitive*>& queue, eMode mode, Depth depth, Prefetch prefetch);
     // Sorts entries_ by key, stably, and writes the order back to the queue.
     void SortEntries(std::vector<ePrimitive*>& queue);
 
