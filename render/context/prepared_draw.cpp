@@ -10,7 +10,6 @@
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/internal/bound_run.h"
-#include "render/device/internal/state_tape.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
 #include "render/material/material.h"
@@ -197,8 +196,7 @@ size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclara
                                 ePrimitive* const* run, size_t count)
 {
     // SetUp's way for a played tape and a base mesh, less what the caller
-    // knows: the pair is the tape's where it sets one, else the one it
-    // left waiting.
+    // knows.
     ePrimitive& lead = *run[0];
     xMaterial::eMaterial* material = lead.GetMaterial();
     const xMesh::eMesh& mesh = *lead.Mesh();
@@ -208,8 +206,7 @@ size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclara
     material->SetupPrimitiveBlock(lead);
     dev->PlayRest(played);
     blockMaterial_ = material;
-    Keep(lead, declaration, played.setsVertexShader ? played.vertexShader : dev->PendingVertexShader(),
-         played.setsPixelShader ? played.pixelShader : dev->PendingPixelShader(), dev->StateWrites());
+    Keep(lead, declaration, dev->PendingVertexShader(), dev->PendingPixelShader(), dev->StateWrites());
     KnowMesh(mesh, true);
     --replayed_;
     return Run(run, count, true) - 1;
