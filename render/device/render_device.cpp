@@ -29,8 +29,8 @@ constexpr float kDepthBiasUnit = 1.5259022e-05f;
 {
     float rows[12];
     xInternal::TransposeRows(world, rows);
-    c.vertexConstants.Set(xInternal::ePrimitiveBlock::kWorldRegister, rows, 3);
-    c.pending |= xInternal::kPendingVertexConstants;
+    xInternal::SetConstants(c, c.vertexConstants, xInternal::kPendingVertexConstants,
+                            xInternal::ePrimitiveBlock::kWorldRegister, rows, 3);
     c.block.block.world = world;
 }
 
@@ -82,8 +82,7 @@ void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
     if (stage == 0)
         cache_->block.texture = false;
     if (Caching()) {
-        cache_->textures.Set(stage, texture);
-        cache_->pending |= xInternal::kPendingTextures;
+        xInternal::SetTexture(*cache_, stage, texture);
         if (tape_ != nullptr)
             tape_->Write(xInternal::eStateTape::kTexture, stage, 0, reinterpret_cast<uintptr_t>(texture));
     } else {
@@ -187,8 +186,8 @@ void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* 
     if (xInternal::ePrimitiveBlock::TouchesVertexPart(startRegister, count))
         cache_->block.vertex = false;
     if (Caching()) {
-        cache_->vertexConstants.Set(startRegister, static_cast<const float*>(data), count);
-        cache_->pending |= xInternal::kPendingVertexConstants;
+        xInternal::SetConstants(*cache_, cache_->vertexConstants, xInternal::kPendingVertexConstants, startRegister,
+                                static_cast<const float*>(data), count);
         if (tape_ != nullptr)
             tape_->Constants(false, startRegister, data, count);
     } else {
@@ -203,8 +202,8 @@ void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* d
     if (xInternal::ePrimitiveBlock::TouchesPixelPart(startRegister, count))
         cache_->block.pixel = false;
     if (Caching()) {
-        cache_->pixelConstants.Set(startRegister, static_cast<const float*>(data), count);
-        cache_->pending |= xInternal::kPendingPixelConstants;
+        xInternal::SetConstants(*cache_, cache_->pixelConstants, xInternal::kPendingPixelConstants, startRegister,
+                                static_cast<const float*>(data), count);
         if (tape_ != nullptr)
             tape_->Constants(true, startRegister, data, count);
     } else {
@@ -246,14 +245,13 @@ void eRenderDevice::SetPrimitiveBlock(const void* owner, const Matrix44& uv, con
     else
         xInternal::Place(*cache_, world);
     if (!last.texture || texture != last.block.texture) {
-        cache_->textures.Set(0, texture);
-        cache_->pending |= xInternal::kPendingTextures;
+        xInternal::SetTexture(*cache_, 0, texture);
         last.block.texture = texture;
         last.texture = true;
     }
     if (!last.pixel || !xInternal::SameBits<sizeof last.block.luminosity>(luminosity, last.block.luminosity)) {
-        cache_->pixelConstants.Set(ePrimitiveBlock::kLuminosityRegister, luminosity, 1);
-        cache_->pending |= xInternal::kPendingPixelConstants;
+        xInternal::SetConstants(*cache_, cache_->pixelConstants, xInternal::kPendingPixelConstants,
+                                ePrimitiveBlock::kLuminosityRegister, luminosity, 1);
         std::memcpy(last.block.luminosity, luminosity, sizeof last.block.luminosity);
         last.pixel = true;
     }
@@ -265,10 +263,12 @@ void eRenderDevice::SendVertexPart(const Matrix44& uv, const Matrix34& world)
     xInternal::eBlockInForce& last = cache_->block;
     float rows[12];
     xInternal::TransposeRows(uv, 2, rows);
-    cache_->vertexConstants.Set(ePrimitiveBlock::kUvRegister, rows, 2);
+    eDeviceCache& c = *cache_;
+    xInternal::SetConstants(c, c.vertexConstants, xInternal::kPendingVertexConstants, ePrimitiveBlock::kUvRegister,
+                            rows, 2);
     xInternal::TransposeRows(world, rows);
-    cache_->vertexConstants.Set(ePrimitiveBlock::kWorldRegister, rows, 3);
-    cache_->pending |= xInternal::kPendingVertexConstants;
+    xInternal::SetConstants(c, c.vertexConstants, xInternal::kPendingVertexConstants,
+                            ePrimitiveBlock::kWorldRegister, rows, 3);
     last.block.uv = uv;
     last.block.world = world;
     last.vertex = true;

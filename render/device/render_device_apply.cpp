@@ -46,9 +46,7 @@ void SendConstants(xInternal::eDeviceCache& c, uint32_t bit, uintptr_t shader, C
                   [&device](uint32_t first, const float* data, uint32_t count) {
                       device.SetPixelShaderConstantF(first, data, count);
                   });
-    if ((c.pending & xInternal::kPendingTextures) != 0)
-        c.textures.Apply(
-            [&device](uint32_t stage, const IDirect3DTexture9* texture) { device.SetTexture(stage, texture); });
+    xInternal::ApplyTextures(c, device);
     if ((c.pending & xInternal::kPendingRenderStates) != 0)
         c.renderStates.Apply([&device](uint32_t state, uint32_t value) {
             device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
@@ -108,6 +106,9 @@ struct eBoundRange {
 [[gnu::always_inline]] inline void DrawAndReset(xInternal::eDeviceCache& c, IDirect3DDevice9& device,
                                                 int32_t& baseVertex, const eDrawBindings& b, const eBoundRange& r)
 {
+    // Where nothing was marked, stages set to what the device holds are
+    // dropped from the list.
+    xInternal::ApplyTextures(c, device);
     xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
                      device.DrawIndexedPrimitive(r.type, b.baseVertex, r.minIndex, r.vertexCount, r.startIndex,
                                                  r.primitiveCount));

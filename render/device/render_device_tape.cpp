@@ -21,8 +21,7 @@ using xInternal::eStateTape;
         const eStateTape::eTextureSet& t = tape.textures[k];
         if (t.stage == 0)
             c.block.texture = false;
-        c.textures.Set(t.stage, reinterpret_cast<const IDirect3DTexture9*>(t.texture));
-        c.pending |= xInternal::kPendingTextures;
+        xInternal::SetTexture(c, t.stage, reinterpret_cast<const IDirect3DTexture9*>(t.texture));
     }
     for (uint32_t k = fromSet; k < toSet; ++k) {
         const eStateTape::eConstantSet& s = tape.sets[k];
@@ -30,16 +29,12 @@ using xInternal::eStateTape;
         if (s.pixel) {
             if (xInternal::ePrimitiveBlock::TouchesPixelPart(s.start, s.count))
                 c.block.pixel = false;
-            c.pixelConstants.Set(s.start, data, s.count);
-            // A set of what the registers hold leaves nothing to send.
-            if (c.pixelConstants.Dirty())
-                c.pending |= xInternal::kPendingPixelConstants;
+            xInternal::SetConstants(c, c.pixelConstants, xInternal::kPendingPixelConstants, s.start, data, s.count);
         } else {
             if (xInternal::ePrimitiveBlock::TouchesVertexPart(s.start, s.count))
                 c.block.vertex = false;
-            c.vertexConstants.Set(s.start, data, s.count);
-            if (c.vertexConstants.Dirty())
-                c.pending |= xInternal::kPendingVertexConstants;
+            xInternal::SetConstants(c, c.vertexConstants, xInternal::kPendingVertexConstants, s.start, data,
+                                    s.count);
         }
     }
 }

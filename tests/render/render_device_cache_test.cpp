@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "example_bindings.h"
@@ -680,6 +681,45 @@ TEST(eRenderDeviceCache, ABoundDrawAfterTheSameSendsWhatWaits)
         }
         EXPECT_EQ(sent[1], sent[0]);
         EXPECT_EQ(draws[1], 2u);
+    }
+    xRender::eVertexDeclarations::ReleaseAll();
+}
+
+// A texture set to what the device holds leaves a bound draw nothing to
+// send, yet keeps its place among the stages changed before the draw:
+// changed again, it goes in the order of its first set. A draw between
+// drops it, and what changes after that draw goes in the order it changes
+// from then on.
+TEST(eRenderDeviceCache, ATextureSetToWhatTheDeviceHoldsKeepsItsPlaceUntilADraw)
+{
+    const auto* a = reinterpret_cast<const IDirect3DTexture9*>(0x50);
+    const auto* b = reinterpret_cast<const IDirect3DTexture9*>(0x51);
+    const auto* c = reinterpret_cast<const IDirect3DTexture9*>(0x52);
+    using Stage = std::pair<uint32_t, const IDirect3DTexture9*>;
+    for (const bool drawBetween : {false, true}) {
+        SCOPED_TRACE(drawBetween ? "a draw between" : "no draw between");
+        xRender::eHeadlessDevice headless;
+        auto& d = headless.Device();
+        const xRender::eDrawBindings bindings = xTest::ExampleBindings();
+        dev->SetTexture(0, a);
+        dev->SetTexture(1, a);
+        dev->DrawBound(bindings, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+        d.ClearRecord();
+        dev->SetTexture(0, a);
+        if (drawBetween) {
+            dev->DrawBound(bindings, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+            EXPECT_TRUE(d.Record().textures.empty());
+        }
+        dev->SetTexture(1, b);
+        dev->SetTexture(0, c);
+        dev->DrawBound(bindings, D3DPT_TRIANGLELIST, 0, 3, 0, 1);
+        std::vector<Stage> sent;
+        for (const auto& t : d.Record().textures)
+            sent.emplace_back(t.stage, t.texture);
+        // The stages go from the last first changed to the first.
+        const std::vector<Stage> expected =
+            drawBetween ? std::vector<Stage>{{0, c}, {1, b}} : std::vector<Stage>{{1, b}, {0, c}};
+        EXPECT_EQ(sent, expected);
     }
     xRender::eVertexDeclarations::ReleaseAll();
 }

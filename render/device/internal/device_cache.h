@@ -27,7 +27,11 @@ constexpr uint32_t kUnknownState = ~uint32_t{0};
 
 // Bits of eDeviceCache::pending: the constants or table may hold changes
 // to send. A clear bit means nothing waits there, so a draw does not read
-// the table.
+// the table. Constants and textures are marked only where a set leaves
+// them differing from what the device holds (SetConstants, SetTexture):
+// stages set to what the device holds stay listed in the textures' table,
+// for the order of its first changes, until a draw drops them
+// (ApplyTextures).
 constexpr uint32_t kPendingVertexConstants = 1u << 0;
 constexpr uint32_t kPendingPixelConstants = 1u << 1;
 constexpr uint32_t kPendingTextures = 1u << 2;
@@ -76,6 +80,38 @@ struct eDeviceCache {
     eStateTable<const IDirect3DTexture9*, kTextureStages> textures;
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
 };
+
+// A kind's constants into the cache, marked by `bit` where some register
+// now differs from what the device holds.
+template <uint32_t N>
+inline void SetConstants(eDeviceCache& c, eShaderConstants<N>& constants, uint32_t bit, uint32_t start,
+                         const float* data, uint32_t count)
+{
+    constants.Set(start, data, count);
+    if (constants.Dirty())
+        c.pending |= bit;
+}
+
+// A stage's texture into the cache, marked where it differs from what the
+// device holds.
+inline void SetTexture(eDeviceCache& c, uint32_t stage, const IDirect3DTexture9* texture)
+{
+    c.textures.Set(stage, texture);
+    if (c.textures.Differs(stage))
+        c.pending |= kPendingTextures;
+}
+
+// The textures' table applied where it lists stages: the draw's apply, or
+// before a draw that finds nothing marked, where every stage listed holds
+// what the device holds and nothing is sent. Either way the next changes
+// are listed in the order they come after this draw.
+template <class Device>
+[[gnu::always_inline]] inline void ApplyTextures(eDeviceCache& c, Device& device)
+{
+    if (c.textures.Pending())
+        c.textures.Apply(
+            [&device](uint32_t stage, const IDirect3DTexture9* texture) { device.SetTexture(stage, texture); });
+}
 
 // Whether the last block came from the owner and every part of it is in
 // force: then another placement is all a block of the owner may change.

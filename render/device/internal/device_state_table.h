@@ -66,6 +66,12 @@ public:
     }
 
     bool Pending() const { return count_ != 0; }
+    // Whether the entry's value differs from what the device holds.
+    bool Differs(uint32_t index) const
+    {
+        assert(index < N);
+        return entries_[index].pending != entries_[index].applied;
+    }
 
 private:
     static_assert(N <= 0x10000, "indices are kept in 16 bits");
