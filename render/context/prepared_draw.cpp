@@ -104,18 +104,14 @@ void ePreparedDraw::Keep(const ePrimitive& p, const IDirect3DVertexDeclaration9*
     writes_ = writes;
 }
 
-bool ePreparedDraw::SetAlike(const ePrimitive& p)
+bool ePreparedDraw::AlikeLead(const ePrimitive& p) const
 {
     // Its textures loaded, nothing is read before its draw; of the last
-    // mesh, its block set as Replay sets it after its tests, it draws as
-    // the run's do: the block in force is its own from then on.
-    xMaterial::eMaterial* material = p.GetMaterial();
-    if (material == blockMaterial_ || material == nullptr || p.Mesh() != lastMesh_ || !material->TexturesLoaded() ||
-        !Alike(*material) || !SameAsked(p))
-        return false;
-    material->SetupPrimitiveBlock(p);
-    blockMaterial_ = material;
-    return true;
+    // mesh, its block set as Replay sets it, it draws as the run's do: the
+    // block in force is its own from then on.
+    const xMaterial::eMaterial* material = p.GetMaterial();
+    return material != blockMaterial_ && material != nullptr && p.Mesh() == lastMesh_ && material->TexturesLoaded() &&
+           Alike(*material) && SameAsked(p);
 }
 
 eBoundDraw ePreparedDraw::Take(const ePrimitive& p) const
@@ -247,24 +243,46 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
             drawn = 1;
         }
     }
+    // Two materials alike found to send the same block but for the
+    // placement. Their textures, texture transforms and luminosities
+    // cannot change before the run ends, so a switch between them hands
+    // the block in force over instead of setting it again.
+    const xMaterial::eMaterial* shared[2] = {nullptr, nullptr};
     while (drawn < count) {
         const ePrimitive& lead = *next[drawn];
-        // Whether the lead is a material alike whose block it set.
-        const bool alike = !Runs(lead);
-        if (alike) {
-            // A material alike goes on with its own block (its block
-            // placed it), drawn alone as Replay draws it where the run
-            // cannot take it.
-            if (!SetAlike(lead))
+        if (Runs(lead)) {
+            if (!run.Begin(blockMaterial_, bound_, Take(lead)))
                 break;
-            bound_.baseVertex = lead.baseVertex;
-            if (dev->StateWrites() != writes_ || !run.BeginPlaced(blockMaterial_, bound_, Take(lead))) {
-                DrawBase(lead);
-                ++drawn;
-                break;
-            }
-        } else if (!run.Begin(blockMaterial_, bound_, Take(lead)))
+            goOn();
+            continue;
+        }
+        // A material alike goes on with its own block (its block placed
+        // it), drawn alone as Replay draws it where the run cannot take it.
+        if (!AlikeLead(lead))
             break;
+        xMaterial::eMaterial* material = lead.GetMaterial();
+        const xMaterial::eMaterial* before = blockMaterial_;
+        const bool known = (shared[0] == material && shared[1] == before) ||
+                           (shared[1] == material && shared[0] == before);
+        if (known && dev->StateWrites() == writes_ && run.Pass(before, material)) {
+            blockMaterial_ = material;
+            if (!run.Begin(material, bound_, Take(lead)))
+                break;
+            goOn();
+            continue;
+        }
+        material->SetupPrimitiveBlock(lead);
+        blockMaterial_ = material;
+        if (!known && material->SameBlock(*before)) {
+            shared[0] = material;
+            shared[1] = before;
+        }
+        bound_.baseVertex = lead.baseVertex;
+        if (dev->StateWrites() != writes_ || !run.BeginPlaced(blockMaterial_, bound_, Take(lead))) {
+            DrawBase(lead);
+            ++drawn;
+            break;
+        }
         goOn();
     }
     replayed_ += static_cast<uint32_t>(drawn);

@@ -281,6 +281,14 @@ bool xInternal::eBoundRun::BeginPlaced(const void* owner, const eDrawBindings& b
     return true;
 }
 
+bool xInternal::eBoundRun::Pass(const void* from, const void* to)
+{
+    if (!StateCaching() || !BlockInForceFrom(c_, from))
+        return false;
+    c_.block.block.owner = to;
+    return true;
+}
+
 void xInternal::eBoundRun::Place(const Matrix34& world)
 {
     SendPlacement(c_, world);

@@ -288,6 +288,17 @@ void eMaterial::SetupPrimitiveBlock(const ePrimitive& primitive) const
                            luminosityFloats_);
 }
 
+bool eMaterial::SameBlock(const eMaterial& other) const
+{
+    const auto texture = [](const eMaterial& m) { return m.textures_.empty() ? nullptr : m.textures_[0].Texture(); };
+    if (std::bit_cast<uint32_t>(luminosity_) != std::bit_cast<uint32_t>(other.luminosity_) ||
+        texture(*this) != texture(other))
+        return false;
+    // A texture's transform is answered in one place each call.
+    const Matrix44 uv = UVTM();
+    return std::memcmp(uv.e, other.UVTM().e, sizeof uv.e) == 0;
+}
+
 void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)
 {
     if (pass == 0 && P_SHADOW_TYPE.Get(primitive.params) != 0)

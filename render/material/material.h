@@ -178,6 +178,10 @@ public:
     // and pixel c13 would set it; parts equal to the last primitive's are
     // not sent again.
     void SetupPrimitiveBlock(const ePrimitive& primitive) const;
+    // Whether the other material's block is this one's but for the
+    // placement, bit for bit: the same texture transform, slot 0 texture
+    // and luminosity.
+    bool SameBlock(const eMaterial& other) const;
     // Vertex-shader constants c7-c8: the first two rows of the transposed
     // matrix.
     static void SetupUVTransform(const Matrix44& m);

@@ -425,6 +425,44 @@ TEST_F(PreparedDraw, ARunTakesWhatTheLastReplayHoldsAndStopsAtAnyChange)
     ReleaseReference(other);
 }
 
+// A run that goes back and forth between two materials alike gives the
+// whole passes' calls, where the second's block is the first's but for
+// the placement (the block in force is handed over) as where its
+// luminosity or texture differs, with each placement its own or all the
+// same.
+TEST_F(PreparedDraw, ARunBackAndForthBetweenMaterialsAlikeGivesTheWholePassesCalls)
+{
+    xMaterial::eMaterial* twin = xMaterial::Create("simple");
+    xMaterial::eMaterial* brighter = xMaterial::Create("simple");
+    brighter->Luminosity(eRGBAColor(9, 8, 7, 6));
+    const struct {
+        const char* name;
+        xMaterial::eMaterial* other;
+    } cases[] = {
+        {"the same block", twin},
+        {"another luminosity", brighter},
+        {"another texture and luminosity", materials[2]},
+    };
+    for (const auto& c : cases)
+        for (const bool moved : {false, true}) {
+            std::vector<ePrimitive> row;
+            for (int i = 0; i < 7; ++i) {
+                row.push_back(Base());
+                if (i % 2 == 1)
+                    row.back().Material(c.other, false);
+                if (moved)
+                    row.back().transform.Position() = Vec3(float(i), 0, 0);
+            }
+            uint32_t replayed = 0, none = 0;
+            size_t inRuns = 0;
+            const std::vector<std::string> whole = Draw(row, false, nullptr, &none);
+            EXPECT_EQ(Draw(row, true, nullptr, &replayed, &inRuns), whole) << c.name << (moved ? ", moved" : "");
+            EXPECT_EQ(inRuns, row.size() - 1) << c.name << (moved ? ", moved" : "");
+        }
+    ReleaseReference(twin);
+    ReleaseReference(brighter);
+}
+
 }  // namespace
 
 namespace {

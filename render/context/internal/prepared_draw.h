@@ -119,10 +119,10 @@ private:
     // The primitive's draw of the last mesh, of the base mesh class, with
     // the layout and the pair.
     void DrawBase(const ePrimitive& primitive);
-    // Sets the block of a primitive of a material alike, of the last mesh,
-    // when it asks for the same and its textures are loaded; false, and
-    // nothing set, otherwise.
-    bool SetAlike(const ePrimitive& primitive);
+    // Whether the primitive, of another material than the block's, may go
+    // on the run with its own block: a material alike whose textures are
+    // loaded, of the last mesh, asking for the same.
+    bool AlikeLead(const ePrimitive& primitive) const;
     // The primitive's draw in a run, of the last mesh.
     eBoundDraw Take(const ePrimitive& primitive) const;
     // Whether the primitive goes on the run in force: of the block's

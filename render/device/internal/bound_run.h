@@ -30,6 +30,11 @@ public:
     // placement, the base vertex in the bindings: where the block is in
     // force, the registers hold that placement, so it is not looked at.
     bool BeginPlaced(const void* owner, const eDrawBindings& bindings, const eBoundDraw& first);
+    // Hands the block in force, from `from` with every part in force, to
+    // `to`, whose block the caller knows to be the same but for the
+    // placement (a Begin of `to` places it): false, and nothing changed,
+    // where the block in force is not from's.
+    bool Pass(const void* from, const void* to);
     // A later draw of the run begun, as the first: the device holds what
     // the first draw's setters would send, and the reset after it left
     // what every later reset would leave again, so only a new placement

@@ -101,16 +101,18 @@ inline void SetTexture(eDeviceCache& c, uint32_t stage, const IDirect3DTexture9*
         c.pending |= kPendingTextures;
 }
 
-// The textures' table applied where it lists stages: the draw's apply, or
-// before a draw that finds nothing marked, where every stage listed holds
-// what the device holds and nothing is sent. Either way the next changes
-// are listed in the order they come after this draw.
+// The textures' table applied where it lists stages: the draw's apply
+// where a stage is marked, else, where every stage listed holds what the
+// device holds, the list dropped. Either way the next changes are listed
+// in the order they come after this draw.
 template <class Device>
 [[gnu::always_inline]] inline void ApplyTextures(eDeviceCache& c, Device& device)
 {
-    if (c.textures.Pending())
+    if ((c.pending & kPendingTextures) != 0)
         c.textures.Apply(
             [&device](uint32_t stage, const IDirect3DTexture9* texture) { device.SetTexture(stage, texture); });
+    else if (c.textures.Pending())
+        c.textures.Drop();
 }
 
 // Whether the last block came from the owner and every part of it is in

@@ -56,6 +56,18 @@ public:
         }
     }
 
+    // Unlists the changed entries, each of which holds what the device
+    // holds: an apply would send none of them.
+    void Drop()
+    {
+        for (uint32_t k = 0; k < count_; ++k) {
+            eEntry& e = entries_[list_[k]];
+            assert(e.pending == e.applied);
+            e.changed = false;
+        }
+        count_ = 0;
+    }
+
     // Forgets every pending change; the device is taken to hold `applied`
     // everywhere.
     void Reset(T applied)
