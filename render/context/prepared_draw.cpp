@@ -89,6 +89,7 @@ void ePreparedDraw::Keep(const ePrimitive& p, const IDirect3DVertexDeclaration9*
                          uintptr_t pixelShader, uint32_t writes)
 {
     kept_ = true;
+    refused_ = nullptr;
     params_ = p.params;
     flags_ = p.flags;
     globalLight_ = p.globalLight;
@@ -104,14 +105,16 @@ void ePreparedDraw::Keep(const ePrimitive& p, const IDirect3DVertexDeclaration9*
     writes_ = writes;
 }
 
-bool ePreparedDraw::AlikeLead(const ePrimitive& p) const
+ePreparedDraw::eLead ePreparedDraw::AlikeLead(const ePrimitive& p) const
 {
     // Its textures loaded, nothing is read before its draw; of the last
     // mesh, its block set as Replay sets it, it draws as the run's do: the
     // block in force is its own from then on.
     const xMaterial::eMaterial* material = p.GetMaterial();
-    return material != blockMaterial_ && material != nullptr && p.Mesh() == lastMesh_ && material->TexturesLoaded() &&
-           Alike(*material) && SameAsked(p);
+    if (material == nullptr || !SameAsked(p) || !Alike(*material))
+        return eLead::kNever;
+    return material != blockMaterial_ && p.Mesh() == lastMesh_ && material->TexturesLoaded() ? eLead::kAlike
+                                                                                             : eLead::kNot;
 }
 
 eBoundDraw ePreparedDraw::Take(const ePrimitive& p) const
@@ -131,7 +134,7 @@ bool ePreparedDraw::Runs(const ePrimitive& p) const
     return p.GetMaterial() == blockMaterial_ && p.Mesh() == lastMesh_ && SameAsked(p);
 }
 
-bool ePreparedDraw::Replay(ePrimitive& primitive)
+bool ePreparedDraw::ReplayKept(ePrimitive& primitive)
 {
     if (!kept_ || dev->StateWrites() != writes_ || !Same(primitive))
         return false;
@@ -198,7 +201,8 @@ size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclara
     const xMesh::eMesh& mesh = *lead.Mesh();
     assert(Qualifies(lead) && typeid(mesh) == typeid(xMesh::eMesh) &&
            declaration == eVertexDeclarations::Get(lead.vertexFormat));
-    material->LoadTextures();
+    if (!material->TexturesLoaded())
+        material->LoadTextures();
     material->SetupPrimitiveBlock(lead);
     dev->PlayRest(played);
     blockMaterial_ = material;
@@ -258,8 +262,11 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
         }
         // A material alike goes on with its own block (its block placed
         // it), drawn alone as Replay draws it where the run cannot take it.
-        if (!AlikeLead(lead))
+        if (const eLead alike = AlikeLead(lead); alike != eLead::kAlike) {
+            if (alike == eLead::kNever)
+                refused_ = &lead;
             break;
+        }
         xMaterial::eMaterial* material = lead.GetMaterial();
         const xMaterial::eMaterial* before = blockMaterial_;
         const bool known = (shared[0] == material && shared[1] == before) ||

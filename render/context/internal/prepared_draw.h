@@ -64,7 +64,7 @@ public:
 
     // Draws the primitive as the last one drawn the whole way when it asks
     // for the same and nothing changed since; false when it did not.
-    bool Replay(ePrimitive& primitive);
+    bool Replay(ePrimitive& primitive) { return &primitive != refused_ && ReplayKept(primitive); }
     // After a Replay, or an Execute that returned true, draws the
     // primitives that follow it in `next` as Replay would, one device run
     // for as many as ask for the same, share the last one's material and
@@ -119,10 +119,14 @@ private:
     // The primitive's draw of the last mesh, of the base mesh class, with
     // the layout and the pair.
     void DrawBase(const ePrimitive& primitive);
+    // Replay's draw, for a primitive not refused.
+    bool ReplayKept(ePrimitive& primitive);
     // Whether the primitive, of another material than the block's, may go
     // on the run with its own block: a material alike whose textures are
-    // loaded, of the last mesh, asking for the same.
-    bool AlikeLead(const ePrimitive& primitive) const;
+    // loaded, of the last mesh, asking for the same. Not, and not to be
+    // replayed either: no material, or not alike, or asking for another.
+    enum class eLead : uint8_t { kAlike, kNot, kNever };
+    eLead AlikeLead(const ePrimitive& primitive) const;
     // The primitive's draw in a run, of the last mesh.
     eBoundDraw Take(const ePrimitive& primitive) const;
     // Whether the primitive goes on the run in force: of the block's
@@ -159,6 +163,10 @@ private:
     // nothing can change the mesh, free it or make another at its address.
     const xMesh::eMesh* lastMesh_ = nullptr;
     bool lastMeshBase_ = false;
+    // The primitive a run stopped at because Replay would not draw it
+    // either: what it is tested against stays as it is until the next
+    // primitive's draw.
+    const ePrimitive* refused_ = nullptr;
     uint32_t meshVertices_ = 0;
     eDrawBindings bound_;
     // The pass's states by their inputs, for this layer's draw; null for
