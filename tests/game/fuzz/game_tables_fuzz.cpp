@@ -201,6 +201,10 @@ void CheckInventions(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gameFuzz::QuietLogs();
+    // Every reader's assertions answer Cancel and the read goes on: a name
+    // of 0xFFFF characters or more in a message is asserted, then the
+    // message is written whole.
+    Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG;
     CheckInventions(data, size);
     StdLib::MemoryStreamIn in(static_cast<int>(size), data);
     DXML::Document document;
