@@ -280,7 +280,7 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
         }
         material->SetupPrimitiveBlock(lead);
         blockMaterial_ = material;
-        if (!known && material->SameBlock(*before)) {
+        if (!known && before != nullptr && material->SameBlock(*before)) {
             shared[0] = material;
             shared[1] = before;
         }
