@@ -20,6 +20,7 @@
 #include "render/context/primitive.h"
 #include "render/device/filtering.h"
 #include "render/device/internal/primitive_block.h"
+#include "render/device/internal/same_bits.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
@@ -284,19 +285,19 @@ void eMaterial::SetupPrimitiveBlock(const ePrimitive& primitive) const
         luminosityMadeOf_ = luminosity_;
         luminosityMade_ = true;
     }
-    dev->SetPrimitiveBlock(this, UVTM(), primitive.transform, textures_.empty() ? nullptr : textures_[0].Texture(),
-                           luminosityFloats_);
+    dev->SetPrimitiveBlock(this, UVTM(), primitive.transform, BlockTexture(), luminosityFloats_);
 }
+
+IDirect3DTexture9* eMaterial::BlockTexture() const { return textures_.empty() ? nullptr : textures_[0].Texture(); }
 
 bool eMaterial::SameBlock(const eMaterial& other) const
 {
-    const auto texture = [](const eMaterial& m) { return m.textures_.empty() ? nullptr : m.textures_[0].Texture(); };
     if (std::bit_cast<uint32_t>(luminosity_) != std::bit_cast<uint32_t>(other.luminosity_) ||
-        texture(*this) != texture(other))
+        BlockTexture() != other.BlockTexture())
         return false;
     // A texture's transform is answered in one place each call.
     const Matrix44 uv = UVTM();
-    return std::memcmp(uv.e, other.UVTM().e, sizeof uv.e) == 0;
+    return xInternal::SameBits<sizeof uv.e>(uv.e, other.UVTM().e);
 }
 
 void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)

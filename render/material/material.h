@@ -219,6 +219,8 @@ protected:
     static int PassLevel();
 
 private:
+    // Slot 0's texture, which the block sends; null for none.
+    IDirect3DTexture9* BlockTexture() const;
     static constexpr uint16_t kClassId = 0x7F;
     static constexpr uint16_t kFiltering = 0x80;
     static constexpr uint16_t kGlobalEnvmap = 0x100;
