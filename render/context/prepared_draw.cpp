@@ -10,6 +10,7 @@
 #include "render/context/internal/primitive_prefetch.h"
 #include "render/context/primitive.h"
 #include "render/device/internal/bound_run.h"
+#include "render/device/internal/same_bits.h"
 #include "render/device/render_device.h"
 #include "render/device/vertex_declaration.h"
 #include "render/material/material.h"
@@ -24,6 +25,10 @@ namespace {
 // is short next to the wait for its lines, so the fetch goes further
 // ahead than other walks over the queue.
 constexpr size_t kRunAhead = 16;
+
+// The bits of a primitive's words from its vertex format to its lights
+// that a run asks for: all but its depth's and the extra word's.
+alignas(16) constexpr uint32_t kAskedMask[12] = {~0u, 0u, ~0u, ~0u, 0xFFFFu, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
 
 // Two colours as one word: the compiler compares the four bytes of the
 // defaulted == one by one.
@@ -49,9 +54,9 @@ bool ePreparedDraw::Qualifies(const ePrimitive& primitive) const
 
 bool ePreparedDraw::SameAsked(const ePrimitive& p) const
 {
-    return p.params == params_ && p.flags == flags_ && p.globalLight == globalLight_ &&
-           p.vertexFormat == vertexFormat_ && p.EffectiveLights() == lights_ && SameColor(p.colorFactor, colorFactor_) &&
-           p.layer.Description() == layer_ && p.passCount == 1;
+    return p.params == asked_.params && p.flags == asked_.flags && p.globalLight == asked_.globalLight &&
+           p.vertexFormat == asked_.vertexFormat && p.EffectiveLights() == asked_.lights &&
+           SameColor(p.colorFactor, colorFactor_) && p.layer.Description() == layer_ && p.passCount == 1;
 }
 
 bool ePreparedDraw::Same(const ePrimitive& p) const
@@ -77,7 +82,7 @@ void ePreparedDraw::DrawBase(const ePrimitive& primitive)
 
 void ePreparedDraw::KnowMesh(const xMesh::eMesh& mesh, bool base)
 {
-    lastMesh_ = &mesh;
+    asked_.mesh = &mesh;
     lastMeshBase_ = base;
     bound_.indices = mesh.IndexBuffer();
     bound_.vertices = mesh.VertexBuffer();
@@ -90,11 +95,11 @@ void ePreparedDraw::Keep(const ePrimitive& p, const IDirect3DVertexDeclaration9*
 {
     kept_ = true;
     refused_ = nullptr;
-    params_ = p.params;
-    flags_ = p.flags;
-    globalLight_ = p.globalLight;
-    vertexFormat_ = p.vertexFormat;
-    lights_ = p.EffectiveLights();
+    asked_.params = p.params;
+    asked_.flags = p.flags;
+    asked_.globalLight = p.globalLight;
+    asked_.vertexFormat = p.vertexFormat;
+    asked_.lights = p.EffectiveLights();
     colorFactor_ = p.colorFactor;
     layer_ = p.layer.Description();
     materialFlags_ = p.GetMaterial()->Flags();
@@ -113,7 +118,7 @@ ePreparedDraw::eLead ePreparedDraw::AlikeLead(const ePrimitive& p) const
     const xMaterial::eMaterial* material = p.GetMaterial();
     if (material == nullptr || !SameAsked(p) || !Alike(*material))
         return eLead::kNever;
-    return material != blockMaterial_ && p.Mesh() == lastMesh_ && material->TexturesLoaded() ? eLead::kAlike
+    return material != asked_.material && p.Mesh() == asked_.mesh && material->TexturesLoaded() ? eLead::kAlike
                                                                                              : eLead::kNot;
 }
 
@@ -129,9 +134,17 @@ eBoundDraw ePreparedDraw::Take(const ePrimitive& p) const
             static_cast<uint32_t>(p.faceCount)};
 }
 
+bool ePreparedDraw::RunsAsTested(const ePrimitive& p) const
+{
+    return p.GetMaterial() == asked_.material && p.Mesh() == asked_.mesh && SameAsked(p);
+}
+
 bool ePreparedDraw::Runs(const ePrimitive& p) const
 {
-    return p.GetMaterial() == blockMaterial_ && p.Mesh() == lastMesh_ && SameAsked(p);
+    const bool runs = SameMaskedBits<sizeof(eAsked)>(&p.vertexFormat, &asked_, kAskedMask) &&
+                      SameColor(p.colorFactor, colorFactor_) && p.layer.Description() == layer_;
+    assert(runs == RunsAsTested(p));
+    return runs;
 }
 
 bool ePreparedDraw::ReplayKept(ePrimitive& primitive)
@@ -147,21 +160,21 @@ bool ePreparedDraw::ReplayKept(ePrimitive& primitive)
     const bool loaded = material->LoadTextures();
     if (loaded) {
         // Bitmaps were read: what is known of the last mesh is not trusted.
-        lastMesh_ = nullptr;
+        asked_.mesh = nullptr;
     }
-    if (loaded || material != blockMaterial_ || !dev->SetPrimitivePlacement(material, primitive.transform))
+    if (loaded || material != asked_.material || !dev->SetPrimitivePlacement(material, primitive.transform))
         material->SetupPrimitiveBlock(primitive);
-    blockMaterial_ = material;
+    asked_.material = material;
     ++replayed_;
     xMesh::eMesh* mesh = primitive.Mesh();
-    if (mesh != lastMesh_)
+    if (mesh != asked_.mesh)
         KnowMesh(*mesh, typeid(*mesh) == typeid(xMesh::eMesh));
     if (lastMeshBase_) {
         // The base mesh's draw with the layout and the pair, in one call.
         DrawBase(primitive);
         return true;
     }
-    lastMesh_ = nullptr;
+    asked_.mesh = nullptr;
     dev->SetVertexFormat(primitive.vertexFormat);
     dev->SetVertexShader(bound_.vertexShader);
     dev->SetPixelShader(bound_.pixelShader);
@@ -177,7 +190,7 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
     // base mesh of the block's material with its bindings (a last mesh is
     // known only then: a pass that drew otherwise and another class's draw
     // forget it), and nothing has been set since.
-    if (lastMesh_ == nullptr || dev->StateWrites() != writes_)
+    if (asked_.mesh == nullptr || dev->StateWrites() != writes_)
         return 0;
     return Run(next, count, false);
 }
@@ -205,7 +218,7 @@ size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclara
         material->LoadTextures();
     material->SetupPrimitiveBlock(lead);
     dev->PlayRest(played);
-    blockMaterial_ = material;
+    asked_.material = material;
     Keep(lead, declaration, dev->PendingVertexShader(), dev->PendingPixelShader(), dev->StateWrites());
     KnowMesh(mesh, true);
     --replayed_;
@@ -240,7 +253,7 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
         // Its block was set with its placement after anything else that
         // set the registers.
         bound_.baseVertex = next[0]->baseVertex;
-        if (run.BeginPlaced(blockMaterial_, bound_, Take(*next[0])))
+        if (run.BeginPlaced(asked_.material, bound_, Take(*next[0])))
             goOn();
         else {
             DrawBase(*next[0]);
@@ -255,7 +268,7 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
     while (drawn < count) {
         const ePrimitive& lead = *next[drawn];
         if (Runs(lead)) {
-            if (!run.Begin(blockMaterial_, bound_, Take(lead)))
+            if (!run.Begin(asked_.material, bound_, Take(lead)))
                 break;
             goOn();
             continue;
@@ -268,24 +281,26 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
             break;
         }
         xMaterial::eMaterial* material = lead.GetMaterial();
-        const xMaterial::eMaterial* before = blockMaterial_;
+        const xMaterial::eMaterial* before = asked_.material;
         const bool known = (shared[0] == material && shared[1] == before) ||
                            (shared[1] == material && shared[0] == before);
         if (known && dev->StateWrites() == writes_ && run.Pass(before, material)) {
-            blockMaterial_ = material;
-            if (!run.Begin(material, bound_, Take(lead)))
-                break;
+            // Nothing was set since the run's last draw, and the block in
+            // force is the lead's but for the placement: it draws as any
+            // primitive of the run.
+            asked_.material = material;
+            run.Draw(Take(lead));
             goOn();
             continue;
         }
         material->SetupPrimitiveBlock(lead);
-        blockMaterial_ = material;
+        asked_.material = material;
         if (!known && before != nullptr && material->SameBlock(*before)) {
             shared[0] = material;
             shared[1] = before;
         }
         bound_.baseVertex = lead.baseVertex;
-        if (dev->StateWrites() != writes_ || !run.BeginPlaced(blockMaterial_, bound_, Take(lead))) {
+        if (dev->StateWrites() != writes_ || !run.BeginPlaced(asked_.material, bound_, Take(lead))) {
             DrawBase(lead);
             ++drawn;
             break;
@@ -307,8 +322,8 @@ bool ePreparedDraw::Execute(ePrimitive& primitive, eStateTape* run, eRunTape how
 bool ePreparedDraw::SetUp(ePrimitive& primitive, eStateTape* run, eRunTape how)
 {
     kept_ = false;
-    blockMaterial_ = nullptr;
-    lastMesh_ = nullptr;
+    asked_.material = nullptr;
+    asked_.mesh = nullptr;
     // A run change's tape is given for a primitive that qualifies only.
     assert(run == nullptr || Qualifies(primitive));
     if (run == nullptr && !Qualifies(primitive)) {
@@ -345,7 +360,7 @@ bool ePreparedDraw::SetUp(ePrimitive& primitive, eStateTape* run, eRunTape how)
             dev->Record(nullptr);
         }
     }
-    blockMaterial_ = material;
+    asked_.material = material;
     Keep(primitive, declaration, dev->PendingVertexShader(), dev->PendingPixelShader(), dev->StateWrites());
     if (base) {
         // Left for the base mesh's draw and the reset after it, in one

@@ -88,6 +88,8 @@ public:
     int32_t firstVertex = 0;
     int32_t vertexCount = 0;  // 0: the mesh's vertex count
     D3DPRIMITIVETYPE type = D3DPT_TRIANGLELIST;
+    // From here to the lights, in this order without gaps: a layer's run
+    // of draws reads these words together (internal/prepared_draw.h).
     uint32_t vertexFormat = 0;
     float depth = 1;
     int32_t globalLight = 2;

@@ -137,15 +137,32 @@ private:
     void Keep(const ePrimitive& primitive, const IDirect3DVertexDeclaration9* declaration, uintptr_t vertexShader,
               uintptr_t pixelShader, uint32_t writes);
 
+    // What a primitive of a run is tested on, laid out as a primitive
+    // holds it from its vertex format to its lights (primitive.h), so that
+    // the test reads it in three sixteen-byte lanes: what the kept
+    // primitive asked for (its pass count one), the last mesh a replay drew
+    // and the material whose block this draw sent last (null for none).
+    // The depth's word and the extra word beside the pass count are not
+    // asked; they stay clear here and are masked off the primitive's.
+    struct alignas(16) eAsked {
+        uint32_t vertexFormat = 0;
+        uint32_t depth = 0;
+        int32_t globalLight = 0;
+        uint32_t params = 0;
+        uint32_t passCount = 1;
+        uint32_t flags = 0;
+        const xMesh::eMesh* mesh = nullptr;
+        const xMaterial::eMaterial* material = nullptr;
+        const xLight::eEffectives* lights = nullptr;
+    };
+    static_assert(sizeof(eAsked) == 48, "three lanes, as a primitive lays them out");
+    // Runs() as its scalar tests, which the lanes' test must answer alike.
+    bool RunsAsTested(const ePrimitive& primitive) const;
+
+    eAsked asked_;
     bool enabled_;
     bool kept_ = false;
     uint32_t replayed_ = 0;
-    // What the kept primitive asked for.
-    uint32_t params_ = 0;
-    uint32_t flags_ = 0;
-    int32_t globalLight_ = 0;
-    uint32_t vertexFormat_ = 0;
-    const xLight::eEffectives* lights_ = nullptr;
     eRGBAColor colorFactor_;
     const eOperationDescription* layer_ = nullptr;
     uint16_t materialFlags_ = 0;
@@ -154,14 +171,12 @@ private:
     // buffers are the last mesh's), and the device's count of state calls
     // when it was done.
     uint32_t writes_ = 0;
-    // The material whose block this draw sent last; null for none.
-    const xMaterial::eMaterial* blockMaterial_ = nullptr;
-    // The last mesh a replay drew: whether it is of the base mesh class
-    // (drawn with its bindings in one call), its buffers, stride and vertex
-    // count. Forgotten wherever other code runs (a primitive's pass or
-    // another mesh class's draw, bitmaps read): between two bound draws
-    // nothing can change the mesh, free it or make another at its address.
-    const xMesh::eMesh* lastMesh_ = nullptr;
+    // The last mesh a replay drew (asked_.mesh): whether it is of the base
+    // mesh class (drawn with its bindings in one call), its buffers, stride
+    // and vertex count. Forgotten wherever other code runs (a primitive's
+    // pass or another mesh class's draw, bitmaps read): between two bound
+    // draws nothing can change the mesh, free it or make another at its
+    // address.
     bool lastMeshBase_ = false;
     // The primitive a run stopped at because Replay would not draw it
     // either: what it is tested against stays as it is until the next

@@ -29,4 +29,27 @@ inline bool SameBits(const void* a, const void* b)
 #endif
 }
 
+// Whether the bits of `a` that `mask` keeps are those of `b`, whose other
+// bits are clear.
+template <size_t Bytes>
+inline bool SameMaskedBits(const void* a, const void* b, const void* mask)
+{
+    static_assert(Bytes > 0 && Bytes % 16 == 0, "whole sixteen-byte lanes");
+    const unsigned char* x = static_cast<const unsigned char*>(a);
+    const unsigned char* y = static_cast<const unsigned char*>(b);
+    const unsigned char* m = static_cast<const unsigned char*>(mask);
+#if defined(__SSE2__)
+    const auto lane = [](const unsigned char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    __m128i same = _mm_cmpeq_epi32(_mm_and_si128(lane(x), lane(m)), lane(y));
+    for (size_t at = 16; at < Bytes; at += 16)
+        same = _mm_and_si128(same, _mm_cmpeq_epi32(_mm_and_si128(lane(x + at), lane(m + at)), lane(y + at)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+    unsigned char differ = 0;
+    for (size_t at = 0; at < Bytes; ++at)
+        differ |= static_cast<unsigned char>((x[at] & m[at]) ^ y[at]);
+    return differ == 0;
+#endif
+}
+
 }  // namespace xRender::xInternal
