@@ -235,17 +235,23 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
     // Each is drawn as soon as it passes.
     eBoundRun run(*dev);
     size_t drawn = 0;
+    // Each place of the run, the lead's too, fetches the one kRunAhead
+    // after it.
+    const auto fetchAhead = [&] {
+        if (drawn + kRunAhead < count)
+            PrefetchForDraw(next[drawn + kRunAhead]);
+    };
     // The primitives after a draw begun, as long as they go on its run.
     const auto goOn = [&] {
         for (++drawn; drawn < count; ++drawn) {
-            if (drawn + kRunAhead < count)
-                PrefetchForDraw(next[drawn + kRunAhead]);
+            fetchAhead();
             const ePrimitive& p = *next[drawn];
             if (!Runs(p))
                 break;
             run.Draw(Take(p));
         }
     };
+    fetchAhead();
     if (setUp) {
         // Set up the whole way just now, it begins the run where the run
         // can take its placement, and is drawn alone where not; a run may
