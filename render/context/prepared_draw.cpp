@@ -1,6 +1,7 @@
 // A layer's draws of primitives that ask for what the last one asked for.
 #include "render/context/internal/prepared_draw.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "render/context/internal/pass_tapes.h"
 #include "render/context/internal/primitive_prefetch.h"
+#include "render/context/internal/run_tapes.h"
 #include "render/context/primitive.h"
 #include "render/device/internal/bound_run.h"
 #include "render/device/internal/same_bits.h"
@@ -184,7 +186,7 @@ bool ePreparedDraw::ReplayKept(ePrimitive& primitive)
     return true;
 }
 
-size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
+size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count, const eLeadOn* leadOn)
 {
     // The last replay, or the last primitive drawn the whole way, drew a
     // base mesh of the block's material with its bindings (a last mesh is
@@ -192,20 +194,20 @@ size_t ePreparedDraw::ReplayRun(ePrimitive* const* next, size_t count)
     // forget it), and nothing has been set since.
     if (asked_.mesh == nullptr || dev->StateWrites() != writes_)
         return 0;
-    return Run(next, count, false);
+    return Run(next, count, false, leadOn);
 }
 
-size_t ePreparedDraw::ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count)
+size_t ePreparedDraw::ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count, const eLeadOn* leadOn)
 {
     if (!SetUp(*run[0], &played, eRunTape::kPlayed))
         return 0;
     // Its draw is not a replay.
     --replayed_;
-    return Run(run, count, true) - 1;
+    return Run(run, count, true, leadOn) - 1;
 }
 
 size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclaration9* declaration,
-                                ePrimitive* const* run, size_t count)
+                                ePrimitive* const* run, size_t count, const eLeadOn* leadOn)
 {
     // SetUp's way for a played tape and a base mesh, less what the caller
     // knows.
@@ -222,10 +224,58 @@ size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclara
     Keep(lead, declaration, dev->PendingVertexShader(), dev->PendingPixelShader(), dev->StateWrites());
     KnowMesh(mesh, true);
     --replayed_;
-    return Run(run, count, true) - 1;
+    return Run(run, count, true, leadOn) - 1;
 }
 
-size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
+bool ePreparedDraw::FindSameBlock(eSameBlocks::ePair& pair, const xMaterial::eMaterial& a,
+                                  const xMaterial::eMaterial& b) const
+{
+    const auto x = reinterpret_cast<uintptr_t>(&a), y = reinterpret_cast<uintptr_t>(&b);
+    pair = {std::min(x, y), std::max(x, y), sameBlocks_.run, a.SameBlock(b)};
+    return pair.same;
+}
+
+// In its callers, which find most pairs found before.
+[[gnu::always_inline]] inline bool ePreparedDraw::SameBlock(const xMaterial::eMaterial& a,
+                                                            const xMaterial::eMaterial& b)
+{
+    if (!running_)
+        return a.SameBlock(b);
+    const auto x = reinterpret_cast<uintptr_t>(&a), y = reinterpret_cast<uintptr_t>(&b);
+    const uintptr_t low = std::min(x, y), high = std::max(x, y);
+    const uint64_t mixed = (low ^ high * 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+    eSameBlocks::ePair& pair = sameBlocks_.pairs[mixed >> 60];
+    if (pair.run == sameBlocks_.run && pair.low == low && pair.high == high)
+        return pair.same;
+    return FindSameBlock(pair, a, b);
+}
+
+bool ePreparedDraw::Switchable(const ePrimitive& p, const IDirect3DVertexDeclaration9* declaration)
+{
+    const xMaterial::eMaterial* material = p.GetMaterial();
+    if (!kept_ || !lastMeshBase_ || asked_.mesh != p.Mesh() || bound_.declaration != declaration ||
+        dev->StateWrites() != writes_ || !material->TexturesLoaded())
+        return false;
+    const eBoundRun run(*dev);
+    return run.InForce(asked_.material) && (material == asked_.material || SameBlock(*material, *asked_.material));
+}
+
+size_t ePreparedDraw::SwitchRun(ePrimitive* const* run, size_t count, const eLeadOn* leadOn)
+{
+    ePrimitive& lead = *run[0];
+    xMaterial::eMaterial* material = lead.GetMaterial();
+    assert(material->TexturesLoaded() && lead.Mesh() == asked_.mesh);
+    eBoundRun handOver(*dev);
+    [[maybe_unused]] const bool passed = handOver.Pass(asked_.material, material);
+    assert(passed);
+    asked_.material = material;
+    // The tape's layout and shader pair are the change's in force.
+    Keep(lead, bound_.declaration, bound_.vertexShader, bound_.pixelShader, dev->StateWrites());
+    --replayed_;
+    return Run(run, count, false, leadOn) - 1;
+}
+
+size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp, const eLeadOn* leadOn)
 {
     // Textures loaded by the last draw's material stay loaded: nothing
     // but the device runs until the run ends. The block's material passed
@@ -235,6 +285,17 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
     // Each is drawn as soon as it passes.
     eBoundRun run(*dev);
     size_t drawn = 0;
+    // Whether a first draw of the run was made (Begin, BeginPlaced).
+    bool begun = false;
+    // Nothing but the run's own calls runs until it ends: the materials'
+    // blocks stay as they are, and what is found of them is kept so long.
+    running_ = true;
+    if (++sameBlocks_.run == 0) {
+        // Counted round: no pair may seem found in this run.
+        for (eSameBlocks::ePair& pair : sameBlocks_.pairs)
+            pair.run = 0;
+        sameBlocks_.run = 1;
+    }
     // Each place of the run, the lead's too, fetches the one kRunAhead
     // after it.
     const auto fetchAhead = [&] {
@@ -259,60 +320,73 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp)
         // Its block was set with its placement after anything else that
         // set the registers.
         bound_.baseVertex = next[0]->baseVertex;
-        if (run.BeginPlaced(asked_.material, bound_, Take(*next[0])))
+        if (run.BeginPlaced(asked_.material, bound_, Take(*next[0]))) {
+            begun = true;
             goOn();
-        else {
+        } else {
             DrawBase(*next[0]);
             drawn = 1;
         }
     }
-    // Two materials alike found to send the same block but for the
-    // placement. Their textures, texture transforms and luminosities
-    // cannot change before the run ends, so a switch between them hands
-    // the block in force over instead of setting it again.
-    const xMaterial::eMaterial* shared[2] = {nullptr, nullptr};
     while (drawn < count) {
-        const ePrimitive& lead = *next[drawn];
+        ePrimitive& lead = *next[drawn];
         if (Runs(lead)) {
             if (!run.Begin(asked_.material, bound_, Take(lead)))
                 break;
+            begun = true;
             goOn();
             continue;
         }
         // A material alike goes on with its own block (its block placed
         // it), drawn alone as Replay draws it where the run cannot take it.
         if (const eLead alike = AlikeLead(lead); alike != eLead::kAlike) {
+            // Its change made as the run goes on, it takes the block in
+            // force over and draws as any primitive of the run.
+            if (alike == eLead::kNever && begun && leadOn != nullptr &&
+                leadOn->changes->LeadOn(*leadOn->layer, lead, *this)) {
+                xMaterial::eMaterial* material = lead.GetMaterial();
+                [[maybe_unused]] const bool passed = run.Pass(asked_.material, material);
+                assert(passed);
+                asked_.material = material;
+                Keep(lead, bound_.declaration, bound_.vertexShader, bound_.pixelShader, dev->StateWrites());
+                // Its draw is not a replay.
+                --replayed_;
+                run.Draw(Take(lead));
+                goOn();
+                continue;
+            }
             if (alike == eLead::kNever)
                 refused_ = &lead;
             break;
         }
         xMaterial::eMaterial* material = lead.GetMaterial();
         const xMaterial::eMaterial* before = asked_.material;
-        const bool known = (shared[0] == material && shared[1] == before) ||
-                           (shared[1] == material && shared[0] == before);
-        if (known && dev->StateWrites() == writes_ && run.Pass(before, material)) {
-            // Nothing was set since the run's last draw, and the block in
-            // force is the lead's but for the placement: it draws as any
-            // primitive of the run.
+        if (before != nullptr && dev->StateWrites() == writes_ && SameBlock(*material, *before) &&
+            run.Pass(before, material)) {
+            // Nothing was set since the last draw, and the block in force
+            // is the lead's but for the placement: once the run has begun,
+            // it draws as any primitive of the run.
             asked_.material = material;
-            run.Draw(Take(lead));
+            if (begun)
+                run.Draw(Take(lead));
+            else if (!run.Begin(material, bound_, Take(lead)))
+                break;
+            begun = true;
             goOn();
             continue;
         }
         material->SetupPrimitiveBlock(lead);
         asked_.material = material;
-        if (!known && before != nullptr && material->SameBlock(*before)) {
-            shared[0] = material;
-            shared[1] = before;
-        }
         bound_.baseVertex = lead.baseVertex;
         if (dev->StateWrites() != writes_ || !run.BeginPlaced(asked_.material, bound_, Take(lead))) {
             DrawBase(lead);
             ++drawn;
             break;
         }
+        begun = true;
         goOn();
     }
+    running_ = false;
     replayed_ += static_cast<uint32_t>(drawn);
     return drawn;
 }

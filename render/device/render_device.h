@@ -188,6 +188,14 @@ public:
     // in those tables. False, and nothing set, while the cache is off or
     // the tape is spoiled.
     bool Play(const xInternal::eStateTape& tape, eTapeStates states = eTapeStates::kCached);
+    // Of a tape whose textures, constants and shaders the cache holds as
+    // the tape would leave them: its render and sampler states of the bits
+    // set in `picks` (bit k: the k-th laid out, the others known to hold
+    // the tape's values already) straight to the device as Play sends
+    // them, and the count of state calls moved on by the tape's. False,
+    // and nothing set, where a straight Play would not send them so: the
+    // cache off, the tape spoiled, a render or sampler state waiting.
+    bool PlayStates(const xInternal::eStateTape& tape, uint32_t picks);
     // The textures and constants of the tape's second stretch, after a
     // Play of it and the calls between. Where its sets last set no
     // register and none changed since, they are not looked at again: the

@@ -1,4 +1,7 @@
 // A stretch of setter calls made again from its tape.
+#include <bit>
+#include <cassert>
+
 #include "render/device/internal/device_cache.h"
 #include "render/device/internal/device_settings.h"
 #include "render/device/internal/primitive_block.h"
@@ -65,6 +68,35 @@ void eRenderDevice::RecordMore(xInternal::eStateTape* tape)
         tape->spoiled = true;
 }
 
+namespace {
+
+// Whether a tape's states may go straight to the device: nothing waits in
+// either table, so the draw's apply would find the tape's entries alone
+// there and send them in the order they are laid out in, each that
+// differs from what the device holds.
+bool StatesGoStraight(const xInternal::eDeviceCache& c)
+{
+    return (c.pending & xInternal::kPendingRenderStates) == 0 && c.samplerStagesChanged == 0;
+}
+
+// The tape's state at `s` straight to the device where it differs.
+[[gnu::always_inline]] inline void PlayStraight(xInternal::eDeviceCache& c, IDirect3DDevice9& device,
+                                                const eStateTape& tape, const eStateTape::eState* s)
+{
+    if (s < tape.states + tape.renderStates) {
+        c.renderStates.SetApplied(s->index, s->value, [&device](uint32_t state, uint32_t value) {
+            device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+        });
+        return;
+    }
+    const uint32_t stage = s->stage;
+    c.samplers[stage].SetApplied(s->index, s->value, [&device, stage](uint32_t type, uint32_t value) {
+        device.SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
+    });
+}
+
+}  // namespace
+
 bool eRenderDevice::Play(const xInternal::eStateTape& tape, eTapeStates states)
 {
     if (tape.spoiled || !xInternal::StateCaching())
@@ -73,22 +105,10 @@ bool eRenderDevice::Play(const xInternal::eStateTape& tape, eTapeStates states)
     const eStateTape::eState* const render = tape.states;
     const eStateTape::eState* const sampler = render + tape.renderStates;
     const eStateTape::eState* const end = sampler + tape.samplerStates;
-    if (states == eTapeStates::kStraight && (c.pending & xInternal::kPendingRenderStates) == 0 &&
-        c.samplerStagesChanged == 0) {
-        // Nothing waits in either table, so the draw's apply would find the
-        // tape's entries alone there and send them in the order they are
-        // laid out in, each that differs from what the device holds.
+    if (states == eTapeStates::kStraight && StatesGoStraight(c)) {
         IDirect3DDevice9& device = *device_;
-        for (const eStateTape::eState* s = render; s != sampler; ++s)
-            c.renderStates.SetApplied(s->index, s->value, [&device](uint32_t state, uint32_t value) {
-                device.SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
-            });
-        for (const eStateTape::eState* s = sampler; s != end; ++s) {
-            const uint32_t stage = s->stage;
-            c.samplers[stage].SetApplied(s->index, s->value, [&device, stage](uint32_t type, uint32_t value) {
-                device.SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
-            });
-        }
+        for (const eStateTape::eState* s = render; s != end; ++s)
+            PlayStraight(c, device, tape, s);
     } else {
         // Into the tables in the order they first changed: laid out, that
         // is from the last entry to the first. A set of an entry already
@@ -107,6 +127,22 @@ bool eRenderDevice::Play(const xInternal::eStateTape& tape, eTapeStates states)
         c.vertexShader = tape.vertexShader;
     if (tape.setsPixelShader)
         c.pixelShader = tape.pixelShader;
+    stateWrites_ += tape.stateWrites;
+    return true;
+}
+
+bool eRenderDevice::PlayStates(const xInternal::eStateTape& tape, uint32_t picks)
+{
+    xInternal::eDeviceCache& c = *cache_;
+    if (tape.spoiled || !xInternal::StateCaching() || !StatesGoStraight(c))
+        return false;
+    static_assert(eStateTape::kMostWrites <= 32, "a bit of the picks for each state");
+    IDirect3DDevice9& device = *device_;
+    for (; picks != 0; picks &= picks - 1) {
+        const uint32_t k = static_cast<uint32_t>(std::countr_zero(picks));
+        assert(k < tape.renderStates + tape.samplerStates);
+        PlayStraight(c, device, tape, tape.states + k);
+    }
     stateWrites_ += tape.stateWrites;
     return true;
 }

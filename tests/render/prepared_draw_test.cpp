@@ -161,7 +161,11 @@ protected:
             }
             afterReplay = prepared.Replay(*drawn[i]);
             if (!afterReplay && enabled && runTapes && asLayer) {
-                const size_t run = runChanges.DrawRun(*layer, prepared, drawn, i);
+                // Given a call between primitives, the queue ends at this
+                // one, so that the call is made before the next.
+                const size_t end = between ? i + 1 : drawn.size();
+                const std::vector<ePrimitive*> upTo(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(end));
+                const size_t run = runChanges.DrawRun(*layer, prepared, upTo, i);
                 runs += run;
                 i += 1 + run;
                 continue;
@@ -203,7 +207,9 @@ protected:
     // draws it, its run change from a tape where it can; how many were.
     bool runTapes = false;
     // With asLayer too, the run after a run change follows it in the same
-    // call, as the layer makes them; nothing is called between them.
+    // call, as the layer makes them, and goes on through the changes it
+    // can make itself; nothing is called between them (with a call between
+    // primitives, each is drawn alone).
     bool asLayer = false;
     xInternal::eRunTapes runChanges;
     uint32_t runsPlayed = 0;
@@ -897,6 +903,65 @@ TEST_F(PreparedDraw, AChangePlayedAgainFollowsWhatChangedSinceItsLastPlay)
     ReleaseReference(otherMesh);
     ReleaseReference(culling);
     ReleaseReference(ownEnd);
+}
+
+// A run goes on through a change whose tape differs from the tape of the
+// change in force in its render and sampler states alone (the filtering),
+// playing only those that differ; a change of anything else (a constant,
+// the vertex layout, the block) ends the run there. The calls are the
+// whole passes' either way.
+TEST_F(PreparedDraw, ARunGoesOnThroughAChangeOfItsStatesAlone)
+{
+    runTapes = true;
+    asLayer = true;
+    ePrimitive a = Base();
+    a.Material(materials[1], false);
+    const ePrimitive b = Base();
+    ePrimitive moved = Base();
+    moved.transform.Position() = Vec3(4, 5, 6);
+    ePrimitive tinted = Base();
+    tinted.params |= P_TFACTOR;
+    tinted.colorFactor = eRGBAColor(10, 20, 30, 40);
+    ePrimitive coloured = Base();
+    coloured.params |= P_VCOLOR;
+    coloured.vertexFormat |= VF_COLOR1;
+    ePrimitive textured = Base();
+    textured.Material(materials[2], false);
+    const struct {
+        const char* name;
+        std::vector<ePrimitive> drawn;
+        size_t inRuns;
+    } cases[] = {
+        // The first change is made through the calls, the next two are
+        // recorded and the next two played the whole way; the sixth
+        // primitive's begins a run of the seventh and eighth.
+        {"the filtering", {a, b, a, b, a, b, a, b}, 2},
+        {"the filtering and the placement", {a, b, a, moved, a, b, a, moved}, 2},
+        {"a constant", {a, tinted, a, tinted, a, tinted, a, tinted}, 0},
+        {"the vertex colour", {a, coloured, a, coloured, a, coloured, a, coloured}, 0},
+        {"the block", {a, textured, a, textured, a, textured, a, textured}, 0},
+    };
+    for (const auto& c : cases) {
+        uint32_t none = 0, replayed = 0;
+        size_t inRuns = 0;
+        const std::vector<std::string> whole = Draw(c.drawn, false, nullptr, &none);
+        EXPECT_EQ(Draw(c.drawn, true, nullptr, &replayed, &inRuns), whole) << c.name;
+        EXPECT_EQ(inRuns, c.inRuns) << c.name;
+        EXPECT_EQ(runsPlayed, 5u) << c.name;
+    }
+    // A state both tapes set, set otherwise and sent between two
+    // primitives, is set again by the next change.
+    const auto between = [](size_t i) {
+        if (i > 0) {
+            dev->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_MIRROR);
+            dev->ApplyChanges();
+        }
+    };
+    uint32_t none = 0, replayed = 0;
+    const std::vector<ePrimitive> drawn{a, b, a, b, a, b, a, b};
+    const std::vector<std::string> whole = Draw(drawn, false, between, &none);
+    EXPECT_EQ(Draw(drawn, true, between, &replayed), whole);
+    asLayer = false;
 }
 
 // A played change whose second stretch overwrites a part of its block

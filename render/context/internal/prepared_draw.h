@@ -37,6 +37,7 @@
 #include "render/render_api.h"
 
 namespace xRender {
+class eLayer;
 class ePrimitive;
 class eOperationDescription;
 namespace xMaterial {
@@ -53,6 +54,7 @@ class eEffectives;
 namespace xRender::xInternal {
 
 class ePassTapes;
+class eRunTapes;
 struct eStateTape;
 
 class RENDER_API ePreparedDraw {
@@ -61,6 +63,15 @@ public:
     // the whole way sets its states after the block from them where it
     // can; they are begun anew.
     explicit ePreparedDraw(bool enabled, ePassTapes* tapes = nullptr);
+
+    // Where a run stops at a primitive whose run change the layer's run
+    // changes may make by leading the run in force on (eRunTapes::LeadOn),
+    // they make it there, and the run goes on with the primitive as its
+    // lead.
+    struct eLeadOn {
+        eRunTapes* changes;
+        eLayer* layer;
+    };
 
     // Draws the primitive as the last one drawn the whole way when it asks
     // for the same and nothing changed since; false when it did not.
@@ -74,7 +85,7 @@ public:
     // mesh, sets its own block as Replay sets it, and the run goes on with
     // that block. Stops at the first that does not qualify; returns how
     // many it drew.
-    size_t ReplayRun(ePrimitive* const* next, size_t count);
+    size_t ReplayRun(ePrimitive* const* next, size_t count, const eLeadOn* leadOn = nullptr);
     // Draws the primitive the whole way (the layer's preparation done) and
     // keeps what it asked for when it qualifies. A qualifying primitive on
     // a mesh of the base class is drawn as a replay draws it, once its pass
@@ -87,13 +98,25 @@ public:
     // Execute(*run[0], &played), then, where that answers true, the
     // ReplayRun of the rest of `run`, which the primitive's draw leads:
     // how many of the rest were drawn.
-    size_t ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count);
+    size_t ExecuteRun(eStateTape& played, ePrimitive* const* run, size_t count, const eLeadOn* leadOn = nullptr);
     // ExecuteRun where the tape was played straight for run[0] and what
     // its set-up derives from its inputs alone is known from an earlier
     // play in this draw: run[0] qualifies, its mesh is of the base mesh
     // class and `declaration` is its vertex format's layout.
     size_t PlayedRun(eStateTape& played, const IDirect3DVertexDeclaration9* declaration, ePrimitive* const* run,
-                     size_t count);
+                     size_t count, const eLeadOn* leadOn = nullptr);
+    // Whether the primitive, whose run change a kept set-up of its tape
+    // makes (its mesh of the base class, `declaration` its format's
+    // layout), may lead the run in force on, where its tape holds what the
+    // tape of the change in force holds but for render and sampler states:
+    // nothing was set since the change, the last mesh is its own with that
+    // layout, its textures are loaded and the block in force is its
+    // material's but for the placement.
+    bool Switchable(const ePrimitive& primitive, const IDirect3DVertexDeclaration9* declaration);
+    // Once the states of run[0]'s tape that differ were played: run[0]
+    // takes the block in force over and leads a run on from it, as after
+    // PlayedRun. How many of the rest of `run` were drawn.
+    size_t SwitchRun(ePrimitive* const* run, size_t count, const eLeadOn* leadOn = nullptr);
     // Whether the primitive is of those kept: a material of the base hooks
     // alone, one pass, no linked light or shadow reception, a mesh.
     bool Qualifies(const ePrimitive& primitive) const;
@@ -107,7 +130,7 @@ private:
     bool SetUp(ePrimitive& primitive, eStateTape* run, eRunTape how);
     // ReplayRun's draws, with `setUp` true where next[0] is the primitive
     // SetUp left to be drawn, which begins the run: how many were drawn.
-    size_t Run(ePrimitive* const* next, size_t count, bool setUp);
+    size_t Run(ePrimitive* const* next, size_t count, bool setUp, const eLeadOn* leadOn);
     // The primitive's own values against the kept one's: all of Same but
     // the material's and the mesh's.
     bool SameAsked(const ePrimitive& primitive) const;
@@ -159,7 +182,34 @@ private:
     // Runs() as its scalar tests, which the lanes' test must answer alike.
     bool RunsAsTested(const ePrimitive& primitive) const;
 
+    // Pairs of materials and whether they send the same block but for the
+    // placement (eMaterial::SameBlock), either way round, as asked in the
+    // run being drawn, whose calls alone run until it ends, so
+    // that their textures, texture transforms and luminosities stay as
+    // they are. Outside a run nothing is kept.
+    struct eSameBlocks {
+        // A pair by its lower address and its higher, in the place their
+        // addresses pick; of the run counted `run` only.
+        struct ePair {
+            uintptr_t low = 0;
+            uintptr_t high = 0;
+            uint32_t run = 0;
+            bool same = false;
+        };
+        static constexpr uint32_t kPairs = 16;
+        ePair pairs[kPairs];
+        uint32_t run = 0;
+    };
+    // Whether the two materials send the same block but for the placement,
+    // as found before in the run or now.
+    bool SameBlock(const xMaterial::eMaterial& a, const xMaterial::eMaterial& b);
+    // SameBlock's answer found and kept in the pair's place.
+    bool FindSameBlock(eSameBlocks::ePair& pair, const xMaterial::eMaterial& a, const xMaterial::eMaterial& b) const;
+    // While a run draws (Run).
+    bool running_ = false;
+
     eAsked asked_;
+    eSameBlocks sameBlocks_;
     bool enabled_;
     bool kept_ = false;
     uint32_t replayed_ = 0;

@@ -23,6 +23,13 @@
 // the device held before does not matter; a stretch with a call the tape
 // cannot stand for (a shader built) is not kept.
 //
+// Where a change's tape holds what the tape of the change in force holds
+// (the last change made from a tape, nothing set since) but for render
+// and sampler states, only those of its states that the other does not
+// hold with the same value are played, and the run in force goes on with
+// the change's primitive (ePreparedDraw::Switchable): its textures,
+// constants, shaders and block are in force already.
+//
 //     tapes.Begin();                                 // a layer's draw
 //     if (tapes.Draw(layer, primitive, prepared))    // as layer.RenderPrepare(&primitive);
 //         ...                                        //    prepared.Execute(primitive)
@@ -71,6 +78,13 @@ public:
     size_t DrawRun(eLayer& layer, ePreparedDraw& prepared, const std::vector<ePrimitive*>& queue, size_t at);
     // How many run changes were made from a tape.
     uint32_t Played() const { return played_; }
+    // Where the tape of the change in force differs from the tape of the
+    // change to the primitive in render and sampler states alone, and the
+    // primitive may lead the run in force on (ePreparedDraw::Switchable):
+    // those of its tape's states, and the layer's run changed, as
+    // DrawRun's change would leave them; true then. Else false, and
+    // nothing changed.
+    bool LeadOn(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
 
 private:
     struct eKey {
@@ -109,24 +123,80 @@ private:
         const IDirect3DVertexDeclaration9* declaration = nullptr;
         // Made at the slot's first use, kept after.
         std::unique_ptr<eStateTape> tape;
+        // What its tape holds, among the contents kept (kNoContent: none).
+        uint32_t content = 0;
+    };
+    // The distinct contents of the tapes recorded, each kept once by what
+    // its tape would leave: its states, textures, constants and shaders
+    // (its count of state calls aside). For two of them, whether they differ
+    // in their render and sampler states alone, and then which states of
+    // one the other does not hold with the same value (the picks of
+    // eRenderDevice::PlayStates): found once for the pair.
+    static constexpr uint32_t kContents = 32;
+    static constexpr uint32_t kNoContent = kContents;
+    struct eContents {
+        uint32_t count = 0;
+        uint64_t hashes[kContents];
+        eStateTape tapes[kContents];
+        // Bit `from` of known[to]: found; of alike[to]: alike.
+        uint32_t known[kContents];
+        uint32_t alike[kContents];
+        uint32_t picks[kContents][kContents];
     };
     static constexpr uint32_t kSlots = 256;
     // A key's first slot; the next few are tried after it.
     static constexpr uint32_t kProbes = 4;
 
+    // The slot of the change to the primitive, its key and where it would
+    // go: `taped` where a tape may make it, the slot whose tape would
+    // (`found`, kept where its set-up is the primitive's) or the slot to
+    // record it on (`taken`).
+    struct eLook {
+        eKey key{};
+        eSlot* found = nullptr;
+        eSlot* taken = nullptr;
+        bool kept = false;
+        bool taped = false;
+    };
+    eLook Look(const eLayer& layer, const ePrimitive& primitive, const ePreparedDraw& prepared);
+    // What a change made from the slot's tape leaves besides the device's
+    // calls: the layer's material and parameter bits, the haze's switch,
+    // the content in force.
+    void Opened(eLayer& layer, ePrimitive& primitive, const eSlot& played);
+    // The states of the looked-up slot's tape that may differ from what the
+    // device holds, played where LeadOn may lead on.
+    bool PlayAlike(const eLook& look, const ePrimitive& primitive, ePreparedDraw& prepared);
     // The run change, from a tape where one was made before: the slot
     // whose tape was played, left for the primitive's Execute, and in
     // `kept` whether the slot's kept set-up is the primitive's. Else null:
     // the change made through the calls and the primitive executed,
-    // Execute's answer in `drawnAsReplay`.
-    eSlot* Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay, bool& kept);
+    // Execute's answer in `drawnAsReplay`. Given `switched`, where the tape
+    // of the change in force differs from the slot's in render and sampler
+    // states alone and the primitive may lead the run in force on, only
+    // those of the slot's states are played, and `switched` is left true
+    // (false otherwise).
+    eSlot* Change(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared, bool& drawnAsReplay, bool& kept,
+                  bool* switched);
     // The change through the calls and the primitive executed the whole
     // way, where no tape may stand for it: Execute's answer.
     static bool Whole(eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
     // The stretch through the calls, written on the slot's tape.
     bool Record(eSlot& slot, eLayer& layer, ePrimitive& primitive, ePreparedDraw& prepared);
+    // The content the tape holds, kept if new (kNoContent where there is no
+    // room left).
+    uint32_t Content(const eStateTape& tape);
+    // Whether content `to` differs from content `from` in render and
+    // sampler states alone; then `picks`, its states the other does not
+    // hold with the same value.
+    bool Alike(uint32_t to, uint32_t from, uint32_t& picks);
+    // Alike's answer for a pair not found before, kept.
+    void FindAlike(uint32_t to, uint32_t from);
 
     std::unique_ptr<eSlot[]> slots_;
+    std::unique_ptr<eContents> contents_;
+    // The content of the tape that made the change in force, in this
+    // layer's draw; kNoContent for none.
+    uint32_t inForce_ = kNoContent;
     uint32_t begun_ = 1;
     uint32_t played_ = 0;
 };

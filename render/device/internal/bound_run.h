@@ -13,6 +13,7 @@
 #include "platform/render_device.h"
 #include "platform/render_result.h"
 #include "render/device/internal/device_cache.h"
+#include "render/device/internal/device_settings.h"
 #include "render/device/render_device.h"
 #include "render/render_api.h"
 
@@ -35,6 +36,8 @@ public:
     // placement (a Begin of `to` places it): false, and nothing changed,
     // where the block in force is not from's.
     bool Pass(const void* from, const void* to);
+    // Whether Pass(owner, ...) would hand the block over.
+    bool InForce(const void* owner) const { return StateCaching() && BlockInForceFrom(c_, owner); }
     // A later draw of the run begun, as the first: the device holds what
     // the first draw's setters would send, and the reset after it left
     // what every later reset would leave again, so only a new placement

@@ -2,6 +2,7 @@
 // What the device wrapper holds for the device: the pending and applied
 // shaders and layout, the constant caches, the state tables and the
 // buffers of the next draw.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/render_device.h"
@@ -129,7 +130,8 @@ void SendPlacement(eDeviceCache& c, const Matrix34& world);
 // Whether the block in force holds this placement, bit for bit.
 inline bool SamePlacement(const eDeviceCache& c, const Matrix34& world)
 {
-    return SameBits<sizeof world.e>(world.e, c.block.block.world.e);
+    static_assert(offsetof(ePrimitiveBlock, world) % 16 == 0, "the placement's lanes on their boundaries");
+    return SameBits<sizeof world.e, true>(world.e, c.block.block.world.e);
 }
 
 // The placement into the cache unless the block in force holds it: the

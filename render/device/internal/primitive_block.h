@@ -20,7 +20,9 @@
 
 namespace xRender::xInternal {
 
-struct ePrimitiveBlock {
+// On a sixteen-byte boundary, as its parts are: a placement is compared
+// with the block's in whole lanes read straight from it.
+struct alignas(16) ePrimitiveBlock {
     // Vertex registers: the first two rows of the transposed texture
     // transform from kUvRegister, the three of the transposed placement
     // from kWorldRegister.

@@ -12,7 +12,9 @@
 
 namespace xRender::xInternal {
 
-template <size_t Bytes>
+// With `Aligned`, b lies on a sixteen-byte boundary, so that its lanes are
+// read as the compares' own operands.
+template <size_t Bytes, bool Aligned = false>
 inline bool SameBits(const void* a, const void* b)
 {
     static_assert(Bytes > 0 && Bytes % 16 == 0, "whole sixteen-byte lanes");
@@ -20,9 +22,15 @@ inline bool SameBits(const void* a, const void* b)
     const char* x = static_cast<const char*>(a);
     const char* y = static_cast<const char*>(b);
     const auto lane = [](const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-    __m128i same = _mm_cmpeq_epi32(lane(x), lane(y));
+    const auto other = [](const char* at) {
+        if constexpr (Aligned)
+            return _mm_load_si128(reinterpret_cast<const __m128i*>(at));
+        else
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    __m128i same = _mm_cmpeq_epi32(lane(x), other(y));
     for (size_t at = 16; at < Bytes; at += 16)
-        same = _mm_and_si128(same, _mm_cmpeq_epi32(lane(x + at), lane(y + at)));
+        same = _mm_and_si128(same, _mm_cmpeq_epi32(lane(x + at), other(y + at)));
     return _mm_movemask_epi8(same) == 0xFFFF;
 #else
     return std::memcmp(a, b, Bytes) == 0;
@@ -30,7 +38,7 @@ inline bool SameBits(const void* a, const void* b)
 }
 
 // Whether the bits of `a` that `mask` keeps are those of `b`, whose other
-// bits are clear.
+// bits are clear; b and the mask lie on sixteen-byte boundaries.
 template <size_t Bytes>
 inline bool SameMaskedBits(const void* a, const void* b, const void* mask)
 {
@@ -40,9 +48,10 @@ inline bool SameMaskedBits(const void* a, const void* b, const void* mask)
     const unsigned char* m = static_cast<const unsigned char*>(mask);
 #if defined(__SSE2__)
     const auto lane = [](const unsigned char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-    __m128i same = _mm_cmpeq_epi32(_mm_and_si128(lane(x), lane(m)), lane(y));
+    const auto held = [](const unsigned char* at) { return _mm_load_si128(reinterpret_cast<const __m128i*>(at)); };
+    __m128i same = _mm_cmpeq_epi32(_mm_and_si128(lane(x), held(m)), held(y));
     for (size_t at = 16; at < Bytes; at += 16)
-        same = _mm_and_si128(same, _mm_cmpeq_epi32(_mm_and_si128(lane(x + at), lane(m + at)), lane(y + at)));
+        same = _mm_and_si128(same, _mm_cmpeq_epi32(_mm_and_si128(lane(x + at), held(m + at)), held(y + at)));
     return _mm_movemask_epi8(same) == 0xFFFF;
 #else
     unsigned char differ = 0;
