@@ -265,9 +265,7 @@ size_t ePreparedDraw::SwitchRun(ePrimitive* const* run, size_t count, const eLea
     ePrimitive& lead = *run[0];
     xMaterial::eMaterial* material = lead.GetMaterial();
     assert(material->TexturesLoaded() && lead.Mesh() == asked_.mesh);
-    eBoundRun handOver(*dev);
-    [[maybe_unused]] const bool passed = handOver.Pass(asked_.material, material);
-    assert(passed);
+    eBoundRun(*dev).HandOver(asked_.material, material);
     asked_.material = material;
     // The tape's layout and shader pair are the change's in force.
     Keep(lead, bound_.declaration, bound_.vertexShader, bound_.pixelShader, dev->StateWrites());
@@ -345,8 +343,7 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp, con
             if (alike == eLead::kNever && begun && leadOn != nullptr &&
                 leadOn->changes->LeadOn(*leadOn->layer, lead, *this)) {
                 xMaterial::eMaterial* material = lead.GetMaterial();
-                [[maybe_unused]] const bool passed = run.Pass(asked_.material, material);
-                assert(passed);
+                run.HandOver(asked_.material, material);
                 asked_.material = material;
                 Keep(lead, bound_.declaration, bound_.vertexShader, bound_.pixelShader, dev->StateWrites());
                 // Its draw is not a replay.

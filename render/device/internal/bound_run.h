@@ -8,6 +8,7 @@
 //     if (run.Begin(owner, bindings, first))
 //         for (const eBoundDraw& draw : later)
 //             run.Draw(draw);
+#include <cassert>
 #include <cstdint>
 
 #include "platform/render_device.h"
@@ -38,6 +39,13 @@ public:
     bool Pass(const void* from, const void* to);
     // Whether Pass(owner, ...) would hand the block over.
     bool InForce(const void* owner) const { return StateCaching() && BlockInForceFrom(c_, owner); }
+    // Pass for a caller that found the block in force from `from` (InForce)
+    // with nothing set since.
+    void HandOver([[maybe_unused]] const void* from, const void* to)
+    {
+        assert(InForce(from));
+        c_.block.block.owner = to;
+    }
     // A later draw of the run begun, as the first: the device holds what
     // the first draw's setters would send, and the reset after it left
     // what every later reset would leave again, so only a new placement
