@@ -227,8 +227,10 @@ size_t ePreparedDraw::PlayedRun(eStateTape& played, const IDirect3DVertexDeclara
     return Run(run, count, true, leadOn) - 1;
 }
 
-bool ePreparedDraw::FindSameBlock(eSameBlocks::ePair& pair, const xMaterial::eMaterial& a,
-                                  const xMaterial::eMaterial& b) const
+// Apart from SameBlock's callers, which call it last and so keep nothing
+// for it.
+[[gnu::noinline]] bool ePreparedDraw::FindSameBlock(eSameBlocks::ePair& pair, const xMaterial::eMaterial& a,
+                                                    const xMaterial::eMaterial& b) const
 {
     const auto x = reinterpret_cast<uintptr_t>(&a), y = reinterpret_cast<uintptr_t>(&b);
     pair = {std::min(x, y), std::max(x, y), sameBlocks_.run, a.SameBlock(b)};
