@@ -56,7 +56,9 @@ bool Converter::ANSIToUTF8(const string& text, uint32_t codePage, GrowCharBuffer
 bool Converter::UTF8ToANSI(const char* bytes, int length, uint32_t codePage, GrowCharBuffer<char>& out,
                            int& outLength)
 {
-    if (!bytes || !bytes[0] || length == 0)
+    // A zero first byte ends a text given without its length; one given
+    // with it is read whole, zeros and all, as the writer wrote it.
+    if (!bytes || length == 0 || (length < 0 && !bytes[0]))
         return Empty(out, outLength);
     const size_t count = length < 0 ? std::strlen(bytes) : static_cast<size_t>(length);
     wide_.clear();

@@ -86,6 +86,11 @@ TEST(Encoding, EmptyAndUnknownGiveNothing)
     EXPECT_FALSE(converter.UTF8ToANSI("abc", 0, CP_1252, converter.Narrow(), length));
     converter.UTF8ToANSI("ab\0c", -1, CP_1252, out);
     EXPECT_EQ(out, "ab");
+    // Given its length, a text is read whole, a zero first byte too.
+    converter.UTF8ToANSI("\0*\xC3\xA9", 4, CP_1252, out);
+    EXPECT_EQ(out, string("\0*\xE9", 3));
+    converter.UTF8ToANSI("a\0b", 3, CP_1252, out);
+    EXPECT_EQ(out, string("a\0b", 3));
 
     EXPECT_EQ(StrUtils::ANSIToWide(string(), CP_1252), L"");
     EXPECT_EQ(StrUtils::ANSIToWide(string("ab\0cd", 5), CP_1252), L"ab");

@@ -173,6 +173,21 @@ TEST(XmlText, DeepNestingAndPrefixedChildrenAreRefused)
     EXPECT_TRUE(bytes.empty());
 }
 
+// A value's text is written as it is, NUL bytes and all, and read back
+// whole in either text form, one that begins with a NUL byte too.
+TEST(XmlText, AValueHoldingANulByteReadsBackWhole)
+{
+    for (const std::string& text : {std::string("\0*p", 3), std::string("a\0\xE9", 3)}) {
+        DXML::Node root("R");
+        root.AddString("tip", text);
+        for (const int format : {DXML::SAVE_TEXT_1251, DXML::SAVE_TEXT_UTF8}) {
+            const std::unique_ptr<DXML::Node> back(Read(Written(&root, format)));
+            ASSERT_TRUE(back) << format;
+            EXPECT_EQ(back->GetString("tip"), text) << format;
+        }
+    }
+}
+
 TEST(XmlText, NoNameHoldingANulByteIsWrittenAsIfWhole)
 {
     // The binary form holds any attribute name, but its reader refuses
