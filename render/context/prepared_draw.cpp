@@ -262,16 +262,23 @@ bool ePreparedDraw::Switchable(const ePrimitive& p, const IDirect3DVertexDeclara
     return run.InForce(asked_.material) && (material == asked_.material || SameBlock(*material, *asked_.material));
 }
 
-size_t ePreparedDraw::SwitchRun(ePrimitive* const* run, size_t count, const eLeadOn* leadOn)
+// In both its callers, one of them the run's loop.
+[[gnu::always_inline]] inline void ePreparedDraw::TakeLead(eBoundRun& run, const ePrimitive& lead)
 {
-    ePrimitive& lead = *run[0];
     xMaterial::eMaterial* material = lead.GetMaterial();
-    assert(material->TexturesLoaded() && lead.Mesh() == asked_.mesh);
-    eBoundRun(*dev).HandOver(asked_.material, material);
+    run.HandOver(asked_.material, material);
     asked_.material = material;
     // The tape's layout and shader pair are the change's in force.
     Keep(lead, bound_.declaration, bound_.vertexShader, bound_.pixelShader, dev->StateWrites());
+    // Its draw is not a replay.
     --replayed_;
+}
+
+size_t ePreparedDraw::SwitchRun(ePrimitive* const* run, size_t count, const eLeadOn* leadOn)
+{
+    assert(run[0]->GetMaterial()->TexturesLoaded() && run[0]->Mesh() == asked_.mesh);
+    eBoundRun handOver(*dev);
+    TakeLead(handOver, *run[0]);
     return Run(run, count, false, leadOn) - 1;
 }
 
@@ -344,12 +351,7 @@ size_t ePreparedDraw::Run(ePrimitive* const* next, size_t count, bool setUp, con
             // force over and draws as any primitive of the run.
             if (alike == eLead::kNever && begun && leadOn != nullptr &&
                 leadOn->changes->LeadOn(*leadOn->layer, lead, *this)) {
-                xMaterial::eMaterial* material = lead.GetMaterial();
-                run.HandOver(asked_.material, material);
-                asked_.material = material;
-                Keep(lead, bound_.declaration, bound_.vertexShader, bound_.pixelShader, dev->StateWrites());
-                // Its draw is not a replay.
-                --replayed_;
+                TakeLead(run, lead);
                 run.Draw(Take(lead));
                 goOn();
                 continue;

@@ -53,6 +53,7 @@ class eEffectives;
 
 namespace xRender::xInternal {
 
+class eBoundRun;
 class ePassTapes;
 class eRunTapes;
 struct eStateTape;
@@ -179,6 +180,10 @@ private:
         const xLight::eEffectives* lights = nullptr;
     };
     static_assert(sizeof(eAsked) == 48, "three lanes, as a primitive lays them out");
+    // The lead of a change whose tape differs from the one in force in
+    // states alone (Switchable) takes the block in force over and is kept,
+    // with the layout and shader pair in force.
+    void TakeLead(eBoundRun& run, const ePrimitive& lead);
     // Runs() as its scalar tests, which the lanes' test must answer alike.
     bool RunsAsTested(const ePrimitive& primitive) const;
 
